@@ -1,0 +1,44 @@
+# Helpers shared by every folder of the code.
+#
+# vorb_object_library(NAME DIRS dir... LIBS lib...)
+#   One object library from the .cpp files of the folders (tests excluded), so that every
+#   class registration of those units is linked into the programs that use it.
+#
+# vorb_test_area(NAME DIRS dir... LIBS lib... [DATABASE])
+#   One test executable from the *_test.cpp files of the folders. A DATABASE area runs every
+#   test once per engine: ctest lists each test as "firebird.<Suite>.<Test>" and
+#   "postgresql.<Suite>.<Test>".
+
+function(vorb_object_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+function(vorb_test_area name)
+  cmake_parse_arguments(ARG "DATABASE" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vorb_testing GTest::gtest GTest::gmock)
+  if(ARG_DATABASE)
+    foreach(engine firebird postgresql)
+      gtest_discover_tests(${name}
+        TEST_PREFIX "${engine}."
+        PROPERTIES ENVIRONMENT "VORB_TEST_ENGINE=${engine}" LABELS "database;${engine}"
+        DISCOVERY_TIMEOUT 60)
+    endforeach()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
