@@ -2,7 +2,9 @@
 #
 # vorb_object_library(NAME DIRS dir... LIBS lib...)
 #   One object library from the .cpp files of the folders (tests excluded), so that every
-#   class registration of those units is linked into the programs that use it.
+#   class registration of those units is linked into the programs that use it. The reference
+#   data files of the folders (<folder>/data/*.csv) are compiled in as Qt resources named
+#   ":/<folder relative to src>/data/<file>".
 #
 # vorb_test_area(NAME DIRS dir... LIBS lib... [DATABASE])
 #   One test executable from the *_test.cpp files of the folders. A DATABASE area runs every
@@ -20,6 +22,16 @@ function(vorb_object_library name)
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+
+  set(data_files)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.csv)
+    list(FILTER found INCLUDE REGEX "/data/[^/]+\\.csv$")
+    list(APPEND data_files ${found})
+  endforeach()
+  if(data_files)
+    qt_add_resources(${name} "${name}_data" PREFIX "/" BASE ${PROJECT_SOURCE_DIR}/src FILES ${data_files})
+  endif()
 endfunction()
 
 function(vorb_test_area name)

@@ -1,0 +1,201 @@
+// The database layer against raw Qt SQL on the same work, on embedded Firebird and, when
+// VORB_BENCH_PGHOST names a PostgreSQL server (socket folder or host; user postgres), on
+// PostgreSQL. tools/bench.sh starts a throw-away cluster and runs this.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <memory>
+
+#include "framework/db/TnDMConexao.h"
+#include "framework/db/TnDMSQLDataSet.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kLookups = 1000;
+
+struct Engine {
+    ConexaoConfig config;
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+Engine& firebird() {
+    static Engine engine = [] {
+        Engine result;
+        result.folder = std::make_unique<QTemporaryDir>();
+        result.config.tipo = TipoCon::Firebird;
+        result.config.usuario = QStringLiteral("SYSDBA");
+        result.config.arquivo = result.folder->filePath(QStringLiteral("bench.fdb"));
+        return result;
+    }();
+    return engine;
+}
+
+Engine& postgres() {
+    static Engine engine = [] {
+        Engine result;
+        result.config.tipo = TipoCon::PostgreSql;
+        result.config.host = qEnvironmentVariable("VORB_BENCH_PGHOST");
+        result.config.usuario = QStringLiteral("postgres");
+        result.config.banco = QStringLiteral("postgres");
+        TnDMConexao maintenance;
+        maintenance.Conectar(result.config, false);
+        const QString name = QStringLiteral("vorbbench_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+        maintenance.ExecuteDirect({QStringLiteral("CREATE DATABASE %1").arg(name)});
+        maintenance.Desconectar();
+        result.config.banco = name;
+        return result;
+    }();
+    return engine;
+}
+
+Engine& engineOf(const benchmark::State& state) { return state.range(0) == 0 ? firebird() : postgres(); }
+
+void connect(const benchmark::State& state) {
+    TnDMConexao& connection = nDMConexao();
+    const ConexaoConfig& config = engineOf(state).config;
+    if (!connection.Conectado() || connection.config().descricao() != config.descricao())
+        connection.Conectar(config, true);
+}
+
+void recreate(const benchmark::State& state) {
+    connect(state);
+    try {
+        nDMConexao().ExecuteDirect({QStringLiteral("drop table BENCHITEM")});
+    } catch (...) {
+    }
+    nDMConexao().ExecuteDirect({QStringLiteral("create table BENCHITEM (ID integer not null primary key, NOME "
+                                               "varchar(40), VALOR numeric(18,2), DATA date)")});
+}
+
+void fill(const benchmark::State& state) {
+    recreate(state);
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransaction(1);
+    for (int i = 0; i < kRows; ++i)
+        connection.ExecuteCommand(QStringLiteral("insert into BENCHITEM values (:pId, :pNome, :pValor, :pData)"),
+                                  {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
+    connection.Commit(1);
+}
+
+void BM_InsertRaw(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        recreate(state);
+        state.ResumeTiming();
+        QSqlDatabase db = nDMConexao().database();
+        db.transaction();
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("insert into BENCHITEM values (?, ?, ?, ?)"));
+        for (int i = 0; i < kRows; ++i) {
+            query.bindValue(0, i);
+            query.bindValue(1, QStringLiteral("item %1").arg(i));
+            query.bindValue(2, i * 1.25);
+            query.bindValue(3, QDate(2024, 1, 1 + i % 28));
+            query.exec();
+        }
+        db.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_InsertLayer(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        recreate(state);
+        state.ResumeTiming();
+        TnDMConexao& connection = nDMConexao();
+        connection.StartTransaction(1);
+        for (int i = 0; i < kRows; ++i)
+            connection.ExecuteCommand(QStringLiteral("insert into BENCHITEM values (:pId, :pNome, :pValor, :pData)"),
+                                      {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
+        connection.Commit(1);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_ReadRaw(benchmark::State& state) {
+    fill(state);
+    for (auto _ : state) {
+        QSqlQuery query(nDMConexao().database());
+        query.setForwardOnly(true);
+        query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        query.exec(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM"));
+        qint64 sum = 0;
+        while (query.next()) {
+            sum += query.value(0).toInt();
+            benchmark::DoNotOptimize(query.value(1).toString());
+            benchmark::DoNotOptimize(query.value(2).toString());
+            benchmark::DoNotOptimize(query.value(3).toDate());
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_ReadLayer(benchmark::State& state) {
+    fill(state);
+    for (auto _ : state) {
+        auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM"));
+        qint64 sum = 0;
+        while (cursor->next()) {
+            sum += cursor->value(0).toInt();
+            benchmark::DoNotOptimize(cursor->value(1));
+            benchmark::DoNotOptimize(cursor->value(2));
+            benchmark::DoNotOptimize(cursor->value(3));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_LookupRaw(benchmark::State& state) {
+    fill(state);
+    for (auto _ : state) {
+        for (int i = 0; i < kLookups; ++i) {
+            QSqlQuery query(nDMConexao().database());
+            query.setForwardOnly(true);
+            query.exec(QStringLiteral("select NOME from BENCHITEM where ID = %1").arg(i * 97 % kRows));
+            if (query.next()) benchmark::DoNotOptimize(query.value(0).toString());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kLookups);
+}
+
+void BM_LookupLayer(benchmark::State& state) {
+    fill(state);
+    for (auto _ : state) {
+        for (int i = 0; i < kLookups; ++i)
+            benchmark::DoNotOptimize(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("BENCHITEM"), QStringLiteral("NOME"),
+                                                                     QStringLiteral("ID = %1").arg(i * 97 % kRows)));
+    }
+    state.SetItemsProcessed(state.iterations() * kLookups);
+}
+
+void engines(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(0);
+    if (!qEnvironmentVariableIsEmpty("VORB_BENCH_PGHOST")) benchmark->Arg(3);
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+BENCHMARK(BM_InsertRaw)->Apply(engines);
+BENCHMARK(BM_InsertLayer)->Apply(engines);
+BENCHMARK(BM_ReadRaw)->Apply(engines);
+BENCHMARK(BM_ReadLayer)->Apply(engines);
+BENCHMARK(BM_LookupRaw)->Apply(engines);
+BENCHMARK(BM_LookupLayer)->Apply(engines);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    nDMConexao().Desconectar();
+    return 0;
+}

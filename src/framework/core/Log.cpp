@@ -1,0 +1,123 @@
+#include "framework/core/Log.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QStringList>
+#include <atomic>
+
+#include "framework/core/Pastas.h"
+#include "framework/core/TnConfig.h"
+
+namespace Nutil {
+
+namespace {
+
+// -1: not decided yet (read from the settings on first use); 0 off; 1 on.
+std::atomic<int> stepLogging{-1};
+std::atomic<int> debugLogging{-1};
+
+bool switchOn(std::atomic<int>& state, const QString& key) {
+    int current = state.load();
+    if (current < 0) {
+        int fromSettings = 0;
+        try {
+            fromSettings = TnConfig::switchValue(key) ? 1 : 0;
+        } catch (...) {
+            // no settings folder: the switch stays off
+        }
+        state.compare_exchange_strong(current, fromSettings);
+        current = state.load();
+    }
+    return current == 1;
+}
+
+QMutex& fileMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+
+void writeLine(const char* kind, const QString& sender, const QString& text) {
+    QString body = text;
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    body.replace(QLatin1Char('\n'), QStringLiteral("\n    "));
+    QString line = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    line += QLatin1Char(' ');
+    line += QLatin1String(kind);
+    line += QLatin1Char(' ');
+    if (!sender.isEmpty()) line += sender + QStringLiteral(": ");
+    line += body;
+    line += QLatin1Char('\n');
+    const QByteArray bytes = line.toUtf8();
+    try {
+        const QString path = logFilePath();
+        QMutexLocker lock(&fileMutex());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write(bytes);
+    } catch (...) {
+        // no folder for the log: nothing to do
+    }
+}
+
+QString senderName(const QObject* sender) {
+    if (!sender) return QString();
+    QString name = QString::fromLatin1(sender->metaObject()->className());
+    if (!sender->objectName().isEmpty()) name += QLatin1Char('(') + sender->objectName() + QLatin1Char(')');
+    return name;
+}
+
+}  // namespace
+
+QString logFilePath() {
+    return PegarDirDados() + QStringLiteral("vorb.log");
+}
+
+bool EhLogar() {
+    return switchOn(stepLogging, QStringLiteral("Logar"));
+}
+void LigarLogar() {
+    stepLogging.store(1);
+}
+void DesligarLogar() {
+    stepLogging.store(0);
+}
+
+bool EhLogDebug() {
+    return switchOn(debugLogging, QStringLiteral("LogDebug"));
+}
+void setLogDebug(bool on) {
+    debugLogging.store(on ? 1 : 0);
+}
+
+void Logar(const QString& text) {
+    if (EhLogar()) writeLine("PASSO  ", QString(), text);
+}
+
+void Logar(const QObject* sender, const QString& text) {
+    if (EhLogar()) writeLine("PASSO  ", senderName(sender), text);
+}
+
+void Logar(const QString& sender, const QString& text) {
+    if (EhLogar()) writeLine("PASSO  ", sender, text);
+}
+
+void LogDebug(const QString& text) {
+    if (EhLogDebug()) writeLine("DEBUG  ", QString(), text);
+}
+
+void LogDebugV(const QVariantList& values) {
+    if (!EhLogDebug()) return;
+    QStringList pieces;
+    pieces.reserve(values.size());
+    for (const QVariant& value : values) pieces.append(value.isNull() ? QString() : value.toString());
+    writeLine("DEBUG  ", QString(), pieces.join(QLatin1Char('|')));
+}
+
+void LogarSumario(const QString& text) {
+    writeLine("SUMARIO", QString(), text);
+}
+
+}  // namespace Nutil

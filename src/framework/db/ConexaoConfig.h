@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "framework/db/TipoCon.h"
+
+// Where the connection goes. The default is an embedded Firebird database file in the user's
+// data folder; the settings file may switch to a Firebird server ("host:path" or
+// "host/port:path") or to PostgreSQL. No password is ever kept here: a Firebird server uses the
+// ISC_PASSWORD of the environment of the machine's service account or trusted authentication,
+// PostgreSQL reads its own password file (~/.pgpass) or service file (pg_service.conf).
+struct ConexaoConfig {
+    TipoCon tipo = TipoCon::Firebird;
+    QString arquivo;   // Firebird: local file (embedded) or "host:path" (server)
+    QString usuario;   // Firebird: SYSDBA by default; PostgreSQL: the login role
+    QString host;      // PostgreSQL: host name or socket folder
+    int porta = 0;     // PostgreSQL: port (0: the server's default)
+    QString banco;     // PostgreSQL: database name
+    QString servico;   // PostgreSQL: service name of pg_service.conf (host, port and database come from it)
+
+    // The place named in messages: the file, "host:path" or "host:port/database".
+    QString descricao() const;
+    bool embutido() const;
+
+    // The default embedded database file of this user.
+    static ConexaoConfig padrao();
+    // Reads the "Banco" section of the settings file; the default when it names nothing.
+    static ConexaoConfig lerDasConfiguracoes();
+};

@@ -1,0 +1,454 @@
+#include "framework/db/Conversao.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+
+#include "framework/core/Errors.h"
+#include "framework/core/Log.h"
+#include "framework/db/ConversaoCatalogo.h"
+#include "framework/db/ConversaoFirebird.h"
+#include "framework/db/ErroBanco.h"
+#include "framework/db/Esquema.h"
+#include "framework/db/SqlExpander.h"
+#include "framework/db/TnDMConexao.h"
+
+namespace Nutil {
+std::function<void(QObject* sender)> FDepoisConverter;
+}
+
+namespace {
+
+const QString TabelaVersao = QStringLiteral("VORBVERSAOBANCO");
+
+// Changes whenever the conversion itself starts creating objects differently, so databases
+// converted by an older program are checked again.
+constexpr int FormatoConversao = 1;
+
+// Serialises conversions started at the same time by several workstations on one server.
+constexpr qint64 ChaveBloqueioConversao = 0x566f7262;
+
+DefinicaoTabela definicaoTabelaVersao() {
+    DefinicaoTabela tabela(TabelaVersao);
+    tabela.inteiro(QStringLiteral("VERSAO"))
+        .obrigatoria()
+        .texto(QStringLiteral("CHECKSUM"), 64)
+        .obrigatoria()
+        .texto(QStringLiteral("VERSAOPROGRAMA"), 30)
+        .dataHora(QStringLiteral("DATACONVERSAO"))
+        .obrigatoria()
+        .chavePrimaria({QStringLiteral("VERSAO")});
+    return tabela;
+}
+
+QString mensagemDe(const std::exception& error) {
+    if (const auto* database = dynamic_cast<const Nutilexception::EnErroBanco*>(&error))
+        return database->mensagemServidor();
+    if (const auto* own = dynamic_cast<const EnError*>(&error)) return own->message();
+    if (const auto* text = dynamic_cast<const SqlTextError*>(&error)) return text->message();
+    return QString::fromUtf8(error.what());
+}
+
+QString checksum(const EsquemaBanco& esquema) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(FormatoConversao) + '\n');
+    hash.addData(esquema.textoCanonico().toUtf8());
+    // A new row in a reference file is something new for the conversion to do.
+    for (const EsquemaBanco::ArquivoDados& dados : esquema.arquivosDados()) {
+        QFile file(dados.arquivo);
+        const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+        hash.addData(QStringLiteral("\nD %1 %2 ").arg(dados.tabela, dados.arquivo).toUtf8());
+        hash.addData(QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex());
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+struct VersaoGravada {
+    int versao = 0;
+    QString checksum;
+};
+
+// The last conversion recorded; nothing when the table does not exist yet.
+VersaoGravada lerVersao(TnDMConexao& conexao) {
+    VersaoGravada result;
+    try {
+        auto cursor = conexao.ExecuteQuery(
+            QStringLiteral("select VERSAO, CHECKSUM from %1 order by VERSAO desc").arg(TabelaVersao));
+        if (cursor->next()) {
+            result.versao = cursor->value(0).toInt();
+            result.checksum = cursor->value(1).toString().trimmed();
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return result;
+}
+
+class BloqueioConversao {
+  public:
+    explicit BloqueioConversao(TnDMConexao& conexao) : conexao_(conexao) {
+        if (conexao_.PegarTipoCon() != TipoCon::PostgreSql) return;
+        conexao_.ExecuteQuery(QStringLiteral("select pg_advisory_lock(%1)").arg(ChaveBloqueioConversao))
+            ->next();
+        ativo_ = true;
+    }
+    ~BloqueioConversao() {
+        if (!ativo_) return;
+        try {
+            conexao_
+                .ExecuteQuery(QStringLiteral("select pg_advisory_unlock(%1)").arg(ChaveBloqueioConversao))
+                ->next();
+        } catch (const std::exception&) {
+        }
+    }
+    BloqueioConversao(const BloqueioConversao&) = delete;
+    BloqueioConversao& operator=(const BloqueioConversao&) = delete;
+
+  private:
+    TnDMConexao& conexao_;
+    bool ativo_ = false;
+};
+
+class Conversor {
+  public:
+    Conversor(TnDMConexao& conexao, ResultadoConversao& resultado)
+        : conexao_(conexao),
+          tipo_(conexao.PegarTipoCon()),
+          resultado_(resultado),
+          catalogo_(LerCatalogo(conexao)) {}
+
+    void converterTabela(const DefinicaoTabela& tabela) {
+        const QString& t = tabela.nome();
+        if (!catalogo_.temTabela(t)) {
+            QStringList parts;
+            for (const DefinicaoColuna& coluna : tabela.colunas()) parts.append(ddlColuna(coluna));
+            if (!tabela.chave().isEmpty())
+                parts.append(QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)")
+                                 .arg(tabela.nomeChavePrimaria(), tabela.chave().join(QStringLiteral(", "))));
+            if (executar(QStringLiteral("CREATE TABLE %1 (%2)").arg(t, parts.join(QStringLiteral(", "))),
+                         QStringLiteral("criar a tabela %1").arg(t),
+                         [&](const CatalogoBanco& c) { return c.temTabela(t); })) {
+                resultado_.tabelasCriadas.append(t);
+                if (!tabela.chave().isEmpty())
+                    catalogo_.chavesPrimarias.insert(t, tabela.nomeChavePrimaria());
+            }
+            return;
+        }
+        const QHash<QString, QString> stored = catalogo_.colunas.value(t);
+        for (const DefinicaoColuna& coluna : tabela.colunas()) {
+            const auto found = stored.constFind(coluna.nome);
+            if (found != stored.constEnd()) {
+                if (*found != coluna.tipoCanonico())
+                    resultado_.avisos.append(
+                        QStringLiteral("A coluna %1.%2 está no banco como %3 e foi declarada %4; "
+                                       "ela não foi alterada.")
+                            .arg(t, coluna.nome, *found, coluna.tipoCanonico()));
+                continue;
+            }
+            adicionarColuna(tabela, coluna);
+        }
+        if (!tabela.chave().isEmpty()) {
+            const QString storedKey = catalogo_.chavesPrimarias.value(t);
+            if (storedKey.isEmpty()) {
+                if (executar(
+                        QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
+                            .arg(t, tabela.nomeChavePrimaria(), tabela.chave().join(QStringLiteral(", "))),
+                        QStringLiteral("criar a chave primária %1 da tabela %2")
+                            .arg(tabela.nomeChavePrimaria(), t),
+                        [&](const CatalogoBanco& c) { return c.chavesPrimarias.contains(t); }))
+                    resultado_.chavesPrimariasCriadas.append(tabela.nomeChavePrimaria());
+            } else if (storedKey != tabela.nomeChavePrimaria()) {
+                resultado_.avisos.append(
+                    QStringLiteral("A chave primária da tabela %1 se chama %2 no banco; o código "
+                                   "espera %3.")
+                        .arg(t, storedKey, tabela.nomeChavePrimaria()));
+            }
+        }
+    }
+
+    void criarIndices(const DefinicaoTabela& tabela) {
+        for (const DefinicaoIndice& indice : tabela.indices()) {
+            if (catalogo_.indices.contains(indice.nome)) continue;
+            if (executar(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                             .arg(indice.unico ? QStringLiteral("UNIQUE ") : QString(), indice.nome,
+                                  tabela.nome(), indice.colunas.join(QStringLiteral(", "))),
+                         QStringLiteral("criar o índice %1 da tabela %2").arg(indice.nome, tabela.nome()),
+                         [&](const CatalogoBanco& c) { return c.indices.contains(indice.nome); }))
+                resultado_.indicesCriados.append(indice.nome);
+        }
+    }
+
+    void criarChavesEstrangeiras(const DefinicaoTabela& tabela,
+                                 const QHash<QString, const DefinicaoTabela*>& porNome) {
+        for (const DefinicaoChaveEstrangeira& fk : tabela.chavesEstrangeiras()) {
+            const QStringList referred = fk.colunasReferidas.isEmpty()
+                                             ? porNome.value(fk.tabelaReferida)->chave()
+                                             : fk.colunasReferidas;
+            if (!catalogo_.restricoes.contains(fk.nome)) {
+                QString action;
+                if (fk.aoExcluir == AcaoExclusao::Cascata) action = QStringLiteral(" ON DELETE CASCADE");
+                if (fk.aoExcluir == AcaoExclusao::AnularReferencia)
+                    action = QStringLiteral(" ON DELETE SET NULL");
+                if (executar(QStringLiteral(
+                                 "ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4 (%5)%6")
+                                 .arg(tabela.nome(), fk.nome, fk.colunas.join(QStringLiteral(", ")),
+                                      fk.tabelaReferida, referred.join(QStringLiteral(", ")), action),
+                             QStringLiteral("criar a chave estrangeira %1 da tabela %2")
+                                 .arg(fk.nome, tabela.nome()),
+                             [&](const CatalogoBanco& c) { return c.restricoes.contains(fk.nome); }))
+                    resultado_.chavesEstrangeirasCriadas.append(fk.nome);
+            }
+            // Firebird indexes the columns of every foreign key; PostgreSQL does not, and deleting
+            // a referred row would read the whole referring table.
+            if (tipo_ == TipoCon::PostgreSql && !catalogo_.indices.contains(fk.nome) &&
+                !indexado(tabela, fk.colunas)) {
+                executar(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                             .arg(fk.nome, tabela.nome(), fk.colunas.join(QStringLiteral(", "))),
+                         QStringLiteral("criar o índice da chave estrangeira %1 da tabela %2")
+                             .arg(fk.nome, tabela.nome()),
+                         [&](const CatalogoBanco& c) { return c.indices.contains(fk.nome); });
+            }
+        }
+    }
+
+    void criarGerador(const QString& nome) {
+        if (catalogo_.geradores.contains(nome)) return;
+        const QString sql = tipo_ == TipoCon::PostgreSql
+                                ? QStringLiteral("CREATE SEQUENCE %1 MINVALUE 0 START WITH 1").arg(nome)
+                                : QStringLiteral("CREATE SEQUENCE %1").arg(nome);
+        if (executar(sql, QStringLiteral("criar o gerador %1").arg(nome),
+                     [&](const CatalogoBanco& c) { return c.geradores.contains(nome); }))
+            resultado_.geradoresCriados.append(nome);
+    }
+
+  private:
+    QString ddlColuna(const DefinicaoColuna& coluna) const {
+        QString ddl = coluna.nome + QLatin1Char(' ') + coluna.tipoSql(tipo_);
+        const QString defaultValue = coluna.literalPadrao();
+        if (!defaultValue.isEmpty()) ddl += QStringLiteral(" DEFAULT ") + defaultValue;
+        if (coluna.obrigatoria) ddl += QStringLiteral(" NOT NULL");
+        return ddl;
+    }
+
+    bool temRegistros(const QString& tabela) {
+        const QString sql = tipo_ == TipoCon::PostgreSql
+                                ? QStringLiteral("select 1 from %1 limit 1").arg(tabela)
+                                : QStringLiteral("select first 1 1 from %1").arg(tabela);
+        return conexao_.ExecuteQuery(sql)->next();
+    }
+
+    void adicionarColuna(const DefinicaoTabela& tabela, const DefinicaoColuna& coluna) {
+        const QString& t = tabela.nome();
+        // Existing rows take the default; without one they would break the column's own rule.
+        if (coluna.obrigatoria && !coluna.padrao.isValid() && temRegistros(t))
+            throw EnError(
+                QStringLiteral(
+                    "A conversão do banco de dados não pode acrescentar a coluna obrigatória %1.%2: "
+                    "a tabela %1 já tem registros e a coluna não tem valor padrão. Declare um "
+                    "padrão para ela.")
+                    .arg(t, coluna.nome));
+        if (executar(QStringLiteral("ALTER TABLE %1 ADD %2").arg(t, ddlColuna(coluna)),
+                     QStringLiteral("acrescentar a coluna %1.%2").arg(t, coluna.nome),
+                     [&](const CatalogoBanco& c) { return c.temColuna(t, coluna.nome); }))
+            resultado_.colunasAdicionadas.append(t + QLatin1Char('.') + coluna.nome);
+    }
+
+    // Whether the columns lead the primary key or a declared index of the table.
+    static bool indexado(const DefinicaoTabela& tabela, const QStringList& colunas) {
+        auto leads = [&](const QStringList& indexColumns) {
+            return indexColumns.size() >= colunas.size() && indexColumns.mid(0, colunas.size()) == colunas;
+        };
+        if (leads(tabela.chave())) return true;
+        for (const DefinicaoIndice& indice : tabela.indices())
+            if (leads(indice.colunas)) return true;
+        return false;
+    }
+
+    // Runs one DDL statement and commits it. When it fails because another workstation
+    // created the same object meanwhile, that object serves; any other failure ends the
+    // conversion naming what it was doing. Answers whether this run created the object.
+    bool executar(const QString& sql, const QString& oQue,
+                  const std::function<bool(const CatalogoBanco&)>& existe) {
+        try {
+            if (tipo_ == TipoCon::Firebird) {
+                executarDdlFirebird(conexao_.database(), sql);
+            } else {
+                Nutil::PodeOnSQLConverteGuard asWritten(false);
+                conexao_.ExecuteDirect({sql});
+            }
+            return true;
+        } catch (const std::exception& error) {
+            const QString message = mensagemDe(error);
+            try {
+                catalogo_ = LerCatalogo(conexao_);
+            } catch (const std::exception&) {
+            }
+            if (existe(catalogo_)) return false;
+            throw EnError(
+                QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nO que foi criado antes "
+                               "permanece no banco; corrija a causa e execute a conversão de novo.")
+                    .arg(resultado_.banco, oQue, message));
+        }
+    }
+
+    TnDMConexao& conexao_;
+    TipoCon tipo_;
+    ResultadoConversao& resultado_;
+    CatalogoBanco catalogo_;
+};
+
+// Files of tables that others refer to load first, so a file may refer to rows of another.
+std::vector<EsquemaBanco::ArquivoDados> ordenarArquivos(const EsquemaBanco& esquema,
+                                                        const std::vector<DefinicaoTabela>& tabelas) {
+    QHash<QString, QSet<QString>> refersTo;
+    for (const DefinicaoTabela& tabela : tabelas)
+        for (const DefinicaoChaveEstrangeira& fk : tabela.chavesEstrangeiras())
+            if (fk.tabelaReferida != tabela.nome()) refersTo[tabela.nome()].insert(fk.tabelaReferida);
+    std::vector<EsquemaBanco::ArquivoDados> pending = esquema.arquivosDados(), ordered;
+    while (!pending.empty()) {
+        bool progressed = false;
+        for (auto it = pending.begin(); it != pending.end();) {
+            const bool waits =
+                std::any_of(pending.begin(), pending.end(), [&](const EsquemaBanco::ArquivoDados& other) {
+                    return other.tabela != it->tabela && refersTo.value(it->tabela).contains(other.tabela);
+                });
+            if (waits) {
+                ++it;
+                continue;
+            }
+            ordered.push_back(*it);
+            it = pending.erase(it);
+            progressed = true;
+        }
+        if (!progressed) {  // tables referring to each other: declaration order
+            ordered.insert(ordered.end(), pending.begin(), pending.end());
+            break;
+        }
+    }
+    return ordered;
+}
+
+void gravarVersao(TnDMConexao& conexao, ResultadoConversao& resultado, const QString& hash) {
+    conexao.StartTransaction(1);
+    try {
+        auto cursor = conexao.ExecuteQuery(QStringLiteral("select max(VERSAO) from %1").arg(TabelaVersao));
+        const int last = cursor->next() ? cursor->value(0).toInt() : 0;
+        cursor.reset();
+        resultado.versao = last + 1;
+        conexao.ExecuteCommand(
+            QStringLiteral("insert into %1 (VERSAO, CHECKSUM, VERSAOPROGRAMA, DATACONVERSAO) "
+                           "values (:pVersao, :pChecksum, :pVersaoPrograma, :pData)")
+                .arg(TabelaVersao),
+            {resultado.versao, hash, QCoreApplication::applicationVersion().left(30),
+             QDateTime::currentDateTime()});
+        conexao.Commit(1);
+    } catch (...) {
+        conexao.RollBack(1);
+        throw;
+    }
+}
+
+void depoisConverter() {
+    if (Nutil::FDepoisConverter) Nutil::FDepoisConverter(nullptr);
+}
+
+}  // namespace
+
+bool ResultadoConversao::alterouEsquema() const {
+    return !tabelasCriadas.isEmpty() || !colunasAdicionadas.isEmpty() || !chavesPrimariasCriadas.isEmpty() ||
+           !indicesCriados.isEmpty() || !chavesEstrangeirasCriadas.isEmpty() || !geradoresCriados.isEmpty();
+}
+
+QStringList ResultadoConversao::descricao() const {
+    if (jaAtualizado)
+        return {QStringLiteral("O banco de dados já está na versão %1; nada a converter.").arg(versao)};
+    QStringList lines{QStringLiteral("Banco de dados convertido para a versão %1.").arg(versao)};
+    auto list = [&lines](const QString& label, const QStringList& names) {
+        if (!names.isEmpty())
+            lines.append(QStringLiteral("%1 (%2): %3")
+                             .arg(label)
+                             .arg(names.size())
+                             .arg(names.join(QStringLiteral(", "))));
+    };
+    list(QStringLiteral("Tabelas criadas"), tabelasCriadas);
+    list(QStringLiteral("Colunas acrescentadas"), colunasAdicionadas);
+    list(QStringLiteral("Chaves primárias criadas"), chavesPrimariasCriadas);
+    list(QStringLiteral("Índices criados"), indicesCriados);
+    list(QStringLiteral("Chaves estrangeiras criadas"), chavesEstrangeirasCriadas);
+    list(QStringLiteral("Geradores criados"), geradoresCriados);
+    if (!alterouEsquema()) lines.append(QStringLiteral("Nenhuma alteração de estrutura foi necessária."));
+    for (const CargaDadosReferencia& carga : dadosCarregados)
+        lines.append(QStringLiteral("Dados de referência de %1: %2 registros inseridos, %3 já existiam (%4).")
+                         .arg(carga.tabela)
+                         .arg(carga.inseridos)
+                         .arg(carga.existentes)
+                         .arg(carga.arquivo));
+    for (const QString& aviso : avisos) lines.append(QStringLiteral("Aviso: ") + aviso);
+    return lines;
+}
+
+ResultadoConversao ConverterBanco(bool verificarTudo) {
+    return ConverterBanco(EsquemaRegistrado(), verificarTudo);
+}
+
+ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTudo) {
+    TnDMConexao& conexao = nDMConexao();
+    ResultadoConversao resultado;
+    resultado.banco = conexao.config().descricao();
+    if (!conexao.Conectado()) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    if (conexao.InTransaction() || conexao.ReadOnlyTrans())
+        throw EnError(
+            QStringLiteral("A conversão do banco de dados não pode rodar com uma transação aberta; "
+                           "conclua a transação antes."));
+
+    const QStringList problems = esquema.validar();
+    if (!problems.isEmpty())
+        throw EnError(
+            QStringLiteral("O esquema declarado no programa tem erros e o banco %1 não foi convertido:\n- %2")
+                .arg(resultado.banco, problems.join(QStringLiteral("\n- "))));
+
+    const QString hash = checksum(esquema);
+    VersaoGravada stored = lerVersao(conexao);
+    if (!verificarTudo && stored.checksum == hash) {
+        resultado.versao = stored.versao;
+        resultado.jaAtualizado = true;
+        depoisConverter();
+        return resultado;
+    }
+
+    {
+        BloqueioConversao lock(conexao);
+        // Another workstation may have finished the same conversion while this one waited.
+        stored = lerVersao(conexao);
+        if (!verificarTudo && stored.checksum == hash) {
+            resultado.versao = stored.versao;
+            resultado.jaAtualizado = true;
+        } else {
+            const std::vector<DefinicaoTabela> tabelas = esquema.tabelas();
+            QHash<QString, const DefinicaoTabela*> porNome;
+            for (const DefinicaoTabela& tabela : tabelas) porNome.insert(tabela.nome(), &tabela);
+            Conversor conversor(conexao, resultado);
+            conversor.converterTabela(definicaoTabelaVersao());
+            for (const DefinicaoTabela& tabela : tabelas) conversor.converterTabela(tabela);
+            for (const DefinicaoTabela& tabela : tabelas) conversor.criarIndices(tabela);
+            for (const DefinicaoTabela& tabela : tabelas) conversor.criarChavesEstrangeiras(tabela, porNome);
+            for (const QString& gerador : esquema.geradores()) conversor.criarGerador(gerador);
+            for (const EsquemaBanco::ArquivoDados& dados : ordenarArquivos(esquema, tabelas))
+                resultado.dadosCarregados.push_back(
+                    CarregarDadosReferencia(*porNome.value(dados.tabela), dados.arquivo));
+            if (stored.checksum == hash && !resultado.alterouEsquema())
+                resultado.versao = stored.versao;  // checked everything, found nothing new
+            else
+                gravarVersao(conexao, resultado, hash);
+        }
+    }
+    if (!resultado.jaAtualizado)
+        Nutil::LogarSumario(QStringLiteral("Conversão do banco de dados %1:\n").arg(resultado.banco) +
+                            resultado.descricao().join(QLatin1Char('\n')));
+    depoisConverter();
+    return resultado;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include "framework/core/Errors.h"
+
+class QSqlError;
+enum class TipoCon : int;
+
+namespace Nutilexception {
+
+// Kinds of database failure that callers branch on.
+enum TipoErroBanco { ErroOutro = 0, ErroChaveDuplicada = 1, ErroReferencia = 2 };
+
+// A failed statement: the server's own message is kept, the kind tells a duplicate key from a
+// violated reference (whose constraint, upper-case, is in `restricao`), and the statement that
+// failed is kept for the log.
+class EnErroBanco : public EnError {
+public:
+    EnErroBanco(TipoErroBanco tipo, const QString& mensagemServidor, const QString& restricao,
+                const QString& sql);
+    TipoErroBanco tipo() const { return tipo_; }
+    const QString& restricao() const { return restricao_; }
+    const QString& mensagemServidor() const { return mensagemServidor_; }
+    const QString& sql() const { return sql_; }
+
+private:
+    TipoErroBanco tipo_;
+    QString restricao_;
+    QString mensagemServidor_;
+    QString sql_;
+};
+
+// Builds the error of a failed statement from the driver's report.
+EnErroBanco CriarErroBanco(const QSqlError& erro, TipoCon tipo, const QString& sql);
+
+// Kind of any exception: a database error gives its own kind, anything else ErroOutro.
+TipoErroBanco ErroBanco(const std::exception& erro);
+
+}  // namespace Nutilexception

@@ -1,0 +1,608 @@
+#include "framework/db/Esquema.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+#include "framework/core/Errors.h"
+#include "framework/db/TipoCon.h"
+
+namespace {
+
+// Words that either engine refuses as an unquoted table or column name.
+const QSet<QString>& palavrasReservadas() {
+    static const QSet<QString> words = [] {
+        const char* list =
+            "ADD ADMIN ALL ALTER ANALYSE ANALYZE AND ANY ARRAY AS ASC ASYMMETRIC AT AUTHORIZATION AVG BEGIN "
+            "BETWEEN "
+            "BIGINT BINARY BIT_LENGTH BLOB BOOLEAN BOTH BY CASE CAST CHAR CHARACTER CHARACTER_LENGTH "
+            "CHAR_LENGTH "
+            "CHECK CLOSE COLLATE COLLATION COLUMN COMMIT CONCURRENTLY CONNECT CONSTRAINT CORR COUNT "
+            "COVAR_POP "
+            "COVAR_SAMP CREATE CROSS CURRENT CURRENT_CATALOG CURRENT_CONNECTION CURRENT_DATE CURRENT_ROLE "
+            "CURRENT_SCHEMA CURRENT_TIME CURRENT_TIMESTAMP CURRENT_TRANSACTION CURRENT_USER CURSOR DATE DAY "
+            "DEC "
+            "DECIMAL DECLARE DEFAULT DEFERRABLE DELETE DELETING DESC DETERMINISTIC DISCONNECT DISTINCT DO "
+            "DOUBLE "
+            "DROP ELSE END ESCAPE EXCEPT EXECUTE EXISTS EXTERNAL EXTRACT FALSE FETCH FILTER FLOAT FOR "
+            "FOREIGN FREEZE "
+            "FROM FULL FUNCTION GDSCODE GLOBAL GRANT GROUP HAVING HOUR ILIKE IN INITIALLY INNER INSENSITIVE "
+            "INSERT "
+            "INSERTING INT INTEGER INTERSECT INTO IS ISNULL JOIN LATERAL LEADING LEFT LIKE LIMIT LOCALTIME "
+            "LOCALTIMESTAMP LONG LOWER MAX MERGE MIN MINUTE MONTH NATIONAL NATURAL NCHAR NO NOT NOTNULL NULL "
+            "NUMERIC "
+            "OCTET_LENGTH OF OFFSET ON ONLY OPEN OR ORDER OUTER OVER OVERLAPS PARAMETER PLACING PLAN "
+            "POSITION "
+            "POST_EVENT PRECISION PRIMARY PROCEDURE REAL RECORD_VERSION RECREATE RECURSIVE REFERENCES "
+            "RELEASE "
+            "RETURN RETURNING RETURNING_VALUES RETURNS REVOKE RIGHT ROLLBACK ROW ROWS ROW_COUNT SAVEPOINT "
+            "SCROLL "
+            "SECOND SELECT SENSITIVE SESSION_USER SET SIMILAR SMALLINT SOME SQLCODE SQLSTATE START "
+            "STDDEV_POP "
+            "STDDEV_SAMP SUM SYMMETRIC TABLE TABLESAMPLE THEN TIME TIMESTAMP TO TRAILING TRIGGER TRIM TRUE "
+            "UNION "
+            "UNIQUE UNKNOWN UPDATE UPDATING UPPER USER USING VALUE VALUES VARCHAR VARIABLE VARIADIC VARYING "
+            "VAR_POP "
+            "VAR_SAMP VERBOSE VIEW WHEN WHERE WHILE WINDOW WITH YEAR";
+        QSet<QString> set;
+        for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            set.insert(word);
+        return set;
+    }();
+    return words;
+}
+
+QString normalizar(const QString& nome) {
+    return nome.trimmed().toUpper();
+}
+
+QStringList normalizar(const QStringList& nomes) {
+    QStringList result;
+    for (const QString& nome : nomes) result.append(normalizar(nome));
+    return result;
+}
+
+// What is wrong with an identifier spliced into DDL; empty when it is fine.
+QString problemaIdentificador(const QString& nome, const QString& oQue, bool verificarReservada) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    if (nome.isEmpty()) return QStringLiteral("%1 sem nome.").arg(oQue);
+    if (!identifier.match(nome).hasMatch())
+        return QStringLiteral("%1 \"%2\": use só letras sem acento, dígitos e \"_\", começando por letra.")
+            .arg(oQue, nome);
+    if (nome.size() > TamanhoMaximoIdentificador)
+        return QStringLiteral("%1 %2 tem %3 caracteres; o Firebird aceita no máximo %4. Encurte o nome.")
+            .arg(oQue, nome)
+            .arg(nome.size())
+            .arg(TamanhoMaximoIdentificador);
+    if (verificarReservada && palavrasReservadas().contains(nome))
+        return QStringLiteral("%1 %2 é uma palavra reservada do SQL. Escolha outro nome.").arg(oQue, nome);
+    return {};
+}
+
+QString aspas(const QString& texto) {
+    QString result = texto;
+    result.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + result + QLatin1Char('\'');
+}
+
+// Bytes a value of the column takes in a Firebird row (UTF8: four per character), which caps
+// a row at 64 KB.
+int bytesNaLinha(const DefinicaoColuna& coluna) {
+    switch (coluna.tipo) {
+        case TipoCampo::SmallInt:
+            return 2;
+        case TipoCampo::Integer:
+        case TipoCampo::Data:
+            return 4;
+        case TipoCampo::Texto:
+            return coluna.tamanho * 4 + 2;
+        case TipoCampo::Char:
+            return coluna.tamanho * 4;
+        case TipoCampo::Decimal:
+            return coluna.tamanho <= 4 ? 2 : coluna.tamanho <= 9 ? 4 : 8;
+        default:
+            return 8;
+    }
+}
+
+constexpr int TamanhoMaximoTexto = 8191;   // Firebird UTF8: 32765 bytes
+constexpr int PrecisaoMaximaDecimal = 18;  // Firebird 3 NUMERIC
+constexpr int BytesMaximosLinha = 65535;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// DefinicaoColuna
+
+QString DefinicaoColuna::tipoSql(TipoCon tipoCon) const {
+    if (tipo == TipoCampo::Memo)
+        return tipoCon == TipoCon::PostgreSql ? QStringLiteral("TEXT") : QStringLiteral("BLOB SUB_TYPE TEXT");
+    return tipoCanonico();
+}
+
+QString DefinicaoColuna::tipoCanonico() const {
+    switch (tipo) {
+        case TipoCampo::SmallInt:
+            return QStringLiteral("SMALLINT");
+        case TipoCampo::Integer:
+            return QStringLiteral("INTEGER");
+        case TipoCampo::LargeInt:
+            return QStringLiteral("BIGINT");
+        case TipoCampo::Texto:
+            return QStringLiteral("VARCHAR(%1)").arg(tamanho);
+        case TipoCampo::Char:
+            return QStringLiteral("CHAR(%1)").arg(tamanho);
+        case TipoCampo::Data:
+            return QStringLiteral("DATE");
+        case TipoCampo::TimeStamp:
+            return QStringLiteral("TIMESTAMP");
+        case TipoCampo::Decimal:
+            return QStringLiteral("NUMERIC(%1,%2)").arg(tamanho).arg(escala);
+        case TipoCampo::Float:
+            return QStringLiteral("DOUBLE PRECISION");
+        case TipoCampo::Memo:
+            return QStringLiteral("MEMO");
+    }
+    return {};
+}
+
+QString DefinicaoColuna::literalPadrao() const {
+    if (!padrao.isValid()) return {};
+    auto invalido = [this](const QString& motivo) {
+        return EnError(
+            QStringLiteral("O valor padrão da coluna %1 (%2) %3.").arg(nome, tipoCanonico(), motivo));
+    };
+    if (padrao.isNull()) throw invalido(QStringLiteral("não pode ser nulo; omita o padrão"));
+    switch (tipo) {
+        case TipoCampo::SmallInt:
+        case TipoCampo::Integer:
+        case TipoCampo::LargeInt: {
+            bool ok = false;
+            const qlonglong valor = padrao.toString().trimmed().toLongLong(&ok);
+            if (!ok) throw invalido(QStringLiteral("deve ser um número inteiro"));
+            return QString::number(valor);
+        }
+        case TipoCampo::Decimal: {
+            static const QRegularExpression number(QStringLiteral("^-?(\\d+)(?:\\.(\\d+))?$"));
+            const QString text = padrao.metaType().id() == QMetaType::Double
+                                     ? QString::number(padrao.toDouble(), 'f', escala)
+                                     : padrao.toString().trimmed();
+            const auto match = number.match(text);
+            if (!match.hasMatch()) throw invalido(QStringLiteral("deve ser um número com ponto decimal"));
+            if (match.captured(2).size() > escala || match.captured(1).size() > tamanho - escala)
+                throw invalido(QStringLiteral("não cabe na coluna"));
+            return text;
+        }
+        case TipoCampo::Float: {
+            bool ok = false;
+            const double valor = padrao.toString().trimmed().toDouble(&ok);
+            if (!ok) throw invalido(QStringLiteral("deve ser um número"));
+            return QString::number(valor, 'g', 17);
+        }
+        case TipoCampo::Texto:
+        case TipoCampo::Char:
+        case TipoCampo::Memo: {
+            const QString text = padrao.metaType().id() == QMetaType::Bool
+                                     ? (padrao.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+                                     : padrao.toString();
+            if (text.contains(QChar(0))) throw invalido(QStringLiteral("contém um caractere nulo"));
+            if (tipo != TipoCampo::Memo && text.size() > tamanho)
+                throw invalido(QStringLiteral("tem mais de %1 caracteres").arg(tamanho));
+            return aspas(text);
+        }
+        case TipoCampo::Data: {
+            const QDate date = padrao.metaType().id() == QMetaType::QDate
+                                   ? padrao.toDate()
+                                   : QDate::fromString(padrao.toString().trimmed(), Qt::ISODate);
+            if (!date.isValid()) throw invalido(QStringLiteral("deve ser uma data (AAAA-MM-DD)"));
+            return aspas(date.toString(Qt::ISODate));
+        }
+        case TipoCampo::TimeStamp: {
+            QDateTime moment = padrao.toDateTime();
+            if (padrao.metaType().id() != QMetaType::QDateTime) {
+                QString text = padrao.toString().trimmed();
+                text.replace(QLatin1Char(' '), QLatin1Char('T'));
+                moment = QDateTime::fromString(text, Qt::ISODate);
+            }
+            if (!moment.isValid())
+                throw invalido(QStringLiteral("deve ser data e hora (AAAA-MM-DD HH:MM:SS)"));
+            return aspas(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        }
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// DefinicaoTabela
+
+DefinicaoTabela::DefinicaoTabela(const QString& nome) : nome_(normalizar(nome)) {}
+
+DefinicaoTabela& DefinicaoTabela::adicionar(const QString& coluna, TipoCampo tipo, int tamanho, int escala) {
+    DefinicaoColuna definicao;
+    definicao.nome = normalizar(coluna);
+    definicao.tipo = tipo;
+    definicao.tamanho = tamanho;
+    definicao.escala = escala;
+    colunas_.push_back(definicao);
+    return *this;
+}
+
+DefinicaoTabela& DefinicaoTabela::inteiroPequeno(const QString& c) {
+    return adicionar(c, TipoCampo::SmallInt);
+}
+DefinicaoTabela& DefinicaoTabela::inteiro(const QString& c) {
+    return adicionar(c, TipoCampo::Integer);
+}
+DefinicaoTabela& DefinicaoTabela::inteiroGrande(const QString& c) {
+    return adicionar(c, TipoCampo::LargeInt);
+}
+DefinicaoTabela& DefinicaoTabela::texto(const QString& c, int tamanho) {
+    return adicionar(c, TipoCampo::Texto, tamanho);
+}
+DefinicaoTabela& DefinicaoTabela::caractere(const QString& c, int tamanho) {
+    return adicionar(c, TipoCampo::Char, tamanho);
+}
+DefinicaoTabela& DefinicaoTabela::flag(const QString& c) {
+    return adicionar(c, TipoCampo::Char, 1);
+}
+DefinicaoTabela& DefinicaoTabela::data(const QString& c) {
+    return adicionar(c, TipoCampo::Data);
+}
+DefinicaoTabela& DefinicaoTabela::dataHora(const QString& c) {
+    return adicionar(c, TipoCampo::TimeStamp);
+}
+DefinicaoTabela& DefinicaoTabela::decimal(const QString& c, int precisao, int escala) {
+    return adicionar(c, TipoCampo::Decimal, precisao, escala);
+}
+DefinicaoTabela& DefinicaoTabela::flutuante(const QString& c) {
+    return adicionar(c, TipoCampo::Float);
+}
+DefinicaoTabela& DefinicaoTabela::memo(const QString& c) {
+    return adicionar(c, TipoCampo::Memo);
+}
+
+DefinicaoTabela& DefinicaoTabela::coluna(const DefinicaoColuna& coluna) {
+    colunas_.push_back(coluna);
+    colunas_.back().nome = normalizar(coluna.nome);
+    return *this;
+}
+
+DefinicaoColuna* DefinicaoTabela::ultima(const char* modificador) {
+    if (colunas_.empty()) {
+        problemas_.append(
+            QStringLiteral("Tabela %1: %2() sem uma coluna antes.").arg(nome_, QLatin1String(modificador)));
+        return nullptr;
+    }
+    return &colunas_.back();
+}
+
+DefinicaoTabela& DefinicaoTabela::obrigatoria() {
+    if (DefinicaoColuna* coluna = ultima("obrigatoria")) coluna->obrigatoria = true;
+    return *this;
+}
+
+DefinicaoTabela& DefinicaoTabela::padrao(const QVariant& valor) {
+    if (DefinicaoColuna* coluna = ultima("padrao")) coluna->padrao = valor;
+    return *this;
+}
+
+DefinicaoTabela& DefinicaoTabela::chavePrimaria(const QStringList& colunas) {
+    if (!chave_.isEmpty())
+        problemas_.append(QStringLiteral("Tabela %1: chave primária declarada duas vezes.").arg(nome_));
+    chave_ = normalizar(colunas);
+    return *this;
+}
+
+DefinicaoTabela& DefinicaoTabela::indice(const QString& nome, const QStringList& colunas) {
+    indices_.push_back({normalizar(nome), normalizar(colunas), false});
+    return *this;
+}
+
+DefinicaoTabela& DefinicaoTabela::indiceUnico(const QString& nome, const QStringList& colunas) {
+    indices_.push_back({normalizar(nome), normalizar(colunas), true});
+    return *this;
+}
+
+DefinicaoTabela& DefinicaoTabela::chaveEstrangeira(const QString& nome, const QStringList& colunas,
+                                                   const QString& tabelaReferida,
+                                                   const QStringList& colunasReferidas,
+                                                   AcaoExclusao aoExcluir) {
+    chavesEstrangeiras_.push_back({normalizar(nome), normalizar(colunas), normalizar(tabelaReferida),
+                                   normalizar(colunasReferidas), aoExcluir});
+    return *this;
+}
+
+DefinicaoTabela& DefinicaoTabela::gerador(const QString& nome) {
+    const QString name = normalizar(nome);
+    if (!geradores_.contains(name)) geradores_.append(name);
+    return *this;
+}
+
+const DefinicaoColuna* DefinicaoTabela::procurarColuna(const QString& nome) const {
+    const QString name = normalizar(nome);
+    for (const DefinicaoColuna& coluna : colunas_)
+        if (coluna.nome == name) return &coluna;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// EsquemaBanco
+
+EsquemaBanco::EsquemaBanco() = default;
+EsquemaBanco::~EsquemaBanco() = default;
+
+DefinicaoTabela& EsquemaBanco::tabela(const QString& nome) {
+    declaradas_.push_back(std::make_unique<DefinicaoTabela>(nome));
+    return *declaradas_.back();
+}
+
+DefinicaoTabela& EsquemaBanco::acrescentar(const QString& nomeTabela) {
+    acrescimos_.push_back(std::make_unique<DefinicaoTabela>(nomeTabela));
+    return *acrescimos_.back();
+}
+
+void EsquemaBanco::gerador(const QString& nome) {
+    const QString name = normalizar(nome);
+    if (!geradores_.contains(name)) geradores_.append(name);
+}
+
+void EsquemaBanco::dadosReferencia(const QString& tabela, const QString& arquivo) {
+    arquivosDados_.push_back({normalizar(tabela), arquivo});
+}
+
+std::vector<DefinicaoTabela> EsquemaBanco::tabelas() const {
+    std::vector<DefinicaoTabela> result;
+    QHash<QString, size_t> position;
+    for (const auto& declarada : declaradas_) {
+        if (position.contains(declarada->nome())) continue;  // validar reports the duplicate
+        position.insert(declarada->nome(), result.size());
+        result.push_back(*declarada);
+    }
+    for (const auto& acrescimo : acrescimos_) {
+        const auto found = position.constFind(acrescimo->nome());
+        if (found == position.constEnd()) continue;
+        DefinicaoTabela& tabela = result[*found];
+        tabela.colunas_.insert(tabela.colunas_.end(), acrescimo->colunas_.begin(), acrescimo->colunas_.end());
+        tabela.indices_.insert(tabela.indices_.end(), acrescimo->indices_.begin(), acrescimo->indices_.end());
+        tabela.chavesEstrangeiras_.insert(tabela.chavesEstrangeiras_.end(),
+                                          acrescimo->chavesEstrangeiras_.begin(),
+                                          acrescimo->chavesEstrangeiras_.end());
+        for (const QString& gerador : acrescimo->geradores_)
+            if (!tabela.geradores_.contains(gerador)) tabela.geradores_.append(gerador);
+        tabela.problemas_.append(acrescimo->problemas_);
+    }
+    // Both engines need the key columns filled; Firebird refuses a key over nullable columns.
+    for (DefinicaoTabela& tabela : result)
+        for (DefinicaoColuna& coluna : tabela.colunas_)
+            if (tabela.chave_.contains(coluna.nome)) coluna.obrigatoria = true;
+    return result;
+}
+
+std::optional<DefinicaoTabela> EsquemaBanco::definicao(const QString& nomeTabela) const {
+    const QString name = normalizar(nomeTabela);
+    for (DefinicaoTabela& tabela : tabelas())
+        if (tabela.nome() == name) return std::move(tabela);
+    return std::nullopt;
+}
+
+QStringList EsquemaBanco::geradores() const {
+    QStringList result = geradores_;
+    for (const DefinicaoTabela& tabela : tabelas())
+        for (const QString& gerador : tabela.geradores())
+            if (!result.contains(gerador)) result.append(gerador);
+    return result;
+}
+
+QStringList EsquemaBanco::validar() const {
+    QStringList problems;
+    auto check = [&problems](const QString& nome, const QString& oQue, bool reservada = true) {
+        const QString problem = problemaIdentificador(nome, oQue, reservada);
+        if (!problem.isEmpty()) problems.append(problem);
+    };
+
+    QSet<QString> declared;
+    for (const auto& declarada : declaradas_) {
+        if (declared.contains(declarada->nome()))
+            problems.append(
+                QStringLiteral("A tabela %1 foi declarada mais de uma vez; declare-a só na unidade dona e "
+                               "acrescente colunas com acrescentar().")
+                    .arg(declarada->nome()));
+        declared.insert(declarada->nome());
+    }
+    for (const auto& acrescimo : acrescimos_) {
+        if (!declared.contains(acrescimo->nome()))
+            problems.append(QStringLiteral("Colunas acrescentadas à tabela %1, que não foi declarada.")
+                                .arg(acrescimo->nome()));
+        if (!acrescimo->chave().isEmpty())
+            problems.append(
+                QStringLiteral("A chave primária da tabela %1 só pode ser declarada pela unidade dona.")
+                    .arg(acrescimo->nome()));
+    }
+
+    const std::vector<DefinicaoTabela> merged = tabelas();
+    QHash<QString, const DefinicaoTabela*> byName;
+    for (const DefinicaoTabela& tabela : merged) byName.insert(tabela.nome(), &tabela);
+
+    // Tables, indexes, keys and sequences share one name space on PostgreSQL, indexes and
+    // constraints one per database on Firebird.
+    QHash<QString, QString> objectNames;
+    auto claim = [&](const QString& nome, const QString& oQue) {
+        const auto found = objectNames.constFind(nome);
+        if (found != objectNames.constEnd() && *found != oQue)
+            problems.append(QStringLiteral("O nome %1 é usado por %2 e por %3.").arg(nome, *found, oQue));
+        else
+            objectNames.insert(nome, oQue);
+    };
+
+    for (const DefinicaoTabela& tabela : merged) {
+        const QString& t = tabela.nome();
+        check(t, QStringLiteral("A tabela"));
+        claim(t, QStringLiteral("a tabela %1").arg(t));
+        problems.append(tabela.problemas());
+        if (tabela.colunas().empty()) problems.append(QStringLiteral("A tabela %1 não tem colunas.").arg(t));
+
+        QSet<QString> columns;
+        int rowBytes = 0;
+        for (const DefinicaoColuna& coluna : tabela.colunas()) {
+            const QString where = QStringLiteral("Coluna %1.%2").arg(t, coluna.nome);
+            check(coluna.nome, QStringLiteral("A coluna da tabela %1").arg(t));
+            if (columns.contains(coluna.nome))
+                problems.append(
+                    QStringLiteral("A coluna %1.%2 foi declarada mais de uma vez.").arg(t, coluna.nome));
+            columns.insert(coluna.nome);
+            if ((coluna.tipo == TipoCampo::Texto || coluna.tipo == TipoCampo::Char) &&
+                (coluna.tamanho < 1 || coluna.tamanho > TamanhoMaximoTexto))
+                problems.append(QStringLiteral("%1: tamanho %2 fora do limite de 1 a %3 caracteres.")
+                                    .arg(where)
+                                    .arg(coluna.tamanho)
+                                    .arg(TamanhoMaximoTexto));
+            if (coluna.tipo == TipoCampo::Decimal &&
+                (coluna.tamanho < 1 || coluna.tamanho > PrecisaoMaximaDecimal || coluna.escala < 0 ||
+                 coluna.escala > coluna.tamanho))
+                problems.append(
+                    QStringLiteral("%1: decimal(%2,%3) inválido; a precisão vai de 1 a %4 e as casas "
+                                   "decimais não passam da precisão.")
+                        .arg(where)
+                        .arg(coluna.tamanho)
+                        .arg(coluna.escala)
+                        .arg(PrecisaoMaximaDecimal));
+            else {
+                try {
+                    coluna.literalPadrao();
+                } catch (const EnError& error) {
+                    problems.append(QStringLiteral("Tabela %1: %2").arg(t, error.message()));
+                }
+            }
+            rowBytes += bytesNaLinha(coluna);
+        }
+        if (rowBytes > BytesMaximosLinha)
+            problems.append(
+                QStringLiteral("A tabela %1 passa do limite de %2 bytes por registro do Firebird (%3 "
+                               "bytes em UTF8); diminua colunas de texto ou use memo.")
+                    .arg(t)
+                    .arg(BytesMaximosLinha)
+                    .arg(rowBytes));
+
+        auto checkColumns = [&](const QStringList& names, const QString& oQue) {
+            if (names.isEmpty()) problems.append(QStringLiteral("%1 sem colunas.").arg(oQue));
+            for (const QString& name : names)
+                if (!columns.contains(name))
+                    problems.append(
+                        QStringLiteral("%1 usa a coluna %2, que a tabela %3 não tem.").arg(oQue, name, t));
+        };
+
+        if (!tabela.chave().isEmpty()) {
+            if (tabela.nomeChavePrimaria().size() > TamanhoMaximoIdentificador &&
+                t.size() <= TamanhoMaximoIdentificador)
+                problems.append(
+                    QStringLiteral("A chave primária da tabela %1 se chama %2, que passa de %3 caracteres; "
+                                   "encurte o nome da tabela para até %4.")
+                        .arg(t, tabela.nomeChavePrimaria())
+                        .arg(TamanhoMaximoIdentificador)
+                        .arg(TamanhoMaximoIdentificador - 2));
+            claim(tabela.nomeChavePrimaria(), QStringLiteral("a chave primária de %1").arg(t));
+            checkColumns(tabela.chave(), QStringLiteral("A chave primária de %1").arg(t));
+        }
+        for (const DefinicaoIndice& indice : tabela.indices()) {
+            check(indice.nome, QStringLiteral("O índice da tabela %1").arg(t), false);
+            claim(indice.nome, QStringLiteral("o índice %1 de %2").arg(indice.nome, t));
+            checkColumns(indice.colunas, QStringLiteral("O índice %1").arg(indice.nome));
+        }
+        for (const DefinicaoChaveEstrangeira& fk : tabela.chavesEstrangeiras()) {
+            const QString what = QStringLiteral("A chave estrangeira %1 de %2").arg(fk.nome, t);
+            check(fk.nome, QStringLiteral("A chave estrangeira da tabela %1").arg(t), false);
+            claim(fk.nome, QStringLiteral("a chave estrangeira %1 de %2").arg(fk.nome, t));
+            checkColumns(fk.colunas, what);
+            const DefinicaoTabela* referred = byName.value(fk.tabelaReferida);
+            if (!referred) {
+                problems.append(QStringLiteral("%1 refere a tabela %2, que não foi declarada.")
+                                    .arg(what, fk.tabelaReferida));
+                continue;
+            }
+            const QStringList target =
+                fk.colunasReferidas.isEmpty() ? referred->chave() : fk.colunasReferidas;
+            // Both engines need a key on the referred side; the declarations give only primary keys.
+            QStringList sortedTarget = target, sortedKey = referred->chave();
+            std::sort(sortedTarget.begin(), sortedTarget.end());
+            std::sort(sortedKey.begin(), sortedKey.end());
+            if (referred->chave().isEmpty() || sortedTarget != sortedKey)
+                problems.append(
+                    QStringLiteral("%1 deve referir a chave primária de %2 (%3).")
+                        .arg(what, fk.tabelaReferida, referred->chave().join(QStringLiteral(", "))));
+            else if (target.size() != fk.colunas.size())
+                problems.append(QStringLiteral("%1 tem %2 colunas, mas a chave de %3 tem %4.")
+                                    .arg(what)
+                                    .arg(fk.colunas.size())
+                                    .arg(fk.tabelaReferida)
+                                    .arg(target.size()));
+        }
+    }
+
+    for (const QString& gerador : geradores()) {
+        check(gerador, QStringLiteral("O gerador"), false);
+        claim(gerador, QStringLiteral("o gerador %1").arg(gerador));
+    }
+
+    for (const ArquivoDados& dados : arquivosDados_) {
+        const DefinicaoTabela* tabela = byName.value(dados.tabela);
+        if (!tabela)
+            problems.append(QStringLiteral("O arquivo de dados %1 é da tabela %2, que não foi declarada.")
+                                .arg(dados.arquivo, dados.tabela));
+        else if (tabela->chave().isEmpty())
+            problems.append(
+                QStringLiteral("A tabela %1 recebe dados de referência (%2) e precisa de chave primária.")
+                    .arg(dados.tabela, dados.arquivo));
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
+QString EsquemaBanco::textoCanonico() const {
+    std::vector<DefinicaoTabela> merged = tabelas();
+    std::sort(merged.begin(), merged.end(),
+              [](const DefinicaoTabela& a, const DefinicaoTabela& b) { return a.nome() < b.nome(); });
+    QStringList lines;
+    for (const DefinicaoTabela& tabela : merged) {
+        lines.append(QStringLiteral("T %1 K %2").arg(tabela.nome(), tabela.chave().join(QLatin1Char(','))));
+        QStringList items;
+        for (const DefinicaoColuna& coluna : tabela.colunas()) {
+            QString defaultText;
+            try {
+                defaultText = coluna.literalPadrao();
+            } catch (const EnError&) {
+                defaultText = QStringLiteral("?");
+            }
+            items.append(QStringLiteral("C %1 %2 %3 %4")
+                             .arg(coluna.nome, coluna.tipoCanonico(),
+                                  coluna.obrigatoria ? QStringLiteral("NN") : QStringLiteral("N"),
+                                  defaultText));
+        }
+        for (const DefinicaoIndice& indice : tabela.indices())
+            items.append(QStringLiteral("I %1 %2 %3")
+                             .arg(indice.nome, indice.colunas.join(QLatin1Char(',')),
+                                  indice.unico ? QStringLiteral("U") : QString()));
+        for (const DefinicaoChaveEstrangeira& fk : tabela.chavesEstrangeiras())
+            items.append(QStringLiteral("F %1 %2 %3 %4 %5")
+                             .arg(fk.nome, fk.colunas.join(QLatin1Char(',')), fk.tabelaReferida,
+                                  fk.colunasReferidas.join(QLatin1Char(',')))
+                             .arg(static_cast<int>(fk.aoExcluir)));
+        items.sort();
+        lines.append(items);
+    }
+    QStringList generators = geradores();
+    generators.sort();
+    for (const QString& gerador : generators) lines.append(QStringLiteral("G %1").arg(gerador));
+    return lines.join(QLatin1Char('\n'));
+}
+
+EsquemaBanco& EsquemaRegistrado() {
+    static EsquemaBanco esquema;
+    return esquema;
+}
+
+RegistroEsquema::RegistroEsquema(void (*declarar)(EsquemaBanco& esquema)) {
+    declarar(EsquemaRegistrado());
+}

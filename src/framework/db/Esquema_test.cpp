@@ -1,0 +1,176 @@
+#include "framework/db/Esquema.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <functional>
+
+#include "framework/core/Errors.h"
+#include "framework/db/TipoCon.h"
+
+namespace {
+
+std::string text(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+void pessoa(EsquemaBanco& esquema) {
+    esquema.tabela(QStringLiteral("TSTPESSOA"))
+        .inteiro(QStringLiteral("CODIGOPESSOA"))
+        .texto(QStringLiteral("NOMEPESSOA"), 60)
+        .chavePrimaria({QStringLiteral("CODIGOPESSOA")});
+}
+
+struct CasoInvalido {
+    const char* nome;
+    std::function<void(EsquemaBanco&)> declarar;
+    const char* problema;  // a fragment of the expected message
+};
+
+class EsquemaInvalido : public ::testing::TestWithParam<CasoInvalido> {};
+
+TEST_P(EsquemaInvalido, IsRefusedWithAMessageNamingTheFault) {
+    EsquemaBanco esquema;
+    pessoa(esquema);
+    GetParam().declarar(esquema);
+    const QStringList problems = esquema.validar();
+    ASSERT_FALSE(problems.isEmpty());
+    EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QString::fromUtf8(GetParam().problema)))
+        << text(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EsquemaInvalido,
+    ::testing::Values(
+        CasoInvalido{"TableNameOver31",
+                     [](EsquemaBanco& e) { e.tabela("TABELACOMNOMEMUITOLONGOPARAOFB32").inteiro("A"); },
+                     "tem 32 caracteres; o Firebird aceita no máximo 31"},
+        CasoInvalido{"PrimaryKeyNameOver31",
+                     [](EsquemaBanco& e) {
+                         e.tabela("TABELACOMTRINTACARACTERESXXXXX").inteiro("A").chavePrimaria({"A"});
+                     },
+                     "encurte o nome da tabela para até 29"},
+        CasoInvalido{"ColumnNameWithAccent",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").texto("DESCRIÇÃO", 10); },
+                     "use só letras sem acento"},
+        CasoInvalido{"ReservedWordColumn",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").inteiro("VALUE"); },
+                     "VALUE é uma palavra reservada"},
+        CasoInvalido{"DecimalOverFirebirdPrecision",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").decimal("V", 19, 2); },
+                     "decimal(19,2) inválido"},
+        CasoInvalido{"TextWithoutSize", [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").texto("T", 0); },
+                     "tamanho 0 fora do limite"},
+        CasoInvalido{"TableDeclaredTwice", [](EsquemaBanco& e) { pessoa(e); },
+                     "TSTPESSOA foi declarada mais de uma vez"},
+        CasoInvalido{"AdditionToUndeclaredTable",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTNENHUMA").inteiro("A"); },
+                     "tabela TSTNENHUMA, que não foi declarada"},
+        CasoInvalido{"ColumnAddedTwice",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").inteiro("NOMEPESSOA"); },
+                     "TSTPESSOA.NOMEPESSOA foi declarada mais de uma vez"},
+        CasoInvalido{"KeyChangedByAnotherUnit",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").inteiro("B").chavePrimaria({"B"}); },
+                     "só pode ser declarada pela unidade dona"},
+        CasoInvalido{"ForeignKeyToUndeclaredTable",
+                     [](EsquemaBanco& e) {
+                         e.tabela("TSTFILHO").inteiro("A").chaveEstrangeira("FKTSTFILHOX", {"A"}, "TSTX");
+                     },
+                     "refere a tabela TSTX, que não foi declarada"},
+        CasoInvalido{"ForeignKeyNotToThePrimaryKey",
+                     [](EsquemaBanco& e) {
+                         e.tabela("TSTFILHO")
+                             .texto("N", 60)
+                             .chaveEstrangeira("FKTSTFILHON", {"N"}, "TSTPESSOA", {"NOMEPESSOA"});
+                     },
+                     "deve referir a chave primária de TSTPESSOA"},
+        CasoInvalido{"IndexOnUnknownColumn",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").indice("IXTSTPESSOA", {"X"}); },
+                     "usa a coluna X, que a tabela TSTPESSOA não tem"},
+        CasoInvalido{"IndexNamedLikeATable",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").indice("TSTPESSOA", {"NOMEPESSOA"}); },
+                     "O nome TSTPESSOA é usado por"},
+        CasoInvalido{"DefaultLongerThanTheColumn",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").caractere("UF", 2).padrao("SPX"); },
+                     "tem mais de 2 caracteres"},
+        CasoInvalido{"DefaultNotANumber",
+                     [](EsquemaBanco& e) { e.acrescentar("TSTPESSOA").inteiro("N").padrao("um"); },
+                     "deve ser um número inteiro"},
+        CasoInvalido{"ModifierWithoutColumn",
+                     [](EsquemaBanco& e) { e.tabela("TSTVAZIA").obrigatoria().inteiro("A"); },
+                     "obrigatoria() sem uma coluna antes"},
+        CasoInvalido{"ReferenceDataWithoutKey",
+                     [](EsquemaBanco& e) {
+                         e.tabela("TSTSEMCHAVE").inteiro("A");
+                         e.dadosReferencia("TSTSEMCHAVE", ":/x/data/TSTSEMCHAVE.csv");
+                     },
+                     "precisa de chave primária"},
+        CasoInvalido{
+            "RowOverFirebirdLimit",
+            [](EsquemaBanco& e) { e.tabela("TSTLARGA").texto("A", 8000).texto("B", 8000).texto("C", 8000); },
+            "limite de 65535 bytes por registro"}),
+    [](const ::testing::TestParamInfo<CasoInvalido>& info) { return info.param.nome; });
+
+TEST(Esquema, AdditionsFromOtherUnitsMergeInAnyOrderAndKeyColumnsBecomeRequired) {
+    auto declareBase = [](EsquemaBanco& e) {
+        e.tabela(QStringLiteral("tstcfop"))
+            .inteiro(QStringLiteral("codigocfop"))
+            .texto(QStringLiteral("DESCRCFOP"), 100)
+            .chavePrimaria({QStringLiteral("CODIGOCFOP")});
+    };
+    auto addFlags = [](EsquemaBanco& e) {
+        e.acrescentar(QStringLiteral("TSTCFOP")).flag(QStringLiteral("ATIVO")).padrao(true);
+    };
+    auto addValue = [](EsquemaBanco& e) {
+        e.acrescentar(QStringLiteral("TstCfop"))
+            .decimal(QStringLiteral("ALIQ"), 5, 2)
+            .indice(QStringLiteral("IXTSTCFOPALIQ"), {QStringLiteral("ALIQ")});
+    };
+    EsquemaBanco first, second;
+    addFlags(first);
+    declareBase(first);
+    addValue(first);
+    addValue(second);
+    declareBase(second);
+    addFlags(second);
+
+    EXPECT_TRUE(first.validar().isEmpty()) << text(first.validar());
+    const std::optional<DefinicaoTabela> cfop = first.definicao(QStringLiteral("TSTCFOP"));
+    ASSERT_TRUE(cfop.has_value());
+    ASSERT_EQ(cfop->colunas().size(), 4u);
+    EXPECT_EQ(cfop->colunas().front().nome, QStringLiteral("CODIGOCFOP"));
+    EXPECT_TRUE(cfop->procurarColuna(QStringLiteral("CodigoCfop"))->obrigatoria);
+    EXPECT_EQ(cfop->procurarColuna(QStringLiteral("ATIVO"))->literalPadrao(), QStringLiteral("'1'"));
+    EXPECT_EQ(cfop->indices().size(), 1u);
+    EXPECT_EQ(first.textoCanonico(), second.textoCanonico());
+
+    EsquemaBanco changed;
+    declareBase(changed);
+    addFlags(changed);
+    EXPECT_NE(first.textoCanonico(), changed.textoCanonico());
+}
+
+TEST(Esquema, TypesAndDefaultsAreWrittenForEachEngine) {
+    DefinicaoTabela tabela(QStringLiteral("TSTTIPOS"));
+    tabela.memo(QStringLiteral("OBS"))
+        .decimal(QStringLiteral("VALOR"), 18, 2)
+        .padrao(QStringLiteral("0.5"))
+        .texto(QStringLiteral("NOME"), 20)
+        .padrao(QStringLiteral("d'água"))
+        .data(QStringLiteral("DATA"))
+        .padrao(QDate(2024, 2, 29))
+        .flutuante(QStringLiteral("FATOR"))
+        .decimal(QStringLiteral("PEQUENO"), 5, 2)
+        .padrao(QStringLiteral("1234.5"));
+    const auto& c = tabela.colunas();
+    EXPECT_EQ(c[0].tipoSql(TipoCon::Firebird), QStringLiteral("BLOB SUB_TYPE TEXT"));
+    EXPECT_EQ(c[0].tipoSql(TipoCon::PostgreSql), QStringLiteral("TEXT"));
+    EXPECT_EQ(c[1].tipoSql(TipoCon::PostgreSql), QStringLiteral("NUMERIC(18,2)"));
+    EXPECT_EQ(c[1].literalPadrao(), QStringLiteral("0.5"));
+    EXPECT_EQ(c[2].literalPadrao(), QStringLiteral("'d''água'"));
+    EXPECT_EQ(c[3].literalPadrao(), QStringLiteral("'2024-02-29'"));
+    EXPECT_EQ(c[4].tipoSql(TipoCon::Firebird), QStringLiteral("DOUBLE PRECISION"));
+    EXPECT_THROW(c[5].literalPadrao(), EnError);  // 4 integer digits do not fit NUMERIC(5,2)
+}
+
+}  // namespace

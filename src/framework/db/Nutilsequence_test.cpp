@@ -1,0 +1,42 @@
+#include "framework/db/Nutilsequence.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/Errors.h"
+#include "framework/db/TnDMConexao.h"
+#include "testing/TestDatabase.h"
+
+namespace {
+
+class SequenceTest : public TestDatabase {};
+
+TEST_F(SequenceTest, NamedGeneratorStartsAtOneAndIsNotRolledBack) {
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransaction(1);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 1);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("gen_teste")), 2);
+    connection.RollBack(1);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 3);
+}
+
+TEST_F(SequenceTest, DocumentKeysArePerCompanyAndContinueFromStoredKeys) {
+    nDMConexao().ExecuteDirect({QStringLiteral("create table LCTOFISENT (CODIGOEMPRESA integer not null, "
+                                               "CHAVELCTOFISENT bigint not null, primary key (CODIGOEMPRESA, CHAVELCTOFISENT))"),
+                                QStringLiteral("insert into LCTOFISENT values (1, 41)"),
+                                QStringLiteral("insert into LCTOFISENT values (2, 7)")});
+    EXPECT_EQ(ProximaChaveLctoFis(1, true), 42);
+    EXPECT_EQ(ProximaChaveLctoFis(1, true), 43);
+    EXPECT_EQ(ProximaChaveLctoFis(2, true), 8);
+    EXPECT_EQ(ProximaChaveLctoFis(3, true), 1);
+    EXPECT_EQ(Nutilsequence::NomeSequenceEmpresa(QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"), 15),
+              QStringLiteral("GENCHAVELCTOFISSAI_15"));
+}
+
+TEST_F(SequenceTest, NamesThatAreNotIdentifiersAreRefused) {
+    EXPECT_THROW(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN; drop table X")), EnError);
+    EXPECT_THROW(Nutilsequence::PegarProximaSequenceEmpresa(QStringLiteral("DYN_GENX(CODIGOEMPRESA)"), 1,
+                                                            QStringLiteral("T where 1=1; --"), QStringLiteral("K")),
+                 EnError);
+}
+
+}  // namespace

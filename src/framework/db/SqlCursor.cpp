@@ -1,0 +1,149 @@
+#include "framework/db/SqlCursor.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+
+#include "framework/core/Bcd.h"
+#include "framework/core/Errors.h"
+#include "framework/db/TipoCon.h"
+
+namespace {
+
+// Firebird's SQL type numbers (the low bit marks a nullable column).
+constexpr int kFirebirdText = 452;
+constexpr int kFirebirdBlob = 520;
+constexpr int kFirebirdInt64 = 580;
+constexpr int kFirebirdBytesPerChar = 4;  // UTF8 connection character set
+
+// An exact decimal of the column's scale. The Firebird driver hands scaled integers over as
+// double even when asked for full precision, so the value is brought back to its scale first;
+// that is exact for every value of up to 15 significant digits.
+QVariant exactDecimal(const QVariant& raw, int scale, TipoCon tipo) {
+    QString text = raw.toString();
+    if (tipo == TipoCon::Firebird && scale >= 0) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (ok) text = QString::number(value, 'f', scale);
+    }
+    return QVariant::fromValue(Bcd::fromString(text));
+}
+
+}  // namespace
+
+SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo) : query_(std::move(query)), tipoCon_(tipo) {
+    const QSqlRecord record = query_->record();
+    nomes_.reserve(record.count());
+    colunas_.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i) {
+        const QSqlField field = record.field(i);
+        nomes_.append(field.name().toUpper());
+        Coluna column{TipoColuna::Desconhecido, 0, 0};
+        const int typeId = field.typeID() & ~1;
+        switch (field.metaType().id()) {
+            case QMetaType::Short:
+                column.tipo = TipoColuna::SmallInt;
+                break;
+            case QMetaType::Int:
+                column.tipo = field.length() == 2 ? TipoColuna::SmallInt : TipoColuna::Integer;
+                break;
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                column.tipo = TipoColuna::LargeInt;
+                break;
+            case QMetaType::Double:
+                // Exact numerics come as double with their scale; float columns have none.
+                if (tipo == TipoCon::PostgreSql ? field.typeID() == 1700 : typeId == kFirebirdInt64) {
+                    column.tipo = TipoColuna::Bcd;
+                    column.escala = field.precision();
+                } else {
+                    column.tipo = TipoColuna::Float;
+                }
+                break;
+            case QMetaType::QDate:
+                column.tipo = TipoColuna::Date;
+                break;
+            case QMetaType::QDateTime:
+                column.tipo = TipoColuna::TimeStamp;
+                break;
+            case QMetaType::QByteArray:
+                column.tipo = TipoColuna::Memo;
+                break;
+            case QMetaType::QString:
+                column.tipo = (tipo == TipoCon::PostgreSql && field.typeID() == 25) ? TipoColuna::Memo : TipoColuna::String;
+                column.tamanho = field.length();
+                if (tipo == TipoCon::Firebird && typeId == kFirebirdText) {
+                    column.tamanho = field.length() / kFirebirdBytesPerChar;
+                    column.escala = -1;  // marks a padded CHAR column
+                } else if (tipo == TipoCon::Firebird) {
+                    column.tamanho = field.length() / kFirebirdBytesPerChar;
+                }
+                break;
+            default:
+                break;
+        }
+        if (tipo == TipoCon::Firebird && typeId == kFirebirdBlob) column.tipo = TipoColuna::Memo;
+        colunas_.push_back(column);
+    }
+}
+
+SqlCursor::~SqlCursor() = default;
+
+bool SqlCursor::next() { return query_->next(); }
+
+int SqlCursor::columnIndex(const QString& name) const { return nomes_.indexOf(name.toUpper()); }
+
+TipoColuna SqlCursor::columnType(int index) const { return colunas_.at(index).tipo; }
+
+int SqlCursor::columnScale(int index) const { return std::max(0, colunas_.at(index).escala); }
+
+int SqlCursor::columnSize(int index) const { return colunas_.at(index).tamanho; }
+
+QVariant SqlCursor::value(int index) const {
+    const QVariant raw = query_->value(index);
+    if (raw.isNull()) return QVariant();
+    const Coluna& column = colunas_.at(index);
+    switch (column.tipo) {
+        case TipoColuna::SmallInt:
+        case TipoColuna::Integer:
+            return raw.toInt();
+        case TipoColuna::LargeInt:
+            return raw.toLongLong();
+        case TipoColuna::Bcd:
+            if (column.escala == 0) return raw.toLongLong();
+            return exactDecimal(raw, column.escala, tipoCon_);
+        case TipoColuna::Float:
+            return raw.toDouble();
+        case TipoColuna::Memo:
+            return raw.metaType().id() == QMetaType::QByteArray ? QString::fromUtf8(raw.toByteArray()) : raw.toString();
+        case TipoColuna::String:
+            if (column.escala == -1 && column.tamanho > 0) {
+                // The driver pads CHAR(n) to the bytes of n UTF8 characters; keep n characters.
+                // Catalogue columns use a narrower character set, so only padding is ever cut.
+                QString text = raw.toString();
+                if (text.size() > column.tamanho) {
+                    qsizetype keep = text.size();
+                    while (keep > column.tamanho && text.at(keep - 1) == QLatin1Char(' ')) --keep;
+                    text.truncate(keep);
+                }
+                return text;
+            }
+            return raw.toString();
+        default:
+            return raw;
+    }
+}
+
+QVariant SqlCursor::value(const QString& name) const {
+    const int index = columnIndex(name);
+    if (index < 0) throw EnError(QStringLiteral("A consulta não tem a coluna %1.").arg(name));
+    return value(index);
+}
+
+QVariantList SqlCursor::row() const {
+    QVariantList values;
+    values.reserve(columnCount());
+    for (int i = 0; i < columnCount(); ++i) values.append(value(i));
+    return values;
+}

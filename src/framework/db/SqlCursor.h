@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class QSqlQuery;
+enum class TipoCon : int;
+
+// Column types as this system sees them, the same on both engines.
+enum class TipoColuna { Desconhecido, SmallInt, Integer, LargeInt, Float, Bcd, String, Memo, Date, TimeStamp };
+
+// A forward-only reader over the rows of one executed query. Values come back the same on both
+// engines: column names upper-case; integers as int or qlonglong; exact decimals as Bcd (never
+// passing through binary floating point where the driver allows); dates as QDate; timestamps
+// as QDateTime; fixed CHAR columns without the padding the driver adds; memos as QString.
+class SqlCursor {
+public:
+    SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo);
+    ~SqlCursor();
+    SqlCursor(const SqlCursor&) = delete;
+    SqlCursor& operator=(const SqlCursor&) = delete;
+
+    bool next();
+    int columnCount() const { return static_cast<int>(nomes_.size()); }
+    const QStringList& columnNames() const { return nomes_; }
+    int columnIndex(const QString& name) const;  // ignoring case; -1 when absent
+    TipoColuna columnType(int index) const;
+    int columnScale(int index) const;  // decimals of an exact column
+    int columnSize(int index) const;   // characters of a text column
+
+    QVariant value(int index) const;
+    QVariant value(const QString& name) const;  // raises when no column has the name
+    QVariantList row() const;
+
+private:
+    struct Coluna {
+        TipoColuna tipo;
+        int escala;
+        int tamanho;
+    };
+    std::unique_ptr<QSqlQuery> query_;
+    TipoCon tipoCon_;
+    QStringList nomes_;
+    std::vector<Coluna> colunas_;
+};

@@ -1,0 +1,529 @@
+#include "framework/db/SqlLiteral.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTime>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "framework/core/DateText.h"
+#include "framework/core/DecimalText.h"
+#include "framework/core/Errors.h"
+#include "framework/core/NumberText.h"
+#include "framework/core/Rounding.h"
+
+namespace Nutil {
+
+namespace {
+
+const QString kNull = QStringLiteral("NULL");
+
+QString quoted(const QString& text) {
+    if (text.contains(QChar(u'\0')))
+        throw EnError(
+            QStringLiteral("O texto contém o caractere nulo (código 0) e não pode ser usado em SQL."));
+    QString result;
+    result.reserve(text.size() + 2);
+    result.append(QLatin1Char('\''));
+    for (QChar c : text) {
+        if (c == QLatin1Char('\'')) result.append(QLatin1Char('\''));
+        result.append(c);
+    }
+    result.append(QLatin1Char('\''));
+    return result;
+}
+
+[[noreturn]] void throwNotConvertible(const QVariant& value, const char* kind) {
+    throw EnError(QStringLiteral("O valor \"%1\" não pode ser escrito em SQL como %2.")
+                      .arg(value.toString(), QString::fromUtf8(kind)));
+}
+
+QString doubleText(double value) {
+    if (!std::isfinite(value))
+        throw EnError(QStringLiteral("Valor numérico inválido (infinito ou indefinido) em SQL."));
+    return detail::plainDecimalText(detail::decimalOfDouble(value));
+}
+
+QString dateText(const QDate& date) {
+    return quoted(date.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString dateTimeText(const QDateTime& dateTime) {
+    const QString format = dateTime.time().msec() != 0 ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                       : QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    return quoted(dateTime.toString(format));
+}
+
+bool isIntegerType(int id) {
+    switch (id) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Char:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isTextType(int id) {
+    return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
+}
+
+bool isCurrency(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<Currency>();
+}
+bool isBcd(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<Bcd>();
+}
+
+bool isNullValue(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return true;
+    const int id = value.metaType().id();
+    if (id == QMetaType::QDate) return !value.toDate().isValid();
+    if (id == QMetaType::QDateTime) return !value.toDateTime().isValid();
+    return false;
+}
+
+QString integerText(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::ULongLong || id == QMetaType::ULong || id == QMetaType::UInt)
+        return QString::number(value.toULongLong());
+    return QString::number(value.toLongLong());
+}
+
+QString autoLiteral(const QVariant& value) {
+    if (isNullValue(value)) return kNull;
+    const int id = value.metaType().id();
+    if (id == QMetaType::Bool) return value.toBool() ? QStringLiteral("'1'") : QStringLiteral("'0'");
+    if (isIntegerType(id)) return integerText(value);
+    if (id == QMetaType::Double || id == QMetaType::Float) return doubleText(value.toDouble());
+    if (isTextType(id)) return quoted(value.toString());
+    if (id == QMetaType::QDate) return dateText(value.toDate());
+    if (id == QMetaType::QDateTime) return dateTimeText(value.toDateTime());
+    if (id == QMetaType::QTime) return quoted(value.toTime().toString(QStringLiteral("HH:mm:ss")));
+    if (isCurrency(value)) return value.value<Currency>().toString();
+    if (isBcd(value)) return value.value<Bcd>().toString();
+    throw EnError(
+        QStringLiteral("Tipo de valor sem forma em SQL: %1.").arg(QString::fromLatin1(value.typeName())));
+}
+
+// The value as an exact decimal, for the numeric kinds.
+std::optional<Bcd> decimalOf(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::Bool) return Bcd::fromInt(value.toBool() ? 1 : 0);
+    if (isIntegerType(id)) {
+        if (id == QMetaType::ULongLong && value.toULongLong() > quint64(LLONG_MAX)) return std::nullopt;
+        return Bcd::fromInt(value.toLongLong());
+    }
+    if (id == QMetaType::Double || id == QMetaType::Float) {
+        const double number = value.toDouble();
+        if (!std::isfinite(number)) return std::nullopt;
+        try {
+            return Bcd::fromDouble(number);
+        } catch (const EnError&) {
+            return std::nullopt;
+        }
+    }
+    if (isCurrency(value)) return Bcd::fromCurrency(value.value<Currency>());
+    if (isBcd(value)) return value.value<Bcd>();
+    if (isTextType(id)) {
+        const auto parsed = detail::parseDecimal(value.toString(), true);
+        if (!parsed) return std::nullopt;
+        return Bcd::tryFromString(detail::plainDecimalText(parsed->value));
+    }
+    return std::nullopt;
+}
+
+std::optional<QDate> dateOf(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::QDate) return value.toDate();
+    if (id == QMetaType::QDateTime) return value.toDateTime().date();
+    if (isTextType(id)) {
+        QDate date;
+        if (TryStrToDate(value.toString(), date)) return date;
+    }
+    return std::nullopt;
+}
+
+std::optional<QDateTime> dateTimeOf(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::QDateTime) return value.toDateTime();
+    if (id == QMetaType::QDate) return QDateTime(value.toDate(), QTime(0, 0));
+    if (isTextType(id)) {
+        const QString text = value.toString().trimmed();
+        for (const QString& format :
+             {QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+              QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("dd/MM/yyyy HH:mm:ss"),
+              QStringLiteral("dd/MM/yyyy HH:mm")}) {
+            const QDateTime dateTime = QDateTime::fromString(text, format);
+            if (dateTime.isValid()) return dateTime;
+        }
+        QDate date;
+        if (TryStrToDate(text, date)) return QDateTime(date, QTime(0, 0));
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> flagOf(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::Bool) return value.toBool();
+    if (isIntegerType(id)) return value.toLongLong() != 0;
+    if (isTextType(id)) {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == QLatin1String("1") || text == QLatin1String("true") || text == QLatin1String("s") ||
+            text == QLatin1String("sim"))
+            return true;
+        if (text == QLatin1String("0") || text == QLatin1String("false") || text == QLatin1String("n") ||
+            text == QLatin1String("não") || text == QLatin1String("nao"))
+            return false;
+    }
+    return std::nullopt;
+}
+
+QString literal(const QVariant& value, SqlLiteralKind kind) {
+    if (kind == SqlLiteralKind::Auto) return autoLiteral(value);
+    if (isNullValue(value)) return kNull;
+    // An empty text has no number or date: it is written as NULL.
+    if (kind != SqlLiteralKind::Text && isTextType(value.metaType().id()) &&
+        value.toString().trimmed().isEmpty())
+        return kNull;
+    switch (kind) {
+        case SqlLiteralKind::Integer: {
+            const auto decimal = decimalOf(value);
+            if (!decimal) throwNotConvertible(value, "número inteiro");
+            return decimal->rescaled(0).toString();
+        }
+        case SqlLiteralKind::Float:
+            if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
+                return doubleText(value.toDouble());
+            [[fallthrough]];
+        case SqlLiteralKind::Decimal: {
+            const auto decimal = decimalOf(value);
+            if (!decimal) throwNotConvertible(value, "número");
+            return decimal->normalized().toString();
+        }
+        case SqlLiteralKind::Date: {
+            const auto date = dateOf(value);
+            if (!date) throwNotConvertible(value, "data");
+            return dateText(*date);
+        }
+        case SqlLiteralKind::DateTime: {
+            const auto dateTime = dateTimeOf(value);
+            if (!dateTime) throwNotConvertible(value, "data e hora");
+            return dateTimeText(*dateTime);
+        }
+        case SqlLiteralKind::Flag: {
+            const auto flag = flagOf(value);
+            if (!flag) throwNotConvertible(value, "indicador (0 ou 1)");
+            return *flag ? QStringLiteral("'1'") : QStringLiteral("'0'");
+        }
+        case SqlLiteralKind::Text: {
+            const int id = value.metaType().id();
+            if (isTextType(id)) return quoted(value.toString());
+            const QString bare = autoLiteral(value);
+            return bare.startsWith(QLatin1Char('\'')) ? bare : quoted(bare);
+        }
+        case SqlLiteralKind::Auto:
+            break;
+    }
+    return autoLiteral(value);
+}
+
+QString normalizedOperator(const QString& op) {
+    const QString simplified = op.simplified().toLower();
+    static const QStringList allowed = {
+        QStringLiteral("="),  QStringLiteral("<>"),   QStringLiteral("!="),
+        QStringLiteral("<"),  QStringLiteral("<="),   QStringLiteral(">"),
+        QStringLiteral(">="), QStringLiteral("like"), QStringLiteral("not like")};
+    if (!allowed.contains(simplified))
+        throw EnError(QStringLiteral("Operador de comparação inválido: \"%1\".").arg(op));
+    return simplified;
+}
+
+QString condition(const QString& column, const QString& op, const QVariant& value, SqlLiteralKind kind) {
+    const QString normalized = normalizedOperator(op);
+    const QString text = literal(value, kind);
+    if (text == kNull) {
+        if (normalized == QLatin1String("=")) return column + QStringLiteral(" is null");
+        if (normalized == QLatin1String("<>") || normalized == QLatin1String("!="))
+            return column + QStringLiteral(" is not null");
+    }
+    return column + QLatin1Char(' ') + normalized + QLatin1Char(' ') + text;
+}
+
+}  // namespace
+
+QString ValorParaSQL(const QVariant& value, SqlLiteralKind kind) {
+    return literal(value, kind);
+}
+
+QString ValorParaSQL(Currency value) {
+    return value.toString();
+}
+
+QString ValorParaSQL(const Bcd& value) {
+    return value.toString();
+}
+
+QString ValorParaSQL(const QString& column, const QString& op, const QVariant& value, SqlLiteralKind kind) {
+    return condition(column, op, value, kind);
+}
+
+QString ValorParaFiltro(const QVariant& value, SqlLiteralKind kind) {
+    return literal(value, kind);
+}
+
+QString ValorParaFiltro(const QString& column, const QString& op, const QVariant& value,
+                        SqlLiteralKind kind) {
+    return condition(column, op, value, kind);
+}
+
+}  // namespace Nutil
+
+namespace Nutilinclusao {
+
+namespace {
+
+struct Piece {
+    QString low;   // SQL literal
+    QString high;  // SQL literal; empty for a single value
+    std::optional<Bcd> lowNumber;
+    std::optional<Bcd> highNumber;
+    QString lowText;
+    QString highText;
+};
+
+Bcd numberOf(const QString& token, const QString& selection) {
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(?:\\.\\d+)?$"));
+    if (number.match(token).hasMatch()) {
+        if (auto value = Bcd::tryFromString(token)) return value->normalized();
+    }
+    throw EnError(
+        QStringLiteral("Seleção inválida: \"%1\" não é um número (em \"%2\").").arg(token, selection));
+}
+
+std::vector<Piece> numericPieces(const QString& selection) {
+    static const QRegularExpression range(
+        QStringLiteral("^(-?[0-9]+(?:\\.[0-9]+)?)\\s*(?:\\.\\.|-)\\s*(-?[0-9]+(?:\\.[0-9]+)?)$"));
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    std::vector<Piece> pieces;
+    for (const QString& rawItem : selection.split(separators)) {
+        const QString item = rawItem.trimmed();
+        if (item.isEmpty()) continue;
+        Piece piece;
+        if (const auto match = range.match(item); match.hasMatch()) {
+            Bcd low = numberOf(match.captured(1), selection);
+            Bcd high = numberOf(match.captured(2), selection);
+            if (high < low) std::swap(low, high);
+            piece.lowNumber = low;
+            piece.highNumber = high;
+            piece.low = low.toString();
+            piece.high = high.toString();
+        } else if (item.contains(QStringLiteral(".."))) {
+            throw EnError(QStringLiteral("Seleção inválida: intervalo \"%1\" incompleto (em \"%2\").")
+                              .arg(item, selection));
+        } else {
+            const Bcd value = numberOf(item, selection);
+            piece.lowNumber = value;
+            piece.low = value.toString();
+        }
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+std::vector<Piece> textPieces(const QString& selection) {
+    std::vector<Piece> pieces;
+    for (const QString& item : selection.split(QLatin1Char(';'))) {
+        if (item.trimmed().isEmpty()) continue;
+        Piece piece;
+        const qsizetype at = item.indexOf(QStringLiteral(".."));
+        if (at >= 0) {
+            piece.lowText = item.left(at);
+            piece.highText = item.mid(at + 2);
+            if (piece.lowText.trimmed().isEmpty() || piece.highText.trimmed().isEmpty())
+                throw EnError(QStringLiteral("Seleção inválida: intervalo \"%1\" incompleto (em \"%2\").")
+                                  .arg(item, selection));
+            piece.low = Nutil::ValorParaSQL(piece.lowText);
+            piece.high = Nutil::ValorParaSQL(piece.highText);
+        } else {
+            piece.lowText = item;
+            piece.low = Nutil::ValorParaSQL(item);
+        }
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+std::vector<Piece> piecesOf(const QString& selection, TipoInclusao kind) {
+    return kind == TipoInclusao::Texto ? textPieces(selection) : numericPieces(selection);
+}
+
+constexpr int kMaxInList = 1000;  // Firebird refuses more than 1500 values in one IN list
+
+}  // namespace
+
+QString FilterInterval(const QString& column, const QString& selection, TipoInclusao kind, bool putAnd) {
+    if (selection.trimmed().isEmpty()) return QString();
+    const std::vector<Piece> pieces = piecesOf(selection, kind);
+    if (pieces.empty()) return QString();
+
+    QStringList singles;
+    QStringList terms;
+    for (const Piece& piece : pieces) {
+        if (piece.high.isEmpty()) {
+            if (!singles.contains(piece.low)) singles.append(piece.low);
+        }
+    }
+    if (singles.size() == 1) {
+        terms.append(column + QStringLiteral(" = ") + singles.front());
+    } else {
+        for (qsizetype start = 0; start < singles.size(); start += kMaxInList) {
+            terms.append(column + QStringLiteral(" in (") +
+                         singles.mid(start, kMaxInList).join(QStringLiteral(", ")) + QLatin1Char(')'));
+        }
+    }
+    for (const Piece& piece : pieces) {
+        if (!piece.high.isEmpty())
+            terms.append(column + QStringLiteral(" between ") + piece.low + QStringLiteral(" and ") +
+                         piece.high);
+    }
+    const QString conditionText = QLatin1Char('(') + terms.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return putAnd ? QStringLiteral(" and ") + conditionText : conditionText;
+}
+
+namespace {
+
+bool inNumericPieces(const Bcd& number, const std::vector<Piece>& pieces) {
+    for (const Piece& piece : pieces) {
+        if (piece.highNumber ? (number >= *piece.lowNumber && number <= *piece.highNumber)
+                             : number == *piece.lowNumber)
+            return true;
+    }
+    return false;
+}
+
+std::optional<Bcd> numberOfValue(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::Double || id == QMetaType::Float) {
+        const double number = value.toDouble();
+        return std::isfinite(number) ? std::optional<Bcd>(Bcd::fromDouble(number)) : std::nullopt;
+    }
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return Bcd::fromCurrency(value.value<Currency>());
+    if (value.metaType() == QMetaType::fromType<Bcd>()) return value.value<Bcd>();
+    if (id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar ||
+        id == QMetaType::QDate || id == QMetaType::QDateTime || id == QMetaType::QTime)
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong integer = value.toLongLong(&ok);
+    return ok ? std::optional<Bcd>(Bcd::fromInt(integer)) : std::nullopt;
+}
+
+}  // namespace
+
+bool CheckInInclusion(const QVariant& value, const QString& selection) {
+    if (selection.trimmed().isEmpty()) return true;
+    if (!value.isValid() || value.isNull()) return false;
+    if (const auto number = numberOfValue(value)) return inNumericPieces(*number, numericPieces(selection));
+
+    const QString text = value.toString();
+    // A text holding a number against a numeric selection is compared as a number ("8" is in 7..11).
+    static const QRegularExpression numberText(QStringLiteral("^\\s*-?\\d+(?:\\.\\d+)?\\s*$"));
+    if (numberText.match(text).hasMatch()) {
+        try {
+            return inNumericPieces(numberOf(text.trimmed(), selection), numericPieces(selection));
+        } catch (const EnError&) {
+            // not a numeric selection: compare as texts below
+        }
+    }
+    for (const Piece& piece : textPieces(selection)) {
+        if (piece.highText.isEmpty() ? text == piece.lowText
+                                     : (text >= piece.lowText && text <= piece.highText))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace Nutilinclusao
+
+namespace Nutilfiltro_u {
+
+namespace {
+
+bool isEmptyValue(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return true;
+    const int id = value.metaType().id();
+    if (id == QMetaType::QString) return value.toString().isEmpty();
+    if (id == QMetaType::QDate) return !value.toDate().isValid();
+    if (id == QMetaType::QDateTime) return !value.toDateTime().isValid();
+    return false;
+}
+
+QString withAnd(const QString& conditionText, bool putAnd) {
+    return putAnd ? QStringLiteral(" and ") + conditionText : conditionText;
+}
+
+QString compare(const QString& column, const char* op, const QVariant& value, bool putAnd,
+                SqlLiteralKind kind) {
+    if (isEmptyValue(value)) return QString();
+    return withAnd(
+        column + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') + Nutil::ValorParaSQL(value, kind),
+        putAnd);
+}
+
+}  // namespace
+
+QString FiltroIgual(const QString& column, const QVariant& value, bool putAnd, SqlLiteralKind kind) {
+    return compare(column, "=", value, putAnd, kind);
+}
+
+QString FiltroDiferente(const QString& column, const QVariant& value, bool putAnd, SqlLiteralKind kind) {
+    return compare(column, "<>", value, putAnd, kind);
+}
+
+QString FiltroMaior(const QString& column, const QVariant& value, bool putAnd, SqlLiteralKind kind) {
+    return compare(column, ">", value, putAnd, kind);
+}
+
+QString FiltroMaiorIgual(const QString& column, const QVariant& value, bool putAnd, SqlLiteralKind kind) {
+    return compare(column, ">=", value, putAnd, kind);
+}
+
+QString FiltroMenor(const QString& column, const QVariant& value, bool putAnd, SqlLiteralKind kind) {
+    return compare(column, "<", value, putAnd, kind);
+}
+
+QString FiltroMenorIgual(const QString& column, const QVariant& value, bool putAnd, SqlLiteralKind kind) {
+    return compare(column, "<=", value, putAnd, kind);
+}
+
+QString FiltroEntre(const QString& column, const QVariant& first, const QVariant& last, bool putAnd,
+                    SqlLiteralKind kind) {
+    const bool noFirst = isEmptyValue(first);
+    const bool noLast = isEmptyValue(last);
+    if (noFirst && noLast) return QString();
+    if (noFirst) return FiltroMenorIgual(column, last, putAnd, kind);
+    if (noLast) return FiltroMaiorIgual(column, first, putAnd, kind);
+    return withAnd(column + QStringLiteral(" between ") + Nutil::ValorParaSQL(first, kind) +
+                       QStringLiteral(" and ") + Nutil::ValorParaSQL(last, kind),
+                   putAnd);
+}
+
+QString FiltroInclusion(const QString& column, const QString& selection, bool putAnd,
+                        Nutilinclusao::TipoInclusao kind) {
+    return Nutilinclusao::FilterInterval(column, selection, kind, putAnd);
+}
+
+}  // namespace Nutilfiltro_u

@@ -1,0 +1,308 @@
+#include "framework/db/TnDMConexao.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "framework/core/Errors.h"
+#include "framework/core/Log.h"
+#include "framework/db/ErroBanco.h"
+#include "framework/db/FirebirdArquivo.h"
+#include "framework/db/SqlParameters.h"
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+// Values as the drivers must receive them: flags are CHAR(1) '0'/'1', exact decimals travel
+// as their decimal text so no binary rounding happens on the way.
+QVariant valorParaBind(const QVariant& valor) {
+    if (!valor.isValid() || valor.isNull()) return QVariant();
+    switch (valor.metaType().id()) {
+        case QMetaType::Bool:
+            return valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        case QMetaType::ULongLong:
+            return valor.toLongLong();
+        default:
+            break;
+    }
+    if (valor.metaType().id() >= QMetaType::User) return valor.toString();
+    return valor;
+}
+
+QVariantList valoresDosMarcadores(const SqlPreparado& prepared, const ValoresSql& valores) {
+    SqlParameters parameters(prepared);
+    if (!valores.posicionais().isEmpty()) parameters.atribuirPorPosicao(valores.posicionais());
+    for (auto named = valores.nomeados().cbegin(); named != valores.nomeados().cend(); ++named)
+        parameters.atribuir(named.key(), named.value());
+    return parameters.valoresDosMarcadores();
+}
+
+}  // namespace
+
+struct TnDMConexao::ComandoPreparado {
+    SqlPreparado preparado;
+    std::unique_ptr<QSqlQuery> query;
+};
+
+TnDMConexao::TnDMConexao() : nome_(QStringLiteral("vorb_%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
+
+TnDMConexao::~TnDMConexao() { Desconectar(); }
+
+QSqlDatabase TnDMConexao::database() const { return QSqlDatabase::database(nome_, false); }
+
+bool TnDMConexao::Conectado() const { return aberta_; }
+
+void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) {
+    Desconectar();
+    config_ = config;
+    QSqlDatabase db;
+    if (config.tipo == TipoCon::Firebird) {
+        if (config.embutido()) {
+            const QFileInfo file(config.arquivo);
+            if (!file.exists()) {
+                if (!criarSeNaoExistir)
+                    throw EnError(QStringLiteral("O banco de dados %1 não existe.").arg(config.arquivo));
+                if (!QDir().mkpath(file.absolutePath()))
+                    throw EnError(QStringLiteral("Não foi possível criar a pasta %1 do banco de dados.")
+                                      .arg(file.absolutePath()));
+                criarBancoFirebird(config.arquivo, config.usuario);
+            }
+        }
+        db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome_);
+        db.setDatabaseName(config.arquivo);
+        db.setUserName(config.usuario.isEmpty() ? QStringLiteral("SYSDBA") : config.usuario);
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    } else if (config.tipo == TipoCon::PostgreSql) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome_);
+        if (!config.servico.isEmpty()) {
+            db.setConnectOptions(QStringLiteral("service=%1").arg(config.servico));
+        } else {
+            db.setHostName(config.host);
+            if (config.porta > 0) db.setPort(config.porta);
+            db.setDatabaseName(config.banco);
+        }
+        if (!config.usuario.isEmpty()) db.setUserName(config.usuario);
+    } else {
+        throw EnError(QStringLiteral("Tipo de servidor de banco de dados não suportado: %1.")
+                          .arg(static_cast<int>(config.tipo)));
+    }
+    if (!db.isValid()) {
+        QSqlDatabase::removeDatabase(nome_);
+        throw EnError(QStringLiteral("O driver de banco de dados para %1 não está instalado.").arg(config.descricao()));
+    }
+    if (!db.open()) {
+        const QString message = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome_);
+        throw EnError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(config.descricao(), message));
+    }
+    aberta_ = true;
+    if (config.tipo == TipoCon::PostgreSql) {
+        ExecuteDirect({QStringLiteral("SET client_encoding TO 'UTF8'"), QStringLiteral("SET DateStyle TO 'ISO, YMD'"),
+                       QStringLiteral("SET standard_conforming_strings TO on"),
+                       QStringLiteral("SET TimeZone TO 'UTC'")});
+    }
+}
+
+void TnDMConexao::Desconectar() {
+    if (!aberta_) return;
+    {
+        QSqlDatabase db = database();
+        comandos_.clear();
+        if (fisicaAberta_) db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome_);
+    aberta_ = false;
+    nivelEscrita_ = nivelLeitura_ = savepoints_ = 0;
+    fisicaAberta_ = fisicaSomenteLeitura_ = condenada_ = false;
+}
+
+void TnDMConexao::iniciarFisica(bool somenteLeitura) {
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        throw EnError(QStringLiteral("Não foi possível iniciar a transação: %1").arg(db.lastError().text()));
+    fisicaAberta_ = true;
+    fisicaSomenteLeitura_ = somenteLeitura;
+    if (somenteLeitura && config_.tipo == TipoCon::PostgreSql) {
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+    }
+}
+
+void TnDMConexao::encerrarFisica(bool confirmar) {
+    if (!fisicaAberta_) return;
+    QSqlDatabase db = database();
+    fisicaAberta_ = false;
+    savepoints_ = 0;
+    comandos_.clear();
+    const bool ok = confirmar ? db.commit() : db.rollback();
+    if (!ok && confirmar) {
+        const QSqlError error = db.lastError();
+        if (config_.tipo == TipoCon::Firebird) {
+            // The Firebird driver forgets a transaction whose commit failed, so it cannot roll it
+            // back; reopening the attachment ends it and frees its locks.
+            db.close();
+            db.open();
+        } else {
+            db.rollback();
+        }
+        throw Nutilexception::CriarErroBanco(error, config_.tipo, QStringLiteral("COMMIT"));
+    }
+}
+
+void TnDMConexao::StartTransaction(int, bool, bool) {
+    if (!aberta_) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    if (nivelEscrita_ == 0) {
+        // A read-only transaction alone gives way to the write transaction; its reads are done.
+        if (fisicaAberta_) encerrarFisica(true);
+        iniciarFisica(false);
+        condenada_ = false;
+    }
+    ++nivelEscrita_;
+}
+
+void TnDMConexao::Commit(int) {
+    if (nivelEscrita_ == 0) return;
+    if (nivelEscrita_ > 1) {
+        --nivelEscrita_;
+        return;
+    }
+    nivelEscrita_ = 0;
+    if (condenada_) {
+        condenada_ = false;
+        encerrarFisica(false);
+        reabrirLeituraSeAberta();
+        throw EnError(QStringLiteral(
+            "A gravação foi desfeita porque uma etapa interna falhou; nenhum dado desta operação foi gravado."));
+    }
+    try {
+        encerrarFisica(true);
+    } catch (...) {
+        reabrirLeituraSeAberta();
+        throw;
+    }
+    reabrirLeituraSeAberta();
+}
+
+void TnDMConexao::RollBack(int) {
+    if (nivelEscrita_ == 0) return;
+    encerrarFisica(false);
+    --nivelEscrita_;
+    if (nivelEscrita_ > 0) {
+        // The outer levels carry on in a transaction that can only be rolled back.
+        iniciarFisica(false);
+        condenada_ = true;
+        return;
+    }
+    condenada_ = false;
+    reabrirLeituraSeAberta();
+}
+
+void TnDMConexao::reabrirLeituraSeAberta() {
+    if (nivelLeitura_ > 0 && nivelEscrita_ == 0 && !fisicaAberta_) iniciarFisica(true);
+}
+
+void TnDMConexao::StartTransactionRO(int) {
+    if (!aberta_) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    if (nivelLeitura_ == 0 && nivelEscrita_ == 0) iniciarFisica(true);
+    ++nivelLeitura_;
+}
+
+void TnDMConexao::CommitRO(int) {
+    if (nivelLeitura_ == 0) return;
+    --nivelLeitura_;
+    if (nivelLeitura_ == 0 && nivelEscrita_ == 0 && fisicaAberta_) {
+        // Nothing was written: a failed commit of a read-only transaction only ends it.
+        try {
+            encerrarFisica(true);
+        } catch (const EnError&) {
+        }
+    }
+}
+
+void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
+    if (!fisicaAberta_) {
+        work();
+        return;
+    }
+    const QString name = QStringLiteral("VORB_SP%1").arg(++savepoints_);
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SAVEPOINT ") + name))
+        throw Nutilexception::CriarErroBanco(query.lastError(), config_.tipo, query.lastQuery());
+    try {
+        work();
+    } catch (...) {
+        if (fisicaAberta_) {
+            QSqlQuery undo(database());
+            undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+            undo.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
+        }
+        --savepoints_;
+        throw;
+    }
+    if (fisicaAberta_) query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    --savepoints_;
+}
+
+std::unique_ptr<QSqlQuery> TnDMConexao::executar(const QString& sql, const ValoresSql& valores, bool comResultado) {
+    if (!aberta_) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    const SqlPreparado prepared = prepararSql(sql, config_.tipo, Nutil::PodeOnSQLConverte());
+    auto query = std::make_unique<QSqlQuery>(database());
+    query->setForwardOnly(true);
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    Nutil::LogDebug(prepared.texto);
+    if (prepared.nomes.isEmpty()) {
+        if (!query->exec(prepared.texto))
+            throw Nutilexception::CriarErroBanco(query->lastError(), config_.tipo, sql);
+        return query;
+    }
+    const QVariantList values = valoresDosMarcadores(prepared, valores);
+    if (!query->prepare(prepared.texto))
+        throw Nutilexception::CriarErroBanco(query->lastError(), config_.tipo, sql);
+    for (int i = 0; i < values.size(); ++i) query->bindValue(i, valorParaBind(values.at(i)));
+    if (!query->exec()) throw Nutilexception::CriarErroBanco(query->lastError(), config_.tipo, sql);
+    return query;
+}
+
+int TnDMConexao::ExecuteCommand(const QString& sql, const ValoresSql& valores) {
+    if (!fisicaAberta_ || valores.vazio()) return executar(sql, valores, false)->numRowsAffected();
+    const bool converter = Nutil::PodeOnSQLConverte();
+    const QString key = (converter ? QLatin1Char('1') : QLatin1Char('0')) + sql;
+    auto found = comandos_.find(key);
+    if (found == comandos_.end()) {
+        auto command = std::make_unique<ComandoPreparado>();
+        command->preparado = prepararSql(sql, config_.tipo, converter);
+        command->query = std::make_unique<QSqlQuery>(database());
+        command->query->setForwardOnly(true);
+        if (!command->query->prepare(command->preparado.texto))
+            throw Nutilexception::CriarErroBanco(command->query->lastError(), config_.tipo, sql);
+        found = comandos_.emplace(key, std::move(command)).first;
+    }
+    ComandoPreparado& command = *found->second;
+    const QVariantList values = valoresDosMarcadores(command.preparado, valores);
+    for (int i = 0; i < values.size(); ++i) command.query->bindValue(i, valorParaBind(values.at(i)));
+    Nutil::LogDebug(command.preparado.texto);
+    if (!command.query->exec()) throw Nutilexception::CriarErroBanco(command.query->lastError(), config_.tipo, sql);
+    return command.query->numRowsAffected();
+}
+
+std::unique_ptr<SqlCursor> TnDMConexao::ExecuteQuery(const QString& sql, const ValoresSql& valores) {
+    return std::make_unique<SqlCursor>(executar(sql, valores, true), config_.tipo);
+}
+
+void TnDMConexao::ExecuteDirect(const QStringList& sqls) {
+    for (const QString& sql : sqls) {
+        if (sql.trimmed().isEmpty()) continue;
+        executar(sql, {}, false);
+    }
+}
+
+TnDMConexao& nDMConexao() {
+    static TnDMConexao connection;
+    return connection;
+}

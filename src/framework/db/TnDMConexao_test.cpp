@@ -1,0 +1,227 @@
+#include "framework/db/TnDMConexao.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include "framework/core/Bcd.h"
+#include "framework/core/Errors.h"
+#include "framework/db/ErroBanco.h"
+#include "framework/db/TnDMSQLDataSet.h"
+#include "testing/TestDatabase.h"
+#include "testing/TestTables.h"
+
+namespace {
+
+class ConexaoTest : public TestDatabase {
+protected:
+    void SetUp() override {
+        TestDatabase::SetUp();
+        criarTabelasDeTeste();
+    }
+
+    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTEITEM"), {}, {}); }
+    static void insert(int code, const char* name = "x") { inserirItemDeTeste(code, name); }
+};
+
+TEST_F(ConexaoTest, ValuesComeBackTheSameOnBothEngines) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into TESTEITEM values (:pEmpresa, :pCodigo, :pNome, :pFlag, :pValor, :pFator, :pData, "
+                       ":pQuando)"),
+        ValoresSql::porNome({{QStringLiteral("pEmpresa"), 1},
+                             {QStringLiteral("PCODIGO"), 7},
+                             {QStringLiteral("pNome"), QStringLiteral("Ação d'água")},
+                             {QStringLiteral("pFlag"), true},
+                             {QStringLiteral("pValor"), QVariant::fromValue(Bcd::fromString(QStringLiteral("1234567.89")))},
+                             {QStringLiteral("pFator"), QStringLiteral("0.0001")},
+                             {QStringLiteral("pData"), QDate(2024, 2, 29)},
+                             {QStringLiteral("pQuando"), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58))}}));
+    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select t.* from TESTEITEM t"));
+    ASSERT_TRUE(cursor->next());
+    EXPECT_EQ(cursor->columnNames().first(), QStringLiteral("CODIGOEMPRESA"));
+    EXPECT_EQ(cursor->value(QStringLiteral("nome")).toString(), QStringLiteral("Ação d'água"));
+    EXPECT_EQ(cursor->value(QStringLiteral("FLAG")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(cursor->columnType(cursor->columnIndex(QStringLiteral("VALOR"))), TipoColuna::Bcd);
+    EXPECT_EQ(cursor->value(QStringLiteral("VALOR")).value<Bcd>().toString(), QStringLiteral("1234567.89"));
+    EXPECT_EQ(cursor->value(QStringLiteral("FATOR")).value<Bcd>().toString(), QStringLiteral("0.0001"));
+    EXPECT_EQ(cursor->value(QStringLiteral("DATA")).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(cursor->value(QStringLiteral("QUANDO")).toDateTime().time(), QTime(23, 59, 58));
+    EXPECT_EQ(cursor->value(QStringLiteral("CODIGO")).metaType().id(), QMetaType::Int);
+    EXPECT_FALSE(cursor->next());
+}
+
+TEST_F(ConexaoTest, RepeatedParameterTakesOneValueAndUnboundOneIsNamed) {
+    insert(1);
+    insert(2);
+    auto cursor = nDMConexao().ExecuteQuery(
+        QStringLiteral("select count(*) from TESTEITEM where CODIGO >= :pCodigo and CODIGOEMPRESA = :pEmpresa and "
+                       "CODIGO <= :PCODIGO"),
+        {1, 1});
+    ASSERT_TRUE(cursor->next());
+    EXPECT_EQ(cursor->value(0).toInt(), 1);
+    try {
+        nDMConexao().ExecuteQuery(QStringLiteral("select * from TESTEITEM where CODIGO = :pCodigo and NOME = :pNome"),
+                                  {1});
+        FAIL() << "unbound parameter accepted";
+    } catch (const EnError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("PNOME"), Qt::CaseInsensitive)) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("select * from TESTEITEM")));
+    }
+}
+
+TEST_F(ConexaoTest, EmptyTextStaysEmptyAndNullStaysNull) {
+    insert(1, "");
+    nDMConexao().ExecuteCommand(QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, 2, :p)"),
+                                {QVariant()});
+    EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("TESTEITEM"), QStringLiteral("CODIGO"),
+                                                 QStringLiteral("NOME = '' and CODIGO = 1")));
+    EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("TESTEITEM"), QStringLiteral("CODIGO"),
+                                                 QStringLiteral("NOME is null and CODIGO = 2")));
+}
+
+TEST_F(ConexaoTest, UpperCaseOfPortugueseTextIsTheSameOnBothEngines) {
+    insert(1, "ação");
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("TESTEITEM"), QStringLiteral("{UCASE(NOME)}"), {}).toString(),
+              QStringLiteral("AÇÃO"));
+}
+
+TEST_F(ConexaoTest, NestedWriteTransactionsCommitOnlyAtTheOutermost) {
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransaction(1);
+    insert(1);
+    connection.StartTransaction(1);
+    EXPECT_TRUE(connection.InTransaction());
+    insert(2);
+    connection.Commit(1);
+    EXPECT_TRUE(connection.InTransaction());
+    connection.RollBack(1);
+    EXPECT_FALSE(connection.InTransaction());
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(ConexaoTest, InnerRollbackUndoesTheWholeAndOuterCommitReportsIt) {
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransaction(1);
+    insert(1);
+    connection.StartTransaction(1);
+    insert(2);
+    connection.RollBack(1);
+    insert(3);  // the outer level carries on, but can no longer commit
+    EXPECT_THROW(connection.Commit(1), EnError);
+    EXPECT_FALSE(connection.InTransaction());
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(ConexaoTest, ReadOnlyTransactionInsideWriteSeesTheWrites) {
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransaction(1);
+    insert(1);
+    connection.StartTransactionRO(1);
+    EXPECT_EQ(count(), 1);
+    connection.CommitRO(1);
+    EXPECT_TRUE(connection.InTransaction());
+    connection.Commit(1);
+    connection.CommitRO(1);  // committing a read-only transaction that is not open is harmless
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(ConexaoTest, WriteStartedInsideReadOnlyCommitsAndReadingGoesOn) {
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransactionRO(1);
+    EXPECT_TRUE(connection.ReadOnlyTrans());
+    connection.StartTransaction(1);
+    insert(1);
+    connection.Commit(1);
+    EXPECT_EQ(count(), 1);
+    connection.CommitRO(1);
+    EXPECT_FALSE(connection.ReadOnlyTrans());
+    EXPECT_FALSE(connection.InTransaction());
+}
+
+TEST_F(ConexaoTest, SavepointKeepsTheTransactionUsableAfterAFailedStatement) {
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransaction(1);
+    insert(1);
+    // A duplicate-key retry: the failed attempt must not poison the transaction.
+    int code = 1;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        try {
+            connection.ComSavepoint([&] { insert(code); });
+            break;
+        } catch (const Nutilexception::EnErroBanco& error) {
+            ASSERT_EQ(error.tipo(), Nutilexception::ErroChaveDuplicada);
+            ++code;
+        }
+    }
+    connection.Commit(1);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(ConexaoTest, DatabaseErrorsAreClassified) {
+    insert(1);
+    try {
+        insert(1);
+        FAIL() << "duplicate accepted";
+    } catch (const Nutilexception::EnErroBanco& error) {
+        EXPECT_EQ(error.tipo(), Nutilexception::ErroChaveDuplicada);
+        EXPECT_EQ(Nutilexception::ErroBanco(error), Nutilexception::ErroChaveDuplicada);
+        EXPECT_FALSE(error.mensagemServidor().isEmpty());
+    }
+    try {
+        nDMConexao().ExecuteCommand(QStringLiteral("insert into TESTEFILHO values (1, 1, 99)"));
+        FAIL() << "orphan accepted";
+    } catch (const Nutilexception::EnErroBanco& error) {
+        EXPECT_EQ(error.tipo(), Nutilexception::ErroReferencia);
+        EXPECT_EQ(error.restricao(), QStringLiteral("FKTESTEFILHOITEM"));
+    }
+    try {
+        nDMConexao().ExecuteCommand(QStringLiteral("update NAOEXISTE set X = 1"));
+        FAIL() << "missing table accepted";
+    } catch (const Nutilexception::EnErroBanco& error) {
+        EXPECT_EQ(error.tipo(), Nutilexception::ErroOutro);
+        EXPECT_TRUE(error.sql().contains(QStringLiteral("NAOEXISTE")));
+    }
+}
+
+TEST_F(ConexaoTest, ExecuteCommandCountsRowsAndExecuteDirectSkipsBlankTexts) {
+    nDMConexao().ExecuteDirect({QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 1)"),
+                                QStringLiteral("   "),
+                                QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 2)")});
+    EXPECT_EQ(nDMConexao().ExecuteCommand(QStringLiteral("update TESTEITEM set NOME = 'a' where CODIGOEMPRESA = 1")), 2);
+}
+
+TEST(ConexaoSemBanco, FileThatCannotBeCreatedNamesThePlace) {
+    QTemporaryDir folder;
+    const QString blocker = folder.filePath(QStringLiteral("arquivo"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ConexaoConfig config;
+    config.arquivo = blocker + QStringLiteral("/dentro/vorb.fdb");  // a folder inside a plain file
+    TnDMConexao connection;
+    try {
+        connection.Conectar(config, true);
+        FAIL() << "opened an impossible place";
+    } catch (const EnError& error) {
+        EXPECT_TRUE(error.message().contains(blocker)) << error.message().toStdString();
+    }
+    EXPECT_FALSE(connection.Conectado());
+}
+
+TEST(ConexaoSemBanco, ServerThatDoesNotAnswerNamesThePlace) {
+    ConexaoConfig config;
+    config.tipo = TipoCon::PostgreSql;
+    config.host = QStringLiteral("/nonexistent-socket-folder");
+    config.banco = QStringLiteral("vorb");
+    TnDMConexao connection;
+    try {
+        connection.Conectar(config, false);
+        FAIL() << "connected to nothing";
+    } catch (const EnError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("/nonexistent-socket-folder"))) << error.message().toStdString();
+    }
+}
+
+}  // namespace

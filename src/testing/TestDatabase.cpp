@@ -1,0 +1,166 @@
+#include "testing/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include "framework/core/Errors.h"
+#include "framework/db/Nutilsequence.h"
+#include "framework/db/TnDMConexao.h"
+#if __has_include("framework/db/Conversao.h")
+#include "framework/db/Conversao.h"
+#define VORB_HAS_CONVERSION 1
+#endif
+
+namespace {
+
+QString env(const char* name) { return qEnvironmentVariable(name); }
+
+// One template per build of the test program: the schema is whatever the program links.
+QString templateKey() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QByteArray seed = program.absoluteFilePath().toUtf8() + '|' +
+                            QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '|' +
+                            QByteArray::number(program.size());
+    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+QString cacheFolder() {
+    QString folder = env("VORB_TEST_CACHE");
+    if (folder.isEmpty()) folder = QDir::temp().filePath(QStringLiteral("vorb-test-cache"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void convert() {
+#ifdef VORB_HAS_CONVERSION
+    ConverterBanco();
+#endif
+}
+
+ConexaoConfig postgresConfig(const QString& database) {
+    ConexaoConfig config;
+    config.tipo = TipoCon::PostgreSql;
+    config.host = env("VORB_TEST_PGHOST");
+    config.porta = env("VORB_TEST_PGPORT").isEmpty() ? 5432 : env("VORB_TEST_PGPORT").toInt();
+    config.usuario = env("VORB_TEST_PGUSER").isEmpty() ? QStringLiteral("postgres") : env("VORB_TEST_PGUSER");
+    config.banco = database;
+    return config;
+}
+
+QString firebirdTemplate() {
+    const QString folder = cacheFolder();
+    const QString path = QDir(folder).filePath(QStringLiteral("firebird-%1.fdb").arg(templateKey()));
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    lock.lock();
+    if (!QFileInfo::exists(path)) {
+        const QString building = path + QStringLiteral(".building");
+        QFile::remove(building);
+        ConexaoConfig config;
+        config.tipo = TipoCon::Firebird;
+        config.arquivo = building;
+        config.usuario = QStringLiteral("SYSDBA");
+        TnDMConexao connection;
+        connection.Conectar(config, true);
+        connection.Desconectar();
+        {
+            TnDMConexao& main = nDMConexao();
+            main.Conectar(config, false);
+            convert();
+            Nutilsequence::FecharConexao();
+            main.Desconectar();
+        }
+        QFile::rename(building, path);
+    }
+    return path;
+}
+
+// Runs a statement on the maintenance database of the test server.
+void postgresMaintenance(const QStringList& statements) {
+    TnDMConexao connection;
+    connection.Conectar(postgresConfig(QStringLiteral("postgres")), false);
+    connection.ExecuteDirect(statements);
+    connection.Desconectar();
+}
+
+QString postgresTemplate() {
+    const QString name = QStringLiteral("vorbtpl_%1").arg(templateKey());
+    // Test programs run side by side; one of them builds the template while the others wait.
+    QLockFile lock(QDir(cacheFolder()).filePath(name + QStringLiteral(".lock")));
+    lock.setStaleLockTime(0);
+    lock.lock();
+    TnDMConexao connection;
+    connection.Conectar(postgresConfig(QStringLiteral("postgres")), false);
+    const bool exists = connection.ExecuteQuery(QStringLiteral("select 1 from pg_database where datname = :pNome"),
+                                                {name})
+                            ->next();
+    connection.Desconectar();
+    if (!exists) {
+        const QString building = name + QStringLiteral("_b");
+        postgresMaintenance({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building),
+                             QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
+                                 .arg(building)});
+        TnDMConexao& main = nDMConexao();
+        main.Conectar(postgresConfig(building), false);
+        convert();
+        Nutilsequence::FecharConexao();
+        main.Desconectar();
+        postgresMaintenance({QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name)});
+    }
+    return name;
+}
+
+}  // namespace
+
+TestDatabase::TestDatabase() = default;
+TestDatabase::~TestDatabase() = default;
+
+TipoCon TestDatabase::engine() {
+    return env("VORB_TEST_ENGINE").compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0
+               ? TipoCon::PostgreSql
+               : TipoCon::Firebird;
+}
+
+void TestDatabase::SetUp() {
+    try {
+        if (engine() == TipoCon::PostgreSql) {
+            if (env("VORB_TEST_PGHOST").isEmpty())
+                FAIL() << "VORB_TEST_PGHOST names no PostgreSQL server for the postgresql run of this test";
+            const QString source = postgresTemplate();
+            postgresDatabase_ = QStringLiteral("vorbtest_%1")
+                                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(20));
+            postgresMaintenance({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(postgresDatabase_, source)});
+            config_ = postgresConfig(postgresDatabase_);
+        } else {
+            const QString source = firebirdTemplate();
+            folder_ = std::make_unique<QTemporaryDir>();
+            config_.tipo = TipoCon::Firebird;
+            config_.usuario = QStringLiteral("SYSDBA");
+            config_.arquivo = folder_->filePath(QStringLiteral("test.fdb"));
+            if (!QFile::copy(source, config_.arquivo)) FAIL() << "could not copy the template database";
+            QFile::setPermissions(config_.arquivo, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        nDMConexao().Conectar(config_, false);
+    } catch (const EnError& error) {
+        FAIL() << "test database: " << error.message().toStdString();
+    }
+}
+
+void TestDatabase::TearDown() {
+    Nutilsequence::FecharConexao();
+    nDMConexao().Desconectar();
+    if (!postgresDatabase_.isEmpty()) {
+        try {
+            postgresMaintenance({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresDatabase_)});
+        } catch (const EnError&) {
+        }
+    }
+    folder_.reset();
+}
