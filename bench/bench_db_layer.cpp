@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "framework/db/TnDMConexao.h"
+#include "framework/db/Nutildb.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
 namespace {
@@ -62,35 +63,46 @@ void connect(const benchmark::State& state) {
         connection.Conectar(config, true);
 }
 
-void recreate(const benchmark::State& state) {
+void recreate(const benchmark::State& state, const QString& table) {
     connect(state);
     try {
-        nDMConexao().ExecuteDirect({QStringLiteral("drop table BENCHITEM")});
+        nDMConexao().ExecuteDirect({QStringLiteral("drop table ") + table});
     } catch (...) {
     }
-    nDMConexao().ExecuteDirect({QStringLiteral("create table BENCHITEM (ID integer not null primary key, NOME "
-                                               "varchar(40), VALOR numeric(18,2), DATA date)")});
+    nDMConexao().ExecuteDirect({QStringLiteral("create table %1 (ID integer not null primary key, NOME "
+                                               "varchar(40), VALOR numeric(18,2), DATA date)")
+                                    .arg(table)});
 }
 
+// The table that reads and look-ups work on: filled once per engine, then settled (PostgreSQL
+// statistics and visibility), so that every benchmark sees the same state.
 void fill(const benchmark::State& state) {
-    recreate(state);
+    static bool filled[4] = {};
+    if (filled[state.range(0)]) {
+        connect(state);
+        return;
+    }
+    recreate(state, QStringLiteral("BENCHITEM"));
     TnDMConexao& connection = nDMConexao();
     connection.StartTransaction(1);
     for (int i = 0; i < kRows; ++i)
         connection.ExecuteCommand(QStringLiteral("insert into BENCHITEM values (:pId, :pNome, :pValor, :pData)"),
                                   {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
     connection.Commit(1);
+    if (connection.PegarTipoCon() == TipoCon::PostgreSql)
+        connection.ExecuteDirect({QStringLiteral("VACUUM ANALYZE BENCHITEM")});
+    filled[state.range(0)] = true;
 }
 
 void BM_InsertRaw(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        recreate(state);
+        recreate(state, QStringLiteral("BENCHINSERT"));
         state.ResumeTiming();
         QSqlDatabase db = nDMConexao().database();
         db.transaction();
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("insert into BENCHITEM values (?, ?, ?, ?)"));
+        query.prepare(QStringLiteral("insert into BENCHINSERT values (?, ?, ?, ?)"));
         for (int i = 0; i < kRows; ++i) {
             query.bindValue(0, i);
             query.bindValue(1, QStringLiteral("item %1").arg(i));
@@ -106,13 +118,13 @@ void BM_InsertRaw(benchmark::State& state) {
 void BM_InsertLayer(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        recreate(state);
+        recreate(state, QStringLiteral("BENCHINSERT"));
         state.ResumeTiming();
         TnDMConexao& connection = nDMConexao();
         connection.StartTransaction(1);
         for (int i = 0; i < kRows; ++i)
-            connection.ExecuteCommand(QStringLiteral("insert into BENCHITEM values (:pId, :pNome, :pValor, :pData)"),
-                                      {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
+            Nutildb::ExecutarSQLDireto(QStringLiteral("insert into BENCHINSERT values (:pId, :pNome, :pValor, :pData)"),
+                                       {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
         connection.Commit(1);
     }
     state.SetItemsProcessed(state.iterations() * kRows);

@@ -18,16 +18,18 @@ constexpr int kFirebirdInt64 = 580;
 constexpr int kFirebirdBytesPerChar = 4;  // UTF8 connection character set
 
 // An exact decimal of the column's scale. The Firebird driver hands scaled integers over as
-// double even when asked for full precision, so the value is brought back to its scale first;
-// that is exact for every value of up to 15 significant digits.
+// double, so the value is brought back to its scale: exact for every value of up to 15
+// significant digits.
 QVariant exactDecimal(const QVariant& raw, int scale, TipoCon tipo) {
-    QString text = raw.toString();
-    if (tipo == TipoCon::Firebird && scale >= 0) {
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (ok) text = QString::number(value, 'f', scale);
+    if (tipo == TipoCon::Firebird && scale >= 0 && raw.metaType().id() == QMetaType::Double) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+        const double scaled = raw.toDouble() * kPowers[std::min(scale, 18)];
+        if (std::fabs(scaled) < 9007199254740992.0)  // 2^53: every integer below is exact
+            return QVariant::fromValue(Bcd::fromMantissa(static_cast<Bcd::Mantissa>(std::llround(scaled)), scale));
+        return QVariant::fromValue(Bcd::fromDouble(raw.toDouble(), scale));
     }
-    return QVariant::fromValue(Bcd::fromString(text));
+    return QVariant::fromValue(Bcd::fromString(raw.toString()));
 }
 
 }  // namespace

@@ -254,7 +254,10 @@ std::unique_ptr<QSqlQuery> TnDMConexao::executar(const QString& sql, const Valor
     const SqlPreparado prepared = prepararSql(sql, config_.tipo, Nutil::PodeOnSQLConverte());
     auto query = std::make_unique<QSqlQuery>(database());
     query->setForwardOnly(true);
-    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // PostgreSQL gives exact decimals as text; the Firebird driver goes through double whatever
+    // is asked, so it hands the double over and the cursor restores the scale.
+    query->setNumericalPrecisionPolicy(config_.tipo == TipoCon::PostgreSql ? QSql::HighPrecision
+                                                                             : QSql::LowPrecisionDouble);
     Nutil::LogDebug(prepared.texto);
     if (prepared.nomes.isEmpty()) {
         if (!query->exec(prepared.texto))
@@ -270,7 +273,16 @@ std::unique_ptr<QSqlQuery> TnDMConexao::executar(const QString& sql, const Valor
 }
 
 int TnDMConexao::ExecuteCommand(const QString& sql, const ValoresSql& valores) {
-    if (!fisicaAberta_ || valores.vazio()) return executar(sql, valores, false)->numRowsAffected();
+    return executarComando(sql, valores, true);
+}
+
+void TnDMConexao::Executar(const QString& sql, const ValoresSql& valores) { executarComando(sql, valores, false); }
+
+int TnDMConexao::executarComando(const QString& sql, const ValoresSql& valores, bool contar) {
+    if (!fisicaAberta_ || valores.vazio()) {
+        auto query = executar(sql, valores, false);
+        return contar ? query->numRowsAffected() : 0;
+    }
     const bool converter = Nutil::PodeOnSQLConverte();
     const QString key = (converter ? QLatin1Char('1') : QLatin1Char('0')) + sql;
     auto found = comandos_.find(key);
@@ -288,7 +300,8 @@ int TnDMConexao::ExecuteCommand(const QString& sql, const ValoresSql& valores) {
     for (int i = 0; i < values.size(); ++i) command.query->bindValue(i, valorParaBind(values.at(i)));
     Nutil::LogDebug(command.preparado.texto);
     if (!command.query->exec()) throw Nutilexception::CriarErroBanco(command.query->lastError(), config_.tipo, sql);
-    return command.query->numRowsAffected();
+    // Counting costs the Firebird driver a call to the server: done only when asked.
+    return contar ? command.query->numRowsAffected() : 0;
 }
 
 std::unique_ptr<SqlCursor> TnDMConexao::ExecuteQuery(const QString& sql, const ValoresSql& valores) {
@@ -298,7 +311,7 @@ std::unique_ptr<SqlCursor> TnDMConexao::ExecuteQuery(const QString& sql, const V
 void TnDMConexao::ExecuteDirect(const QStringList& sqls) {
     for (const QString& sql : sqls) {
         if (sql.trimmed().isEmpty()) continue;
-        executar(sql, {}, false);
+        Executar(sql);
     }
 }
 

@@ -56,6 +56,8 @@ public:
 
     // A statement without result; gives the number of rows affected.
     int ExecuteCommand(const QString& sql, const ValoresSql& valores = {});
+    // The same, for callers that do not need the count.
+    void Executar(const QString& sql, const ValoresSql& valores = {});
     // A query; the cursor is positioned before the first row.
     std::unique_ptr<SqlCursor> ExecuteQuery(const QString& sql, const ValoresSql& valores = {});
     // Runs the texts one by one on the connection, skipping blank ones.
@@ -67,6 +69,7 @@ public:
 
 private:
     std::unique_ptr<QSqlQuery> executar(const QString& sql, const ValoresSql& valores, bool comResultado);
+    int executarComando(const QString& sql, const ValoresSql& valores, bool contar);
     void iniciarFisica(bool somenteLeitura);
     void encerrarFisica(bool confirmar);
     void reabrirLeituraSeAberta();
