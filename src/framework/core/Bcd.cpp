@@ -312,12 +312,7 @@ QString Bcd::toDisplayString() const {
 }
 
 QString Bcd::toDisplayString(int decimals) const {
-    Nutil::detail::DecimalFormat format;
-    format.minDecimals = decimals;
-    format.maxDecimals = decimals;
-    format.decimalSeparator = QLatin1Char(',');
-    format.groupSeparator = QLatin1Char('.');
-    return Nutil::detail::formatDecimal(decimalOf(*this), format);
+    return Nutil::detail::formatDisplay(decimalOf(*this), decimals);
 }
 
 QVariant Bcd::toVariant() const {

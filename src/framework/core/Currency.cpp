@@ -113,12 +113,7 @@ QString Currency::toString() const {
 }
 
 QString Currency::toDisplayString(int decimals) const {
-    Nutil::detail::DecimalFormat format;
-    format.minDecimals = decimals;
-    format.maxDecimals = decimals;
-    format.decimalSeparator = QLatin1Char(',');
-    format.groupSeparator = QLatin1Char('.');
-    return Nutil::detail::formatDecimal(decimalOf(*this), format);
+    return Nutil::detail::formatDisplay(decimalOf(*this), decimals);
 }
 
 QVariant Currency::toVariant() const {

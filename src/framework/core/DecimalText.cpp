@@ -242,4 +242,13 @@ QString plainDecimalText(const DecimalDigits& value) {
     return formatDecimal(value, format);
 }
 
+QString formatDisplay(const DecimalDigits& value, int decimals) {
+    DecimalFormat format;
+    format.minDecimals = decimals;
+    format.maxDecimals = decimals;
+    format.decimalSeparator = QLatin1Char(',');
+    format.groupSeparator = QLatin1Char('.');
+    return formatDecimal(value, format);
+}
+
 }  // namespace Nutil::detail

@@ -58,6 +58,9 @@ struct DecimalFormat {
 // Fixed notation, never an exponent. A value that rounds to zero has no minus sign.
 QString formatDecimal(const DecimalDigits& value, const DecimalFormat& format);
 
+// The Brazilian display form with exactly `decimals` decimals: "1.234,56".
+QString formatDisplay(const DecimalDigits& value, int decimals);
+
 // Plain text of the value with '.' and every digit it has ("-1234.5", "0.001", "12").
 QString plainDecimalText(const DecimalDigits& value);
 

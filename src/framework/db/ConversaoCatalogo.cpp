@@ -8,6 +8,16 @@ QString upperTrimmed(const QVariant& value) {
     return value.toString().trimmed().toUpper();
 }
 
+// Rows of (table, constraint, kind): every constraint, and the primary key of each table.
+void lerRestricoes(SqlCursor& cursor, CatalogoBanco& catalogo) {
+    while (cursor.next()) {
+        const QString name = upperTrimmed(cursor.value(1));
+        catalogo.restricoes.insert(name);
+        if (upperTrimmed(cursor.value(2)) == QLatin1String("PRIMARY KEY"))
+            catalogo.chavesPrimarias.insert(upperTrimmed(cursor.value(0)), name);
+    }
+}
+
 // Firebird keeps NUMERIC(p,s) in an integer of the size p needs, with a negative scale and
 // sub-type 1 (NUMERIC) or 2 (DECIMAL).
 QString firebirdType(int type, int subType, int precision, int scale, int length) {
@@ -83,12 +93,7 @@ void readFirebird(TnDMConexao& conexao, CatalogoBanco& catalogo) {
             "select trim(RDB$RELATION_NAME), trim(RDB$CONSTRAINT_NAME), trim(RDB$CONSTRAINT_TYPE) "
             "from RDB$RELATION_CONSTRAINTS "
             "where RDB$CONSTRAINT_TYPE in ('PRIMARY KEY', 'FOREIGN KEY', 'UNIQUE')"));
-        while (cursor->next()) {
-            const QString name = upperTrimmed(cursor->value(1));
-            catalogo.restricoes.insert(name);
-            if (upperTrimmed(cursor->value(2)) == QLatin1String("PRIMARY KEY"))
-                catalogo.chavesPrimarias.insert(upperTrimmed(cursor->value(0)), name);
-        }
+        lerRestricoes(*cursor, catalogo);
     }
     {
         auto cursor = conexao.ExecuteQuery(QStringLiteral(
@@ -130,12 +135,7 @@ void readPostgres(TnDMConexao& conexao, CatalogoBanco& catalogo) {
                            "cast(constraint_type as varchar(20)) from information_schema.table_constraints "
                            "where table_schema = current_schema() and constraint_type in ('PRIMARY KEY', "
                            "'FOREIGN KEY', 'UNIQUE')"));
-        while (cursor->next()) {
-            const QString name = upperTrimmed(cursor->value(1));
-            catalogo.restricoes.insert(name);
-            if (upperTrimmed(cursor->value(2)) == QLatin1String("PRIMARY KEY"))
-                catalogo.chavesPrimarias.insert(upperTrimmed(cursor->value(0)), name);
-        }
+        lerRestricoes(*cursor, catalogo);
     }
     {
         auto cursor = conexao.ExecuteQuery(QStringLiteral(
