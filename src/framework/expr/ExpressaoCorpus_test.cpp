@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include "framework/core/Bcd.h"
+#include "framework/expr/CacheExterno.h"
+#include "framework/expr/Expressao.h"
+#include "framework/expr/FieldExpressionFunctions.h"
+
+namespace {
+
+// The texts of testdata/expressoes.txt, found beside this source file.
+QStringList corpus() {
+    QFile arquivo(
+        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("testdata/expressoes.txt")));
+    if (!arquivo.open(QIODevice::ReadOnly)) return {};
+    QStringList textos;
+    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'))) {
+        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
+        QString texto = linha;
+        texto.replace(QStringLiteral("\\r"), QStringLiteral("\r"))
+            .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+            .replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+        textos << texto;
+    }
+    return textos;
+}
+
+TEST(ExpressaoCorpus, EveryRealTextIsRead) {
+    const QStringList textos = corpus();
+    ASSERT_GT(textos.size(), 100);
+    QStringList falhas;
+    for (const QString& texto : textos) {
+        try {
+            Expressao::compilarSemCache(texto);
+        } catch (const EnErroExpressao& erro) {
+            falhas << erro.message();
+        }
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+// Any name has a value, of a kind chosen by the name, so that mutated texts get evaluated too;
+// names beginning with "NAO" do not exist.
+class ContextoQualquer : public ContextoExpressao {
+  public:
+    ContextoQualquer() {
+        funcoes_.RegisterFunction(QStringLiteral("ECO"), [](const QStringList& argumentos) {
+            return QVariant(argumentos.join(QLatin1Char(',')));
+        });
+        funcoes_.RegisterFunction(QStringLiteral("LISTA"), [](const QStringList& argumentos) {
+            return QVariant(QVariantList{argumentos.value(0), 1, QVariantList{2, QDate(2024, 1, 1)}});
+        });
+        funcoes_.RegisterFunction(QStringLiteral("FALHAR"), [](const QStringList&) -> QVariant {
+            throw EnError(QStringLiteral("falhou"));
+        });
+    }
+
+    std::optional<QVariant> valorDoNome(const QString& nome) const override {
+        if (nome.startsWith(QLatin1String("NAO"), Qt::CaseInsensitive)) return std::nullopt;
+        switch (qHash(nome.toUpper()) % 9) {
+            case 0:
+                return QVariant();
+            case 1:
+                return 42;
+            case 2:
+                return QVariant::fromValue(Bcd::fromString(u"-1234.5678"));
+            case 3:
+                return 1e300;
+            case 4:
+                return QStringLiteral("1.234,56");
+            case 5:
+                return QStringLiteral("8B");
+            case 6:
+                return QDate(2023, 5, 10);
+            case 7:
+                return true;
+            default:
+                return QVariantList{1, QStringLiteral("x")};
+        }
+    }
+    CacheExterno* cacheExterno() const override { return &cache_; }
+    const TnFieldExpressionFunctions& funcoes() const override { return funcoes_; }
+
+  private:
+    TnFieldExpressionFunctions funcoes_;
+    mutable CacheExterno cache_;
+};
+
+const QStringList& pedacos() {
+    static const QStringList lista = {
+        QStringLiteral("("),
+        QStringLiteral(")"),
+        QStringLiteral("["),
+        QStringLiteral("]"),
+        QStringLiteral(","),
+        QStringLiteral("\""),
+        QStringLiteral("'"),
+        QStringLiteral(" "),
+        QStringLiteral("\r\n"),
+        QStringLiteral("IF("),
+        QStringLiteral("IGUAL("),
+        QStringLiteral("CASE("),
+        QStringLiteral("IN("),
+        QStringLiteral("AND(["),
+        QStringLiteral("OR(["),
+        QStringLiteral("NOT("),
+        QStringLiteral("VAZIO("),
+        QStringLiteral("COPY("),
+        QStringLiteral("ROUNDVALOR("),
+        QStringLiteral("DIVIDIR("),
+        QStringLiteral("MULTIPLICAR("),
+        QStringLiteral("SOMAR("),
+        QStringLiteral("SUBTRAIR("),
+        QStringLiteral("ENTRE("),
+        QStringLiteral("TRIM("),
+        QStringLiteral("FORMSTATE("),
+        QStringLiteral("EXTERNO(\"ECO\", ["),
+        QStringLiteral("EXTERNOSEMCACHE(\"LISTA\", "),
+        QStringLiteral("EXTERNO(\"FALHAR\")"),
+        QStringLiteral("EXTERNO(\"NADA\")"),
+        QStringLiteral("-"),
+        QStringLiteral("."),
+        QStringLiteral("0"),
+        QStringLiteral("9"),
+        QStringLiteral("1.5"),
+        QStringLiteral("-.5"),
+        QStringLiteral("99999999999999999999999999999999999999999"),
+        QStringLiteral("1e5"),
+        QStringLiteral("A"),
+        QStringLiteral("NAOEXISTE"),
+        QStringLiteral("CAMPO_1"),
+        QStringLiteral("ç"),
+        QStringLiteral("\"01/01/2023\""),
+        QStringLiteral("true"),
+        QStringLiteral("#"),
+        QStringLiteral("\t"),
+        QString(QChar(0)),
+        QString(QChar(0xD800)),
+    };
+    return lista;
+}
+
+QString mutar(QString texto, const QStringList& textos, QRandomGenerator& sorte) {
+    const auto posicao = [&] { return static_cast<qsizetype>(sorte.bounded(int(texto.size()) + 1)); };
+    const int mudancas = 1 + sorte.bounded(4);
+    for (int i = 0; i < mudancas; ++i) {
+        switch (sorte.bounded(6)) {
+            case 0:
+                texto.insert(posicao(), pedacos().at(sorte.bounded(int(pedacos().size()))));
+                break;
+            case 1:
+                texto.remove(posicao(), 1 + sorte.bounded(8));
+                break;
+            case 2:
+                if (!texto.isEmpty()) texto[sorte.bounded(int(texto.size()))] = QChar(sorte.bounded(32, 127));
+                break;
+            case 3: {
+                const qsizetype inicio = posicao();
+                texto.insert(posicao(), texto.mid(inicio, 1 + sorte.bounded(30)));
+                break;
+            }
+            case 4: {
+                const QString& outro = textos.at(sorte.bounded(int(textos.size())));
+                texto = texto.left(posicao()) + outro.mid(sorte.bounded(int(outro.size()) + 1));
+                break;
+            }
+            default:
+                texto = texto.left(posicao());
+                break;
+        }
+    }
+    return texto;
+}
+
+// Random and mutated texts with a fixed seed: reading or evaluating them may fail only with
+// EnError, an expression fault must point inside the text, and nothing may crash or hang.
+TEST(ExpressaoCorpus, MutatedTextsFailCleanly) {
+    const QStringList textos = corpus();
+    ASSERT_FALSE(textos.isEmpty());
+    QRandomGenerator sorte(20240611);
+    ContextoQualquer contexto;
+    QElapsedTimer relogio;
+    relogio.start();
+    int lidos = 0;
+    int recusados = 0;
+    int i = 0;
+    for (; i < 300000 && relogio.elapsed() < 2000; ++i) {
+        QString texto;
+        if (i % 8 == 0) {
+            for (int n = 1 + sorte.bounded(20); n > 0; --n)
+                texto += pedacos().at(sorte.bounded(int(pedacos().size())));
+        } else {
+            texto = mutar(textos.at(sorte.bounded(int(textos.size()))), textos, sorte);
+        }
+        try {
+            const auto expressao = Expressao::compilarSemCache(texto);
+            ++lidos;
+            expressao->avaliar(contexto);
+        } catch (const EnErroExpressao& erro) {
+            ++recusados;
+            ASSERT_EQ(erro.texto(), texto);
+            ASSERT_GE(erro.coluna(), 1) << texto.toStdString();
+            ASSERT_LE(erro.coluna(), texto.size() + 1) << texto.toStdString();
+        } catch (const EnError&) {
+            // a function's own failure, or a value a registered function could not take
+        }
+    }
+    RecordProperty("textos", i);
+    RecordProperty("lidos", lidos);
+    EXPECT_GT(lidos, 1000);
+    EXPECT_GT(recusados, 1000);
+}
+
+}  // namespace
