@@ -1,0 +1,30 @@
+#include "framework/process/ProgressoTempo.h"
+
+QString TextoTempoDecorrido(qint64 milissegundos) {
+    const qint64 segundos = milissegundos > 0 ? milissegundos / 1000 : 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
+        .arg((segundos / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+}
+
+namespace Nutil {
+
+namespace {
+
+Cronometro& relogioPrograma() {
+    thread_local Cronometro cronometro;
+    return cronometro;
+}
+
+}  // namespace
+
+void TempoInicio() {
+    relogioPrograma().iniciar();
+}
+
+QString TempoFinal() {
+    return relogioPrograma().decorrido();
+}
+
+}  // namespace Nutil
