@@ -45,7 +45,8 @@ EnErroBanco CriarErroBanco(const QSqlError& erro, TipoCon tipo, const QString& s
         if (number == kFirebirdUniqueKey || number == kFirebirdNoDuplicates) kind = ErroChaveDuplicada;
         else if (number == kFirebirdForeignKey) kind = ErroReferencia;
         // The driver does not always carry the status code; the text is stable.
-        else if (message.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive))
+        else if (message.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive) ||
+                 message.contains(QLatin1String("attempt to store duplicate value"), Qt::CaseInsensitive))
             kind = ErroChaveDuplicada;
         else if (message.contains(QLatin1String("violation of FOREIGN KEY"), Qt::CaseInsensitive))
             kind = ErroReferencia;

@@ -169,6 +169,13 @@ TEST_F(ConexaoTest, DatabaseErrorsAreClassified) {
         EXPECT_EQ(Nutilexception::ErroBanco(error), Nutilexception::ErroChaveDuplicada);
         EXPECT_FALSE(error.mensagemServidor().isEmpty());
     }
+    nDMConexao().ExecuteDirect({QStringLiteral("create unique index IXTESTEITEMNOME on TESTEITEM (NOME)")});
+    try {
+        insert(2);  // same name as row 1: refused by the unique index, not by the key
+        FAIL() << "duplicate in a unique index accepted";
+    } catch (const Nutilexception::EnErroBanco& error) {
+        EXPECT_EQ(error.tipo(), Nutilexception::ErroChaveDuplicada) << error.mensagemServidor().toStdString();
+    }
     try {
         nDMConexao().ExecuteCommand(QStringLiteral("insert into TESTEFILHO values (1, 1, 99)"));
         FAIL() << "orphan accepted";

@@ -1,0 +1,155 @@
+#include "framework/app/Usuario.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <vector>
+
+#include "framework/core/Errors.h"
+#include "framework/core/Pastas.h"
+#include "framework/core/Session.h"
+#include "framework/db/SqlCursor.h"
+#include "framework/db/TnDMConexao.h"
+#include "testing/TestDatabase.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+const QString Senha = QStringLiteral("correta-Cavalo-42");
+
+class Usuarios : public TestDatabase {
+  protected:
+    void SetUp() override {
+        TestDatabase::SetUp();
+        ASSERT_TRUE(pasta_.isValid());
+        Nutil::setFolderRoot(pasta_.path());  // refusals are logged
+        usuarios_.SetEsperar([this](milliseconds espera) { esperas_.push_back(espera.count()); });
+    }
+    void TearDown() override {
+        usuarios_.Deslogar();
+        Nutil::setFolderRoot(QString());
+        TestDatabase::TearDown();
+    }
+
+    // The message of a refused login.
+    QString recusa(const QString& nome, const QString& senha) {
+        try {
+            usuarios_.Logar(nome, senha);
+        } catch (const EnError& erro) {
+            return erro.message();
+        }
+        return QStringLiteral("aceito");
+    }
+
+    QTemporaryDir pasta_;
+    TnDMUsuario usuarios_;
+    std::vector<qint64> esperas_;
+};
+
+TEST_F(Usuarios, PasswordsAreStoredOnlyAsSaltedSlowHashes) {
+    const int ana = usuarios_.CriarUsuario(QStringLiteral("ana"), Senha);
+    const int bia = usuarios_.CriarUsuario(QStringLiteral("bia"), Senha);
+
+    auto cursor =
+        nDMConexao().ExecuteQuery(QStringLiteral("select CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, "
+                                                 "ADMINISTRADOR, ATIVO from USUARIO order by CODIGOUSUARIO"));
+    QStringList hashes;
+    while (cursor->next()) {
+        for (int i = 0; i < cursor->columnCount(); ++i)
+            EXPECT_FALSE(cursor->value(i).toString().contains(Senha))
+                << cursor->columnNames().at(i).toStdString();
+        hashes.append(cursor->value(2).toString());
+    }
+    ASSERT_EQ(hashes.size(), 2);
+    EXPECT_TRUE(hashes[0].startsWith(QStringLiteral("$argon2id$"))) << hashes[0].toStdString();
+    EXPECT_NE(hashes[0], hashes[1]);  // salted: one password, two texts
+    EXPECT_TRUE(TnDMUsuario::ConferirSenha(hashes[0], Senha));
+    EXPECT_TRUE(TnDMUsuario::ConferirSenha(hashes[1], Senha));
+    EXPECT_FALSE(TnDMUsuario::ConferirSenha(hashes[0], Senha + QLatin1Char(' ')));
+    EXPECT_FALSE(TnDMUsuario::ConferirSenha(QStringLiteral("não é um hash"), Senha));
+    EXPECT_NE(ana, bia);
+}
+
+TEST_F(Usuarios, LoginSetsTheSessionAndRefusesEveryFailureWithOneMessage) {
+    const int ana = usuarios_.CriarUsuario(QStringLiteral("Ana"), Senha);
+    const int inativo = usuarios_.CriarUsuario(QStringLiteral("inativo"), Senha);
+    usuarios_.SetAtivo(inativo, false);
+
+    const QString semUsuario = recusa(QStringLiteral("ninguem"), Senha);
+    EXPECT_EQ(semUsuario, TnDMUsuario::MensagemLoginRecusado);
+    EXPECT_EQ(recusa(QStringLiteral("ana"), QStringLiteral("errada-123")), semUsuario);
+    EXPECT_EQ(recusa(QStringLiteral("inativo"), Senha), semUsuario);
+    EXPECT_EQ(recusa(QString(), Senha), semUsuario);
+    EXPECT_EQ(Nutil::codigoUsuarioLogado(), 0);
+
+    const TnUsuario logado = usuarios_.Logar(QStringLiteral(" ANA "), Senha);
+    EXPECT_EQ(logado.codigo, ana);
+    EXPECT_EQ(Nutil::codigoUsuarioLogado(), ana);
+    EXPECT_EQ(Nutil::nomeUsuarioLogado(), QStringLiteral("Ana"));
+
+    usuarios_.AlterarSenha(ana, QStringLiteral("outra-senha-99"));
+    EXPECT_EQ(recusa(QStringLiteral("ana"), Senha), semUsuario);
+    EXPECT_EQ(usuarios_.Logar(QStringLiteral("ana"), QStringLiteral("outra-senha-99")).codigo, ana);
+}
+
+TEST_F(Usuarios, RepeatedRefusalsOfANameWaitLongerUntilALoginSucceeds) {
+    usuarios_.CriarUsuario(QStringLiteral("ana"), Senha);
+    for (int i = 0; i < 3; ++i) recusa(QStringLiteral("ana"), QStringLiteral("errada-123"));
+    recusa(QStringLiteral("ANA"), QStringLiteral("errada-123"));  // the same name, any case
+    recusa(QStringLiteral("ninguem"), Senha);                     // an unknown name counts alike
+    recusa(QStringLiteral("ninguem"), Senha);
+    EXPECT_EQ(esperas_, (std::vector<qint64>{1000, 2000, 4000, 8000, 1000, 2000}));
+
+    usuarios_.Logar(QStringLiteral("ana"), Senha);  // a success starts the count again
+    esperas_.clear();
+    recusa(QStringLiteral("ana"), QStringLiteral("errada-123"));
+    EXPECT_EQ(esperas_, (std::vector<qint64>{1000}));
+
+    EXPECT_EQ(TnDMUsuario::EsperaAposFalhas(0).count(), 0);
+    EXPECT_EQ(TnDMUsuario::EsperaAposFalhas(6).count(), 30000);  // capped
+    EXPECT_EQ(TnDMUsuario::EsperaAposFalhas(100).count(), 30000);
+}
+
+TEST_F(Usuarios, FirstStartCreatesTheAdministratorWithThePasswordAsked) {
+    int perguntas = 0;
+    // Giving up, or a password too short, creates nobody.
+    EXPECT_THROW(usuarios_.CriarAdministradorInicial([&](const QString&) {
+        ++perguntas;
+        return std::optional<QString>();
+    }),
+                 EnOperacaoCancelada);
+    EXPECT_THROW(usuarios_.CriarAdministradorInicial(
+                     [](const QString&) { return std::optional(QStringLiteral("curta")); }),
+                 EnError);
+    EXPECT_FALSE(usuarios_.ExisteUsuario());
+
+    QString perguntado;
+    EXPECT_TRUE(usuarios_.CriarAdministradorInicial([&](const QString& nome) {
+        perguntado = nome;
+        return std::optional(Senha);
+    }));
+    EXPECT_EQ(perguntado, TnDMUsuario::NomeAdministrador);
+    EXPECT_TRUE(usuarios_.Logar(TnDMUsuario::NomeAdministrador, Senha).administrador);
+
+    // With users present nothing is asked.
+    perguntas = 0;
+    EXPECT_FALSE(usuarios_.CriarAdministradorInicial([&](const QString&) {
+        ++perguntas;
+        return std::optional(Senha);
+    }));
+    EXPECT_EQ(perguntas, 0);
+}
+
+TEST_F(Usuarios, NamesAreUniqueIgnoringCaseAndPasswordsHaveAMinimumLength) {
+    usuarios_.CriarUsuario(QStringLiteral("Ana"), Senha);
+    EXPECT_THROW(usuarios_.CriarUsuario(QStringLiteral(" ANA "), Senha), EnError);
+    EXPECT_THROW(usuarios_.CriarUsuario(QStringLiteral("bia"), QStringLiteral("1234567")), EnError);
+    EXPECT_THROW(usuarios_.CriarUsuario(QStringLiteral("  "), Senha), EnError);
+    EXPECT_THROW(usuarios_.CriarUsuario(QString(41, QLatin1Char('x')), Senha), EnError);
+    EXPECT_THROW(usuarios_.AlterarSenha(999, Senha), EnError);
+    EXPECT_EQ(usuarios_.PegarUsuario(QStringLiteral("ana"))->nome, QStringLiteral("Ana"));
+    EXPECT_FALSE(usuarios_.PegarUsuario(QStringLiteral("bia")).has_value());
+}
+
+}  // namespace
