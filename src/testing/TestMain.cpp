@@ -1,10 +1,17 @@
 #include <QCoreApplication>
 #include <gmock/gmock.h>
+#include <memory>
+
+// A test program that links the framework's screens defines this to make a QApplication;
+// every other test program runs on a QCoreApplication.
+__attribute__((weak)) std::unique_ptr<QCoreApplication> vorbCriarAplicacaoDeTeste(int& argc, char** argv);
 
 // Every test area shares this main: the Qt application object must exist before any
-// database driver or settings file is touched.
+// database driver, settings file or widget is touched.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app = vorbCriarAplicacaoDeTeste
+                                                ? vorbCriarAplicacaoDeTeste(argc, argv)
+                                                : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setOrganizationName("VorbTests");
     QCoreApplication::setApplicationName("vorb-tests");
     ::testing::InitGoogleMock(&argc, argv);
