@@ -47,12 +47,12 @@ bool sequenceExists(TnDMConexao& connection, const QString& name) {
 void createSequence(TnDMConexao& connection, const QString& name, qint64 lastUsed) {
     try {
         if (connection.PegarTipoCon() == TipoCon::PostgreSql) {
-            connection.ExecuteCommand(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS %1 MINVALUE 0 START WITH %2")
+            connection.Executar(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS %1 MINVALUE 0 START WITH %2")
                                           .arg(name)
                                           .arg(lastUsed + 1));
         } else {
-            connection.ExecuteCommand(QStringLiteral("CREATE SEQUENCE %1").arg(name));
-            connection.ExecuteCommand(QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2").arg(name).arg(lastUsed));
+            connection.Executar(QStringLiteral("CREATE SEQUENCE %1").arg(name));
+            connection.Executar(QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2").arg(name).arg(lastUsed));
         }
     } catch (const EnError&) {
         // Another user created it in the meantime: that one serves.

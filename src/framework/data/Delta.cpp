@@ -1,0 +1,95 @@
+#include "framework/data/Delta.h"
+
+#include "framework/core/Errors.h"
+
+namespace {
+
+QVariant converter(const QVariant& valor, TFieldType tipo) {
+    if (ValorCampo::nulo(valor)) return QVariant();
+    const std::optional<QVariant> convertido = ValorCampo::converter(valor, tipo);
+    return convertido ? *convertido : QVariant();
+}
+
+}  // namespace
+
+QVariant TnCampoDelta::OldValue() const {
+    return registro_->OldValue(*campo_);
+}
+
+QVariant TnCampoDelta::NewValue() const {
+    if (!Changed()) return QVariant();
+    const QVariant valor = registro_->Value(*campo_);
+    return ValorCampo::nulo(valor) ? NuloAtribuido() : valor;
+}
+
+bool TnCampoDelta::Changed() const {
+    return registro_->Changed(*campo_);
+}
+
+QVariant TnCampoDelta::Value() const {
+    return Changed() ? registro_->Value(*campo_) : registro_->OldValue(*campo_);
+}
+
+bool TnCampoDelta::IsNull() const {
+    return ValorCampo::nulo(Value());
+}
+
+QString TnCampoDelta::AsString() const {
+    return converter(Value(), ftString).toString();
+}
+
+int TnCampoDelta::AsInteger() const {
+    return converter(Value(), ftInteger).toInt();
+}
+
+qint64 TnCampoDelta::AsLargeInt() const {
+    return converter(Value(), ftLargeint).toLongLong();
+}
+
+double TnCampoDelta::AsFloat() const {
+    return converter(Value(), ftFloat).toDouble();
+}
+
+QDate TnCampoDelta::AsDate() const {
+    return converter(Value(), ftDate).toDate();
+}
+
+QDateTime TnCampoDelta::AsDateTime() const {
+    return converter(Value(), ftTimeStamp).toDateTime();
+}
+
+QVariant TnCampoDelta::NuloAtribuido() {
+    return QVariant::fromValue(nullptr);
+}
+
+TnDelta::TnDelta(TnClientDataSet& dataSet, const TnRegistroAlterado& registro, TDefinirValor definir)
+    : dataSet_(dataSet), registro_(registro), definir_(std::move(definir)) {}
+
+TnCampoDelta TnDelta::FieldByName(QAnyStringView nome) const {
+    const TnField& campo = dataSet_.FieldByName(nome);
+    if (!campo.IsStored())
+        throw EnError(
+            QStringLiteral("O campo %1 é calculado ou de consulta e não faz parte do registro gravado.")
+                .arg(campo.FieldName()));
+    return TnCampoDelta(registro_, campo);
+}
+
+bool TnDelta::TemCampo(QAnyStringView nome) const {
+    const TnField* campo = dataSet_.FindField(nome);
+    return campo && campo->IsStored();
+}
+
+void TnDelta::SetNewValue(QAnyStringView nome, const QVariant& valor) {
+    const TnField& campo = FieldByName(nome).Field();
+    if (registro_.updateKind == ukDelete)
+        throw EnError(
+            QStringLiteral("O registro excluído não recebe valores (campo %1).").arg(campo.FieldName()));
+    if (definir_)
+        definir_(campo, valor);
+    else
+        dataSet_.DefinirValorSemLog(registro_.bookmark, campo, valor);
+}
+
+QVariant PegarValorDelta(const TnDelta& delta, QAnyStringView campo) {
+    return delta.FieldByName(campo).Value();
+}
