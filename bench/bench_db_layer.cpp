@@ -1,15 +1,14 @@
 // The database layer against raw Qt SQL on the same work, on embedded Firebird and, when
 // VORB_BENCH_PGHOST names a PostgreSQL server (socket folder or host; user postgres), on
-// PostgreSQL. tools/bench.sh starts a throw-away cluster and runs this.
+// PostgreSQL (see BenchEngines.h). tools/bench.sh starts a throw-away cluster and runs this.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QUuid>
 #include <memory>
 
+#include "BenchEngines.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/Nutildb.h"
 #include "framework/db/TnDMSQLDataSet.h"
@@ -19,60 +18,8 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kLookups = 1000;
 
-struct Engine {
-    ConexaoConfig config;
-    std::unique_ptr<QTemporaryDir> folder;
-};
-
-Engine& firebird() {
-    static Engine engine = [] {
-        Engine result;
-        result.folder = std::make_unique<QTemporaryDir>();
-        result.config.tipo = TipoCon::Firebird;
-        result.config.usuario = QStringLiteral("SYSDBA");
-        result.config.arquivo = result.folder->filePath(QStringLiteral("bench.fdb"));
-        return result;
-    }();
-    return engine;
-}
-
-Engine& postgres() {
-    static Engine engine = [] {
-        Engine result;
-        result.config.tipo = TipoCon::PostgreSql;
-        result.config.host = qEnvironmentVariable("VORB_BENCH_PGHOST");
-        result.config.usuario = QStringLiteral("postgres");
-        result.config.banco = QStringLiteral("postgres");
-        TnDMConexao maintenance;
-        maintenance.Conectar(result.config, false);
-        const QString name = QStringLiteral("vorbbench_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
-        maintenance.ExecuteDirect({QStringLiteral("CREATE DATABASE %1").arg(name)});
-        maintenance.Desconectar();
-        result.config.banco = name;
-        return result;
-    }();
-    return engine;
-}
-
-Engine& engineOf(const benchmark::State& state) { return state.range(0) == 0 ? firebird() : postgres(); }
-
-void connect(const benchmark::State& state) {
-    TnDMConexao& connection = nDMConexao();
-    const ConexaoConfig& config = engineOf(state).config;
-    if (!connection.Conectado() || connection.config().descricao() != config.descricao())
-        connection.Conectar(config, true);
-}
-
-void recreate(const benchmark::State& state, const QString& table) {
-    connect(state);
-    try {
-        nDMConexao().ExecuteDirect({QStringLiteral("drop table ") + table});
-    } catch (...) {
-    }
-    nDMConexao().ExecuteDirect({QStringLiteral("create table %1 (ID integer not null primary key, NOME "
-                                               "varchar(40), VALOR numeric(18,2), DATA date)")
-                                    .arg(table)});
-}
+using bench::connect;
+using bench::recreate;
 
 // The table that reads and look-ups work on: filled once per engine, then settled (PostgreSQL
 // statistics and visibility), so that every benchmark sees the same state.
@@ -189,9 +136,8 @@ void BM_LookupLayer(benchmark::State& state) {
 }
 
 void engines(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(0);
-    if (!qEnvironmentVariableIsEmpty("VORB_BENCH_PGHOST")) benchmark->Arg(3);
-    benchmark->Unit(benchmark::kMillisecond)->Iterations(3);
+    bench::engines(benchmark);
+    benchmark->Iterations(3);
 }
 
 BENCHMARK(BM_InsertRaw)->Apply(engines);

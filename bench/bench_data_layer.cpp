@@ -1,0 +1,154 @@
+// The dataset layer: 100,000 rows opened into a client dataset, 100,000 keys found through an
+// index, filters and ranges over them, and 10,000 rows stored through the provider against the
+// same rows inserted with raw Qt SQL. Engines as in BenchEngines.h.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <random>
+
+#include "BenchEngines.h"
+#include "framework/core/Bcd.h"
+#include "framework/data/NutildbCDS.h"
+#include "framework/data/TnClientDataSet.h"
+#include "framework/data/TnDataSetProvider.h"
+#include "framework/data/TnField.h"
+#include "framework/db/Nutildb.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kStored = 10000;
+const QString kSelect = QStringLiteral("select ID, NOME, VALOR, DATA from BENCHDADOS");
+
+void fill(const benchmark::State& state) {
+    static bool filled[4] = {};
+    if (filled[state.range(0)]) {
+        bench::connect(state);
+        return;
+    }
+    bench::recreate(state, QStringLiteral("BENCHDADOS"));
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransaction(1);
+    for (int i = 0; i < kRows; ++i)
+        Nutildb::ExecutarSQLDireto(QStringLiteral("insert into BENCHDADOS values (:pId, :pNome, :pValor, :pData)"),
+                                   {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
+    connection.Commit(1);
+    if (connection.PegarTipoCon() == TipoCon::PostgreSql)
+        connection.ExecuteDirect({QStringLiteral("VACUUM ANALYZE BENCHDADOS")});
+    filled[state.range(0)] = true;
+}
+
+// The rows of BENCHDADOS in a dataset, opened once per engine for the in-memory benchmarks.
+TnClientDataSet& rows(const benchmark::State& state) {
+    static std::unique_ptr<TnClientDataSet> dataSet;
+    if (!dataSet) {
+        fill(state);
+        dataSet = Nutildb::ExecutarSQL(kSelect);
+    }
+    return *dataSet;
+}
+
+void BM_OpenRows(benchmark::State& state) {
+    fill(state);
+    for (auto _ : state) {
+        auto dataSet = Nutildb::ExecutarSQL(kSelect);
+        benchmark::DoNotOptimize(dataSet->RecordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_FindKey(benchmark::State& state) {
+    TnClientDataSet& dataSet = rows(state);
+    dataSet.SetIndexFieldNames(QStringLiteral("ID"));
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> key(0, kRows - 1);
+    for (auto _ : state) {
+        int found = 0;
+        for (int i = 0; i < kRows; ++i) found += dataSet.FindKey({key(random)}) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_FilterAndRange(benchmark::State& state) {
+    TnClientDataSet& dataSet = rows(state);
+    for (auto _ : state) {
+        dataSet.SetIndexFieldNames(QStringLiteral("ID"));
+        dataSet.SetRange({20000}, {79999});
+        dataSet.SetFilter(QStringLiteral("VALOR > 50000 and NOME <> 'item 60000'"));
+        dataSet.SetFiltered(true);
+        benchmark::DoNotOptimize(dataSet.RecordCount());
+        dataSet.SetFiltered(false);
+        dataSet.CancelRange();
+    }
+}
+
+void BM_StoreRaw(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::recreate(state, QStringLiteral("BENCHGRAVADOS"));
+        state.ResumeTiming();
+        QSqlDatabase db = nDMConexao().database();
+        db.transaction();
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("insert into BENCHGRAVADOS (ID, NOME, VALOR, DATA) values (?, ?, ?, ?)"));
+        for (int i = 0; i < kStored; ++i) {
+            query.bindValue(0, i);
+            query.bindValue(1, QStringLiteral("item %1").arg(i));
+            query.bindValue(2, QStringLiteral("%1.25").arg(i));
+            query.bindValue(3, QDate(2024, 1, 1 + i % 28));
+            query.exec();
+        }
+        db.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kStored);
+}
+
+void BM_StoreProvider(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::recreate(state, QStringLiteral("BENCHGRAVADOS"));
+        TnDataSetProvider provider(QStringLiteral("BENCHGRAVADOS"));
+        provider.SetChavePrimaria(QStringLiteral("ID"));
+        auto dataSet = Nutildb::ExecutarSQL(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHGRAVADOS"));
+        dataSet->SetProvedor(&provider);
+        state.ResumeTiming();
+        TnField& id = dataSet->FieldByName(QStringLiteral("ID"));
+        TnField& nome = dataSet->FieldByName(QStringLiteral("NOME"));
+        TnField& valor = dataSet->FieldByName(QStringLiteral("VALOR"));
+        TnField& data = dataSet->FieldByName(QStringLiteral("DATA"));
+        for (int i = 0; i < kStored; ++i) {
+            dataSet->Append();
+            id.SetAsInteger(i);
+            nome.SetAsString(QStringLiteral("item %1").arg(i));
+            valor.SetAsBCD(Bcd::fromString(QStringLiteral("%1.25").arg(i)));
+            data.SetAsDate(QDate(2024, 1, 1 + i % 28));
+            dataSet->Post();
+        }
+        if (dataSet->ApplyUpdates(0) != 0) state.SkipWithError("the provider refused rows");
+    }
+    state.SetItemsProcessed(state.iterations() * kStored);
+}
+
+void engines(benchmark::internal::Benchmark* benchmark) { bench::engines(benchmark); }
+void inMemory(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(0)->Unit(benchmark::kMillisecond); }
+
+BENCHMARK(BM_OpenRows)->Apply(engines)->Iterations(3);
+BENCHMARK(BM_FindKey)->Apply(inMemory);
+BENCHMARK(BM_FilterAndRange)->Apply(inMemory);
+BENCHMARK(BM_StoreRaw)->Apply(engines)->Iterations(3);
+BENCHMARK(BM_StoreProvider)->Apply(engines)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    nDMConexao().Desconectar();
+    return 0;
+}
