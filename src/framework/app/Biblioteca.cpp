@@ -1,0 +1,137 @@
+#include "framework/app/Biblioteca.h"
+
+#include <algorithm>
+
+#include "framework/core/Errors.h"
+#include "framework/core/Log.h"
+
+namespace {
+
+struct Unidade {
+    QString biblioteca;
+    RegistrarBiblioteca registrar;
+};
+
+// Filled while the program's units initialise, before main.
+std::vector<Unidade>& unidades() {
+    static std::vector<Unidade> lista;
+    return lista;
+}
+
+std::vector<std::unique_ptr<TnRegistrosBiblioteca>>& abertas() {
+    static std::vector<std::unique_ptr<TnRegistrosBiblioteca>> lista;
+    return lista;
+}
+
+bool mesmoNome(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+auto procurarAberta(const QString& nome) {
+    auto& lista = abertas();
+    return std::find_if(lista.begin(), lista.end(),
+                        [&](const auto& b) { return mesmoNome(b->Nome(), nome); });
+}
+
+}  // namespace
+
+TnRegistrosBiblioteca::TnRegistrosBiblioteca(const QString& nome) : nome_(nome) {}
+
+TnRegistrosBiblioteca::~TnRegistrosBiblioteca() {
+    while (!desfazer_.empty()) {
+        const std::function<void()> desfazer = std::move(desfazer_.back());
+        desfazer_.pop_back();
+        try {
+            desfazer();
+        } catch (const std::exception& erro) {
+            Nutil::LogarSumario(QStringLiteral("Biblioteca %1: falha ao desfazer um registro: %2")
+                                    .arg(nome_, QString::fromUtf8(erro.what())));
+        }
+    }
+}
+
+void TnRegistrosBiblioteca::AoFechar(std::function<void()> desfazer) {
+    if (desfazer) desfazer_.push_back(std::move(desfazer));
+}
+
+void TnRegistrosBiblioteca::manter(std::shared_ptr<void> registro) {
+    desfazer_.push_back([registro = std::move(registro)]() mutable { registro.reset(); });
+}
+
+RegistroBiblioteca::RegistroBiblioteca(const char* biblioteca, RegistrarBiblioteca registrar) {
+    unidades().push_back({QString::fromLatin1(biblioteca), std::move(registrar)});
+}
+
+namespace Nbibliotecas {
+
+const QStringList& BibliotecasSistema() {
+    static const QStringList nomes{
+        QStringLiteral("VorbPkPbCfg"), QStringLiteral("VorbPk"),     QStringLiteral("VorbPkEstadual"),
+        QStringLiteral("VorbPkEfd5"),  QStringLiteral("VorbPkECF5"), QStringLiteral("VorbPkDevExpress"),
+        QStringLiteral("VorbPkpbArq"), QStringLiteral("VorbPkPb"),   QStringLiteral("VorbPkPbDevExpress")};
+    return nomes;
+}
+
+bool AbrirBiblioteca(const QString& nome) {
+    if (BibliotecaAberta(nome)) return true;
+    QString nomeConhecido;
+    for (const QString& sistema : BibliotecasSistema()) {
+        if (mesmoNome(sistema, nome)) nomeConhecido = sistema;
+    }
+    for (const Unidade& unidade : unidades()) {
+        if (nomeConhecido.isEmpty() && mesmoNome(unidade.biblioteca, nome))
+            nomeConhecido = unidade.biblioteca;
+    }
+    if (nomeConhecido.isEmpty()) return false;
+
+    auto registros = std::make_unique<TnRegistrosBiblioteca>(nomeConhecido);
+    try {
+        for (const Unidade& unidade : unidades()) {
+            if (mesmoNome(unidade.biblioteca, nomeConhecido)) unidade.registrar(*registros);
+        }
+    } catch (const std::exception& erro) {
+        registros.reset();
+        throw EnError(QStringLiteral("Não foi possível abrir a biblioteca %1: %2")
+                          .arg(nomeConhecido, QString::fromUtf8(erro.what())));
+    }
+    abertas().push_back(std::move(registros));
+    Nutil::Logar(QStringLiteral("Biblioteca %1 aberta").arg(nomeConhecido));
+    return true;
+}
+
+void FecharBiblioteca(const QString& nome) {
+    auto& lista = abertas();
+    const auto it = procurarAberta(nome);
+    if (it == lista.end()) return;
+    std::unique_ptr<TnRegistrosBiblioteca> registros = std::move(*it);
+    lista.erase(it);
+}
+
+bool BibliotecaAberta(const QString& nome) {
+    return procurarAberta(nome) != abertas().end();
+}
+
+QStringList BibliotecasAbertas() {
+    QStringList nomes;
+    for (const auto& biblioteca : abertas()) nomes << biblioteca->Nome();
+    return nomes;
+}
+
+QStringList AbrirBibliotecas(const std::function<bool(const QString& nome)>& podeAbrir) {
+    QStringList abertasAgora;
+    for (const QString& nome : BibliotecasSistema()) {
+        if (podeAbrir && !podeAbrir(nome)) continue;
+        if (AbrirBiblioteca(nome)) abertasAgora << nome;
+    }
+    return abertasAgora;
+}
+
+void FecharBibliotecas() {
+    auto& lista = abertas();
+    while (!lista.empty()) {
+        std::unique_ptr<TnRegistrosBiblioteca> registros = std::move(lista.back());
+        lista.pop_back();
+    }
+}
+
+}  // namespace Nbibliotecas

@@ -1,0 +1,66 @@
+#include "framework/app/LinhaComando.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/RunMode.h"
+
+namespace {
+
+class LinhaComando : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        Nutilarquivo::RestaurarArgumentosLinhaComando();
+        U_funcoes::SetExecucaoAutomatica(false);
+        Nutil::setRunMode({});
+    }
+};
+
+TEST_F(LinhaComando, ArgumentsAreReadByNameWithTheSwitchCharactersAndSeparatorGiven) {
+    Nutilarquivo::SetArgumentosLinhaComando({QStringLiteral("-jobs:True"),
+                                             QStringLiteral("\\ConfigJob: 1234567890 "), QStringLiteral("/X"),
+                                             QStringLiteral("Modo=teste"), QStringLiteral("--longo:1")});
+    struct Caso {
+        const char* nome;
+        const char* switches;
+        char separador;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"Jobs", "-/\\", ':', "True"}, {"CONFIGJOB", "-/\\", ':', " 1234567890 "},
+        {"ConfigJob", "-/", ':', ""},  // backslash not accepted here
+        {"Modo", "-/", '=', "teste"},  // written without a switch character
+        {"longo", "-/", ':', ""},      // "--" is not one switch character
+        {"x", "-/", ':', ""},          // a plain switch has no value
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(
+            Nutilarquivo::GetCmdLineArg(QString::fromLatin1(caso.nome), QString::fromLatin1(caso.switches),
+                                        QLatin1Char(caso.separador)),
+            QString::fromLatin1(caso.valor))
+            << caso.nome;
+    EXPECT_TRUE(Nutilarquivo::FindCmdLineSwitch(QStringLiteral("x")));
+    EXPECT_FALSE(Nutilarquivo::FindCmdLineSwitch(QStringLiteral("x"), QStringLiteral("-/"), false));
+    EXPECT_FALSE(Nutilarquivo::FindCmdLineSwitch(QStringLiteral("Jobs")));
+}
+
+TEST_F(LinhaComando, AnAutomaticRunIsTheJobRunnerACommandLineThatSaysSoOrAHeadlessRun) {
+    Nutilarquivo::SetArgumentosLinhaComando({});
+    EXPECT_FALSE(U_funcoes::EhExecucaoAutomatica());
+    for (const QStringList& argumentos :
+         {QStringList{QStringLiteral("-Jobs:1")}, QStringList{QStringLiteral("/automatico")},
+          QStringList{QStringLiteral("-Automatico:true")}}) {
+        Nutilarquivo::SetArgumentosLinhaComando(argumentos);
+        EXPECT_TRUE(U_funcoes::EhExecucaoAutomatica()) << argumentos.join(' ').toStdString();
+    }
+    Nutilarquivo::SetArgumentosLinhaComando({QStringLiteral("-Jobs:talvez")});
+    EXPECT_FALSE(U_funcoes::EhExecucaoAutomatica());
+    U_funcoes::SetExecucaoAutomatica(true);
+    EXPECT_TRUE(U_funcoes::EhExecucaoAutomatica());
+    U_funcoes::SetExecucaoAutomatica(false);
+    Nutil::RunMode modo;
+    modo.executorJobs = true;
+    Nutil::setRunMode(modo);
+    EXPECT_TRUE(U_funcoes::EhExecucaoAutomatica());
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "framework/app/Nutilprojeto.h"
+
+#include <atomic>
+#include <memory>
+
+#include "framework/app/Acoes.h"
+#include "framework/app/Biblioteca.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/app/TnAction.h"
+#include "framework/app/Usuario.h"
+#include "framework/core/DateText.h"
+#include "framework/core/Errors.h"
+#include "framework/core/Log.h"
+#include "framework/data/Selecao.h"
+#include "framework/db/ConexaoConfig.h"
+#include "framework/db/Conversao.h"
+#include "framework/db/Nutilsequence.h"
+#include "framework/db/TnDMConexao.h"
+
+TnFrmMenuBase::TnFrmMenuBase() = default;
+TnFrmMenuBase::~TnFrmMenuBase() = default;
+
+bool TnFrmMenuBase::PodeAbrirPacote(const QString&) {
+    return true;
+}
+
+void TnFrmMenuBase::FormCreate() {}
+void TnFrmMenuBase::CriarBtnToolBar() {}
+void TnFrmMenuBase::ConfigurarVisualMenu() {}
+void TnFrmMenuBase::FormShow() {}
+void TnFrmMenuBase::FormActivate() {}
+void TnFrmMenuBase::FormDestroy() {}
+
+void TnFrmMenuBase::actShowForm(TnAction& sender) {
+    const QString nome = sender.Name();
+    if (nome.startsWith(QStringLiteral("act"), Qt::CaseInsensitive)) AbrirClasse(nome.mid(3), sender);
+}
+
+TnPerModulos TnFrmMenuBase::ModulosPrograma() const {
+    return TnPerModulos{TnPerModulos::ModuloVorb};
+}
+
+TnActionList& TnFrmMenuBase::ActionList() const {
+    return Nutilform::ActionListSistema();
+}
+
+void TnFrmMenuBase::AbrirClasse(const QString& classe, TnAction&) {
+    Nutil::Logar(QStringLiteral("TnFrmMenuBase"),
+                 QStringLiteral("Abrir %1: sem tela nesta execução").arg(classe));
+}
+
+VORB_REGISTRAR_CLASSE(TnFrmMenuBase)
+
+namespace Nutilprojeto {
+
+namespace {
+
+std::atomic<InteracaoProjeto*> interacaoInstalada{nullptr};
+std::atomic<int> codigoSaida{0};
+
+VerificadorSelecao& verificador() {
+    static VerificadorSelecao instalado;
+    return instalado;
+}
+
+// Creates the administrator on the first start; false when the person gave up.
+bool criarAdministradorSeNecessario(InteracaoProjeto& interacao) {
+    TnDMUsuario& usuarios = nDMUsuario();
+    if (usuarios.ExisteUsuario()) return true;
+    try {
+        usuarios.CriarAdministradorInicial(
+            [&](const QString& nome) { return interacao.pedirSenhaAdministrador(nome); });
+    } catch (const EnOperacaoCancelada&) {
+        return false;
+    }
+    return true;
+}
+
+bool logar(InteracaoProjeto& interacao, const QString& classeLogin) {
+    if (!criarAdministradorSeNecessario(interacao)) return false;
+    QString recusa;
+    for (int tentativa = 0; tentativa < TentativasInteracao; ++tentativa) {
+        const std::optional<CredenciaisLogin> credenciais = interacao.pedirLogin(classeLogin, recusa);
+        if (!credenciais) return false;
+        try {
+            nDMUsuario().Logar(credenciais->usuario, credenciais->senha);
+            return true;
+        } catch (const EnError& erro) {
+            recusa = erro.message();
+        }
+    }
+    interacao.mostrarErro(recusa);
+    return false;
+}
+
+bool selecionar(InteracaoProjeto& interacao) {
+    QString problema;
+    for (int tentativa = 0; tentativa < TentativasInteracao; ++tentativa) {
+        const std::optional<SelecaoProjeto> selecao = interacao.escolherSelecao(problema);
+        if (!selecao) return false;
+        try {
+            AplicarSelecao(*selecao);
+            return true;
+        } catch (const EnError& erro) {
+            problema = erro.message();
+        }
+    }
+    interacao.mostrarErro(problema);
+    return false;
+}
+
+}  // namespace
+
+InteracaoProjeto* interacaoProjeto() {
+    return interacaoInstalada.load();
+}
+
+void SetInteracaoProjeto(InteracaoProjeto* interacao) {
+    interacaoInstalada.store(interacao);
+}
+
+int CodigoSaida() {
+    return codigoSaida.load();
+}
+
+void SetCodigoSaida(int codigo) {
+    codigoSaida.store(codigo);
+}
+
+void SetVerificadorSelecao(VerificadorSelecao novo) {
+    verificador() = std::move(novo);
+}
+
+void AplicarSelecao(const SelecaoProjeto& selecao) {
+    if (selecao.empresa <= 0)
+        throw EnParam(QStringLiteral("CodigoEmpresa"), QStringLiteral("Selecione a empresa."));
+    if (selecao.estab <= 0)
+        throw EnParam(QStringLiteral("CodigoEstab"), QStringLiteral("Selecione o estabelecimento."));
+    if (!selecao.inicio.isValid())
+        throw EnParam(QStringLiteral("DataLctoFis_MAIORIGUAL"),
+                      QStringLiteral("Informe a data inicial do período."));
+    if (!selecao.fim.isValid())
+        throw EnParam(QStringLiteral("DataLctoFis_MENORIGUAL"),
+                      QStringLiteral("Informe a data final do período."));
+    if (selecao.fim < selecao.inicio)
+        throw EnParam(QStringLiteral("DataLctoFis_MENORIGUAL"),
+                      QStringLiteral("A data final do período (%1) é anterior à data inicial (%2).")
+                          .arg(Nutil::DateToStr(selecao.fim), Nutil::DateToStr(selecao.inicio)));
+    if (const VerificadorSelecao& verificar = verificador()) {
+        const QString problema = verificar(selecao);
+        if (!problema.isEmpty()) throw EnError(problema);
+    }
+    TnDMSelecao& dmSelecao = nDMSelecao();
+    dmSelecao.DefinirEmpresa(selecao.empresa);
+    dmSelecao.DefinirEstab(selecao.estab);
+    dmSelecao.DefinirPeriodo(selecao.inicio, selecao.fim);
+}
+
+int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QString& classeMenu,
+                    TnFrmMenuBase*& formPrincipal, const QString& classeLogin) {
+    InteracaoProjeto* interacao = interacaoProjeto();
+    if (!interacao) {
+        Nutil::LogarSumario(
+            QStringLiteral("O programa foi iniciado sem tela de login nem respostas para ela."));
+        return 1;
+    }
+    SetCodigoSaida(0);
+    TnDMConexao& conexao = nDMConexao();
+    bool conectouAqui = false;
+    bool logado = false;
+    std::unique_ptr<TnFrmMenuBase> form;
+    int codigo = 1;
+
+    try {
+        interacao->mostrarSplash(classeSplash, titulo);
+        if (!conexao.Conectado()) {
+            conexao.Conectar(ConexaoConfig::lerDasConfiguracoes(), true);
+            conectouAqui = true;
+        }
+        ConverterBanco();
+        logado = logar(*interacao, classeLogin);
+        if (logado && selecionar(*interacao)) {
+            form = Nutilform::CriarClasse<TnFrmMenuBase>(classeMenu);
+            if (!form)
+                throw EnError(QStringLiteral("O formulário principal %1 não está registrado neste programa.")
+                                  .arg(classeMenu));
+            formPrincipal = form.get();
+            form->SetTitulo(titulo);
+            form->FormCreate();
+            TnFrmMenuBase* const principal = form.get();
+            Nbibliotecas::AbrirBibliotecas(
+                [principal](const QString& nome) { return principal->PodeAbrirPacote(nome); });
+            Nutilform::GerarPrincActions(
+                Nutilform::ActionListSistema(), [principal](TnAction& acao) { principal->actShowForm(acao); },
+                principal->ModulosPrograma());
+            form->CriarBtnToolBar();
+            form->ConfigurarVisualMenu();
+            interacao->fecharSplash();
+            form->FormShow();
+            form->FormActivate();
+            codigo = interacao->executar(*form);
+            form->FormDestroy();
+        }
+    } catch (const EnError& erro) {
+        Nutil::LogarSumario(erro.message());
+        interacao->mostrarErro(erro.message());
+        codigo = 1;
+    } catch (const std::exception& erro) {
+        Nutil::LogarSumario(QString::fromUtf8(erro.what()));
+        interacao->mostrarErro(QString::fromUtf8(erro.what()));
+        codigo = 1;
+    }
+
+    interacao->fecharSplash();
+    // The actions call the form: they go first; the form may hold modules of the libraries.
+    Nutilform::ActionListSistema().Clear();
+    formPrincipal = nullptr;
+    form.reset();
+    Nbibliotecas::FecharBibliotecas();
+    if (logado) nDMUsuario().Deslogar();
+    nDMSelecao().DesfazerSelecao();
+    if (conectouAqui) {
+        Nutilsequence::FecharConexao();
+        conexao.Desconectar();
+    }
+    return CodigoSaida() != 0 ? CodigoSaida() : codigo;
+}
+
+}  // namespace Nutilprojeto

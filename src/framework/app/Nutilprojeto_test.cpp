@@ -1,0 +1,212 @@
+#include "framework/app/Nutilprojeto.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "framework/app/Acoes.h"
+#include "framework/app/Biblioteca.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/app/TnAction.h"
+#include "framework/app/Usuario.h"
+#include "framework/core/Errors.h"
+#include "framework/core/Pastas.h"
+#include "framework/core/Session.h"
+#include "framework/data/Selecao.h"
+#include "framework/data/VariaveisExternas.h"
+#include "testing/TestDatabase.h"
+
+namespace {
+
+using Nutilprojeto::CredenciaisLogin;
+using Nutilprojeto::SelecaoProjeto;
+
+const QString Senha = QStringLiteral("senha-Longa-2024");
+
+// A class of each of two libraries; the main form refuses the second library.
+class TTesteApuracaoVorbPk : public TnObjetoRegistrado {
+  public:
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe) {
+        if (modulos.Contem(TnPerModulos::ModuloVorb))
+            lista.CriarAction(classe, onExecute).SetCategory(QStringLiteral("30 Impostos"));
+    }
+};
+VORB_BIBLIOTECA_CLASSE_ACOES("VorbPk", TTesteApuracaoVorbPk)
+
+class TTesteApuracaoEstadual : public TnObjetoRegistrado {};
+VORB_BIBLIOTECA_CLASSE("VorbPkEstadual", TTesteApuracaoEstadual)
+
+QStringList eventosForm;
+
+class TTesteMenuPrincipal : public TnFrmMenuBase {
+  public:
+    bool PodeAbrirPacote(const QString& biblioteca) override {
+        eventosForm << QStringLiteral("PodeAbrirPacote ") + biblioteca;
+        return biblioteca != QStringLiteral("VorbPkEstadual");
+    }
+    void FormCreate() override { eventosForm << QStringLiteral("FormCreate"); }
+    void CriarBtnToolBar() override { eventosForm << QStringLiteral("CriarBtnToolBar"); }
+    void ConfigurarVisualMenu() override { eventosForm << QStringLiteral("ConfigurarVisualMenu"); }
+    void FormShow() override { eventosForm << QStringLiteral("FormShow"); }
+    void FormActivate() override { eventosForm << QStringLiteral("FormActivate"); }
+    void FormDestroy() override { eventosForm << QStringLiteral("FormDestroy"); }
+
+  protected:
+    void AbrirClasse(const QString& classe, TnAction&) override {
+        eventosForm << QStringLiteral("Abrir ") + classe;
+    }
+};
+VORB_REGISTRAR_CLASSE(TTesteMenuPrincipal)
+
+// The person's answers, in order, and what the runner asked.
+class Roteiro : public Nutilprojeto::InteracaoProjeto {
+  public:
+    std::optional<QString> pedirSenhaAdministrador(const QString& usuario) override {
+        eventos << QStringLiteral("senha do administrador ") + usuario;
+        return Senha;
+    }
+    std::optional<CredenciaisLogin> pedirLogin(const QString&, const QString& recusa) override {
+        eventos << (recusa.isEmpty() ? QStringLiteral("login") : QStringLiteral("login após: ") + recusa);
+        return logins.isEmpty() ? std::nullopt : logins.takeFirst();
+    }
+    std::optional<SelecaoProjeto> escolherSelecao(const QString& problema) override {
+        eventos << (problema.isEmpty() ? QStringLiteral("seleção")
+                                       : QStringLiteral("seleção após: ") + problema);
+        return selecoes.isEmpty() ? std::nullopt : selecoes.takeFirst();
+    }
+    int executar(TnFrmMenuBase& form) override {
+        eventos << QStringLiteral("laço");
+        return laco ? laco(form) : 0;
+    }
+    void mostrarErro(const QString& mensagem) override { eventos << QStringLiteral("erro: ") + mensagem; }
+
+    QStringList eventos;
+    QList<std::optional<CredenciaisLogin>> logins;
+    QList<std::optional<SelecaoProjeto>> selecoes;
+    std::function<int(TnFrmMenuBase&)> laco;
+};
+
+const SelecaoProjeto Marco2024{1, 2, QDate(2024, 3, 1), QDate(2024, 3, 31)};
+
+class ProjetoExecutado : public TestDatabase {
+  protected:
+    void SetUp() override {
+        TestDatabase::SetUp();
+        ASSERT_TRUE(pasta_.isValid());
+        Nutil::setFolderRoot(pasta_.path());
+        nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
+        Nutilprojeto::SetInteracaoProjeto(&roteiro_);
+        eventosForm.clear();
+    }
+    void TearDown() override {
+        Nutilprojeto::SetInteracaoProjeto(nullptr);
+        Nutilprojeto::SetVerificadorSelecao({});
+        Nutil::setFolderRoot(QString());
+        TestDatabase::TearDown();
+    }
+
+    int executar() {
+        return Nutilprojeto::ExecutarProjeto(QStringLiteral("Fiscal - Vorb"), QStringLiteral("TVorbSSplash"),
+                                             QStringLiteral("TTesteMenuPrincipal"), formPrincipal_);
+    }
+
+    QTemporaryDir pasta_;
+    Roteiro roteiro_;
+    TnFrmMenuBase* formPrincipal_ = nullptr;
+};
+
+TEST_F(ProjetoExecutado, TheFirstStartLogsInSelectsAndReachesTheMainFormWithTheAllowedLibraries) {
+    roteiro_.logins = {CredenciaisLogin{TnDMUsuario::NomeAdministrador, Senha}};
+    roteiro_.selecoes = {Marco2024};
+    roteiro_.laco = [this](TnFrmMenuBase& form) {
+        EXPECT_EQ(formPrincipal_, &form);
+        EXPECT_TRUE(dynamic_cast<TTesteMenuPrincipal*>(&form));
+        EXPECT_EQ(form.Titulo(), QStringLiteral("Fiscal - Vorb"));
+        EXPECT_GT(Nutil::codigoUsuarioLogado(), 0);
+        EXPECT_EQ(nDMSelecao().GetParams().ParamByName(QStringLiteral("CodigoEmpresa")).AsInteger(), 1);
+        EXPECT_EQ(VariaveisExternas().Valor(QStringLiteral("gCodigoEstabAtiva")), QStringLiteral("2"));
+        EXPECT_EQ(VariaveisExternas().Valor(QStringLiteral("gDataLctoFis_MENORIGUAL")),
+                  QStringLiteral("31/03/2024"));
+        EXPECT_TRUE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteApuracaoVorbPk")));
+        EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteApuracaoEstadual")));
+        TnAction* acao = form.ActionList().FindAction(QStringLiteral("ACTTTESTEAPURACAOVORBPK"));
+        EXPECT_TRUE(acao && acao->Execute());
+        return 0;
+    };
+
+    EXPECT_EQ(executar(), 0);
+
+    EXPECT_EQ(roteiro_.eventos, QStringList({"senha do administrador " + TnDMUsuario::NomeAdministrador,
+                                             "login", "seleção", "laço"}));
+    QStringList esperados{QStringLiteral("FormCreate")};
+    for (const QString& biblioteca : Nbibliotecas::BibliotecasSistema())
+        esperados << QStringLiteral("PodeAbrirPacote ") + biblioteca;
+    esperados << QStringList{"CriarBtnToolBar", "ConfigurarVisualMenu",       "FormShow",
+                             "FormActivate",    "Abrir TTesteApuracaoVorbPk", "FormDestroy"};
+    EXPECT_EQ(eventosForm, esperados);
+    // Everything is undone when the program leaves.
+    EXPECT_EQ(formPrincipal_, nullptr);
+    EXPECT_TRUE(Nbibliotecas::BibliotecasAbertas().isEmpty());
+    EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteApuracaoVorbPk")));
+    EXPECT_EQ(Nutilform::ActionListSistema().Count(), 0);
+    EXPECT_EQ(Nutil::codigoUsuarioLogado(), 0);
+    EXPECT_EQ(nDMSelecao().GetParams().Count(), 0);
+}
+
+TEST_F(ProjetoExecutado, RefusedLoginsEndTheProgramBeforeAnyForm) {
+    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    for (int i = 0; i < Nutilprojeto::TentativasInteracao; ++i)
+        roteiro_.logins << CredenciaisLogin{QStringLiteral("ana"), QStringLiteral("errada-errada")};
+
+    EXPECT_EQ(executar(), 1);
+
+    const QString recusa = TnDMUsuario::MensagemLoginRecusado;
+    EXPECT_EQ(roteiro_.eventos,
+              QStringList({"login", "login após: " + recusa, "login após: " + recusa, "erro: " + recusa}));
+    EXPECT_TRUE(eventosForm.isEmpty());
+}
+
+TEST_F(ProjetoExecutado, ASelectionIsAskedAgainWithWhatToCorrectAndTheExitCodeSetWins) {
+    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    Nutilprojeto::SetVerificadorSelecao([](const SelecaoProjeto& selecao) {
+        return selecao.empresa == 9 ? QStringLiteral("A empresa 9 não está cadastrada.") : QString();
+    });
+    roteiro_.logins = {CredenciaisLogin{QStringLiteral("ANA"), Senha}};
+    roteiro_.selecoes = {SelecaoProjeto{9, 1, QDate(2024, 3, 1), QDate(2024, 3, 31)},
+                         SelecaoProjeto{1, 1, QDate(2024, 3, 31), QDate(2024, 3, 1)}, Marco2024};
+    roteiro_.laco = [](TnFrmMenuBase&) {
+        Nutilprojeto::SetCodigoSaida(666);
+        return 0;
+    };
+
+    EXPECT_EQ(executar(), 666);
+    EXPECT_EQ(
+        roteiro_.eventos,
+        QStringList(
+            {"login", "seleção", "seleção após: A empresa 9 não está cadastrada.",
+             "seleção após: A data final do período (01/03/2024) é anterior à data inicial (31/03/2024).",
+             "laço"}));
+    Nutilprojeto::SetCodigoSaida(0);
+
+    struct Caso {
+        SelecaoProjeto selecao;
+        const char* problema;
+    };
+    const Caso casos[] = {
+        {{0, 1, QDate(2024, 1, 1), QDate(2024, 1, 31)}, "Selecione a empresa."},
+        {{1, 0, QDate(2024, 1, 1), QDate(2024, 1, 31)}, "Selecione o estabelecimento."},
+        {{1, 1, QDate(), QDate(2024, 1, 31)}, "Informe a data inicial do período."},
+        {{1, 1, QDate(2024, 1, 1), QDate()}, "Informe a data final do período."},
+    };
+    for (const Caso& caso : casos) {
+        try {
+            Nutilprojeto::AplicarSelecao(caso.selecao);
+            ADD_FAILURE() << caso.problema;
+        } catch (const EnError& erro) {
+            EXPECT_EQ(erro.message(), QString::fromUtf8(caso.problema));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "framework/data/ResolvedorLookup.h"
+
+#include <QRegularExpression>
+
+#include "framework/core/Errors.h"
+#include "framework/data/ConsultaSQL.h"
+#include "framework/data/DescricaoModulo.h"
+#include "framework/data/NutildbCDS.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/TnDMClientDataSet.h"
+#include "framework/db/SqlCursor.h"
+#include "framework/db/SqlLiteral.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/db/TnDMSQLDataSet.h"
+
+namespace {
+
+QStringList nomesDaLista(const QString& texto) {
+    QStringList nomes;
+    for (const QString& parte : texto.split(QLatin1Char(';'))) {
+        const QString nome = parte.trimmed();
+        if (!nome.isEmpty()) nomes.append(nome);
+    }
+    return nomes;
+}
+
+// The link of a field, as its definition describes it.
+struct Ligacao {
+    const DescricaoModulo* lookup = nullptr;  // null: the lookup class is not in the program
+    QStringList campos;                       // fields of the module
+    QStringList colunas;                      // matching columns of the lookup
+};
+
+Ligacao ligacaoDe(const TnField& campo) {
+    const auto& definicao = campo.Definicao();
+    if (!definicao || definicao->LinkLookupDataSetNome().trimmed().isEmpty())
+        throw EnError(QStringLiteral("O campo %1 não tem consulta ligada (LinkLookupDataSetNome).")
+                          .arg(campo.FieldName()));
+    Ligacao ligacao;
+    ligacao.lookup = DescricoesRegistradas().procurar(definicao->LinkLookupDataSetNome());
+    ligacao.campos = definicao->ChavesLigacao(campo.FieldName());
+    ligacao.colunas = definicao->ChavesLookup(campo.FieldName());
+    if (ligacao.campos.size() != ligacao.colunas.size())
+        throw EnError(QStringLiteral("O campo %1 liga %2 campos a %3 colunas da consulta %4.")
+                          .arg(campo.FieldName())
+                          .arg(ligacao.campos.size())
+                          .arg(ligacao.colunas.size())
+                          .arg(definicao->LinkLookupDataSetNome()));
+    for (const QString& coluna : ligacao.colunas) ConferirIdentificador(coluna, QStringLiteral("coluna"));
+    return ligacao;
+}
+
+// The lookup twin's own rows, for a lookup declared by its own SQL text instead of a table.
+TnClientDataSet* dataSetDaConsulta(const QString& nomeDataSet) {
+    auto* modulo = Nutilform::CriarDM<TnDMClientDataSet>(nomeDataSet, nullptr, QStringLiteral("Lookup"));
+    if (!modulo) return nullptr;
+    modulo->Abrir();
+    return &modulo->nClientDataSet();
+}
+
+// The lookup datasets of Nutildb::AddFieldLookup come from the twins, by name.
+[[maybe_unused]] const bool resolvedorInstalado = [] {
+    Nutildb::SetResolvedorLookup(dataSetDaConsulta);
+    return true;
+}();
+
+}  // namespace
+
+QVariant ValorLookup(TnDMClientDataSet& modulo, const TnField& campo, const QString& camposResultado) {
+    const Ligacao ligacao = ligacaoDe(campo);
+    if (!ligacao.lookup) return QVariant();
+    TnClientDataSet& dataSet = modulo.nClientDataSet();
+    QVariantList valores;
+    for (const QString& nome : ligacao.campos) {
+        const QVariant valor = dataSet.FieldByName(nome).Value();
+        if (ValorCampo::nulo(valor)) return QVariant();
+        valores.append(valor);
+    }
+    const QStringList resultado = nomesDaLista(camposResultado);
+    for (const QString& coluna : resultado) ConferirIdentificador(coluna, QStringLiteral("coluna"));
+    if (!ligacao.lookup->Tabela().isEmpty()) {
+        QStringList condicao;
+        for (int i = 0; i < valores.size(); ++i)
+            condicao.append(Nutil::ValorParaSQL(ligacao.colunas.at(i), QStringLiteral("="), valores.at(i)));
+        return TnDMSQLDataSet::PegarValorCampo(ligacao.lookup->Tabela(), resultado.join(QLatin1Char(';')),
+                                               condicao.join(QStringLiteral(" and ")));
+    }
+    TnClientDataSet* consulta = dataSetDaConsulta(ligacao.lookup->Classe());
+    if (!consulta) return QVariant();
+    return consulta->Lookup(ligacao.colunas.join(QLatin1Char(';')), valores,
+                            resultado.join(QLatin1Char(';')));
+}
+
+void ResolverTextoLookup(TnDMClientDataSet& modulo, TnField& campo, const QString& texto) {
+    const auto& definicao = campo.Definicao();
+    QString digitado = texto.trimmed();
+    if (definicao && definicao->UpperCase()) digitado = digitado.toUpper();
+    if (digitado.isEmpty()) {
+        campo.Clear();
+        return;
+    }
+    const Ligacao ligacao = ligacaoDe(campo);
+    if (!ligacao.lookup || ligacao.lookup->Tabela().isEmpty()) {
+        campo.SetAsString(digitado);
+        return;
+    }
+    const QString& tabela = ligacao.lookup->Tabela();
+    const qsizetype posicao = ligacao.campos.indexOf(campo.FieldName(), 0);
+    const int indice = posicao >= 0 ? static_cast<int>(posicao) : static_cast<int>(ligacao.campos.size()) - 1;
+    const QString colunaChave = ligacao.colunas.at(indice);
+
+    // The other link fields already typed narrow the search (a municipality within its state).
+    QStringList outras;
+    for (int i = 0; i < ligacao.campos.size(); ++i) {
+        if (i == indice) continue;
+        const QVariant valor = modulo.nClientDataSet().FieldByName(ligacao.campos.at(i)).Value();
+        if (!ValorCampo::nulo(valor))
+            outras.append(Nutil::ValorParaSQL(ligacao.colunas.at(i), QStringLiteral("="), valor));
+    }
+
+    // A key as typed.
+    try {
+        const QVariant chave = campo.ConverterValor(digitado);
+        QStringList condicao = outras;
+        condicao.append(Nutil::ValorParaSQL(colunaChave, QStringLiteral("="), chave));
+        if (TnDMSQLDataSet::PegarTemRegistro(tabela, colunaChave, condicao.join(QStringLiteral(" and ")))) {
+            campo.SetValue(chave);
+            return;
+        }
+    } catch (const EnField&) {
+        // not a value of the key's type: a name or a tax id
+    }
+
+    QStringList colunas = nomesDaLista(definicao->LinkLookupDescFindField());
+    if (colunas.isEmpty()) colunas = nomesDaLista(definicao->LinkLookupResultField());
+    colunas.removeIf([&](const QString& c) { return c.compare(colunaChave, Qt::CaseInsensitive) == 0; });
+    for (const QString& coluna : colunas) ConferirIdentificador(coluna, QStringLiteral("coluna"));
+    if (colunas.isEmpty())
+        throw EnField(campo.FieldName(),
+                      QStringLiteral("%1 \"%2\" não encontrado.").arg(campo.DisplayLabel(), digitado));
+
+    QString digitos = digitado;
+    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    const bool pontuado = !digitos.isEmpty() && digitos != digitado && digitos.size() * 2 >= digitado.size();
+    QStringList procura;
+    for (const QString& coluna : colunas) {
+        procura.append(QStringLiteral("upper(%1) like %2")
+                           .arg(coluna, Nutil::ValorParaSQL(digitado.toUpper() + QLatin1Char('%'))));
+        if (pontuado) procura.append(Nutil::ValorParaSQL(coluna, QStringLiteral("="), digitos));
+    }
+    QStringList condicao = outras;
+    condicao.append(QLatin1Char('(') + procura.join(QStringLiteral(" or ")) + QLatin1Char(')'));
+    const QString sql = QStringLiteral("select %1, %2 from %3 where %4")
+                            .arg(colunaChave, colunas.join(QStringLiteral(", ")), tabela,
+                                 condicao.join(QStringLiteral(" and ")));
+    std::unique_ptr<SqlCursor> cursor = nDMConexao().ExecuteQuery(sql);
+    QVariantList encontrados;
+    QVariant exato;
+    int exatos = 0;
+    while (cursor->next()) {
+        const QVariant chave = cursor->value(0);
+        if (!encontrados.contains(chave)) encontrados.append(chave);
+        for (int c = 1; c < cursor->columnCount(); ++c) {
+            const QString valor = cursor->value(c).toString();
+            if (valor.compare(digitado, Qt::CaseInsensitive) == 0 || (pontuado && valor == digitos)) {
+                if (exatos == 0 || exato != chave) ++exatos;
+                exato = chave;
+                break;
+            }
+        }
+    }
+    if (exatos == 1) {
+        campo.SetValue(exato);
+        return;
+    }
+    if (encontrados.size() == 1) {
+        campo.SetValue(encontrados.first());
+        return;
+    }
+    if (encontrados.isEmpty())
+        throw EnField(campo.FieldName(),
+                      QStringLiteral("%1 \"%2\" não encontrado.").arg(campo.DisplayLabel(), digitado));
+    throw EnField(campo.FieldName(),
+                  QStringLiteral("Há mais de um registro de %1 para \"%2\": informe o código.")
+                      .arg(campo.DisplayLabel(), digitado));
+}
