@@ -1,5 +1,7 @@
 #include "framework/data/TnClientDataSet.h"
 
+#include "framework/data/Definicao.h"
+
 #include <QVarLengthArray>
 #include <algorithm>
 #include <unordered_map>
@@ -1133,6 +1135,8 @@ void TnClientDataSet::conferirObrigatorios() {
     const Estado& d = *d_;
     for (const auto& field : fields_) {
         if (!field->required_ || field->fieldKind_ != fkData) continue;
+        // A key that the store gives from its sequence is still empty when a new row is posted.
+        if (state_ == dsInsert && field->Definicao() && field->Definicao()->AutoIncrementar()) continue;
         const QVariant& value = d.buffer[static_cast<size_t>(field->storageIndex_)];
         const bool vazio = ValorCampo::nulo(value) || (ehTextoCanonico(value) && value.toString().isEmpty());
         if (vazio)

@@ -1,4 +1,5 @@
 #include "framework/data/TnClientDataSet.h"
+#include "framework/data/Definicao.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,20 @@ TEST(TnClientDataSetPost, AnEmptyTextIsEmptyForRequiredButNotNull) {
     ds->FieldByName("NOME").SetAsString(QString(""));
     EXPECT_FALSE(ds->FieldByName("NOME").IsNull());
     EXPECT_EQ(campoDoErro([&] { ds->Post(); }), QStringLiteral("NOME"));
+}
+
+TEST(TnClientDataSetPost, AKeyGivenByTheStoreIsNotRequiredWhenTheRowIsNew) {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->AddField("CHAVE", ftInteger, 0, true);
+    ds->CreateDataSet();
+    auto definicao = std::make_shared<TnDefinicao>();
+    definicao->SetAutoIncrementar(true);
+    ds->FieldByName("CHAVE").SetDefinicao(definicao);
+    ds->Append();
+    ds->Post();  // the provider gives the key when the row is stored
+    ds->Edit();
+    ds->FieldByName("CHAVE").Clear();
+    EXPECT_EQ(campoDoErro([&] { ds->Post(); }), QStringLiteral("CHAVE"));  // a stored row keeps its key
 }
 
 TEST(TnClientDataSetFields, WrongTypesTooLongTextsAndRangesAreRefusedNamingTheField) {
