@@ -348,4 +348,13 @@ QStringList StrToStrArray(const QString& text, const QString& separator) {
     return text.split(separator, Qt::KeepEmptyParts);
 }
 
+QStringList ListaDeNomes(const QString& text) {
+    QStringList names;
+    for (const QString& part : text.split(QLatin1Char(';'))) {
+        const QString name = part.trimmed();
+        if (!name.isEmpty()) names.append(name);
+    }
+    return names;
+}
+
 }  // namespace Nutil

@@ -65,4 +65,7 @@ QString PreencherDireita(const QString& text, int width, QChar fill = QLatin1Cha
 // an empty list).
 QStringList StrToStrArray(const QString& text, const QString& separator = QStringLiteral(";"));
 
+// The names of a ";" list such as "CODIGOEMPRESA;CODIGOESTAB": trimmed, empty items dropped.
+QStringList ListaDeNomes(const QString& text);
+
 }  // namespace Nutil

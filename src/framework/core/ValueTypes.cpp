@@ -54,4 +54,23 @@ namespace {
 const bool registeredAtStartUp = (registerValueTypes(), true);
 }  // namespace
 
+bool ehTipoInteiro(int metaTypeId) {
+    switch (metaTypeId) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Char:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace Nutil

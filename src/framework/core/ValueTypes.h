@@ -7,4 +7,7 @@ namespace Nutil {
 // other and from double and QString. Idempotent and thread-safe; it also runs at start-up.
 void registerValueTypes();
 
+// Whether a Qt type holds a whole number (every signed and unsigned integer width).
+bool ehTipoInteiro(int metaTypeId);
+
 }  // namespace Nutil

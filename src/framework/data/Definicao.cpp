@@ -1,5 +1,7 @@
 #include "framework/data/Definicao.h"
 
+#include "framework/core/NumberText.h"
+
 #include <algorithm>
 
 #include "framework/core/Errors.h"
@@ -28,15 +30,7 @@ bool contem(const QStringList& lista, const QString& nome) {
     return lista.contains(nome.trimmed(), Qt::CaseInsensitive);
 }
 
-// The names of a ";" list, trimmed, without empty items.
-QStringList nomesDaLista(const QString& texto) {
-    QStringList nomes;
-    for (const QString& parte : texto.split(QLatin1Char(';'))) {
-        const QString nome = parte.trimmed();
-        if (!nome.isEmpty()) nomes.append(nome);
-    }
-    return nomes;
-}
+QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
 
 // The event's name as Eventos spells it; EnError for a name that is no event.
 const QString& nomeEvento(const QString& evento) {

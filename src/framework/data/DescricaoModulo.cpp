@@ -1,20 +1,14 @@
 #include "framework/data/DescricaoModulo.h"
 
+#include "framework/core/NumberText.h"
+
 #include "framework/core/Errors.h"
 #include "framework/data/Dicionario.h"
 #include "framework/data/Selecao.h"
 
 namespace {
 
-// The names of a ";" text, trimmed, without empty items.
-QStringList nomesDaLista(const QString& texto) {
-    QStringList nomes;
-    for (const QString& parte : texto.split(QLatin1Char(';'))) {
-        const QString nome = parte.trimmed();
-        if (!nome.isEmpty()) nomes.append(nome);
-    }
-    return nomes;
-}
+QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "framework/data/IndiceDataSet.h"
 
+#include "framework/core/ValueTypes.h"
+
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -56,19 +58,8 @@ bool eh(const QVariant& value) {
 enum class Classe { Nenhuma, Inteiro, Flutuante, Exato, Texto, Data, DataHora, Hora, Logico };
 
 Classe classe(const QVariant& value) {
+    if (Nutil::ehTipoInteiro(value.metaType().id())) return Classe::Inteiro;
     switch (value.metaType().id()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-        case QMetaType::Char:
-            return Classe::Inteiro;
         case QMetaType::Double:
         case QMetaType::Float:
             return Classe::Flutuante;

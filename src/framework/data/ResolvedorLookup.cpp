@@ -1,5 +1,7 @@
 #include "framework/data/ResolvedorLookup.h"
 
+#include "framework/core/NumberText.h"
+
 #include <QRegularExpression>
 
 #include "framework/core/Errors.h"
@@ -15,14 +17,7 @@
 
 namespace {
 
-QStringList nomesDaLista(const QString& texto) {
-    QStringList nomes;
-    for (const QString& parte : texto.split(QLatin1Char(';'))) {
-        const QString nome = parte.trimmed();
-        if (!nome.isEmpty()) nomes.append(nome);
-    }
-    return nomes;
-}
+QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
 
 // The link of a field, as its definition describes it.
 struct Ligacao {

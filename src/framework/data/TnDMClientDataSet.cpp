@@ -1,5 +1,7 @@
 #include "framework/data/TnDMClientDataSet.h"
 
+#include "framework/core/NumberText.h"
+
 #include <QSet>
 
 #include "framework/app/Ndialogs.h"
@@ -18,14 +20,7 @@
 
 namespace {
 
-QStringList nomesDaLista(const QString& texto) {
-    QStringList nomes;
-    for (const QString& parte : texto.split(QLatin1Char(';'))) {
-        const QString nome = parte.trimmed();
-        if (!nome.isEmpty()) nomes.append(nome);
-    }
-    return nomes;
-}
+QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
 
 TFieldType tipoDoCampo(TipoCampoModulo tipo) {
     switch (tipo) {

@@ -1,5 +1,7 @@
 #include "framework/data/TnField.h"
 
+#include "framework/core/ValueTypes.h"
+
 #include <QMetaType>
 #include <cmath>
 #include <limits>
@@ -21,24 +23,7 @@ bool eh(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<T>();
 }
 
-bool ehInteiro(const QVariant& value) {
-    switch (value.metaType().id()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-        case QMetaType::Char:
-            return true;
-        default:
-            return false;
-    }
-}
+bool ehInteiro(const QVariant& value) { return Nutil::ehTipoInteiro(value.metaType().id()); }
 
 bool ehReal(const QVariant& value) {
     return value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float;

@@ -1,5 +1,7 @@
 #include "framework/db/SqlLiteral.h"
 
+#include "framework/core/ValueTypes.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -57,24 +59,7 @@ QString dateTimeText(const QDateTime& dateTime) {
     return quoted(dateTime.toString(format));
 }
 
-bool isIntegerType(int id) {
-    switch (id) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-        case QMetaType::Char:
-            return true;
-        default:
-            return false;
-    }
-}
+bool isIntegerType(int id) { return Nutil::ehTipoInteiro(id); }
 
 bool isTextType(int id) {
     return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;

@@ -1,5 +1,7 @@
 #include "framework/expr/ValoresExpressao.h"
 
+#include "framework/core/ValueTypes.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -19,20 +21,10 @@ enum class Classe { Vazio, Logico, Numero, Data, Texto, Lista, Outro };
 Classe classificar(const QVariant& valor) {
     if (!valor.isValid() || valor.isNull()) return Classe::Vazio;
     const int tipo = valor.typeId();
+    if (Nutil::ehTipoInteiro(tipo)) return Classe::Numero;
     switch (tipo) {
         case QMetaType::Bool:
             return Classe::Logico;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
         case QMetaType::Double:
         case QMetaType::Float:
             return Classe::Numero;
