@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libqt6sql6-ibase libqt6sql6-psql qt6-qpa-plugins
+  qt6-base-dev libqt6sql6-ibase libqt6sql6-psql qt6-qpa-plugins libqt6svg6 breeze-icon-theme
   firebird3.0-server-core libfbclient2 firebird-dev
   zlib1g-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
 )

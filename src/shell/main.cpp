@@ -1,8 +1,13 @@
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTextStream>
+#include <functional>
+#include <memory>
 
+#include "framework/app/ExecucaoHeadless.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
@@ -10,6 +15,7 @@
 #include "framework/db/Conversao.h"
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/TnDMConexao.h"
+#include "framework/ui/ProjetoDesktop.h"
 
 namespace {
 
@@ -19,9 +25,52 @@ QString nomeDoServidor(TipoCon tipo) {
     return tipo == TipoCon::PostgreSql ? QStringLiteral("PostgreSQL") : QStringLiteral("Firebird");
 }
 
+const QString TituloPrograma = QStringLiteral("Fiscal - Torvane");
+// The main window; the program's own (TVorbSMenu) takes its place once it exists.
+const QString ClasseMenu = QStringLiteral("TnFrmMenuTorvane");
+
+QCommandLineOption opcaoArquivo() {
+    return QCommandLineOption(
+        QStringLiteral("arquivo"),
+        QStringLiteral("Usa o arquivo do Firebird embutido indicado em vez do banco configurado."),
+        QStringLiteral("caminho"));
+}
+
+QCommandLineOption opcaoVerificar() {
+    return QCommandLineOption(
+        QStringLiteral("verificar-tudo"),
+        QStringLiteral("Compara todo o catálogo do banco com o esquema, mesmo quando a última conversão "
+                       "registrada já é a da versão atual."));
+}
+
+// Whether this run opens the desktop window: no command, and neither help nor version asked.
+// Read before the application object exists, since only the window needs a QApplication (and
+// a display): the commands run on machines without one.
+bool abreJanela(int argc, char** argv) {
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser previa;
+    previa.addHelpOption();
+    previa.addVersionOption();
+    previa.addOption(opcaoArquivo());
+    previa.addOption(opcaoVerificar());
+    return previa.parse(argumentos) && previa.positionalArguments().isEmpty() &&
+           !previa.isSet(QStringLiteral("help")) && !previa.isSet(QStringLiteral("help-all")) &&
+           !previa.isSet(QStringLiteral("version"));
+}
+
+// A failure before or around the window is also shown in it, since whoever started the program
+// from the desktop sees no terminal.
+void mostrarNaJanela(const QString& texto) {
+    if (dynamic_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, QStringLiteral("Erro"), texto);
+}
+
 // Opens (creating an embedded file when missing) and converts the database; the work the
-// program does at every start before its window opens.
-int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo) {
+// program does at every start before its window opens. `depois` runs on the open database
+// (the desktop window) and gives the exit code.
+int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo,
+                         const std::function<int()>& depois = {}) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     // The connections close while the application object still exists, whatever happens.
@@ -40,15 +89,19 @@ int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo) {
         for (const QString& line : resultado.descricao()) out << line << '\n';
         for (const QString& conflito : Nutilform::ConflitosRegistro())
             err << QStringLiteral("Aviso: ") << conflito << '\n';
-        return 0;
+        out.flush();
+        err.flush();
+        return depois ? depois() : 0;
     } catch (const EnError& error) {
         Nutil::LogarSumario(error.message());
         err << QStringLiteral("Erro: ") << error.message() << '\n';
+        mostrarNaJanela(error.message());
     } catch (const std::exception& error) {
         Nutil::LogarSumario(QString::fromUtf8(error.what()));
-        err << QStringLiteral("Erro no banco de dados %1: %2")
-                   .arg(config.descricao(), QString::fromUtf8(error.what()))
-            << '\n';
+        const QString mensagem = QStringLiteral("Erro no banco de dados %1: %2")
+                                     .arg(config.descricao(), QString::fromUtf8(error.what()));
+        err << mensagem << '\n';
+        mostrarNaJanela(mensagem);
     }
     return 1;
 }
@@ -56,9 +109,16 @@ int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const bool janela = abreJanela(argc, argv);
+    const std::unique_ptr<QCoreApplication> app =
+        janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorb"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORB_VERSION));
+
+    // "processo" has options of its own, read by its runner.
+    const QStringList argumentos = QCoreApplication::arguments();
+    if (argumentos.size() > 1 && argumentos.at(1) == Nexecucaoheadless::ComandoProcesso)
+        return Nexecucaoheadless::ExecutarComandoProcesso(argumentos.mid(2), QStringLiteral("TVorbSMenu"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -66,23 +126,21 @@ int main(int argc, char** argv) {
         "Comandos:\n"
         "  banco   Abre o banco de dados configurado (criando o arquivo do Firebird embutido quando não\n"
         "          existe), converte-o para a versão atual do programa e mostra onde ele está e o que a\n"
-        "          conversão fez. Termina com código 0, ou com 1 e a mensagem do erro.\n\n"
-        "Sem comando, o programa faz o mesmo que \"banco\"."));
+        "          conversão fez. Termina com código 0, ou com 1 e a mensagem do erro.\n"
+        "  processo Executa um processo pelo nome da classe e mostra a sua árvore de mensagens\n"
+        "          (vorb processo --help).\n\n"
+        "Sem comando, o programa faz o mesmo que \"banco\" e abre a janela do sistema: acesso do usuário,\n"
+        "escolha da empresa, do estabelecimento e do período, e os menus."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("banco (o padrão)"),
+    parser.addPositionalArgument(QStringLiteral("comando"),
+                                 QStringLiteral("banco ou processo; sem comando, a janela"),
                                  QStringLiteral("[comando]"));
-    const QCommandLineOption arquivoOption(
-        QStringLiteral("arquivo"),
-        QStringLiteral("Usa o arquivo do Firebird embutido indicado em vez do banco configurado."),
-        QStringLiteral("caminho"));
-    const QCommandLineOption verificarOption(
-        QStringLiteral("verificar-tudo"),
-        QStringLiteral("Compara todo o catálogo do banco com o esquema, mesmo quando a última conversão "
-                       "registrada já é a da versão atual."));
+    const QCommandLineOption arquivoOption = opcaoArquivo();
+    const QCommandLineOption verificarOption = opcaoVerificar();
     parser.addOption(arquivoOption);
     parser.addOption(verificarOption);
-    parser.process(app);
+    parser.process(*app);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1 || (positional.size() == 1 && positional.first() != ComandoBanco)) {
@@ -97,6 +155,9 @@ int main(int argc, char** argv) {
         config = ConexaoConfig::padrao();
         config.arquivo = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
     }
-    // The desktop window comes after the database is ready; until then every start converts.
-    return abrirEConverterBanco(config, parser.isSet(verificarOption));
+    // The desktop window comes after the database is ready: every start converts first.
+    if (!janela) return abrirEConverterBanco(config, parser.isSet(verificarOption));
+    return abrirEConverterBanco(config, parser.isSet(verificarOption), [] {
+        return Nutilprojeto::ExecutarProjetoDesktop(TituloPrograma, ClasseMenu);
+    });
 }

@@ -1,0 +1,119 @@
+#include "framework/ui/CadastroEmpresas.h"
+
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include "framework/db/TnDMConexao.h"
+
+namespace {
+
+// The columns a table is recognised by and the columns tried, in order, for its names. Every
+// name comes from these lists, never from outside.
+const QString ColunaEmpresa = QStringLiteral("CODIGOEMPRESA");
+const QString ColunaEstab = QStringLiteral("CODIGOESTAB");
+const QStringList NomesEmpresa = {QStringLiteral("NOMEEMPRESA"), QStringLiteral("RAZAOSOCIAL")};
+const QStringList NomesEstab = {QStringLiteral("NOMEESTAB"), QStringLiteral("APELIDOESTAB")};
+
+QStringList colunasDaTabela(const QSqlDatabase& banco, const QString& tabela) {
+    for (const QString& nome : banco.tables(QSql::Tables)) {
+        if (nome.compare(tabela, Qt::CaseInsensitive) != 0) continue;
+        const QSqlRecord registro = banco.record(nome);
+        QStringList colunas;
+        for (int i = 0; i < registro.count(); ++i) colunas.append(registro.fieldName(i).toUpper());
+        return colunas;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString ItemCadastro::caption() const {
+    const QString texto = QStringLiteral("%1").arg(codigo, 4, 10, QLatin1Char('0'));
+    return nome.isEmpty() ? texto : texto + QStringLiteral(" - ") + nome;
+}
+
+CadastroEmpresas::CadastroEmpresas(TnDMConexao& conexao) : conexao_(conexao) {
+    if (!conexao.Conectado()) return;
+    const QSqlDatabase banco = conexao.database();
+    auto reconhecer = [&](const QString& tabela, const QStringList& chaves, const QStringList& nomes) {
+        Tabela result;
+        const QStringList colunas = colunasDaTabela(banco, tabela);
+        for (const QString& chave : chaves)
+            if (!colunas.contains(chave)) return result;
+        result.existe = true;
+        for (const QString& nome : nomes)
+            if (colunas.contains(nome)) {
+                result.colunaNome = nome;
+                break;
+            }
+        return result;
+    };
+    empresa_ = reconhecer(QStringLiteral("EMPRESA"), {ColunaEmpresa}, NomesEmpresa);
+    estab_ = reconhecer(QStringLiteral("ESTAB"), {ColunaEmpresa, ColunaEstab}, NomesEstab);
+}
+
+QList<ItemCadastro> CadastroEmpresas::ler(const QString& tabela, const Tabela& definicao,
+                                          const QString& colunaCodigo, const QString& condicao,
+                                          const ValoresSql& valores) const {
+    if (!definicao.existe) return {};
+    const QString colunas = definicao.colunaNome.isEmpty()
+                                ? colunaCodigo
+                                : colunaCodigo + QStringLiteral(", ") + definicao.colunaNome;
+    std::unique_ptr<SqlCursor> cursor = conexao_.ExecuteQuery(
+        QStringLiteral("select %1 from %2 where %3 order by %4").arg(colunas, tabela, condicao, colunaCodigo),
+        valores);
+    QList<ItemCadastro> itens;
+    while (cursor->next()) {
+        ItemCadastro item;
+        item.codigo = cursor->value(colunaCodigo).toInt();
+        if (!definicao.colunaNome.isEmpty())
+            item.nome = cursor->value(definicao.colunaNome).toString().trimmed();
+        itens.append(item);
+    }
+    return itens;
+}
+
+QList<ItemCadastro> CadastroEmpresas::empresas() const {
+    return ler(QStringLiteral("EMPRESA"), empresa_, ColunaEmpresa, QStringLiteral("1 = 1"), {});
+}
+
+QList<ItemCadastro> CadastroEmpresas::estabs(int codigoEmpresa) const {
+    return ler(QStringLiteral("ESTAB"), estab_, ColunaEstab,
+               QStringLiteral("CODIGOEMPRESA = :pCodigoEmpresa"), {codigoEmpresa});
+}
+
+std::optional<ItemCadastro> CadastroEmpresas::empresa(int codigoEmpresa) const {
+    const QList<ItemCadastro> itens = ler(QStringLiteral("EMPRESA"), empresa_, ColunaEmpresa,
+                                          QStringLiteral("CODIGOEMPRESA = :pCodigoEmpresa"), {codigoEmpresa});
+    if (itens.isEmpty()) return std::nullopt;
+    return itens.first();
+}
+
+std::optional<ItemCadastro> CadastroEmpresas::estab(int codigoEmpresa, int codigoEstab) const {
+    const QList<ItemCadastro> itens =
+        ler(QStringLiteral("ESTAB"), estab_, ColunaEstab,
+            QStringLiteral("CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab"),
+            {codigoEmpresa, codigoEstab});
+    if (itens.isEmpty()) return std::nullopt;
+    return itens.first();
+}
+
+bool CadastroEmpresas::existeEmpresa(int codigoEmpresa) const {
+    return !empresa_.existe || empresa(codigoEmpresa).has_value();
+}
+
+bool CadastroEmpresas::existeEstab(int codigoEmpresa, int codigoEstab) const {
+    return !estab_.existe || estab(codigoEmpresa, codigoEstab).has_value();
+}
+
+QString CadastroEmpresas::nomeEmpresa(int codigoEmpresa) const {
+    const std::optional<ItemCadastro> item = empresa(codigoEmpresa);
+    return item ? item->nome : QString();
+}
+
+QString CadastroEmpresas::nomeEstab(int codigoEmpresa, int codigoEstab) const {
+    const std::optional<ItemCadastro> item = estab(codigoEmpresa, codigoEstab);
+    return item ? item->nome : QString();
+}

@@ -1,0 +1,142 @@
+#include "framework/ui/ProjetoDesktop.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTranslator>
+
+#include "framework/app/Ndialogs.h"
+#include "framework/app/Usuario.h"
+#include "framework/data/Selecao.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/process/Progresso.h"
+#include "framework/ui/DialogosQt.h"
+#include "framework/ui/FrmLogin.h"
+#include "framework/ui/FrmSelecao.h"
+#include "framework/ui/Icones.h"
+#include "framework/ui/ProgressoQt.h"
+#include "framework/ui/TnFrmMenu.h"
+
+InteracaoProjetoQt::InteracaoProjetoQt(ServicoDialogosQt& dialogos) : dialogos_(dialogos) {}
+
+InteracaoProjetoQt::~InteracaoProjetoQt() = default;
+
+std::optional<QString> InteracaoProjetoQt::pedirSenhaAdministrador(const QString& usuario) {
+    TnFrmSenhaAdministrador dialogo(usuario);
+    if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+    administradorCriado_ = usuario;
+    return dialogo.senha();
+}
+
+std::optional<Nutilprojeto::CredenciaisLogin> InteracaoProjetoQt::pedirLogin(const QString&,
+                                                                             const QString& recusa) {
+    if (!login_) {
+        login_ = std::make_unique<TnFrmLogin>();
+        // Right after the first start the administrator is the one who logs in.
+        if (!administradorCriado_.isEmpty()) {
+            login_->Usuario().setText(administradorCriado_);
+            login_->Senha().setFocus();
+        }
+    }
+    login_->hide();  // shown again as modal
+    login_->setEnabled(true);
+    login_->SetRecusa(recusa);
+    if (login_->exec() != QDialog::Accepted) {
+        fecharLogin();
+        return std::nullopt;
+    }
+    // The runner checks the password now and waits after a refusal: the dialog stays in sight.
+    login_->setEnabled(false);
+    login_->show();
+    return login_->Credenciais();
+}
+
+void InteracaoProjetoQt::fecharLogin() {
+    if (!login_) return;
+    login_->hide();
+    login_.reset();
+}
+
+std::optional<Nutilprojeto::SelecaoProjeto> InteracaoProjetoQt::escolherSelecao(const QString& problema) {
+    // Asked only after a login the runner accepted.
+    if (login_) {
+        TnFrmLogin::LembrarUsuario(login_->Credenciais().usuario);
+        fecharLogin();
+    }
+    TnFrmSelecao dialogo(nDMSelecao(), nDMConexao(), TnFrmSelecao::Modo::Escolher);
+    dialogo.SetProblema(problema);
+    if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+    return dialogo.Escolha();
+}
+
+int InteracaoProjetoQt::executar(TnFrmMenuBase& formPrincipal) {
+    fecharLogin();
+    auto* janela = dynamic_cast<QWidget*>(&formPrincipal);
+    if (!janela) {
+        mostrarErro(
+            QStringLiteral("O formulário principal %1 não tem janela.").arg(formPrincipal.ClassName()));
+        return 1;
+    }
+    SelecaoLembrada::daSelecao(nDMSelecao()).gravar();
+    dialogos_.setJanela(janela);
+    if (auto* menu = dynamic_cast<TnFrmMenu*>(&formPrincipal)) {
+        dialogos_.setAbrirClasse([menu](const QString& classe) {
+            PedidoAbrirClasse pedido;
+            pedido.classe = classe;
+            pedido.modal = false;
+            menu->AbrirClasse(pedido);
+        });
+    }
+    janela->showMaximized();
+    const int codigo = QApplication::exec();
+    dialogos_.setAbrirClasse({});
+    dialogos_.setJanela(nullptr);
+    return codigo;
+}
+
+void InteracaoProjetoQt::mostrarErro(const QString& mensagem) {
+    Ndialogs::nMessageDlg(mensagem, Ndialogs::TipoDialogo::Erro, {Ndialogs::BotaoOk});
+}
+
+namespace Nutilprojeto {
+
+void ConfigurarAparencia() {
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(brasil);
+    static bool traduzido = false;
+    if (!traduzido) {
+        traduzido = true;
+        auto* traducao = new QTranslator(qApp);
+        if (traducao->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(traducao);
+        else
+            delete traducao;
+    }
+    Nutilicone::configurarTemaIcones();
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
+}
+
+int ExecutarProjetoDesktop(const QString& titulo, const QString& classeMenu) {
+    ConfigurarAparencia();
+    ServicoDialogosQt dialogos;
+    Ndialogs::ServicoInstalado servicoInstalado(dialogos);
+    InteracaoProjetoQt interacao(dialogos);
+    InteracaoProjeto* anterior = interacaoProjeto();
+    SetInteracaoProjeto(&interacao);
+    Nfraprogresso_u::SetFabricaObservador([] { return Nfraprogresso_u::CriarObservadorDialogo(); });
+    nDMUsuario().SetEsperar(&EsperarComTela);
+    struct Restauracao {
+        InteracaoProjeto* anterior;
+        ~Restauracao() {
+            Nfraprogresso_u::SetFabricaObservador({});
+            SetInteracaoProjeto(anterior);
+        }
+    } restauracao{anterior};
+
+    TnFrmMenuBase* formPrincipal = nullptr;
+    return ExecutarProjeto(titulo, QString(), classeMenu, formPrincipal);
+}
+
+}  // namespace Nutilprojeto

@@ -1,0 +1,132 @@
+#include "framework/ui/ProjetoDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "framework/app/Usuario.h"
+#include "framework/core/Pastas.h"
+#include "framework/core/Session.h"
+#include "framework/ui/AjudaTestesTela.h"
+#include "framework/ui/FrmLogin.h"
+#include "framework/ui/FrmSelecao.h"
+#include "framework/ui/TnFrmMenuTorvane.h"
+#include "testing/TestDatabase.h"
+
+using namespace AjudaTestesTela;
+
+namespace {
+
+const QString Senha = QStringLiteral("correta-Cavalo-42");
+
+class ProjetoDesktop : public TestDatabase {
+  protected:
+    void SetUp() override {
+        TestDatabase::SetUp();
+        ASSERT_TRUE(pasta_.isValid());
+        Nutil::setFolderRoot(pasta_.path());
+    }
+    void TearDown() override {
+        Nutil::setFolderRoot(QString());
+        TestDatabase::TearDown();
+    }
+
+    // Chooses company 1, establishment 2 and May 2024, then waits for the main window, reads
+    // it and closes it.
+    void escolherEFechar() {
+        aoAbrir<TnFrmSelecao>([this](TnFrmSelecao& selecao) {
+            selecao.Empresa().setEditText(QStringLiteral("1"));
+            selecao.Estab().setEditText(QStringLiteral("2"));
+            selecao.Competencia().setDate(QDate(2024, 5, 1));
+            aoMostrarJanela();
+            clicar(selecao, QStringLiteral("Ok"));
+        });
+    }
+
+    void aoMostrarJanela() {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [this, timer] {
+            for (QWidget* janela : QApplication::topLevelWidgets()) {
+                auto* principal = dynamic_cast<TnFrmMenuTorvane*>(janela);
+                if (!principal || !principal->isVisible()) continue;
+                timer->stop();
+                timer->deleteLater();
+                titulo_ = principal->windowTitle();
+                periodo_ = principal->TextoPainel(3);
+                principal->close();
+                QApplication::exit(0);
+                return;
+            }
+        });
+        timer->start(5);
+    }
+
+    QTemporaryDir pasta_;
+    QString titulo_;
+    QString periodo_;
+};
+
+TEST_F(ProjetoDesktop, FirstStartGoesFromTheAdministratorPasswordToTheMainWindow) {
+    aoAbrir<TnFrmSenhaAdministrador>([this](TnFrmSenhaAdministrador& senha) {
+        senha.Senha().setText(Senha);
+        senha.Confirmacao().setText(Senha);
+        aoAbrir<TnFrmLogin>([this](TnFrmLogin& login) {
+            EXPECT_EQ(login.Usuario().text(), TnDMUsuario::NomeAdministrador);
+            login.Senha().setText(Senha);
+            escolherEFechar();
+            clicar(login, QStringLiteral("Entrar"));
+        });
+        clicar(senha, QStringLiteral("Ok"));
+    });
+    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
+                                                   QStringLiteral("TnFrmMenuTorvane")),
+              0);
+    EXPECT_EQ(titulo_, QStringLiteral("Fiscal - Teste - 0001 / 0002"));
+    EXPECT_EQ(periodo_, QStringLiteral("Período: 01/05/2024 a 31/05/2024"));
+    // The next start proposes the same user and selection.
+    EXPECT_EQ(TnFrmLogin::UltimoUsuario(), TnDMUsuario::NomeAdministrador);
+    const std::optional<TnUsuario> administrador = nDMUsuario().PegarUsuario(TnDMUsuario::NomeAdministrador);
+    ASSERT_TRUE(administrador);
+    Nutil::setUsuarioLogado(administrador->codigo, administrador->nome);  // remembered per user
+    EXPECT_EQ(SelecaoLembrada::ler().estab, 2);
+    Nutil::setUsuarioLogado(0, QString());
+}
+
+TEST_F(ProjetoDesktop, ARefusedLoginComesBackWithTheReason) {
+    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    QString recusa;
+    aoAbrir<TnFrmLogin>([&](TnFrmLogin& login) {
+        login.Usuario().setText(QStringLiteral("ana"));
+        login.Senha().setText(QStringLiteral("errada-errada"));
+        aoAbrir<TnFrmLogin>(
+            [&](TnFrmLogin& deNovo) {
+                recusa = deNovo.Mensagem().text();
+                deNovo.Senha().setText(Senha);
+                escolherEFechar();
+                clicar(deNovo, QStringLiteral("Entrar"));
+            },
+            10000);
+        clicar(login, QStringLiteral("Entrar"));
+    });
+    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
+                                                   QStringLiteral("TnFrmMenuTorvane")),
+              0);
+    EXPECT_EQ(recusa, TnDMUsuario::MensagemLoginRecusado);
+    EXPECT_EQ(titulo_, QStringLiteral("Fiscal - Teste - 0001 / 0002"));
+}
+
+TEST_F(ProjetoDesktop, GivingUpAtTheLoginEndsWithoutAWindow) {
+    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    aoAbrir<TnFrmLogin>([](TnFrmLogin& login) { clicar(login, QStringLiteral("Cancelar")); });
+    EXPECT_NE(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
+                                                   QStringLiteral("TnFrmMenuTorvane")),
+              0);
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TnFrmMenuTorvane*>(janela), nullptr);
+}
+
+}  // namespace
