@@ -100,12 +100,14 @@ std::optional<ItemCadastro> CadastroEmpresas::estab(int codigoEmpresa, int codig
     return itens.first();
 }
 
+// An empty register accepts any code, so that a new database can be set up from inside the
+// program; once it holds rows, only registered codes are accepted.
 bool CadastroEmpresas::existeEmpresa(int codigoEmpresa) const {
-    return !empresa_.existe || empresa(codigoEmpresa).has_value();
+    return !temEmpresas() || empresa(codigoEmpresa).has_value();
 }
 
 bool CadastroEmpresas::existeEstab(int codigoEmpresa, int codigoEstab) const {
-    return !estab_.existe || estab(codigoEmpresa, codigoEstab).has_value();
+    return !estab_.existe || estabs(codigoEmpresa).isEmpty() || estab(codigoEmpresa, codigoEstab).has_value();
 }
 
 QString CadastroEmpresas::nomeEmpresa(int codigoEmpresa) const {

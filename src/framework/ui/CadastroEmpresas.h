@@ -23,7 +23,8 @@ class CadastroEmpresas {
   public:
     explicit CadastroEmpresas(TnDMConexao& conexao);
 
-    bool temEmpresas() const { return empresa_.existe; }
+    // Whether the register holds companies to choose from (else the codes are typed).
+    bool temEmpresas() const { return empresa_.existe && !empresas().isEmpty(); }
     bool temEstabs() const { return estab_.existe; }
 
     QList<ItemCadastro> empresas() const;

@@ -105,7 +105,7 @@ TnFrmSelecao::TnFrmSelecao(TnDMSelecao& selecao, TnDMConexao& conexao, Modo modo
     if (!cadastro_->temEmpresas()) {
         auto* aviso = new QLabel(
             QStringLiteral(
-                "O cadastro de empresas ainda não existe neste banco de dados: informe os códigos."),
+                "Nenhuma empresa cadastrada ainda: informe os códigos."),
             this);
         aviso->setWordWrap(true);
         layout->addWidget(aviso);

@@ -36,16 +36,19 @@ class SelecaoEmpresa : public TestDatabase {
     // The general registers' tables, as far as the selection reads them.
     void criarCadastros() {
         TnDMConexao& conexao = nDMConexao();
-        conexao.Executar(QStringLiteral(
-            "create table EMPRESA (CODIGOEMPRESA integer not null primary key, NOMEEMPRESA varchar(60))"));
-        conexao.Executar(QStringLiteral(
-            "create table ESTAB (CODIGOEMPRESA integer not null, CODIGOESTAB integer not null, "
-            "NOMEESTAB varchar(60), primary key (CODIGOEMPRESA, CODIGOESTAB))"));
-        conexao.ExecuteCommand(QStringLiteral("insert into EMPRESA values (1, 'ALFA LTDA')"));
-        conexao.ExecuteCommand(QStringLiteral("insert into EMPRESA values (2, 'BETA SA')"));
-        conexao.ExecuteCommand(QStringLiteral("insert into ESTAB values (1, 1, 'MATRIZ')"));
-        conexao.ExecuteCommand(QStringLiteral("insert into ESTAB values (1, 2, 'FILIAL SC')"));
-        conexao.ExecuteCommand(QStringLiteral("insert into ESTAB values (2, 1, 'UNICA')"));
+        conexao.ExecuteCommand(
+            QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA LTDA')"));
+        conexao.ExecuteCommand(
+            QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, 'BETA SA')"));
+        conexao.ExecuteCommand(
+            QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) values "
+                           "(1, 1, 'MATRIZ', 'SC')"));
+        conexao.ExecuteCommand(
+            QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) values "
+                           "(1, 2, 'FILIAL SC', 'SC')"));
+        conexao.ExecuteCommand(
+            QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) values "
+                           "(2, 1, 'UNICA', 'SP')"));
     }
 
     static QStringList itens(const QComboBox& combo) {

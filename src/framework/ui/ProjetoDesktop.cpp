@@ -1,4 +1,5 @@
 #include "framework/ui/ProjetoDesktop.h"
+#include "framework/ui/TelaGerada.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -120,6 +121,9 @@ void ConfigurarAparencia() {
 
 int ExecutarProjetoDesktop(const QString& titulo, const QString& classeMenu) {
     ConfigurarAparencia();
+    // Every table data module, lookup twin and process without a screen of its own gets the
+    // generated one.
+    Nutilform::InstalarTelasGeradas();
     ServicoDialogosQt dialogos;
     Ndialogs::ServicoInstalado servicoInstalado(dialogos);
     InteracaoProjetoQt interacao(dialogos);

@@ -1,0 +1,13 @@
+#include "framework/registers/HaskDCEstab.h"
+
+#include "framework/app/RegistroClasses.h"
+#include "framework/registers/HaskDMEstab.h"
+
+VORB_REGISTRAR_CLASSE(THaskDCEstab)
+
+namespace {
+const RegistroDescricaoModulo descricao("THaskDCEstab", [](DescricaoModulo& d) {
+    DeclararHaskDMEstab(d);
+    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(QStringLiteral("HaskDMEstab"));
+});
+}  // namespace

@@ -1,0 +1,13 @@
+#include "framework/registers/HaskDCGrupoProduto.h"
+
+#include "framework/app/RegistroClasses.h"
+#include "framework/registers/HaskDMGrupoProduto.h"
+
+VORB_REGISTRAR_CLASSE(THaskDCGrupoProduto)
+
+namespace {
+const RegistroDescricaoModulo descricao("THaskDCGrupoProduto", [](DescricaoModulo& d) {
+    DeclararHaskDMGrupoProduto(d);
+    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(QStringLiteral("HaskDMGrupoProduto"));
+});
+}  // namespace

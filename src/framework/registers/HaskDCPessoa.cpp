@@ -1,0 +1,13 @@
+#include "framework/registers/HaskDCPessoa.h"
+
+#include "framework/app/RegistroClasses.h"
+#include "framework/registers/HaskDMPessoa.h"
+
+VORB_REGISTRAR_CLASSE(THaskDCPessoa)
+
+namespace {
+const RegistroDescricaoModulo descricao("THaskDCPessoa", [](DescricaoModulo& d) {
+    DeclararHaskDMPessoa(d);
+    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(QStringLiteral("HaskDMPessoa"));
+});
+}  // namespace

@@ -1,0 +1,264 @@
+#include "framework/ui/CampoEditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "framework/data/Definicao.h"
+#include "framework/data/TnField.h"
+#include "framework/process/TzvetParamItem.h"
+
+namespace {
+
+// A date edit cannot be empty: its lowest date stands for "no date" and shows blank.
+const QDate kSemData(1900, 1, 1);
+
+bool ehListaSimNao(const QStringList& nomesValores) {
+    const std::vector<ItemNomeValor> itens = LerNomesValores(nomesValores);
+    if (itens.size() != 2) return false;
+    QStringList valores{itens[0].valor, itens[1].valor};
+    valores.sort();
+    return valores == QStringList{QStringLiteral("0"), QStringLiteral("1")};
+}
+
+bool ehVerdadeiro(const QString& texto) {
+    const QString t = texto.trimmed().toUpper();
+    return t == QLatin1String("1") || t == QLatin1String("S") || t == QLatin1String("T") ||
+           t == QLatin1String("TRUE") || t == QLatin1String("SIM");
+}
+
+}  // namespace
+
+QString mascaraQt(const QString& editMask) {
+    if (editMask.isEmpty()) return {};
+    QString formato = editMask.section(QLatin1Char(';'), 0, 0);
+    if (formato.startsWith(QLatin1Char('!'))) formato.remove(0, 1);
+    return formato + QStringLiteral(";_");
+}
+
+CampoEditor::Tipo CampoEditor::tipoDoCampo(const TnField& campo) {
+    const TnDefinicao* def = campo.Definicao().get();
+    const TnTipoControle controle = def ? def->TipoControle() : TnTipoControle::ntcPadrao;
+    if (controle == TnTipoControle::ntcEhLibCheckBox || campo.DataType() == ftBoolean) return Tipo::Marca;
+    if (controle == TnTipoControle::ntcActData || campo.DataType() == ftDate) return Tipo::Data;
+    if (def && (controle == TnTipoControle::ntcLink || !def->LinkLookupDataSetNome().isEmpty()))
+        return Tipo::Link;
+    if (def && !def->NomesValores().isEmpty())
+        return ehListaSimNao(def->NomesValores()) ? Tipo::Marca : Tipo::Lista;
+    return Tipo::Texto;
+}
+
+CampoEditor::Tipo CampoEditor::tipoDoParametro(TzvetTipoValor tipo, const TnDefinicao& definicao) {
+    switch (tipo) {
+        case TzvetTipoValor::Data:
+            return Tipo::Data;
+        case TzvetTipoValor::SimNao:
+            return Tipo::Marca;
+        case TzvetTipoValor::Selecao:
+        case TzvetTipoValor::SelecaoTexto:
+            // Intervals ("7..11;26") and ticks of a list are typed as text.
+            return Tipo::Texto;
+        default:
+            return definicao.NomesValores().isEmpty() ? Tipo::Texto : Tipo::Lista;
+    }
+}
+
+CampoEditor::CampoEditor(Tipo tipo, const TnDefinicao& definicao, const QString& rotulo, QWidget* parent)
+    : QWidget(parent), tipo_(tipo), nomesValores_(definicao.NomesValores()) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    switch (tipo) {
+        case Tipo::Marca: {
+            auto* caixa = new QCheckBox(rotulo, this);
+            connect(caixa, &QCheckBox::toggled, this, [this] { alterado(); });
+            controle_ = caixa;
+            break;
+        }
+        case Tipo::Data: {
+            auto* data = new QDateEdit(this);
+            data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            data->setCalendarPopup(true);
+            data->setMinimumDate(kSemData);
+            data->setSpecialValueText(QStringLiteral(" "));
+            data->setDate(kSemData);
+            connect(data, &QDateEdit::editingFinished, this, [this] { alterado(); });
+            controle_ = data;
+            break;
+        }
+        case Tipo::Lista: {
+            auto* lista = new QComboBox(this);
+            lista->addItem(QString(), QString());
+            for (const ItemNomeValor& item : LerNomesValores(nomesValores_))
+                lista->addItem(item.nome, item.valor);
+            connect(lista, &QComboBox::activated, this, [this] { alterado(); });
+            controle_ = lista;
+            break;
+        }
+        case Tipo::Texto:
+        case Tipo::Link: {
+            auto* linha = new QLineEdit(this);
+            if (definicao.MaxLength() > 0) linha->setMaxLength(definicao.MaxLength());
+            if (!definicao.EditMask().isEmpty()) linha->setInputMask(mascaraQt(definicao.EditMask()));
+            if (definicao.UpperCase())
+                connect(linha, &QLineEdit::textEdited, linha, [linha](const QString& texto) {
+                    const int posicao = linha->cursorPosition();
+                    linha->setText(texto.toUpper());
+                    linha->setCursorPosition(posicao);
+                });
+            if (definicao.Alignment() == TnAlinhamento::Direita) linha->setAlignment(Qt::AlignRight);
+            connect(linha, &QLineEdit::editingFinished, this, [this] { alterado(); });
+            controle_ = linha;
+            break;
+        }
+    }
+    layout->addWidget(controle_, tipo == Tipo::Link ? 0 : 1);
+    if (tipo == Tipo::Link) {
+        controle_->setMaximumWidth(120);
+        auto* pesquisar = new QToolButton(this);
+        pesquisar->setText(QStringLiteral("..."));
+        pesquisar->setToolTip(QStringLiteral("Pesquisar"));
+        pesquisar->setFocusPolicy(Qt::NoFocus);
+        connect(pesquisar, &QToolButton::clicked, this, [this] {
+            if (aoPesquisar && !somenteLeitura_) aoPesquisar();
+        });
+        layout->addWidget(pesquisar);
+        resultado_ = new QLabel(this);
+        resultado_->setObjectName(QStringLiteral("resultadoLink"));
+        layout->addWidget(resultado_, 1);
+        controle_->installEventFilter(this);
+    }
+    if (tipo != Tipo::Marca) {
+        rotulo_ = new QLabel(rotulo);
+        rotulo_->setBuddy(controle_);
+    }
+    controle_->setToolTip(definicao.Hint());
+    setFocusProxy(controle_);
+}
+
+CampoEditor::~CampoEditor() {
+    // The caption lives in the form's layout; it goes with the control it names.
+    if (rotulo_ && !rotulo_->parent()) delete rotulo_;
+}
+
+void CampoEditor::setTexto(const QString& texto) {
+    mostrando_ = true;
+    switch (tipo_) {
+        case Tipo::Marca:
+            static_cast<QCheckBox*>(controle_)->setChecked(ehVerdadeiro(texto));
+            break;
+        case Tipo::Data: {
+            const QDate data = QDate::fromString(texto.left(10), QStringLiteral("dd/MM/yyyy"));
+            static_cast<QDateEdit*>(controle_)->setDate(data.isValid() ? data : kSemData);
+            break;
+        }
+        case Tipo::Lista: {
+            auto* lista = static_cast<QComboBox*>(controle_);
+            int indice = lista->findData(texto.trimmed());
+            if (indice < 0 && !texto.isEmpty()) {
+                lista->addItem(texto, texto);  // a value the list lacks is still shown
+                indice = lista->count() - 1;
+            }
+            lista->setCurrentIndex(std::max(indice, 0));
+            break;
+        }
+        case Tipo::Texto:
+        case Tipo::Link: {
+            auto* linha = static_cast<QLineEdit*>(controle_);
+            linha->setText(texto);
+            linha->setModified(false);
+            break;
+        }
+    }
+    ultimoTexto_ = this->texto();
+    mostrando_ = false;
+}
+
+QString CampoEditor::texto() const {
+    switch (tipo_) {
+        case Tipo::Marca:
+            return static_cast<QCheckBox*>(controle_)->isChecked() ? QStringLiteral("1")
+                                                                   : QStringLiteral("0");
+        case Tipo::Data: {
+            const QDate data = static_cast<QDateEdit*>(controle_)->date();
+            return data == kSemData ? QString() : data.toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        case Tipo::Lista:
+            return static_cast<QComboBox*>(controle_)->currentData().toString();
+        case Tipo::Texto:
+        case Tipo::Link: {
+            auto* linha = static_cast<QLineEdit*>(controle_);
+            // A mask with nothing typed is an empty value, not its literals.
+            if (!linha->inputMask().isEmpty() && !linha->hasAcceptableInput()) {
+                QString digitado = linha->text();
+                digitado.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+                if (digitado.isEmpty()) return {};
+            }
+            return linha->text();
+        }
+    }
+    return {};
+}
+
+void CampoEditor::setResultado(const QString& resultado) {
+    if (resultado_) resultado_->setText(resultado);
+}
+
+QString CampoEditor::resultado() const {
+    return resultado_ ? resultado_->text() : QString();
+}
+
+void CampoEditor::setHabilitado(bool on) {
+    setEnabled(on);
+    if (rotulo_) rotulo_->setEnabled(on);
+}
+
+void CampoEditor::setSomenteLeitura(bool on) {
+    somenteLeitura_ = on;
+    if (auto* linha = qobject_cast<QLineEdit*>(controle_))
+        linha->setReadOnly(on);
+    else if (auto* data = qobject_cast<QDateEdit*>(controle_))
+        data->setReadOnly(on);
+    else
+        controle_->setEnabled(!on && isEnabled());
+}
+
+void CampoEditor::setObrigatorio(bool on) {
+    if (!rotulo_) return;
+    QFont fonte = rotulo_->font();
+    fonte.setBold(on);
+    rotulo_->setFont(fonte);
+}
+
+void CampoEditor::focar() {
+    controle_->setFocus(Qt::OtherFocusReason);
+    selecionarConteudo();
+}
+
+void CampoEditor::selecionarConteudo() {
+    if (auto* linha = qobject_cast<QLineEdit*>(controle_)) linha->selectAll();
+}
+
+void CampoEditor::alterado() {
+    if (mostrando_ || somenteLeitura_) return;
+    const QString atual = texto();
+    if (atual == ultimoTexto_) return;
+    ultimoTexto_ = atual;
+    if (aoAlterar) aoAlterar(atual);
+}
+
+bool CampoEditor::eventFilter(QObject* objeto, QEvent* evento) {
+    // F2 in a link's code opens its search, as the button does.
+    if (objeto == controle_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2 && aoPesquisar && !somenteLeitura_) {
+        aoPesquisar();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

@@ -1,0 +1,71 @@
+#include "framework/ui/TelaGerada.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include "framework/data/Nutilform.h"
+#include "framework/data/TnClientDataSet.h"
+#include "framework/data/TnDMClientDataSet.h"
+#include "framework/ui/RegistroTelas.h"
+#include "framework/ui/TnFrmCad.h"
+#include "framework/ui/TnFrmCons.h"
+#include "framework/ui/TnFrmPowerParam.h"
+
+namespace {
+
+// The shared instance the screen holds until it goes; released at once when the screen cannot
+// be built.
+template <class Tela>
+std::unique_ptr<QWidget> telaDeModulo(const PedidoAbrirClasse& pedido, TnDMClientDataSet& modulo) {
+    const QString classe = pedido.classe;
+    std::unique_ptr<Tela> tela;
+    try {
+        tela = std::make_unique<Tela>(modulo);
+    } catch (...) {
+        Nutilform::DestruirDM(classe);
+        throw;
+    }
+    tela->SetAoLiberar([classe] { Nutilform::DestruirDM(classe); });
+    if (!pedido.valores.isEmpty()) {
+        QStringList campos;
+        QVariantList valores;
+        for (const auto& [campo, valor] : pedido.valores) {
+            campos << campo;
+            valores << valor;
+        }
+        modulo.nClientDataSet().Locate(campos.join(QLatin1Char(';')), valores, {});
+    }
+    return tela;
+}
+
+}  // namespace
+
+namespace Nutilform {
+
+std::unique_ptr<QWidget> CriarTelaGerada(const PedidoAbrirClasse& pedido) {
+    if (PegarTipoObjeto(pedido.classe) == 0) {
+        // A process: the screen owns its own instance.
+        auto processo = CriarDMNovo<TnDMPowerParam>(pedido.classe, pedido.acao);
+        if (!processo) return nullptr;
+        for (const auto& [alias, valor] : pedido.valores)
+            if (TzvetParamItem* item = processo->zvetPowerParam().FindParam(alias)) item->SetValue(valor);
+        auto tela = std::make_unique<TnFrmPowerParam>(std::move(processo));
+        if (pedido.executar) {
+            QPointer<TnFrmPowerParam> alvo(tela.get());
+            QTimer::singleShot(0, tela.get(), [alvo] {
+                if (alvo) alvo->Executar();
+            });
+        }
+        return tela;
+    }
+    auto* tabela = CriarDM<TnDMClientDataSet>(pedido.classe, pedido.acao);
+    if (!tabela) return nullptr;
+    if (tabela->PegarTipoObjeto() == 2) return telaDeModulo<TnFrmConsGrid>(pedido, *tabela);
+    return telaDeModulo<TnFrmCadGrid>(pedido, *tabela);
+}
+
+void InstalarTelasGeradas() {
+    SetFabricaTelaGenerica(&CriarTelaGerada);
+}
+
+}  // namespace Nutilform

@@ -1,0 +1,418 @@
+#include "framework/ui/TnFrmCad.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "framework/app/Ndialogs.h"
+#include "framework/core/Errors.h"
+#include "framework/data/DescricaoModulo.h"
+#include "framework/data/EdEstado.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/TnClientDataSet.h"
+#include "framework/data/TnDMClientDataSet.h"
+#include "framework/data/TnField.h"
+#include "framework/ui/CampoEditor.h"
+#include "framework/ui/GradeDataSet.h"
+#include "framework/ui/TnFrmCons.h"
+#include "framework/ui/TratamentoErros.h"
+
+namespace {
+
+constexpr int kColunasFormulario = 12;
+
+bool editando(const TnClientDataSet& ds) {
+    return ds.State() == dsEdit || ds.State() == dsInsert;
+}
+
+// The width of a control when the definition gives no Colunas.
+int colunasPadrao(const TnField& campo, CampoEditor::Tipo tipo) {
+    switch (tipo) {
+        case CampoEditor::Tipo::Marca:
+        case CampoEditor::Tipo::Lista:
+            return 3;
+        case CampoEditor::Tipo::Data:
+            return 2;
+        case CampoEditor::Tipo::Link:
+            return 8;
+        case CampoEditor::Tipo::Texto:
+            break;
+    }
+    if (campo.IsNumeric()) return 2;
+    const int tamanho = campo.Size();
+    return tamanho <= 4 ? 2 : tamanho <= 20 ? 4 : 6;
+}
+
+}  // namespace
+
+TnFrmCad::TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* parent)
+    : QWidget(parent), modulo_(modulo) {
+    const QString caption = modulo.Descricao().Caption();
+    setWindowTitle(caption.isEmpty() ? modulo.ClassName() : caption);
+    modulo.SetVisual(true);
+    modulo.Configurar();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    barra_ = new QToolBar(this);
+    barra_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(barra_);
+    QWidget* formulario = criarFormulario();
+    auto* rolagem = new QScrollArea;
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(formulario);
+
+    TnClientDataSet& ds = modulo.nClientDataSet();
+    if (disposicao == Disposicao::Grade) {
+        auto* divisor = new QSplitter(Qt::Vertical, this);
+        grade_ = new TnGradeDataSet(ds, divisor);
+        divisor->addWidget(grade_);
+        divisor->addWidget(rolagem);
+        divisor->setStretchFactor(0, 3);
+        divisor->setStretchFactor(1, 2);
+        layout->addWidget(divisor, 1);
+    } else if (disposicao == Disposicao::Pagina) {
+        auto* paginas = new QTabWidget(this);
+        grade_ = new TnGradeDataSet(ds, paginas);
+        paginas->addTab(grade_, QStringLiteral("Grade"));
+        paginas->addTab(rolagem, QStringLiteral("Ficha"));
+        connect(grade_, &QAbstractItemView::doubleClicked, paginas,
+                [paginas] { paginas->setCurrentIndex(1); });
+        layout->addWidget(paginas, 1);
+    } else {
+        layout->addWidget(rolagem, 1);
+    }
+    criarAcoes(disposicao);
+
+    observadorDados_ = ds.AddObserver([this](TnDataEvent evento, TnField* campo) {
+        if (evento == TnDataEvent::Destroying) return;
+        if (evento == TnDataEvent::FieldChanged && campo)
+            mostrarCampo(*campo);
+        else
+            mostrarValores();
+        atualizarAcoes();
+    });
+    observadorEstado_ = modulo.Ed().AddObserver([this](const QString& campo, EdEstado::Aspecto aspecto) {
+        aplicarEstado(campo, static_cast<int>(aspecto));
+    });
+    for (auto it = editores_.cbegin(); it != editores_.cend(); ++it) {
+        modulo.Ed().RegistrarControle(it.key(), &it.value()->controle());
+        for (EdEstado::Aspecto aspecto : {EdEstado::Aspecto::Enabled, EdEstado::Aspecto::Visible,
+                                          EdEstado::Aspecto::Required, EdEstado::Aspecto::ReadOnly})
+            aplicarEstado(it.key(), static_cast<int>(aspecto));
+    }
+    mostrarValores();
+    atualizarAcoes();
+    if (modulo.GetFormInsercao()) Inserir();
+}
+
+TnFrmCad::~TnFrmCad() {
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    ds.RemoveObserver(observadorDados_);
+    modulo_.Ed().RemoveObserver(observadorEstado_);
+    modulo_.Ed().LimparControles();
+    try {
+        if (editando(ds)) ds.Cancel();
+    } catch (...) {
+        // The screen is going: a refused cancel leaves the row to the module's holder.
+    }
+    modulo_.SetVisual(false);
+    if (aoLiberar_) aoLiberar_();
+}
+
+CampoEditor* TnFrmCad::Editor(const QString& campo) const {
+    return editores_.value(campo.toUpper());
+}
+
+QWidget* TnFrmCad::criarFormulario() {
+    auto* formulario = new QWidget;
+    auto* grade = new QGridLayout(formulario);
+    grade->setHorizontalSpacing(8);
+    grade->setVerticalSpacing(2);
+    for (int c = 0; c < kColunasFormulario; ++c) grade->setColumnStretch(c, 1);
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    int linha = 0;
+    int coluna = 0;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        TnField& campo = ds.Fields(i);
+        const TnDefinicao* def = campo.Definicao().get();
+        if (!def || !campo.Visible() || !def->Visible()) continue;
+        const CampoEditor::Tipo tipo = CampoEditor::tipoDoCampo(campo);
+        const QString rotulo = def->DisplayLabel().isEmpty() ? campo.DisplayLabel() : def->DisplayLabel();
+        auto* editor = new CampoEditor(tipo, *def, rotulo, formulario);
+        editor->setObjectName(campo.FieldName());
+        if (campo.ReadOnly()) editor->setSomenteLeitura(true);
+        const int largura = std::clamp(def->Colunas() > 0 ? def->Colunas() : colunasPadrao(campo, tipo), 1,
+                                       kColunasFormulario);
+        if (!def->CaptionSeparador().isEmpty()) {
+            if (coluna > 0) linha += 2;
+            coluna = 0;
+            auto* separador =
+                new QLabel(QStringLiteral("<b>%1</b>").arg(def->CaptionSeparador().toHtmlEscaped()));
+            grade->addWidget(separador, linha++, 0, 1, kColunasFormulario);
+        }
+        if (coluna + largura > kColunasFormulario) {
+            linha += 2;
+            coluna = 0;
+        }
+        if (editor->rotulo()) grade->addWidget(editor->rotulo(), linha, coluna, 1, largura);
+        grade->addWidget(editor, linha + 1, coluna, 1, largura);
+        coluna += largura;
+        const QString nome = campo.FieldName();
+        editor->aoAlterar = [this, nome](const QString& texto) { aplicarTexto(nome, texto); };
+        if (tipo == CampoEditor::Tipo::Link) editor->aoPesquisar = [this, nome] { pesquisarLink(nome); };
+        editores_.insert(nome.toUpper(), editor);
+    }
+    grade->setRowStretch(linha + 2, 1);
+    return formulario;
+}
+
+void TnFrmCad::criarAcoes(Disposicao disposicao) {
+    auto acao = [this](const QString& texto, const QString& icone, const QKeySequence& atalho,
+                       auto trabalho) {
+        QAction* nova = barra_->addAction(QIcon::fromTheme(icone), texto);
+        nova->setShortcut(atalho);
+        nova->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(nova);
+        connect(nova, &QAction::triggered, this, [this, trabalho] { (this->*trabalho)(); });
+        return nova;
+    };
+    actInserir_ = acao(QStringLiteral("Incluir"), QStringLiteral("list-add"), QKeySequence(Qt::Key_Insert),
+                       &TnFrmCad::Inserir);
+    actAlterar_ = acao(QStringLiteral("Alterar"), QStringLiteral("document-edit"), QKeySequence(Qt::Key_F2),
+                       &TnFrmCad::Alterar);
+    actGravar_ = acao(QStringLiteral("Gravar"), QStringLiteral("document-save"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Return), &TnFrmCad::Gravar);
+    actCancelar_ = acao(QStringLiteral("Cancelar"), QStringLiteral("edit-undo"), QKeySequence(Qt::Key_Escape),
+                        &TnFrmCad::Cancelar);
+    actExcluir_ = acao(QStringLiteral("Excluir"), QStringLiteral("edit-delete"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Delete), &TnFrmCad::Excluir);
+    actAtualizar_ = acao(QStringLiteral("Atualizar"), QStringLiteral("view-refresh"),
+                         QKeySequence(Qt::Key_F5), &TnFrmCad::Atualizar);
+    if (disposicao != Disposicao::Ficha) return;
+    barra_->addSeparator();
+    TnClientDataSet* ds = &modulo_.nClientDataSet();
+    const std::pair<QString, std::function<void()>> movimentos[] = {
+        {QStringLiteral("Primeiro"), [ds] { ds->First(); }},
+        {QStringLiteral("Anterior"), [ds] { ds->Prior(); }},
+        {QStringLiteral("Próximo"), [ds] { ds->Next(); }},
+        {QStringLiteral("Último"), [ds] { ds->Last(); }},
+    };
+    for (const auto& [texto, mover] : movimentos) {
+        QAction* nova = barra_->addAction(texto);
+        connect(nova, &QAction::triggered, this, [this, mover] { executar(mover); });
+    }
+}
+
+bool TnFrmCad::executar(const std::function<void()>& trabalho) {
+    return Nutilform::executarTratandoErros([&] {
+        try {
+            trabalho();
+        } catch (const EnField& erro) {
+            // The user is led to the field the message names, then reads the message.
+            if (erro.owner().isEmpty())
+                if (CampoEditor* editor = Editor(erro.fieldName())) editor->focar();
+            throw;
+        }
+    });
+}
+
+void TnFrmCad::aplicarTexto(const QString& campo, const QString& texto) {
+    if (aplicando_) return;
+    aplicando_ = true;
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    const bool aplicado = executar([&] {
+        if (ds.State() == dsBrowse) ds.Edit();
+        ds.FieldByName(campo).SetText(texto);
+    });
+    aplicando_ = false;
+    if (!aplicado) {
+        // The value typed was refused: the control shows the field's value again.
+        if (TnField* field = ds.FindField(campo)) mostrarCampo(*field);
+        if (CampoEditor* editor = Editor(campo)) editor->focar();
+    }
+}
+
+void TnFrmCad::pesquisarLink(const QString& nome) {
+    executar([&] {
+        TnClientDataSet& ds = modulo_.nClientDataSet();
+        TnField& campo = ds.FieldByName(nome);
+        const TnDefinicao& def = *campo.Definicao();
+        const QString classe = def.LinkLookupDataSetNome();
+        if (classe.isEmpty()) return;
+        auto* consulta = Nutilform::CriarDM<TnDMClientDataSet>(classe, nullptr, QStringLiteral("Pesquisa"));
+        if (!consulta) return;
+        struct Liberar {
+            QString classe;
+            ~Liberar() { Nutilform::DestruirDM(classe, QStringLiteral("Pesquisa")); }
+        } liberar{classe};
+        consulta->Configurar();
+        if (!Nutilform::PesquisarConsulta(*consulta, this, campo.Text())) return;
+        const QStringList chaves = def.ChavesLigacao(campo.FieldName());
+        const QStringList colunas = def.ChavesLookup(campo.FieldName());
+        if (ds.State() == dsBrowse) ds.Edit();
+        for (int i = 0; i < chaves.size() && i < colunas.size(); ++i)
+            ds.FieldByName(chaves[i]).SetValue(consulta->nClientDataSet().FieldByName(colunas[i]).Value());
+    });
+    if (CampoEditor* editor = Editor(nome)) editor->focar();
+}
+
+void TnFrmCad::mostrarCampo(TnField& campo) {
+    CampoEditor* editor = Editor(campo.FieldName());
+    if (!editor) return;
+    const TnClientDataSet& ds = modulo_.nClientDataSet();
+    const bool semLinha = !ds.Active() || (ds.IsEmpty() && !editando(ds));
+    QString texto;
+    if (!semLinha) {
+        switch (editor->tipo()) {
+            case CampoEditor::Tipo::Texto:
+            case CampoEditor::Tipo::Link:
+                texto = editando(ds) ? campo.Text() : campo.DisplayText();
+                break;
+            default:
+                texto = campo.AsString();
+        }
+    }
+    editor->setTexto(texto);
+    if (editor->tipo() != CampoEditor::Tipo::Link) return;
+    QString resultado;
+    const QString camposResultado = campo.Definicao()->LinkLookupResultField();
+    if (!semLinha && !camposResultado.isEmpty()) {
+        try {
+            const QVariant valor = modulo_.EdFindValueDataSetLookup(campo.FieldName(), camposResultado);
+            resultado = valor.typeId() == QMetaType::QVariantList
+                            ? valor.toStringList().join(QStringLiteral(" - "))
+                            : valor.toString();
+        } catch (const EnError&) {
+            // A lookup that cannot be read leaves the description blank; the code is still shown.
+        }
+    }
+    editor->setResultado(resultado);
+}
+
+void TnFrmCad::mostrarValores() {
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    for (int i = 0; i < ds.FieldCount(); ++i) mostrarCampo(ds.Fields(i));
+}
+
+void TnFrmCad::aplicarEstado(const QString& campo, int codigo) {
+    CampoEditor* editor = Editor(campo);
+    if (!editor) return;
+    const EdEstado& ed = modulo_.Ed();
+    switch (static_cast<EdEstado::Aspecto>(codigo)) {
+        case EdEstado::Aspecto::Enabled:
+            editor->setHabilitado(ed.Enabled(campo));
+            break;
+        case EdEstado::Aspecto::Visible:
+            editor->setVisible(ed.Visible(campo));
+            if (editor->rotulo()) editor->rotulo()->setVisible(ed.Visible(campo));
+            break;
+        case EdEstado::Aspecto::Required:
+            editor->setObrigatorio(ed.Required(campo));
+            break;
+        case EdEstado::Aspecto::ReadOnly: {
+            const TnField* field = modulo_.nClientDataSet().FindField(campo);
+            editor->setSomenteLeitura(ed.ReadOnly(campo) || (field && field->ReadOnly()));
+            break;
+        }
+        case EdEstado::Aspecto::Focus:
+            editor->focar();
+            break;
+        case EdEstado::Aspecto::SelectContents:
+            editor->selecionarConteudo();
+            break;
+        case EdEstado::Aspecto::NextControl:
+            if (QWidget* proximo = editor->controle().nextInFocusChain())
+                proximo->setFocus(Qt::TabFocusReason);
+            break;
+        case EdEstado::Aspecto::Clear:
+            if (TnField* field = modulo_.nClientDataSet().FindField(campo)) mostrarCampo(*field);
+            break;
+        case EdEstado::Aspecto::Mask:
+        case EdEstado::Aspecto::Style:
+            break;
+    }
+}
+
+void TnFrmCad::atualizarAcoes() {
+    const TnClientDataSet& ds = modulo_.nClientDataSet();
+    const bool emEdicao = editando(ds);
+    const bool temLinha = ds.Active() && !ds.IsEmpty();
+    actInserir_->setEnabled(ds.Active() && !emEdicao);
+    actAlterar_->setEnabled(temLinha && !emEdicao);
+    actExcluir_->setEnabled(temLinha && !emEdicao);
+    actAtualizar_->setEnabled(!emEdicao);
+    actGravar_->setEnabled(emEdicao);
+    actCancelar_->setEnabled(emEdicao);
+    if (grade_) grade_->setEnabled(!emEdicao || ds.State() == dsEdit);
+}
+
+bool TnFrmCad::Inserir() {
+    if (!executar([&] { modulo_.nClientDataSet().Append(); })) return false;
+    for (int i = 0; i < modulo_.nClientDataSet().FieldCount(); ++i) {
+        CampoEditor* editor = Editor(modulo_.nClientDataSet().Fields(i).FieldName());
+        if (editor && editor->isVisibleTo(this) && editor->isEnabled()) {
+            editor->focar();
+            break;
+        }
+    }
+    return true;
+}
+
+bool TnFrmCad::Alterar() {
+    return executar([&] { modulo_.nClientDataSet().Edit(); });
+}
+
+bool TnFrmCad::Gravar() {
+    for (CampoEditor* editor : std::as_const(editores_)) editor->confirmar();
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    const bool inserindo = ds.State() == dsInsert;
+    if (!executar([&] {
+            if (editando(ds)) ds.Post();
+        }))
+        return false;
+    if (inserindo && modulo_.AutoInsert()) return Inserir();
+    return true;
+}
+
+bool TnFrmCad::Cancelar() {
+    return executar([&] { modulo_.nClientDataSet().Cancel(); });
+}
+
+bool TnFrmCad::Excluir() {
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    if (!ds.Active() || ds.IsEmpty()) return false;
+    if (Ndialogs::nMessageDlg(QStringLiteral("Deseja excluir o registro?"),
+                              Ndialogs::TipoDialogo::Confirmacao, {Ndialogs::BotaoSim, Ndialogs::BotaoNao},
+                              1) != 0)
+        return false;
+    return executar([&] { ds.Delete(); });
+}
+
+bool TnFrmCad::Atualizar() {
+    return executar([&] { modulo_.Refresh(); });
+}
+
+void TnFrmCad::closeEvent(QCloseEvent* evento) {
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    for (CampoEditor* editor : std::as_const(editores_)) editor->confirmar();
+    if (editando(ds) && ds.Modified()) {
+        const int resposta = Ndialogs::nMessageDlg(
+            QStringLiteral("Deseja gravar as alterações?"), Ndialogs::TipoDialogo::Confirmacao,
+            {Ndialogs::BotaoSim, Ndialogs::BotaoNao, Ndialogs::BotaoCancelar}, 0);
+        if (resposta == 2 || (resposta == 0 && !Gravar()) || (resposta == 1 && !Cancelar())) {
+            evento->ignore();
+            return;
+        }
+    } else if (editando(ds)) {
+        Cancelar();
+    }
+    QWidget::closeEvent(evento);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class CampoEditor;
+class QAction;
+class QToolBar;
+class TnDMClientDataSet;
+class TnField;
+class TnGradeDataSet;
+
+// The register screen generated from a table data module: the grid of its rows and the form of
+// its fields (labels, hints, masks, lists, dates, flags and links from the definitions, laid out
+// by Colunas on twelve columns), the toolbar to insert, edit, store, cancel, delete and read the
+// rows again. It reflects the module's field state (Ed...) and the dataset's changes, leads the
+// user to the field an error names, and asks before closing over a row not stored.
+// The variants differ only in where the grid and the form go.
+class TnFrmCad : public QWidget {
+  public:
+    enum class Disposicao {
+        Grade,   // grid above, form below
+        Pagina,  // grid and form on two pages
+        Ficha,   // the form alone, with moves to the first, previous, next and last rows
+    };
+
+    TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* parent = nullptr);
+    ~TnFrmCad() override;
+
+    TnDMClientDataSet& Modulo() const { return modulo_; }
+    // Null for a field without a control (hidden fields).
+    CampoEditor* Editor(const QString& campo) const;
+    // Null in the form-only variant.
+    TnGradeDataSet* Grade() const { return grade_; }
+    QToolBar& BarraFerramentas() const { return *barra_; }
+
+    // The toolbar's work; each shows its failure and answers whether it ended well.
+    bool Inserir();
+    bool Alterar();
+    bool Gravar();
+    bool Cancelar();
+    bool Excluir();
+    bool Atualizar();
+
+    // Runs when the screen goes (the holder of the module releases it).
+    void SetAoLiberar(std::function<void()> aoLiberar) { aoLiberar_ = std::move(aoLiberar); }
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    QWidget* criarFormulario();
+    void criarAcoes(Disposicao disposicao);
+    void aplicarTexto(const QString& campo, const QString& texto);
+    void pesquisarLink(const QString& campo);
+    void mostrarCampo(TnField& campo);
+    void mostrarValores();
+    void aplicarEstado(const QString& campo, int aspecto);
+    void atualizarAcoes();
+    bool executar(const std::function<void()>& trabalho);
+
+    TnDMClientDataSet& modulo_;
+    TnGradeDataSet* grade_ = nullptr;
+    QToolBar* barra_ = nullptr;
+    QHash<QString, CampoEditor*> editores_;  // by upper-case field name
+    QAction* actInserir_ = nullptr;
+    QAction* actAlterar_ = nullptr;
+    QAction* actGravar_ = nullptr;
+    QAction* actCancelar_ = nullptr;
+    QAction* actExcluir_ = nullptr;
+    QAction* actAtualizar_ = nullptr;
+    int observadorDados_ = 0;
+    int observadorEstado_ = 0;
+    bool aplicando_ = false;
+    std::function<void()> aoLiberar_;
+};
+
+class TnFrmCadGrid : public TnFrmCad {
+  public:
+    explicit TnFrmCadGrid(TnDMClientDataSet& modulo, QWidget* parent = nullptr)
+        : TnFrmCad(modulo, Disposicao::Grade, parent) {}
+};
+
+class TnFrmCadPage : public TnFrmCad {
+  public:
+    explicit TnFrmCadPage(TnDMClientDataSet& modulo, QWidget* parent = nullptr)
+        : TnFrmCad(modulo, Disposicao::Pagina, parent) {}
+};
+
+class TnFrmCadScrollBox : public TnFrmCad {
+  public:
+    explicit TnFrmCadScrollBox(TnDMClientDataSet& modulo, QWidget* parent = nullptr)
+        : TnFrmCad(modulo, Disposicao::Ficha, parent) {}
+};
