@@ -5,10 +5,14 @@
 // user postgres), when it names one. A benchmark's argument picks the engine: 0 or 3.
 #include <benchmark/benchmark.h>
 
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <memory>
 
+#include "framework/db/Nutildb.h"
 #include "framework/db/TnDMConexao.h"
 
 namespace bench {
@@ -39,7 +43,8 @@ inline Engine& postgres() {
         result.config.banco = QStringLiteral("postgres");
         TnDMConexao maintenance;
         maintenance.Conectar(result.config, false);
-        const QString name = QStringLiteral("vorbbench_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+        const QString name =
+            QStringLiteral("vorbbench_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
         maintenance.ExecuteDirect({QStringLiteral("CREATE DATABASE %1").arg(name)});
         maintenance.Desconectar();
         result.config.banco = name;
@@ -66,6 +71,51 @@ inline void recreate(const benchmark::State& state, const QString& table) {
     nDMConexao().ExecuteDirect({QStringLiteral("create table %1 (ID integer not null primary key, NOME "
                                                "varchar(40), VALOR numeric(18,2), DATA date)")
                                     .arg(table)});
+}
+
+// Inserts rows 0..rows-1 into a benchmark table in one transaction with raw Qt SQL: the
+// yardstick of the layer.
+inline void insertRaw(const QString& table, int rows) {
+    QSqlDatabase db = nDMConexao().database();
+    db.transaction();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("insert into %1 (ID, NOME, VALOR, DATA) values (?, ?, ?, ?)").arg(table));
+    for (int i = 0; i < rows; ++i) {
+        query.bindValue(0, i);
+        query.bindValue(1, QStringLiteral("item %1").arg(i));
+        query.bindValue(2, i * 1.25);
+        query.bindValue(3, QDate(2024, 1, 1 + i % 28));
+        query.exec();
+    }
+    db.commit();
+}
+
+// The same rows through the layer: named parameters, write transaction 1.
+inline void insertLayer(const QString& table, int rows) {
+    TnDMConexao& connection = nDMConexao();
+    connection.StartTransaction(1);
+    const QString sql =
+        QStringLiteral("insert into %1 (ID, NOME, VALOR, DATA) values (:pId, :pNome, :pValor, :pData)")
+            .arg(table);
+    for (int i = 0; i < rows; ++i)
+        Nutildb::ExecutarSQLDireto(
+            sql, {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
+    connection.Commit(1);
+}
+
+// The table that reads and look-ups work on: filled once per engine, then settled (PostgreSQL
+// statistics and visibility), so that every benchmark sees the same state.
+inline void fillOnce(const benchmark::State& state, const QString& table, int rows) {
+    static bool filled[4] = {};
+    if (filled[state.range(0)]) {
+        connect(state);
+        return;
+    }
+    recreate(state, table);
+    insertLayer(table, rows);
+    if (nDMConexao().PegarTipoCon() == TipoCon::PostgreSql)
+        nDMConexao().ExecuteDirect({QStringLiteral("VACUUM ANALYZE ") + table});
+    filled[state.range(0)] = true;
 }
 
 // Both engines when a PostgreSQL server is named, else Firebird alone.

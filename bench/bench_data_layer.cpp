@@ -24,21 +24,7 @@ constexpr int kStored = 10000;
 const QString kSelect = QStringLiteral("select ID, NOME, VALOR, DATA from BENCHDADOS");
 
 void fill(const benchmark::State& state) {
-    static bool filled[4] = {};
-    if (filled[state.range(0)]) {
-        bench::connect(state);
-        return;
-    }
-    bench::recreate(state, QStringLiteral("BENCHDADOS"));
-    TnDMConexao& connection = nDMConexao();
-    connection.StartTransaction(1);
-    for (int i = 0; i < kRows; ++i)
-        Nutildb::ExecutarSQLDireto(QStringLiteral("insert into BENCHDADOS values (:pId, :pNome, :pValor, :pData)"),
-                                   {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
-    connection.Commit(1);
-    if (connection.PegarTipoCon() == TipoCon::PostgreSql)
-        connection.ExecuteDirect({QStringLiteral("VACUUM ANALYZE BENCHDADOS")});
-    filled[state.range(0)] = true;
+    bench::fillOnce(state, QStringLiteral("BENCHDADOS"), kRows);
 }
 
 // The rows of BENCHDADOS in a dataset, opened once per engine for the in-memory benchmarks.
@@ -91,18 +77,7 @@ void BM_StoreRaw(benchmark::State& state) {
         state.PauseTiming();
         bench::recreate(state, QStringLiteral("BENCHGRAVADOS"));
         state.ResumeTiming();
-        QSqlDatabase db = nDMConexao().database();
-        db.transaction();
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("insert into BENCHGRAVADOS (ID, NOME, VALOR, DATA) values (?, ?, ?, ?)"));
-        for (int i = 0; i < kStored; ++i) {
-            query.bindValue(0, i);
-            query.bindValue(1, QStringLiteral("item %1").arg(i));
-            query.bindValue(2, QStringLiteral("%1.25").arg(i));
-            query.bindValue(3, QDate(2024, 1, 1 + i % 28));
-            query.exec();
-        }
-        db.commit();
+        bench::insertRaw(QStringLiteral("BENCHGRAVADOS"), kStored);
     }
     state.SetItemsProcessed(state.iterations() * kStored);
 }
@@ -113,7 +88,8 @@ void BM_StoreProvider(benchmark::State& state) {
         bench::recreate(state, QStringLiteral("BENCHGRAVADOS"));
         TnDataSetProvider provider(QStringLiteral("BENCHGRAVADOS"));
         provider.SetChavePrimaria(QStringLiteral("ID"));
-        auto dataSet = Nutildb::ExecutarSQL(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHGRAVADOS"));
+        auto dataSet =
+            Nutildb::ExecutarSQL(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHGRAVADOS"));
         dataSet->SetProvedor(&provider);
         state.ResumeTiming();
         TnField& id = dataSet->FieldByName(QStringLiteral("ID"));
@@ -133,8 +109,12 @@ void BM_StoreProvider(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kStored);
 }
 
-void engines(benchmark::internal::Benchmark* benchmark) { bench::engines(benchmark); }
-void inMemory(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(0)->Unit(benchmark::kMillisecond); }
+void engines(benchmark::internal::Benchmark* benchmark) {
+    bench::engines(benchmark);
+}
+void inMemory(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(0)->Unit(benchmark::kMillisecond);
+}
 
 BENCHMARK(BM_OpenRows)->Apply(engines)->Iterations(3);
 BENCHMARK(BM_FindKey)->Apply(inMemory);

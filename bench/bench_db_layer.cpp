@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "BenchEngines.h"
-#include "framework/db/TnDMConexao.h"
 #include "framework/db/Nutildb.h"
+#include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
 namespace {
@@ -21,24 +21,8 @@ constexpr int kLookups = 1000;
 using bench::connect;
 using bench::recreate;
 
-// The table that reads and look-ups work on: filled once per engine, then settled (PostgreSQL
-// statistics and visibility), so that every benchmark sees the same state.
 void fill(const benchmark::State& state) {
-    static bool filled[4] = {};
-    if (filled[state.range(0)]) {
-        connect(state);
-        return;
-    }
-    recreate(state, QStringLiteral("BENCHITEM"));
-    TnDMConexao& connection = nDMConexao();
-    connection.StartTransaction(1);
-    for (int i = 0; i < kRows; ++i)
-        connection.ExecuteCommand(QStringLiteral("insert into BENCHITEM values (:pId, :pNome, :pValor, :pData)"),
-                                  {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
-    connection.Commit(1);
-    if (connection.PegarTipoCon() == TipoCon::PostgreSql)
-        connection.ExecuteDirect({QStringLiteral("VACUUM ANALYZE BENCHITEM")});
-    filled[state.range(0)] = true;
+    bench::fillOnce(state, QStringLiteral("BENCHITEM"), kRows);
 }
 
 void BM_InsertRaw(benchmark::State& state) {
@@ -46,18 +30,7 @@ void BM_InsertRaw(benchmark::State& state) {
         state.PauseTiming();
         recreate(state, QStringLiteral("BENCHINSERT"));
         state.ResumeTiming();
-        QSqlDatabase db = nDMConexao().database();
-        db.transaction();
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("insert into BENCHINSERT values (?, ?, ?, ?)"));
-        for (int i = 0; i < kRows; ++i) {
-            query.bindValue(0, i);
-            query.bindValue(1, QStringLiteral("item %1").arg(i));
-            query.bindValue(2, i * 1.25);
-            query.bindValue(3, QDate(2024, 1, 1 + i % 28));
-            query.exec();
-        }
-        db.commit();
+        bench::insertRaw(QStringLiteral("BENCHINSERT"), kRows);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -67,12 +40,7 @@ void BM_InsertLayer(benchmark::State& state) {
         state.PauseTiming();
         recreate(state, QStringLiteral("BENCHINSERT"));
         state.ResumeTiming();
-        TnDMConexao& connection = nDMConexao();
-        connection.StartTransaction(1);
-        for (int i = 0; i < kRows; ++i)
-            Nutildb::ExecutarSQLDireto(QStringLiteral("insert into BENCHINSERT values (:pId, :pNome, :pValor, :pData)"),
-                                       {i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
-        connection.Commit(1);
+        bench::insertLayer(QStringLiteral("BENCHINSERT"), kRows);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -99,7 +67,8 @@ void BM_ReadRaw(benchmark::State& state) {
 void BM_ReadLayer(benchmark::State& state) {
     fill(state);
     for (auto _ : state) {
-        auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM"));
+        auto cursor =
+            nDMConexao().ExecuteQuery(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM"));
         qint64 sum = 0;
         while (cursor->next()) {
             sum += cursor->value(0).toInt();
@@ -129,8 +98,9 @@ void BM_LookupLayer(benchmark::State& state) {
     fill(state);
     for (auto _ : state) {
         for (int i = 0; i < kLookups; ++i)
-            benchmark::DoNotOptimize(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("BENCHITEM"), QStringLiteral("NOME"),
-                                                                     QStringLiteral("ID = %1").arg(i * 97 % kRows)));
+            benchmark::DoNotOptimize(
+                TnDMSQLDataSet::PegarValorCampo(QStringLiteral("BENCHITEM"), QStringLiteral("NOME"),
+                                                QStringLiteral("ID = %1").arg(i * 97 % kRows)));
     }
     state.SetItemsProcessed(state.iterations() * kLookups);
 }

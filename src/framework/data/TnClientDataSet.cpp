@@ -526,6 +526,15 @@ void TnClientDataSet::exigirAtivo() const {
                           .arg(name_.isEmpty() ? QStringLiteral("(sem nome)") : name_));
 }
 
+// The searches by index: open, in browse, with an index in force.
+void TnClientDataSet::exigirIndice(const char* operacao) {
+    exigirAtivo();
+    CheckBrowseMode();
+    if (d_->ativo == &d_->natural)
+        throw EnError(QStringLiteral("%1 precisa de um índice no conjunto de dados %2.")
+                          .arg(QLatin1String(operacao), name_));
+}
+
 void TnClientDataSet::exigirEdicao(const TnField* field) const {
     if (state_ == dsEdit || state_ == dsInsert) return;
     throw EnError(QStringLiteral("O conjunto de dados %1 não está em edição nem em inclusão%2.")
@@ -1648,11 +1657,8 @@ std::vector<QVariant> TnClientDataSet::converterChave(const QVariantList& values
 }
 
 bool TnClientDataSet::FindKey(const QVariantList& values) {
-    exigirAtivo();
-    CheckBrowseMode();
+    exigirIndice("FindKey");
     Estado& d = *d_;
-    if (d.ativo == &d.natural)
-        throw EnError(QStringLiteral("FindKey precisa de um índice no conjunto de dados %1.").arg(name_));
     if (values.isEmpty() || values.size() > static_cast<qsizetype>(d.ativo->colunas().size()))
         throw EnError(QStringLiteral("FindKey recebeu %1 valores para um índice de %2 campos.")
                           .arg(values.size())
@@ -1676,11 +1682,8 @@ bool TnClientDataSet::FindKey(const QVariantList& values) {
 }
 
 void TnClientDataSet::FindNearest(const QVariantList& values) {
-    exigirAtivo();
-    CheckBrowseMode();
+    exigirIndice("FindNearest");
     Estado& d = *d_;
-    if (d.ativo == &d.natural)
-        throw EnError(QStringLiteral("FindNearest precisa de um índice no conjunto de dados %1.").arg(name_));
     const qsizetype quantidade =
         std::min<qsizetype>(values.size(), static_cast<qsizetype>(d.ativo->colunas().size()));
     const std::vector<QVariant> chave = converterChave(values, quantidade);
@@ -1898,11 +1901,8 @@ std::vector<TnBookmark> TnClientDataSet::LocalizarTodos(const QString& condicao)
 }
 
 void TnClientDataSet::SetRange(const QVariantList& startValues, const QVariantList& endValues) {
-    exigirAtivo();
-    CheckBrowseMode();
+    exigirIndice("SetRange");
     Estado& d = *d_;
-    if (d.ativo == &d.natural)
-        throw EnError(QStringLiteral("SetRange precisa de um índice no conjunto de dados %1.").arg(name_));
     const qsizetype colunas = static_cast<qsizetype>(d.ativo->colunas().size());
     if (startValues.size() > colunas || endValues.size() > colunas)
         throw EnError(

@@ -419,6 +419,7 @@ class TnClientDataSet {
     void calcular() const;
     QVariant valorAntigo(const TnField& field) const;
     void exigirAtivo() const;
+    void exigirIndice(const char* operacao);
     void exigirEdicao(const TnField* field) const;
     void inserir(bool anexar);
     void abrir(bool usarProvedor);
