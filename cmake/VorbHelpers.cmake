@@ -1,10 +1,11 @@
 # Helpers shared by every folder of the code.
 #
-# vorb_object_library(NAME DIRS dir... LIBS lib...)
+# vorb_object_library(NAME DIRS dir... LIBS lib... [INCLUDE_REGEX re] [EXCLUDE_REGEX re])
 #   One object library from the .cpp files of the folders (tests excluded), so that every
 #   class registration of those units is linked into the programs that use it. The reference
 #   data files of the folders (<folder>/data/*.csv) are compiled in as Qt resources named
-#   ":/<folder relative to src>/data/<file>".
+#   ":/<folder relative to src>/data/<file>". INCLUDE_REGEX / EXCLUDE_REGEX keep or drop the
+#   sources whose path matches (the screens of the subsystems live in their `ui` folders).
 #
 # vorb_test_area(NAME DIRS dir... LIBS lib... [DATABASE])
 #   One test executable from the *_test.cpp files of the folders. A DATABASE area runs every
@@ -12,13 +13,19 @@
 #   "postgresql.<Suite>.<Test>".
 
 function(vorb_object_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "INCLUDE_REGEX;EXCLUDE_REGEX" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     list(APPEND sources ${found})
   endforeach()
-  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "_test(_[A-Za-z0-9]+)?\\.(cpp|h)$")
+  if(ARG_INCLUDE_REGEX AND sources)
+    list(FILTER sources INCLUDE REGEX "${ARG_INCLUDE_REGEX}")
+  endif()
+  if(ARG_EXCLUDE_REGEX AND sources)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
+  endif()
   if(NOT sources)
     # A folder with no code yet still gives a target that others can link.
     add_library(${name} INTERFACE)
@@ -34,6 +41,12 @@ function(vorb_object_library name)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.csv)
     list(FILTER found INCLUDE REGEX "/data/[^/]+\\.csv$")
+    if(ARG_INCLUDE_REGEX AND found)
+      list(FILTER found INCLUDE REGEX "${ARG_INCLUDE_REGEX}")
+    endif()
+    if(ARG_EXCLUDE_REGEX AND found)
+      list(FILTER found EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
+    endif()
     list(APPEND data_files ${found})
   endforeach()
   if(data_files)
