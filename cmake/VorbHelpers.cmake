@@ -7,8 +7,8 @@
 #   ":/<folder relative to src>/data/<file>". INCLUDE_REGEX / EXCLUDE_REGEX keep or drop the
 #   sources whose path matches (the screens of the subsystems live in their `ui` folders).
 #
-# vorb_test_area(NAME DIRS dir... LIBS lib... [DATABASE])
-#   One test executable from the *_test.cpp files of the folders. A DATABASE area runs every
+# vorb_test_area(NAME DIRS dir... LIBS lib... [DATABASE] [FLAT])
+#   One test executable from the *_test.cpp files of the folders (FLAT: not their sub-folders). A DATABASE area runs every
 #   test once per engine: ctest lists each test as "firebird.<Suite>.<Test>" and
 #   "postgresql.<Suite>.<Test>".
 
@@ -55,10 +55,14 @@ function(vorb_object_library name)
 endfunction()
 
 function(vorb_test_area name)
-  cmake_parse_arguments(ARG "DATABASE" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;FLAT" "" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+    if(ARG_FLAT)
+      file(GLOB found CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+    else()
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+    endif()
     list(APPEND sources ${found})
   endforeach()
   if(NOT sources)
