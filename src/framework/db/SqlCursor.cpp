@@ -8,6 +8,7 @@
 #include "framework/core/Bcd.h"
 #include "framework/core/Errors.h"
 #include "framework/db/TipoCon.h"
+#include "framework/db/TnDMConexao.h"
 
 namespace {
 
@@ -22,11 +23,12 @@ constexpr int kFirebirdBytesPerChar = 4;  // UTF8 connection character set
 // significant digits.
 QVariant exactDecimal(const QVariant& raw, int scale, TipoCon tipo) {
     if (tipo == TipoCon::Firebird && scale >= 0 && raw.metaType().id() == QMetaType::Double) {
-        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                              1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
         const double scaled = raw.toDouble() * kPowers[std::min(scale, 18)];
         if (std::fabs(scaled) < 9007199254740992.0)  // 2^53: every integer below is exact
-            return QVariant::fromValue(Bcd::fromMantissa(static_cast<Bcd::Mantissa>(std::llround(scaled)), scale));
+            return QVariant::fromValue(
+                Bcd::fromMantissa(static_cast<Bcd::Mantissa>(std::llround(scaled)), scale));
         return QVariant::fromValue(Bcd::fromDouble(raw.toDouble(), scale));
     }
     return QVariant::fromValue(Bcd::fromString(raw.toString()));
@@ -34,7 +36,9 @@ QVariant exactDecimal(const QVariant& raw, int scale, TipoCon tipo) {
 
 }  // namespace
 
-SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo) : query_(std::move(query)), tipoCon_(tipo) {
+SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao* conexao)
+    : query_(std::move(query)), tipoCon_(tipo), conexao_(conexao) {
+    if (conexao_) conexao_->cursoresAbertos_.push_back(this);
     const QSqlRecord record = query_->record();
     nomes_.reserve(record.count());
     colunas_.reserve(record.count());
@@ -73,7 +77,8 @@ SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo) : query_(st
                 column.tipo = TipoColuna::Memo;
                 break;
             case QMetaType::QString:
-                column.tipo = (tipo == TipoCon::PostgreSql && field.typeID() == 25) ? TipoColuna::Memo : TipoColuna::String;
+                column.tipo = (tipo == TipoCon::PostgreSql && field.typeID() == 25) ? TipoColuna::Memo
+                                                                                    : TipoColuna::String;
                 column.tamanho = field.length();
                 if (tipo == TipoCon::Firebird && typeId == kFirebirdText) {
                     column.tamanho = field.length() / kFirebirdBytesPerChar;
@@ -90,20 +95,60 @@ SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo) : query_(st
     }
 }
 
-SqlCursor::~SqlCursor() = default;
+SqlCursor::~SqlCursor() {
+    if (conexao_) std::erase(conexao_->cursoresAbertos_, this);
+}
 
-bool SqlCursor::next() { return query_->next(); }
+bool SqlCursor::next() {
+    if (!emMemoria_) return query_->next();
+    if (restantes_.empty()) {
+        atual_.clear();
+        return false;
+    }
+    atual_ = std::move(restantes_.front());
+    restantes_.pop_front();
+    return true;
+}
 
-int SqlCursor::columnIndex(const QString& name) const { return nomes_.indexOf(name.toUpper()); }
+void SqlCursor::lerRestante() {
+    if (emMemoria_) return;
+    const int colunas = columnCount();
+    auto linhaAtual = [&] {
+        QVariantList linha;
+        linha.reserve(colunas);
+        for (int i = 0; i < colunas; ++i) linha.append(query_->value(i));
+        return linha;
+    };
+    if (query_->isActive() && query_->isValid()) atual_ = linhaAtual();
+    while (query_->isActive() && query_->next()) restantes_.push_back(linhaAtual());
+    query_->finish();
+    emMemoria_ = true;
+    if (conexao_) std::erase(conexao_->cursoresAbertos_, this);
+    conexao_ = nullptr;
+}
 
-TipoColuna SqlCursor::columnType(int index) const { return colunas_.at(index).tipo; }
+QVariant SqlCursor::bruto(int index) const {
+    return emMemoria_ ? atual_.value(index) : query_->value(index);
+}
 
-int SqlCursor::columnScale(int index) const { return std::max(0, colunas_.at(index).escala); }
+int SqlCursor::columnIndex(const QString& name) const {
+    return nomes_.indexOf(name.toUpper());
+}
 
-int SqlCursor::columnSize(int index) const { return colunas_.at(index).tamanho; }
+TipoColuna SqlCursor::columnType(int index) const {
+    return colunas_.at(index).tipo;
+}
+
+int SqlCursor::columnScale(int index) const {
+    return std::max(0, colunas_.at(index).escala);
+}
+
+int SqlCursor::columnSize(int index) const {
+    return colunas_.at(index).tamanho;
+}
 
 QVariant SqlCursor::value(int index) const {
-    const QVariant raw = query_->value(index);
+    const QVariant raw = bruto(index);
     if (raw.isNull()) return QVariant();
     const Coluna& column = colunas_.at(index);
     switch (column.tipo) {
@@ -118,7 +163,8 @@ QVariant SqlCursor::value(int index) const {
         case TipoColuna::Float:
             return raw.toDouble();
         case TipoColuna::Memo:
-            return raw.metaType().id() == QMetaType::QByteArray ? QString::fromUtf8(raw.toByteArray()) : raw.toString();
+            return raw.metaType().id() == QMetaType::QByteArray ? QString::fromUtf8(raw.toByteArray())
+                                                                : raw.toString();
         case TipoColuna::String:
             if (column.escala == -1 && column.tamanho > 0) {
                 // The driver pads CHAR(n) to the bytes of n UTF8 characters; keep n characters.

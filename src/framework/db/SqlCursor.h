@@ -3,21 +3,36 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
 #include <memory>
 
 class QSqlQuery;
+class TnDMConexao;
 enum class TipoCon : int;
 
 // Column types as this system sees them, the same on both engines.
-enum class TipoColuna { Desconhecido, SmallInt, Integer, LargeInt, Float, Bcd, String, Memo, Date, TimeStamp };
+enum class TipoColuna {
+    Desconhecido,
+    SmallInt,
+    Integer,
+    LargeInt,
+    Float,
+    Bcd,
+    String,
+    Memo,
+    Date,
+    TimeStamp
+};
 
 // A forward-only reader over the rows of one executed query. Values come back the same on both
 // engines: column names upper-case; integers as int or qlonglong; exact decimals as Bcd (never
 // passing through binary floating point where the driver allows); dates as QDate; timestamps
 // as QDateTime; fixed CHAR columns without the padding the driver adds; memos as QString.
 class SqlCursor {
-public:
-    SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo);
+  public:
+    // A cursor of `conexao` is told by it to read its remaining rows before the connection runs
+    // another statement (PostgreSQL streams one result at a time and would drop the rest).
+    SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao* conexao = nullptr);
     ~SqlCursor();
     SqlCursor(const SqlCursor&) = delete;
     SqlCursor& operator=(const SqlCursor&) = delete;
@@ -34,7 +49,14 @@ public:
     QVariant value(const QString& name) const;  // raises when no column has the name
     QVariantList row() const;
 
-private:
+    // Reads the rows not yet read into memory and releases the statement; reading goes on from
+    // there as before.
+    void lerRestante();
+
+  private:
+    friend class TnDMConexao;
+    QVariant bruto(int index) const;
+
     struct Coluna {
         TipoColuna tipo;
         int escala;
@@ -44,4 +66,8 @@ private:
     TipoCon tipoCon_;
     QStringList nomes_;
     std::vector<Coluna> colunas_;
+    TnDMConexao* conexao_ = nullptr;
+    bool emMemoria_ = false;
+    QVariantList atual_;
+    std::deque<QVariantList> restantes_;
 };

@@ -50,11 +50,17 @@ struct TnDMConexao::ComandoPreparado {
 
 TnDMConexao::TnDMConexao() : nome_(QStringLiteral("vorb_%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
 
-TnDMConexao::~TnDMConexao() { Desconectar(); }
+TnDMConexao::~TnDMConexao() {
+    Desconectar();
+}
 
-QSqlDatabase TnDMConexao::database() const { return QSqlDatabase::database(nome_, false); }
+QSqlDatabase TnDMConexao::database() const {
+    return QSqlDatabase::database(nome_, false);
+}
 
-bool TnDMConexao::Conectado() const { return aberta_; }
+bool TnDMConexao::Conectado() const {
+    return aberta_;
+}
 
 void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) {
     Desconectar();
@@ -92,24 +98,34 @@ void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) 
     }
     if (!db.isValid()) {
         QSqlDatabase::removeDatabase(nome_);
-        throw EnError(QStringLiteral("O driver de banco de dados para %1 não está instalado.").arg(config.descricao()));
+        throw EnError(
+            QStringLiteral("O driver de banco de dados para %1 não está instalado.").arg(config.descricao()));
     }
     if (!db.open()) {
         const QString message = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
-        throw EnError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(config.descricao(), message));
+        throw EnError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
+                          .arg(config.descricao(), message));
     }
     aberta_ = true;
     if (config.tipo == TipoCon::PostgreSql) {
-        ExecuteDirect({QStringLiteral("SET client_encoding TO 'UTF8'"), QStringLiteral("SET DateStyle TO 'ISO, YMD'"),
+        ExecuteDirect({QStringLiteral("SET client_encoding TO 'UTF8'"),
+                       QStringLiteral("SET DateStyle TO 'ISO, YMD'"),
                        QStringLiteral("SET standard_conforming_strings TO on"),
                        QStringLiteral("SET TimeZone TO 'UTC'")});
     }
 }
 
+void TnDMConexao::lerCursoresAbertos() {
+    if (config_.tipo != TipoCon::PostgreSql) return;
+    while (!cursoresAbertos_.empty()) cursoresAbertos_.back()->lerRestante();
+}
+
 void TnDMConexao::Desconectar() {
     if (!aberta_) return;
+    for (SqlCursor* cursor : cursoresAbertos_) cursor->conexao_ = nullptr;
+    cursoresAbertos_.clear();
     {
         QSqlDatabase db = database();
         comandos_.clear();
@@ -123,6 +139,7 @@ void TnDMConexao::Desconectar() {
 }
 
 void TnDMConexao::iniciarFisica(bool somenteLeitura) {
+    lerCursoresAbertos();
     QSqlDatabase db = database();
     if (!db.transaction())
         throw EnError(QStringLiteral("Não foi possível iniciar a transação: %1").arg(db.lastError().text()));
@@ -136,6 +153,7 @@ void TnDMConexao::iniciarFisica(bool somenteLeitura) {
 
 void TnDMConexao::encerrarFisica(bool confirmar) {
     if (!fisicaAberta_) return;
+    lerCursoresAbertos();
     QSqlDatabase db = database();
     fisicaAberta_ = false;
     savepoints_ = 0;
@@ -177,8 +195,9 @@ void TnDMConexao::Commit(int) {
         condenada_ = false;
         encerrarFisica(false);
         reabrirLeituraSeAberta();
-        throw EnError(QStringLiteral(
-            "A gravação foi desfeita porque uma etapa interna falhou; nenhum dado desta operação foi gravado."));
+        throw EnError(
+            QStringLiteral("A gravação foi desfeita porque uma etapa interna falhou; nenhum dado desta "
+                           "operação foi gravado."));
     }
     try {
         encerrarFisica(true);
@@ -230,6 +249,7 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
         work();
         return;
     }
+    lerCursoresAbertos();
     const QString name = QStringLiteral("VORB_SP%1").arg(++savepoints_);
     QSqlQuery query(database());
     if (!query.exec(QStringLiteral("SAVEPOINT ") + name))
@@ -249,15 +269,17 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
     --savepoints_;
 }
 
-std::unique_ptr<QSqlQuery> TnDMConexao::executar(const QString& sql, const ValoresSql& valores, bool comResultado) {
+std::unique_ptr<QSqlQuery> TnDMConexao::executar(const QString& sql, const ValoresSql& valores,
+                                                 bool comResultado) {
     if (!aberta_) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    lerCursoresAbertos();
     const SqlPreparado prepared = prepararSql(sql, config_.tipo, Nutil::PodeOnSQLConverte());
     auto query = std::make_unique<QSqlQuery>(database());
     query->setForwardOnly(true);
     // PostgreSQL gives exact decimals as text; the Firebird driver goes through double whatever
     // is asked, so it hands the double over and the cursor restores the scale.
     query->setNumericalPrecisionPolicy(config_.tipo == TipoCon::PostgreSql ? QSql::HighPrecision
-                                                                             : QSql::LowPrecisionDouble);
+                                                                           : QSql::LowPrecisionDouble);
     Nutil::LogDebug(prepared.texto);
     if (prepared.nomes.isEmpty()) {
         if (!query->exec(prepared.texto))
@@ -276,9 +298,12 @@ int TnDMConexao::ExecuteCommand(const QString& sql, const ValoresSql& valores) {
     return executarComando(sql, valores, true);
 }
 
-void TnDMConexao::Executar(const QString& sql, const ValoresSql& valores) { executarComando(sql, valores, false); }
+void TnDMConexao::Executar(const QString& sql, const ValoresSql& valores) {
+    executarComando(sql, valores, false);
+}
 
 int TnDMConexao::executarComando(const QString& sql, const ValoresSql& valores, bool contar) {
+    lerCursoresAbertos();
     if (!fisicaAberta_ || valores.vazio()) {
         auto query = executar(sql, valores, false);
         return contar ? query->numRowsAffected() : 0;
@@ -299,13 +324,14 @@ int TnDMConexao::executarComando(const QString& sql, const ValoresSql& valores, 
     const QVariantList values = valoresDosMarcadores(command.preparado, valores);
     for (int i = 0; i < values.size(); ++i) command.query->bindValue(i, valorParaBind(values.at(i)));
     Nutil::LogDebug(command.preparado.texto);
-    if (!command.query->exec()) throw Nutilexception::CriarErroBanco(command.query->lastError(), config_.tipo, sql);
+    if (!command.query->exec())
+        throw Nutilexception::CriarErroBanco(command.query->lastError(), config_.tipo, sql);
     // Counting costs the Firebird driver a call to the server: done only when asked.
     return contar ? command.query->numRowsAffected() : 0;
 }
 
 std::unique_ptr<SqlCursor> TnDMConexao::ExecuteQuery(const QString& sql, const ValoresSql& valores) {
-    return std::make_unique<SqlCursor>(executar(sql, valores, true), config_.tipo);
+    return std::make_unique<SqlCursor>(executar(sql, valores, true), config_.tipo, this);
 }
 
 void TnDMConexao::ExecuteDirect(const QStringList& sqls) {

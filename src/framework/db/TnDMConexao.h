@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/db/ConexaoConfig.h"
 #include "framework/db/SqlCursor.h"
@@ -26,7 +27,7 @@ class QSqlDatabase;
 // transaction started while only the read-only one is open ends it and takes its place.
 // CommitRO is safe "in every case", also after a failure.
 class TnDMConexao {
-public:
+  public:
     TnDMConexao();
     ~TnDMConexao();
     TnDMConexao(const TnDMConexao&) = delete;
@@ -67,7 +68,10 @@ public:
     QSqlDatabase database() const;
     QString nomeConexao() const { return nome_; }
 
-private:
+  private:
+    friend class SqlCursor;
+    // PostgreSQL: the results still being read are read into memory before another statement.
+    void lerCursoresAbertos();
     std::unique_ptr<QSqlQuery> executar(const QString& sql, const ValoresSql& valores, bool comResultado);
     int executarComando(const QString& sql, const ValoresSql& valores, bool contar);
     void iniciarFisica(bool somenteLeitura);
@@ -88,6 +92,7 @@ private:
     // otherwise keep its tables locked against changes of structure).
     struct ComandoPreparado;
     std::unordered_map<QString, std::unique_ptr<ComandoPreparado>> comandos_;
+    std::vector<SqlCursor*> cursoresAbertos_;
 };
 
 // The process-wide connection.

@@ -15,7 +15,7 @@
 namespace {
 
 class ConexaoTest : public TestDatabase {
-protected:
+  protected:
     void SetUp() override {
         TestDatabase::SetUp();
         criarTabelasDeTeste();
@@ -27,16 +27,18 @@ protected:
 
 TEST_F(ConexaoTest, ValuesComeBackTheSameOnBothEngines) {
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into TESTEITEM values (:pEmpresa, :pCodigo, :pNome, :pFlag, :pValor, :pFator, :pData, "
-                       ":pQuando)"),
-        ValoresSql::porNome({{QStringLiteral("pEmpresa"), 1},
-                             {QStringLiteral("PCODIGO"), 7},
-                             {QStringLiteral("pNome"), QStringLiteral("Ação d'água")},
-                             {QStringLiteral("pFlag"), true},
-                             {QStringLiteral("pValor"), QVariant::fromValue(Bcd::fromString(QStringLiteral("1234567.89")))},
-                             {QStringLiteral("pFator"), QStringLiteral("0.0001")},
-                             {QStringLiteral("pData"), QDate(2024, 2, 29)},
-                             {QStringLiteral("pQuando"), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58))}}));
+        QStringLiteral(
+            "insert into TESTEITEM values (:pEmpresa, :pCodigo, :pNome, :pFlag, :pValor, :pFator, :pData, "
+            ":pQuando)"),
+        ValoresSql::porNome(
+            {{QStringLiteral("pEmpresa"), 1},
+             {QStringLiteral("PCODIGO"), 7},
+             {QStringLiteral("pNome"), QStringLiteral("Ação d'água")},
+             {QStringLiteral("pFlag"), true},
+             {QStringLiteral("pValor"), QVariant::fromValue(Bcd::fromString(QStringLiteral("1234567.89")))},
+             {QStringLiteral("pFator"), QStringLiteral("0.0001")},
+             {QStringLiteral("pData"), QDate(2024, 2, 29)},
+             {QStringLiteral("pQuando"), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58))}}));
     auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select t.* from TESTEITEM t"));
     ASSERT_TRUE(cursor->next());
     EXPECT_EQ(cursor->columnNames().first(), QStringLiteral("CODIGOEMPRESA"));
@@ -51,29 +53,49 @@ TEST_F(ConexaoTest, ValuesComeBackTheSameOnBothEngines) {
     EXPECT_FALSE(cursor->next());
 }
 
+// Code that walks a result and looks something up for each row runs a second query on the same
+// connection; the first result must keep all its rows on both engines.
+TEST_F(ConexaoTest, AQueryRunWhileAResultIsOpenLeavesThatResultWhole) {
+    for (int code = 1; code <= 3; ++code) insert(code);
+    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select CODIGO from TESTEITEM order by CODIGO"));
+    QList<int> lidos;
+    while (cursor->next()) {
+        lidos << cursor->value(0).toInt();
+        auto consulta = nDMConexao().ExecuteQuery(QStringLiteral("select count(*) from TESTEITEM"));
+        ASSERT_TRUE(consulta->next());
+        EXPECT_EQ(consulta->value(0).toInt(), 3);
+        nDMConexao().ExecuteCommand(QStringLiteral("update TESTEITEM set NOME = 'y' where CODIGO = :pCodigo"),
+                                    {lidos.last()});
+    }
+    EXPECT_EQ(lidos, (QList<int>{1, 2, 3}));
+}
+
 TEST_F(ConexaoTest, RepeatedParameterTakesOneValueAndUnboundOneIsNamed) {
     insert(1);
     insert(2);
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select count(*) from TESTEITEM where CODIGO >= :pCodigo and CODIGOEMPRESA = :pEmpresa and "
-                       "CODIGO <= :PCODIGO"),
+        QStringLiteral(
+            "select count(*) from TESTEITEM where CODIGO >= :pCodigo and CODIGOEMPRESA = :pEmpresa and "
+            "CODIGO <= :PCODIGO"),
         {1, 1});
     ASSERT_TRUE(cursor->next());
     EXPECT_EQ(cursor->value(0).toInt(), 1);
     try {
-        nDMConexao().ExecuteQuery(QStringLiteral("select * from TESTEITEM where CODIGO = :pCodigo and NOME = :pNome"),
-                                  {1});
+        nDMConexao().ExecuteQuery(
+            QStringLiteral("select * from TESTEITEM where CODIGO = :pCodigo and NOME = :pNome"), {1});
         FAIL() << "unbound parameter accepted";
     } catch (const EnError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("PNOME"), Qt::CaseInsensitive)) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("PNOME"), Qt::CaseInsensitive))
+            << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(QStringLiteral("select * from TESTEITEM")));
     }
 }
 
 TEST_F(ConexaoTest, EmptyTextStaysEmptyAndNullStaysNull) {
     insert(1, "");
-    nDMConexao().ExecuteCommand(QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, 2, :p)"),
-                                {QVariant()});
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, 2, :p)"),
+        {QVariant()});
     EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("TESTEITEM"), QStringLiteral("CODIGO"),
                                                  QStringLiteral("NOME = '' and CODIGO = 1")));
     EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("TESTEITEM"), QStringLiteral("CODIGO"),
@@ -82,8 +104,10 @@ TEST_F(ConexaoTest, EmptyTextStaysEmptyAndNullStaysNull) {
 
 TEST_F(ConexaoTest, UpperCaseOfPortugueseTextIsTheSameOnBothEngines) {
     insert(1, "ação");
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("TESTEITEM"), QStringLiteral("{UCASE(NOME)}"), {}).toString(),
-              QStringLiteral("AÇÃO"));
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("TESTEITEM"), QStringLiteral("{UCASE(NOME)}"), {})
+            .toString(),
+        QStringLiteral("AÇÃO"));
 }
 
 TEST_F(ConexaoTest, NestedWriteTransactionsCommitOnlyAtTheOutermost) {
@@ -193,10 +217,12 @@ TEST_F(ConexaoTest, DatabaseErrorsAreClassified) {
 }
 
 TEST_F(ConexaoTest, ExecuteCommandCountsRowsAndExecuteDirectSkipsBlankTexts) {
-    nDMConexao().ExecuteDirect({QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 1)"),
-                                QStringLiteral("   "),
-                                QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 2)")});
-    EXPECT_EQ(nDMConexao().ExecuteCommand(QStringLiteral("update TESTEITEM set NOME = 'a' where CODIGOEMPRESA = 1")), 2);
+    nDMConexao().ExecuteDirect(
+        {QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 1)"), QStringLiteral("   "),
+         QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 2)")});
+    EXPECT_EQ(nDMConexao().ExecuteCommand(
+                  QStringLiteral("update TESTEITEM set NOME = 'a' where CODIGOEMPRESA = 1")),
+              2);
 }
 
 TEST(ConexaoSemBanco, FileThatCannotBeCreatedNamesThePlace) {
@@ -227,7 +253,8 @@ TEST(ConexaoSemBanco, ServerThatDoesNotAnswerNamesThePlace) {
         connection.Conectar(config, false);
         FAIL() << "connected to nothing";
     } catch (const EnError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("/nonexistent-socket-folder"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("/nonexistent-socket-folder")))
+            << error.message().toStdString();
     }
 }
 
