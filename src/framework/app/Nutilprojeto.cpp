@@ -17,14 +17,27 @@
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/TnDMConexao.h"
 
+namespace {
+
+// The main form asked by every selection; a form leaves it when it goes.
+std::atomic<TnFrmMenuBase*> formSelecao{nullptr};
+
+}  // namespace
+
 TnFrmMenuBase::TnFrmMenuBase() = default;
-TnFrmMenuBase::~TnFrmMenuBase() = default;
+
+TnFrmMenuBase::~TnFrmMenuBase() {
+    TnFrmMenuBase* esperado = this;
+    formSelecao.compare_exchange_strong(esperado, nullptr);
+}
 
 bool TnFrmMenuBase::PodeAbrirPacote(const QString&) {
     return true;
 }
 
-void TnFrmMenuBase::FormCreate() {}
+void TnFrmMenuBase::FormCreate() {
+    formSelecao.store(this);
+}
 void TnFrmMenuBase::CriarBtnToolBar() {}
 void TnFrmMenuBase::ConfigurarVisualMenu() {}
 void TnFrmMenuBase::FormShow() {}
@@ -38,6 +51,16 @@ void TnFrmMenuBase::actShowForm(TnAction& sender) {
 
 TnPerModulos TnFrmMenuBase::ModulosPrograma() const {
     return TnPerModulos{TnPerModulos::ModuloVorb};
+}
+
+bool TnFrmMenuBase::VerificarConfigEstab(int, int) {
+    return true;
+}
+
+QString TnFrmMenuBase::MensagemEstabRecusado(int empresa, int estab) const {
+    return QStringLiteral("O estabelecimento %1 da empresa %2 não pode ser selecionado neste programa.")
+        .arg(estab)
+        .arg(empresa);
 }
 
 TnActionList& TnFrmMenuBase::ActionList() const {
@@ -93,23 +116,29 @@ bool logar(InteracaoProjeto& interacao, const QString& classeLogin) {
     return false;
 }
 
-bool selecionar(InteracaoProjeto& interacao) {
-    QString problema;
+// The selection taken; nothing when the person gave up. `problema`: why the selection must be
+// made again (empty at the first ask).
+std::optional<SelecaoProjeto> selecionar(InteracaoProjeto& interacao, QString problema = QString()) {
     for (int tentativa = 0; tentativa < TentativasInteracao; ++tentativa) {
         const std::optional<SelecaoProjeto> selecao = interacao.escolherSelecao(problema);
-        if (!selecao) return false;
+        if (!selecao) return std::nullopt;
         try {
             AplicarSelecao(*selecao);
-            return true;
+            return selecao;
         } catch (const EnError& erro) {
             problema = erro.message();
         }
     }
     interacao.mostrarErro(problema);
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
+
+void InteracaoProjeto::mostrarFormPrincipal(TnFrmMenuBase& formPrincipal) {
+    formPrincipal.FormShow();
+    formPrincipal.FormActivate();
+}
 
 InteracaoProjeto* interacaoProjeto() {
     return interacaoInstalada.load();
@@ -131,6 +160,14 @@ void SetVerificadorSelecao(VerificadorSelecao novo) {
     verificador() = std::move(novo);
 }
 
+VerificadorSelecao PegarVerificadorSelecao() {
+    return verificador();
+}
+
+TnFrmMenuBase* FormVerificadorSelecao() {
+    return formSelecao.load();
+}
+
 void AplicarSelecao(const SelecaoProjeto& selecao) {
     if (selecao.empresa <= 0)
         throw EnParam(QStringLiteral("CodigoEmpresa"), QStringLiteral("Selecione a empresa."));
@@ -150,6 +187,10 @@ void AplicarSelecao(const SelecaoProjeto& selecao) {
         const QString problema = verificar(selecao);
         if (!problema.isEmpty()) throw EnError(problema);
     }
+    if (TnFrmMenuBase* form = formSelecao.load();
+        form && !form->VerificarConfigEstab(selecao.empresa, selecao.estab))
+        throw EnParam(QStringLiteral("CodigoEstab"),
+                      form->MensagemEstabRecusado(selecao.empresa, selecao.estab));
     TnDMSelecao& dmSelecao = nDMSelecao();
     dmSelecao.DefinirEmpresa(selecao.empresa);
     dmSelecao.DefinirEstab(selecao.estab);
@@ -179,7 +220,9 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
         }
         ConverterBanco();
         logado = logar(*interacao, classeLogin);
-        if (logado && selecionar(*interacao)) {
+        std::optional<SelecaoProjeto> selecionada;
+        if (logado) selecionada = selecionar(*interacao);
+        if (selecionada) {
             form = Nutilform::CriarClasse<TnFrmMenuBase>(classeMenu);
             if (!form)
                 throw EnError(QStringLiteral("O formulário principal %1 não está registrado neste programa.")
@@ -187,6 +230,14 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
             formPrincipal = form.get();
             form->SetTitulo(titulo);
             form->FormCreate();
+            // The selection of the start came before the form could judge it: a refusal asks again.
+            if (!form->VerificarConfigEstab(selecionada->empresa, selecionada->estab)) {
+                nDMSelecao().DesfazerSelecao();
+                selecionada = selecionar(
+                    *interacao, form->MensagemEstabRecusado(selecionada->empresa, selecionada->estab));
+            }
+        }
+        if (form && selecionada) {
             TnFrmMenuBase* const principal = form.get();
             Nbibliotecas::AbrirBibliotecas(
                 [principal](const QString& nome) { return principal->PodeAbrirPacote(nome); });
@@ -196,8 +247,7 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
             form->CriarBtnToolBar();
             form->ConfigurarVisualMenu();
             interacao->fecharSplash();
-            form->FormShow();
-            form->FormActivate();
+            interacao->mostrarFormPrincipal(*form);
             codigo = interacao->executar(*form);
             form->FormDestroy();
         }

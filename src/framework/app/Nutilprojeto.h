@@ -39,6 +39,12 @@ class TnFrmMenuBase : public TnObjetoRegistrado {
     // The members of the module set the menus are built for: this program (member 4).
     virtual TnPerModulos ModulosPrograma() const;
 
+    // Asked by every selection of company and establishment (AplicarSelecao) from the form's
+    // FormCreate until it goes, after the general checks: whether the selection may go on.
+    // Default: yes. A refusal is worded by MensagemEstabRecusado.
+    virtual bool VerificarConfigEstab(int empresa, int estab);
+    virtual QString MensagemEstabRecusado(int empresa, int estab) const;
+
     TnActionList& ActionList() const;
     const QString& Titulo() const { return titulo_; }
     void SetTitulo(const QString& titulo) { titulo_ = titulo; }
@@ -82,6 +88,9 @@ class InteracaoProjeto {
     virtual std::optional<CredenciaisLogin> pedirLogin(const QString& classeLogin, const QString& recusa) = 0;
     // The selection to work in; `problema` tells what was wrong with the previous one.
     virtual std::optional<SelecaoProjeto> escolherSelecao(const QString& problema) = 0;
+    // The main form is ready to be shown: FormShow then FormActivate. A desktop leaves both to
+    // its window, which runs them once it is really shown and activated inside executar.
+    virtual void mostrarFormPrincipal(TnFrmMenuBase& formPrincipal);
     // The message loop: returns when the user leaves the program, with the exit code.
     virtual int executar(TnFrmMenuBase& formPrincipal) { return 0; }
     virtual void mostrarErro(const QString& mensagem) {}
@@ -113,11 +122,16 @@ void SetCodigoSaida(int codigo);
 // Checks a selection before it is taken: the company and establishment must be given (codes
 // above 0) and the period must have both dates, the last not before the first; then the
 // verifier installed by the general registers (that the company and establishment exist and are
-// active) is asked. A problem raises EnError with what to correct. Taken: the selection's
+// active) is asked, then the living main form (VerificarConfigEstab; refused: EnParam on
+// "CodigoEstab"). A problem raises EnError with what to correct. Taken: the selection's
 // DefinirEmpresa, DefinirEstab and DefinirPeriodo.
 void AplicarSelecao(const SelecaoProjeto& selecao);
 // Answers an empty text when the selection may be taken, else what to correct.
 using VerificadorSelecao = std::function<QString(const SelecaoProjeto& selecao)>;
 void SetVerificadorSelecao(VerificadorSelecao verificador);
+// The verifier installed (empty when none).
+VerificadorSelecao PegarVerificadorSelecao();
+// The main form asked by AplicarSelecao: the last one whose FormCreate ran, until it goes.
+TnFrmMenuBase* FormVerificadorSelecao();
 
 }  // namespace Nutilprojeto

@@ -59,6 +59,13 @@ class TTesteMenuPrincipal : public TnFrmMenuBase {
 };
 VORB_REGISTRAR_CLASSE(TTesteMenuPrincipal)
 
+// A main form that takes only establishment 1.
+class TTesteMenuSoMatriz : public TnFrmMenuBase {
+  public:
+    bool VerificarConfigEstab(int, int estab) override { return estab == 1; }
+};
+VORB_REGISTRAR_CLASSE(TTesteMenuSoMatriz)
+
 // The person's answers, in order, and what the runner asked.
 class Roteiro : public Nutilprojeto::InteracaoProjeto {
   public:
@@ -152,6 +159,37 @@ TEST_F(ProjetoExecutado, TheFirstStartLogsInSelectsAndReachesTheMainFormWithTheA
     EXPECT_EQ(Nutilform::ActionListSistema().Count(), 0);
     EXPECT_EQ(Nutil::codigoUsuarioLogado(), 0);
     EXPECT_EQ(nDMSelecao().GetParams().Count(), 0);
+}
+
+TEST_F(ProjetoExecutado, TheMainFormJudgesTheSelectionOfTheStartAndEveryLaterOne) {
+    roteiro_.logins = {CredenciaisLogin{TnDMUsuario::NomeAdministrador, Senha}};
+    SelecaoProjeto matriz = Marco2024;
+    matriz.estab = 1;
+    // The start's selection is asked again with the form's reason; the next, taken while the form
+    // lives, is judged by it at once.
+    roteiro_.selecoes = {Marco2024, Marco2024, matriz};
+    QString recusaNoLaco;
+    roteiro_.laco = [&](TnFrmMenuBase& form) {
+        EXPECT_EQ(Nutilprojeto::FormVerificadorSelecao(), &form);
+        try {
+            Nutilprojeto::AplicarSelecao(Marco2024);
+        } catch (const EnParam& erro) {
+            recusaNoLaco = erro.paramName();
+        }
+        EXPECT_EQ(VariaveisExternas().Valor(QStringLiteral("gCodigoEstabAtiva")), QStringLiteral("1"));
+        return 0;
+    };
+
+    EXPECT_EQ(Nutilprojeto::ExecutarProjeto(QStringLiteral("Fiscal - Vorb"), QString(),
+                                            QStringLiteral("TTesteMenuSoMatriz"), formPrincipal_),
+              0);
+
+    const QString recusa = TnFrmMenuBase().MensagemEstabRecusado(1, 2);
+    EXPECT_EQ(roteiro_.eventos,
+              QStringList({"senha do administrador " + TnDMUsuario::NomeAdministrador, "login", "seleção",
+                           "seleção após: " + recusa, "seleção após: " + recusa, "laço"}));
+    EXPECT_EQ(recusaNoLaco, QStringLiteral("CodigoEstab"));
+    EXPECT_EQ(Nutilprojeto::FormVerificadorSelecao(), nullptr);
 }
 
 TEST_F(ProjetoExecutado, RefusedLoginsEndTheProgramBeforeAnyForm) {

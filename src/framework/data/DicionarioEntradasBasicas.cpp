@@ -137,6 +137,35 @@ void declarar(TnDicionario& d) {
         .SetReadOnly(true)
         .SetMaxLength(4);
 
+    // Fields of the fiscal documents that both books carry.
+    codigoComLookup(d, "CODIGOHISTFIS", "Histórico", "VorbDCHistoricoFis", "VorbDMHistoricoFis",
+                    "DESCRHISTFIS")
+        .SetHint("Informe o código do histórico/observação do documento fiscal")
+        .SetMaxLength(4)
+        .SetDadoEscala(4)
+        .SetColunas(2);
+    // The payment means of the NF-e (tPag).
+    d.entrada("MEIOPAGAMENTO")
+        .SetDisplayLabel("Meio de Pagamento")
+        .SetHint("Informe o meio de pagamento do documento fiscal")
+        .SetNomesValores({"Dinheiro=1", "Cheque=2", "Cartão de Crédito=3", "Cartão de Débito=4",
+                          "Crédito Loja=5", "Vale Alimentação=10", "Vale Refeição=11", "Vale Presente=12",
+                          "Vale Combustível=13", "Boleto Bancário=15", "Depósito Bancário=16",
+                          "Pagamento Instantâneo (PIX)=17", "Transferência bancária, Carteira Digital=18",
+                          "Programa de fidelidade=19", "Sem pagamento=90", "Outros=99"})
+        .SetMaxLength(2);
+    // The document situation of the SPED (field COD_SIT).
+    d.entrada("CDSITUACAOSPED")
+        .SetDisplayLabel("Situação")
+        .SetHint("Informe a situação do documento fiscal conforme a tabela do SPED")
+        .SetNomesValores({"Documento regular=0", "Escrituração extemporânea de documento regular=1",
+                          "Documento cancelado=2", "Escrituração extemporânea de documento cancelado=3",
+                          "NF-e, NFC-e ou CT-e denegado=4", "NF-e, NFC-e ou CT-e com numeração inutilizada=5",
+                          "Documento fiscal complementar=6",
+                          "Escrituração extemporânea de documento complementar=7",
+                          "Documento fiscal emitido com base em regime especial ou norma específica=8"})
+        .SetMaxLength(2);
+
     d.entrada("DICTIPOCTE")
         .SetDisplayLabel("Tipo do CT-e")
         .SetNomesValores(

@@ -326,12 +326,13 @@ void TnDMClientDataSet::prepararAbertura() {
     vincularHandlers();
     if (provider_) {
         provider_->SetCondicao(condicaoLeitura());
-        provider_->SetPacketRecords(sobDemanda_ ? 0 : -1);
+        provider_->SetPacketRecords(sobDemanda_ ? 0 : packetRecords_ > 0 ? packetRecords_ : -1);
         provider_->SetPodeAlterarChave(podeAlterarChave_);
     }
 }
 
 void TnDMClientDataSet::depoisDeAbrir() {
+    marcarPrimeiroPacote();
     if (VerificaSelecao().isEmpty()) return;
     inscricao_ =
         std::make_unique<InscricaoSelecao>(nDMSelecao().Inscrever([this] { return VerificaSelecao(); },
@@ -484,6 +485,7 @@ void TnDMClientDataSet::reler() {
     if (mestre_) chaveMestreLida_ = valoresMestre();
     provider_->SetCondicao(condicaoLeitura());
     dataSet_->Refresh();
+    marcarPrimeiroPacote();
 }
 
 void TnDMClientDataSet::Refresh() {
@@ -497,6 +499,19 @@ int TnDMClientDataSet::FetchRegistros(const QString& condicao) {
     if (!provider_) return 0;
     provider_->SetCondicao(condicaoLeitura());
     return provider_->FetchRegistros(*dataSet_, condicao);
+}
+
+int TnDMClientDataSet::GetNextPacket() {
+    // Once a packet came short the table is read to its end: asking again would read by
+    // position the rows stored since, which the dataset holds already.
+    if (!provider_ || !Aberto() || packetRecords_ <= 0 || fimPacotes_) return 0;
+    const int lidas = provider_->GetNextPacket(*dataSet_);
+    if (lidas < packetRecords_) fimPacotes_ = true;
+    return lidas;
+}
+
+void TnDMClientDataSet::marcarPrimeiroPacote() {
+    fimPacotes_ = packetRecords_ > 0 && dataSet_->RecordCount() < packetRecords_;
 }
 
 int TnDMClientDataSet::ApplyUpdates(int maxErros) {

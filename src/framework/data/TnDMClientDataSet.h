@@ -19,6 +19,7 @@ class TnDataSetProvider;
 class TnDelta;
 class QObject;
 // The screen of a module (defined by the screens layer; a module only passes it on).
+class TnActionList;
 class TnFrm;
 
 // The sender of the configuration hooks: the dataset (the whole row) or one field (the field that
@@ -77,6 +78,15 @@ class TnDMClientDataSet : public TnDM {
     QString PegarVerificaSelecao() const;
     // 1 table data module, 2 lookup twin.
     virtual int PegarTipoObjeto() const { return 1; }
+
+    // ---- Its register screen ----
+    // The module's own commands, shown by its register screen as buttons after the standard ones
+    // (invisible actions are left out; each follows its action's Enabled). Default: none.
+    virtual TnActionList* AcoesTela() { return nullptr; }
+    // Whether the screen offers the standard insert and delete; asked again at every change of
+    // the rows, so the answer may depend on them. Default: both.
+    virtual bool TelaPermiteInserir() const { return true; }
+    virtual bool TelaPermiteExcluir() const { return true; }
 
     // ---- Opening and configuration ----
     // Opens the dataset: the dictionary is applied, handlers bound, the selection checked (a key
@@ -142,6 +152,12 @@ class TnDMClientDataSet : public TnDM {
     // Appends the rows of the condition (within the selection) that are not loaded yet; answers
     // how many came.
     int FetchRegistros(const QString& condicao);
+    // Rows read a packet at a time (screens over large tables): opening reads the first N rows,
+    // GetNextPacket the next N. 0 or less (the default): opening reads every row. Read at opening.
+    int PacketRecords() const { return packetRecords_; }
+    void SetPacketRecords(int quantidade) { packetRecords_ = quantidade; }
+    // The next packet; answers how many rows came (0: every row is loaded).
+    int GetNextPacket();
     // Stores the pending changes (modules that do not store at post) inside write transaction 1;
     // answers the number of rows that failed (their messages: nClientDataSet().MensagensFalha()).
     int ApplyUpdates(int maxErros = 0);
@@ -253,6 +269,7 @@ class TnDMClientDataSet : public TnDM {
     bool armazenaNoPost() const;
     void prepararAbertura();
     void depoisDeAbrir();
+    void marcarPrimeiroPacote();
     void aplicarDefinicoes();
     void vincularHandlers();
     QVariantList valoresMestre() const;
@@ -296,6 +313,8 @@ class TnDMClientDataSet : public TnDM {
     bool podeAlterarChave_ = true;
     bool aplicarNoPost_ = true;
     bool sobDemanda_ = false;
+    int packetRecords_ = -1;
+    bool fimPacotes_ = false;
     bool reavaliando_ = false;
     bool finalizando_ = false;
     QStringList filaMudancas_;

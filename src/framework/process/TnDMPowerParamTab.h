@@ -23,6 +23,8 @@ class TnDMPowerParamTab : public TnDMPowerParamGrid {
     struct TabProcesso {
         QString caption;
         int indice = 0;
+        // The rows the tab's grid edits (not owned); null: the process's DataSetGrid.
+        TnClientDataSet* dataSet = nullptr;
     };
     TabProcesso& CriarTab(const QString& caption);
     int QtdTabs() const { return static_cast<int>(tabs_.size()); }

@@ -1,5 +1,7 @@
 #include "framework/registers/HaskDMEstab.h"
 
+#include "framework/fiscal/ControleEstab.h"
+
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
@@ -146,6 +148,14 @@ void THaskDMEstab::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
                                          Ncadastros::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
     Ncadastros::formatarInscricaoFederal(dataSet.FieldByName(u"INSCRICAOSCP"), TipoInscricao::CNPJ);
     Ncadastros::limparInscricaoEstadual(dataSet.FieldByName(u"INSCRESTAD"));
+}
+
+// The books read the establishment (its state above all) through the configuration cache: a
+// stored change must reach them at their next read.
+void THaskDMEstab::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetAfterPost(dataSet);
+    ControleEstab().Atualizar(dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger(),
+                              dataSet.FieldByName(u"CODIGOESTAB").AsInteger());
 }
 
 void THaskDMEstab::ValidarDado() {

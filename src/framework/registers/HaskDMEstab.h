@@ -15,6 +15,7 @@ class THaskDMEstab : public TnDMClientDataSet {
     void ValidarDado() override;
     void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
     void nClientDataSetBeforePost(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
     void nClientDataSetBeforeDelete(TnClientDataSet& dataSet) override;
 
     static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,

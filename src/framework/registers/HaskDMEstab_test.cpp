@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "framework/fiscal/ControleEstab.h"
 #include "framework/registers/CadastroTeste_test.h"
 
 namespace {
@@ -67,6 +68,15 @@ TEST_F(CadastroEstab, AnEstablishmentTakesTheSelectedCompanyItsNextCodeAndItsLin
 
     TnDMClientDataSet& consulta = abrir(QStringLiteral("HaskDCEstab"));
     EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 2);
+
+    // The configuration cache read before an edit sees the stored row after it.
+    EXPECT_EQ(ControleEstab().AsString(1, 2, QStringLiteral("APELIDOESTAB")),
+              QStringLiteral("Filial Joinville"));
+    cds().Edit();
+    campo(u"APELIDOESTAB").SetAsString(QStringLiteral("Joinville Centro"));
+    cds().Post();
+    EXPECT_EQ(ControleEstab().AsString(1, 2, QStringLiteral("APELIDOESTAB")),
+              QStringLiteral("Joinville Centro"));
 }
 
 TEST_F(CadastroEstab, BadInputIsRefusedNamingTheFieldAndNothingIsStored) {

@@ -37,7 +37,11 @@ TEST_F(CadastroEstados, TheTwentySevenStatesComeWithTheDatabaseAndTheLookupShows
         QVariant(QVariantList{QStringLiteral("São Paulo"), 35}));
     TnDMClientDataSet& consulta = abrir(QStringLiteral("HaskDCEstado"));
     EXPECT_EQ(consulta.PegarTipoObjeto(), 2);
-    EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 27);
+    EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 28);  // and the foreign place
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"),
+                                              QStringLiteral("NOMEESTADO;CODIGOIBGE;ESTADOBRASIL"),
+                                              QStringLiteral("SIGLAESTADO = 'EX'")),
+              QVariant(QVariantList{QStringLiteral("Exterior"), QVariant(), QStringLiteral("0")}));
     EXPECT_EQ(consulta.nClientDataSet().FieldByName(u"SIGLAESTADO").AsString(), QStringLiteral("AC"));
     EXPECT_THROW(consulta.nClientDataSet().Append(), EnError);
 }
@@ -46,8 +50,8 @@ TEST_F(CadastroEstados, AForeignPlaceHasNoIbgeCodeAndABrazilianStateNeedsOne) {
     TnDMClientDataSet& estados = abrir(QStringLiteral("THaskDMEstado"));
     TnClientDataSet& cds = estados.nClientDataSet();
     cds.Append();
-    cds.FieldByName(u"SIGLAESTADO").SetText(QStringLiteral("ex"));
-    cds.FieldByName(u"NOMEESTADO").SetAsString(QStringLiteral("Exterior"));
+    cds.FieldByName(u"SIGLAESTADO").SetText(QStringLiteral("zz"));
+    cds.FieldByName(u"NOMEESTADO").SetAsString(QStringLiteral("Zona Estrangeira"));
     cds.FieldByName(u"CODIGOIBGE").SetAsInteger(99);
     EXPECT_TRUE(estados.EdEnabledField(QStringLiteral("CODIGOIBGE")));
     try {
@@ -62,8 +66,8 @@ TEST_F(CadastroEstados, AForeignPlaceHasNoIbgeCodeAndABrazilianStateNeedsOne) {
     cds.Post();
     EXPECT_EQ(
         TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"), QStringLiteral("NOMEESTADO;ESTADOBRASIL"),
-                                        QStringLiteral("SIGLAESTADO = 'EX'")),
-        QVariant(QVariantList{QStringLiteral("Exterior"), QStringLiteral("0")}));
+                                        QStringLiteral("SIGLAESTADO = 'ZZ'")),
+        QVariant(QVariantList{QStringLiteral("Zona Estrangeira"), QStringLiteral("0")}));
 
     // Bad input, each refused naming the field, nothing stored.
     cds.Append();
@@ -79,12 +83,12 @@ TEST_F(CadastroEstados, AForeignPlaceHasNoIbgeCodeAndABrazilianStateNeedsOne) {
         EXPECT_EQ(erro.fieldName(), QStringLiteral("SIGLAESTADO"));
     }
     cds.Cancel();
-    EXPECT_EQ(quantos(QStringLiteral("ESTADO")), 28);
+    EXPECT_EQ(quantos(QStringLiteral("ESTADO")), 29);
 
     // The key of a stored state does not change.
-    ASSERT_TRUE(cds.Locate(QStringLiteral("SIGLAESTADO"), QStringLiteral("EX")));
+    ASSERT_TRUE(cds.Locate(QStringLiteral("SIGLAESTADO"), QStringLiteral("ZZ")));
     cds.Edit();
-    cds.FieldByName(u"SIGLAESTADO").SetAsString(QStringLiteral("EY"));
+    cds.FieldByName(u"SIGLAESTADO").SetAsString(QStringLiteral("ZY"));
     EXPECT_THROW(cds.Post(), EnField);
     cds.Cancel();
 }
@@ -117,7 +121,7 @@ TEST_F(CadastroEstados, DeletingAStateAsksAndTakesItsMunicipalities) {
     EXPECT_EQ(quantos(QStringLiteral("ESTADO"), QStringLiteral("SIGLAESTADO = 'SC'")), 0);
     EXPECT_EQ(quantos(QStringLiteral("MUNICIPIO")), 0);
     EXPECT_EQ(municipios.nClientDataSet().RecordCount(), 0);
-    EXPECT_EQ(cds.RecordCount(), 26);
+    EXPECT_EQ(cds.RecordCount(), 27);  // 26 states and the foreign place
 }
 
 }  // namespace

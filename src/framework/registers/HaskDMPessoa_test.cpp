@@ -27,9 +27,6 @@ class CadastroPessoa : public CadastroTeste {
   protected:
     void SetUp() override {
         CadastroTeste::SetUp();
-        // A foreign place, as the office registers it for persons abroad.
-        nDMConexao().ExecuteCommand(QStringLiteral(
-            "insert into ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) values ('EX', 'Exterior', '0')"));
         pessoas = &abrir(QStringLiteral("THaskDMPessoa"));
     }
     TnClientDataSet& cds() { return pessoas->nClientDataSet(); }

@@ -118,10 +118,15 @@ void registrarHandlerLigacao(TnDMClientDataSet& modulo, const QString& campo) {
 }
 
 void preencherEmpresaSelecionada(TnClientDataSet& dataSet) {
-    TnField& empresa = dataSet.FieldByName(u"CODIGOEMPRESA");
-    const TnParamSelecao* selecionada = nDMSelecao().GetParams().FindParam(QStringLiteral("CodigoEmpresa"));
-    if (empresa.IsNull() && selecionada && !selecionada->IsNull())
-        empresa.SetAsInteger(selecionada->AsInteger());
+    preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA"));
+}
+
+void preencherSelecao(TnClientDataSet& dataSet, const QString& campos) {
+    for (const QString& campo : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        TnField& field = dataSet.FieldByName(campo);
+        const TnParamSelecao* param = nDMSelecao().GetParams().FindParam(campo);
+        if (field.IsNull() && param && !param->IsNull()) field.SetValue(param->Value());
+    }
 }
 
 void conferirPreenchido(const TnField& campo, const QString& mensagem) {

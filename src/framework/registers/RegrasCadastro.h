@@ -47,6 +47,9 @@ void registrarHandlerLigacao(TnDMClientDataSet& modulo, const QString& campo);
 
 // A new row of a company's register takes the selected company, when there is one.
 void preencherEmpresaSelecionada(TnClientDataSet& dataSet);
+// The fields named ("CODIGOEMPRESA;CODIGOESTAB") that are still empty take the selection's
+// parameter of the same name.
+void preencherSelecao(TnClientDataSet& dataSet, const QString& campos);
 
 // A text field that must hold more than blanks.
 void conferirPreenchido(const TnField& campo, const QString& mensagem);

@@ -1,14 +1,19 @@
 #include "framework/ui/CampoEditor.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QToolButton>
+#include <algorithm>
 
 #include "framework/data/Definicao.h"
 #include "framework/data/TnField.h"
@@ -39,12 +44,30 @@ QString mascaraQt(const QString& editMask) {
     if (editMask.isEmpty()) return {};
     QString formato = editMask.section(QLatin1Char(';'), 0, 0);
     if (formato.startsWith(QLatin1Char('!'))) formato.remove(0, 1);
-    return formato + QStringLiteral(";_");
+    // The declared masks use the classic letters (0 digit, 9 optional digit, A letter or digit,
+    // L letter, C any character; lower case optional); Qt's letters differ.
+    static const QHash<QChar, QChar> letras{
+        {u'0', u'9'}, {u'9', u'0'}, {u'A', u'N'}, {u'a', u'n'},
+        {u'L', u'A'}, {u'l', u'a'}, {u'C', u'X'}, {u'c', u'x'},
+    };
+    QString qt;
+    for (int i = 0; i < formato.size(); ++i) {
+        const QChar c = formato.at(i);
+        if (c == u'\\' && i + 1 < formato.size()) {
+            qt += c;
+            qt += formato.at(++i);
+        } else {
+            qt += letras.value(c, c);
+        }
+    }
+    return qt + QStringLiteral(";_");
 }
 
 CampoEditor::Tipo CampoEditor::tipoDoCampo(const TnField& campo) {
     const TnDefinicao* def = campo.Definicao().get();
     const TnTipoControle controle = def ? def->TipoControle() : TnTipoControle::ntcPadrao;
+    if (controle == TnTipoControle::ntcListaMultipla && def && !def->NomesValores().isEmpty())
+        return Tipo::ListaMultipla;
     if (controle == TnTipoControle::ntcEhLibCheckBox || campo.DataType() == ftBoolean) return Tipo::Marca;
     if (controle == TnTipoControle::ntcActData || campo.DataType() == ftDate) return Tipo::Data;
     if (def && (controle == TnTipoControle::ntcLink || !def->LinkLookupDataSetNome().isEmpty()))
@@ -101,6 +124,21 @@ CampoEditor::CampoEditor(Tipo tipo, const TnDefinicao& definicao, const QString&
             controle_ = lista;
             break;
         }
+        case Tipo::ListaMultipla: {
+            auto* lista = new QListWidget(this);
+            for (const ItemNomeValor& item : LerNomesValores(nomesValores_)) {
+                auto* linha = new QListWidgetItem(item.nome, lista);
+                linha->setData(Qt::UserRole, item.valor);
+                linha->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                linha->setCheckState(Qt::Unchecked);
+            }
+            // Every item in sight, up to eight; more scroll.
+            const int linhas = std::clamp(lista->count(), 1, 8);
+            lista->setFixedHeight(lista->sizeHintForRow(0) * linhas + 2 * lista->frameWidth() + 2);
+            connect(lista, &QListWidget::itemChanged, this, [this] { alterado(); });
+            controle_ = lista;
+            break;
+        }
         case Tipo::Texto:
         case Tipo::Link: {
             auto* linha = new QLineEdit(this);
@@ -147,6 +185,11 @@ CampoEditor::~CampoEditor() {
     if (rotulo_ && !rotulo_->parent()) delete rotulo_;
 }
 
+void CampoEditor::descartarRotulo() {
+    delete rotulo_;
+    rotulo_ = nullptr;
+}
+
 void CampoEditor::setTexto(const QString& texto) {
     mostrando_ = true;
     switch (tipo_) {
@@ -166,6 +209,25 @@ void CampoEditor::setTexto(const QString& texto) {
                 indice = lista->count() - 1;
             }
             lista->setCurrentIndex(std::max(indice, 0));
+            break;
+        }
+        case Tipo::ListaMultipla: {
+            auto* lista = static_cast<QListWidget*>(controle_);
+            QStringList marcados;
+            for (const QString& valor : texto.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                marcados << valor.trimmed();
+            for (int i = 0; i < lista->count(); ++i) {
+                QListWidgetItem* item = lista->item(i);
+                const bool marcado = marcados.removeAll(item->data(Qt::UserRole).toString()) > 0;
+                item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+            }
+            // A value the list lacks is still shown, ticked, so that storing keeps it.
+            for (const QString& valor : std::as_const(marcados)) {
+                auto* item = new QListWidgetItem(valor, lista);
+                item->setData(Qt::UserRole, valor);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Checked);
+            }
             break;
         }
         case Tipo::Texto:
@@ -191,11 +253,19 @@ QString CampoEditor::texto() const {
         }
         case Tipo::Lista:
             return static_cast<QComboBox*>(controle_)->currentData().toString();
+        case Tipo::ListaMultipla: {
+            const auto* lista = static_cast<QListWidget*>(controle_);
+            QStringList marcados;
+            for (int i = 0; i < lista->count(); ++i)
+                if (lista->item(i)->checkState() == Qt::Checked)
+                    marcados << lista->item(i)->data(Qt::UserRole).toString();
+            return marcados.join(QLatin1Char(';'));
+        }
         case Tipo::Texto:
         case Tipo::Link: {
             auto* linha = static_cast<QLineEdit*>(controle_);
             // A mask with nothing typed is an empty value, not its literals.
-            if (!linha->inputMask().isEmpty() && !linha->hasAcceptableInput()) {
+            if (!linha->inputMask().isEmpty()) {
                 QString digitado = linha->text();
                 digitado.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
                 if (digitado.isEmpty()) return {};
@@ -234,6 +304,49 @@ void CampoEditor::setObrigatorio(bool on) {
     QFont fonte = rotulo_->font();
     fonte.setBold(on);
     rotulo_->setFont(fonte);
+}
+
+void CampoEditor::setMascara(const QString& mascara) {
+    auto* linha = qobject_cast<QLineEdit*>(controle_);
+    if (!linha || mascaraQt(mascara) == linha->inputMask()) return;
+    const QString valor = texto();
+    mostrando_ = true;
+    linha->setInputMask(mascaraQt(mascara));
+    linha->setText(valor);
+    linha->setModified(false);
+    mostrando_ = false;
+}
+
+namespace {
+
+QString declaracoesDoEstilo(const QString& estilo) {
+    if (estilo.contains(QLatin1Char(':'))) return estilo.trimmed();
+    static const QHash<QString, QString> nomes{
+        {QStringLiteral("NEGRITO"), QStringLiteral("font-weight: bold")},
+        {QStringLiteral("ITALICO"), QStringLiteral("font-style: italic")},
+        {QStringLiteral("ITÁLICO"), QStringLiteral("font-style: italic")},
+        {QStringLiteral("SUBLINHADO"), QStringLiteral("text-decoration: underline")},
+        {QStringLiteral("ERRO"), QStringLiteral("color: #c62828")},
+        {QStringLiteral("AVISO"), QStringLiteral("color: #e65100")},
+        {QStringLiteral("SUCESSO"), QStringLiteral("color: #2e7d32")},
+        {QStringLiteral("INFORMACAO"), QStringLiteral("color: #1565c0")},
+        {QStringLiteral("INFORMAÇÃO"), QStringLiteral("color: #1565c0")},
+    };
+    QStringList declaracoes;
+    for (const QString& palavra :
+         estilo.split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts)) {
+        if (const auto it = nomes.constFind(palavra.toUpper()); it != nomes.cend())
+            declaracoes << it.value();
+        else if (QColor::isValidColorName(palavra))
+            declaracoes << QStringLiteral("color: %1").arg(palavra);
+    }
+    return declaracoes.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+void CampoEditor::setEstilo(const QString& estilo) {
+    controle_->setStyleSheet(declaracoesDoEstilo(estilo));
 }
 
 void CampoEditor::focar() {

@@ -103,10 +103,8 @@ TnFrmSelecao::TnFrmSelecao(TnDMSelecao& selecao, TnDMConexao& conexao, Modo modo
 
     auto* layout = new QVBoxLayout(this);
     if (!cadastro_->temEmpresas()) {
-        auto* aviso = new QLabel(
-            QStringLiteral(
-                "Nenhuma empresa cadastrada ainda: informe os códigos."),
-            this);
+        auto* aviso =
+            new QLabel(QStringLiteral("Nenhuma empresa cadastrada ainda: informe os códigos."), this);
         aviso->setWordWrap(true);
         layout->addWidget(aviso);
     }

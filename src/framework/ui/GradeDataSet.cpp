@@ -30,6 +30,11 @@ int ModeloGradeDataSet::columnCount(const QModelIndex& pai) const {
 QVariant ModeloGradeDataSet::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= rowCount() || indice.column() >= columnCount()) return {};
     if (papel == Qt::DisplayRole) return linhas_[static_cast<size_t>(indice.row())].value(indice.column());
+    // The editor starts from the field's edit text on the row being edited.
+    if (papel == Qt::EditRole)
+        return indice.row() == linhaAtual()
+                   ? campos_[static_cast<size_t>(indice.column())]->Text()
+                   : linhas_[static_cast<size_t>(indice.row())].value(indice.column());
     if (papel == Qt::TextAlignmentRole && campos_[static_cast<size_t>(indice.column())]->IsNumeric())
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -41,6 +46,66 @@ QVariant ModeloGradeDataSet::headerData(int secao, Qt::Orientation orientacao, i
         return campos_[static_cast<size_t>(secao)]->DisplayLabel();
     if (orientacao == Qt::Vertical) return secao + 1;
     return {};
+}
+
+Qt::ItemFlags ModeloGradeDataSet::flags(const QModelIndex& indice) const {
+    Qt::ItemFlags resultado = QAbstractTableModel::flags(indice);
+    if (editavel_ && indice.isValid() && indice.column() < columnCount() &&
+        !campos_[static_cast<size_t>(indice.column())]->ReadOnly())
+        resultado |= Qt::ItemIsEditable;
+    return resultado;
+}
+
+bool ModeloGradeDataSet::setData(const QModelIndex& indice, const QVariant& valor, int papel) {
+    if (papel != Qt::EditRole || !editavel_ || !dataSet_ || !indice.isValid() || indice.row() >= rowCount())
+        return false;
+    TnField* campo = campos_[static_cast<size_t>(indice.column())];
+    const bool aceito = Nutilform::executarTratandoErros([&] {
+        if (linhaAtual() != indice.row()) dataSet_->SetRecNo(indice.row() + 1);
+        if (dataSet_->State() == dsBrowse) dataSet_->Edit();
+        campo->SetText(valor.toString());
+    });
+    if (aceito && aoEditar) aoEditar();
+    return aceito;
+}
+
+bool ModeloGradeDataSet::canFetchMore(const QModelIndex& pai) const {
+    return !pai.isValid() && buscarMais && !semMais_ && dataSet_ && dataSet_->Active() &&
+           dataSet_->State() == dsBrowse;
+}
+
+void ModeloGradeDataSet::fetchMore(const QModelIndex& pai) {
+    if (!canFetchMore(pai)) return;
+    const int atual = dataSet_->RecNo();
+    const int antes = rowCount();
+    int vieram = 0;
+    recarregando_ = true;
+    dataSet_->DisableControls();
+    const bool lido = Nutilform::executarTratandoErros([&] {
+        vieram = buscarMais();
+        // Rows in the natural order arrive at the end of the view; under an index they may fall
+        // anywhere, and the view is read again.
+        if (vieram <= 0 || !dataSet_->IndexFieldNames().isEmpty() || dataSet_->RecordCount() < antes) return;
+        const int depois = dataSet_->RecordCount();
+        if (depois > antes) {
+            std::vector<QStringList> novas;
+            novas.reserve(static_cast<size_t>(depois - antes));
+            dataSet_->SetRecNo(antes + 1);
+            while (!dataSet_->Eof()) {
+                novas.push_back(textosDaLinha());
+                dataSet_->Next();
+            }
+            beginInsertRows(QModelIndex(), antes, antes + static_cast<int>(novas.size()) - 1);
+            for (QStringList& linha : novas) linhas_.push_back(std::move(linha));
+            endInsertRows();
+        }
+        vieram = -1;  // added here
+    });
+    if (!lido || vieram == 0) semMais_ = true;
+    if (lido && atual > 0) dataSet_->SetRecNo(atual);
+    dataSet_->EnableControls();
+    recarregando_ = false;
+    if (vieram > 0) Nutilform::executarTratandoErros([this] { recarregar(); });
 }
 
 TnField& ModeloGradeDataSet::campoDaColuna(int coluna) const {
@@ -75,6 +140,7 @@ void ModeloGradeDataSet::recarregar() {
     }
     recarregando_ = true;
     pendente_ = false;
+    semMais_ = false;  // a module read again starts at its first packet
     beginResetModel();
     campos_.clear();
     linhas_.clear();
@@ -167,6 +233,13 @@ void TnGradeDataSet::ajustarLarguras() {
         const int cabecalho = medida.horizontalAdvance(campo.DisplayLabel()) + 16;
         setColumnWidth(coluna, std::max(cabecalho, medida.averageCharWidth() * caracteres + 12));
     }
+}
+
+void TnGradeDataSet::setEditavel(bool on) {
+    modelo_->setEditavel(on);
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
 }
 
 void TnGradeDataSet::seguirCursor() {

@@ -5,9 +5,11 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include "framework/app/Ndialogs.h"
+#include "framework/app/RegistroClasses.h"
 #include "framework/app/Usuario.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMConexao.h"
@@ -18,10 +20,28 @@
 #include "framework/ui/Icones.h"
 #include "framework/ui/ProgressoQt.h"
 #include "framework/ui/TnFrmMenu.h"
+#include "framework/ui/TnFrmSplashTorvane.h"
+
+namespace {
+
+std::unique_ptr<TnFrmSplashTorvane>& splashMostrado() {
+    static std::unique_ptr<TnFrmSplashTorvane> splash;
+    return splash;
+}
+
+}  // namespace
 
 InteracaoProjetoQt::InteracaoProjetoQt(ServicoDialogosQt& dialogos) : dialogos_(dialogos) {}
 
 InteracaoProjetoQt::~InteracaoProjetoQt() = default;
+
+void InteracaoProjetoQt::mostrarSplash(const QString& classeSplash, const QString& titulo) {
+    Nutilprojeto::MostrarSplash(classeSplash, titulo);
+}
+
+void InteracaoProjetoQt::fecharSplash() {
+    Nutilprojeto::FecharSplash();
+}
 
 std::optional<QString> InteracaoProjetoQt::pedirSenhaAdministrador(const QString& usuario) {
     TnFrmSenhaAdministrador dialogo(usuario);
@@ -119,7 +139,29 @@ void ConfigurarAparencia() {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
 }
 
-int ExecutarProjetoDesktop(const QString& titulo, const QString& classeMenu) {
+void MostrarSplash(const QString& classeSplash, const QString& titulo) {
+    if (splashMostrado() || classeSplash.isEmpty()) return;
+    std::unique_ptr<TnFrmSplashTorvane> splash = Nutilform::CriarClasse<TnFrmSplashTorvane>(classeSplash);
+    if (!splash) return;
+    splash->SetTitulo(titulo);
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        splash->move(tela->availableGeometry().center() - splash->rect().center());
+    splash->show();
+    splash->raise();
+    // Painted now: the work that follows does not serve the event loop.
+    QCoreApplication::processEvents();
+    splashMostrado() = std::move(splash);
+}
+
+void FecharSplash() {
+    if (std::unique_ptr<TnFrmSplashTorvane> splash = std::move(splashMostrado())) splash->close();
+}
+
+TnFrmSplashTorvane* SplashAtual() {
+    return splashMostrado().get();
+}
+
+int ExecutarProjetoDesktop(const QString& titulo, const QString& classeMenu, const QString& classeSplash) {
     ConfigurarAparencia();
     // Every table data module, lookup twin and process without a screen of its own gets the
     // generated one.
@@ -140,7 +182,7 @@ int ExecutarProjetoDesktop(const QString& titulo, const QString& classeMenu) {
     } restauracao{anterior};
 
     TnFrmMenuBase* formPrincipal = nullptr;
-    return ExecutarProjeto(titulo, QString(), classeMenu, formPrincipal);
+    return ExecutarProjeto(titulo, classeSplash, classeMenu, formPrincipal);
 }
 
 }  // namespace Nutilprojeto

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "framework/app/RegistroClasses.h"
 #include "framework/app/Usuario.h"
 #include "framework/core/Pastas.h"
 #include "framework/core/Session.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/FrmLogin.h"
 #include "framework/ui/FrmSelecao.h"
 #include "framework/ui/TnFrmMenuTorvane.h"
+#include "framework/ui/TnFrmSplashTorvane.h"
 #include "testing/TestDatabase.h"
 
 using namespace AjudaTestesTela;
@@ -22,6 +24,35 @@ using namespace AjudaTestesTela;
 namespace {
 
 const QString Senha = QStringLiteral("correta-Cavalo-42");
+
+// A main window that notes whether it was on the screen when its show and activate hooks ran.
+class TTesteMenuVisivel : public TnFrmMenuTorvane {
+  public:
+    static inline QStringList ganchos;
+
+    void FormShow() override {
+        TnFrmMenuTorvane::FormShow();
+        ganchos << QStringLiteral("FormShow %1").arg(isVisible());
+    }
+    void FormActivate() override {
+        TnFrmMenuTorvane::FormActivate();
+        ganchos << QStringLiteral("FormActivate %1").arg(isVisible());
+    }
+};
+
+class TTesteSplash : public TnFrmSplashTorvane {
+  public:
+    QStringList GetListaSplashItens() const override {
+        return {QStringLiteral("Um"), QStringLiteral("Dois")};
+    }
+};
+
+}  // namespace
+
+VORB_REGISTRAR_CLASSE(TTesteMenuVisivel)
+VORB_REGISTRAR_CLASSE(TTesteSplash)
+
+namespace {
 
 class ProjetoDesktop : public TestDatabase {
   protected:
@@ -127,6 +158,51 @@ TEST_F(ProjetoDesktop, GivingUpAtTheLoginEndsWithoutAWindow) {
               0);
     for (QWidget* janela : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<TnFrmMenuTorvane*>(janela), nullptr);
+}
+
+TEST_F(ProjetoDesktop, TheWindowRunsItsShowAndActivateHooksOnceItIsOnTheScreen) {
+    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    TTesteMenuVisivel::ganchos.clear();
+    aoAbrir<TnFrmLogin>([this](TnFrmLogin& login) {
+        login.Usuario().setText(QStringLiteral("ana"));
+        login.Senha().setText(Senha);
+        escolherEFechar();
+        clicar(login, QStringLiteral("Entrar"));
+    });
+    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
+                                                   QStringLiteral("TTesteMenuVisivel")),
+              0);
+    EXPECT_EQ(TTesteMenuVisivel::ganchos,
+              (QStringList{QStringLiteral("FormShow 1"), QStringLiteral("FormActivate 1")}));
+}
+
+TEST_F(ProjetoDesktop, TheSplashShowsItsItemsFromTheStartUntilTheMainWindowShows) {
+    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    QStringList naLogin;
+    bool visivelNaLogin = false;
+    aoAbrir<TnFrmLogin>([&](TnFrmLogin& login) {
+        if (TnFrmSplashTorvane* splash = Nutilprojeto::SplashAtual()) {
+            visivelNaLogin = splash->isVisible();
+            naLogin = splash->ItensMostrados() << splash->Titulo();
+        }
+        login.Usuario().setText(QStringLiteral("ana"));
+        login.Senha().setText(Senha);
+        escolherEFechar();
+        clicar(login, QStringLiteral("Entrar"));
+    });
+    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
+                                                   QStringLiteral("TnFrmMenuTorvane"),
+                                                   QStringLiteral("TTesteSplash")),
+              0);
+    EXPECT_TRUE(visivelNaLogin);
+    EXPECT_EQ(naLogin,
+              (QStringList{QStringLiteral("Um"), QStringLiteral("Dois"), QStringLiteral("Fiscal - Teste")}));
+    EXPECT_EQ(Nutilprojeto::SplashAtual(), nullptr);  // closed before the window showed
+    EXPECT_FALSE(titulo_.isEmpty());
+
+    // A class that is not a splash shows nothing.
+    Nutilprojeto::MostrarSplash(QStringLiteral("TnFrmMenuTorvane"), QStringLiteral("x"));
+    EXPECT_EQ(Nutilprojeto::SplashAtual(), nullptr);
 }
 
 }  // namespace

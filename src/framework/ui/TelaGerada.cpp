@@ -6,10 +6,13 @@
 #include "framework/data/Nutilform.h"
 #include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/db/SqlLiteral.h"
+#include "framework/process/TnDMPowerParamTab.h"
 #include "framework/ui/RegistroTelas.h"
 #include "framework/ui/TnFrmCad.h"
 #include "framework/ui/TnFrmCons.h"
 #include "framework/ui/TnFrmPowerParam.h"
+#include "framework/ui/TnFrmPowerParamGrid.h"
 
 namespace {
 
@@ -33,7 +36,16 @@ std::unique_ptr<QWidget> telaDeModulo(const PedidoAbrirClasse& pedido, TnDMClien
             campos << campo;
             valores << valor;
         }
-        modulo.nClientDataSet().Locate(campos.join(QLatin1Char(';')), valores, {});
+        TnClientDataSet& ds = modulo.nClientDataSet();
+        // A screen that reads a packet at a time may not hold the row yet.
+        if (!ds.Locate(campos.join(QLatin1Char(';')), valores, {}) && modulo.PacketRecords() > 0) {
+            QStringList condicao;
+            for (int i = 0; i < campos.size(); ++i)  // the dataset's own field names only
+                condicao << Nutil::ValorParaSQL(ds.FieldByName(campos[i]).FieldName(), QStringLiteral("="),
+                                                valores[i]);
+            modulo.FetchRegistros(condicao.join(QStringLiteral(" and ")));
+            ds.Locate(campos.join(QLatin1Char(';')), valores, {});
+        }
     }
     return tela;
 }
@@ -49,7 +61,13 @@ std::unique_ptr<QWidget> CriarTelaGerada(const PedidoAbrirClasse& pedido) {
         if (!processo) return nullptr;
         for (const auto& [alias, valor] : pedido.valores)
             if (TzvetParamItem* item = processo->zvetPowerParam().FindParam(alias)) item->SetValue(valor);
-        auto tela = std::make_unique<TnFrmPowerParam>(std::move(processo));
+        std::unique_ptr<TnFrmPowerParam> tela;
+        if (dynamic_cast<TnDMPowerParamTab*>(processo.get()))
+            tela = std::make_unique<TnFrmPowerParamTab>(std::move(processo));
+        else if (dynamic_cast<TnDMPowerParamGrid*>(processo.get()))
+            tela = std::make_unique<TnFrmPowerParamGrid>(std::move(processo));
+        else
+            tela = std::make_unique<TnFrmPowerParam>(std::move(processo));
         if (pedido.executar) {
             QPointer<TnFrmPowerParam> alvo(tela.get());
             QTimer::singleShot(0, tela.get(), [alvo] {

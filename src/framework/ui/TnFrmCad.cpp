@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "framework/app/Ndialogs.h"
+#include "framework/app/TnAction.h"
 #include "framework/core/Errors.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/EdEstado.h"
@@ -20,12 +21,16 @@
 #include "framework/data/TnField.h"
 #include "framework/ui/CampoEditor.h"
 #include "framework/ui/GradeDataSet.h"
+#include "framework/ui/Icones.h"
+#include "framework/ui/SeparadoresTela.h"
 #include "framework/ui/TnFrmCons.h"
 #include "framework/ui/TratamentoErros.h"
 
 namespace {
 
 constexpr int kColunasFormulario = 12;
+// Rows a grid screen reads at a time: a large table opens at once and fills as it scrolls.
+constexpr int kPacoteGrade = 500;
 
 bool editando(const TnClientDataSet& ds) {
     return ds.State() == dsEdit || ds.State() == dsInsert;
@@ -41,6 +46,8 @@ int colunasPadrao(const TnField& campo, CampoEditor::Tipo tipo) {
             return 2;
         case CampoEditor::Tipo::Link:
             return 8;
+        case CampoEditor::Tipo::ListaMultipla:
+            return 6;
         case CampoEditor::Tipo::Texto:
             break;
     }
@@ -56,6 +63,10 @@ TnFrmCad::TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* pa
     const QString caption = modulo.Descricao().Caption();
     setWindowTitle(caption.isEmpty() ? modulo.ClassName() : caption);
     modulo.SetVisual(true);
+    // Only a module this screen opens, with its own table; a detail follows its master's rows.
+    if (disposicao != Disposicao::Ficha && !modulo.Aberto() && !modulo.SobDemanda() && !modulo.DmMaster() &&
+        modulo.nDataSetProvider() && modulo.PacketRecords() <= 0)
+        modulo.SetPacketRecords(kPacoteGrade);
     modulo.Configurar();
 
     auto* layout = new QVBoxLayout(this);
@@ -70,26 +81,39 @@ TnFrmCad::TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* pa
     rolagem->setWidget(formulario);
 
     TnClientDataSet& ds = modulo.nClientDataSet();
+    // The details of the module: pages of their own beside the grid and the form, or under the form.
+    auto* paginasDetalhe = new QTabWidget(this);
+    paginasDetalhe->setObjectName(QStringLiteral("PaginasDetalhe"));
     if (disposicao == Disposicao::Grade) {
         auto* divisor = new QSplitter(Qt::Vertical, this);
         grade_ = new TnGradeDataSet(ds, divisor);
         divisor->addWidget(grade_);
         divisor->addWidget(rolagem);
+        divisor->addWidget(paginasDetalhe);
         divisor->setStretchFactor(0, 3);
         divisor->setStretchFactor(1, 2);
+        divisor->setStretchFactor(2, 2);
         layout->addWidget(divisor, 1);
     } else if (disposicao == Disposicao::Pagina) {
-        auto* paginas = new QTabWidget(this);
-        grade_ = new TnGradeDataSet(ds, paginas);
-        paginas->addTab(grade_, QStringLiteral("Grade"));
-        paginas->addTab(rolagem, QStringLiteral("Ficha"));
-        connect(grade_, &QAbstractItemView::doubleClicked, paginas,
-                [paginas] { paginas->setCurrentIndex(1); });
-        layout->addWidget(paginas, 1);
+        grade_ = new TnGradeDataSet(ds, paginasDetalhe);
+        paginasDetalhe->addTab(grade_, QStringLiteral("Grade"));
+        paginasDetalhe->addTab(rolagem, QStringLiteral("Ficha"));
+        connect(grade_, &QAbstractItemView::doubleClicked, paginasDetalhe,
+                [paginasDetalhe] { paginasDetalhe->setCurrentIndex(1); });
+        layout->addWidget(paginasDetalhe, 1);
     } else {
-        layout->addWidget(rolagem, 1);
+        auto* divisor = new QSplitter(Qt::Vertical, this);
+        divisor->addWidget(rolagem);
+        divisor->addWidget(paginasDetalhe);
+        layout->addWidget(divisor, 1);
+    }
+    criarDetalhes(*paginasDetalhe);
+    if (disposicao != Disposicao::Pagina && paginasDetalhe->count() == 0) paginasDetalhe->hide();
+    if (grade_ && modulo.PacketRecords() > 0) {
+        grade_->modelo().buscarMais = [&modulo] { return modulo.GetNextPacket(); };
     }
     criarAcoes(disposicao);
+    criarAcoesModulo();
 
     observadorDados_ = ds.AddObserver([this](TnDataEvent evento, TnField* campo) {
         if (evento == TnDataEvent::Destroying) return;
@@ -104,8 +128,9 @@ TnFrmCad::TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* pa
     });
     for (auto it = editores_.cbegin(); it != editores_.cend(); ++it) {
         modulo.Ed().RegistrarControle(it.key(), &it.value()->controle());
-        for (EdEstado::Aspecto aspecto : {EdEstado::Aspecto::Enabled, EdEstado::Aspecto::Visible,
-                                          EdEstado::Aspecto::Required, EdEstado::Aspecto::ReadOnly})
+        for (EdEstado::Aspecto aspecto :
+             {EdEstado::Aspecto::Enabled, EdEstado::Aspecto::Visible, EdEstado::Aspecto::Required,
+              EdEstado::Aspecto::ReadOnly, EdEstado::Aspecto::Mask, EdEstado::Aspecto::Style})
             aplicarEstado(it.key(), static_cast<int>(aspecto));
     }
     mostrarValores();
@@ -114,6 +139,9 @@ TnFrmCad::TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* pa
 }
 
 TnFrmCad::~TnFrmCad() {
+    // The detail screens go while their modules live: the master frees them with itself.
+    qDeleteAll(detalhes_);
+    detalhes_.clear();
     TnClientDataSet& ds = modulo_.nClientDataSet();
     ds.RemoveObserver(observadorDados_);
     modulo_.Ed().RemoveObserver(observadorEstado_);
@@ -133,31 +161,67 @@ CampoEditor* TnFrmCad::Editor(const QString& campo) const {
 
 QWidget* TnFrmCad::criarFormulario() {
     auto* formulario = new QWidget;
-    auto* grade = new QGridLayout(formulario);
-    grade->setHorizontalSpacing(8);
-    grade->setVerticalSpacing(2);
-    for (int c = 0; c < kColunasFormulario; ++c) grade->setColumnStretch(c, 1);
-    TnClientDataSet& ds = modulo_.nClientDataSet();
+    auto* vertical = new QVBoxLayout(formulario);
+    vertical->setContentsMargins(0, 0, 0, 0);
+    vertical->setSpacing(2);
+    // The fields go on a grid of twelve columns, a new grid for each group a field begins.
+    QGridLayout* grade = nullptr;
+    TnFraGrupoSeparador* grupo = nullptr;
     int linha = 0;
     int coluna = 0;
+    auto novaGrade = [&](QWidget& area) {
+        grade = new QGridLayout(&area);
+        grade->setContentsMargins(0, 0, 0, 0);
+        grade->setHorizontalSpacing(8);
+        grade->setVerticalSpacing(2);
+        for (int c = 0; c < kColunasFormulario; ++c) grade->setColumnStretch(c, 1);
+        linha = 0;
+        coluna = 0;
+    };
+    auto* inicio = new QWidget(formulario);
+    vertical->addWidget(inicio);
+    novaGrade(*inicio);
+    QHash<QString, TnControleColuna*> blocos;
+
+    TnClientDataSet& ds = modulo_.nClientDataSet();
     for (int i = 0; i < ds.FieldCount(); ++i) {
         TnField& campo = ds.Fields(i);
         const TnDefinicao* def = campo.Definicao().get();
         if (!def || !campo.Visible() || !def->Visible()) continue;
+        const QString nome = campo.FieldName();
+        if (!def->CaptionSeparador().trimmed().isEmpty()) {
+            grupo = new TnFieldSeparador(nome, def->CaptionSeparador().trimmed(), formulario);
+            vertical->addWidget(grupo);
+            separadores_.append(grupo);
+            novaGrade(grupo->Area());
+        }
         const CampoEditor::Tipo tipo = CampoEditor::tipoDoCampo(campo);
         const QString rotulo = def->DisplayLabel().isEmpty() ? campo.DisplayLabel() : def->DisplayLabel();
         auto* editor = new CampoEditor(tipo, *def, rotulo, formulario);
-        editor->setObjectName(campo.FieldName());
+        editor->setObjectName(nome);
         if (campo.ReadOnly()) editor->setSomenteLeitura(true);
+        if (grupo) grupo->AdicionarControle(editor);
+        editor->aoAlterar = [this, nome](const QString& texto) { aplicarTexto(nome, texto); };
+        if (tipo == CampoEditor::Tipo::Link) editor->aoPesquisar = [this, nome] { pesquisarLink(nome); };
+        editores_.insert(nome.toUpper(), editor);
+
+        const QString nomeBloco = def->GrupoNome().trimmed();
+        if (!nomeBloco.isEmpty()) {
+            TnControleColuna*& bloco = blocos[nomeBloco.toUpper()];
+            if (!bloco) {
+                if (coluna > 0) linha += 2;
+                bloco = new TnControleColuna(nomeBloco);
+                grade->addWidget(bloco, linha, 0, 1, kColunasFormulario);
+                linha += 2;
+                coluna = 0;
+            }
+            // The block's titles name the control: a check box keeps its own text.
+            if (tipo != CampoEditor::Tipo::Marca) editor->descartarRotulo();
+            bloco->Adicionar(def->GrupoLinha().trimmed(), def->GrupoColuna().trimmed(), editor);
+            continue;
+        }
         const int largura = std::clamp(def->Colunas() > 0 ? def->Colunas() : colunasPadrao(campo, tipo), 1,
                                        kColunasFormulario);
-        if (!def->CaptionSeparador().isEmpty()) {
-            if (coluna > 0) linha += 2;
-            coluna = 0;
-            auto* separador =
-                new QLabel(QStringLiteral("<b>%1</b>").arg(def->CaptionSeparador().toHtmlEscaped()));
-            grade->addWidget(separador, linha++, 0, 1, kColunasFormulario);
-        }
         if (coluna + largura > kColunasFormulario) {
             linha += 2;
             coluna = 0;
@@ -165,12 +229,8 @@ QWidget* TnFrmCad::criarFormulario() {
         if (editor->rotulo()) grade->addWidget(editor->rotulo(), linha, coluna, 1, largura);
         grade->addWidget(editor, linha + 1, coluna, 1, largura);
         coluna += largura;
-        const QString nome = campo.FieldName();
-        editor->aoAlterar = [this, nome](const QString& texto) { aplicarTexto(nome, texto); };
-        if (tipo == CampoEditor::Tipo::Link) editor->aoPesquisar = [this, nome] { pesquisarLink(nome); };
-        editores_.insert(nome.toUpper(), editor);
     }
-    grade->setRowStretch(linha + 2, 1);
+    vertical->addStretch(1);
     return formulario;
 }
 
@@ -208,6 +268,26 @@ void TnFrmCad::criarAcoes(Disposicao disposicao) {
     for (const auto& [texto, mover] : movimentos) {
         QAction* nova = barra_->addAction(texto);
         connect(nova, &QAction::triggered, this, [this, mover] { executar(mover); });
+    }
+}
+
+void TnFrmCad::criarAcoesModulo() {
+    TnActionList* acoes = modulo_.AcoesTela();
+    if (!acoes) return;
+    bool primeira = true;
+    for (int i = 0; i < acoes->Count(); ++i) {
+        TnAction& acao = acoes->Action(i);
+        if (!acao.Visible()) continue;
+        if (primeira) barra_->addSeparator();
+        primeira = false;
+        QAction* nova = barra_->addAction(Nutilicone::iconeImagem(acao.ImageIndex()), acao.Caption());
+        nova->setObjectName(acao.Name());
+        nova->setToolTip(acao.Hint().isEmpty() ? acao.Caption() : acao.Hint());
+        TnAction* origem = &acao;
+        connect(nova, &QAction::triggered, this,
+                [this, origem] { executar([origem] { origem->Execute(); }); });
+        acoesModulo_ << nova;
+        origemAcoesModulo_ << origem;
     }
 }
 
@@ -313,6 +393,7 @@ void TnFrmCad::aplicarEstado(const QString& campo, int codigo) {
         case EdEstado::Aspecto::Visible:
             editor->setVisible(ed.Visible(campo));
             if (editor->rotulo()) editor->rotulo()->setVisible(ed.Visible(campo));
+            for (TnFraGrupoSeparador* grupo : std::as_const(separadores_)) grupo->Atualizar();
             break;
         case EdEstado::Aspecto::Required:
             editor->setObrigatorio(ed.Required(campo));
@@ -336,7 +417,10 @@ void TnFrmCad::aplicarEstado(const QString& campo, int codigo) {
             if (TnField* field = modulo_.nClientDataSet().FindField(campo)) mostrarCampo(*field);
             break;
         case EdEstado::Aspecto::Mask:
+            editor->setMascara(ed.Mask(campo));
+            break;
         case EdEstado::Aspecto::Style:
+            editor->setEstilo(ed.Style(campo));
             break;
     }
 }
@@ -345,9 +429,15 @@ void TnFrmCad::atualizarAcoes() {
     const TnClientDataSet& ds = modulo_.nClientDataSet();
     const bool emEdicao = editando(ds);
     const bool temLinha = ds.Active() && !ds.IsEmpty();
-    actInserir_->setEnabled(ds.Active() && !emEdicao);
+    const bool inserir = modulo_.TelaPermiteInserir();
+    const bool excluir = modulo_.TelaPermiteExcluir();
+    actInserir_->setVisible(inserir);
+    actInserir_->setEnabled(inserir && ds.Active() && !emEdicao);
     actAlterar_->setEnabled(temLinha && !emEdicao);
-    actExcluir_->setEnabled(temLinha && !emEdicao);
+    actExcluir_->setVisible(excluir);
+    actExcluir_->setEnabled(excluir && temLinha && !emEdicao);
+    for (int i = 0; i < acoesModulo_.size(); ++i)
+        acoesModulo_[i]->setEnabled(origemAcoesModulo_[i]->Enabled());
     actAtualizar_->setEnabled(!emEdicao);
     actGravar_->setEnabled(emEdicao);
     actCancelar_->setEnabled(emEdicao);
@@ -355,6 +445,7 @@ void TnFrmCad::atualizarAcoes() {
 }
 
 bool TnFrmCad::Inserir() {
+    if (!modulo_.TelaPermiteInserir()) return false;
     if (!executar([&] { modulo_.nClientDataSet().Append(); })) return false;
     for (int i = 0; i < modulo_.nClientDataSet().FieldCount(); ++i) {
         CampoEditor* editor = Editor(modulo_.nClientDataSet().Fields(i).FieldName());
@@ -388,7 +479,7 @@ bool TnFrmCad::Cancelar() {
 
 bool TnFrmCad::Excluir() {
     TnClientDataSet& ds = modulo_.nClientDataSet();
-    if (!ds.Active() || ds.IsEmpty()) return false;
+    if (!modulo_.TelaPermiteExcluir() || !ds.Active() || ds.IsEmpty()) return false;
     if (Ndialogs::nMessageDlg(QStringLiteral("Deseja excluir o registro?"),
                               Ndialogs::TipoDialogo::Confirmacao, {Ndialogs::BotaoSim, Ndialogs::BotaoNao},
                               1) != 0)
@@ -400,19 +491,38 @@ bool TnFrmCad::Atualizar() {
     return executar([&] { modulo_.Refresh(); });
 }
 
-void TnFrmCad::closeEvent(QCloseEvent* evento) {
+bool TnFrmCad::PodeFechar() {
+    // The details first: their rows belong to the master's current row.
+    for (TnFrmCad* detalhe : std::as_const(detalhes_))
+        if (!detalhe->PodeFechar()) return false;
     TnClientDataSet& ds = modulo_.nClientDataSet();
     for (CampoEditor* editor : std::as_const(editores_)) editor->confirmar();
     if (editando(ds) && ds.Modified()) {
         const int resposta = Ndialogs::nMessageDlg(
             QStringLiteral("Deseja gravar as alterações?"), Ndialogs::TipoDialogo::Confirmacao,
             {Ndialogs::BotaoSim, Ndialogs::BotaoNao, Ndialogs::BotaoCancelar}, 0);
-        if (resposta == 2 || (resposta == 0 && !Gravar()) || (resposta == 1 && !Cancelar())) {
-            evento->ignore();
-            return;
-        }
-    } else if (editando(ds)) {
-        Cancelar();
+        return !(resposta == 2 || (resposta == 0 && !Gravar()) || (resposta == 1 && !Cancelar()));
+    }
+    if (editando(ds)) Cancelar();
+    return true;
+}
+
+void TnFrmCad::closeEvent(QCloseEvent* evento) {
+    if (!PodeFechar()) {
+        evento->ignore();
+        return;
     }
     QWidget::closeEvent(evento);
+}
+
+void TnFrmCad::criarDetalhes(QTabWidget& paginas) {
+    for (const DetalheDescrito& info : modulo_.InfoDetalhes()) {
+        TnDMClientDataSet* detalhe = nullptr;
+        executar([&] { detalhe = modulo_.CriarDetalhe(info.Classe); });
+        if (!detalhe) continue;
+        auto* tela = new TnFrmCadGrid(*detalhe, &paginas);
+        const QString caption = detalhe->Descricao().Caption();
+        paginas.addTab(tela, caption.isEmpty() ? detalhe->ClassName() : caption);
+        detalhes_.append(tela);
+    }
 }

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QWidget>
 #include <functional>
 
 class CampoEditor;
 class QAction;
+class QTabWidget;
 class QToolBar;
+class TnAction;
 class TnDMClientDataSet;
 class TnField;
+class TnFraGrupoSeparador;
 class TnGradeDataSet;
 
 // The register screen generated from a table data module: the grid of its rows and the form of
 // its fields (labels, hints, masks, lists, dates, flags and links from the definitions, laid out
 // by Colunas on twelve columns), the toolbar to insert, edit, store, cancel, delete and read the
-// rows again. It reflects the module's field state (Ed...) and the dataset's changes, leads the
-// user to the field an error names, and asks before closing over a row not stored.
-// The variants differ only in where the grid and the form go.
+// rows again (insert and delete only when the module's TelaPermiteInserir/TelaPermiteExcluir
+// allow them), then the module's own commands (AcoesTela). It reflects the module's field state (Ed...) and
+// the dataset's changes, leads the user to the field an error names, and asks before closing over a row not
+// stored. The variants differ only in where the grid and the form go.
 class TnFrmCad : public QWidget {
   public:
     enum class Disposicao {
@@ -34,6 +39,8 @@ class TnFrmCad : public QWidget {
     // Null in the form-only variant.
     TnGradeDataSet* Grade() const { return grade_; }
     QToolBar& BarraFerramentas() const { return *barra_; }
+    // The toolbar's buttons of the module's own commands (AcoesTela), in the module's order.
+    const QList<QAction*>& AcoesModulo() const { return acoesModulo_; }
 
     // The toolbar's work; each shows its failure and answers whether it ended well.
     bool Inserir();
@@ -42,6 +49,11 @@ class TnFrmCad : public QWidget {
     bool Cancelar();
     bool Excluir();
     bool Atualizar();
+    // Asks about a row not stored (here and in the details) and acts on the answer: true when the
+    // screen may go.
+    bool PodeFechar();
+    // The screens of the module's details (AddInfoDetalhe), each on a page of its own.
+    const QList<TnFrmCad*>& Detalhes() const { return detalhes_; }
 
     // Runs when the screen goes (the holder of the module releases it).
     void SetAoLiberar(std::function<void()> aoLiberar) { aoLiberar_ = std::move(aoLiberar); }
@@ -51,7 +63,9 @@ class TnFrmCad : public QWidget {
 
   private:
     QWidget* criarFormulario();
+    void criarDetalhes(QTabWidget& paginas);
     void criarAcoes(Disposicao disposicao);
+    void criarAcoesModulo();
     void aplicarTexto(const QString& campo, const QString& texto);
     void pesquisarLink(const QString& campo);
     void mostrarCampo(TnField& campo);
@@ -64,12 +78,16 @@ class TnFrmCad : public QWidget {
     TnGradeDataSet* grade_ = nullptr;
     QToolBar* barra_ = nullptr;
     QHash<QString, CampoEditor*> editores_;  // by upper-case field name
+    QList<TnFraGrupoSeparador*> separadores_;
+    QList<TnFrmCad*> detalhes_;
     QAction* actInserir_ = nullptr;
     QAction* actAlterar_ = nullptr;
     QAction* actGravar_ = nullptr;
     QAction* actCancelar_ = nullptr;
     QAction* actExcluir_ = nullptr;
     QAction* actAtualizar_ = nullptr;
+    QList<QAction*> acoesModulo_;
+    QList<TnAction*> origemAcoesModulo_;  // the module's action of each button
     int observadorDados_ = 0;
     int observadorEstado_ = 0;
     bool aplicando_ = false;

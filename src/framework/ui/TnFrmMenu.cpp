@@ -280,7 +280,13 @@ void TnFrmMenu::GerarMenu() {
         for (const TnItemMenu& item : pasta.itens) {
             switch (item.tipo) {
                 case TnItemMenu::Tipo::Pasta: {
-                    auto* sub = new QMenu(comMnemonico(item.caption, usadas), &destino);
+                    // A folder written "-SPED" is drawn after a separator, without the dash.
+                    QString caption = item.caption;
+                    if (caption.startsWith(QLatin1Char('-')) && caption.size() > 1) {
+                        caption = caption.mid(1).trimmed();
+                        if (menu && !menu->isEmpty()) menu->addSeparator();
+                    }
+                    auto* sub = new QMenu(comMnemonico(caption, usadas), &destino);
                     menusGerados_.append(sub);
                     preencher(*sub, item);
                     if (barra) barra->addMenu(sub);

@@ -23,10 +23,11 @@ class QToolBar;
 // the program's opener.
 //
 // The project runner drives its hooks in order (FormCreate; the menu actions are built;
-// CriarBtnToolBar, whose base builds the menu; ConfigurarVisualMenu; FormShow; FormActivate).
-// Outside the runner, Criar() runs the first three over a list the caller built. Shown again
-// later, the window runs FormShow at each show, and FormActivate at its first activation when
-// nothing ran it before. Overrides call the inherited hook first.
+// CriarBtnToolBar, whose base builds the menu; ConfigurarVisualMenu). The window itself runs
+// FormShow at every show and FormActivate once, at its first activation (or right after the first
+// show when no window manager activates it), so both find the window on the screen; a hook called
+// by hand before the show is not run again for it. Outside the runner, Criar() runs the first
+// three over a list the caller built. Overrides call the inherited hook first.
 class TnFrmMenu : public QMainWindow, public TnFrmMenuBase {
   public:
     // Over the program's action list (the runner fills it).
@@ -129,7 +130,7 @@ class TnFrmMenu : public QMainWindow, public TnFrmMenuBase {
     bool criado_ = false;
     bool abridorInstalado_ = false;
     bool ativado_ = false;
-    bool formShowFeito_ = false;  // FormShow ran for the show to come (by the runner)
+    bool formShowFeito_ = false;  // FormShow was called by hand before the show to come
     QHash<const TnAction*, QAction*> acoesQt_;
 
     QToolBar* toolBar_ = nullptr;

@@ -116,6 +116,8 @@ class MenuPrincipal : public ::testing::Test {
             .SetMenuSeparador(true);
         acao(QStringLiteral("actTTesteDMPessoa"), QStringLiteral("10 Cadastros"), QStringLiteral("Pessoas"),
              20);
+        acao(QStringLiteral("actTTesteDMProcesReferenc"), QStringLiteral("10 Cadastros\\130 -SPED"),
+             QStringLiteral("Processo Referenciado"), 110);
         acao(QStringLiteral("actTTesteDMLctoFisSai"), QStringLiteral("20 Movimentos\\20 Saídas"),
              QStringLiteral("Lançamentos de Saídas"), 10)
             .SetShortCut(QStringLiteral("Shift+Ctrl+S"));
@@ -182,6 +184,9 @@ TEST_F(MenuPrincipal, MenusFollowTheCategoryNumbersWithCaptionsWithoutThem) {
                                                            "  Pessoas\n"
                                                            "  -\n"
                                                            "  Produtos\n"
+                                                           "  -\n"  // a folder written "-SPED"
+                                                           "  SPED\n"
+                                                           "    Processo Referenciado\n"
                                                            "Movimentos\n"
                                                            "  Entradas\n"
                                                            "    Lançamentos de Entradas [Ctrl+Shift+E]\n"

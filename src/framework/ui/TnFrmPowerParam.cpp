@@ -66,9 +66,15 @@ TnFrmPowerParam::TnFrmPowerParam(TnDMPowerParam& processo, QWidget* parent)
     layoutTopo->addWidget(rolagem, 1);
     layoutTopo->addLayout(linhaBotao);
     layoutTopo->addWidget(progresso_);
+    area_ = new QWidget;
+    auto* layoutArea = new QVBoxLayout(area_);
+    layoutArea->setContentsMargins(0, 0, 0, 0);
+    area_->hide();  // shown by the screens that use it
     divisor->addWidget(topo);
+    divisor->addWidget(area_);
     divisor->addWidget(mensagens_);
-    divisor->setStretchFactor(1, 1);
+    divisor->setStretchFactor(1, 3);
+    divisor->setStretchFactor(2, 1);
     layout->addWidget(divisor, 1);
 
     parametros.SetObservador(this);
@@ -102,6 +108,7 @@ Nexecucaoprocesso::ResultadoExecucao TnFrmPowerParam::Executar() {
     executar_->setEnabled(true);
     executando_ = false;
     mensagens_->expandAll();
+    depoisDeExecutar();
     if (!resultado.parametro.isEmpty())
         if (CampoEditor* editor = Editor(resultado.parametro)) editor->focar();
     return resultado;

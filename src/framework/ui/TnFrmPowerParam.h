@@ -34,6 +34,12 @@ class TnFrmPowerParam : public QWidget, private ObservadorParametros {
     // Runs the process with the values on the screen.
     Nexecucaoprocesso::ResultadoExecucao Executar();
 
+  protected:
+    // Between the parameters and the message tree: where derived screens put their grids.
+    QWidget& AreaTrabalho() const { return *area_; }
+    // After every run (ended well or not), for screens that show what the run loaded.
+    virtual void depoisDeExecutar() {}
+
   private:
     void valorAlterado(TzvetParamItem& item) override;
     void estadoAlterado(TzvetParamItem& item) override;
@@ -46,5 +52,6 @@ class TnFrmPowerParam : public QWidget, private ObservadorParametros {
     QPushButton* executar_ = nullptr;
     TnFraProgressoQt* progresso_ = nullptr;
     TnFraListaMensagemTree* mensagens_ = nullptr;
+    QWidget* area_ = nullptr;
     bool executando_ = false;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+class DefinicaoTabela;
+
+// Column groups that the entry and exit books declare alike, so that both tables of a pair keep
+// the same names, types and defaults.
+namespace LctoFisEsquema {
+
+// The IPI values and the expense values of a document header, written back from its items.
+void colunasIpiEDespesasCabecalho(DefinicaoTabela& tabela);
+
+// The values of one CFOP line of a document (after its key and establishment columns).
+void colunasValoresLinhaCFOP(DefinicaoTabela& tabela);
+
+// The ICMS, IPI, ISS and ST blocks of an item, from its ICMS CST to its expense value.
+void colunasImpostosItem(DefinicaoTabela& tabela);
+
+// Freight, toll, insurance and non-taxed rebate of an item.
+void colunasDespesasItem(DefinicaoTabela& tabela);
+
+}  // namespace LctoFisEsquema

@@ -1,0 +1,134 @@
+#pragma once
+
+// Fiscal documents written by SQL for the tests of the books and of the services that read
+// them: company 1 with establishment 1 (and 2), a supplier/customer, natures, products,
+// documents and items whose values come as a TRecProduto.
+
+#include <QDate>
+
+#include "cfop/geracao/LctoFisProdutoGerarCFOP.h"
+#include "framework/registers/CadastroTeste_test.h"
+
+enum class Livro { Entrada, Saida };
+
+class LctoFisTeste : public CadastroTeste {
+  protected:
+    static constexpr int empresa = 1;
+    static constexpr int estab = 1;
+    static constexpr int pessoa = 1;
+
+    void SetUp() override {
+        CadastroTeste::SetUp();
+        inserirEmpresa(empresa, QStringLiteral("ALFA"));
+        inserirEstab(empresa, estab, QStringLiteral("Matriz"));
+        inserirEstab(empresa, 2, QStringLiteral("Filial"));
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (:p, 'Fornecedor', 'SC')"),
+            {pessoa});
+    }
+
+    struct Natureza {
+        int cfop = 0;
+        bool icms = true;
+        bool iss = false;
+        int exValorAdicional = 0;
+        const char* regraExValorAdicional = nullptr;
+        int tabelaContabil = 0;  // 0: none
+        int estab = LctoFisTeste::estab;
+    };
+    static void natureza(const Natureza& n) {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, APURAICMS, APURAISS, "
+                "EXVALORADICIONAL, REGRABASEEXVALORADICIONAL, CODIGOTABCTBFISVLRCONTABIL) values (:pEmpresa, "
+                ":pEstab, :pCFOP, 'Natureza', :pIcms, :pIss, :pEx, :pRegra, :pTabela)"),
+            {empresa, n.estab, n.cfop, n.icms ? "1" : "0", n.iss ? "1" : "0", n.exValorAdicional,
+             n.regraExValorAdicional ? QVariant(QString::fromUtf8(n.regraExValorAdicional)) : QVariant(),
+             n.tabelaContabil ? QVariant(n.tabelaContabil) : QVariant()});
+    }
+    static void produto(qint64 codigo, int tipoReceita = 0) {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO, DACONTIPORECEITA) "
+                "values (:pEmpresa, :pProduto, 'Produto', :pTipo)"),
+            {empresa, codigo, tipoReceita});
+    }
+
+    static QString sufixo(Livro livro) {
+        return livro == Livro::Entrada ? QStringLiteral("ENT") : QStringLiteral("SAI");
+    }
+
+    static void documento(Livro livro, qint64 chave, const QDate& data, int estabDocumento = estab) {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into LCTOFIS%1 (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
+                "ESPECIENF, DATALCTOFIS, VALORCONTABIL, COMPLHIST) values (:pEmpresa, :pChave, :pEstab, "
+                ":pPessoa, :pNumero, 'NF', :pData, 1000, 'original')")
+                .arg(sufixo(livro)),
+            {empresa, chave, estabDocumento, pessoa, chave, data});
+    }
+
+    static void item(Livro livro, qint64 chave, int seq, const TRecProduto& p, const QDate& data,
+                     int estabItem = estab) {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into LCTOFIS%1PRODUTO (CODIGOEMPRESA, CHAVELCTOFIS%1, SEQ, CODIGOESTAB, DATALCTOFIS, "
+                "CODIGOPRODUTO, CODIGOCFOP, CODIGOSITUACAOTRIBUT, CSTISS, BASECALCULOICMS, BASECALCULOISS, "
+                "ALIQICMS, "
+                "ALIQISS, VALORTOTAL, VALORDESCONTO, VLRFRETE, VLRSEGURO, VALORSUBTRIBUT, BASECALCULOIPI, "
+                "VALORIPI, "
+                "ISENTASIPI, OUTRASIPI, VALORDESPESA, VLRPEDAGIO, ABATNAOTRIB, VALORICMS, VALORISS, "
+                "ISENTASICMS, "
+                "OUTRASICMS) values (:pEmpresa, :pChave, :pSeq, :pEstab, :pData, :pProduto, :pCFOP, :pCst, "
+                ":pCstIss, "
+                ":pBaseIcms, :pBaseIss, :pAliqIcms, :pAliqIss, :pTotal, :pDesconto, :pFrete, :pSeguro, :pST, "
+                ":pBaseIpi, :pIpi, :pIsentasIpi, :pOutrasIpi, :pDespesa, :pPedagio, :pAbat, :pValorIcms, "
+                ":pValorIss, :pIsentasIcms, :pOutrasIcms)")
+                .arg(sufixo(livro)),
+            {empresa,
+             chave,
+             seq,
+             estabItem,
+             data,
+             p.CodigoProduto,
+             p.CodigoCFOP,
+             p.CSTICMS,
+             p.CSTISS,
+             p.BaseCalculoICMS,
+             p.BaseCalculoISS,
+             p.AliqICMS,
+             p.AliqISS,
+             p.ValorTotal,
+             p.ValorDesconto,
+             p.VlrFrete,
+             p.VlrSeguro,
+             p.ValorSubTribut,
+             p.BaseCalculoIPI,
+             p.ValorIPI,
+             p.IsentasIPI,
+             p.OutrasIPI,
+             p.ValorDespesa,
+             p.VlrPedagio,
+             p.AbatNaoTrib,
+             p.ValorICMS,
+             p.ValorISS,
+             p.IsentasICMS,
+             p.OutrasICMS});
+    }
+
+    // The document's CFOP lines as the book lists them.
+    static std::vector<QVariantList> linhasCFOP(Livro livro, qint64 chave) {
+        const auto cursor = nDMConexao().ExecuteQuery(
+            QStringLiteral(
+                "select CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL, CODIGOTABCTBFIS, "
+                "CODIGOESTAB, DATALCTOFIS from LCTOFIS%1CFOP where CODIGOEMPRESA = :pEmpresa and "
+                "CHAVELCTOFIS%1 = :pChave order by CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO")
+                .arg(sufixo(livro)),
+            {empresa, chave});
+        std::vector<QVariantList> linhas;
+        while (cursor->next()) linhas.push_back(cursor->row());
+        return linhas;
+    }
+};

@@ -1,0 +1,13 @@
+#include "books/entry/VorbDCLctoFisEnt.h"
+
+#include "books/entry/VorbDMLctoFisEnt.h"
+#include "framework/app/RegistroClasses.h"
+
+VORB_REGISTRAR_CLASSE(TVorbDCLctoFisEnt)
+
+namespace {
+const RegistroDescricaoModulo descricao("TVorbDCLctoFisEnt", [](DescricaoModulo& d) {
+    DeclararVorbDMLctoFisEnt(d);
+    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(QStringLiteral("VorbDMLctoFisEnt"));
+});
+}  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "framework/app/TnAction.h"
+#include "framework/app/TnPerModulos.h"
+#include "framework/fiscal/LctoFisDigCFOP.h"
+
+class DescricaoModulo;
+class TVorbDMLctoFisImposto;
+class TVorbDMLctoFisEntCFOP;
+
+// The fiscal entry document (table LCTOFISENT): one row per invoice, freight bill or other fiscal
+// document an establishment receives. The stored row takes its key from the company's generator
+// "DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"; while a new document is typed, the key field shows the
+// provisional key, the company's next free code counted on from insert to insert.
+class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
+  public:
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
+    static QString PegarVerificaSelecao();
+
+    QString GetOrigemLctoFis() const override { return QStringLiteral("ME"); }
+    QString GetFieldNameChaveLctoFis() const override { return QStringLiteral("CHAVELCTOFISENT"); }
+    QString GetFieldNameChaveNFe() const override { return QStringLiteral("CHAVENFEENT"); }
+    QString GetTableNameDuplicata() const override { return QStringLiteral("DUPLICATAENT"); }
+    QString GetFieldNameChaveDuplicata() const override { return QStringLiteral("CHAVEDUPLICATAENT"); }
+    QString GetFieldNameDuplicata() const override { return QStringLiteral("NUMERODUPLICATAENT"); }
+    QString GetFieldNameSerieDuplicata() const override { return QStringLiteral("SERIEDUPLICATAENT"); }
+    QString GetOrigemDuplicata() const override { return QStringLiteral("E"); }
+
+    void DataModuleCreate() override;
+    void DataModuleDestroy() override;
+    void Refresh() override;
+    // Drops the cached answers (IPI option) and the tax grid's.
+    void LimparChaveConfig() override;
+    void ConfigurarAutoValor(const TnSender& sender) override;
+    void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterCancel(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforeCancel(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforePost(TnClientDataSet& dataSet) override;
+    void nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
+                                           TnDelta& deltaDS, TUpdateKind updateKind) override;
+
+    // ---- The document's tax lines ----
+    // The book's per-CFOP tax grid, created on first use under the book's name (origin "A"),
+    // bound to the document's dataset.
+    TVorbDMLctoFisImposto& PegarDMLctoFisImposto();
+    bool TemDMLctoFisImposto() const { return FDMLctoFisImposto != nullptr; }
+    // The stored CFOP lines of the book, under the book's name and selection; null when the class
+    // is absent or not allowed to the user.
+    TVorbDMLctoFisEntCFOP* PegarDMLctoFisEntCFOP();
+    // Fills the tax grid with the current document's stored lines (a new document starts empty);
+    // nothing before the grid exists. With `refresh` the stored lines are read again first.
+    void CarregarLctoFisCFOP(bool refresh);
+    void LimparLctoFisCFOP();
+
+    // The establishment sends SINTEGRA files (its setting "UsaSINTEGRA" is 2 or 4).
+    bool UsaSINTEGRA();
+    // The IPI option in force at the start of the active period for the row's company and
+    // establishment: the newest OPCAOIPI row not after that date decides. Read once per key.
+    bool OptanteIPI();
+    // The document falls in the fixed-asset exercise of its company (both ends included); false
+    // without that configuration. Kept per company and establishment until Refresh.
+    bool ControlaPatrimonio();
+    // The bounds of the selected period, read once; a null date without them.
+    QDate GetDataInicialSelecao();
+    QDate GetDataFinalSelecao();
+
+    // Reading advances the provisional key and answers it; the first read after a Refresh starts
+    // from the company's next free code.
+    qint64 ProximaChaveLcto();
+    void SetProximaChaveLcto(qint64 chave) { FProximaChaveLcto = chave; }
+
+    // Driven by the grid maintenance editor.
+    bool Manutencao() const { return ManutencaoTela(); }
+    // The document's lines have an accounting table (as last loaded or stored).
+    bool TemTabelaContabil() const { return FTemTabelaContabil; }
+    void SetAutomatico(bool automatico) { FAutomatico = automatico; }
+    void SetPodeSetarFocoPessoa(bool pode) { FPodeSetarFocoPessoa = pode; }
+    // The document is a cancelled note (set by the document's validation).
+    bool GetNotaCancelada() const { return FNotaCancelada; }
+
+    // The tax line the screen brings into view when it opens (0: none); set by the fiscal
+    // reconciliation before it opens a new instance.
+    int FCodigoCFOPFoco = 0;
+    int FTipoImpostoFoco = 0;
+    double FAliqImpostoFoco = 0;
+
+  private:
+    // The name the book's own tax grid and CFOP lines are created under.
+    QString NomeComponente() const;
+    QDate dataSelecao(const QString& parametro, QDate& guardada);
+
+    qint64 FProximaChaveLcto = 0;
+    bool FEstaGravando = false;
+    bool FAutomatico = false;
+    bool FNotaCancelada = false;
+    bool FPodeSetarFocoPessoa = true;
+    bool FUsaSINTEGRA = false;
+    bool FOptanteIPI = false;
+    QString FChaveOptanteIPI;
+    bool FControlaPatrimonio = false;
+    QString FChaveControlaPatrimonio;
+    QDate FDataInicialSelecao;
+    QDate FDataFinalSelecao;
+    TVorbDMLctoFisImposto* FDMLctoFisImposto = nullptr;
+    bool FManutencao = false;
+    bool FTemTabelaContabil = false;
+
+    // After the document is stored: its grid lines replace its stored CFOP lines.
+    void GravarLctoFisCFOP();
+};
+
+// The book's fields, which its lookup twin shares.
+void DeclararVorbDMLctoFisEnt(DescricaoModulo& descricao);

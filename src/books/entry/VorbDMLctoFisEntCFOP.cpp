@@ -1,0 +1,383 @@
+#include "books/entry/VorbDMLctoFisEntCFOP.h"
+
+#include "framework/app/Acoes.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/core/Errors.h"
+#include "framework/core/RunMode.h"
+#include "framework/data/DescricaoModulo.h"
+#include "framework/data/Nutildb_dm.h"
+#include "framework/db/SqlLiteral.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleCFOP.h"
+#include "framework/fiscal/DigitacaoCFOP.h"
+
+VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntCFOP)
+VORB_REGISTRAR_ACOES(TVorbDMLctoFisEntCFOP)
+VORB_REGISTRAR_CLASSE(TVorbDCLctoFisEntCFOP)
+VORB_REGISTRAR_ACOES(TVorbDCLctoFisEntCFOP)
+
+namespace {
+QString selecaoLinhas() {
+    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+}
+QString caption() {
+    return QStringLiteral("Entradas - Naturezas");
+}
+
+// The values of a line, after its key, in the stored order.
+const char* const valoresLinha[] = {"VALORCONTABILIMPOSTO", "BASECALCULOIMPOSTO", "ALIQIMPOSTO",
+                                    "VALORIMPOSTO",         "ISENTASIMPOSTO",     "OUTRASIMPOSTO",
+                                    "VALOREXVALORADICIONAL"};
+
+void declararCabecalho(DescricaoModulo& d, const QString& cadCons, TnTipoForm tipoForm) {
+    MenuDescrito menu;
+    menu.Caption = caption();
+    menu.Category = QStringLiteral("02 Movimentos\\10 Entradas");
+    menu.Index = 2;
+    menu.Modulo = QStringLiteral("Vorb");
+    menu.ImageIndex = 0;
+    menu.CriarMenu = false;
+    d.Tabela(QStringLiteral("LCTOFISENTCFOP"))
+        .OrderBy(QStringLiteral(
+            "ORDER BY t_t.CodigoEmpresa,t_t.ChaveLctoFisEnt,t_t.TipoImposto,t_t.CodigoCFOP,t_t.AliqImposto"))
+        .TipoForm(tipoForm)
+        .Caption(caption())
+        .CadCons(cadCons)
+        .PodeAlterarChave(false)
+        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO"))
+        .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt, TipoImposto, CodigoCFOP, AliqImposto"))
+        .VerificaSelecao(selecaoLinhas())
+        .Menu(menu);
+}
+
+CampoDescrito& chaveDocumento(DescricaoModulo& d) {
+    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+        .Required(true)
+        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
+        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"))
+        .MaxLength(4);
+    return d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
+        .Required(true)
+        .Dicionario(QStringLiteral("CHAVELCTOFISENT"))
+        .Visible(false)
+        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"));
+}
+
+void estabData(DescricaoModulo& d) {
+    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .Required(true)
+        .Dicionario(QStringLiteral("CODIGOESTAB"))
+        .Visible(false)
+        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"))
+        .MaxLength(4);
+    d.data(QStringLiteral("DATALCTOFIS"))
+        .Required(true)
+        .DisplayLabel(QStringLiteral("Data Entrada"))
+        .Visible(false)
+        .Hint(QStringLiteral("Informe a data de entrada da NF"))
+        .TipoControle(TnTipoControle::ntcActData);
+}
+
+void cfopTipo(DescricaoModulo& d) {
+    d.inteiro(QStringLiteral("CODIGOCFOP"))
+        .Required(true)
+        .Dicionario(QStringLiteral("CODIGOCFOP"))
+        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"))
+        .MaxLength(9);
+    d.inteiroPequeno(QStringLiteral("TIPOIMPOSTO"))
+        .Required(true)
+        .DisplayLabel(QStringLiteral("Tipo Imposto"))
+        .NomesValores({QStringLiteral("ICMS=1"), QStringLiteral("ISS=2"), QStringLiteral("ISS/ICMS=3")})
+        .MaxLength(1)
+        .Hint(QStringLiteral("Informe o tipo do imposto para detalhamento do ICMS ou ISS por alíquotas"));
+}
+
+CampoDescrito& valor(DescricaoModulo& d, const char* campo, const char* rotulo, const char* dica) {
+    return d.decimal(QLatin1String(campo), 18, 2)
+        .Required(true)
+        .DisplayLabel(QString::fromUtf8(rotulo))
+        .DisplayFormat(QStringLiteral("#,##0.00"))
+        .Hint(QString::fromUtf8(dica));
+}
+
+void declararLinhas(DescricaoModulo& d) {
+    declararCabecalho(d, QStringLiteral("VorbDCLctoFisEntCFOP"), TnTipoForm::ntfCadGrid);
+    chaveDocumento(d);
+    estabData(d);
+    cfopTipo(d);
+    valor(d, "VALORCONTABILIMPOSTO", "Valor Contábil",
+          "Informe o valor contábil para este código fiscal de operação (CFOP)")
+        .DefaultExpression(QStringLiteral("0"))
+        .MinValue(-1.01)
+        .MaxValue(99999999999999.0)
+        .ConstraintErrorMessage(QStringLiteral("Valor contábil inválido!"));
+    valor(d, "BASECALCULOIMPOSTO", "Base Cálculo",
+          "Informe o valor para base de cálculo do Imposto para este código fiscal de operação (CFOP)")
+        .MaxLength(16);
+    valor(d, "ALIQIMPOSTO", "Alíquota",
+          "Informe a alíquota do Imposto para este código fiscal de operação (CFOP)")
+        .DadoEscala(5)
+        .MaxLength(6);
+    valor(d, "VALORIMPOSTO", "Valor Imposto",
+          "Informe o valor do imposto para este código fiscal de operação (CFOP)")
+        .MaxLength(16);
+    valor(d, "ISENTASIMPOSTO", "Isentas Imposto",
+          "Informe o valor para isentas do imposto para este código fiscal de operação (CFOP)")
+        .MaxLength(16);
+    valor(d, "OUTRASIMPOSTO", "Outras Imposto",
+          "Informe o valor para outras do imposto para este código fiscal de operação (CFOP)")
+        .MaxLength(16);
+    valor(d, "VALOREXVALORADICIONAL", "Exclusão Valor Adicionado",
+          "Informe o valor da exclusão do valor adicionado")
+        .MaxLength(16);
+    d.inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"))
+        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOTABCTBFIS"))
+        .MaxLength(4)
+        .Hint(QStringLiteral("Informe a tabela contábil para o valor contábil"))
+        .ExpressaoClear(QStringLiteral("IGUAL ( CODIGOTABCTBFIS , 0 )"));
+}
+
+// The twin shows the lines in its own column order, without the exclusion and the table.
+void declararConsulta(DescricaoModulo& d) {
+    declararCabecalho(d, QStringLiteral("VorbDMLctoFisEntCFOP"), TnTipoForm::ntfConGrid);
+    d.Atributos(QStringLiteral(
+                    "CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, CODIGOESTAB, "
+                    "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
+                    "OUTRASIMPOSTO"))
+        .Ordem(QStringLiteral("CODIGOEMPRESA,CHAVELCTOFISENT,TIPOIMPOSTO,CODIGOCFOP,ALIQIMPOSTO"));
+    chaveDocumento(d);
+    d.inteiro(QStringLiteral("CODIGOCFOP"))
+        .Dicionario(QStringLiteral("CODIGOCFOP"))
+        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"));
+    d.inteiroPequeno(QStringLiteral("TIPOIMPOSTO"))
+        .DisplayLabel(QStringLiteral("Tipo Imposto"))
+        .Visible(false)
+        .NomesValores({QStringLiteral("ICMS=1"), QStringLiteral("ISS=2"), QStringLiteral("ISS/ICMS=3")});
+    d.decimal(QStringLiteral("ALIQIMPOSTO"), 18, 2)
+        .DisplayLabel(QString::fromUtf8("Alíquota"))
+        .DisplayFormat(QStringLiteral("#,##0.00"));
+    estabData(d);
+    for (const auto& [campo, rotulo] :
+         {std::pair{"VALORCONTABILIMPOSTO", "Valor Contábil"},
+          std::pair{"BASECALCULOIMPOSTO", "Base Cálculo"}, std::pair{"VALORIMPOSTO", "Valor Imposto"},
+          std::pair{"ISENTASIMPOSTO", "Isentas Imposto"}, std::pair{"OUTRASIMPOSTO", "Outras Imposto"}})
+        d.decimal(QLatin1String(campo), 18, 2)
+            .DisplayLabel(QString::fromUtf8(rotulo))
+            .DisplayFormat(QStringLiteral("#,##0.00"));
+}
+
+const RegistroDescricaoModulo descricaoLinhas("TVorbDMLctoFisEntCFOP", declararLinhas);
+const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntCFOP", declararConsulta);
+
+QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
+    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
+           QStringLiteral(" and ") +
+           Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
+}
+}  // namespace
+
+int TipoImpostoCFOP(int codigoEmpresa, int codigoEstab, int codigoCFOP) {
+    TVorbDMDigitacaoCFOP& cfop = ControleCFOP();
+    const bool icms = cfop.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, QStringLiteral("ApuraICMS"));
+    const bool iss = cfop.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, QStringLiteral("ApuraISS"));
+    return icms && iss ? 3 : icms ? 1 : iss ? 2 : 0;
+}
+
+void TVorbDMLctoFisEntCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                             const TnPerModulos& modulos, const TnClasseAcao& classe) {
+    if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
+    lista.CriarAction(classe, onExecute)
+        .SetCategory(QStringLiteral("02 Movimentos\\10 Entradas"))
+        .SetCaption(caption())
+        .SetMenuIndex(2)
+        .SetOpcaoAdicional(true);
+}
+
+QString TVorbDMLctoFisEntCFOP::PegarVerificaSelecao() {
+    return selecaoLinhas();
+}
+
+void TVorbDCLctoFisEntCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                             const TnPerModulos& modulos, const TnClasseAcao& classe) {
+    if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
+    lista.CriarAction(classe, onExecute)
+        .SetCategory(QString::fromUtf8("02 Movimentos\\20 Saídas\\00 Consultas"))
+        .SetCaption(caption())
+        .SetMenuIndex(2)
+        .SetControlaDireito(false);
+}
+
+QString TVorbDCLctoFisEntCFOP::PegarVerificaSelecao() {
+    return selecaoLinhas();
+}
+
+// The automatic values are completed just before a line is stored, when all of it is typed.
+void TVorbDMLctoFisEntCFOP::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
+    ConfigurarAutoValor(dataSet);
+}
+
+void TVorbDMLctoFisEntCFOP::ConfigurarAutoValor(const TnSender& sender) {
+    TnDMClientDataSet::ConfigurarAutoValor(sender);
+    if (!sender.EhDataSet() || &sender.DataSet() != &nClientDataSet()) return;
+    TnClientDataSet& cds = sender.DataSet();
+    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
+    const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
+    TnField& data = cds.FieldByName(u"DATALCTOFIS");
+    TnField& estab = cds.FieldByName(u"CODIGOESTAB");
+    const bool semDocumento = data.IsNull() || estab.IsNull();
+    if (Importacao() && semDocumento && !empresa.isNull() && !chave.isNull()) {
+        const QVariant cancelada = TnDMSQLDataSet::PegarValorCampo(
+            QStringLiteral("LCTOFISENT"), QStringLiteral("CANCELADA"), condicaoDocumento(empresa, chave));
+        if (cancelada.toString() == QLatin1String("1"))
+            for (const char* campo : valoresLinha) cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+    }
+    if ((!Nutil::EhHttpExe() && !Importacao()) || semDocumento) {
+        const QVariantList documento =
+            TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"),
+                                            QStringLiteral("DATALCTOFIS, CODIGOESTAB"),
+                                            condicaoDocumento(empresa, chave))
+                .toList();
+        if (documento.size() == 2) {
+            if (!documento[0].isNull()) data.SetValue(documento[0]);
+            if (!documento[1].isNull()) estab.SetValue(documento[1]);
+        }
+    }
+    // Imported lines without tax kind or accounting table take those of their CFOP.
+    if (Importacao() && !estab.IsNull() && !cds.FieldByName(u"CODIGOCFOP").IsNull()) {
+        const int codigoEmpresa = cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
+        const int codigoCFOP = cds.FieldByName(u"CODIGOCFOP").AsInteger();
+        TnField& tipo = cds.FieldByName(u"TIPOIMPOSTO");
+        if (tipo.IsNull())
+            if (const int tipoCFOP = TipoImpostoCFOP(codigoEmpresa, estab.AsInteger(), codigoCFOP);
+                tipoCFOP != 0)
+                tipo.SetAsInteger(tipoCFOP);
+        TnField& tabela = cds.FieldByName(u"CODIGOTABCTBFIS");
+        if (tabela.IsNull())
+            if (const int tabelaCFOP = ControleCFOP().AsInteger(codigoEmpresa, estab.AsInteger(), codigoCFOP,
+                                                                QStringLiteral("CODIGOTABCTBFISVLRCONTABIL"));
+                tabelaCFOP != 0)
+                tabela.SetAsInteger(tabelaCFOP);
+    }
+    const QStringList indice = cds.IndexFieldNames().isEmpty()
+                                   ? ChavePrimaria().split(QLatin1Char(';'))
+                                   : cds.IndexFieldNames().split(QLatin1Char(';'));
+    for (int i = 1; i < cds.FieldCount(); ++i) {
+        TnField& campo = cds.Fields(i);
+        if (campo.DataType() == ftFMTBcd && campo.IsNull() &&
+            !indice.contains(campo.FieldName(), Qt::CaseInsensitive))
+            campo.SetAsFloat(0);
+    }
+    if (TnField& tabela = cds.FieldByName(u"CODIGOTABCTBFIS"); !tabela.IsNull() && tabela.AsInteger() == 0)
+        tabela.Clear();
+}
+
+void TVorbDMLctoFisEntCFOP::ValidarDado() {
+    TnDMClientDataSet::ValidarDado();
+    const TnClientDataSet& cds = nClientDataSet();
+    const bool desktop = !Nutil::EhHttpExe();
+    if (desktop) {
+        const QString cfop = cds.FieldByName(u"CODIGOCFOP").AsString();
+        if (cfop.startsWith(QLatin1Char('5')) || cfop.startsWith(QLatin1Char('6')) ||
+            cfop.startsWith(QLatin1Char('7')))
+            throw EnField(QStringLiteral("CODIGOCFOP"),
+                          QStringLiteral("Código de Operação Fiscal (CFOP) inválido para Entradas!"));
+    }
+    for (int i = 0; i < cds.FieldCount(); ++i) {
+        const TnField& campo = cds.Fields(i);
+        const QString nome = campo.FieldName().toUpper();
+        const bool sempre = nome.startsWith(QLatin1String("BASE")) || nome.startsWith(QLatin1String("ALIQ"));
+        const bool noDesktop = nome.startsWith(QLatin1String("ISENTA")) ||
+                               nome.startsWith(QLatin1String("OUTRA")) ||
+                               nome.startsWith(QLatin1String("VALOR"));
+        if ((sempre || (desktop && noDesktop)) && campo.AsFloat() < 0)
+            throw EnField(campo.FieldName(), QStringLiteral("O ") + campo.DisplayLabel() +
+                                                 QStringLiteral(" deve ser igual ou superior a zero!"));
+    }
+}
+
+void TVorbDMLctoFisEntCFOP::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetAfterPost(dataSet);
+    if (Importacao()) return;
+    QStringList condicao;
+    for (const QString& campo : ChavePrimaria().split(QLatin1Char(';')))
+        condicao << Nutil::ValorParaSQL(campo, QStringLiteral("="), dataSet.FieldByName(campo).Value());
+    Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDCLctoFisEntCFOP"), QString(),
+                               condicao.join(QStringLiteral(" and ")));
+}
+
+QString TVorbDMLctoFisEntCFOP::GetTipoImpostoCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab,
+                                                       int _ACodigoCFOP) {
+    return QString::number(TipoImpostoCFOP(_ACodigoEmpresa, _ACodigoEstab, _ACodigoCFOP));
+}
+
+QString TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab,
+                                                     int _ACodigoCFOP) {
+    return ControleCFOP()
+        .AsVariant(_ACodigoEmpresa, _ACodigoEstab, _ACodigoCFOP, QStringLiteral("CODIGOTABCTBFISVLRCONTABIL"))
+        .toString();
+}
+
+QString TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(int _ACodigoEmpresa, int _ACodigoEstab) {
+    return TnDMSQLDataSet::PegarValorCampo(
+               QStringLiteral("CFGESTABFIS"), QStringLiteral("DIGLCTOFISENT"),
+               QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(_ACodigoEmpresa) +
+                   QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(_ACodigoEstab))
+        .toString();
+}
+
+double TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab,
+                                                       qint64 _AChaveLctoFisEnt) {
+    const auto condicao = [&](const QString& prefixo) {
+        return prefixo + QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(_ACodigoEmpresa) +
+               QStringLiteral(" and ") + prefixo + QStringLiteral("CODIGOESTAB = ") +
+               Nutil::ValorParaSQL(_ACodigoEstab) + QStringLiteral(" and ") + prefixo +
+               QStringLiteral("CHAVELCTOFISENT = ") + Nutil::ValorParaSQL(_AChaveLctoFisEnt);
+    };
+    TnDMConexao& conexao = nDMConexao();
+    conexao.StartTransactionRO(1);
+    try {
+        const double documento =
+            TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"), QStringLiteral("VALORCONTABIL"),
+                                            condicao({}))
+                .toDouble();
+        const double linhas =
+            TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTCFOP"),
+                                            QStringLiteral("SUM(VALORCONTABILIMPOSTO)"), condicao({}))
+                .toDouble();
+        double aliquota = 0;
+        if (qRound64((documento - linhas) * 100) != 0) {
+            const QString estadoPessoa =
+                TnDMSQLDataSet::PegarValorCampo(
+                    QStringLiteral("LCTOFISENT lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA"),
+                    QStringLiteral("pes.SIGLAESTADO"), condicao(QStringLiteral("lcto.")))
+                    .toString();
+            const QString estadoEstab =
+                TnDMSQLDataSet::PegarValorCampo(
+                    QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
+                    QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(_ACodigoEmpresa) +
+                        QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(_ACodigoEstab))
+                    .toString();
+            const bool externa = estadoPessoa != estadoEstab;
+            try {
+                aliquota = TnDMSQLDataSet::PegarValorCampo(
+                               QStringLiteral(
+                                   "LCTOFISENT lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA "
+                                   "join ESTADO est on est.SIGLAESTADO = pes.SIGLAESTADO"),
+                               externa ? QStringLiteral("est.ALIQICMSEXTERNA")
+                                       : QStringLiteral("est.ALIQICMSINTERNA"),
+                               condicao(QStringLiteral("lcto.")))
+                               .toDouble();
+            } catch (const std::exception&) {
+                throw EnError(externa ? QStringLiteral("Problema ao encontrar Alíquota Externa.")
+                                      : QStringLiteral("Problema ao encontrar Alíquota Interna."));
+            }
+        }
+        conexao.CommitRO(1);
+        return aliquota;
+    } catch (...) {
+        conexao.CommitRO(1);
+        throw;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include "framework/app/TnAction.h"
+#include "framework/app/TnPerModulos.h"
+#include "framework/data/TnDMClientDataSet.h"
+
+class DescricaoModulo;
+
+// The stored CFOP lines of an entry document (table LCTOFISENTCFOP): one row per tax kind, CFOP
+// and rate, with the values of the document's tax grid. Also the way entry lines are imported:
+// in import mode a line completes its date, establishment, tax kind and accounting table from
+// its document and its CFOP.
+class TVorbDMLctoFisEntCFOP : public TnDMClientDataSet {
+  public:
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
+    static QString PegarVerificaSelecao();
+
+    void ConfigurarAutoValor(const TnSender& sender) override;
+    void ValidarDado() override;
+    void nClientDataSetBeforePost(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
+
+    // Routines the web front end calls by name.
+    // "1" the CFOP assesses ICMS only, "2" ISS only, "3" both, "0" neither.
+    static QString GetTipoImpostoCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab, int _ACodigoCFOP);
+    // The accounting table the CFOP configures for the accounting value.
+    static QString GetTabCTBFisCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab, int _ACodigoCFOP);
+    // The ICMS values the establishment types on a line (DIGLCTOFISENT); empty when not configured.
+    static QString CarregarCampoDigiFilialAjax(int _ACodigoEmpresa, int _ACodigoEstab);
+    // The ICMS rate to propose for the rest of the document: 0 once its lines add up to its
+    // accounting value, else the supplier state's interstate rate, or its internal rate when the
+    // supplier is in the establishment's state.
+    static double RetornaAliquotaCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab, qint64 _AChaveLctoFisEnt);
+};
+
+// The lookup twin: the stored lines read only.
+class TVorbDCLctoFisEntCFOP : public TnDMLookup {
+  public:
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
+    static QString PegarVerificaSelecao();
+};
+
+// "1", "2", "3" or "0" as GetTipoImpostoCloudAjax answers, as a number (0: neither).
+int TipoImpostoCFOP(int codigoEmpresa, int codigoEstab, int codigoCFOP);

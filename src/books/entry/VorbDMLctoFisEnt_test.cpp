@@ -1,0 +1,283 @@
+#include "books/entry/VorbDMLctoFisEnt.h"
+
+#include <gtest/gtest.h>
+
+#include "books/entry/LctoFisTeste_test.h"
+#include "framework/app/Acoes.h"
+#include "framework/data/DescricaoModulo.h"
+#include "framework/data/Dicionario.h"
+#include "framework/data/Selecao.h"
+#include "framework/db/Nutilsequence.h"
+#include "framework/fiscal/ControleEstab.h"
+
+namespace {
+
+class LivroEntrada : public LctoFisTeste {
+  protected:
+    void SetUp() override {
+        LctoFisTeste::SetUp();
+        nDMSelecao().DefinirEmpresa(empresa);
+        nDMSelecao().DefinirEstab(estab);
+        nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    }
+    TVorbDMLctoFisEnt& livro() {
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        if (!modulo) throw std::runtime_error("livro não criado");
+        modulo->Configurar();
+        return *modulo;
+    }
+    // A document typed as the screen would, with only what the database cannot default.
+    static void preencher(TnClientDataSet& cds, qint64 numero) {
+        cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
+        cds.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
+        cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(pessoa);
+        cds.FieldByName(u"NUMERONF").SetValue(numero);
+        cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("nf"));
+        cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 10));
+        cds.FieldByName(u"VALORCONTABIL").SetAsFloat(1500.25);
+        for (const char* campo : {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI"})
+            cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+        cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
+        cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+    }
+    static QVariant coluna(qint64 chave, const char* nome) {
+        return gravado(QStringLiteral("LCTOFISENT"), QLatin1String(nome),
+                       QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISENT = %1").arg(chave));
+    }
+};
+
+TEST_F(LivroEntrada, DescriptionsClassOperationsAndMenuAction) {
+    for (const char* classe : {"TVorbDMLctoFisEnt", "TVorbDCLctoFisEnt"}) {
+        const DescricaoModulo* descricao = DescricoesRegistradas().procurar(QLatin1String(classe));
+        ASSERT_NE(descricao, nullptr) << classe;
+        EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()), QStringList()) << classe;
+        EXPECT_EQ(descricao->campos().size(), 62u) << classe;
+        EXPECT_EQ(Nutilform::ChavePrimaria(QLatin1String(classe)).toStdString(),
+                  "CODIGOEMPRESA;CHAVELCTOFISENT");
+        EXPECT_EQ(Nutilform::PegarVerificaSelecao(QLatin1String(classe)).toStdString(),
+                  "CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL")
+            << classe;
+    }
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TVorbDMLctoFisEnt")), 1);
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TVorbDCLctoFisEnt")), 2);
+
+    TnActionList outros;
+    Nutilform::GerarPrincActions(outros, {}, TnPerModulos{TnPerModulos::ModuloHask});
+    EXPECT_EQ(outros.FindAction(QStringLiteral("actTVorbDMLctoFisEnt")), nullptr);
+    TnActionList lista;
+    Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
+    int entradas = 0;
+    for (int i = 0; i < lista.Count(); ++i)
+        entradas +=
+            lista.Action(i).Name().compare(QLatin1String("actTVorbDMLctoFisEnt"), Qt::CaseInsensitive) == 0;
+    EXPECT_EQ(entradas, 1);
+    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisEnt"));
+    ASSERT_NE(acao, nullptr);
+    EXPECT_EQ(acao->Category(), QStringLiteral("20 Movimentos\\10 Entradas"));
+    EXPECT_EQ(acao->Caption(), QStringLiteral("Entradas"));
+    EXPECT_EQ(acao->MenuIndex(), 10);
+    EXPECT_EQ(acao->ImageIndex(), 100);
+    EXPECT_EQ(acao->VerificaSelecao(), Nutilform::PegarVerificaSelecao(QStringLiteral("TVorbDMLctoFisEnt")));
+}
+
+TEST_F(LivroEntrada, StoredDocumentTakesItsKeyFromTheCompanysGenerator) {
+    documento(Livro::Entrada, 5, QDate(2024, 3, 2));
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = entradas.nClientDataSet();
+    EXPECT_EQ(cds.RecordCount(), 1);
+
+    cds.Append();
+    EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 6);  // provisional: the next free code
+    preencher(cds, 123);
+    EXPECT_EQ(cds.FieldByName(u"DATAEMISSAO").AsDate(), QDate(2024, 3, 10));  // from the entry date
+    cds.Post();
+    EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 6);
+    EXPECT_EQ(coluna(6, "NUMERONF").toLongLong(), 123);
+    EXPECT_EQ(coluna(6, "ESPECIENF"), QVariant(QStringLiteral("NF")));
+    EXPECT_EQ(coluna(6, "ORIGEMDADO"), QVariant());  // a stamp the framework never imports
+    EXPECT_EQ(cds.FieldByName(u"ORIGEMDADO").AsInteger(), 2);
+    EXPECT_FALSE(cds.FieldByName(u"DATAHORALCTOFIS").IsNull());
+    EXPECT_EQ(coluna(6, "CONCILIADA"), QVariant(QStringLiteral("0")));
+    EXPECT_EQ(coluna(6, "MODALIDADEFRETE").toInt(), 9);
+
+    // Another user took generator values meanwhile: the provisional key was only shown, the
+    // stored one is the generator's.
+    Nutilsequence::PegarProximaSequenceEmpresa(QStringLiteral("DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"),
+                                               empresa, QStringLiteral("LCTOFISENT"),
+                                               QStringLiteral("CHAVELCTOFISENT"));
+    cds.Append();
+    EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 7);
+    preencher(cds, 124);
+    cds.Post();
+    EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 8);
+    EXPECT_EQ(coluna(8, "NUMERONF").toLongLong(), 124);
+    EXPECT_EQ(coluna(7, "NUMERONF"), QVariant());
+
+    cds.Append();
+    EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 9);  // counted on from the stored key
+    cds.Cancel();
+    entradas.Refresh();
+    cds.Append();
+    EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 9);  // read again from the table
+    cds.Cancel();
+}
+
+TEST_F(LivroEntrada, ADocumentWithoutItsRequiredFieldsIsNotStored) {
+    TnClientDataSet& cds = livro().nClientDataSet();
+    for (const char* campo : {"CODIGOPESSOA", "NUMERONF", "MEIOPAGAMENTO"}) {
+        cds.Append();
+        preencher(cds, 1);
+        cds.FieldByName(QLatin1String(campo)).Clear();
+        const Erro erro = erroDe([&] { cds.Post(); });
+        EXPECT_EQ(erro.campo, QLatin1String(campo));
+        cds.Cancel();
+    }
+    EXPECT_EQ(quantos(QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT")), 0);
+}
+
+TEST_F(LivroEntrada, ImportedRowsKeepTheirKeyAndCancelledOnesNoValues) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    entradas.SetImportacao(true);
+    TnClientDataSet& cds = entradas.nClientDataSet();
+    cds.Append();
+    EXPECT_TRUE(cds.FieldByName(u"CHAVELCTOFISENT").IsNull());
+    preencher(cds, 77);
+    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
+    cds.Post();
+    const qint64 chave = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
+    EXPECT_EQ(chave, 1);
+    EXPECT_EQ(coluna(chave, "VALORCONTABIL").toDouble(), 0.0);
+    EXPECT_EQ(cds.FieldByName(u"ORIGEMDADO").AsInteger(), 3);
+}
+
+TEST_F(LivroEntrada, SintegraAndIpiOptionOfTheDocumentsEstablishment) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+    TVorbDMLctoFisEnt& entradas = livro();
+    for (const auto& [usa, esperado] :
+         {std::pair{1, false}, std::pair{2, true}, std::pair{3, false}, std::pair{4, true}}) {
+        nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USASINTEGRA = :p"), {usa});
+        AtualizarConfiguracaoEstabFis(empresa, estab);
+        EXPECT_EQ(entradas.UsaSINTEGRA(), esperado) << usa;
+    }
+
+    // The newest option row not after the start of the period decides, even a closing one.
+    nDMConexao().ExecuteCommand(
+        QStringLiteral(
+            "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '1')"),
+        {QDate(2023, 1, 1)});
+    nDMConexao().ExecuteCommand(
+        QStringLiteral(
+            "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '0')"),
+        {QDate(2024, 2, 1)});
+    nDMConexao().ExecuteCommand(
+        QStringLiteral(
+            "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '1')"),
+        {QDate(2024, 4, 1)});
+    TnClientDataSet& cds = entradas.nClientDataSet();
+    cds.Append();
+    preencher(cds, 1);
+    EXPECT_FALSE(entradas.OptanteIPI());
+    // Read once per company, establishment and period start.
+    nDMConexao().ExecuteCommand(QStringLiteral("update OPCAOIPI set APURAIPI = '1'"));
+    EXPECT_FALSE(entradas.OptanteIPI());
+    nDMSelecao().DefinirPeriodo(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    EXPECT_TRUE(entradas.OptanteIPI());
+    cds.Cancel();
+}
+
+TEST_F(LivroEntrada, SelectionBoundsAreReadOnceAndPatrimonyNeedsItsModule) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    EXPECT_EQ(entradas.GetDataInicialSelecao(), QDate(2024, 3, 1));
+    EXPECT_EQ(entradas.GetDataFinalSelecao(), QDate(2024, 3, 31));
+    nDMSelecao().DefinirPeriodo(QDate(2024, 5, 1), QDate(2024, 5, 31));
+    EXPECT_EQ(entradas.GetDataInicialSelecao(), QDate(2024, 3, 1));
+    EXPECT_FALSE(entradas.ControlaPatrimonio());
+    EXPECT_EQ(entradas.GetOrigemLctoFis(), QStringLiteral("ME"));
+}
+
+}  // namespace
+
+#include "books/entry/VorbDMLctoFisImposto.h"
+
+namespace {
+
+class LinhasDoLivro : public LivroEntrada {
+  protected:
+    void SetUp() override {
+        LivroEntrada::SetUp();
+        natureza({.cfop = 1102});
+        natureza({.cfop = 1933, .icms = true, .iss = true, .tabelaContabil = 3});
+    }
+    static void linha(TVorbDMLctoFisImposto& grade, int cfop, int tipo, double contabil, double isentas = 0) {
+        TnClientDataSet& cds = grade.nClientDataSet();
+        cds.Append();
+        cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
+        cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
+        cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
+        cds.FieldByName(u"TipoImposto").SetAsInteger(tipo);
+        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+        cds.FieldByName(u"ValorContabilImposto").SetAsFloat(contabil);
+        cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
+        cds.FieldByName(u"IsentasImposto").SetAsFloat(isentas);
+        cds.FieldByName(u"OutrasImposto").SetAsFloat(contabil - isentas);
+        cds.FieldByName(u"CodigoTabCtbFis").SetValue(cfop == 1933 ? QVariant(3) : QVariant());
+        cds.Post();
+    }
+};
+
+TEST_F(LinhasDoLivro, TheDocumentsGridLinesAreStoredWithItAndLoadedBack) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    entradas.SetVisual(true);
+    TVorbDMLctoFisImposto& grade = entradas.PegarDMLctoFisImposto();
+    EXPECT_EQ(grade.OrigemLcto(), QLatin1Char('A'));
+    TnClientDataSet& cds = entradas.nClientDataSet();
+    cds.Append();
+    preencher(cds, 321);
+    linha(grade, 1102, 1, 1000.25);
+    linha(grade, 1933, 3, 500);
+    cds.Post();
+    const qint64 chave = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
+    auto gravadas = linhasCFOP(Livro::Entrada, chave);
+    ASSERT_EQ(gravadas.size(), 2u);
+    EXPECT_EQ(gravadas[0][0].toInt(), 1102);
+    EXPECT_EQ(gravadas[0][3].toDouble(), 1000.25);
+    EXPECT_EQ(gravadas[1][9].toInt(), 3);
+    EXPECT_EQ(gravadas[1][11].toDate(), QDate(2024, 3, 10));
+    EXPECT_TRUE(entradas.TemTabelaContabil());
+
+    // Changed on the screen, the document's lines are replaced.
+    grade.nClientDataSet().First();
+    grade.nClientDataSet().Delete();
+    cds.Edit();
+    cds.Post();
+    gravadas = linhasCFOP(Livro::Entrada, chave);
+    ASSERT_EQ(gravadas.size(), 1u);
+    EXPECT_EQ(gravadas[0][0].toInt(), 1933);
+
+    // Coming back to the document loads its stored lines, unchanged.
+    entradas.LimparLctoFisCFOP();
+    EXPECT_TRUE(grade.nClientDataSet().IsEmpty());
+    entradas.CarregarLctoFisCFOP(true);
+    EXPECT_EQ(grade.nClientDataSet().RecordCount(), 1);
+    EXPECT_EQ(grade.nClientDataSet().ChangeCount(), 0);
+    EXPECT_EQ(grade.TotalNF(), 1500.25);
+    EXPECT_EQ(grade.TotalValorContabil(), 500.0);
+}
+
+TEST_F(LinhasDoLivro, ALineTheRecordRefusesIsReportedOnTheGridsField) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    entradas.SetVisual(true);
+    TVorbDMLctoFisImposto& grade = entradas.PegarDMLctoFisImposto();
+    TnClientDataSet& cds = entradas.nClientDataSet();
+    cds.Append();
+    preencher(cds, 322);
+    linha(grade, 1102, 1, 100, -1);
+    const Erro erro = erroDe([&] { cds.Post(); });
+    EXPECT_EQ(erro.campo, QStringLiteral("ISENTASIMPOSTO"));
+    EXPECT_EQ(erro.mensagem, QStringLiteral("O Isentas Imposto deve ser igual ou superior a zero!"));
+    EXPECT_EQ(grade.Ed().Focado(), QStringLiteral("IsentasImposto"));
+    EXPECT_EQ(quantos(QStringLiteral("LCTOFISENTCFOP"), QStringLiteral("CODIGOCFOP")), 0);
+}
+
+}  // namespace

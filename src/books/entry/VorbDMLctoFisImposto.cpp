@@ -1,0 +1,1019 @@
+#include "books/entry/VorbDMLctoFisImposto.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "framework/app/Acoes.h"
+#include "framework/app/Ndialogs.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/core/Errors.h"
+#include "framework/core/Rounding.h"
+#include "framework/core/RunMode.h"
+#include "framework/data/DescricaoModulo.h"
+#include "framework/data/VariaveisExternas.h"
+#include "framework/db/Esquema.h"
+#include "framework/db/SqlLiteral.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleCFOP.h"
+#include "framework/fiscal/ControleEstab.h"
+#include "framework/fiscal/ControleISSQN.h"
+#include "framework/fiscal/DigitacaoCFOP.h"
+#include "framework/fiscal/FuncoesLctoFis.h"
+
+VORB_REGISTRAR_CLASSE(TVorbDMLctoFisImposto)
+VORB_REGISTRAR_ACOES(TVorbDMLctoFisImposto)
+
+namespace {
+void declararGrade(DescricaoModulo& d) {
+    d.Caption(QStringLiteral("ICMS / ISS")).TipoForm(TnTipoForm::ntfCadPersonalizado).PodeCriarIndexs(false);
+    d.inteiroPequeno(QStringLiteral("CodigoEmpresa")).Visible(false).MaxLength(4);
+    d.inteiroPequeno(QStringLiteral("CodigoEstab")).Visible(false).MaxLength(4);
+    d.inteiro(QStringLiteral("CodigoCFOP"))
+        .DisplayLabel(QStringLiteral("Natureza"))
+        .DisplayFormat(QStringLiteral("#,###"))
+        .TipoControle(TnTipoControle::ntcLinkEdit)
+        .LinkLookupCadastro(QStringLiteral("VorbDMCFOP"))
+        .LinkLookupDataSetNome(QStringLiteral("VorbDCCFOP"))
+        .LinkKeyFields(QStringLiteral("CodigoEmpresa;CodigoEstab;CodigoCFOP"))
+        .LinkLookupResultField(QStringLiteral("DescrCFOP"))
+        .MaxLength(9)
+        .Hint(QString::fromUtf8("Informe o código da operação fiscal referente o documento fiscal"))
+        .OnChange(QStringLiteral("nClientDataSetCodigoCFOPChange"))
+        .DefOnExit(QStringLiteral("nClientDataSetCodigoCFOPDefIntExit"));
+    d.inteiro(QStringLiteral("TipoImposto"))
+        .DisplayLabel(QStringLiteral("Imposto"))
+        .DisplayWidth(5)
+        .NomesValores({QStringLiteral("ICMS=1"), QStringLiteral("ISS=2"), QStringLiteral("ISS/ICMS=3")})
+        .MaxLength(9)
+        .Hint(QStringLiteral("Informe o tipo do imposto conforme a natureza"));
+    const auto valor = [&d](const char* campo, const char* rotulo, const char* dica, int largura) {
+        CampoDescrito& field = d.flutuante(QLatin1String(campo));
+        field.OnChange(QStringLiteral("nClientDataSet%1Change").arg(QLatin1String(campo)))
+            .DefOnEnter(QStringLiteral("nClientDataSet%1DefIntEnter").arg(QLatin1String(campo)));
+        field.DisplayLabel(QString::fromUtf8(rotulo))
+            .DisplayFormat(QStringLiteral("#,##0.00"))
+            .DisplayWidth(largura)
+            .Hint(QString::fromUtf8(dica));
+    };
+    valor("ValorContabilImposto", "Valor Contábil", "Informe o valor contábil para o imposto nesta natureza",
+          16);
+    valor("BaseCalculoImposto", "Base Cálculo", "Informe a base de cálculo para este imposto nesta natureza",
+          16);
+    valor("AliqImposto", "Aliq.", "Informe a alíquota do imposto para esta natureza", 6);
+    valor("ValorImposto", "Valor Imposto", "Informe o valor do imposto nesta natureza", 16);
+    valor("IsentasImposto", "Isentas", "Informe o valor de isentas para o imposto nesta natureza", 16);
+    valor("OutrasImposto", "Outras", "Informe o valor de outras para o imposto nesta natureza", 16);
+    valor("ValorExValorAdicional", "Ex Vlr Adicionado", "Informe o valor para exclusão do valor adicionado",
+          16);
+    d.inteiroPequeno(QStringLiteral("CodigoTabCtbFis"))
+        .DisplayLabel(QStringLiteral("Tab Ctb"))
+        .DisplayWidth(4)
+        .TipoControle(TnTipoControle::ntcLinkEdit)
+        .LinkLookupCadastro(QStringLiteral("VorbDMTabelaCtbFis"))
+        .LinkLookupDataSetNome(QStringLiteral("VorbDCTabelaCtbFis"))
+        .LinkKeyFields(QStringLiteral("CodigoEmpresa;CodigoTabCtbFis"))
+        .LinkLookupResultField(QStringLiteral("DescrTabCtbFis"))
+        .MaxLength(4)
+        .Hint(QString::fromUtf8("Informe o código da tabela contábil para contabilização do valor contábil"))
+        .DefOnEnter(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntEnter"));
+    d.campo(QStringLiteral("ValorContabilImposto"))
+        .DefOnExit(QStringLiteral("nClientDataSetValorContabilImpostoDefIntExit"));
+}
+
+const RegistroDescricaoModulo descricao("TVorbDMLctoFisImposto", declararGrade);
+
+bool zero(double valor) {
+    return std::abs(valor) < 1e-12;
+}
+
+// The number that the digits of a registration form; 0 when it has none.
+bool temInscricao(const QVariant& inscricao) {
+    QString digitos = inscricao.toString();
+    digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+    return digitos.toULongLong() != 0;
+}
+}  // namespace
+
+void TVorbDMLctoFisImposto::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                             const TnPerModulos& modulos, const TnClasseAcao& classe) {
+    if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
+    lista.CriarAction(classe, onExecute)
+        .SetCategory(QStringLiteral("02 Movimentos"))
+        .SetCaption(QStringLiteral("Lançamento de NF"))
+        .SetMenuIndex(0)
+        .SetControlaDireito(false);
+}
+
+QString TVorbDMLctoFisImposto::PegarVerificaSelecao() {
+    return QStringLiteral("CodigoEmpresa;CodigoEstab");
+}
+
+namespace {
+// The value columns the totals row sums, in its order.
+const char* const colunasTotais[] = {"ValorContabilImposto", "BaseCalculoImposto", "ValorImposto",
+                                     "IsentasImposto",       "OutrasImposto",      "ValorExValorAdicional"};
+}  // namespace
+
+void TVorbDMLctoFisImposto::DataModuleCreate() {
+    TnDMClientDataSet::DataModuleCreate();
+    for (const char* coluna : colunasTotais)
+        RegistrarHandler(QStringLiteral("nClientDataSet%1Change").arg(QLatin1String(coluna)),
+                         TnHandlerCampo([this](TnField& field) {
+                             if (field.FieldName() == QLatin1String("BaseCalculoImposto"))
+                                 RecalcularValorImposto(field);
+                             TotalizarCDSTotalField(field);
+                         }));
+    using M = TVorbDMLctoFisImposto;
+    RegistrarHandler(QStringLiteral("nClientDataSetAliqImpostoChange"), &M::RecalcularValorImposto);
+    RegistrarHandler(QStringLiteral("nClientDataSetCodigoCFOPChange"), &M::nClientDataSetCodigoCFOPChange);
+    RegistrarHandler(QStringLiteral("nClientDataSetCodigoCFOPDefIntExit"),
+                     &M::nClientDataSetCodigoCFOPDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetValorContabilImpostoDefIntEnter"),
+                     &M::nClientDataSetValorContabilImpostoDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetValorContabilImpostoDefIntExit"),
+                     &M::nClientDataSetValorContabilImpostoDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetBaseCalculoImpostoDefIntEnter"),
+                     &M::nClientDataSetBaseCalculoImpostoDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetAliqImpostoDefIntEnter"),
+                     &M::nClientDataSetAliqImpostoDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetValorImpostoDefIntEnter"),
+                     &M::nClientDataSetValorImpostoDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetIsentasImpostoDefIntEnter"),
+                     &M::nClientDataSetIsentasImpostoDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetOutrasImpostoDefIntEnter"),
+                     &M::nClientDataSetOutrasImpostoDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetValorExValorAdicionalDefIntEnter"),
+                     &M::nClientDataSetValorExValorAdicionalDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntEnter"),
+                     &M::nClientDataSetCodigoTabCtbFisDefIntEnter);
+    FCdsTotal = Nutildb::CloneCDS(nClientDataSet(), false);
+    FCdsTotal->Append();
+    FCdsTotal->Post();
+    FDataSetMain = nullptr;
+    FOrigemLcto = QLatin1Char('B');
+    InicializarFlags();
+    InicializarValoresExternos();
+}
+
+// The lines live in memory only: re-reading would lose them, so a refresh only drops the cached
+// configuration and the line being typed.
+void TVorbDMLctoFisImposto::Refresh() {
+    LimparChaveConfig();
+    TnClientDataSet& cds = nClientDataSet();
+    if (cds.State() == dsEdit || cds.State() == dsInsert) cds.Cancel();
+}
+
+void TVorbDMLctoFisImposto::LimparChaveConfig() {
+    TnDMClientDataSet::LimparChaveConfig();
+    FChaveCfgDigitacao.clear();
+    FChaveConfigISSQN.clear();
+}
+
+bool TVorbDMLctoFisImposto::PodeCalcular() const {
+    const TDataSetState estado = nClientDataSet().State();
+    return !FManutencaoCFOP && (estado == dsEdit || estado == dsInsert);
+}
+
+int TVorbDMLctoFisImposto::codigoCFOP() const {
+    return nClientDataSet().FieldByName(u"CodigoCFOP").AsInteger();
+}
+
+QString TVorbDMLctoFisImposto::chavePK(const QVariant& tipo, const QVariant& cfop, const QVariant& aliquota) {
+    return QStringLiteral("%1;%2;%3")
+        .arg(tipo.toInt())
+        .arg(cfop.toInt())
+        .arg(aliquota.toDouble(), 0, 'g', 15);
+}
+
+// ---- Person and establishment ----
+
+void TVorbDMLctoFisImposto::SetCodigoPessoa(double codigo) {
+    FCodigoPessoa = codigo;
+    CarregarDadosPessoa();
+}
+
+void TVorbDMLctoFisImposto::CarregarDadosPessoa() {
+    if (FCodigoPessoa == FOldCodigoPessoa) return;
+    FEstadoFornecedor.clear();
+    FFornecedorNacional = true;
+    FAliqExterna = 0;
+    FAliqInterna = 0;
+    FInscrEstad.clear();
+    const auto cursor = nDMConexao().ExecuteQuery(
+        QStringLiteral(
+            "select E.SIGLAESTADO ,E.ESTADOBRASIL ,E.ALIQICMSINTERNA ,E.ALIQICMSEXTERNA ,P.INSCRESTAD "
+            ",P.INSCRPROD from ESTADO E join PESSOA P on P.SIGLAESTADO = E.SIGLAESTADO  where CODIGOPESSOA "
+            "= ") +
+        Nutil::ValorParaSQL(static_cast<qint64>(FCodigoPessoa)));
+    if (cursor->next()) {
+        FEstadoFornecedor = cursor->value(0).toString();
+        FFornecedorNacional = cursor->value(1).toString() == QLatin1String("1");
+        FAliqInterna = cursor->value(2).toDouble();
+        FAliqExterna = cursor->value(3).toDouble();
+        if (temInscricao(cursor->value(4)))
+            FInscrEstad = cursor->value(4).toString();
+        else if (temInscricao(cursor->value(5)))
+            FInscrEstad = cursor->value(5).toString();
+    }
+    FOldCodigoPessoa = FCodigoPessoa;
+}
+
+QString TVorbDMLctoFisImposto::EstadoFornecedor() {
+    CarregarDadosPessoa();
+    return FEstadoFornecedor;
+}
+
+bool TVorbDMLctoFisImposto::FornecedorNacional() {
+    CarregarDadosPessoa();
+    return FFornecedorNacional;
+}
+
+double TVorbDMLctoFisImposto::AliqExterna() {
+    CarregarDadosPessoa();
+    return FAliqExterna;
+}
+
+double TVorbDMLctoFisImposto::AliqInterna() {
+    CarregarDadosPessoa();
+    return FAliqInterna;
+}
+
+QString TVorbDMLctoFisImposto::InscrEstad() {
+    CarregarDadosPessoa();
+    return FInscrEstad;
+}
+
+QString TVorbDMLctoFisImposto::EstadoEstab() {
+    if (FEstadoEstab.isEmpty()) {
+        const TnClientDataSet& cds = nClientDataSet();
+        FEstadoEstab = TnDMSQLDataSet::PegarValorCampo(
+                           QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
+                           Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
+                                               cds.FieldByName(u"CodigoEmpresa").Value()) +
+                               QStringLiteral(" and ") +
+                               Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
+                                                   cds.FieldByName(u"CodigoEstab").Value()))
+                           .toString();
+    }
+    return FEstadoEstab;
+}
+
+void TVorbDMLctoFisImposto::InicializarFlags() {
+    FOldCodigoPessoa = -1;
+    FEstadoEstab.clear();
+    FEstadoFornecedor.clear();
+    FFornecedorNacional = true;
+    FAliqExterna = 0;
+    FAliqInterna = 0;
+}
+
+// ---- Configuration ----
+
+QString TVorbDMLctoFisImposto::CarregarCfgCFOPString(const QString& _ACampo) {
+    const TnClientDataSet& cds = nClientDataSet();
+    return ControleCFOP().AsString(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
+                                   cds.FieldByName(u"CodigoEstab").AsInteger(), codigoCFOP(), _ACampo);
+}
+
+int TVorbDMLctoFisImposto::CarregarCfgCFOPInteger(const QString& _ACampo) {
+    const TnClientDataSet& cds = nClientDataSet();
+    return ControleCFOP().AsInteger(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
+                                    cds.FieldByName(u"CodigoEstab").AsInteger(), codigoCFOP(), _ACampo);
+}
+
+double TVorbDMLctoFisImposto::CarregarCfgCFOPFloat(const QString& _ACampo) {
+    const TnClientDataSet& cds = nClientDataSet();
+    return ControleCFOP().AsFloat(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
+                                  cds.FieldByName(u"CodigoEstab").AsInteger(), codigoCFOP(), _ACampo);
+}
+
+bool TVorbDMLctoFisImposto::CarregarCfgCFOPBoolean(const QString& _ACampo) {
+    const TnClientDataSet& cds = nClientDataSet();
+    return ControleCFOP().AsBoolean(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
+                                    cds.FieldByName(u"CodigoEstab").AsInteger(), codigoCFOP(), _ACampo);
+}
+
+bool TVorbDMLctoFisImposto::ChecarTabCtbRetido(int codigoEmpresa, int codigoEstab, int codigoCFOP) {
+    if (FOrigemLcto != QLatin1Char('A')) return true;
+    TVorbDMDigitacaoCFOP& cfop = ControleCFOP();
+    const auto apura = [&](const char* flag) {
+        return cfop.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, QLatin1String(flag));
+    };
+    const auto temTabela = [&](const char* campo) {
+        return cfop.ProcurarTabCtbCFOP(codigoEmpresa, codigoEstab, codigoCFOP, QLatin1String(campo)) != 0;
+    };
+    // Each withheld tax the CFOP assesses needs the table that posts it; PIS, COFINS and CSLL go
+    // together.
+    for (const auto& [flag, tabela] : {std::pair{"ApuraIRRFRet", "CODIGOTABCTBFISIRRFRET"},
+                                       std::pair{"ApuraIRPJRet", "CODIGOTABCTBFISIRPJRET"},
+                                       std::pair{"ApuraINSSRet", "CODIGOTABCTBFISINSSRET"},
+                                       std::pair{"ApuraISSQNRet", "CODIGOTABCTBFISISSQNRET"}})
+        if (apura(flag) && !temTabela(tabela)) return false;
+    if (apura("ApuraPISCOFINSCSLLRet"))
+        for (const char* tabela :
+             {"CODIGOTABCTBFISPISRET", "CODIGOTABCTBFISCOFINSRET", "CODIGOTABCTBFISCSLLRET"})
+            if (!temTabela(tabela)) return false;
+    return true;
+}
+
+void TVorbDMLctoFisImposto::ConfigurarCampo(const TnSender& sender) {
+    TnDMClientDataSet::ConfigurarCampo(sender);
+    const TnClientDataSet& cds = nClientDataSet();
+    EdEnabledField(QStringLiteral("ValorExValorAdicional"),
+                   CarregarCfgCFOPInteger(QStringLiteral("ExValorAdicional")) != 0 &&
+                       CarregarCfgCFOPString(QStringLiteral("RegraBaseExValorAdicional")).isEmpty());
+    EdEnabledField(QStringLiteral("CodigoTabCtbFis"),
+                   ControleEstab().AsInteger(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
+                                             cds.FieldByName(u"CodigoEstab").AsInteger(),
+                                             QStringLiteral("Contabiliza")) != 0);
+    CarregarCfgDigitacao();
+}
+
+void TVorbDMLctoFisImposto::CarregarCfgDigitacao() {
+    const QString empresa = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEmpresa"));
+    const QString estab = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstab"));
+    const QString chave = empresa + QLatin1Char(';') + estab;
+    if (chave == FChaveCfgDigitacao) return;
+    const QVariant digitos = TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("CFGESTABFIS"),
+        FOrigemLcto == QLatin1Char('A') ? QStringLiteral("DIGLCTOFISENT") : QStringLiteral("DIGLCTOFISSAI"),
+        QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa.toInt()) +
+            QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(estab.toInt()));
+    const QString texto = digitos.toString();
+    const auto ignorar = [&](char digito) {
+        return !digitos.isNull() && !texto.contains(QLatin1Char(digito));
+    };
+    FIgnorarBaseCalculoICMS = ignorar('1');
+    FIgnorarAliquotaICMS = ignorar('2');
+    FIgnorarValorImpostoICMS = ignorar('3');
+    FIgnorarIsentasICMS = ignorar('4');
+    FIgnorarOutrasICMS = ignorar('5');
+    FChaveCfgDigitacao = chave;
+}
+
+// ---- External values ----
+
+void TVorbDMLctoFisImposto::InicializarValoresExternos() {
+    FValorExternoAtualizado = false;
+    FApuraFunRural = FApuraIPI = FBloquearIPI = false;
+    FCFOPcomIPI = 0;
+    FTotalValorContabil = FTotalValorContabilICMS = FTotalValorContabilISS = FTotalValorContabilIPI = 0;
+    FTotalValorImpostoICMS = FTotalValorImpostoISS = FTotalValorIsentasICMS = FTotalValorIsentasISS = 0;
+    FTotalValorOutrasICMS = FTotalValorOutrasISS = 0;
+}
+
+void TVorbDMLctoFisImposto::AtualizarValoresExternos() {
+    const TnClientDataSet& grade = nClientDataSet();
+    if (FValorExternoAtualizado || grade.State() == dsEdit || grade.State() == dsInsert || !Aberto()) return;
+    InicializarValoresExternos();
+    const auto linhas = Nutildb::CloneCDS(grade);
+    std::vector<TnBookmark> ordem;
+    for (linhas->First(); !linhas->Eof(); linhas->Next()) ordem.push_back(linhas->Bookmark());
+    QSet<QString> cfopsIPI;
+    // From the last line to the first, so that the topmost CFOP with IPI is the one kept.
+    for (auto it = ordem.rbegin(); it != ordem.rend(); ++it) {
+        linhas->GotoBookmark(*it);
+        const int empresa = linhas->FieldByName(u"CodigoEmpresa").AsInteger();
+        const int estab = linhas->FieldByName(u"CodigoEstab").AsInteger();
+        const int cfop = linhas->FieldByName(u"CodigoCFOP").AsInteger();
+        const int tipo = linhas->FieldByName(u"TipoImposto").AsInteger();
+        const double contabil = linhas->FieldByName(u"ValorContabilImposto").AsFloat();
+        const double imposto = linhas->FieldByName(u"ValorImposto").AsFloat();
+        const double isentas = linhas->FieldByName(u"IsentasImposto").AsFloat();
+        const double outras = linhas->FieldByName(u"OutrasImposto").AsFloat();
+        TVorbDMDigitacaoCFOP& configuracao = ControleCFOP();
+        if (configuracao.AsBoolean(empresa, estab, cfop, QStringLiteral("ApuraIPI"))) {
+            FApuraIPI = true;
+            FCFOPcomIPI = cfop;
+            cfopsIPI.insert(QString::number(cfop).left(4));
+            if (tipo == 1) FTotalValorContabilIPI += linhas->FieldByName(u"BaseCalculoImposto").AsFloat();
+        }
+        if (configuracao.AsBoolean(empresa, estab, cfop, QStringLiteral("ApuraFunRural")))
+            FApuraFunRural = true;
+        FTotalValorContabil += contabil;
+        const bool icms = tipo == 1 || tipo == 3;
+        const bool iss = tipo == 2 || tipo == 3;
+        if (icms) FTotalValorContabilICMS += contabil;
+        if (iss) FTotalValorContabilISS += contabil;
+        if (tipo == 1) {
+            FTotalValorImpostoICMS += imposto;
+            FTotalValorIsentasICMS += isentas;
+        }
+        if (iss) {
+            FTotalValorImpostoISS += imposto;
+            FTotalValorIsentasISS += isentas;
+            FTotalValorOutrasISS += outras;
+        }
+        // An ISS/ICMS line books its whole accounting value as other ICMS.
+        if (icms) FTotalValorOutrasICMS += outras;
+        if (tipo == 3) FTotalValorOutrasICMS += contabil;
+    }
+    FBloquearIPI = cfopsIPI.size() > 1;
+    FValorExternoAtualizado = true;
+}
+
+#define VORB_VALOR_EXTERNO(Tipo, Nome)   \
+    Tipo TVorbDMLctoFisImposto::Nome() { \
+        AtualizarValoresExternos();      \
+        return F##Nome;                  \
+    }
+VORB_VALOR_EXTERNO(double, TotalValorContabil)
+VORB_VALOR_EXTERNO(double, TotalValorContabilICMS)
+VORB_VALOR_EXTERNO(double, TotalValorContabilISS)
+VORB_VALOR_EXTERNO(double, TotalValorContabilIPI)
+VORB_VALOR_EXTERNO(double, TotalValorImpostoICMS)
+VORB_VALOR_EXTERNO(double, TotalValorImpostoISS)
+VORB_VALOR_EXTERNO(double, TotalValorIsentasICMS)
+VORB_VALOR_EXTERNO(double, TotalValorIsentasISS)
+VORB_VALOR_EXTERNO(double, TotalValorOutrasICMS)
+VORB_VALOR_EXTERNO(double, TotalValorOutrasISS)
+VORB_VALOR_EXTERNO(bool, ApuraIPI)
+VORB_VALOR_EXTERNO(bool, ApuraFunRural)
+VORB_VALOR_EXTERNO(int, CFOPcomIPI)
+VORB_VALOR_EXTERNO(bool, BloquearIPI)
+#undef VORB_VALOR_EXTERNO
+
+void TVorbDMLctoFisImposto::AtualizarPK() {
+    FChavesPK.clear();
+    if (!Aberto()) return;
+    const auto linhas = Nutildb::CloneCDS(nClientDataSet());
+    for (linhas->First(); !linhas->Eof(); linhas->Next())
+        FChavesPK.insert(chavePK(linhas->FieldByName(u"TipoImposto").Value(),
+                                 linhas->FieldByName(u"CodigoCFOP").Value(),
+                                 linhas->FieldByName(u"AliqImposto").Value()));
+}
+
+// ---- Validation ----
+
+void TVorbDMLctoFisImposto::perguntarOuAbortar(const QString& pergunta, const QString& campoFoco) {
+    if (Ndialogs::nMessageDlg(pergunta, Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) == 0)
+        return;
+    if (!campoFoco.isEmpty()) EdFocusedField(campoFoco);
+    Abort();
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
+    if (!PodeInteragir() || FManutencaoCFOP) return;
+    if (!CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS")) &&
+        !CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS")))
+        return;
+    for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
+                              "IsentasImposto", "OutrasImposto"})
+        if (TnField& field = dataSet.FieldByName(QLatin1String(campo)); field.IsNull()) field.SetAsFloat(0);
+    const auto valor = [&](QStringView campo) { return dataSet.FieldByName(campo).AsFloat(); };
+    const double diferenca = Nutil::RoundValor(
+        valor(u"ValorContabilImposto") - (valor(u"BaseCalculoImposto") + valor(u"IsentasImposto") +
+                                          valor(u"OutrasImposto") + valor(u"ValorExValorAdicional")),
+        2);
+    if (diferenca != 0)
+        perguntarOuAbortar(
+            QString::fromUtf8("O resultado da expressão Valor Contábil - (Base Cálculo + Isentas + "
+                              "Outras + Exclusão do Valor Adicionado) resulta em valor diferente de "
+                              "zero. Confirma os valores?"),
+            QStringLiteral("BaseCalculoImposto"));
+}
+
+void TVorbDMLctoFisImposto::ValidarDado() {
+    TnDMClientDataSet::ValidarDado();
+    TnClientDataSet& cds = nClientDataSet();
+    const int empresa = cds.FieldByName(u"CodigoEmpresa").AsInteger();
+    const int estab = cds.FieldByName(u"CodigoEstab").AsInteger();
+    const int cfop = codigoCFOP();
+    const QString campoCFOP = QStringLiteral("CodigoCFOP");
+    if (cfop == 0) throw EnField(campoCFOP, QString::fromUtf8("É obrigatório o preenchimento da natureza."));
+    const QString textoCFOP = QString::number(cfop);
+    const auto valor = [&](QStringView campo) { return cds.FieldByName(campo).AsFloat(); };
+    TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
+    const bool entrada = FOrigemLcto == QLatin1Char('A');
+
+    // Withheld taxes without their tables are posted by the withheld entry, not by this line.
+    if (!Importacao() && !FManutencaoCFOP && entrada && !ChecarTabCtbRetido(empresa, estab, cfop) &&
+        !tabela.IsNull() &&
+        Ndialogs::nMessageDlg(
+            QStringLiteral("Para a CFOP ") + textoCFOP +
+                QString::fromUtf8(" o correto é contabilizar através do lançamento de entrada "
+                                  "retido. Confirma valores?"),
+            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0)
+        tabela.Clear();
+
+    if (!FManutencaoCFOP) {
+        const QString chave =
+            chavePK(cds.FieldByName(u"TipoImposto").Value(), cfop, cds.FieldByName(u"AliqImposto").Value());
+        const bool chaveNova = cds.State() == dsInsert || chave != FChaveEmEdicao;
+        if (chaveNova && FChavesPK.contains(chave))
+            throw EnField(campoCFOP,
+                          QString::fromUtf8("Esta natureza e Alíquota estão duplicados para este Imposto!"));
+        const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
+        const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
+        const int tipo = cds.FieldByName(u"TipoImposto").AsInteger();
+        if (icms && !iss && tipo == 2)
+            throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ISS!"));
+        if (iss && !icms && tipo == 1)
+            throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS."));
+        if (!(icms && iss) && tipo == 3)
+            throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS e ISS."));
+    }
+
+    const QChar primeiro = textoCFOP.at(0);
+    if (entrada &&
+        (primeiro == QLatin1Char('5') || primeiro == QLatin1Char('6') || primeiro == QLatin1Char('7')))
+        throw EnField(campoCFOP,
+                      QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Entradas."));
+    if (!entrada &&
+        (primeiro == QLatin1Char('1') || primeiro == QLatin1Char('2') || primeiro == QLatin1Char('3')))
+        throw EnField(campoCFOP, QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Saídas."));
+
+    // The CFOP's group must match where the person is: abroad, another state or the same state.
+    if (primeiro != QLatin1Char('8') && primeiro != QLatin1Char('9') && !FManutencaoCFOP) {
+        const int n = textoCFOP.left(4).toInt();
+        const QString quem = entrada ? QStringLiteral("fornecedor") : QStringLiteral("cliente");
+        const int base = entrada ? 1000 : 5000;
+        bool confirmado = true;
+        const auto perguntar = [&](const QString& texto) {
+            if (Ndialogs::nMessageDlg(texto, Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(),
+                                      0) != 0)
+                confirmado = false;
+        };
+        const auto fora = [&](int inicio) { return n < inicio || n > inicio + 999; };
+        const auto faixa = [](int inicio) { return QStringLiteral("%1.000 até %1.999").arg(inicio / 1000); };
+        if (!FornecedorNacional()) {
+            if (fora(base + 2000))
+                perguntar(
+                    QString::fromUtf8("Estado do %1 é exterior. As naturezas de operações com o exterior são "
+                                      "representadas pelos CFOPs %2. Confirma essa CFOP?")
+                        .arg(quem, faixa(base + 2000)));
+        } else if (EstadoFornecedor() != EstadoEstab()) {
+            if (fora(base + 1000))
+                perguntar(QString::fromUtf8(
+                              "Estado do %1 diferente do Estado da empresa. As naturezas de operações "
+                              "interestaduais são representadas pelos CFOPs %2. Confirma essa CFOP?")
+                              .arg(quem, faixa(base + 1000)));
+        } else if (fora(base)) {
+            perguntar(
+                QString::fromUtf8("Estado do %1 igual ao Estado da empresa. As naturezas de operações dentro "
+                                  "do Estado são representadas pelos CFOPs %2. Confirma essa CFOP?")
+                    .arg(quem, faixa(base)));
+        }
+        if (!entrada) {
+            const bool contribuinte = !InscrEstad().isEmpty();
+            if (contribuinte && (n == 6107 || n == 6108 || n == 6258 || n == 6307 || n == 6357))
+                perguntar(QString::fromUtf8(
+                    "Confirma utilização das CFOPs 6.107, 6.108, 6.258, 6.307 ou 6.357 para contribuintes?"));
+            if (!contribuinte && n == 6102)
+                perguntar(QString::fromUtf8(
+                    "Operações a não contribuintes de outros estados deverão ser escriturados "
+                    "pelas naturezas de operação: 6.107, 6.108, 6.258, 6.307 ou 6.357. "
+                    "Confirma a natureza utilizada?"));
+        }
+        if (!confirmado) {
+            EdFocusedField(campoCFOP);
+            Abort();
+        }
+    }
+
+    if (!FManutencaoCFOP) {
+        if (zero(valor(u"BaseCalculoImposto")) && zero(valor(u"ValorImposto")))
+            cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+        if (zero(valor(u"ValorContabilImposto")) && !tabela.IsNull()) tabela.Clear();
+    }
+
+    // The tables a CFOP allows; a CFOP without any allows every table.
+    if (!Importacao() && !FManutencaoCFOP && !tabela.IsNull() &&
+        EsquemaRegistrado().definicao(QStringLiteral("CFOPTABCTBFIS"))) {
+        QStringList permitidas;
+        const auto cursor = nDMConexao().ExecuteQuery(
+            QStringLiteral("select C.CODIGOTABCTBFIS from CFOPTABCTBFIS C where C.CODIGOEMPRESA = ") +
+            Nutil::ValorParaSQL(empresa) + QStringLiteral(" and C.CODIGOESTAB = ") +
+            Nutil::ValorParaSQL(estab) + QStringLiteral(" and C.CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop) +
+            QStringLiteral(" order by C.CODIGOTABCTBFIS"));
+        while (cursor->next()) permitidas << cursor->value(0).toString();
+        if (!permitidas.isEmpty() && !permitidas.contains(tabela.AsString()))
+            throw EnField(QStringLiteral("CodigoTabCtbFis"),
+                          QString::fromUtf8("Tabela contábil inválida!\r\nTabela contábil fora do intervalo "
+                                            "definido pela Natureza."));
+    }
+}
+
+void TVorbDMLctoFisImposto::ValidarDadoExternoLcto() {
+    if (Nutil::EhCloud()) return;
+    if (nClientDataSet().IsEmpty())
+        throw EnField(QStringLiteral("CodigoCFOP"),
+                      QString::fromUtf8("É obrigatório detalhar ao menos um tipo de imposto."));
+    const double documento = FDataSetMain ? FDataSetMain->FieldByName(u"VALORCONTABIL").AsFloat() : FTotalNF;
+    if (Nutil::RoundValor(TotalValorContabil() - documento, 2) != 0 &&
+        Ndialogs::nMessageDlg(
+            QString::fromUtf8("O Valor Contábil do Documento Fiscal é diferente do total de "
+                              "lançamentos de ICMS e/ou ISS. Confirma os valores?"),
+            Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao(), 0) != 0)
+        Abort();
+    if (BloquearIPI())
+        throw EnField(
+            QStringLiteral("CodigoCFOP"),
+            QString::fromUtf8("Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\r\n"
+                              "É necessário separar o lançamento para cada Natureza que apure IPI"));
+}
+
+// While the document is not fully distributed, a new line opens with the CFOP and kind of the
+// line just posted.
+void TVorbDMLctoFisImposto::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetAfterPost(dataSet);
+    InicializarValoresExternos();
+    if (FManutencaoCFOP) {
+        SetAutoInsert(false);
+        return;
+    }
+    AtualizarPK();
+    TotalizarCDSTotal();
+    const bool falta = Nutil::RoundValor(FTotalNF - TotalValorContabil(), 2) != 0;
+    SetAutoInsert(falta);
+    FOldCodigoCFOP = falta ? dataSet.FieldByName(u"CodigoCFOP").AsInteger() : 0;
+    FOldTipoImposto = falta ? dataSet.FieldByName(u"TipoImposto").AsInteger() : 0;
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetAfterInsert(dataSet);
+    SetAutoInsert(false);
+    if (FManutencaoCFOP) return;
+    if (FOldCodigoCFOP != 0) {
+        dataSet.FieldByName(u"CodigoCFOP").SetAsInteger(FOldCodigoCFOP);
+        SelecionarConteudo(QStringLiteral("CodigoCFOP"));
+        const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
+        const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
+        int tipo = FOldTipoImposto;
+        if (icms && iss)
+            tipo = 3;
+        else if (FOldTipoImposto == 1 && iss)
+            tipo = 2;
+        else if (FOldTipoImposto == 2 && icms)
+            tipo = 1;
+        if (tipo != 0) dataSet.FieldByName(u"TipoImposto").SetAsInteger(tipo);
+    }
+    FOldCodigoCFOP = 0;
+    FOldTipoImposto = 0;
+    SincronizarState();
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetAfterDelete(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetAfterDelete(dataSet);
+    InicializarValoresExternos();
+    if (FManutencaoCFOP) return;
+    AtualizarPK();
+    TotalizarCDSTotal();
+    SincronizarState();
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetAfterCancel(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetAfterCancel(dataSet);
+    InicializarValoresExternos();
+    if (FManutencaoCFOP) return;
+    AtualizarPK();
+    TotalizarCDSTotal();
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetAfterEdit(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetAfterEdit(dataSet);
+    FChaveEmEdicao =
+        chavePK(dataSet.FieldByName(u"TipoImposto").Value(), dataSet.FieldByName(u"CodigoCFOP").Value(),
+                dataSet.FieldByName(u"AliqImposto").Value());
+    for (const char* coluna : colunasTotais)
+        FValoresEmEdicao.insert(QLatin1String(coluna), dataSet.FieldByName(QLatin1String(coluna)).AsFloat());
+    FCFOPEmEdicao = dataSet.FieldByName(u"CodigoCFOP").AsInteger();
+    if (!FManutencaoCFOP) SincronizarState();
+}
+
+void TVorbDMLctoFisImposto::SincronizarState() {
+    if (!FDataSetMain || FCupomFiscal) return;
+    if (FDataSetMain->State() != dsEdit && FDataSetMain->State() != dsInsert) FDataSetMain->Edit();
+}
+
+void TVorbDMLctoFisImposto::TotalizarCDSTotal() {
+    double somas[std::size(colunasTotais)] = {};
+    if (Aberto()) {
+        const auto linhas = Nutildb::CloneCDS(nClientDataSet());
+        for (linhas->First(); !linhas->Eof(); linhas->Next())
+            for (size_t i = 0; i < std::size(colunasTotais); ++i)
+                somas[i] += linhas->FieldByName(QLatin1String(colunasTotais[i])).AsFloat();
+    }
+    FCdsTotal->Edit();
+    for (size_t i = 0; i < std::size(colunasTotais); ++i)
+        FCdsTotal->FieldByName(QLatin1String(colunasTotais[i])).SetAsFloat(Nutil::RoundValor(somas[i], 2));
+    FCdsTotal->Post();
+}
+
+// While a line is typed its column's total moves by the change at once: the stored lines' sum,
+// less the line's stored value, plus what is typed now.
+void TVorbDMLctoFisImposto::TotalizarCDSTotalField(const TnField& field) {
+    if (FManutencaoCFOP) return;
+    const auto linhas = Nutildb::CloneCDS(nClientDataSet());
+    double soma = 0;
+    for (linhas->First(); !linhas->Eof(); linhas->Next())
+        soma += linhas->FieldByName(field.FieldName()).AsFloat();
+    const TnClientDataSet& grade = nClientDataSet();
+    if (grade.State() == dsEdit) soma -= FValoresEmEdicao.value(field.FieldName());
+    soma += field.AsFloat();
+    FCdsTotal->Edit();
+    FCdsTotal->FieldByName(field.FieldName()).SetAsFloat(Nutil::RoundValor(soma, 2));
+    FCdsTotal->Post();
+}
+
+double TVorbDMLctoFisImposto::ValorAliqISSQN() {
+    const TnClientDataSet& cds = nClientDataSet();
+    int empresa = cds.FieldByName(u"CodigoEmpresa").AsInteger();
+    int estab = cds.FieldByName(u"CodigoEstab").AsInteger();
+    const QString chave = QStringLiteral("%1;%2").arg(empresa).arg(estab);
+    if (chave == FChaveConfigISSQN) return FValorAliqISSQN;
+    if (empresa == 0) {
+        empresa = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEmpresa")).toInt();
+        estab = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstab")).toInt();
+    }
+    TnUtilISSQN& issqn = ControleISSQN();
+    issqn.LimparChave();
+    issqn.Posicionar(empresa, estab, Ntipos::gDataInicialAtivo);
+    FValorAliqISSQN = issqn.GetAliqISSQN().toDouble();
+    FChaveConfigISSQN = chave;
+    return FValorAliqISSQN;
+}
+
+// ---- Typing flow ----
+
+namespace {
+// The configuration's marker rate: the CFOP bears no such tax.
+bool semImposto(double aliquota) {
+    return Nutil::RoundValor(aliquota - 999.99, 2) == 0;
+}
+}  // namespace
+
+double TVorbDMLctoFisImposto::diferenca() const {
+    const TnClientDataSet& cds = nClientDataSet();
+    return std::max(0.0, Nutil::RoundValor(cds.FieldByName(u"ValorContabilImposto").AsFloat() -
+                                               cds.FieldByName(u"BaseCalculoImposto").AsFloat(),
+                                           2));
+}
+
+void TVorbDMLctoFisImposto::focarExclusaoOuTabela() {
+    EdFocusedField(exclusaoHabilitada() ? QStringLiteral("ValorExValorAdicional")
+                                        : QStringLiteral("CodigoTabCtbFis"));
+}
+
+double TVorbDMLctoFisImposto::ExecutarFormula(const QString& _AFormula) {
+    // No calculation-rule engine is part of the program yet: a configured rule cannot be run.
+    throw EnError(
+        QString::fromUtf8(
+            "Ocorreu um problema ao executar a fórmula para este campo.\r\nMensagem Original: ") +
+        QString::fromUtf8("a fórmula \"%1\" não pode ser calculada: o motor de regras de cálculo não está "
+                          "disponível.")
+            .arg(_AFormula));
+}
+
+void TVorbDMLctoFisImposto::RecalcularValorImposto(TnField& field) {
+    TnClientDataSet& cds = field.DataSet();
+    TnField& valor = cds.FieldByName(u"ValorImposto");
+    if (!PodeCalcular() || valor.IsNull()) return;
+    Vorbsfuncoes_u::CalcularValorImposto(cds.FieldByName(u"BaseCalculoImposto"),
+                                         cds.FieldByName(u"AliqImposto"), valor);
+}
+
+// A CFOP 1604 (the ICMS credit of fixed assets) carries only its tax value.
+void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPChange(TnField& field) {
+    if (FManutencaoCFOP || field.AsInteger() != 1604 || FOrigemLcto != QLatin1Char('A')) return;
+    TnClientDataSet& cds = field.DataSet();
+    cds.FieldByName(u"TipoImposto").SetAsInteger(1);
+    for (const char* campo :
+         {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "IsentasImposto", "OutrasImposto"})
+        cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+    if (exclusaoHabilitada()) cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(0);
+    EdFocusedField(QStringLiteral("ValorImposto"));
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPDefIntExit(TnField& field) {
+    TnClientDataSet& cds = field.DataSet();
+    if ((cds.State() != dsEdit && cds.State() != dsInsert) || field.AsInteger() == 0) return;
+    const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
+    const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
+    if (icms || iss) ChecarConfigurarCampo(field);
+    TnField& tipo = cds.FieldByName(u"TipoImposto");
+    if (tipo.IsNull() || field.AsInteger() != FOldCFOP) {
+        FOldCFOP = field.AsInteger();
+        if (icms || iss) {
+            tipo.SetAsInteger(icms && iss ? 3 : icms ? 1 : 2);
+            EdFocusedField(QStringLiteral("ValorContabilImposto"));
+        }
+    }
+    if (cds.FieldByName(u"ValorContabilImposto").AsFloat() != 0) SugerirTabCtb(false);
+}
+
+void TVorbDMLctoFisImposto::SugerirTabCtb(bool selecionar) {
+    TnClientDataSet& cds = nClientDataSet();
+    if (cds.State() != dsEdit && cds.State() != dsInsert) return;
+    const int empresa = cds.FieldByName(u"CodigoEmpresa").AsInteger();
+    const int estab = cds.FieldByName(u"CodigoEstab").AsInteger();
+    if (!ChecarTabCtbRetido(empresa, estab, codigoCFOP())) return;
+    if (ControleEstab().AsInteger(empresa, estab, QStringLiteral("Contabiliza")) == 0) return;
+    if (cds.State() == dsEdit && codigoCFOP() == FCFOPEmEdicao) return;
+    TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
+    if (const int configurada = CarregarCfgCFOPInteger(QStringLiteral("CodigoTabCtbFisVlrContabil"));
+        configurada != 0) {
+        tabela.SetAsInteger(configurada);
+        if (selecionar) SelecionarConteudo(QStringLiteral("CodigoTabCtbFis"));
+    } else {
+        tabela.Clear();
+    }
+}
+
+// The part of the document not distributed yet.
+void TVorbDMLctoFisImposto::nClientDataSetValorContabilImpostoDefIntEnter(TnField& field) {
+    if (!PodeCalcular() || !field.IsNull()) return;
+    field.SetAsFloat(std::max(0.0, Nutil::RoundValor(FTotalNF - TotalValorContabil(), 2)));
+    SelecionarConteudo(field.FieldName());
+}
+
+// A CFOP configured without ICMS (rate 999,99, base rule "0") sends the whole value to where its
+// difference goes.
+void TVorbDMLctoFisImposto::nClientDataSetValorContabilImpostoDefIntExit(TnField& field) {
+    if (!PodeCalcular() || field.IsNull()) return;
+    if (CarregarCfgCFOPString(QStringLiteral("CfgRegraBaseICMS")) != QLatin1String("0") ||
+        !semImposto(CarregarCfgCFOPFloat(QStringLiteral("CfgAliqICMS"))))
+        return;
+    TnClientDataSet& cds = field.DataSet();
+    const auto zerarVazio = [&](const char* campo) {
+        if (TnField& f = cds.FieldByName(QLatin1String(campo)); f.IsNull()) f.SetAsFloat(0);
+    };
+    for (const char* campo : {"BaseCalculoImposto", "AliqImposto", "ValorImposto"}) zerarVazio(campo);
+    switch (CarregarCfgCFOPInteger(QStringLiteral("CfgDestinoDifICMS"))) {
+        case 1:
+            zerarVazio("OutrasImposto");
+            if (exclusaoHabilitada()) zerarVazio("ValorExValorAdicional");
+            EdFocusedField(QStringLiteral("IsentasImposto"));
+            break;
+        case 2:
+            zerarVazio("IsentasImposto");
+            if (exclusaoHabilitada()) zerarVazio("ValorExValorAdicional");
+            EdFocusedField(QStringLiteral("OutrasImposto"));
+            break;
+        case 4:
+            zerarVazio("IsentasImposto");
+            zerarVazio("OutrasImposto");
+            focarExclusaoOuTabela();
+            break;
+        default:
+            break;
+    }
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetBaseCalculoImpostoDefIntEnter(TnField& field) {
+    if (!PodeCalcular() || !field.IsNull()) return;
+    TnClientDataSet& cds = field.DataSet();
+    const double contabil = cds.FieldByName(u"ValorContabilImposto").AsFloat();
+    if (FIgnorarBaseCalculoICMS || contabil == 0) {
+        field.SetAsFloat(0);
+        EdFocusedField(QStringLiteral("AliqImposto"));
+        return;
+    }
+    const bool icms = cds.FieldByName(u"TipoImposto").AsInteger() == 1;
+    const QString regra =
+        CarregarCfgCFOPString(icms ? QStringLiteral("CfgRegraBaseICMS") : QStringLiteral("CfgRegraBaseISS"));
+    field.SetAsFloat(regra.isEmpty() ? contabil : Nutil::RoundValor(ExecutarFormula(regra), 2));
+    int destino = CarregarCfgCFOPInteger(icms ? QStringLiteral("CfgDestinoDifICMS")
+                                              : QStringLiteral("CfgDestinoDifISS"));
+    if (destino != 0 && cds.State() == dsInsert) {
+        if (destino == 4 && exclusaoHabilitada() &&
+            CarregarCfgCFOPInteger(QStringLiteral("ExValorAdicional")) != 0) {
+            cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(0);
+            destino = 3;
+        }
+        if (const double g = diferenca(); g > 0 && destino != 3) {
+            cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
+            cds.FieldByName(u"OutrasImposto").SetAsFloat(0);
+            if (destino == 1) cds.FieldByName(u"IsentasImposto").SetAsFloat(g);
+            if (destino == 2) cds.FieldByName(u"OutrasImposto").SetAsFloat(g);
+            if (destino == 4) cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(g);
+        }
+    }
+    SelecionarConteudo(field.FieldName());
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetAliqImpostoDefIntEnter(TnField& field) {
+    if (!PodeCalcular() || !field.IsNull()) return;
+    TnClientDataSet& cds = field.DataSet();
+    if (FIgnorarAliquotaICMS) {
+        field.SetAsFloat(0);
+        EdFocusedField(QStringLiteral("ValorImposto"));
+        return;
+    }
+    if (cds.FieldByName(u"ValorContabilImposto").AsFloat() == 0) {
+        field.SetAsFloat(0);
+        SelecionarConteudo(field.FieldName());
+        return;
+    }
+    // A rate of 999,99 zeroes the tax and sends the difference where the CFOP says.
+    const auto semTaxa = [&](int destino) {
+        const double e = diferenca();
+        for (const char* campo : {"AliqImposto", "ValorImposto", "IsentasImposto", "OutrasImposto"})
+            cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+        if (destino == 2) {
+            cds.FieldByName(u"OutrasImposto").SetAsFloat(e);
+            EdFocusedField(QStringLiteral("OutrasImposto"));
+        } else if (destino == 4 && exclusaoHabilitada()) {
+            cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(e);
+            EdFocusedField(QStringLiteral("ValorExValorAdicional"));
+        } else if (destino != 4) {
+            cds.FieldByName(u"IsentasImposto").SetAsFloat(e);
+            EdFocusedField(QStringLiteral("IsentasImposto"));
+        }
+    };
+    if (cds.FieldByName(u"TipoImposto").AsInteger() == 1) {
+        const double c = CarregarCfgCFOPFloat(QStringLiteral("CfgAliqICMS"));
+        if (c != 0 && !semImposto(c)) {
+            field.SetAsFloat(c);
+            EdFocusedField(QStringLiteral("ValorImposto"));
+        } else if (semImposto(c)) {
+            semTaxa(CarregarCfgCFOPInteger(QStringLiteral("CfgDestinoDifICMS")));
+        } else {
+            const bool mesmoEstado = EstadoFornecedor() == EstadoEstab();
+            if (mesmoEstado && AliqInterna() != 0) field.SetAsFloat(AliqInterna());
+            if (!mesmoEstado && AliqExterna() != 0) field.SetAsFloat(AliqExterna());
+            SelecionarConteudo(field.FieldName());
+        }
+        return;
+    }
+    const double d = CarregarCfgCFOPFloat(QStringLiteral("CfgAliqISS"));
+    if (d != 0 && !semImposto(d)) {
+        field.SetAsFloat(d);
+        EdFocusedField(QStringLiteral("ValorImposto"));
+    } else if (semImposto(d)) {
+        semTaxa(CarregarCfgCFOPInteger(QStringLiteral("CfgDestinoDifISS")) == 2 ? 2 : 1);
+    }
+    if (field.IsNull()) {
+        field.SetAsFloat(ValorAliqISSQN());
+        SelecionarConteudo(field.FieldName());
+    }
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetValorImpostoDefIntEnter(TnField& field) {
+    if (!PodeCalcular() || !field.IsNull()) return;
+    TnClientDataSet& cds = field.DataSet();
+    if (codigoCFOP() == 1604) return;
+    if (!FIgnorarValorImpostoICMS && cds.FieldByName(u"AliqImposto").AsFloat() != 0) {
+        Vorbsfuncoes_u::CalcularValorImposto(cds.FieldByName(u"BaseCalculoImposto"),
+                                             cds.FieldByName(u"AliqImposto"), field);
+        SelecionarConteudo(field.FieldName());
+        return;
+    }
+    field.SetAsFloat(0);
+    EdFocusedField(QStringLiteral("IsentasImposto"));
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetIsentasImpostoDefIntEnter(TnField& field) {
+    if (!PodeCalcular() || !field.IsNull()) return;
+    if (FIgnorarIsentasICMS) {
+        field.SetAsFloat(0);
+        EdFocusedField(QStringLiteral("OutrasImposto"));
+        return;
+    }
+    field.SetAsFloat(diferenca());
+    if (field.AsFloat() != 0)
+        SelecionarConteudo(field.FieldName());
+    else
+        EdFocusedField(QStringLiteral("OutrasImposto"));
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetOutrasImpostoDefIntEnter(TnField& field) {
+    if (!PodeCalcular() || !field.IsNull()) return;
+    if (FIgnorarOutrasICMS) {
+        field.SetAsFloat(0);
+        focarExclusaoOuTabela();
+        return;
+    }
+    const TnClientDataSet& cds = field.DataSet();
+    field.SetAsFloat(std::max(0.0, Nutil::RoundValor(cds.FieldByName(u"ValorContabilImposto").AsFloat() -
+                                                         (cds.FieldByName(u"BaseCalculoImposto").AsFloat() +
+                                                          cds.FieldByName(u"IsentasImposto").AsFloat()),
+                                                     2)));
+    if (field.AsFloat() != 0)
+        SelecionarConteudo(field.FieldName());
+    else
+        focarExclusaoOuTabela();
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetValorExValorAdicionalDefIntEnter(TnField& field) {
+    if (!PodeCalcular() || !field.IsNull() || !exclusaoHabilitada()) return;
+    const TnClientDataSet& cds = field.DataSet();
+    const double resto = Nutil::RoundValor(
+        cds.FieldByName(u"ValorContabilImposto").AsFloat() -
+            (cds.FieldByName(u"BaseCalculoImposto").AsFloat() + cds.FieldByName(u"IsentasImposto").AsFloat() +
+             cds.FieldByName(u"OutrasImposto").AsFloat()),
+        2);
+    field.SetAsFloat(std::max(0.0, resto));
+    if (resto > 0)
+        SelecionarConteudo(field.FieldName());
+    else
+        EdFocusedField(QStringLiteral("CodigoTabCtbFis"));
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetCodigoTabCtbFisDefIntEnter(TnField& field) {
+    if (field.DataSet().FieldByName(u"ValorContabilImposto").AsFloat() != 0) SugerirTabCtb(true);
+}

@@ -1,0 +1,361 @@
+#include "books/entry/VorbDMLctoFisImposto.h"
+
+#include <gtest/gtest.h>
+
+#include "books/entry/LctoFisTeste_test.h"
+#include "framework/app/Acoes.h"
+#include "framework/data/DescricaoModulo.h"
+#include "framework/data/Dicionario.h"
+#include "framework/data/Selecao.h"
+#include "testing/RespostasDialogo.h"
+
+namespace {
+
+class GradeImpostos : public LctoFisTeste {
+  protected:
+    void SetUp() override {
+        LctoFisTeste::SetUp();
+        natureza({.cfop = 1102});
+        natureza({.cfop = 1101});
+        natureza({.cfop = 2101});
+        natureza({.cfop = 2102});
+        natureza({.cfop = 1933, .icms = true, .iss = true});
+        natureza({.cfop = 1353, .icms = false, .iss = true});
+        natureza({.cfop = 5102});
+        nDMSelecao().DefinirEmpresa(empresa);
+        nDMSelecao().DefinirEstab(estab);
+    }
+    TVorbDMLctoFisImposto& grade(QChar origem = QLatin1Char('A')) {
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisImposto>(QStringLiteral("TVorbDMLctoFisImposto"),
+                                                                 nullptr, QStringLiteral("Teste"));
+        if (!modulo) throw std::runtime_error("grade não criada");
+        modulo->SetOrigemLcto(origem);
+        modulo->Abrir();
+        modulo->SetCodigoPessoa(pessoa);
+        return *modulo;
+    }
+    struct Linha {
+        int cfop = 1102;
+        int tipo = 1;
+        double aliquota = 17;
+        double contabil = 1000;
+        double base = 1000;
+        double isentas = 0;
+        double outras = 0;
+    };
+    // A declined question ends the post silently; the tests see this text instead.
+    static inline const QString abortado = QStringLiteral("(abortado)");
+    static Erro lancar(TVorbDMLctoFisImposto& g, const Linha& l) {
+        TnClientDataSet& cds = g.nClientDataSet();
+        cds.Append();
+        Erro erro = erroDe([&] {
+            try {
+                cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
+                cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
+                cds.FieldByName(u"CodigoCFOP").SetAsInteger(l.cfop);
+                cds.FieldByName(u"TipoImposto").SetAsInteger(l.tipo);
+                cds.FieldByName(u"AliqImposto").SetAsFloat(l.aliquota);
+                cds.FieldByName(u"ValorContabilImposto").SetAsFloat(l.contabil);
+                cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(l.base);
+                cds.FieldByName(u"ValorImposto").SetAsFloat(l.base * l.aliquota / 100);
+                cds.FieldByName(u"IsentasImposto").SetAsFloat(l.isentas);
+                cds.FieldByName(u"OutrasImposto").SetAsFloat(l.outras);
+                cds.Post();
+            } catch (const EnAbort&) {
+                throw EnError(abortado);
+            }
+        });
+        if (cds.State() != dsBrowse) cds.Cancel();
+        return erro;
+    }
+};
+
+TEST_F(GradeImpostos, DescriptionAndMenuAction) {
+    const DescricaoModulo* descricao =
+        DescricoesRegistradas().procurar(QStringLiteral("TVorbDMLctoFisImposto"));
+    ASSERT_NE(descricao, nullptr);
+    EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()), QStringList());
+    TnActionList lista;
+    Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
+    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisImposto"));
+    ASSERT_NE(acao, nullptr);
+    EXPECT_EQ(acao->Category(), QStringLiteral("02 Movimentos"));
+    EXPECT_EQ(acao->Caption(), QStringLiteral("Lançamento de NF"));
+    EXPECT_EQ(acao->VerificaSelecao(), QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    EXPECT_FALSE(acao->ControlaDireito());
+}
+
+TEST_F(GradeImpostos, PersonDataFollowTheDocumentsPerson) {
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update PESSOA set INSCRESTAD = '0', INSCRPROD = '250.123.456'"));
+    TVorbDMLctoFisImposto& g = grade();
+    EXPECT_EQ(g.EstadoFornecedor(), QStringLiteral("SC"));
+    EXPECT_TRUE(g.FornecedorNacional());
+    EXPECT_EQ(g.AliqInterna(), 17.0);
+    EXPECT_EQ(g.AliqExterna(), 12.0);
+    EXPECT_EQ(g.InscrEstad(), QStringLiteral("250.123.456"));  // the rural producer's
+
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO, TIPOINSCR) values (2, 'Exterior', "
+        "'EX', 4)"));
+    g.SetCodigoPessoa(2);
+    EXPECT_FALSE(g.FornecedorNacional());
+    EXPECT_EQ(g.InscrEstad(), QString());
+    g.SetCodigoPessoa(99);  // no such person: the national defaults
+    EXPECT_TRUE(g.FornecedorNacional());
+    EXPECT_EQ(g.EstadoFornecedor(), QString());
+}
+
+TEST_F(GradeImpostos, LineRulesNameTheNatureField) {
+    TVorbDMLctoFisImposto& g = grade();
+    ASSERT_EQ(lancar(g, {}).mensagem, QString());
+    const std::pair<Linha, const char*> casos[] = {
+        {{.cfop = 0}, "É obrigatório o preenchimento da natureza."},
+        {{}, "Esta natureza e Alíquota estão duplicados para este Imposto!"},
+        {{.tipo = 2}, "Esta natureza não apura ISS!"},
+        {{.cfop = 1353, .tipo = 1}, "Esta natureza não apura ICMS."},
+        {{.tipo = 3}, "Esta natureza não apura ICMS e ISS."},
+        {{.cfop = 5102}, "Código de Operação Fiscal (CFOP) inválido para Entradas."},
+    };
+    for (const auto& [linha, mensagem] : casos) {
+        const Erro erro = lancar(g, linha);
+        EXPECT_EQ(erro.campo, QStringLiteral("CodigoCFOP")) << mensagem;
+        EXPECT_EQ(erro.mensagem, QString::fromUtf8(mensagem));
+    }
+    // Another rate of the same CFOP is another line.
+    EXPECT_EQ(lancar(g, {.aliquota = 17.49}).mensagem, QString());
+    EXPECT_EQ(g.nClientDataSet().RecordCount(), 2);
+    // A line edited without changing its key is not its own duplicate; moved onto another's, it is.
+    TnClientDataSet& cds = g.nClientDataSet();
+    cds.First();
+    cds.Edit();
+    cds.FieldByName(u"OutrasImposto").SetAsFloat(0);
+    EXPECT_EQ(erroDe([&] { cds.Post(); }).mensagem, QString());
+    cds.Edit();
+    cds.FieldByName(u"AliqImposto").SetAsFloat(cds.FieldByName(u"AliqImposto").AsFloat() == 17 ? 17.49 : 17);
+    EXPECT_EQ(erroDe([&] { cds.Post(); }).mensagem,
+              QString::fromUtf8("Esta natureza e Alíquota estão duplicados para este Imposto!"));
+    cds.Cancel();
+
+    TVorbDMLctoFisImposto& saida =
+        *Nutilform::CriarDM<TVorbDMLctoFisImposto>(QStringLiteral("TVorbDMLctoFisImposto"));
+    saida.Abrir();
+    const Erro erro = lancar(saida, {.cfop = 1102});
+    EXPECT_EQ(erro.mensagem, QStringLiteral("Código de Operação Fiscal (CFOP) inválido para Saídas."));
+}
+
+TEST_F(GradeImpostos, QuestionsOnStateAndDifferenceLeaveTheLineUnpostedWhenDeclined) {
+    TVorbDMLctoFisImposto& g = grade();
+    {
+        RespostasDialogo respostas;
+        respostas.responder(QStringLiteral("Não"),
+                            QStringLiteral("Estado do fornecedor igual ao Estado da empresa"));
+        const Erro erro = lancar(g, {.cfop = 2102});
+        EXPECT_EQ(erro.mensagem, abortado);
+        EXPECT_EQ(g.nClientDataSet().RecordCount(), 0);
+        EXPECT_EQ(
+            respostas.textosPerguntas(),
+            QStringList{QString::fromUtf8(
+                "Estado do fornecedor igual ao Estado da empresa. As naturezas de operações dentro do Estado "
+                "são representadas pelos CFOPs 1.000 até 1.999. Confirma essa CFOP?")});
+    }
+    {
+        RespostasDialogo respostas;
+        respostas.responder(QStringLiteral("Sim"), QStringLiteral("resulta em valor diferente de zero"));
+        EXPECT_EQ(lancar(g, {.contabil = 1000, .base = 800}).mensagem, QString());
+        EXPECT_EQ(g.nClientDataSet().RecordCount(), 1);
+    }
+}
+
+TEST_F(GradeImpostos, TotalsByTaxAndTheDocumentCheck) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update CFOP set APURAIPI = '1' where CODIGOCFOP in (1101, 2101)"));
+    TVorbDMLctoFisImposto& g = grade();
+    EXPECT_EQ(erroDe([&] { g.ValidarDadoExternoLcto(); }).mensagem,
+              QString::fromUtf8("É obrigatório detalhar ao menos um tipo de imposto."));
+    ASSERT_EQ(lancar(g, {.contabil = 1000, .base = 800, .isentas = 200}).mensagem, QString());
+    ASSERT_EQ(lancar(g, {.cfop = 1933, .tipo = 3, .aliquota = 5, .contabil = 500, .base = 500}).mensagem,
+              QString());
+    ASSERT_EQ(lancar(g, {.cfop = 1101, .aliquota = 12, .contabil = 300, .base = 300}).mensagem, QString());
+    EXPECT_EQ(g.TotalValorContabil(), 1800.0);
+    EXPECT_EQ(g.TotalValorContabilICMS(), 1800.0);
+    EXPECT_EQ(g.TotalValorContabilISS(), 500.0);
+    EXPECT_EQ(g.TotalValorIsentasICMS(), 200.0);
+    EXPECT_EQ(g.TotalValorOutrasICMS(), 500.0);  // the ISS/ICMS line's whole value
+    EXPECT_EQ(g.TotalValorImpostoISS(), 25.0);
+    EXPECT_EQ(g.TotalValorContabilIPI(), 300.0);
+    EXPECT_TRUE(g.ApuraIPI());
+    EXPECT_EQ(g.CFOPcomIPI(), 1101);
+    EXPECT_FALSE(g.BloquearIPI());
+
+    g.SetTotalNF(1800);
+    EXPECT_EQ(erroDe([&] { g.ValidarDadoExternoLcto(); }).mensagem, QString());
+    ASSERT_EQ(lancar(g, {.cfop = 2101, .aliquota = 12, .contabil = 100, .base = 100}).mensagem, QString());
+    EXPECT_TRUE(g.BloquearIPI());
+    g.SetTotalNF(1900);
+    const Erro erro = erroDe([&] { g.ValidarDadoExternoLcto(); });
+    EXPECT_EQ(erro.campo, QStringLiteral("CodigoCFOP"));
+    EXPECT_TRUE(
+        erro.mensagem.startsWith(QString::fromUtf8("Não é possível lançar duas Naturezas que apurem IPI")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradeImpostos, TotalsRowFollowsTheLinesAndTheValueBeingTyped) {
+    TVorbDMLctoFisImposto& g = grade();
+    const auto total = [&](QStringView campo) { return g.cdsTotal().FieldByName(campo).AsFloat(); };
+    ASSERT_EQ(lancar(g, {.contabil = 1000, .base = 1000}).mensagem, QString());
+    ASSERT_EQ(lancar(g, {.aliquota = 12, .contabil = 500, .base = 500}).mensagem, QString());
+    EXPECT_EQ(total(u"ValorContabilImposto"), 1500.0);
+    EXPECT_EQ(total(u"BaseCalculoImposto"), 1500.0);
+
+    TnClientDataSet& cds = g.nClientDataSet();
+    cds.First();
+    cds.Edit();
+    cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(cds.FieldByName(u"BaseCalculoImposto").AsFloat() - 20);
+    EXPECT_EQ(total(u"BaseCalculoImposto"), 1480.0);
+    cds.Cancel();
+    EXPECT_EQ(total(u"BaseCalculoImposto"), 1500.0);
+    cds.Delete();
+    EXPECT_EQ(total(u"ValorContabilImposto"), cds.FieldByName(u"ValorContabilImposto").AsFloat());
+}
+
+TEST_F(GradeImpostos, EstablishmentTypingConfigurationAndIssqnRate) {
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DIGLCTOFISENT) values (1, 1, '1;3')"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral(
+            "insert into OPCAOISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN, APURAISSQN, ALIQISSQN) values "
+            "(1, 1, :d, '1', 2.5)"),
+        {QDate(2024, 1, 1)});
+    nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    TVorbDMLctoFisImposto& g = grade();
+    g.Configurar();
+    EXPECT_FALSE(g.IgnorarBaseCalculoICMS());
+    EXPECT_TRUE(g.IgnorarAliquotaICMS());
+    EXPECT_FALSE(g.IgnorarValorImpostoICMS());
+    EXPECT_TRUE(g.IgnorarIsentasICMS());
+    EXPECT_TRUE(g.IgnorarOutrasICMS());
+    EXPECT_EQ(g.ValorAliqISSQN(), 2.5);
+}
+
+}  // namespace
+
+namespace {
+
+// The typing flow, driven as a screen drives it: Enter and Exit of each column in line order.
+class DigitacaoGrade : public GradeImpostos {
+  protected:
+    void SetUp() override {
+        GradeImpostos::SetUp();
+        nDMConexao().ExecuteCommand(QStringLiteral(
+            "update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"));
+    }
+    static TnField& campo(TVorbDMLctoFisImposto& g, const char* nome) {
+        return g.nClientDataSet().FieldByName(QLatin1String(nome));
+    }
+    // Types the CFOP, then passes every column, keeping what the grid proposes unless told.
+    static void digitarLinha(TVorbDMLctoFisImposto& g, int cfop, const QVariant& contabil = {}) {
+        TnClientDataSet& cds = g.nClientDataSet();
+        if (cds.State() == dsBrowse) cds.Append();
+        if (campo(g, "CodigoEmpresa").IsNull()) {
+            campo(g, "CodigoEmpresa").SetAsInteger(empresa);
+            campo(g, "CodigoEstab").SetAsInteger(estab);
+        }
+        campo(g, "CodigoCFOP").SetAsInteger(cfop);
+        g.nClientDataSetCodigoCFOPDefIntExit(campo(g, "CodigoCFOP"));
+        g.nClientDataSetValorContabilImpostoDefIntEnter(campo(g, "ValorContabilImposto"));
+        if (contabil.isValid()) campo(g, "ValorContabilImposto").SetValue(contabil);
+        g.nClientDataSetValorContabilImpostoDefIntExit(campo(g, "ValorContabilImposto"));
+        g.nClientDataSetBaseCalculoImpostoDefIntEnter(campo(g, "BaseCalculoImposto"));
+        g.nClientDataSetAliqImpostoDefIntEnter(campo(g, "AliqImposto"));
+        g.nClientDataSetValorImpostoDefIntEnter(campo(g, "ValorImposto"));
+        g.nClientDataSetIsentasImpostoDefIntEnter(campo(g, "IsentasImposto"));
+        g.nClientDataSetOutrasImpostoDefIntEnter(campo(g, "OutrasImposto"));
+    }
+};
+
+TEST_F(DigitacaoGrade, ALineIsProposedFromTheDocumentAndANewOneOpensUntilItIsDistributed) {
+    TVorbDMLctoFisImposto& g = grade();
+    g.SetTotalNF(1000);
+    digitarLinha(g, 1102, 600.0);
+    EXPECT_EQ(campo(g, "TipoImposto").AsInteger(), 1);
+    EXPECT_EQ(campo(g, "BaseCalculoImposto").AsFloat(), 600.0);
+    EXPECT_EQ(campo(g, "AliqImposto").AsFloat(), 17.0);  // the internal rate: supplier in the same state
+    EXPECT_EQ(campo(g, "ValorImposto").AsFloat(), 102.0);
+    EXPECT_EQ(campo(g, "IsentasImposto").AsFloat(), 0.0);
+    EXPECT_EQ(campo(g, "OutrasImposto").AsFloat(), 0.0);
+    g.nClientDataSet().Post();
+    EXPECT_TRUE(g.AutoInsert());
+
+    TnClientDataSet& cds = g.nClientDataSet();
+    cds.Append();  // what the screen does with the automatic insert on
+    EXPECT_EQ(campo(g, "CodigoCFOP").AsInteger(), 1102);
+    EXPECT_EQ(campo(g, "TipoImposto").AsInteger(), 1);
+    campo(g, "CodigoEmpresa").SetAsInteger(empresa);
+    campo(g, "CodigoEstab").SetAsInteger(estab);
+    campo(g, "AliqImposto").SetAsFloat(12);
+    g.nClientDataSetValorContabilImpostoDefIntEnter(campo(g, "ValorContabilImposto"));
+    EXPECT_EQ(campo(g, "ValorContabilImposto").AsFloat(), 400.0);
+    g.nClientDataSetBaseCalculoImpostoDefIntEnter(campo(g, "BaseCalculoImposto"));
+    campo(g, "BaseCalculoImposto").SetAsFloat(300);
+    g.nClientDataSetValorImpostoDefIntEnter(campo(g, "ValorImposto"));
+    EXPECT_EQ(campo(g, "ValorImposto").AsFloat(), 36.0);
+    campo(g, "BaseCalculoImposto").SetAsFloat(350);  // the tax follows the base
+    EXPECT_EQ(campo(g, "ValorImposto").AsFloat(), 42.0);
+    g.nClientDataSetIsentasImpostoDefIntEnter(campo(g, "IsentasImposto"));
+    EXPECT_EQ(campo(g, "IsentasImposto").AsFloat(), 50.0);
+    g.nClientDataSetOutrasImpostoDefIntEnter(campo(g, "OutrasImposto"));
+    EXPECT_EQ(campo(g, "OutrasImposto").AsFloat(), 0.0);
+    cds.Post();
+    EXPECT_FALSE(g.AutoInsert());
+    EXPECT_EQ(g.TotalValorContabil(), 1000.0);
+}
+
+TEST_F(DigitacaoGrade, ValuesTheEstablishmentDoesNotTypeAndAZeroValueAreSkipped) {
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DIGLCTOFISENT) values (1, 1, '1')"));
+    TVorbDMLctoFisImposto& g = grade();
+    g.Configurar();
+    digitarLinha(g, 1102, 500.0);
+    EXPECT_EQ(campo(g, "BaseCalculoImposto").AsFloat(), 500.0);
+    for (const char* nome : {"AliqImposto", "ValorImposto", "IsentasImposto", "OutrasImposto"})
+        EXPECT_EQ(campo(g, nome).AsFloat(), 0.0) << nome;
+    g.nClientDataSet().Cancel();
+
+    nDMConexao().ExecuteCommand(QStringLiteral("delete from CFGESTABFIS"));
+    g.LimparChaveConfig();
+    g.Configurar();
+    digitarLinha(g, 1102, 0.0);
+    EXPECT_EQ(campo(g, "BaseCalculoImposto").AsFloat(), 0.0);
+    EXPECT_EQ(campo(g, "AliqImposto").AsFloat(), 0.0);
+    g.nClientDataSet().Cancel();
+}
+
+TEST_F(DigitacaoGrade, ACfopWithoutIcmsSendsTheValueWhereItsDifferenceGoes) {
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, ALIQICMS, REGRABASEICMS, "
+        "DESTINODIFICMS) values (1, 1, 1102, 999.99, '0', 2)"));
+    TVorbDMLctoFisImposto& g = grade();
+    digitarLinha(g, 1102, 700.0);
+    EXPECT_EQ(campo(g, "BaseCalculoImposto").AsFloat(), 0.0);
+    EXPECT_EQ(campo(g, "ValorImposto").AsFloat(), 0.0);
+    EXPECT_EQ(campo(g, "IsentasImposto").AsFloat(), 0.0);
+    EXPECT_EQ(campo(g, "OutrasImposto").AsFloat(), 700.0);
+    g.nClientDataSet().Cancel();
+
+    // The fixed-asset credit CFOP carries only its tax value.
+    natureza({.cfop = 1604});
+    g.nClientDataSet().Append();
+    campo(g, "CodigoCFOP").SetAsInteger(1604);
+    EXPECT_EQ(campo(g, "TipoImposto").AsInteger(), 1);
+    EXPECT_EQ(campo(g, "ValorContabilImposto").AsFloat(), 0.0);
+    EXPECT_EQ(g.Ed().Focado(), QStringLiteral("ValorImposto"));
+    g.nClientDataSet().Cancel();
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include "framework/app/AcaoModulo.h"
+
+class TnPerModulos;
+
+// The menu action of one of this folder's modules, for this program's member of the module set.
+namespace Ncatalogo {
+
+using Nacoes::AcaoModulo;
+using Nacoes::criarAcao;
+
+}  // namespace Ncatalogo

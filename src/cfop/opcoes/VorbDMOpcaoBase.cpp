@@ -1,0 +1,84 @@
+#include "cfop/opcoes/VorbDMOpcaoBase.h"
+
+#include "cfop/opcoes/ConsultasOpcoes.h"
+#include "framework/core/Errors.h"
+#include "framework/db/SqlLiteral.h"
+#include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleApuracao.h"
+
+void TVorbDMOpcaoBase::GetValorImposto(QString&) const {}
+
+bool TVorbDMOpcaoBase::ApuraOpcao() const {
+    return nClientDataSet().FieldByName(GetCampoApura()).AsString() == QLatin1String("1");
+}
+
+bool TVorbDMOpcaoBase::ValidarDataConvDOS(const QDate& dataOpcao) const {
+    const QDate limite = Vorbopcoes::dataLimiteConversao();
+    return !limite.isValid() || dataOpcao > limite;
+}
+
+int TVorbDMOpcaoBase::empresaDaLinha() const {
+    return nClientDataSet().FieldByName(u"CODIGOEMPRESA").AsInteger();
+}
+
+int TVorbDMOpcaoBase::estabDaLinha() const {
+    return nClientDataSet().FieldByName(u"CODIGOESTAB").AsInteger();
+}
+
+QDate TVorbDMOpcaoBase::dataDaLinha() const {
+    return nClientDataSet().FieldByName(GetCampoDataOpcao()).AsDate();
+}
+
+QString TVorbDMOpcaoBase::tabelaOpcao() const {
+    return Descricao().Tabela();
+}
+
+QString TVorbDMOpcaoBase::condicaoEstabDaLinha() const {
+    return Vorbopcoes::condicaoEstab(empresaDaLinha(), estabDaLinha());
+}
+
+bool TVorbDMOpcaoBase::inserindo() const {
+    return nClientDataSet().State() == dsInsert;
+}
+
+bool TVorbDMOpcaoBase::primeiraOpcao() const {
+    return !TnDMSQLDataSet::PegarTemRegistro(tabelaOpcao(), QStringLiteral("CODIGOEMPRESA"),
+                                             condicaoEstabDaLinha());
+}
+
+bool TVorbDMOpcaoBase::existeOpcaoApuraNoMes(const QDate& data) const {
+    const QDate primeiroDia(data.year(), data.month(), 1);
+    const QDate ultimoDia = primeiroDia.addMonths(1).addDays(-1);
+    const QString campoData = GetCampoDataOpcao();
+    return TnDMSQLDataSet::PegarTemRegistro(
+        tabelaOpcao(), QStringLiteral("CODIGOEMPRESA"),
+        condicaoEstabDaLinha() + QStringLiteral(" and ") +
+            Nutil::ValorParaSQL(GetCampoApura(), QStringLiteral("="), QStringLiteral("1")) +
+            QStringLiteral(" and ") +
+            Nutil::ValorParaSQL(campoData, QStringLiteral(">="), primeiroDia, Nutil::SqlLiteralKind::Date) +
+            QStringLiteral(" and ") +
+            Nutil::ValorParaSQL(campoData, QStringLiteral("<="), ultimoDia, Nutil::SqlLiteralKind::Date));
+}
+
+QString TVorbDMOpcaoBase::textoImposto(const QString& campoCodigo, const QString& campoVariacao) const {
+    return nClientDataSet().FieldByName(campoCodigo).AsString() + QLatin1Char('/') +
+           nClientDataSet().FieldByName(campoVariacao).AsString();
+}
+
+void TVorbDMOpcaoBase::validarPeriodoImposto(const QString& campoCodigo, const QString& campoVariacao,
+                                             int periodoOpcao) const {
+    const TnField& codigo = nClientDataSet().FieldByName(campoCodigo);
+    if (codigo.IsNull()) return;
+    const auto periodo = Vorbopcoes::periodoApuracaoImposto(
+        codigo.AsInteger(), nClientDataSet().FieldByName(campoVariacao).AsInteger());
+    if (periodo && *periodo - 2 != periodoOpcao)
+        throw EnField(campoCodigo, QStringLiteral("O período de apuração do código de recolhimento ") +
+                                       textoImposto(campoCodigo, campoVariacao) +
+                                       QStringLiteral(" não corresponde ao período de apuração corrente."));
+}
+
+void TVorbDMOpcaoBase::validarApuracaoPosterior(int tipoImposto, const QString& mensagem) const {
+    if (ControleApuracao().ProcurarApuracao(empresaDaLinha(), estabDaLinha(), tipoImposto, dataDaLinha(),
+                                            false))
+        throw EnField(GetCampoDataOpcao(), mensagem);
+}

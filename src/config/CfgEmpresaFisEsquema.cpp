@@ -1,0 +1,63 @@
+#include "framework/db/Esquema.h"
+
+// The fiscal configuration of each company: one row per company, read through UtilCfgEmpresaFis.
+// Columns required by the screen but without a default stay nullable here, so that other modules
+// can seed a row with only what they need.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    esquema.tabela(QStringLiteral("CFGEMPRESAFIS"))
+        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+        .inteiroPequeno(QStringLiteral("FORMADUPLICATAPARCELA"))
+        .obrigatoria()
+        .padrao(1)
+        .flag(QStringLiteral("UTILIZATRANSFFILIAL"))
+        .obrigatoria()
+        .padrao(false)
+        .flag(QStringLiteral("UTILIZACADCIAPPAT"))
+        .inteiroPequeno(QStringLiteral("FORMAAPUPISCOFINSCSLLRETIDO"))
+        .obrigatoria()
+        .padrao(1)
+        .inteiroPequeno(QStringLiteral("FORMAAPUIRPJRETIDO"))
+        .obrigatoria()
+        .padrao(1)
+        .inteiroPequeno(QStringLiteral("FORMAAPUIRRFRETIDO"))
+        .obrigatoria()
+        .padrao(1)
+        .caractere(QStringLiteral("USAPGTOSAIRETPISCOFINSCSLL"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("1"))
+        .caractere(QStringLiteral("USAPGTOSAIRETIDO"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("1"))
+        .flag(QStringLiteral("GERARVALORESINFERIORES10"))
+        .obrigatoria()
+        .padrao(false)
+        .inteiroPequeno(QStringLiteral("FORMACONTABILIZACAORETSAI"))
+        .obrigatoria()
+        .padrao(1)
+        .inteiroPequeno(QStringLiteral("FORMACONTABILIZACAORETENT"))
+        .obrigatoria()
+        .padrao(1)
+        .flag(QStringLiteral("DMED"))
+        .obrigatoria()
+        .padrao(false)
+        .flag(QStringLiteral("DETALHARDIMOB"))
+        .texto(QStringLiteral("CODIGOANS"), 7)
+        .texto(QStringLiteral("CODIGOCNES"), 7)
+        .flag(QStringLiteral("UTILIZATIPOITEMESTAB"))
+        .flag(QStringLiteral("USACONTROLEESTOQUE"))
+        .obrigatoria()
+        .padrao(false)
+        .data(QStringLiteral("DATAINICIALCONTROLEESTOQUE"))
+        .inteiroPequeno(QStringLiteral("QTDECASADECIMAL"))
+        .obrigatoria()
+        .padrao(2)
+        .texto(QStringLiteral("REGRAVALORESTOQUE"), 100)
+        .caractere(QStringLiteral("CAPACIDADEPRODMICROCERV"), 1)
+        .flag(QStringLiteral("ESCRITDOCEXTEMPORANEO"))
+        .flag(QStringLiteral("DEFINIRCAMPOPAGAMENTO"))
+        .chavePrimaria({QStringLiteral("CODIGOEMPRESA")})
+        .chaveEstrangeira(QStringLiteral("FKCFGEMPRESAFISEMPRESA"), {QStringLiteral("CODIGOEMPRESA")},
+                          QStringLiteral("EMPRESA"), {}, AcaoExclusao::Cascata);
+});
+}  // namespace

@@ -1,0 +1,13 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated option of an establishment for the special taxation regime of real-estate
+// incorporations (RET, EFD-Contribuicoes record 1800) and the tax code of its unified payment.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::DeclararTabelaOpcao(
+        esquema, {QStringLiteral("OPCAORET"), QStringLiteral("OPTANTERET"), QStringLiteral("DATARET"), true})
+        .inteiro(QStringLiteral("CODIGOIMPOSTORET"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTORET"));
+});
+}  // namespace

@@ -1,0 +1,27 @@
+#include "framework/app/AcaoModulo.h"
+
+#include "framework/app/TnPerModulos.h"
+#include "framework/data/Nutilform.h"
+
+namespace Nacoes {
+
+TnAction* criarAcao(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
+                    const TnClasseAcao& classe, const AcaoModulo& acao) {
+    if (!modulos.Contem(TnPerModulos::ModuloVorb)) return nullptr;
+    TnAction& criada = lista.CriarAction(classe, onExecute);
+    if (criada.VerificaSelecao().isEmpty())
+        criada.SetVerificaSelecao(Nutilform::PegarVerificaSelecao(classe.nome));
+    criada.SetCategory(acao.categoria)
+        .SetCaption(acao.caption)
+        .SetMenuIndex(acao.ordem)
+        .SetCriarMenu(acao.menu)
+        .SetControlaDireito(acao.direito)
+        .SetCriarHTTP(acao.web)
+        .SetMenuSeparador(acao.separador)
+        .SetImageIndex(acao.imagem)
+        .SetOpcaoAdicional(acao.opcaoAdicional);
+    if (!acao.acaoMestre.isEmpty()) criada.SetAcaoMestre(acao.acaoMestre);
+    return &criada;
+}
+
+}  // namespace Nacoes

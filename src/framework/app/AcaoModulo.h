@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "framework/app/TnAction.h"
+
+class TnPerModulos;
+
+namespace Nacoes {
+
+// How a module's action shows in the program: its menu place, rights and flags.
+struct AcaoModulo {
+    QString categoria{};  // "10 Cadastros\50 -Alíquotas"
+    QString caption{};
+    int ordem = -1;
+    bool menu = true;     // off: reached by name only
+    bool direito = true;  // off: free of user-rights control
+    bool web = false;     // offered in the web edition
+    bool separador = false;
+    int imagem = -1;
+    bool opcaoAdicional = false;  // the second action flag
+    QString acaoMestre{};         // the action whose rights this one follows
+};
+
+// The action "act" + class with the class's selection text; null when the module set lacks
+// this program's member.
+TnAction* criarAcao(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
+                    const TnClasseAcao& classe, const AcaoModulo& acao);
+
+}  // namespace Nacoes

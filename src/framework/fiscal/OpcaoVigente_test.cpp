@@ -1,0 +1,94 @@
+#include "framework/fiscal/OpcaoVigente.h"
+
+#include "framework/core/Errors.h"
+#include "framework/fiscal/OpcaoTeste_test.h"
+
+namespace {
+
+using Vorbfiscal::LerOpcaoVigente;
+using Vorbfiscal::TabelaOpcao;
+
+class OpcaoVigenteTest : public OpcaoTeste {};
+
+const TabelaOpcao opcaoSC = Vorbfiscal::TabelaOpcaoICMS(QStringLiteral("SC"));
+const TabelaOpcao lucroPresumido{QStringLiteral("OPCAOLUCROPRESUMIDO"), QStringLiteral("APURALUCROPRESUMIDO"),
+                                 QStringLiteral("DATALUCROPRESUMIDO"), false};
+
+// The regime of the SC row in force for establishment `estab` of company 1 on `data`; -1: none.
+int regimeSC(int estab, const QDate& data) {
+    const auto linha = LerOpcaoVigente(opcaoSC, {1, estab, data}, {QStringLiteral("REGIMEAPURACAO")});
+    return linha ? linha->inteiro(QStringLiteral("REGIMEAPURACAO")) : -1;
+}
+
+TEST_F(OpcaoVigenteTest, NewestRowOnOrBeforeTheDateAppliesOnlyWithItsFlagOn) {
+    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 1, 1), true, {{"REGIMEAPURACAO", 2}});
+    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 3, 1), false);
+    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 5, 1), true, {{"REGIMEAPURACAO", 10}});
+    inserirOpcaoICMS(QStringLiteral("SC"), 1, 2, QDate(2024, 2, 1), true, {{"REGIMEAPURACAO", 7}});
+
+    const struct {
+        int estab;
+        QDate data;
+        int regime;
+    } casos[] = {
+        {1, QDate(2023, 12, 31), -1},  // before the first row
+        {1, QDate(2024, 1, 1), 2},     // dated on the day itself: counts
+        {1, QDate(2024, 2, 29), 2},
+        {1, QDate(2024, 3, 1), -1},  // a newer row with the flag off hides the older one
+        {1, QDate(2024, 4, 30), -1},
+        {1, QDate(2024, 5, 1), 10},  // reopened
+        {1, QDate(2030, 1, 1), 10},
+        {2, QDate(2024, 1, 31), -1},  // each establishment has its own rows
+        {2, QDate(2024, 3, 1), 7},
+        {3, QDate(2024, 3, 1), -1},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(regimeSC(caso.estab, caso.data), caso.regime)
+            << "estab " << caso.estab << " em " << caso.data.toString(Qt::ISODate).toStdString();
+}
+
+TEST_F(OpcaoVigenteTest, CompanyLevelOptionIgnoresTheEstablishment) {
+    inserir(QStringLiteral("OPCAOLUCROPRESUMIDO"), {{"CODIGOEMPRESA", 1},
+                                                    {"DATALUCROPRESUMIDO", QDate(2024, 1, 1)},
+                                                    {"APURALUCROPRESUMIDO", "1"},
+                                                    {"TIPOEMPRESA", 2}});
+
+    const auto linha =
+        LerOpcaoVigente(lucroPresumido, {1, 99, QDate(2024, 6, 1)}, {QStringLiteral("TIPOEMPRESA")});
+    ASSERT_TRUE(linha.has_value());
+    EXPECT_EQ(linha->texto(QStringLiteral("TIPOEMPRESA")), QStringLiteral("2"));
+    EXPECT_FALSE(Vorbfiscal::ExisteOpcaoVigente(lucroPresumido, {2, 1, QDate(2024, 6, 1)}));
+    EXPECT_FALSE(Vorbfiscal::ExisteOpcaoVigente(lucroPresumido, {1, 1, QDate(2023, 12, 31)}));
+}
+
+TEST_F(OpcaoVigenteTest, NoCompanyOrNoDateReadsNothing) {
+    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 1, 1), true);
+    EXPECT_FALSE(Vorbfiscal::ExisteOpcaoVigente(opcaoSC, {0, 1, QDate(2024, 6, 1)}));
+    EXPECT_FALSE(Vorbfiscal::ExisteOpcaoVigente(opcaoSC, {1, 1, QDate()}));
+}
+
+TEST_F(OpcaoVigenteTest, NamesThatAreNotPlainIdentifiersAreRefused) {
+    TabelaOpcao invalida = opcaoSC;
+    invalida.tabela = QStringLiteral("OPCAOICMSSC where 1=1 --");
+    EXPECT_THROW(Vorbfiscal::ExisteOpcaoVigente(invalida, {1, 1, QDate(2024, 1, 1)}), EnError);
+    EXPECT_THROW(LerOpcaoVigente(opcaoSC, {1, 1, QDate(2024, 1, 1)}, {QStringLiteral("REGIMEAPURACAO, 1")}),
+                 EnError);
+}
+
+TEST_F(OpcaoVigenteTest, AskingForAColumnThatWasNotReadIsAMistake) {
+    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 1, 1), true, {{"PORTEEMPRESA", 3}});
+    const auto linha = LerOpcaoVigente(opcaoSC, {1, 1, QDate(2024, 1, 1)}, {QStringLiteral("porteempresa")});
+    ASSERT_TRUE(linha.has_value());
+    EXPECT_EQ(linha->inteiro(QStringLiteral("PORTEEMPRESA")), 3);
+    EXPECT_THROW(linha->valor(QStringLiteral("REGIMEAPURACAO")), EnError);
+}
+
+TEST(TabelaOpcaoICMSTest, BuildsTheNamesOfTheStateTable) {
+    const TabelaOpcao outros = Vorbfiscal::TabelaOpcaoICMS(QStringLiteral(" outros "));
+    EXPECT_EQ(outros.tabela, QStringLiteral("OPCAOICMSOUTROS"));
+    EXPECT_EQ(outros.colunaFlag, QStringLiteral("APURAICMSOUTROS"));
+    EXPECT_EQ(outros.colunaData, QStringLiteral("DATAICMSOUTROS"));
+    EXPECT_TRUE(outros.porEstabelecimento);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated Lucro Real (IRPJ and CSLL) option of a company: monthly or quarterly assessment, how
+// the estimate is determined, the IRPJ and CSLL tax codes (also yearly and of SCP partnerships)
+// and the loss controls the LALUR assessment reads.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::DeclararTabelaOpcao(esquema, {QStringLiteral("OPCAOLALUR"), QStringLiteral("APURALALUR"),
+                                              QStringLiteral("DATALALUR"), false})
+        .inteiroPequeno(QStringLiteral("REGIMEAPURACAO"))
+        .padrao(1)
+        .inteiroPequeno(QStringLiteral("FORMADETERMINACAO"))
+        .padrao(1)
+        .texto(QStringLiteral("APURAIRPJ"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("1"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOIRPJ"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOIRPJ"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOIRPJANU"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOIRPJANU"))
+        .texto(QStringLiteral("APURACSLL"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("1"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOCSLL"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOCSLL"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOCSLLANU"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOCSLLANU"))
+        .texto(QStringLiteral("USARRATEIOAUTODEBITO"), 1)
+        .padrao(QStringLiteral("0"))
+        .inteiroPequeno(QStringLiteral("INDICADORALIQCSLL"))
+        .padrao(9)
+        .texto(QStringLiteral("CONTROLAPREJNAOOPER"), 1)
+        .padrao(QStringLiteral("4"))
+        .texto(QStringLiteral("REGRAQTDEFUNCINICIAL"), 100)
+        .texto(QStringLiteral("REGRAQTDEFUNCFINAL"), 100)
+        .caractere(QStringLiteral("ATUALIZASALDONEGATIVO"), 1)
+        .padrao(QStringLiteral("0"))
+        .texto(QStringLiteral("APURAIRPJCSLLSCP"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("0"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOIRPJSCP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOIRPJSCP"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOCSLLSCP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOCSLLSCP"))
+        .texto(QStringLiteral("OBSERVOPCAOLALUR"), 100);
+});
+}  // namespace

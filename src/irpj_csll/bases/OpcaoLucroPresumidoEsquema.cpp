@@ -1,0 +1,67 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated Lucro Presumido option of a company: how PIS and COFINS are gathered, its size class
+// (TIPOEMPRESA), the cash regime, the IRPJ and CSLL assessment and their tax codes.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::DeclararTabelaOpcao(
+        esquema, {QStringLiteral("OPCAOLUCROPRESUMIDO"), QStringLiteral("APURALUCROPRESUMIDO"),
+                  QStringLiteral("DATALUCROPRESUMIDO"), false})
+        .inteiroPequeno(QStringLiteral("TIPOAPURACAO"))
+        .padrao(1)
+        .caractere(QStringLiteral("DETALHAPRODUTO"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("0"))
+        .texto(QStringLiteral("APURAPISFAT"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("1"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOPISFAT"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOPISFAT"))
+        .texto(QStringLiteral("APURACOFINSFAT"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("1"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOCOFINSFAT"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOCOFINSFAT"))
+        .inteiroPequeno(QStringLiteral("TIPOEMPRESA"))
+        .padrao(1)
+        .caractere(QStringLiteral("REGIMECAIXA"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("0"))
+        .inteiroPequeno(QStringLiteral("PERCENTUALRECEITABRUTA"))
+        .texto(QStringLiteral("APURACSLL"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("0"))
+        .inteiroPequeno(QStringLiteral("INDICADORALIQCSLL"))
+        .padrao(9)
+        .inteiro(QStringLiteral("CODIGOIMPOSTOCSLL"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOCSLL"))
+        .texto(QStringLiteral("APURAIRPJ"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("1"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOIRPJ"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOIRPJ"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOIRPJLME"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOIRPJLME"))
+        .texto(QStringLiteral("APURAIRPJCSLLSCP"), 1)
+        .obrigatoria()
+        .padrao(QStringLiteral("0"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOIRPJSCP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOIRPJSCP"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOCSLLSCP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOCSLLSCP"))
+        .inteiroPequeno(QStringLiteral("PERIODOAPUIRPJCSLL"))
+        .padrao(2)
+        .texto(QStringLiteral("PROVISAOCTBIRPJCSLL"), 1)
+        .padrao(QStringLiteral("0"))
+        .texto(QStringLiteral("APURARFIMTRIMESTREIRPJCSLL"), 1)
+        .padrao(QStringLiteral("0"))
+        .texto(QStringLiteral("USARRATEIOAUTODEBITO"), 1)
+        .padrao(QStringLiteral("0"))
+        .caractere(QStringLiteral("SORECEITASOPERACINAIS"), 1)
+        .padrao(QStringLiteral("2"))
+        .texto(QStringLiteral("REGRAQTDEFUNCINICIAL"), 100)
+        .texto(QStringLiteral("REGRAQTDEFUNCFINAL"), 100)
+        .texto(QStringLiteral("OBSERVOPCAOLUCROPRESUMIDO"), 100);
+});
+}  // namespace

@@ -1,0 +1,154 @@
+#include "shell/VorbGuardaJob.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "framework/app/LinhaComando.h"
+#include "framework/app/Nutilprojeto.h"
+#include "framework/core/Pastas.h"
+#include "framework/core/TnConfig.h"
+
+namespace {
+
+QDateTime as(int hora, int minuto, int segundo = 0) {
+    return QDateTime(QDate(2026, 3, 10), QTime(hora, minuto, segundo));
+}
+
+TEST(ChaveJob, HalfHourSlotHourAndUnsignedCrc) {
+    struct Caso {
+        QDateTime agora;
+        const char* chave;
+    };
+    // Expected values: zlib's CRC-32 of "TESTE_<hh>_<00|30>_TESTE".
+    const Caso casos[] = {
+        {as(14, 30, 59), "3380225161"},  // still the first half-hour
+        {as(14, 31, 0), "1207247722"},  {as(0, 5), "18832179"},
+        {as(23, 59), "1019960850"},     {as(0, 45), "2408602832"},  // top bit set: ten digits, no sign
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(VorbJob::GerarChaveJob(caso.agora, QStringLiteral("TESTE")), QLatin1String(caso.chave))
+            << caso.agora.toString().toStdString();
+    EXPECT_TRUE(VorbJob::GerarChaveJob(as(10, 0), QString()).isEmpty());
+}
+
+class GuardaJob : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta_.isValid());
+        Nutil::setFolderRoot(pasta_.path());
+        TnConfig::reload();
+        Nutilprojeto::SetCodigoSaida(0);
+    }
+    void TearDown() override {
+        Nutilarquivo::RestaurarArgumentosLinhaComando();
+        Nutilprojeto::SetCodigoSaida(0);
+        Nutil::setFolderRoot(QString());
+        TnConfig::reload();
+    }
+    static void argumentos(const QStringList& lista) { Nutilarquivo::SetArgumentosLinhaComando(lista); }
+    static void palavra(const QString& valor) {
+        TnConfig::setValue(QLatin1String(VorbJob::ChavePalavraLancador), valor);
+    }
+    // The token of the current slot, read so that a slot change while reading does not count.
+    static QString chaveAtual() {
+        QString chave;
+        do chave = VorbJob::GerarChaveJob();
+        while (chave != VorbJob::GerarChaveJob());
+        return chave;
+    }
+
+    QTemporaryDir pasta_;
+};
+
+TEST_F(GuardaJob, OnlyJobsTrueWithTheSwitchXIsAJobRun) {
+    struct Caso {
+        QStringList args;
+        bool job;
+    };
+    const Caso casos[] = {
+        {{"-Jobs:true", "-x"}, true},
+        {{"/JOBS:1", "/X", "-ConfigJob:1"}, true},
+        {{"\\Jobs:True", "-x"}, true},
+        {{"-Jobs:true"}, false},  // automatic, but no "x": an ordinary start
+        {{"-Jobs:false", "-x", "-ConfigJob:123"}, false},
+        {{"-Jobs:sim", "-x"}, false},  // not a true-or-false text
+        {{"-x", "-ConfigJob:123"}, false},
+    };
+    for (const Caso& caso : casos) {
+        argumentos(caso.args);
+        EXPECT_EQ(VorbJob::EhExecucaoJob(), caso.job) << caso.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(GuardaJob, AJobRunNeedsTheTokenOfTheCurrentSlot) {
+    palavra(QStringLiteral("TESTE"));
+    const QString chave = chaveAtual();
+    ASSERT_FALSE(chave.isEmpty());
+
+    argumentos({"-Jobs:true", "-x", "-ConfigJob:  " + chave + " "});
+    EXPECT_TRUE(VorbJob::PodeExecutarProjeto());
+    EXPECT_EQ(Nutilprojeto::CodigoSaida(), 0);
+
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-30 * 60);
+    const QStringList recusadas = {QString(), "abc", chave + "0",
+                                   VorbJob::GerarChaveJob(antes, QStringLiteral("TESTE"))};
+    for (const QString& errada : recusadas) {
+        Nutilprojeto::SetCodigoSaida(0);
+        argumentos(errada.isEmpty() ? QStringList{"-Jobs:true", "-x"}
+                                    : QStringList{"-Jobs:true", "-x", "-ConfigJob:" + errada});
+        EXPECT_FALSE(VorbJob::PodeExecutarProjeto()) << errada.toStdString();
+        EXPECT_EQ(Nutilprojeto::CodigoSaida(), VorbJob::CodigoSaidaRecusa);
+    }
+}
+
+TEST_F(GuardaJob, WithoutAValidLauncherWordEveryJobRunIsRefused) {
+    for (const QString& valor : {QString(), QStringLiteral("teste"), QStringLiteral("TES TE")}) {
+        palavra(valor);
+        EXPECT_TRUE(VorbJob::PalavraLancador().isEmpty());
+        argumentos({"-Jobs:true", "-x", "-ConfigJob:"});
+        EXPECT_FALSE(VorbJob::PodeExecutarProjeto());
+    }
+}
+
+TEST_F(GuardaJob, AnOrdinaryLaunchNeverChecksAToken) {
+    argumentos({"-Jobs:false", "-x", "-ConfigJob:errado"});
+    EXPECT_TRUE(VorbJob::PodeExecutarProjeto());
+    argumentos({});
+    EXPECT_TRUE(VorbJob::PodeExecutarProjeto());
+    EXPECT_EQ(Nutilprojeto::CodigoSaida(), 0);
+}
+
+TEST_F(GuardaJob, AcceptedJobLaunchEndsWithoutAnExecutorAndNeverWithSuccess) {
+    palavra(QStringLiteral("TESTE"));
+    struct Caso {
+        QStringList args;
+        std::optional<int> codigo;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {{"-Jobs:true", "-x", "-ConfigJob:" + chaveAtual()}, VorbJob::CodigoSaidaSemExecutor, true},
+        {{"-Jobs:true", "-x", "-ConfigJob:errado"}, VorbJob::CodigoSaidaRecusa, false},
+        {{"-Jobs:true", "--arquivo", "x.fdb"}, std::nullopt, false},  // not a job run: goes on
+    };
+    for (const Caso& caso : casos) {
+        argumentos(caso.args);
+        QString texto;
+        QTextStream erro(&texto);
+        EXPECT_EQ(VorbJob::EncerrarLancamentoJob(erro), caso.codigo) << caso.args.join(' ').toStdString();
+        EXPECT_EQ(texto.contains(VorbJob::MensagemSemExecutorJobs), caso.mensagem);
+    }
+    EXPECT_NE(VorbJob::CodigoSaidaSemExecutor, 0);
+    EXPECT_NE(VorbJob::CodigoSaidaSemExecutor, VorbJob::CodigoSaidaRecusa);
+}
+
+TEST(ArgumentosJob, TheParserNeverSeesTheJobSwitches) {
+    const QStringList argumentos{"vorb",          "-Jobs:true",  "/x",        "-ConfigJob:123",
+                                 "\\CONFIGJOB:9", "-Automatico", "--arquivo", "a.fdb",
+                                 "-xy",           "banco"};
+    EXPECT_EQ(VorbJob::SemArgumentosJob(argumentos),
+              (QStringList{"vorb", "--arquivo", "a.fdb", "-xy", "banco"}));
+}
+
+}  // namespace

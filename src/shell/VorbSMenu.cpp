@@ -1,0 +1,849 @@
+#include "shell/VorbSMenu.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/app/RegistroClasses.h"
+#include "framework/core/Errors.h"
+#include "framework/core/Log.h"
+#include "framework/core/RunMode.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/Selecao.h"
+#include "framework/data/VariaveisExternas.h"
+#include "framework/ui/Icones.h"
+#include "framework/ui/TratamentoErros.h"
+#include "shell/VorbConfigFiscal.h"
+#include "shell/VorbConteudoOpcao.h"
+#include "shell/VorbPainelOpcao.h"
+#include "shell/VorbSMenuSemTela.h"
+
+VORB_REGISTRAR_CLASSE(TVorbSMenu)
+
+namespace {
+
+const QString NaoDefinido = QStringLiteral("Não Definido");
+const QString CaptionItemECF = QStringLiteral("ECF (IRPJ e CSLL)");
+const char* const PropriedadeAcao = "vorbAcao";
+constexpr int PainelPeriodo = 3;
+constexpr int LarguraPainelFechado = 23;
+constexpr int LarguraAberturaPainel = 250;
+constexpr int AlturaAtalho = 18;
+
+// The side panel's tabs, in creation order: their creation captions.
+const QStringList CaptionsTabs = {
+    QStringLiteral("Simples Nacional"),
+    QStringLiteral("Simples Federal"),
+    QStringLiteral("Lucro Presumido"),
+    QStringLiteral("Lucro Real (PIS e COFINS)"),
+    QStringLiteral("Lucro Real (IRPJ e CSLL)"),
+    QStringLiteral("IPI"),
+    QStringLiteral("Contribuição Previdenciária"),
+    QStringLiteral("ECF - Lucro Real"),
+    QStringLiteral("ECF - Lucro Presumido"),
+    QStringLiteral("ECF - Imune e Isentas"),
+    QStringLiteral("ICMS/SC"),
+    QStringLiteral("ICMS/RS"),
+    QStringLiteral("ICMS/PR"),
+    QStringLiteral("ICMS/AL"),
+    QStringLiteral("ICMS/PA"),
+    QStringLiteral("ICMS/AP"),
+    QStringLiteral("ICMS/ES"),
+    QStringLiteral("ICMS/MS"),
+    QStringLiteral("ICMS/PE"),
+    QStringLiteral("ICMS/PE SEF II"),
+    QStringLiteral("ICMS/SP"),
+    QStringLiteral("ICMS/RN"),
+    QStringLiteral("ICMS/CE"),
+    QStringLiteral("ICMS/PB"),
+    QStringLiteral("ICMS/MG"),
+    QStringLiteral("ICMS/MA"),
+    QStringLiteral("ICMS/RO"),
+    QStringLiteral("ICMS/MT"),
+    QStringLiteral("ICMS/BA"),
+    QStringLiteral("ICMS/RJ"),
+    QStringLiteral("ICMS/GO"),
+    QStringLiteral("ICMS/DF"),
+    QStringLiteral("ICMS/SE"),
+    QStringLiteral("ICMS/AM"),
+    QStringLiteral("ICMS/AC"),
+    QStringLiteral("ICMS/TO"),
+    QStringLiteral("ICMS/RR"),
+    QStringLiteral("ICMS/PI"),
+    QStringLiteral("ICMS/Demais Estados"),
+    QStringLiteral("ISSQN"),
+    QStringLiteral("CIAP"),
+    QStringLiteral("EFD Contribuições"),
+    QStringLiteral("RET"),
+};
+
+// The drop-down menus: an action name; "|" a separator; "[caption:image" opens a submenu at the
+// top level (image -1: none) and "]" closes it.
+const QStringList MenuEntradas = {
+    "actTVorbDMLctoFisEnt",
+    "actTVorbDMLctoFisEntCompl",
+    "actTVorbDMLctoFisEntPISCOFINS",
+    "actTVorbDMLctoFisEntSubTribut",
+    "actTVorbDMLctoFisEntProduto",
+    "actTVorbDMLctoFisEntConFrete",
+    "actTVorbDMLctoFisEntAnexoRS",
+    "actTVorbDMLctoFisEntDetMunicipioOrigem",
+    "actTVorbDMLctoFisEntDIFAL",
+    "actTVorbDMLctoFisEntSPEDC191",
+    "actTVorbDMLctoFisEntProdutoICMSMono",
+    "actTVorbDMLctoFisEntContabil",
+    "actTVorbDMLctoFisEntDuplicata",
+    "actTVorbDMLctoFisEntRetif",
+    "actTVorbDMOutraEmpPgto",
+    "actTVorbDMLctoFisEntFunrural",
+    "|",
+    "actTVorbDMLctoFisEntRetido",
+    "actTVorbDMLctoFisEntRetidoContabil",
+    "|",
+    "[SPED:254",
+    "actTVorbDMLCTOFISENTSPEDC105",
+    "actTVorbDMLCTOFISENTSPEDC112",
+    "actTVorbDMLCTOFISENTSPEDC113",
+    "actTVorbDMLCTOFISENTSPEDC114",
+    "actTVorbDMLCTOFISENTSPEDC116",
+    "actTVorbDMLCTOFISENTPRODUTOSPEDC171",
+    "actTVorbDMLCTOFISENTPRODUTOSPEDC173",
+    "actTVorbDMLCTOFISENTPRODUTOSPEDC175",
+    "actTVorbDMLCTOFISENTPRODUTOSPEDC176",
+    "actTVorbDMLCTOFISENTPRODUTOSPEDC180",
+    "actTVorbDMLCTOFISENTPRODUTOSPEDC181",
+    "|",
+    "actTVorbDMLctoFisEntSPEDD500",
+    "|",
+    "actTVorbDMLCTOFISENTSPEDC111",
+    "|",
+    "actTVorbDMLCTOFISENTSPEDC120",
+    "actTVorbDMLCTOFISENTSPEDA120",
+    "|",
+    "actTVorbDMLCTOFISENTSPEDC500",
+    "]",
+    "[Reforma Tributária:-1",
+    "actTVorbDMLCTOFISENTIVA",
+    "actTVorbDMLCTOFISENTPRODUTOIVA",
+    "actTVorbDMLctoFisEntAdiantamentoDesk",
+    "]",
+};
+
+const QStringList MenuSaidas = {
+    "actTVorbDMLctoFisSai",
+    "actTVorbDMLctoFisSaiCompl",
+    "actTVorbDMLctoFisSaiPISCOFINS",
+    "actTVorbDMLctoFisSaiSubTribut",
+    "actTVorbDMLctoFisSaiProduto",
+    "actTVorbDMLctoFisSaiConFrete",
+    "actTVorbDMLctoFisSaiDetPessoaCupom",
+    "actTVorbDMLctoReducaoZ",
+    "actTVorbDMLctoFisSaiExport",
+    "actTVorbDMLctoFisSaiECredAc",
+    "actTVorbDMLctoFisSaiAnexoRS",
+    "actTVorbDMLctoFisSaiICMSRSRef",
+    "actTVorbDMLctoFisSaiContabil",
+    "actTVorbDMLctoFisSaiDuplicata",
+    "actTVorbDMLctoFisSaiRetif",
+    "actTVorbDPDesfazimentoNegocio",
+    "actTVorbDMLCTOFISSAIDMED",
+    "actTVorbDMLCTODIMOB",
+    "actTVorbDMLctoFisSaiDetMunicipioOrigem",
+    "actTVorbDMLctoFisSaiDIFAL",
+    "actTVorbDMLctoFisSaiSPEDC191",
+    "actTVorbDMLctoFisSaiProdutoICMSMono",
+    "actTVorbDMLctoFisSaiFunrural",
+    "actTVorbDMRecebimento",
+    "|",
+    "actTVorbDMLctoFisSaiRetido",
+    "actTVorbDPLctoFisSaiRetidoPagamento",
+    "|",
+    "[SPED:254",
+    "actTVorbDMLctoFisSaiSPEDC105",
+    "actTVorbDMLctoFisSaiSPEDC112",
+    "actTVorbDMLctoFisSaiSPEDC113",
+    "actTVorbDMLctoFisSaiSPEDC114",
+    "actTVorbDMLctoFisSaiSPEDC115",
+    "actTVorbDMLctoFisSaiSPEDC116",
+    "actTVorbDMLctoFisSaiSPEDC160",
+    "actTVorbDMLctoFisSaiSPEDC165",
+    "actTVorbDMLctoFisSaiProdutoSPEDC173",
+    "actTVorbDMLctoFisSaiProdutoSPEDC174",
+    "actTVorbDMLctoFisSaiProdutoSPEDC175",
+    "actTVorbDmLctoFisSaiProdutoSpedC176",
+    "actTVorbDMLctoFisSaiProdutoSPEDC179",
+    "actTVorbDMLctoFisSaiProdutoSPEDC185",
+    "actTVorbDMLctoFisSaiProdutoSPEDC186",
+    "actTVorbDMLCTOFISSAIPRODUTOSPEDC510",
+    "|",
+    "actTVorbDMLctoFisSaiSPEDD130",
+    "actTVorbDMLctoFisSaiSPEDD500",
+    "actTVorbDMLctoFisSaiProdutoSPEDD510",
+    "actTVorbDMLctoFisSaiSPEDD530",
+    "|",
+    "actTVorbDMLctoFisSaiSPEDC111",
+    "|",
+    "actTVorbDMLCTOFISSAISPEDC500",
+    "|",
+    "actTVorbDMLctoFisSaiSpedReducaoZ",
+    "]",
+    "[Reforma Tributária:-1",
+    "actTVorbDMLCTOFISSAIIVA",
+    "actTVorbDMLCTOFISSAIPRODUTOIVA",
+    "actTVorbDMLctoFisSaiAdiantamentoDesk",
+    "]",
+};
+
+const QStringList MenuDuplicatas = {
+    "actTVorbDMDuplicataEnt", "actTVorbDPBaixarDuplicataEnt", "actTVorbDPPagamentoDuplicataEnt", "|",
+    "actTVorbDMDuplicataSai", "actTVorbDPBaixarDuplicataSai", "actTVorbDPPagamentoDuplicataSai",
+};
+
+// The statements menu: action and the caption its item shows; an empty action is a separator.
+const QList<std::pair<QString, QString>> MenuDemonstrativos = {
+    {"actTVorbDPGerarSSimplesFederal", "Simples Nacional Anterior 2018"},
+    {"actTVorbDPGerarSimplesFederal", "Simples Federal"},
+    {"actTVorbDPGerarLucroPresumido", "Lucro Presumido"},
+    {"actTVorbDPGerarEFDContribuicoesEFD", "EFD Contribuições"},
+    {"actTVorbDPGerarLADIPJ", "DIPJ"},
+    {"actTVorbDPGerarIPI", "IPI"},
+    {"actTVorbDPGerarFunrural", "Funrural - PJ/Agroindústria"},
+    {"actTVorbDPGerarContPatronal", "Contribuição Previdenciária"},
+    {"actTTolmDPDemonstrativoDEFIS", "DEFIS"},
+    {"", ""},
+    {"actTVorbDPDemonstrativoSPEDPadrao", "Demonstrativo SPED ICMS"},
+    {"actTVorbDPGerarDACAL", "ICMS/AL (DAC)"},
+    {"actTVorbDPGerarDIAP", "ICMS/AP (DIAP)"},
+    {"actTVorbDPGerarICMSBA", "ICMS/BA (DMA)"},
+    {"actTVorbDPGerarICMSCE", "ICMS/CE (DIEF)"},
+    {"actTVorbDPGerarICMSES", "ICMS/ES"},
+    {"actTVorbDPGerarICMSGO", "ICMS/GO"},
+    {"actTVorbDPGerarICMSDF", "ICMS/DF (SEF)"},
+    {"actTVorbDPGerarICMSMA", "ICMS/MA (DIEF)"},
+    {"actTVorbDPGerarICMSMG", "ICMS/MG (DAPI)"},
+    {"actTVorbDPGerarICMSMS", "ICMS/MS (GIA)"},
+    {"actTVorbDPGerarICMSMT", "ICMS/MT (GIA)"},
+    {"actTVorbDPGerarDIEF", "ICMS/PA (DIEF)"},
+    {"actTVorbDPGerarICMSPB", "ICMS/PB (GIM)"},
+    {"actTVorbDPGerarICMSPE", "ICMS/PE (SEF)"},
+    {"actTVorbDPGerarICMSPESEFII", "ICMS/PE (SEF II)"},
+    {"actTVorbDPGerarICMSPR", "ICMS/PR (GIA)"},
+    {"actTVorbDPGerarICMSRJ", "ICMS/RJ (GIA)"},
+    {"actTVorbDPGerarICMSRN", "ICMS/RN (GIM)"},
+    {"actTVorbDPGerarICMSRO", "ICMS/RO (GIAM)"},
+    {"actTVorbDPGerarICMSRS", "ICMS/RS Normal (GIA)"},
+    {"actTVorbDPGerarICMSRSSimples", "ICMS/RS Simples (GIS)"},
+    {"actTVorbDPGerarDRCSTICMSSC", "ICMS/SC (Demonstrativo DRCST)"},
+    {"actTVorbDPGerarDIME", "ICMS/SC (DIME)"},
+    {"actTVorbDPGerarICMSSE", "ICMS/SE"},
+    {"actTVorbDPGerarICMSSP", "ICMS/SP"},
+    {"actTVorbDPGerarICMSOutrosEstados", "ICMS/Demais Estados"},
+    {"actTVorbDPGerarSubTribut", "ICMS/Sub. Tributária"},
+    {"actTVorbDPGerarDIFALFCP", "ICMS/DIFAL/FCP"},
+    {"", ""},
+    {"actTVorbDPGerarISSQN", "ISSQN"},
+    {"", ""},
+    {"actTVorbDPGerarLctoFisEntRetido", "Retidos nas Entradas"},
+};
+
+QString semMarca(QString texto) {
+    return texto.remove(QLatin1Char('&'));
+}
+
+QString textoParamSelecao(const QString& nome) {
+    const TnParamSelecao* param = nDMSelecao().Selecao().GetParams().FindParam(nome);
+    return param && !param->IsNull() ? param->AsString() : NaoDefinido;
+}
+
+void separador(QMenu& menu) {
+    QAction* item = menu.addSeparator();
+    item->setText(QStringLiteral("-"));
+}
+
+}  // namespace
+
+TVorbSMenu::TVorbSMenu() {
+    montarFormulario();
+}
+
+TVorbSMenu::TVorbSMenu(TnActionList& acoes, QWidget* parent) : TnFrmMenuTorvane(acoes, parent) {
+    montarFormulario();
+}
+
+TVorbSMenu::~TVorbSMenu() = default;
+
+void TVorbSMenu::montarFormulario() {
+    setObjectName(QStringLiteral("TVorbSMenu"));
+    resize(939, 549);
+    popupEnt_ = new QMenu(this);
+    popupEnt_->setObjectName(QStringLiteral("nPopupMenuEnt"));
+    popupSai_ = new QMenu(this);
+    popupSai_->setObjectName(QStringLiteral("nPopupMenuSai"));
+    popupDup_ = new QMenu(this);
+    popupDup_->setObjectName(QStringLiteral("nPopupMenuDup"));
+    popupDemo_ = new QMenu(this);
+    popupDemo_->setObjectName(QStringLiteral("nPopupMenuDemo"));
+
+    // The hidden menu "Ocultos": only its shortcuts reach its items.
+    auto* demonstracoes = new QAction(QStringLiteral("Demonstracoes"), this);
+    demonstracoes->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+    connect(demonstracoes, &QAction::triggered, this, [this] {
+        if (QToolButton* botao = ToolBtn(QStringLiteral("ToolBtnDemonstracoes"))) botao->click();
+    });
+    auto* duplicatas = new QAction(QStringLiteral("Duplicatas"), this);
+    duplicatas->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    connect(duplicatas, &QAction::triggered, this, [this] {
+        if (QToolButton* botao = ToolBtn(QStringLiteral("ToolBtnDuplicatas"))) botao->click();
+    });
+    addActions({demonstracoes, duplicatas});
+
+    // The side panel: a 23-pixel strip at the right edge of the working area, with the page
+    // control lying over it while closed and opening to the left over the working area.
+    QWidget* centro = centralWidget();
+    centro->installEventFilter(this);
+    pOpcao_ = new QWidget(centro);
+    pOpcao_->setObjectName(QStringLiteral("pOpcao"));
+    pcOpcao_ = new QTabWidget(centro);
+    pcOpcao_->setObjectName(QStringLiteral("pcOpcao"));
+    pcOpcao_->setTabPosition(QTabWidget::West);
+    pcOpcao_->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    pcOpcao_->tabBar()->setMouseTracking(true);
+    pcOpcao_->setContextMenuPolicy(Qt::CustomContextMenu);
+    nPopupOpcao_ = new QMenu(this);
+    nPopupOpcao_->setObjectName(QStringLiteral("nPopupOpcao"));
+    connect(nPopupOpcao_->addAction(QStringLiteral("Fechar")), &QAction::triggered, this,
+            [this] { CollapseOpcao(); });
+    connect(nPopupOpcao_->addAction(QStringLiteral("Abrir")), &QAction::triggered, this,
+            [this] { ExpandOpcao(); });
+    connect(pcOpcao_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { nPopupOpcao_->popup(pcOpcao_->mapToGlobal(ponto)); });
+    connect(pcOpcao_, &QTabWidget::currentChanged, this, [this] { ExpandOpcao(); });
+    connect(pcOpcao_, &QTabWidget::tabBarClicked, this, [this] { ExpandOpcao(); });
+    OcultarOpcao();
+}
+
+void TVorbSMenu::logar(const QString& texto) {
+    passosAtivacao_ << texto;
+    Nutil::Logar(this, texto);
+}
+
+// --- Hooks -------------------------------------------------------------------------------------
+
+bool TVorbSMenu::PodeAbrirPacote(const QString& biblioteca) {
+    return VorbSMenuRegras::PodeAbrirPacote(biblioteca) && TnFrmMenuTorvane::PodeAbrirPacote(biblioteca);
+}
+
+void TVorbSMenu::actShowForm(TnAction& sender) {
+    const QString nome = sender.Name();
+    auto eh = [&nome](const char* especial) {
+        return nome.compare(QLatin1String(especial), Qt::CaseInsensitive) == 0;
+    };
+    if (eh("actTVorbDMCfgEstabFis"))
+        AbrirCfgEstabFis(sender);
+    else if (eh("actTVorbDMCfgEmpresaFis"))
+        AbrirCfgEmpresaFis(sender);
+    else if (eh("actTVorbDPPeriodoMovimento"))
+        SelecionarPeriodoMovimento(&sender);
+    else
+        TnFrmMenuTorvane::actShowForm(sender);
+}
+
+void TVorbSMenu::SelecionarPeriodoMovimento(TnAction* sender) {
+    if (ShowFormModal(sender, QStringLiteral("TVorbDPPeriodoMovimento"))) ConfigurarVisualMenu();
+}
+
+void TVorbSMenu::ConfigurarVisualMenu() {
+    TnFrmMenuTorvane::ConfigurarVisualMenu();
+    SetTextoPainel(PainelPeriodo,
+                   QStringLiteral("Período: ") + textoParamSelecao(QStringLiteral("DataLctoFis_MAIORIGUAL")) +
+                       QStringLiteral(" a ") + textoParamSelecao(QStringLiteral("DataLctoFis_MENORIGUAL")));
+    // A failure reading the options is shown; the window goes on with the tabs decided before it.
+    if (!Nutil::EhExecutorJobs()) Nutilform::executarTratandoErros([this] { MostrarOpcao(); });
+}
+
+void TVorbSMenu::FormCreate() {
+    TnFrmMenuTorvane::FormCreate();
+    if (!Nutil::EhExecutorJobs()) CriarTabOpcao();
+}
+
+void TVorbSMenu::FormShow() {
+    TnFrmMenuTorvane::FormShow();
+    if (isMaximized()) move(x(), 0);
+}
+
+void TVorbSMenu::FormActivate() {
+    logar(QStringLiteral("IniciarRun Menu Activate"));
+    TnFrmMenuTorvane::FormActivate();
+    logar(QStringLiteral("Executar inherited"));
+    CarregarOpcao();
+    logar(QStringLiteral("Executar CarregarOpcao"));
+    // The per-CFOP typing configuration, one instance shared by every book.
+    Nutilform::CriarDM(QStringLiteral("TVorbDMDigitacaoCFOP"), nullptr, QString());
+    logar(QStringLiteral("Criar TVorbDMDigitacaoCFOP"));
+    VerificarConfigFiscalDos();
+    logar(QStringLiteral("Executar VerificarConfigFiscalDos"));
+    logar(QStringLiteral("Finalizar"));
+    for (const QString& nome :
+         {QStringLiteral("RightDockPanel_A_B_C_D_E_F_G"), QStringLiteral("RightSplitter_A_B_C_D_E_F_G")})
+        if (QWidget* filho = findChild<QWidget*>(nome)) filho->lower();
+    CriarIcomSPED();
+}
+
+void TVorbSMenu::FormDestroy() {
+    FLstTabSheet.clear();
+    TnFrmMenuTorvane::FormDestroy();
+}
+
+void TVorbSMenu::resizeEvent(QResizeEvent* event) {
+    TnFrmMenuTorvane::resizeEvent(event);
+    FixarPosicaoOpcao();
+}
+
+bool TVorbSMenu::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == centralWidget() && evento->type() == QEvent::Resize) {
+        FixarPosicaoOpcao();
+    } else if (auto* rotulo = qobject_cast<QLabel*>(objeto);
+               rotulo && rotulo->property(PropriedadeAcao).isValid()) {
+        switch (evento->type()) {
+            case QEvent::Enter:
+                rotulo->setAutoFillBackground(true);
+                break;
+            case QEvent::Leave:
+                rotulo->setAutoFillBackground(false);
+                break;
+            case QEvent::MouseButtonRelease:
+                CollapseOpcao();
+                executarAcao(rotulo->toolTip());
+                return true;
+            default:
+                break;
+        }
+    }
+    return TnFrmMenuTorvane::eventFilter(objeto, evento);
+}
+
+void TVorbSMenu::executarAcao(const QString& nome) {
+    if (QAction* qt = AcaoQt(nome)) {
+        qt->trigger();
+    } else if (TnAction* acao = FindAction(nome)) {
+        Nutilform::executarTratandoErros([acao] { acao->Execute(); });
+    }
+}
+
+// --- Configuration checks ----------------------------------------------------------------------
+
+void TVorbSMenu::AbrirCfgEmpresaFis(TnAction& sender) {
+    abrirConfiguracao(sender, QStringLiteral("TVorbDMCfgEmpresaFis"), false);
+}
+
+void TVorbSMenu::AbrirCfgEstabFis(TnAction& sender) {
+    abrirConfiguracao(sender, QStringLiteral("TVorbDMCfgEstabFis"), true);
+}
+
+void TVorbSMenu::abrirConfiguracao(TnAction& sender, const QString& classe, bool estab) {
+    if (!nDMSelecao().ChecarSelecao(sender.VerificaSelecao())) return;
+    ShowFormModal(nullptr, classe);
+    TnVariaveisExternas& variaveis = VariaveisExternas();
+    const int empresa = variaveis.Inteiro(QStringLiteral("gCodigoEmpresaAtiva"));
+    if (!estab && Vorbsfuncoes_u::ChecarConfiguracaoEmpresaFis(empresa)) return;
+    if (estab && Vorbsfuncoes_u::ChecarConfiguracaoEstabFis(
+                     empresa, variaveis.Inteiro(QStringLiteral("gCodigoEstabAtiva"))))
+        return;
+    // Without its configuration the company or establishment cannot be worked on: it is no
+    // longer selected, and the menu action ends with the reason.
+    nDMSelecao().DesfazerSelecao();
+    ConfigurarVisualMenu();
+    throw EnError(estab ? VorbConfigFiscal::VorbSCancelamentoSelecaoEstab
+                        : VorbConfigFiscal::VorbSCancelamentoSelecaoEmpresa);
+}
+
+bool TVorbSMenu::VerificarConfigEstab(int empresa, int estab) {
+    TnFrmMenuTorvane::VerificarConfigEstab(empresa, estab);  // the fiscal configuration decides
+    return Vorbsfuncoes_u::ChecarConfiguracaoEstabFis(empresa, estab);
+}
+
+QString TVorbSMenu::MensagemEstabRecusado(int, int) const {
+    return VorbConfigFiscal::VorbSCancelamentoSelecaoEstab;
+}
+
+void TVorbSMenu::VerificarConfigFiscalDos() {
+    VorbConfigFiscal::VerificarConfigFiscalDos();
+}
+
+// --- Toolbar -----------------------------------------------------------------------------------
+
+void TVorbSMenu::CriarBtnToolBar() {
+    TnFrmMenuTorvane::CriarBtnToolBar();
+    ordenarMenuPrincipal();
+    criarBotoes();
+    if (FindAction(QStringLiteral("actTVorbDMCFOP"))) {
+        ligarBotao(QStringLiteral("ToolBtnNaturezas"), QStringLiteral("actTVorbDMCFOP"),
+                   QStringLiteral("Naturezas"), QStringLiteral("Cadastro de Naturezas"));
+        mostrarBotao(QStringLiteral("ToolSepEntradas"), true);
+    }
+    if (FindAction(QStringLiteral("actTHaskDMPessoa"))) {
+        ligarBotao(QStringLiteral("ToolBtnPessoas"), QStringLiteral("actTHaskDMPessoa"),
+                   QStringLiteral("Pessoas"), QStringLiteral("Cadastro de Fornecedores/Clientes"));
+        mostrarBotao(QStringLiteral("ToolSepEntradas"), true);
+    }
+    if (FindAction(QStringLiteral("actTVorbDPApurarImpGeral")))
+        ligarBotao(QStringLiteral("ToolBtnApuracoes"), QStringLiteral("actTVorbDPApurarImpGeral"),
+                   QStringLiteral("Apurações"), QStringLiteral("Apurações dos Impostos Geral"));
+    CriarToolButtonMain(QStringLiteral("TWiffDPDimbelAgenda"), QStringLiteral("Agenda Tributária"), true,
+                        QStringLiteral("Agenda Tributária"), 0);
+    ConfigurarVisualControleLcto();
+}
+
+void TVorbSMenu::ordenarMenuPrincipal() {
+    // The program's top menus come in this order, with these accelerators; others follow, and
+    // the help menu stays last.
+    static const QStringList ordem = {QStringLiteral("Á&reas de Trabalho"), QStringLiteral("&Cadastros"),
+                                      QStringLiteral("&Movimentos"),        QStringLiteral("&Impostos"),
+                                      QStringLiteral("C&onsultas"),         QStringLiteral("&Utilitários"),
+                                      QStringLiteral("O&ndrevo"),           QStringLiteral("Con&figurações"),
+                                      QStringLiteral("R&elatórios"),        QStringLiteral("Ar&quivos")};
+    QMenuBar* barra = menuBar();
+    const QList<QAction*> atuais = barra->actions();
+    QList<QAction*> ordenadas;
+    for (const QString& caption : ordem)
+        for (QAction* item : atuais)
+            if (item->menu() && !ordenadas.contains(item) &&
+                semMarca(item->text()).compare(semMarca(caption), Qt::CaseInsensitive) == 0) {
+                item->menu()->setTitle(caption);
+                ordenadas << item;
+            }
+    QAction* ajuda = MenuAjuda().menuAction();
+    for (QAction* item : atuais)
+        if (!ordenadas.contains(item) && item != ajuda) ordenadas << item;
+    if (atuais.contains(ajuda)) ordenadas << ajuda;
+    for (QAction* item : atuais) barra->removeAction(item);
+    barra->addActions(ordenadas);
+}
+
+void TVorbSMenu::criarBotoes() {
+    if (!botoes_.isEmpty()) return;
+    criarBotao(QStringLiteral("ToolBtnNaturezas"), QStringLiteral("Naturezas"), 143, false, QString(), false);
+    criarBotao(QStringLiteral("ToolBtnPessoas"), QStringLiteral("Pessoas"), 143, false, QString(), true);
+    criarSeparador(QStringLiteral("ToolSepEntradas"), false);
+    QToolButton* entradas = criarBotao(QStringLiteral("ToolBtnEntradas"), QStringLiteral("Entradas"), 100,
+                                       true, QStringLiteral("Lançamentos de Entradas (Shift+Ctrl+E)"), true);
+    entradas->setMenu(popupEnt_);
+    connect(entradas, &QToolButton::clicked, this,
+            [this] { executarAcao(QStringLiteral("actTVorbDMLctoFisEnt")); });
+    QToolButton* saidas = criarBotao(QStringLiteral("ToolBtnSaidas"), QStringLiteral("Saídas"), 217, true,
+                                     QStringLiteral("Lançamentos de Saída (Shift+Ctrl+S)"), true);
+    saidas->setMenu(popupSai_);
+    connect(saidas, &QToolButton::clicked, this,
+            [this] { executarAcao(QStringLiteral("actTVorbDMLctoFisSai")); });
+    criarSeparador(QStringLiteral("ToolSepDuplicatas"), true);
+    QToolButton* duplicatas =
+        criarBotao(QStringLiteral("ToolBtnDuplicatas"), QStringLiteral("Duplicatas"), 194, true,
+                   QStringLiteral("Duplicatas Pagar e Receber (Ctrl+Shift+D)"), true);
+    duplicatas->setMenu(popupDup_);
+    connect(duplicatas, &QToolButton::clicked, this,
+            [this] { mostrarPopup(QStringLiteral("ToolBtnDuplicatas"), *popupDup_); });
+    criarSeparador(QStringLiteral("ToolSepApuracoes"), true);
+    criarBotao(QStringLiteral("ToolBtnApuracoes"), QStringLiteral("Apurações"), 143, false, QString(), false);
+    QToolButton* demonstracoes =
+        criarBotao(QStringLiteral("ToolBtnDemonstracoes"), QStringLiteral("Demonstrativos"), 225, true,
+                   QStringLiteral("Demonstrações dos Impostos Apurados (Ctrl+Shift+T)"), true);
+    demonstracoes->setMenu(popupDemo_);
+    connect(demonstracoes, &QToolButton::clicked, this,
+            [this] { mostrarPopup(QStringLiteral("ToolBtnDemonstracoes"), *popupDemo_); });
+}
+
+QToolButton* TVorbSMenu::criarBotao(const QString& nome, const QString& caption, int imagem, bool menu,
+                                    const QString& hint, bool visivel) {
+    auto* botao = new QToolButton(this);
+    botao->setObjectName(nome);
+    botao->setText(caption);
+    botao->setIcon(Nutilicone::iconeImagem(imagem));
+    botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    botao->setToolTip(hint);
+    botao->setStyleSheet(QStringLiteral("color: #505050;"));
+    if (menu) botao->setPopupMode(QToolButton::MenuButtonPopup);
+    QAction* item = nToolBarPrinc().addWidget(botao);
+    item->setVisible(visivel);
+    botoes_.insert(nome, botao);
+    itensToolBar_.insert(nome, item);
+    return botao;
+}
+
+void TVorbSMenu::criarSeparador(const QString& nome, bool visivel) {
+    QAction* item = nToolBarPrinc().addSeparator();
+    item->setObjectName(nome);
+    item->setVisible(visivel);
+    itensToolBar_.insert(nome, item);
+}
+
+void TVorbSMenu::mostrarBotao(const QString& nome, bool visivel) {
+    if (QAction* item = itensToolBar_.value(nome)) item->setVisible(visivel);
+}
+
+void TVorbSMenu::ligarBotao(const QString& nomeBotao, const QString& nomeAcao, const QString& caption,
+                            const QString& hint) {
+    QToolButton* botao = botoes_.value(nomeBotao);
+    if (!botao) return;
+    botao->setText(caption);
+    botao->setToolTip(hint);
+    connect(botao, &QToolButton::clicked, this, [this, nomeAcao] { executarAcao(nomeAcao); });
+    if (QAction* qt = AcaoQt(nomeAcao)) {
+        botao->setEnabled(qt->isEnabled());
+        connect(qt, &QAction::changed, botao, [botao, qt] { botao->setEnabled(qt->isEnabled()); });
+    }
+    mostrarBotao(nomeBotao, true);
+}
+
+QToolButton* TVorbSMenu::ToolBtn(const QString& nome) const {
+    return botoes_.value(nome);
+}
+
+bool TVorbSMenu::ToolBtnVisivel(const QString& nome) const {
+    const QAction* item = itensToolBar_.value(nome);
+    return item && item->isVisible();
+}
+
+void TVorbSMenu::mostrarPopup(const QString& nomeBotao, QMenu& menu) {
+    QToolButton* botao = botoes_.value(nomeBotao);
+    if (!botao) return;
+    const QPoint ponto = botao->mapTo(this, QPoint(0, botao->height()));
+    menu.popup(mapToGlobal(ponto));
+}
+
+// --- Drop-down menus ---------------------------------------------------------------------------
+
+QAction* TVorbSMenu::itemAcao(QMenu& menu, const QString& nomeAcao, const QString& caption, QMenu* submenu) {
+    TnAction* acao = FindAction(nomeAcao);
+    if (!acao) return nullptr;
+    QMenu& destino = submenu ? *submenu : menu;
+    auto* item = new QAction(caption.isEmpty() ? acao->Caption() : caption, &destino);
+    item->setObjectName(acao->Name());
+    item->setIcon(Nutilicone::iconeImagem(acao->ImageIndex()));
+    item->setIconVisibleInMenu(true);
+    if (!acao->ShortCut().isEmpty()) {
+        // Shown in the menu; the shortcut itself belongs to the main menu's action.
+        item->setShortcut(QKeySequence::fromString(acao->ShortCut(), QKeySequence::PortableText));
+        item->setShortcutContext(Qt::WidgetShortcut);
+    }
+    item->setEnabled(acao->Enabled());
+    item->setVisible(acao->Visible());
+    if (QAction* qt = AcaoQt(acao->Name()))
+        connect(qt, &QAction::changed, item, [item, qt] {
+            item->setEnabled(qt->isEnabled());
+            item->setVisible(qt->isVisible());
+        });
+    const QString nome = acao->Name();
+    connect(item, &QAction::triggered, this, [this, nome] { executarAcao(nome); });
+    destino.addAction(item);
+    return item;
+}
+
+QMenu* TVorbSMenu::itemSubmenu(QMenu& menu, const QString& caption, int imagem) {
+    auto* submenu = new QMenu(caption, &menu);
+    if (imagem >= 0) submenu->setIcon(Nutilicone::iconeImagem(imagem));
+    menu.addMenu(submenu);
+    return submenu;
+}
+
+void TVorbSMenu::ConfigurarVisualControleLcto() {
+    auto preencher = [this](QMenu& menu, const QStringList& itens) {
+        menu.clear();
+        QMenu* submenu = nullptr;
+        for (const QString& item : itens) {
+            if (item == QLatin1String("|")) {
+                separador(submenu ? *submenu : menu);
+            } else if (item.startsWith(QLatin1Char('['))) {
+                const int doisPontos = item.lastIndexOf(QLatin1Char(':'));
+                submenu = itemSubmenu(menu, item.mid(1, doisPontos - 1), item.mid(doisPontos + 1).toInt());
+            } else if (item == QLatin1String("]")) {
+                submenu = nullptr;
+            } else {
+                itemAcao(menu, item, QString(), submenu);
+            }
+        }
+    };
+    preencher(*popupEnt_, MenuEntradas);
+    preencher(*popupSai_, MenuSaidas);
+    preencher(*popupDup_, MenuDuplicatas);
+    popupDemo_->clear();
+    for (const auto& [acao, caption] : MenuDemonstrativos) {
+        if (acao.isEmpty())
+            separador(*popupDemo_);
+        else
+            itemAcao(*popupDemo_, acao, caption, nullptr);
+    }
+    // The duplicatas button only when one of its six screens exists (more than its separator).
+    mostrarBotao(QStringLiteral("ToolBtnDuplicatas"), popupDup_->actions().size() > 1);
+}
+
+void TVorbSMenu::itemDemonstrativoECF(const QString& nomeAcao) {
+    if (nomeAcao.isEmpty() || !FindAction(nomeAcao)) return;
+    QAction* item = nullptr;
+    QAction* efd = nullptr;
+    for (QAction* existente : popupDemo_->actions()) {
+        if (semMarca(existente->text()) == CaptionItemECF) item = existente;
+        if (semMarca(existente->text()) == QStringLiteral("EFD Contribuições")) efd = existente;
+    }
+    if (!item) {
+        item = new QAction(CaptionItemECF, popupDemo_);
+        connect(item, &QAction::triggered, this,
+                [this, item] { executarAcao(item->property(PropriedadeAcao).toString()); });
+    }
+    item->setProperty(PropriedadeAcao, nomeAcao);
+    item->setObjectName(nomeAcao);
+    item->setText(CaptionItemECF);
+    popupDemo_->removeAction(item);
+    const QList<QAction*> itens = popupDemo_->actions();
+    const int posicao = efd ? static_cast<int>(itens.indexOf(efd)) + 1 : 4;
+    popupDemo_->insertAction(posicao < itens.size() ? itens.at(posicao) : nullptr, item);
+}
+
+void TVorbSMenu::CriarIcomSPED() {
+    const QList<QStringList> caminhos = {
+        {QStringLiteral("Cadastros"), QStringLiteral("SPED")},
+        {QStringLiteral("Movimentos"), QStringLiteral("Entradas"), QStringLiteral("SPED")},
+        {QStringLiteral("Movimentos"), QStringLiteral("Saídas"), QStringLiteral("SPED")}};
+    for (const QStringList& caminho : caminhos)
+        if (QMenu* menu = EncontrarMenu(caminho)) menu->setIcon(Nutilicone::iconeImagem(254));
+}
+
+// --- Side panel --------------------------------------------------------------------------------
+
+void TVorbSMenu::CriarTabOpcao() {
+    if (!tabs_.isEmpty()) return;
+    for (const QString& caption : CaptionsTabs) {
+        auto* aba = new QWidget(this);
+        aba->setObjectName(caption);
+        aba->setAutoFillBackground(true);
+        QPalette paleta = aba->palette();
+        paleta.setColor(QPalette::Window, Qt::white);
+        aba->setPalette(paleta);
+        auto* layout = new QVBoxLayout(aba);
+        layout->setContentsMargins(0, 2, 0, 0);
+        layout->setSpacing(0);
+        layout->setAlignment(Qt::AlignTop);
+        aba->hide();
+        tabs_ << aba;
+        FLstTabSheet.insert(caption, aba);
+    }
+}
+
+void TVorbSMenu::OcultarOpcao() {
+    pOpcao_->hide();
+    pcOpcao_->hide();
+    centralWidget()->setContentsMargins(0, 0, 0, 0);
+}
+
+void TVorbSMenu::ExibirOpcao() {
+    centralWidget()->setContentsMargins(0, 0, LarguraPainelFechado, 0);
+    pOpcao_->show();
+    pcOpcao_->show();
+    pcOpcao_->raise();
+    FixarPosicaoOpcao();
+}
+
+void TVorbSMenu::FixarPosicaoOpcao() {
+    const QWidget* centro = centralWidget();
+    pOpcao_->setGeometry(centro->width() - LarguraPainelFechado, 0, LarguraPainelFechado, centro->height());
+    pcOpcao_->setGeometry(pOpcao_->geometry());
+}
+
+void TVorbSMenu::ExpandOpcao() {
+    if (pcOpcao_->x() != pOpcao_->x()) return;  // already open
+    FixarPosicaoOpcao();
+    QRect aberto = pcOpcao_->geometry();
+    aberto.setLeft(aberto.left() - LarguraAberturaPainel);
+    pcOpcao_->setGeometry(aberto);
+    pcOpcao_->raise();
+}
+
+void TVorbSMenu::CollapseOpcao() {
+    FixarPosicaoOpcao();
+}
+
+void TVorbSMenu::MostrarOpcao() {
+    aplicarDecisao(VorbPainelOpcao::Decidir(VorbPainelOpcao::SelecaoAtiva()));
+}
+
+void TVorbSMenu::aplicarDecisao(const VorbPainelOpcao::DecisaoPainel& decisao) {
+    OcultarOpcao();
+    {
+        const QSignalBlocker bloqueio(pcOpcao_);
+        while (pcOpcao_->count() > 0) pcOpcao_->removeTab(0);
+        for (QWidget* aba : std::as_const(tabs_)) aba->hide();
+        for (const VorbPainelOpcao::AbaDecidida& decidida : decisao.abas)
+            if (QWidget* aba = FLstTabSheet.value(decidida.chave)) pcOpcao_->addTab(aba, decidida.caption);
+    }
+    itemDemonstrativoECF(decisao.acaoDemonstrativoECF);
+    for (const auto& [classe, ligado] : decisao.acoesHabilitadas)
+        EdEnabledAction(QStringLiteral("act") + classe, ligado);
+    for (const auto& [classe, visivel] : decisao.acoesVisiveis)
+        EdVisibleAction(QStringLiteral("act") + classe, visivel);
+    if (decisao.exibir) ExibirOpcao();
+}
+
+void TVorbSMenu::CarregarOpcao() {
+    if (opcaoCarregada_) return;  // built once; later activations add nothing
+    opcaoCarregada_ = true;
+    for (const VorbConteudoOpcao::ConteudoAba& conteudo : VorbConteudoOpcao::Conteudo()) {
+        QWidget* aba = FLstTabSheet.value(conteudo.aba);
+        if (!aba) continue;  // the jobs executor has no tabs
+        bool primeiro = true;
+        for (const VorbConteudoOpcao::SecaoAba& secao : conteudo.secoes) {
+            carregarConteudoAba(aba, secao.titulo, primeiro);
+            primeiro = false;
+            for (const QString& classe : secao.classes) {
+                TnAction* acao = FindAction(QStringLiteral("act") + classe);
+                if (!acao) continue;
+                auto* rotulo = new QLabel(QStringLiteral("  ") + semMarca(acao->Caption()), aba);
+                rotulo->setFixedHeight(AlturaAtalho);
+                rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                rotulo->setToolTip(acao->Name());
+                rotulo->setProperty(PropriedadeAcao, acao->Name());
+                rotulo->setCursor(Qt::PointingHandCursor);
+                QPalette destaque = rotulo->palette();
+                destaque.setColor(QPalette::Window, QColor(0xdd, 0xea, 0xf7));
+                rotulo->setPalette(destaque);
+                rotulo->installEventFilter(this);
+                aba->layout()->addWidget(rotulo);
+            }
+        }
+    }
+}
+
+void TVorbSMenu::carregarConteudoAba(QWidget* aba, const QString& titulo, bool primeiro) {
+    auto* moldura = new QFrame(aba);
+    moldura->setAutoFillBackground(true);
+    auto* linha = new QHBoxLayout(moldura);
+    linha->setContentsMargins(2, 2, 2, 2);
+    auto* icone = new QLabel(moldura);
+    icone->setPixmap(Nutilicone::iconeImagem(VorbConteudoOpcao::ImagemSecao(titulo)).pixmap(16, 16));
+    auto* texto = new QLabel(QStringLiteral(" ") + titulo, moldura);
+    QFont fonte = texto->font();
+    fonte.setBold(true);
+    texto->setFont(fonte);
+    linha->addWidget(icone);
+    linha->addWidget(texto, 1);
+    if (primeiro) {
+        auto* fechar = new QToolButton(moldura);
+        fechar->setObjectName(QStringLiteral("btnFecharOpcao"));
+        fechar->setIcon(QIcon::fromTheme(QStringLiteral("window-close")));
+        fechar->setAutoRaise(true);
+        fechar->setToolTip(QStringLiteral("Fechar"));
+        connect(fechar, &QToolButton::clicked, this, [this] { CollapseOpcao(); });
+        linha->addWidget(fechar);
+    }
+    aba->layout()->addWidget(moldura);
+}

@@ -1,0 +1,40 @@
+#include "shell/VorbSSplash.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/app/JobCadastroPadrao.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/db/Conversao.h"
+#include "framework/db/TnDMConexao.h"
+#include "shell/VorbJobCadastro.h"
+#include "testing/TestDatabase.h"
+
+namespace {
+
+TEST(Splash, ShowsItsItemsInOrder) {
+    // Created as the start creates it: by name, as the framework's splash.
+    auto splash = Nutilform::CriarClasse<TnFrmSplashTorvane>(QStringLiteral("TVorbSSplash"));
+    ASSERT_TRUE(splash);
+    const QStringList itens = splash->GetListaSplashItens();
+    ASSERT_EQ(itens.size(), 9);
+    EXPECT_EQ(itens.first(), QStringLiteral("Contábil"));
+    EXPECT_EQ(itens.last(), QStringLiteral("Gestão do Escritório"));
+    splash->show();
+    EXPECT_EQ(splash->ItensMostrados(), itens);
+    EXPECT_EQ(splash->size(), QSize(700, 467));
+}
+
+class JobCadastro : public TestDatabase {};
+
+TEST_F(JobCadastro, DefaultJobsAreSeededAfterEveryConversion) {
+    QStringList semeados;
+    TnInserirOuAtualizarJobCadastroPadrao::Registrar(QStringLiteral("teste"),
+                                                     [&](QObject*) { semeados << QStringLiteral("teste"); });
+    ConverterBanco();
+    TnInserirOuAtualizarJobCadastroPadrao::Desregistrar(QStringLiteral("teste"));
+    EXPECT_EQ(semeados, QStringList{QStringLiteral("teste")});
+    ASSERT_TRUE(Nutil::FDepoisConverter);
+    EXPECT_EQ(*Nutil::FDepoisConverter.target<void (*)(QObject*)>(), &TVorbJobCadastro::DepoisConverter);
+}
+
+}  // namespace

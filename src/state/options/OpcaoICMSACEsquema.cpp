@@ -1,0 +1,14 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated ICMS option rows of the establishments of Acre: the common columns and the CIAP period.
+// The row in force at a date is the newest one not after it; APURAICMSAC '0' closes the option.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::PadroesOpcaoICMS padroes;
+    padroes.regimeApuracao = 1;
+    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("AC"), padroes)
+        .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
+        .padrao(1);
+});
+}  // namespace

@@ -1,0 +1,55 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated ICMS option rows of the establishments of Mato Grosso: the taxpayer kind, the SEFAZ registration
+// date, FETHAB, PRODEIC/FUNDEIC, FUNDED and FUNDESTEC and the rules of the statements. The row in force at a
+// date is the newest one not after it; APURAICMSMT '0' closes the option.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::PadroesOpcaoICMS padroes;
+    padroes.regimeApuracao = 1;
+    padroes.porteEmpresa = 4;
+    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MT"), padroes)
+        .inteiroPequeno(QStringLiteral("TIPOCONTRIBUINTE"))
+        .caractere(QStringLiteral("SUBSTITUTOTRIBUTARIO"), 1)
+        .caractere(QStringLiteral("ESCRITACONTABIL"), 1)
+        .padrao(QStringLiteral("0"))
+        .data(QStringLiteral("DATACADASTROSEFAZ"))
+        .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
+        .padrao(2)
+        .texto(QStringLiteral("CREDPRESTRANSPORTES"), 1)
+        .padrao(QStringLiteral("0"))
+        .texto(QStringLiteral("REGRAQTDFUNCINIPERIODO"), 1000)
+        .texto(QStringLiteral("REGRAQTDFUNCFIMPERIODO"), 1000)
+        .inteiro(QStringLiteral("CODIGOIMPOSTODEC7512016"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTODEC7512016"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTODEC15992018"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTODEC15992018"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFEEF"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFEEF"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFECEP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFECEP"))
+        .inteiroPequeno(QStringLiteral("UNIDADEAPURACAOFACS"))
+        .caractere(QStringLiteral("APURAFETHAB"), 1)
+        .padrao(QStringLiteral("0"))
+        .inteiroPequeno(QStringLiteral("CODIGOMOEDAFETHAB"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFETHAB"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFETHAB"))
+        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFETHAB"))
+        .caractere(QStringLiteral("APURAPRODEIC"), 1)
+        .padrao(QStringLiteral("0"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNDEIC"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNDEIC"))
+        .decimal(QStringLiteral("ALIQFUNDEIC"), 18, 2)
+        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFUNDEIC"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNDED"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNDED"))
+        .decimal(QStringLiteral("ALIQFUNDED"), 18, 2)
+        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFUNDED"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNDESTEC"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNDESTEC"))
+        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFUNDESTEC"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFDR"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFDR"));
+});
+}  // namespace

@@ -1,0 +1,17 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated ICMS option rows of the establishments of the states without an option table of their own
+// ("Demais Estados"): the common columns, the CIAP period and an accounting table. The row in force at a date
+// is the newest one not after it; APURAICMSOUTROS '0' closes the option.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::PadroesOpcaoICMS padroes;
+    padroes.regimeApuracao = 2;
+    padroes.porteEmpresa = 4;
+    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("OUTROS"), padroes)
+        .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
+        .padrao(2)
+        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"));
+});
+}  // namespace

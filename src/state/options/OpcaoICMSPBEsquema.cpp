@@ -1,0 +1,18 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated ICMS option rows of the establishments of Paraiba: the common columns with the state's own
+// meaning of regime and establishment kind. The row in force at a date is the newest one not after it;
+// APURAICMSPB '0' closes the option.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::PadroesOpcaoICMS padroes;
+    padroes.regimeApuracao = 2;
+    padroes.porteEmpresa = 3;
+    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PB"), padroes)
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNCEPICMS"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNCEPICMS"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNCEPDIFA"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNCEPDIFA"));
+});
+}  // namespace

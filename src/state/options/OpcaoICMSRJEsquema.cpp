@@ -1,0 +1,38 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated ICMS option rows of the establishments of Rio de Janeiro: the import ICMS, FECP, rate-variation,
+// ST-FECP, FOT and FEEF tax codes and the CIAP period. The row in force at a date is the newest one not after
+// it; APURAICMSRJ '0' closes the option.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::PadroesOpcaoICMS padroes;
+    padroes.regimeApuracao = 1;
+    padroes.porteEmpresa = 4;
+    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RJ"), padroes)
+        .caractere(QStringLiteral("ESTABPRINCIPALESTADO"), 1)
+        .caractere(QStringLiteral("ESTABUNICONACIONAL"), 1)
+        .texto(QStringLiteral("GERARDETREGE116PORNF"), 1)
+        .padrao(QStringLiteral("0"))
+        .texto(QStringLiteral("CREDPRESTRANSP"), 1)
+        .padrao(QStringLiteral("0"))
+        .inteiroPequeno(QStringLiteral("TIPOSUBTRIBUT"))
+        .padrao(0)
+        .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
+        .padrao(2)
+        .inteiro(QStringLiteral("CODIGOIMPOSTOICMSIMP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOICMSIMP"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFECP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFECP"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOVARIAALIQ"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOVARIAALIQ"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOICMSSTFECP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOICMSSTFECP"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOIMPORTACAO"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOIMPORTACAO"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOICMSFOT"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOICMSFOT"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFEEF"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFEEF"));
+});
+}  // namespace

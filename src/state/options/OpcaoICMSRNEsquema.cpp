@@ -1,0 +1,16 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated ICMS option rows of the establishments of Rio Grande do Norte: the kind of fiscal report.
+// The row in force at a date is the newest one not after it; APURAICMSRN '0' closes the option.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::PadroesOpcaoICMS padroes;
+    padroes.regimeApuracao = 2;
+    padroes.porteEmpresa = 3;
+    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RN"), padroes)
+        .inteiroPequeno(QStringLiteral("INFORMATIVOFISCAL"))
+        .inteiro(QStringLiteral("CODIGOIMPOSTOFECOP"))
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFECOP"));
+});
+}  // namespace

@@ -1,0 +1,17 @@
+#include "framework/db/Esquema.h"
+#include "framework/fiscal/EsquemaOpcao.h"
+
+// The dated ICMS option rows of the establishments of Sergipe: the common columns and the presumed transport
+// credit (no observation). The row in force at a date is the newest one not after it; APURAICMSSE '0' closes
+// the option.
+namespace {
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    Vorbfiscal::PadroesOpcaoICMS padroes;
+    padroes.regimeApuracao = 2;
+    padroes.porteEmpresa = 4;
+    padroes.observacao = false;
+    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("SE"), padroes)
+        .texto(QStringLiteral("CREDPRESTRANSPORTES"), 1)
+        .padrao(QStringLiteral("0"));
+});
+}  // namespace
