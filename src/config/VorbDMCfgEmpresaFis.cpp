@@ -10,6 +10,7 @@
 #include "framework/data/VariaveisExternas.h"
 #include "framework/db/Nutilsequence.h"
 #include "framework/fiscal/ControleEstab.h"
+#include "framework/fiscal/RegraBaseCalculo.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMCfgEmpresaFis)
@@ -243,6 +244,16 @@ void TVorbDMCfgEmpresaFis::ValidarDado() {
     if (!cnes.isEmpty() && cds.FieldByName(u"DMED").AsString() == QLatin1String("1") && cnes.size() != 7)
         throw EnField(QStringLiteral("CODIGOCNES"),
                       QStringLiteral("O código CNES deve ser composto por 7 caracteres!"));
+    // The stock value of a product is computed from the amounts of its lines.
+    const TnField& regraEstoque = cds.FieldByName(u"REGRAVALORESTOQUE");
+    const QString formula = regraEstoque.AsString().trimmed();
+    if (!formula.isEmpty()) {
+        TnDMRegraBaseCalculo regra;
+        regra.RegistrarFISProd();
+        if (!regra.ValidarFormulaFISProd(formula))
+            throw EnField(regraEstoque.FieldName(),
+                          regraEstoque.DisplayLabel() + QStringLiteral(" inválida !"));
+    }
 }
 
 void TVorbDMCfgEmpresaFis::nClientDataSetNewRecord(TnClientDataSet& dataSet) {

@@ -69,6 +69,23 @@ TEST_F(CfgEmpresaFis, TheCnesHasSevenCharactersWhenTheCompanyReportsDmed) {
     EXPECT_FALSE(modulo->EdEnabledField(QStringLiteral("CODIGOANS")));
 }
 
+TEST_F(CfgEmpresaFis, TheStockValueRuleIsAFormulaOverTheProductsAmounts) {
+    novaLinha();
+    campo(u"USACONTROLEESTOQUE").SetAsString(QStringLiteral("1"));
+    for (const char* aceita : {"", "  bsICMS + vlrIPI - iseISS ", "(bsIPI+outICMS)*1,1"}) {
+        campo(u"REGRAVALORESTOQUE").SetAsString(QString::fromUtf8(aceita));
+        EXPECT_EQ(erroDe([&] { modulo->ValidarDado(); }).mensagem, QString()) << aceita;
+    }
+    // The document's own values are not a product's.
+    for (const char* recusada : {"vlrContabil", "bsICMS+", "bsICMS*(2"}) {
+        campo(u"REGRAVALORESTOQUE").SetAsString(QString::fromUtf8(recusada));
+        const Erro erro = erroDe([&] { modulo->ValidarDado(); });
+        EXPECT_EQ(erro.campo, QStringLiteral("REGRAVALORESTOQUE")) << recusada;
+        EXPECT_EQ(erro.mensagem, QStringLiteral("Regra Produto inválida !")) << recusada;
+    }
+    cds().Cancel();
+}
+
 TEST_F(CfgEmpresaFis, StockControlOffClearsItsFieldsAndKeepsTwoDecimals) {
     novaLinha();
     campo(u"USACONTROLEESTOQUE").SetAsString(QStringLiteral("1"));

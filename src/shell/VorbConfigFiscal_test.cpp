@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/db/TnDMSQLDataSet.h"
 #include "framework/registers/CadastroTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
@@ -27,6 +28,44 @@ TEST_F(ConfigFiscal, NoIntegrationSwitchNoQuestion) {
     RespostasDialogo respostas;  // any question would fail the test
     VorbConfigFiscal::VerificarConfigFiscalDos();
     EXPECT_TRUE(respostas.textosPerguntas().isEmpty());
+}
+
+// The old character-mode switch: asked only when it is exactly '1'; "Sim" turns it off and says
+// so, any other answer keeps it and asks again at the next start.
+TEST_F(ConfigFiscal, IntegrationSwitchIsTurnedOffOnlyWhenTheUserAgrees) {
+    struct Caso {
+        const char* valor;     // nullptr: null
+        const char* resposta;  // nullptr: no question expected
+        const char* valorDepois;
+    };
+    const Caso casos[] = {
+        {nullptr, nullptr, nullptr},
+        {"0", nullptr, "0"},
+        {"1", "Não", "1"},
+        {"1", "Sim", "0"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.valor ? caso.valor : "null");
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("update OPCAOSISTEMA set USAINTEGRACAODOSWIN = %1 where CHAVE = '1'")
+                .arg(caso.valor ? QStringLiteral("'%1'").arg(QLatin1String(caso.valor))
+                                : QStringLiteral("null")));
+        RespostasDialogo respostas;
+        if (caso.resposta) {
+            respostas.responder(QString::fromUtf8(caso.resposta), VorbConfigFiscal::PerguntaIntegracaoDos);
+            if (QByteArray(caso.resposta) == "Sim")
+                respostas.responder(QStringLiteral("Ok"), VorbConfigFiscal::ConfiguracaoAtualizada);
+        }
+        VorbConfigFiscal::VerificarConfigFiscalDos();
+        EXPECT_EQ(respostas.textosPerguntas().size(), !caso.resposta                       ? 0
+                                                      : QByteArray(caso.resposta) == "Sim" ? 2
+                                                                                           : 1);
+        const QVariant depois = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("OPCAOSISTEMA"),
+                                                                QStringLiteral("USAINTEGRACAODOSWIN"),
+                                                                QStringLiteral("CHAVE='1'"));
+        EXPECT_EQ(depois.isNull() ? QString() : depois.toString().trimmed(),
+                  caso.valorDepois ? QString::fromLatin1(caso.valorDepois) : QString());
+    }
 }
 
 }  // namespace

@@ -690,23 +690,22 @@ void TVorbSMenu::ConfigurarVisualControleLcto() {
 
 void TVorbSMenu::itemDemonstrativoECF(const QString& nomeAcao) {
     if (nomeAcao.isEmpty() || !FindAction(nomeAcao)) return;
-    QAction* item = nullptr;
-    QAction* efd = nullptr;
-    for (QAction* existente : popupDemo_->actions()) {
-        if (semMarca(existente->text()) == CaptionItemECF) item = existente;
-        if (semMarca(existente->text()) == QStringLiteral("EFD Contribuições")) efd = existente;
-    }
-    if (!item) {
-        item = new QAction(CaptionItemECF, popupDemo_);
-        connect(item, &QAction::triggered, this,
-                [this, item] { executarAcao(item->property(PropriedadeAcao).toString()); });
-    }
-    item->setProperty(PropriedadeAcao, nomeAcao);
-    item->setObjectName(nomeAcao);
-    item->setText(CaptionItemECF);
+    // Bound like every other item of the menu (image, enabled state follow the action): a new
+    // statement replaces the item, with the same caption, after the EFD statement when there is one.
+    for (QAction* existente : popupDemo_->actions())
+        if (semMarca(existente->text()) == CaptionItemECF) {
+            popupDemo_->removeAction(existente);
+            existente->deleteLater();
+        }
+    QAction* item = itemAcao(*popupDemo_, nomeAcao, CaptionItemECF, nullptr);
     popupDemo_->removeAction(item);
     const QList<QAction*> itens = popupDemo_->actions();
-    const int posicao = efd ? static_cast<int>(itens.indexOf(efd)) + 1 : 4;
+    int posicao = 4;
+    for (int i = 0; i < itens.size(); ++i)
+        if (semMarca(itens.at(i)->text()) == QStringLiteral("EFD Contribuições")) {
+            posicao = i + 1;
+            break;
+        }
     popupDemo_->insertAction(posicao < itens.size() ? itens.at(posicao) : nullptr, item);
 }
 

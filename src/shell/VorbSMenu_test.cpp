@@ -168,6 +168,54 @@ TEST_F(JanelaPrincipal, PeriodSelectionShowsThePeriodAndTheRegimeTabs) {
     EXPECT_NE(form_.TelaAberta(QStringLiteral("TVorbDMOpcaoICMSSC")), nullptr);
 }
 
+// The ECF item of the statements menu is bound to the statement that fits the company, like the
+// other items: it follows that action's state, and a new lookup rebinds it in its place.
+TEST_F(JanelaPrincipal, EcfStatementItemFollowsItsAction) {
+    nDMSelecao().DefinirEmpresa(1);
+    nDMSelecao().DefinirEstab(1);
+    selecionarPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    auto itensECF = [this] {
+        QList<QAction*> itens;
+        for (QAction* item : form_.nPopupMenuDemo().actions())
+            if (item->text() == QStringLiteral("ECF (IRPJ e CSLL)")) itens << item;
+        return itens;
+    };
+    ASSERT_EQ(itensECF().size(), 1);
+    EXPECT_EQ(itensECF().at(0)->objectName(), QStringLiteral("actTVorbDPGerarECFLucroPres"));
+    form_.EdEnabledAction(QStringLiteral("actTVorbDPGerarECFLucroPres"), false);
+    EXPECT_FALSE(itensECF().at(0)->isEnabled());
+
+    form_.MostrarOpcao();
+    ASSERT_EQ(itensECF().size(), 1);
+    EXPECT_FALSE(itensECF().at(0)->isEnabled());
+    EXPECT_EQ(form_.nPopupMenuDemo().actions().indexOf(itensECF().at(0)), 1);  // after "EFD Contribuições"
+}
+
+// A tab none of whose screens exists keeps its section titles; only the first has the close
+// button, and it closes the panel.
+TEST_F(JanelaPrincipal, SectionTitlesStayWithoutShortcutsAndTheFirstCloses) {
+    form_.FormActivate();
+    QWidget* ciap = form_.TabSheet(QStringLiteral("CIAP"));
+    ASSERT_NE(ciap, nullptr);
+    QStringList titulos;
+    for (QLabel* rotulo : ciap->findChildren<QLabel*>()) {
+        EXPECT_FALSE(rotulo->property("vorbAcao").isValid()) << rotulo->text().toStdString();
+        if (!rotulo->text().isEmpty()) titulos << rotulo->text();
+    }
+    EXPECT_EQ(titulos, (QStringList{" Configurações", " Cadastro", " Apuração", " Relatórios"}));
+    const QList<QToolButton*> fechar = ciap->findChildren<QToolButton*>(QStringLiteral("btnFecharOpcao"));
+    ASSERT_EQ(fechar.size(), 1);
+
+    nDMSelecao().DefinirEmpresa(1);
+    nDMSelecao().DefinirEstab(1);
+    selecionarPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    const int fechado = form_.pOpcao().x();
+    form_.ExpandOpcao();
+    ASSERT_EQ(form_.pcOpcao().x(), fechado - 250);
+    fechar.at(0)->click();
+    EXPECT_EQ(form_.pcOpcao().x(), fechado);
+}
+
 TEST_F(JanelaPrincipal, TopMenusComeInTheProgramsOrder) {
     QStringList titulos;
     for (QAction* item : form_.menuBar()->actions()) titulos << item->menu()->title();

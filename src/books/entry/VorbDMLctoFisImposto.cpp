@@ -22,6 +22,7 @@
 #include "framework/fiscal/ControleISSQN.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/FuncoesLctoFis.h"
+#include "framework/fiscal/RegraBaseCalculo.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisImposto)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisImposto)
@@ -117,8 +118,19 @@ const char* const colunasTotais[] = {"ValorContabilImposto", "BaseCalculoImposto
                                      "IsentasImposto",       "OutrasImposto",      "ValorExValorAdicional"};
 }  // namespace
 
+TVorbDMLctoFisImposto::TVorbDMLctoFisImposto() = default;
+TVorbDMLctoFisImposto::~TVorbDMLctoFisImposto() = default;
+
+void TVorbDMLctoFisImposto::DataModuleDestroy() {
+    TnDMClientDataSet::DataModuleDestroy();
+    if (FDMRegra) FDMRegra->UnRegistrarFIS();
+    FDMRegra.reset();
+}
+
 void TVorbDMLctoFisImposto::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
+    FDMRegra = std::make_unique<TnDMRegraBaseCalculo>();
+    FDMRegra->RegistrarFIS();
     for (const char* coluna : colunasTotais)
         RegistrarHandler(QStringLiteral("nClientDataSet%1Change").arg(QLatin1String(coluna)),
                          TnHandlerCampo([this](TnField& field) {
@@ -359,6 +371,7 @@ void TVorbDMLctoFisImposto::CarregarCfgDigitacao() {
 void TVorbDMLctoFisImposto::InicializarValoresExternos() {
     FValorExternoAtualizado = false;
     FApuraFunRural = FApuraIPI = FBloquearIPI = false;
+    FCFOPTransporte = FCFOPEnergiaEletrica = FCFOPComunicacao = false;
     FCFOPcomIPI = 0;
     FTotalValorContabil = FTotalValorContabilICMS = FTotalValorContabilISS = FTotalValorContabilIPI = 0;
     FTotalValorImpostoICMS = FTotalValorImpostoISS = FTotalValorIsentasICMS = FTotalValorIsentasISS = 0;
@@ -393,6 +406,10 @@ void TVorbDMLctoFisImposto::AtualizarValoresExternos() {
         }
         if (configuracao.AsBoolean(empresa, estab, cfop, QStringLiteral("ApuraFunRural")))
             FApuraFunRural = true;
+        const int cfop4 = QString::number(cfop).left(4).toInt();
+        if (!FCFOPTransporte) ChecarCFOPTransporte(cfop4);
+        if (!FCFOPEnergiaEletrica) ChecarCFOPEnergiaEletrica(cfop4);
+        if (!FCFOPComunicacao) ChecarCFOPComunicacao(cfop4);
         FTotalValorContabil += contabil;
         const bool icms = tipo == 1 || tipo == 3;
         const bool iss = tipo == 2 || tipo == 3;
@@ -434,7 +451,25 @@ VORB_VALOR_EXTERNO(bool, ApuraIPI)
 VORB_VALOR_EXTERNO(bool, ApuraFunRural)
 VORB_VALOR_EXTERNO(int, CFOPcomIPI)
 VORB_VALOR_EXTERNO(bool, BloquearIPI)
+VORB_VALOR_EXTERNO(bool, CFOPTransporte)
+VORB_VALOR_EXTERNO(bool, CFOPEnergiaEletrica)
+VORB_VALOR_EXTERNO(bool, CFOPComunicacao)
 #undef VORB_VALOR_EXTERNO
+
+void TVorbDMLctoFisImposto::ChecarCFOPTransporte(int _ACodigoCFOP) {
+    const QList<int>& lista = FOrigemLcto == QLatin1Char('A') ? Vorbsconsts::LstCFOPTransporteEnt()
+                                                              : Vorbsconsts::LstCFOPTransporteSai();
+    FCFOPTransporte = lista.contains(_ACodigoCFOP);
+}
+
+void TVorbDMLctoFisImposto::ChecarCFOPEnergiaEletrica(int _ACodigoCFOP) {
+    FCFOPEnergiaEletrica =
+        FOrigemLcto == QLatin1Char('B') && Vorbsconsts::LstCFOPEnergiaEletrica().contains(_ACodigoCFOP);
+}
+
+void TVorbDMLctoFisImposto::ChecarCFOPComunicacao(int _ACodigoCFOP) {
+    FCFOPComunicacao = Vorbsconsts::LstCFOPComunicacao().contains(_ACodigoCFOP);
+}
 
 void TVorbDMLctoFisImposto::AtualizarPK() {
     FChavesPK.clear();
@@ -759,14 +794,46 @@ void TVorbDMLctoFisImposto::focarExclusaoOuTabela() {
                                         : QStringLiteral("CodigoTabCtbFis"));
 }
 
+void TVorbDMLctoFisImposto::PrepararValorRegra() {
+    const TnClientDataSet& cds = nClientDataSet();
+    const auto valor = [&](const char* campo) { return cds.FieldByName(QLatin1String(campo)).AsFloat(); };
+    const double contabil = valor("ValorContabilImposto");
+    for (const QString& nome : TnDMRegraBaseCalculo::VariaveisFIS()) FDMRegra->SetValor(nome, 0);
+    FDMRegra->SetValor(QStringLiteral("vlrContabil"), contabil);
+    const auto imposto = [&](const QString& sufixo) {
+        FDMRegra->SetValor(QStringLiteral("vlrCont") + sufixo, contabil);
+        FDMRegra->SetValor(QStringLiteral("bs") + sufixo, valor("BaseCalculoImposto"));
+        FDMRegra->SetValor(QStringLiteral("vlr") + sufixo, valor("ValorImposto"));
+        FDMRegra->SetValor(QStringLiteral("ise") + sufixo, valor("IsentasImposto"));
+        FDMRegra->SetValor(QStringLiteral("out") + sufixo, valor("OutrasImposto"));
+    };
+    switch (cds.FieldByName(u"TipoImposto").AsInteger()) {
+        case 1:
+            imposto(QStringLiteral("ICMS"));
+            break;
+        case 2:
+            imposto(QStringLiteral("ISS"));
+            break;
+        case 3:
+            // The ISS side takes the values; ICMS books the whole value as other.
+            FDMRegra->SetValor(QStringLiteral("vlrContICMS"), contabil);
+            FDMRegra->SetValor(QStringLiteral("outICMS"), contabil);
+            imposto(QStringLiteral("ISS"));
+            break;
+        default:
+            break;
+    }
+}
+
 double TVorbDMLctoFisImposto::ExecutarFormula(const QString& _AFormula) {
-    // No calculation-rule engine is part of the program yet: a configured rule cannot be run.
-    throw EnError(
-        QString::fromUtf8(
-            "Ocorreu um problema ao executar a fórmula para este campo.\r\nMensagem Original: ") +
-        QString::fromUtf8("a fórmula \"%1\" não pode ser calculada: o motor de regras de cálculo não está "
-                          "disponível.")
-            .arg(_AFormula));
+    try {
+        PrepararValorRegra();
+        return FDMRegra->ExecutarFormulaFIS(_AFormula);
+    } catch (const EnError& erro) {
+        throw EnError(QString::fromUtf8("Ocorreu um problema ao executar a fórmula para este campo.\r\n"
+                                        "Mensagem Original: ") +
+                      erro.message());
+    }
 }
 
 void TVorbDMLctoFisImposto::RecalcularValorImposto(TnField& field) {

@@ -11,6 +11,7 @@
 #include "framework/data/TnDMClientDataSet.h"
 
 class DescricaoModulo;
+class TnDMRegraBaseCalculo;
 
 // The per-CFOP tax grid of one fiscal document: in-memory lines per CFOP, tax kind (1 ICMS,
 // 2 ISS, 3 ISS/ICMS) and rate, with the accounting value of that part of the document and its
@@ -24,7 +25,10 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
                                  const TnPerModulos& modulos, const TnClasseAcao& classe);
     static QString PegarVerificaSelecao();
 
+    TVorbDMLctoFisImposto();
+    ~TVorbDMLctoFisImposto() override;
     void DataModuleCreate() override;
+    void DataModuleDestroy() override;
     void Refresh() override;
     void LimparChaveConfig() override;
     void ConfigurarCampo(const TnSender& sender) override;
@@ -110,8 +114,10 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     void RecalcularValorImposto(TnField& field);
     // Proposes the CFOP's accounting table (when the establishment posts to accounting).
     void SugerirTabCtb(bool selecionar);
-    // The value of a rule formula over the current line.
+    // The value of a rule formula over the current line (its values as the rule's document
+    // and ICMS or ISS amounts).
     double ExecutarFormula(const QString& _AFormula);
+    void PrepararValorRegra();
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
 
     // ---- What the documents read of the lines ----
@@ -134,6 +140,15 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     int CFOPcomIPI();
     // More than one distinct CFOP (first four digits) assesses IPI.
     bool BloquearIPI();
+    // Some line has a transport CFOP of the document's origin, an electric-energy CFOP (exits) or
+    // a communication CFOP.
+    bool CFOPTransporte();
+    bool CFOPEnergiaEletrica();
+    bool CFOPComunicacao();
+    // Set the matching flag for a CFOP of four digits.
+    void ChecarCFOPTransporte(int _ACodigoCFOP);
+    void ChecarCFOPEnergiaEletrica(int _ACodigoCFOP);
+    void ChecarCFOPComunicacao(int _ACodigoCFOP);
 
     // Rebuilds the copy of the lines' keys that refuses duplicates.
     void AtualizarPK();
@@ -179,6 +194,9 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     bool FApuraIPI = false;
     bool FBloquearIPI = false;
     int FCFOPcomIPI = 0;
+    bool FCFOPTransporte = false;
+    bool FCFOPEnergiaEletrica = false;
+    bool FCFOPComunicacao = false;
     double FTotalValorContabil = 0;
     double FTotalValorContabilICMS = 0;
     double FTotalValorContabilISS = 0;
@@ -203,4 +221,5 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     int FOldTipoImposto = 0;
     double FValorAliqISSQN = 0;
     std::unique_ptr<TnClientDataSet> FCdsTotal;
+    std::unique_ptr<TnDMRegraBaseCalculo> FDMRegra;
 };

@@ -189,6 +189,11 @@ TEST_F(GradeImpostos, TotalsByTaxAndTheDocumentCheck) {
     EXPECT_TRUE(g.ApuraIPI());
     EXPECT_EQ(g.CFOPcomIPI(), 1101);
     EXPECT_FALSE(g.BloquearIPI());
+    EXPECT_FALSE(g.CFOPTransporte());
+    ASSERT_EQ(lancar(g, {.cfop = 1353, .tipo = 2, .aliquota = 0, .contabil = 0, .base = 0}).mensagem,
+              QString());
+    EXPECT_TRUE(g.CFOPTransporte());
+    EXPECT_FALSE(g.CFOPComunicacao());
 
     g.SetTotalNF(1800);
     EXPECT_EQ(erroDe([&] { g.ValidarDadoExternoLcto(); }).mensagem, QString());
@@ -355,6 +360,28 @@ TEST_F(DigitacaoGrade, ACfopWithoutIcmsSendsTheValueWhereItsDifferenceGoes) {
     EXPECT_EQ(campo(g, "TipoImposto").AsInteger(), 1);
     EXPECT_EQ(campo(g, "ValorContabilImposto").AsFloat(), 0.0);
     EXPECT_EQ(g.Ed().Focado(), QStringLiteral("ValorImposto"));
+    g.nClientDataSet().Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DigitacaoGrade, TheBaseFollowsTheCfopsRuleFormula) {
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEICMS) values (1, 1, "
+        "1102, 'vlrContICMS*0,4')"));
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEICMS) values (1, 1, "
+        "1101, 'vlrContICMS*')"));
+    TVorbDMLctoFisImposto& g = grade();
+    digitarLinha(g, 1102, 250.0);
+    EXPECT_EQ(campo(g, "BaseCalculoImposto").AsFloat(), 100.0);
+    g.nClientDataSet().Cancel();
+    const Erro erro = erroDe([&] { digitarLinha(g, 1101, 250.0); });
+    EXPECT_TRUE(erro.mensagem.startsWith(QString::fromUtf8(
+        "Ocorreu um problema ao executar a fórmula para este campo.\r\nMensagem Original: ")))
+        << erro.mensagem.toStdString();
     g.nClientDataSet().Cancel();
 }
 

@@ -102,6 +102,16 @@ TEST_P(TotalizadorItens, ADiscountOnTheItemsLeavesABalance) {
     EXPECT_EQ(linhaTotal(0), QStringLiteral(";100.00;100.00;10.00;5.00;10.00;-5.00"));
 }
 
+// 0.10 of items plus 0.20 of freight against a line of 0.30 leaves a row balance of a few 1e-17
+// in binary arithmetic: the total row, brought to cents, shows no difference.
+TEST_P(TotalizadorItens, ABalanceBelowHalfACentIsNoDifference) {
+    linha(5102, 18, 0.3);
+    item(GetParam(), 5, 1, {.CodigoProduto = 1, .CodigoCFOP = 5102, .ValorTotal = 0.1, .VlrFrete = 0.2},
+         data);
+    EXPECT_FALSE(calcular().TemDiferencaComNota());
+    EXPECT_EQ(linhaTotal(0), QStringLiteral(";0.10;0.00;0.00;0.00;0.00;0.00"));
+}
+
 TEST(TotalizadorItensEstilo, TheTotalRowAndTheBalanceColumnStandOut) {
     using T = TnTotalizadorItensLctoNota;
     EXPECT_EQ(T::EstiloDaCelula(QStringLiteral("CodigoCFOP"), 2).texto, QStringLiteral("Diferença"));

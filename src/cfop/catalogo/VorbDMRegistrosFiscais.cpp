@@ -287,10 +287,12 @@ void declararRelacaoLimiteUsuario(DescricaoModulo& d) {
         .LinkKeyFields(QString())
         .DicListaProperty({QStringLiteral("LinkKeyFields")});
     d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Dicionario(QStringLiteral("CODIGOESTAB"));
-    d.data(QStringLiteral("DATAINICIALLCTOUSU")).DisplayLabel(QStringLiteral("Data Inicial Lançamentos"));
-    d.data(QStringLiteral("DATAFINALLCTOUSU")).DisplayLabel(QStringLiteral("Data Final Lançamentos"));
-    d.data(QStringLiteral("DATAINICIALDUPUSU")).DisplayLabel(QStringLiteral("Data Inicial Duplicatas"));
-    d.data(QStringLiteral("DATAFINALDUPUSU")).DisplayLabel(QStringLiteral("Data Final Duplicatas"));
+    // The same captions as the establishment configuration, where the limits are kept.
+    d.data(QStringLiteral("DATAINICIALLCTOUSU"))
+        .DisplayLabel(QStringLiteral("Data Inicial Lcto Entrada/Saída"));
+    d.data(QStringLiteral("DATAFINALLCTOUSU")).DisplayLabel(QStringLiteral("Data Final Lcto Entrada/Saída"));
+    d.data(QStringLiteral("DATAINICIALDUPUSU")).DisplayLabel(QStringLiteral("Data Inicial para Duplicatas"));
+    d.data(QStringLiteral("DATAFINALDUPUSU")).DisplayLabel(QStringLiteral("Data Final para Duplicatas"));
 }
 
 const RegistroDescricaoModulo aidf("TVorbDMAIDF", declararAIDF);

@@ -183,6 +183,17 @@ TEST_F(RegistrosFiscais, UserLimitsListTheEstablishmentsConfiguration) {
     ASSERT_EQ(limites.nClientDataSet().RecordCount(), 1);
     EXPECT_EQ(limites.nClientDataSet().FieldByName(u"DATAINICIALLCTOUSU").AsDate(), QDate(2024, 1, 1));
     EXPECT_TRUE(limites.nClientDataSet().FieldByName(u"DATAFINALLCTOUSU").IsNull());
+    // The captions of the establishment configuration, where the limits are kept.
+    const struct {
+        const char16_t* campo;
+        const char* rotulo;
+    } rotulos[] = {{u"DATAINICIALLCTOUSU", "Data Inicial Lcto Entrada/Saída"},
+                   {u"DATAFINALLCTOUSU", "Data Final Lcto Entrada/Saída"},
+                   {u"DATAINICIALDUPUSU", "Data Inicial para Duplicatas"},
+                   {u"DATAFINALDUPUSU", "Data Final para Duplicatas"}};
+    for (const auto& rotulo : rotulos)
+        EXPECT_EQ(limites.nClientDataSet().FieldByName(rotulo.campo).DisplayLabel(),
+                  QString::fromUtf8(rotulo.rotulo));
     limites.Refresh();
     EXPECT_EQ(limites.nClientDataSet().RecordCount(), 1);
 }

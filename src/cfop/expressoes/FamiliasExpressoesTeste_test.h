@@ -110,14 +110,6 @@ class FamiliasExpressoesTeste : public TestDatabase {
         }
     }
 
-    // Tables of other subsystems that the functions read but the schema may not declare yet: the
-    // test creates them with the columns it writes, so the function runs against a real table.
-    static void garantirTabela(const char* tabela, const char* colunas) {
-        if (EsquemaRegistrado().definicao(QLatin1String(tabela))) return;
-        nDMConexao().Executar(
-            QStringLiteral("create table %1 (%2)").arg(QLatin1String(tabela), QLatin1String(colunas)));
-    }
-
     static QVariant avaliar(const QString& expressao) {
         ContextoValores contexto;
         return AvaliarExpressao(expressao, contexto);

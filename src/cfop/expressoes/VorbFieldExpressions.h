@@ -96,6 +96,8 @@ class TVorbFieldExpressions : public TnBaseFieldExpressions {
     QVariant EMPRESAAPURAIPI(const QStringList& _AParams);
     QVariant HABILITAFORMARECDEBITOSCP(const QStringList& _AParams);
     QVariant UTILIZAAUTCODIGOSPR(const QStringList& _AParams);
+    // Not defined yet: the first two ask the per-state adjustment-code control, the third the
+    // EFD ICMS/IPI option reader; the framework offers neither yet.
     QVariant HABILITARCODIGOAJUSTE(const QStringList& _AParams);
     QVariant HABILITARCODIGOAJUSTEAMDEBESPECIAL(const QStringList& _AParams);
     QVariant HABILITARINFCOMPL0450(const QStringList& _AParams);
@@ -118,6 +120,8 @@ class TVorbFieldExpressions : public TnBaseFieldExpressions {
     QVariant CALCULARVALORESDETALHAMENTORT(const QStringList& _AParams);
     QVariant CALCULARBASEIBSCBSRT(const QStringList& _AParams);
     QVariant CALCULARVALORIMPOSTOCOMPLEMENTAR(const QStringList& _AParams);
+    // Not defined yet: the calculator is built (VorbFieldExpressionsProdutorRural.h), the rate
+    // tables of purchases from rural producers are not.
     QVariant AQUISICAOPRODUTORRURAL(const QStringList& _AParams);
 
     // Reduction Z and duplicata totals: a family file of its own
@@ -181,6 +185,8 @@ class TVorbFieldExpressions : public TnBaseFieldExpressions {
     QVariant PEGARCLASTRIBIBSCBSPORNCMNBS(const QStringList& _AParams);
 
     // Option, regime and state-rule tests: a family file of its own
+    // Not defined yet, with PEGARFUNDAMENTACAOLEGAL: the SP operation-code lists and the legal
+    // basis pairs are constants of the shared fiscal library, which does not hold them yet.
     QVariant PEGARSICMSSPDETINSCR(const QStringList& _AParams);
     QVariant PEGARSICMSSPDETNUMERONF(const QStringList& _AParams);
     QVariant PEGARSICMSSPDETVISTO(const QStringList& _AParams);

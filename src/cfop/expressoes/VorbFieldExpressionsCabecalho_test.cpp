@@ -82,6 +82,33 @@ TEST_F(ExpressoesCabecalho, HeaderColumnsBySelector) {
     });
 }
 
+TEST_F(ExpressoesCabecalho, AdvanceValuesComeFromTheDocumentAndItsItemDetail) {
+    sql(QStringLiteral("update LCTOFISENT set CHAVENFEENT = :pChave, POSSUIANTECIPACAO = 1 "
+                       "where CODIGOEMPRESA = 1 and CHAVELCTOFISENT = 10"),
+        {QStringLiteral("42240112345678000195550010000000101000000109")});
+    for (const qint64 chave : {10, 13})
+        sql(QStringLiteral(
+                "insert into LCTOFISENTPRODUTOIVA (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
+                "CODIGOPRODUTO, UNIDADEMEDIDA, CSTIBSCBS, CLASSIFICACAOTRIBIBSCBS, VALORIBS, VALORCBS, "
+                "VALORIMPSEL) values (1, 1, :pChave, 1, 400, 'UN', '000', '000001', 10.5, 20.25, 3)"),
+            {chave});
+    conferir({
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 10, "'ENT'", 0]))",
+         QStringLiteral("42240112345678000195550010000000101000000109")},
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 10, "'ENT'", 1]))", 1000.0},
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 10, "ENT", 2]))", 10.5},
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 10, "'ENT'", 3]))", 20.25},
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 10, "'ENT'", 4]))", 3.0},
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 10, "'ENT'", 5]))", 1},
+        // a document not marked as paid in advance
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 13, "'ENT'", 5]))", 0},
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 13, "'ENT'", 0]))", QString()},
+        // without item detail the document gives nothing
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 12, "'ENT'", 1]))", QString()},
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 2, 10, "'ENT'", 1]))", QString()},
+    });
+}
+
 TEST_F(ExpressoesCabecalho, StrictDirectionAndNamedBooksFailTheCall) {
     for (const char* texto : {R"(EXTERNO("PEGARCDMODELO", ["E", 1, 1, 10]))",
                               R"(EXTERNO("PEGARCAMPOSCABECALHO", [1, 1, 10, 0, ""]))",

@@ -10,29 +10,7 @@ QVariant t(const char* texto) {
     return QString::fromUtf8(texto);
 }
 
-class CalculosExpressoesTest : public FamiliasExpressoesTeste {
-  protected:
-    // The item tables beside the entry and exit items that the IBS/CBS base subtracts, created when
-    // their owners have not declared them yet.
-    static void garantirTabelasDoItem() {
-        for (const char* livro : {"ENT", "SAI"}) {
-            const QString prefixo = QStringLiteral("LCTOFIS") + QLatin1String(livro);
-            const QString chaveItem =
-                QStringLiteral(
-                    "CODIGOEMPRESA smallint, CHAVELCTOFIS%1 bigint, CODIGOPRODUTO bigint, "
-                    "SEQ smallint, ")
-                    .arg(QLatin1String(livro));
-            const std::pair<const char*, const char*> tabelas[] = {
-                {"PISCOFINS", "VALORPIS numeric(18,2), VALORCOFINS numeric(18,2)"},
-                {"DIFAL", "VLRICMSINTUFDEST numeric(18,2), VLRICMSFCPUFDEST numeric(18,2)"},
-                {"SPEDC191", "VALORFCPICMS numeric(18,2)"},
-                {"PRODUTOICMSMONO", "VALORICMSDIFERIDO numeric(18,2)"}};
-            for (const auto& [sufixo, valores] : tabelas)
-                garantirTabela((prefixo + QLatin1String(sufixo)).toUtf8().constData(),
-                               (chaveItem + QLatin1String(valores)).toUtf8().constData());
-        }
-    }
-};
+class CalculosExpressoesTest : public FamiliasExpressoesTeste {};
 
 TEST_F(CalculosExpressoesTest, ValoresBasesEDatasLimite) {
     verificar({
@@ -167,7 +145,6 @@ TEST_F(CalculosExpressoesTest, AntecipacaoParcialDaBahia) {
 }
 
 TEST_F(CalculosExpressoesTest, BaseIBSCBSDoItemDoDocumento) {
-    garantirTabelasDoItem();
     inserir("PESSOA", {{"CODIGOPESSOA", 30},
                        {"NOMEPESSOA", QStringLiteral("Fornecedor")},
                        {"SIGLAESTADO", QStringLiteral("SC")}});

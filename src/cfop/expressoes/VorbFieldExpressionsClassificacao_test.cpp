@@ -40,8 +40,10 @@ TEST_F(ClassificacaoExpressoesTest, RelacaoIBSCBSDoNCMOuNBS) {
 }
 
 TEST_F(ClassificacaoExpressoesTest, AjustesTTDCESTEGrupoDaOperacao) {
-    garantirTabela("CEST", "NUMEROCEST varchar(10), CODIGOCEST varchar(10)");
-    inserir("CEST", {{"NUMEROCEST", QStringLiteral("0100100")}, {"CODIGOCEST", QStringLiteral("01.001.00")}});
+    // two internal keys of one number: the lowest answers
+    inserir("CEST", {{"CODIGOCEST", 17}, {"NUMEROCEST", QStringLiteral("01.001.00")}});
+    inserir("CEST", {{"CODIGOCEST", 12}, {"NUMEROCEST", QStringLiteral("01.001.00")}});
+    inserir("CEST", {{"CODIGOCEST", 5}, {"NUMEROCEST", QStringLiteral("01.002.00")}});
     inserir("EFDAJUSTEPISCOFINS", {{"CODIGOEMPRESA", 1},
                                    {"CODIGOESTAB", 1},
                                    {"SEQ", 5},
@@ -76,8 +78,8 @@ TEST_F(ClassificacaoExpressoesTest, AjustesTTDCESTEGrupoDaOperacao) {
                             {"DESCROPERACAOFIS", QStringLiteral("Operação de teste")},
                             {"CODIGOGRUOPERACAOFIS", 10}});
     verificar({
-        {R"(EXTERNO("PEGARCODIGOCEST", ["0100100"]))", t("01.001.00")},
-        {R"(EXTERNO("PEGARCODIGOCEST", ["0100199"]))", t("")},
+        {R"(EXTERNO("PEGARCODIGOCEST", ["01.001.00"]))", t("12")},
+        {R"(EXTERNO("PEGARCODIGOCEST", ["01.001.99"]))", t("")},
         {R"(EXTERNO("PEGARALIQAJUSTEPIS", [1, 1, 5]))", t("1,65")},
         {R"(EXTERNO("PEGARALIQAJUSTECOFINS", [1, 1, 5]))", t("7,6")},
         {R"(EXTERNO("PEGARALIQAJUSTEPIS", [1, 1, 6]))", t("")},

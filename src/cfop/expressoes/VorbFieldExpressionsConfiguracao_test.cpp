@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "cfop/expressoes/ExpressoesTeste_test.h"
 
 namespace {
@@ -103,6 +105,40 @@ TEST_F(ExpressoesConfiguracao, MasterDataLookups) {
     });
     nDMSelecao().DesfazerSelecao();
     conferir({{R"(EXTERNO("PEGARESTADOESTABSELECAO", []))", QString()}});
+}
+
+TEST_F(ExpressoesConfiguracao, RegisterRowsOfActivitiesDueDatesClassificationsAndSelectiveTax) {
+    // the activity of an operation is the one of the validity interval holding the date
+    for (const auto& [inicio, fim, atividade] :
+         {std::tuple{QDate(2024, 1, 1), QDate(2024, 6, 30), 1234},
+          std::tuple{QDate(2024, 7, 1), QDate(2024, 12, 31), 87654321}})
+        sql(QStringLiteral(
+                "insert into CFGOPERACAOCONTRIBUICAOPREV (CODIGOOPERACAOFIS, CODIGOATIVIDADE, "
+                "DATAINICIAL, DATAFINAL, ALIQUOTA) values (5102001, :pAtividade, :pInicio, :pFim, 2)"),
+            {atividade, inicio, fim});
+    sql(QStringLiteral(
+            "insert into IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
+            "PERIODOAPURACAOFINAL, VENCIMENTOQUOTA1) values (1708, 1, :pInicio, :pFim, :pVencimento)"),
+        {QDate(2024, 1, 1), QDate(2024, 12, 31), QDate(2024, 2, 20)});
+    sql(QStringLiteral("insert into CSTIBSCBS (CODIGOCST, CODIGOCLASSTRIB, REDACAO) values "
+                       "('000', '000001', :pRedacao)"),
+        {QStringLiteral("Art. 4º da LC 214/2025")});
+    sql(
+        QStringLiteral("insert into NCMRELACIMPSELETIVO (CODIGONCM, SEQUENCIA, TRIBUTAIMPSELETIVO) values "
+                       "('2203.00.00', 1, 1)"));
+    conferir({
+        {R"(EXTERNO("PEGARCODIGOATIVIDADE", ["5102001", "31/01/2024"]))", QStringLiteral("00001234")},
+        {R"(EXTERNO("PEGARCODIGOATIVIDADE", ["5102001", "30/06/2024"]))", QStringLiteral("00001234")},
+        {R"(EXTERNO("PEGARCODIGOATIVIDADE", ["5102001", "01/07/2024"]))", QStringLiteral("87654321")},
+        {R"(EXTERNO("PEGARCODIGOATIVIDADE", ["5102001", "01/01/2025"]))", QStringLiteral("00000000")},
+        {R"(EXTERNO("PEGARCODIGOATIVIDADE", ["5102002", "31/01/2024"]))", QStringLiteral("00000000")},
+        {R"(EXTERNO("PEGARDATAVENCIMENTOIMPOSTO", [1708, 1]))", QDate(2024, 2, 20)},
+        {R"(EXTERNO("PEGARDATAVENCIMENTOIMPOSTO", [1708, 0]))", QString()},
+        {R"(EXTERNO("PEGAREMBASAMENTOLEGAL", ["000", "000001"]))", QStringLiteral("Art. 4º da LC 214/2025")},
+        {R"(EXTERNO("PEGAREMBASAMENTOLEGAL", ["000", "000002"]))", QString()},
+        {R"(EXTERNO("TEMNCMRELACIMPSELETTIVO", ["2203.00.00"]))", true},
+        {R"(EXTERNO("TEMNCMRELACIMPSELETTIVO", ["2204.00.00"]))", false},
+    });
 }
 
 TEST_F(ExpressoesConfiguracao, EfdReinfLayoutOfTheSystemOptions) {

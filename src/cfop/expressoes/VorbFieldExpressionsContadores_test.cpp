@@ -25,12 +25,6 @@ class ContadoresExpressoesTest : public FamiliasExpressoesTeste {
 };
 
 TEST_F(ContadoresExpressoesTest, ProximosContadoresDaImpressoraFiscal) {
-    garantirTabela(
-        "LCTOFISSAIREDUCAOZ",
-        "CODIGOEMPRESA smallint, CODIGOESTAB smallint, CODIGOIMPRESSORAFISCAL integer, "
-        "CODIGOREDUCAOZ integer, DATALCTOFIS date, TOTALBRUTO numeric(18,2), TOTALGERAL numeric(18,2), "
-        "VENDALIQUIDA numeric(18,2), CONTADORREDUCAOZ integer, CONTADORREINICIOOPERACAO integer, "
-        "CUPOMFINAL integer");
     // The restart counter comes from the latest date, not from the highest counter.
     reducao(1, 1, QDate(2024, 3, 2), 41, 3, 180);
     reducao(1, 2, QDate(2024, 3, 1), 40, 2, 100);
@@ -96,11 +90,6 @@ TEST_F(ContadoresExpressoesTest, UnidadesImobiliariasEEmpreendimentos) {
 }
 
 TEST_F(ContadoresExpressoesTest, DimobEBaseINSSRetida) {
-    garantirTabela(
-        "LCTOFISSAIRETIDO",
-        "CODIGOEMPRESA smallint, CODIGOESTAB smallint, CHAVELCTOFISSAI bigint, VALORIRRF numeric(18,2)");
-    garantirTabela("LCTOFISENTRETIDO",
-                   "CODIGOEMPRESA smallint, CHAVELCTOFISENT bigint, BASECALCULOINSS numeric(18,2)");
     inserir("PESSOA", {{"CODIGOPESSOA", 20},
                        {"NOMEPESSOA", QStringLiteral("Construtora")},
                        {"TIPOINSCR", 2},

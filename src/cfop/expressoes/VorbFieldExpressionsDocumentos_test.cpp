@@ -124,6 +124,19 @@ TEST_F(ExpressoesDocumentos, NumberSeriesAndItemsOfADocument) {
     });
 }
 
+TEST_F(ExpressoesDocumentos, RuralProducerBehindTheSupplierOfAnEntry) {
+    sql(QStringLiteral(
+            "insert into PESSOAPRODUTORRURAL (CODIGOPESSOA, CODIGOPESSOAJURIDICA) values (77, :pPessoa)"),
+        {pessoa});
+    conferir({
+        {R"(EXTERNO("BUSCARPESSOAPRODUTORRURAL", [1, 10]))", 77},
+        {R"(EXTERNO("BUSCARPESSOAPRODUTORRURAL", [2, 10]))", QString()},
+        {R"(EXTERNO("BUSCARPESSOAPRODUTORRURAL", [1, 99]))", QString()},
+    });
+    sql(QStringLiteral("delete from PESSOAPRODUTORRURAL"));
+    conferir({{R"(EXTERNO("BUSCARPESSOAPRODUTORRURAL", [1, 10]))", QString()}});
+}
+
 TEST_F(ExpressoesDocumentos, EnergyBillModelCountsFrom2020) {
     conferir({
         {R"(EXTERNO("EHMODELONOTAENERGIAELETRICAENT", [1, 11]))", true},

@@ -13,12 +13,6 @@ class TotaisExpressoesTest : public FamiliasExpressoesTeste {
   protected:
     void SetUp() override {
         FamiliasExpressoesTeste::SetUp();
-        garantirTabela(
-            "LCTOFISSAIREDUCAOZ",
-            "CODIGOEMPRESA smallint, CODIGOESTAB smallint, CODIGOIMPRESSORAFISCAL integer, "
-            "CODIGOREDUCAOZ integer, DATALCTOFIS date, TOTALBRUTO numeric(18,2), TOTALGERAL numeric(18,2), "
-            "VENDALIQUIDA numeric(18,2), CONTADORREDUCAOZ integer, CONTADORREINICIOOPERACAO integer, "
-            "CUPOMFINAL integer");
         reducao(1, QDate(2024, 3, 1), 400, 10000, 380);
         reducao(2, QDate(2024, 3, 2), 500, 10500, 450);
         reducao(3, QDate(2024, 3, 3), 0, 10500, 0);
@@ -51,14 +45,6 @@ TEST_F(TotaisExpressoesTest, VendaLiquidaETotalGeralDaReducaoZ) {
 }
 
 TEST_F(TotaisExpressoesTest, ValorPagoDaParcelaDeDuplicata) {
-    garantirTabela(
-        "DUPLICATAENTPGTO",
-        "CODIGOEMPRESA smallint, CODIGOPESSOA integer, CHAVEDUPLICATAENT bigint, NUMEROPARCELA integer, "
-        "SEQ integer, VALORPAGO numeric(18,2), VALORDESCONTO numeric(18,2)");
-    garantirTabela(
-        "DUPLICATASAIPGTO",
-        "CODIGOEMPRESA smallint, CODIGOESTAB smallint, CHAVEDUPLICATASAI bigint, NUMEROPARCELA integer, "
-        "SEQ integer, VALORPAGO numeric(18,2), VALORDESCONTO numeric(18,2)");
     inserir("DUPLICATAENTPGTO", {{"CODIGOEMPRESA", 1},
                                  {"CODIGOPESSOA", 10},
                                  {"CHAVEDUPLICATAENT", 5},

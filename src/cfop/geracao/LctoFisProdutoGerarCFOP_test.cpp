@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "books/entry/LctoFisTeste_test.h"
+#include "framework/fiscal/OpcaoVigente.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ class GerarCFOP : public LctoFisTeste {
         natureza({.cfop = 5102});
         natureza({.cfop = 5933, .icms = false, .iss = true});
         natureza({.cfop = 5949, .icms = true, .iss = true});
+        natureza({.cfop = 5929, .icms = false, .iss = false});
         natureza({.cfop = 5910, .exValorAdicional = 1, .tabelaContabil = 7});
         natureza({.cfop = 5911, .exValorAdicional = 1, .regraExValorAdicional = "VLRCONTABIL"});
         produto(1);
@@ -95,6 +97,27 @@ TRecProduto doProduto(TRecProduto item, qint64 produto) {
     return item;
 }
 
+// The situation cases below use items of accounting value 115 (total 100, ST 10, IPI 5) over a
+// base of 40: 75 to split, 15 of it ST and IPI. What each line must then hold:
+TRecProduto icmsComResto(int cfop, int cst, double aliquota) {
+    return comSTeIPI(icms(cfop, cst, 100, 40, aliquota), 10, 5);
+}
+TRecProduto issComResto(int cstIss, double aliquota) {
+    return comSTeIPI(iss(cstIss, 100, 40, aliquota), 10, 5);
+}
+LinhaEsperada restoEmOutras(int cfop, int tipo, double aliquota) {
+    return {cfop, tipo, 115, 40, aliquota, 0.4 * aliquota, 0, 75, 0, 0};
+}
+LinhaEsperada restoEmIsentas(int cfop, int tipo, double aliquota) {
+    return {cfop, tipo, 115, 40, aliquota, 0.4 * aliquota, 75, 0, 0, 0};
+}
+LinhaEsperada stIpiEmOutras(int cfop, int tipo, double aliquota) {
+    return {cfop, tipo, 115, 40, aliquota, 0.4 * aliquota, 60, 15, 0, 0};
+}
+LinhaEsperada restoEmNenhuma(int cfop, int tipo, double aliquota) {
+    return {cfop, tipo, 115, 40, aliquota, 0.4 * aliquota, 0, 0, 0, 0};
+}
+
 const std::vector<Caso> casos = {
     {"rates group per CFOP and sort as text: 12 before 18 before 7",
      false,
@@ -165,6 +188,51 @@ const std::vector<Caso> casos = {
          return item;
      }()},
      {{5102, 1, 105, 100, 10, 10, 0, 5, 0, 0}}},
+    {"normal regime: CST 10, 50, 90 other; 20, 30, 41, 51, 70 exempt less ST and IPI; a CSOSN neither",
+     false,
+     {icmsComResto(5102, 10, 1), icmsComResto(5102, 50, 2), icmsComResto(5102, 90, 3),
+      icmsComResto(5102, 220, 4), icmsComResto(5102, 30, 5), icmsComResto(5102, 41, 6),
+      icmsComResto(5102, 51, 7), icmsComResto(5102, 70, 8), icmsComResto(5102, 101, 9)},
+     {restoEmOutras(5102, 1, 1), restoEmOutras(5102, 1, 2), restoEmOutras(5102, 1, 3),
+      stIpiEmOutras(5102, 1, 4), stIpiEmOutras(5102, 1, 5), stIpiEmOutras(5102, 1, 6),
+      stIpiEmOutras(5102, 1, 7), stIpiEmOutras(5102, 1, 8), restoEmNenhuma(5102, 1, 9)}},
+    {"Simples Nacional: CSOSN 101, 201, 202, 900 other; 203, 300, 400 exempt less ST and IPI; CSTs neither",
+     true,
+     {icmsComResto(5102, 101, 1), icmsComResto(5102, 201, 2), icmsComResto(5102, 202, 3),
+      icmsComResto(5102, 900, 4), icmsComResto(5102, 203, 5), icmsComResto(5102, 300, 6),
+      icmsComResto(5102, 400, 7), icmsComResto(5102, 60, 8), icmsComResto(5102, 40, 9)},
+     {restoEmOutras(5102, 1, 1), restoEmOutras(5102, 1, 2), restoEmOutras(5102, 1, 3),
+      restoEmOutras(5102, 1, 4), stIpiEmOutras(5102, 1, 5), stIpiEmOutras(5102, 1, 6),
+      stIpiEmOutras(5102, 1, 7), restoEmNenhuma(5102, 1, 8), restoEmNenhuma(5102, 1, 9)}},
+    {"ISS only: situations 0, 2, 3, 10 and 110 other; 4, 9 and 105 exempt with ST and IPI",
+     false,
+     {issComResto(0, 1), issComResto(2, 2), issComResto(3, 3), issComResto(10, 4), issComResto(110, 5),
+      issComResto(4, 6), issComResto(9, 7), issComResto(105, 8)},
+     {restoEmOutras(5933, 2, 1), restoEmOutras(5933, 2, 2), restoEmOutras(5933, 2, 3),
+      restoEmOutras(5933, 2, 4), restoEmOutras(5933, 2, 5), restoEmIsentas(5933, 2, 6),
+      restoEmIsentas(5933, 2, 7), restoEmIsentas(5933, 2, 8)}},
+    {"kinds: ICMS and ISS takes the larger ISS rate and the CSOSN, ISS only follows the ISS situation "
+     "even under the Simples, a nature of neither tax counts as ICMS",
+     true,
+     {[] {
+          TRecProduto item = icmsComResto(5949, 102, 2);
+          item.BaseCalculoICMS = 30;
+          item.BaseCalculoISS = 10;
+          item.CSTISS = 7;
+          item.AliqISS = 5;
+          return item;
+      }(),
+      [] {
+          TRecProduto item = issComResto(7, 3);
+          item.CSTICMS = 102;
+          return item;
+      }(),
+      [] {
+          TRecProduto item = icmsComResto(5929, 300, 4);
+          item.AliqISS = 6;
+          return item;
+      }()},
+     {stIpiEmOutras(5929, 1, 4), restoEmIsentas(5933, 2, 3), restoEmOutras(5949, 3, 5)}},
 };
 
 TEST_F(GerarCFOP, LinesFromItemsByTheFixedRules) {
@@ -183,18 +251,46 @@ TEST_F(GerarCFOP, AnEmptyListGivesNoLineAndZeroTotals) {
 
 TEST_F(GerarCFOP, MissingPositionOrProductIsRefused) {
     TVorbLctoFisProdutoGerarCFOP& gerador = LctoFisProdutoGerarCFOP();
-    gerador.SetCodigoEmpresa(empresa);
-    gerador.SetCodigoEstab(0);
-    gerador.SetDataLctoFis(QDate(2026, 3, 10));
-    EXPECT_EQ(erroDe([&] { gerador.GerarCFOP({icms(5102, 0, 1, 1, 1)}); }).mensagem,
-              QStringLiteral("TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e "
-                             "DataLctoFis!"));
+    struct Posicao {
+        int empresa, estab;
+        QDate data;
+    };
+    for (const Posicao& p : {Posicao{0, estab, QDate(2026, 3, 10)}, Posicao{empresa, 0, QDate(2026, 3, 10)},
+                             Posicao{empresa, estab, QDate()}}) {
+        gerador.SetCodigoEmpresa(p.empresa);
+        gerador.SetCodigoEstab(p.estab);
+        gerador.SetDataLctoFis(p.data);
+        EXPECT_EQ(
+            erroDe([&] { gerador.GerarCFOP({icms(5102, 0, 1, 1, 1)}); }).mensagem,
+            QStringLiteral("TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e "
+                           "DataLctoFis!"));
+    }
     EXPECT_EQ(
         erroDe([&] {
             gerar({icms(5102, 0, 1, 1, 1), doProduto(icms(5102, 0, 1, 1, 1), 99)});
         }).mensagem,
         QStringLiteral("TManutLctoDMDetalheCFOP :: Produto não encontrado!\r\nEmpresa: 1 \r\nProduto: 99 \r\n"
                        "Por favor, entre em contato com o suporte informando a mensagem acima."));
+}
+
+// Without a reader of its own the generator asks the company's Simples Nacional option in force on
+// the document's date: CSOSN rules while it lasts, CST rules once a newer row ends it.
+TEST_F(GerarCFOP, TheSimplesOptionInForceOnTheDateChoosesTheRules) {
+    for (const auto& [inicio, apura] : {std::pair{QDate(2026, 1, 1), "1"}, std::pair{QDate(2026, 4, 1), "0"}})
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into OPCAOSSIMPLESFEDERAL (CODIGOEMPRESA, DATASSIMPLESFEDERAL, "
+                           "APURASSIMPLESFEDERAL, TIPOEMPRESA) values (:pEmpresa, :pData, :pApura, 2)"),
+            {empresa, inicio, QString::fromLatin1(apura)});
+    Vorbfiscal::AvisarOpcaoAlterada();
+    TVorbLctoFisProdutoGerarCFOP& gerador = LctoFisProdutoGerarCFOP();
+    gerador.SetLeitorSimplesNacional({});
+    gerador.SetCodigoEmpresa(empresa);
+    gerador.SetCodigoEstab(estab);
+    const TListaProdutos itens = {icmsComResto(5102, 60, 1)};  // CST 060, no CSOSN
+    gerador.SetDataLctoFis(QDate(2026, 3, 31));
+    compararLinhas(gerador.GerarCFOP(itens), {restoEmNenhuma(5102, 1, 1)});
+    gerador.SetDataLctoFis(QDate(2026, 4, 1));
+    compararLinhas(gerador.GerarCFOP(itens), {restoEmOutras(5102, 1, 1)});
 }
 
 // The entry utilities complete lines they totalled themselves with the same rules.

@@ -51,9 +51,11 @@ void limpar(Familia familia, const QString& dir, const QString& marca, int empre
             QStringLiteral(" UPDATE %1 SET %2 = 0 where ").arg(tabela(familia, dir), marca) +
             condicaoItem(empresa, estab, chave, seq, dir));
         conexao.Commit(1);
-    } catch (const EnError& erro) {
+    } catch (const std::exception& erro) {
         conexao.RollBack(1);
-        throw EnError(QStringLiteral("Erro ao Atualizar Auditoria: ") + erro.message());
+        const auto* erroSistema = dynamic_cast<const EnError*>(&erro);
+        throw EnError(QStringLiteral("Erro ao Atualizar Auditoria: ") +
+                      (erroSistema ? erroSistema->message() : QString::fromUtf8(erro.what())));
     }
 }
 

@@ -44,6 +44,15 @@ TEST_F(ServicoLctosAuditadosTeste, AnItemWithoutMarksAnswersFalseAndClearingChan
     EXPECT_EQ(quantos(QStringLiteral("AUDITORLCTOFISSAIPISCOFINS"), QStringLiteral("SEQ")), 0);
 }
 
+TEST_F(ServicoLctosAuditadosTeste, AFailedClearingIsRolledBackAndReported) {
+    nDMConexao().ExecuteCommand(QStringLiteral("drop table AUDITORLCTOFISSAIPISCOFINS"));
+    const Erro erro = erroDe([] { servico().AtualizarAuditorSaiPisCofins(1, 1, 5, 2); });
+    EXPECT_TRUE(erro.mensagem.startsWith(QStringLiteral("Erro ao Atualizar Auditoria: ")))
+        << erro.mensagem.toStdString();
+    EXPECT_GT(erro.mensagem.size(), QStringLiteral("Erro ao Atualizar Auditoria: ").size());
+    EXPECT_FALSE(nDMConexao().InTransaction());
+}
+
 TEST_F(ServicoLctosAuditadosTeste, SubstitutionRowsAreFoundByDirection) {
     marcar(QStringLiteral("AUDITORLCTOFISSAISUBSTRIBUT"), QStringLiteral("CHAVELCTOFISSAI"), 3,
            QStringLiteral("AUDITADOSUBTRIB, AUDITADOPRECOPAUTA"), QStringLiteral("1, 1"));

@@ -131,6 +131,23 @@ TEST_P(ServicoNaturezaTeste, AFailedWriteLeavesTheDocumentAsItWas) {
     EXPECT_FALSE(nDMConexao().InTransaction());
 }
 
+// A failure of the generators comes before the write transaction: their own message, unprefixed,
+// and the document untouched.
+TEST_P(ServicoNaturezaTeste, AGeneratorFailureStopsBeforeAnythingIsWritten) {
+    const Livro livro = GetParam();
+    documento(livro, 8, dataDocumento);
+    linhaAntiga(8, dataDocumento);
+    item(livro, 8, 1, itemIPI(5102, 100, 100, 18), dataDocumento);
+    const QVariant antes = cabecalho(8);
+
+    EXPECT_EQ(erroDe([] { recalcular(8, 0, dataDocumento); }).mensagem,
+              QStringLiteral("TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e "
+                             "DataLctoFis!"));
+    EXPECT_EQ(cabecalho(8), antes);
+    ASSERT_EQ(linhasCFOP(livro, 8).size(), 1u);
+    EXPECT_FALSE(nDMConexao().InTransaction());
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, ServicoNaturezaTeste, testing::Values(Livro::Entrada, Livro::Saida),
                          [](const auto& info) { return info.param == Livro::Entrada ? "Entrada" : "Saida"; });
 

@@ -10,6 +10,7 @@
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
+#include "framework/fiscal/RegraBaseCalculo.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMCfgCFOP)
 VORB_REGISTRAR_ACOES(TVorbDMCfgCFOP)
@@ -108,7 +109,7 @@ void DeclararVorbDMCfgCFOP(DescricaoModulo& d) {
     destino("DESTINODIFIPI", "Destino Diferença IPI",
             "Informe o local para destino da diferença do IPI padrão para esta natureza", "ApuraIPI", false);
     d.inteiroPequeno(QStringLiteral("CODIGOHISTFIS"))
-        .DisplayLabel(QStringLiteral("Histórico"))
+        .Dicionario(QStringLiteral("CODIGOHISTFIS"))
         .Hint(QStringLiteral("Informe um código de histórico/observação padrão para esta natureza"));
     d.inteiroPequeno(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
         .Dicionario(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
@@ -117,6 +118,11 @@ void DeclararVorbDMCfgCFOP(DescricaoModulo& d) {
         .DisplayLabel(QStringLiteral("Modelo Documento Fiscal SPED"))
         .Dicionario(QStringLiteral("CDMODELOSPED"))
         .LinkKeyFields(QStringLiteral("CDMODELO"));
+    // The screen shows the fields in groups, one per tax and one for the rest.
+    d.campo(QStringLiteral("ALIQICMS")).CaptionSeparador(QStringLiteral("ICMS"));
+    d.campo(QStringLiteral("ALIQISS")).CaptionSeparador(QStringLiteral("ISS"));
+    d.campo(QStringLiteral("REGRABASEIPI")).CaptionSeparador(QStringLiteral("IPI"));
+    d.campo(QStringLiteral("CODIGOHISTFIS")).CaptionSeparador(QStringLiteral("Outros"));
 }
 
 namespace {
@@ -155,6 +161,7 @@ void TVorbDMCfgCFOP::ValidarDado() {
             QStringLiteral("ALIQISS"),
             QStringLiteral("A alíquota ISS deve estar entre os valores 0,00 e 100,00 ou igual a 999,99"));
     // Rule formulas are stored without blanks, as the rule engine reads them.
+    bool temRegra = false;
     for (int i = 0; i < cds.FieldCount(); ++i) {
         TnField& campo = cds.Fields(i);
         if (!campo.FieldName().contains(QLatin1String("REGRA"), Qt::CaseInsensitive) || campo.IsNull())
@@ -162,7 +169,21 @@ void TVorbDMCfgCFOP::ValidarDado() {
         QString texto = campo.AsString();
         texto.remove(QRegularExpression(QStringLiteral("\\s")));
         if (texto != campo.AsString()) campo.SetValue(texto);
+        temRegra = temRegra || !texto.isEmpty();
     }
+    if (!temRegra) return;
+    // The bases are computed from the document's fiscal values when its lines are typed.
+    TnDMRegraBaseCalculo regra;
+    regra.RegistrarFIS();
+    const struct {
+        const char16_t* campo;
+        const char* mensagem;
+    } regras[] = {{u"REGRABASEICMS", "Problema na fórmula do ICMS!"},
+                  {u"REGRABASEISS", "Problema na fórmula do ISS!"},
+                  {u"REGRABASEIPI", "Problema na fórmula do IPI!"}};
+    for (const auto& r : regras)
+        if (!regra.ValidarFormulaFIS(cds.FieldByName(r.campo).AsString()))
+            throw EnField(QString::fromUtf16(r.campo), QString::fromUtf8(r.mensagem));
 }
 
 void TVorbDMCfgCFOP::nClientDataSetAfterPost(TnClientDataSet& dataSet) {

@@ -68,6 +68,38 @@ TEST_F(CfgCFOPTeste, RulesAreStoredWithoutBlanks) {
               QVariant(QStringLiteral("VLRCONTABIL-VLRIPI")));
 }
 
+TEST_F(CfgCFOPTeste, RuleFormulasMustBeValidOverTheDocumentsFiscalValues) {
+    const struct {
+        const char* icms;
+        const char* iss;
+        const char* ipi;
+        const char* campo;
+        const char* mensagem;
+    } casos[] = {
+        {"vlrContabil-vlrIPI", "vlrContISS*0,5", "(bsIPI)", "", ""},
+        {"vlrContabil-", "", "", "REGRABASEICMS", "Problema na fórmula do ICMS!"},
+        {"vlrICMS", "vlrProduto", "", "REGRABASEISS", "Problema na fórmula do ISS!"},
+        {"", "", "(vlrContabil", "REGRABASEIPI", "Problema na fórmula do IPI!"},
+        // The first faulty one, in the order ICMS, ISS, IPI.
+        {"", "1+", "x", "REGRABASEISS", "Problema na fórmula do ISS!"},
+    };
+    TnDMClientDataSet& modulo = abrir(QStringLiteral("TVorbDMCfgCFOP"));
+    TnClientDataSet& dados = modulo.nClientDataSet();
+    dados.Append();
+    dados.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
+    dados.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
+    dados.FieldByName(u"CODIGOCFOP").SetAsInteger(5102);
+    for (const auto& caso : casos) {
+        dados.FieldByName(u"REGRABASEICMS").SetAsString(QString::fromUtf8(caso.icms));
+        dados.FieldByName(u"REGRABASEISS").SetAsString(QString::fromUtf8(caso.iss));
+        dados.FieldByName(u"REGRABASEIPI").SetAsString(QString::fromUtf8(caso.ipi));
+        const Erro erro = erroDe([&] { modulo.ValidarDado(); });
+        EXPECT_EQ(erro.campo, QString::fromUtf8(caso.campo)) << caso.icms << caso.iss << caso.ipi;
+        EXPECT_EQ(erro.mensagem, QString::fromUtf8(caso.mensagem)) << caso.icms << caso.iss << caso.ipi;
+    }
+    dados.Cancel();
+}
+
 TEST_F(CfgCFOPTeste, TaxFieldsAreEnabledOnlyForTheTaxesTheNatureAssesses) {
     TnDMClientDataSet& modulo = abrir(QStringLiteral("TVorbDMCfgCFOP"));
     TnClientDataSet& dados = modulo.nClientDataSet();

@@ -24,7 +24,8 @@ QList<int> faixa(int primeiro, int ultimo) {
 
 const QList<int>& LstCFOPTransporteEnt() {
     static const QList<int> lista = faixa(1351, 1356) + QList<int>{1360} + faixa(2351, 2356) +
-                                    QList<int>{2360} + faixa(3351, 3356) + QList<int>{1206, 2206, 1931, 1932, 2931, 2932};
+                                    QList<int>{2360} + faixa(3351, 3356) +
+                                    QList<int>{1206, 2206, 1931, 1932, 2931, 2932};
     return lista;
 }
 

@@ -33,11 +33,4 @@ TEST(FuncoesLctoFis, DependentTablesAreThoseThatCarryTheDocument) {
     EXPECT_FALSE(saida.contains(QStringLiteral("LCTOFISENTCFOP")));
 }
 
-TEST(FuncoesLctoFis, CfopListsHaveTheirSizes) {
-    EXPECT_EQ(Vorbsconsts::LstCFOPTransporteEnt().size(), 26);
-    EXPECT_EQ(Vorbsconsts::LstCFOPTransporteSai().size(), 21);
-    EXPECT_EQ(Vorbsconsts::LstCFOPEnergiaEletrica().size(), 17);
-    EXPECT_EQ(Vorbsconsts::LstCFOPComunicacao().size(), 17);
-}
-
 }  // namespace

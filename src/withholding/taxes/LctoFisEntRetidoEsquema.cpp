@@ -43,7 +43,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
             .obrigatoria()
             .padrao(0);
         if (codigo)
-            t.inteiro(QStringLiteral("CODIGOIMPOSTO") + s).inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + s);
+            t.inteiro(QStringLiteral("CODIGOIMPOSTO") + s)
+                .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + s);
     };
     imposto("INSS", false);
     imposto("ISSQN", false);
