@@ -91,6 +91,33 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     int FTipoImpostoFoco = 0;
     double FAliqImpostoFoco = 0;
 
+    // Validation
+    void ValidarDado() override;
+    // Another stored document with the same company, establishment, supplier, number, species,
+    // series and subseries. Asking, the user keeps the copy or drops the typed document and is
+    // shown the stored one (silent abort); not asking, only a warning names the document.
+    void VerificarDuplicacaoNF(bool perguntar);
+    // A document in a cancelled situation, or without value, is offered to be cancelled.
+    void ChecarCancelamento();
+    bool EhSituacaoCancelada() const;
+    bool ConfirmarCancelamento();
+    QString MontarMensagemCancelamento() const;
+    void ZerarValoresDocumento();
+    void ZerarLinhasImposto();
+    // A document with withheld taxes must keep a nature that assesses them.
+    void ChecarNaturezaRetido();
+    // Key of the first document stored by the running import; 0 outside one.
+    qint64 ChaveImportacao() const { return FCHAVEImport; }
+    // An ISS complementary entry skips most header rules.
+    void SetLctoISSCompl(bool compl_) { FLctoISSCompl = compl_; }
+
+    // Provider hooks
+    void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
+                                            TnDelta& deltaDS, TUpdateKind updateKind, bool& applied) override;
+    // After the provider stored a row: a deleted document leaves the open modules, a modified one
+    // carries its cancellation, date, establishment and supplier to the rows that hang on it.
+    void AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKind updateKind);
+
   private:
     // The name the book's own tax grid and CFOP lines are created under.
     QString NomeComponente() const;
@@ -114,6 +141,23 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
 
     // After the document is stored: its grid lines replace its stored CFOP lines.
     void GravarLctoFisCFOP();
+
+    // Validation
+    qint64 FCHAVEImport = 0;
+    bool FLctoISSCompl = false;
+    int FCodigoCFOPRet = 0;
+    double FValorContabilRet = 0;
+    // The CFOP assesses a withheld tax (any of the four withholding flags of its configuration).
+    bool ApuraRetido(int codigoCFOP);
+    void validarCabecalho();
+    void validarLinhasImposto();
+
+    // Provider hooks
+    QList<qint64> FChavesDuplicataExcluida;
+    bool AtualizarTabelaDependente(const QString& tabela, const QString& set, const QString& condicao);
+    void AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set, const QString& condicao);
+    void CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave);
+    void AtualizarLctoFisEntRetido(const TnDelta& deltaDS);
 };
 
 // The book's fields, which its lookup twin shares.

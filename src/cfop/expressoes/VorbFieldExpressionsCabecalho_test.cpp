@@ -106,6 +106,8 @@ TEST_F(ExpressoesCabecalho, AdvanceValuesComeFromTheDocumentAndItsItemDetail) {
         // without item detail the document gives nothing
         {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 1, 12, "'ENT'", 1]))", QString()},
         {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 2, 10, "'ENT'", 1]))", QString()},
+        // an exit without item detail
+        {R"(EXTERNO("PEGARCAMPOSADIANTAMENTO", [1, 2, 20, "'SAI'", 0]))", QString()},
     });
 }
 

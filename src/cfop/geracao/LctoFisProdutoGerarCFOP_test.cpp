@@ -308,6 +308,26 @@ TEST_F(GerarCFOP, TheRulesCompleteALineTotalledElsewhere) {
     EXPECT_EQ(linha.CodigoTabCtbFis, 7);
 }
 
+// Called on their own, the item rules read the product register themselves and set only the
+// accounting value, base, exempt and other of the line.
+TEST_F(GerarCFOP, TheItemRulesOutsideARun) {
+    using Regras = TVorbLctoFisProdutoGerarCFOPRegras;
+    TRecCFOP linha;
+    linha.AliqImposto = 3;
+    linha.ValorImposto = 9;
+    Regras::AplicarRegrasTotalizacaoProdutoNaCFOP(doProduto(icmsComResto(5102, 40, 1), 17), empresa, estab,
+                                                  false, linha);
+    EXPECT_DOUBLE_EQ(linha.ValorContabilImposto, 115);
+    EXPECT_DOUBLE_EQ(linha.BaseCalculoImposto, 0);
+    EXPECT_DOUBLE_EQ(linha.IsentasImposto, 100);
+    EXPECT_DOUBLE_EQ(linha.OutrasImposto, 15);
+    EXPECT_DOUBLE_EQ(linha.AliqImposto, 3);
+    EXPECT_DOUBLE_EQ(linha.ValorImposto, 9);
+    EXPECT_TRUE(erroDe([] {
+                    Regras::BaseCalculo(doProduto(icms(5102, 0, 1, 1, 1), 99), empresa);
+                }).mensagem.startsWith(QStringLiteral("TManutLctoDMDetalheCFOP :: Produto não encontrado!")));
+}
+
 TEST_F(GerarCFOP, HeaderTotalsSumTheItems) {
     TRecProduto a = comSTeIPI(icms(5102, 0, 100, 100, 18), 3, 4);
     a.BaseCalculoIPI = 100;
