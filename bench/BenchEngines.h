@@ -5,6 +5,7 @@
 // user postgres), when it names one. A benchmark's argument picks the engine: 0 or 3.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,6 +13,7 @@
 #include <QUuid>
 #include <memory>
 
+#include "framework/data/Nutilform.h"
 #include "framework/db/Nutildb.h"
 #include "framework/db/TnDMConexao.h"
 
@@ -123,6 +125,18 @@ inline void engines(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(0);
     if (!qEnvironmentVariableIsEmpty("VORB_BENCH_PGHOST")) benchmark->Arg(3);
     benchmark->Unit(benchmark::kMillisecond);
+}
+
+// The main of a benchmark program without screens: runs the benchmarks the command line asks
+// for, then frees the modules they opened and the connection.
+inline int executar(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Nutilform::DestruirTodosDM();
+    nDMConexao().Desconectar();
+    return 0;
 }
 
 }  // namespace bench

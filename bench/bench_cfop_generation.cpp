@@ -179,11 +179,4 @@ BENCHMARK(BM_RecalcularCFOPTransacaoPorDocumento)->Apply(engines);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    nDMConexao().Desconectar();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::executar(argc, argv); }

@@ -124,11 +124,4 @@ BENCHMARK(BM_StoreProvider)->Apply(engines)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    nDMConexao().Desconectar();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::executar(argc, argv); }

@@ -119,11 +119,4 @@ BENCHMARK(BM_LookupLayer)->Apply(engines);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    nDMConexao().Desconectar();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::executar(argc, argv); }

@@ -45,4 +45,53 @@ void colunasDespesasItem(DefinicaoTabela& tabela) {
         tabela.decimal(coluna, 18, 2);
 }
 
+void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QString& tipo) {
+    esquema.tabela(QStringLiteral("LCTOFIS") + livro + QStringLiteral("PISCOFINS"))
+        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+        .obrigatoria()
+        .inteiroGrande(QStringLiteral("CHAVELCTOFIS") + livro)
+        .obrigatoria()
+        .inteiroPequeno(QStringLiteral("SEQ"))
+        .obrigatoria()
+        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .obrigatoria()
+        .data(QStringLiteral("DATALCTOFIS"))
+        .obrigatoria()
+        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
+        .obrigatoria()
+        .inteiro(QStringLiteral("CODIGOCFOP"))
+        .obrigatoria()
+        .decimal(QStringLiteral("RECEITAPISCOFINS"), 18, 2)
+        .obrigatoria()
+        .padrao(0)
+        .decimal(QStringLiteral("BASECALCULOPISCOFINS"), 18, 2)
+        .obrigatoria()
+        .padrao(0)
+        .decimal(QStringLiteral("QUANTIDADE"), 18, 4)
+        .obrigatoria()
+        .padrao(0)
+        .inteiro(QStringLiteral("CDSITUATRIBUTPIS"))
+        .decimal(QStringLiteral("ALIQPIS"), 18, 4)
+        .obrigatoria()
+        .padrao(0)
+        .decimal(QStringLiteral("VALORPIS"), 18, 2)
+        .obrigatoria()
+        .padrao(0)
+        .texto(QStringLiteral("TIPO") + tipo + QStringLiteral("PIS"), 20)
+        .obrigatoria()
+        .inteiro(QStringLiteral("CDSITUATRIBUTCOFINS"))
+        .decimal(QStringLiteral("ALIQCOFINS"), 18, 4)
+        .obrigatoria()
+        .padrao(0)
+        .decimal(QStringLiteral("VALORCOFINS"), 18, 2)
+        .obrigatoria()
+        .padrao(0)
+        .texto(QStringLiteral("TIPO") + tipo, 20)
+        .obrigatoria()
+        .texto(QStringLiteral("CONTACTBEFD"), 10)
+        // the date belongs to the key: moving a document's date moves its lines
+        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFIS") + livro,
+                        QStringLiteral("DATALCTOFIS"), QStringLiteral("SEQ")});
+}
+
 }  // namespace LctoFisEsquema

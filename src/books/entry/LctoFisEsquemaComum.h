@@ -1,6 +1,8 @@
 #pragma once
 
 class DefinicaoTabela;
+class EsquemaBanco;
+class QString;
 
 // Column groups that the entry and exit books declare alike, so that both tables of a pair keep
 // the same names, types and defaults.
@@ -17,5 +19,10 @@ void colunasImpostosItem(DefinicaoTabela& tabela);
 
 // Freight, toll, insurance and non-taxed rebate of an item.
 void colunasDespesasItem(DefinicaoTabela& tabela);
+
+// The PIS/COFINS of each item line of a document (LCTOFIS<livro>PISCOFINS, livro "ENT" or "SAI"):
+// revenue, base, quantity, the tax situation, rate, value and credit or debit type of each
+// contribution and the EFD account. `tipo` names the type columns ("CREDITO" or "DEBITO").
+void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QString& tipo);
 
 }  // namespace LctoFisEsquema

@@ -363,6 +363,93 @@ void declararReformaTributaria(DescricaoModulo& d) {
 }
 }  // namespace
 
+namespace {
+// The screen's blocks and groups: the document's numbers, dates and value in one row under the
+// supplier; the IPI and FunRural values as a matrix; then the groups "Outros" and "SINTEGRA/SPED".
+void agruparCampos(DescricaoModulo& d) {
+    struct Celula {
+        const char* campo;
+        const char* coluna;
+    };
+    static constexpr Celula documento[] = {{"NUMERONF", "Número"},
+                                           {"ESPECIENF", "Espécie"},
+                                           {"SERIENF", "Série"},
+                                           {"SUBSERIENF", "Subsérie"},
+                                           {"DATALCTOFIS", "Data Escrituração"},
+                                           {"DATAENTRADA", "Data Entrada"},
+                                           {"DATAEMISSAO", "Data Emissão"},
+                                           {"VALORCONTABIL", "Valor Contábil"}};
+    for (const Celula& c : documento)
+        d.campo(QLatin1String(c.campo))
+            .GrupoNome(QStringLiteral("BlocoDocumento"))
+            .GrupoLinha(QStringLiteral("Documento Fiscal"))
+            .GrupoColuna(QString::fromUtf8(c.coluna));
+    static constexpr Celula ipi[] = {{"BASECALCULOIPI", "Base Cálculo"},
+                                     {"VALORIPI", "Valor Imposto"},
+                                     {"ISENTASIPI", "Isentas"},
+                                     {"OUTRASIPI", "Outras"}};
+    static constexpr Celula funrural[] = {{"BASECALCULOFUNRURAL", "Base Cálculo"},
+                                          {"ALIQFUNRURAL", "Alíquota"},
+                                          {"VALORFUNRURAL", "Valor Imposto"}};
+    const auto bloco = [&d](const auto& celulas, const QString& linha) {
+        for (const Celula& c : celulas)
+            d.campo(QLatin1String(c.campo))
+                .GrupoNome(QStringLiteral("BlocoIPI"))
+                .GrupoLinha(linha)
+                .GrupoColuna(QString::fromUtf8(c.coluna));
+    };
+    bloco(ipi, QStringLiteral("IPI"));
+    bloco(funrural, QStringLiteral("FunRural"));
+    d.campo(QStringLiteral("BASECALCULOIPI")).CaptionSeparador(QStringLiteral("IPI / FunRural"));
+    d.campo(QStringLiteral("CDMODELO")).CaptionSeparador(QStringLiteral("Outros"));
+    d.campo(QStringLiteral("EMITENTENF")).CaptionSeparador(QStringLiteral("SINTEGRA/SPED"));
+}
+
+// The typing handlers by field; their methods are registered by RegistrarHandlersDigitacao.
+// "Def" events are the screen control's enter, exit and change.
+void nomearHandlersDigitacao(DescricaoModulo& d) {
+    struct Handler {
+        const char* campo;
+        const char* evento;
+        const char* nome;
+    };
+    static constexpr Handler handlers[] = {
+        {"NUMERONF", "OnSetText", "nClientDataSetNUMERONFSetText"},
+        {"DATALCTOFIS", "Definicao.OnEnter", "nClientDataSetDATALCTOFISDefIntEnter"},
+        {"DATAENTRADA", "Definicao.OnEnter", "nClientDatasetDATAENTRADADefIntEnter"},
+        {"VALORCONTABIL", "OnChange", "nClientDataSetVALORCONTABILChange"},
+        {"VALORCONTABIL", "Definicao.OnExit", "nClientDataSetVALORCONTABILDefIntExit"},
+        {"BASECALCULOIPI", "Definicao.OnEnter", "nClientDataSetBASECALCULOIPIDefIntEnter"},
+        {"BASECALCULOIPI", "Definicao.OnExit", "nClientDataSetBASECALCULOIPIDefIntExit"},
+        {"VALORIPI", "Definicao.OnEnter", "nClientDataSetVALORIPIDefIntEnter"},
+        {"ISENTASIPI", "Definicao.OnEnter", "nClientDataSetISENTASIPIDefIntEnter"},
+        {"OUTRASIPI", "Definicao.OnEnter", "nClientDataSetOUTRASIPIDefIntEnter"},
+        {"BASECALCULOFUNRURAL", "Definicao.OnEnter", "nClientDataSetBASECALCULOFUNRURALDefIntEnter"},
+        {"BASECALCULOFUNRURAL", "Definicao.OnExit", "nClientDataSetBASECALCULOFUNRURALDefIntExit"},
+        {"BASECALCULOFUNRURAL", "OnChange", "nClientDataSetBASECALCULOFUNRURALChange"},
+        {"ALIQFUNRURAL", "OnChange", "nClientDataSetALIQFUNRURALChange"},
+        {"VALORFUNRURAL", "Definicao.OnEnter", "nClientDataSetVALORFUNRURALDefIntEnter"},
+        {"CODIGOPESSOA", "OnChange", "nClientDataSetCODIGOPESSOAChange"},
+        {"CDMODELO", "Definicao.OnEnter", "nClientDataSetCDMODELODefIntEnter"},
+        {"CDMODELO", "OnChange", "nClientDataSetCDMODELOChange"},
+        {"CODIGOTIPODCTOSINTEGRA", "Definicao.OnEnter", "nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter"},
+        {"CODIGOTIPODCTOSINTEGRA", "OnChange", "nClientDataSetCODIGOTIPODCTOSINTEGRAChange"},
+        {"CODIGOHISTFIS", "OnSetText", "nClientDataSetCODIGOHISTFISSetText"},
+        {"CODIGOHISTFIS", "Definicao.OnEnter", "nClientDataSetCODIGOHISTFISDefIntEnter"},
+        {"CODIGOHISTFIS", "Definicao.OnExit", "nClientDataSetCODIGOHISTFISDefIntExit"},
+        {"CHAVENFEENT", "Definicao.OnEnter", "nClientDataSetCHAVENFEENTDefIntEnter"},
+        {"CHAVENFEENT", "Definicao.OnExit", "nClientDataSetCHAVENFEENTDefIntExit"},
+        {"CHAVENFEENTREF", "Definicao.OnExit", "nClientDataSetCHAVENFEENTREFDefIntExit"},
+        {"CHAVENFSEENT", "Definicao.OnExit", "nClientDatasetCHAVENFSEENTDefIntExit"},
+        {"SIGLAESTADOORIGEM", "Definicao.OnChange", "nClientDataSetSIGLAESTADOORIGEMDefIntChange"},
+        {"SIGLAESTADODESTINO", "Definicao.OnChange", "nClientDataSetSIGLAESTADODESTINODefIntChange"},
+    };
+    for (const Handler& h : handlers)
+        if (d.procurarCampo(QLatin1String(h.campo)))
+            d.campo(QLatin1String(h.campo)).Evento(QLatin1String(h.evento), QLatin1String(h.nome));
+}
+}  // namespace
+
 void DeclararVorbDMLctoFisEnt(DescricaoModulo& d) {
     MenuDescrito menu;
     menu.Caption = QStringLiteral("Entradas");
@@ -390,6 +477,8 @@ void DeclararVorbDMLctoFisEnt(DescricaoModulo& d) {
     declararDetalhesDocumento(d);
     declararControle(d);
     declararReformaTributaria(d);
+    nomearHandlersDigitacao(d);
+    agruparCampos(d);
 }
 
 namespace {
@@ -420,6 +509,7 @@ QString TVorbDMLctoFisEnt::NomeComponente() const {
 
 void TVorbDMLctoFisEnt::DataModuleCreate() {
     TVorbDMLctoFisDigCFOP::DataModuleCreate();
+    RegistrarHandlersDigitacao();
     FProximaChaveLcto = 0;
     FAutomatico = false;
     FOptanteIPI = false;
@@ -468,7 +558,10 @@ qint64 TVorbDMLctoFisEnt::ProximaChaveLcto() {
 
 void TVorbDMLctoFisEnt::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetAfterInsert(dataSet);
-    if (!Importacao()) dataSet.FieldByName(u"CHAVELCTOFISENT").SetValue(ProximaChaveLcto());
+    if (Importacao()) return;
+    dataSet.FieldByName(u"CHAVELCTOFISENT").SetValue(ProximaChaveLcto());
+    // A new document takes no defaults from the lines of the one typed before.
+    SetSugestoesCFOP(0, 0, {});
 }
 
 // An insert given up on an insertion screen gives its provisional key back.
@@ -523,6 +616,7 @@ void TVorbDMLctoFisEnt::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sen
                                                           TUpdateKind updateKind) {
     TVorbDMLctoFisDigCFOP::nDataSetProviderAfterUpdateRecord(sender, sourceDS, deltaDS, updateKind);
     if (updateKind == ukInsert) FProximaChaveLcto = PegarValorDelta(deltaDS, u"CHAVELCTOFISENT").toLongLong();
+    AtualizarDependentesGravacao(deltaDS, updateKind);
 }
 
 bool TVorbDMLctoFisEnt::UsaSINTEGRA() {
@@ -601,6 +695,23 @@ TVorbDMLctoFisImposto& TVorbDMLctoFisEnt::PegarDMLctoFisImposto() {
     grade->Abrir();
     grade->SetPodeRefresh(false);
     grade->SetDataSetMain(&nClientDataSet());
+    // The history, SINTEGRA type and model the stored line's CFOP configures are proposed to the
+    // document's empty fields.
+    grade->SetAoGravarLinha([this](TVorbDMLctoFisImposto& linha) {
+        SetSugestoesCFOP(linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoHistFis")),
+                         linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoTipoDctoSintegra")),
+                         linha.CarregarCfgCFOPString(QStringLiteral("CfgCDMODELO")));
+        // The document's fields follow the lines' CFOPs (IPI, FunRural, transport).
+        if (FManutencao || linha.ManutencaoCFOP()) return;
+        FPodeSetarFocoPessoa = false;
+        try {
+            ChecarConfigurarCampo(nClientDataSet());
+        } catch (...) {
+            FPodeSetarFocoPessoa = true;
+            throw;
+        }
+        FPodeSetarFocoPessoa = true;
+    });
     FDMLctoFisImposto = grade;
     return *grade;
 }
@@ -750,7 +861,7 @@ void TVorbDMLctoFisEnt::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
         if (const auto& chave = dataSet.FieldByName(u"CHAVELCTOFISENT").Definicao())
             chave->SetAutoIncrementar(false);
     }
-    if (Visual() && !Importacao() && FDMLctoFisImposto && !ManutencaoTela()) GravarLctoFisCFOP();
+    DepoisGravar(dataSet);
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetAfterScroll(TnClientDataSet& dataSet) {

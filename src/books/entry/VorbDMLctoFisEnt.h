@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
@@ -36,6 +38,9 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     // Drops the cached answers (IPI option) and the tax grid's.
     void LimparChaveConfig() override;
     void ConfigurarAutoValor(const TnSender& sender) override;
+    // Enables and requires the fields by the establishment's SINTEGRA use, the document's model
+    // and the CFOPs of its tax lines (IPI, FunRural, transport).
+    void ConfigurarCampo(const TnSender& sender) override;
     void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
@@ -109,7 +114,7 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     // Key of the first document stored by the running import; 0 outside one.
     qint64 ChaveImportacao() const { return FCHAVEImport; }
     // An ISS complementary entry skips most header rules.
-    void SetLctoISSCompl(bool compl_) { FLctoISSCompl = compl_; }
+    void SetLctoISSCompl(bool complementar) { FLctoISSCompl = complementar; }
 
     // Provider hooks
     void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
@@ -158,6 +163,90 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     void AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set, const QString& condicao);
     void CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave);
     void AtualizarLctoFisEntRetido(const TnDelta& deltaDS);
+
+    // Typing
+  public:
+    // Field handlers while a document is typed; RegistrarHandlersDigitacao binds them by name.
+    void RegistrarHandlersDigitacao();
+    void nClientDataSetNUMERONFSetText(TnField& field, const QString& texto);
+    void nClientDataSetDATALCTOFISDefIntEnter(TnField& field);
+    void nClientDatasetDATAENTRADADefIntEnter(TnField& field);
+    void nClientDataSetVALORCONTABILChange(TnField& field);
+    void nClientDataSetBASECALCULOIPIDefIntEnter(TnField& field);
+    void nClientDataSetBASECALCULOIPIDefIntExit(TnField& field);
+    void nClientDataSetVALORIPIDefIntEnter(TnField& field);
+    void nClientDataSetISENTASIPIDefIntEnter(TnField& field);
+    void nClientDataSetOUTRASIPIDefIntEnter(TnField& field);
+    void nClientDataSetBASECALCULOFUNRURALDefIntEnter(TnField& field);
+    void nClientDataSetBASECALCULOFUNRURALDefIntExit(TnField& field);
+    void nClientDataSetBASECALCULOFUNRURALChange(TnField& field);
+    void nClientDataSetALIQFUNRURALChange(TnField& field);
+    void nClientDataSetVALORFUNRURALDefIntEnter(TnField& field);
+    void nClientDataSetCODIGOPESSOAChange(TnField& field);
+    void nClientDataSetCDMODELODefIntEnter(TnField& field);
+    void nClientDataSetCDMODELOChange(TnField& field);
+    void nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter(TnField& field);
+    void nClientDataSetCODIGOTIPODCTOSINTEGRAChange(TnField& field);
+    void nClientDataSetCODIGOHISTFISDefIntEnter(TnField& field);
+    void nClientDataSetCHAVENFEENTDefIntEnter(TnField& field);
+    void nClientDataSetCHAVENFEENTDefIntExit(TnField& field);
+    void nClientDataSetCHAVENFEENTREFDefIntExit(TnField& field);
+    void nClientDatasetCHAVENFSEENTDefIntExit(TnField& field);
+    void nClientDataSetVALORCONTABILDefIntExit(TnField& field);
+    void nClientDataSetCODIGOHISTFISSetText(TnField& field, const QString& texto);
+    void nClientDataSetCODIGOHISTFISDefIntExit(TnField& field);
+    void nClientDataSetSIGLAESTADOORIGEMDefIntChange(TnField& field);
+    void nClientDataSetSIGLAESTADODESTINODefIntChange(TnField& field);
+    // What the CFOP configuration suggests for the next history, SINTEGRA type and SPED model
+    // entered empty (0 / empty: nothing); set as grid lines are stored, cleared by each insert.
+    void SetSugestoesCFOP(int codigoHist, int codigoTipoDctoSintegra, const QString& cdModeloSPED);
+    // CNPJ of the document's establishment, read once per company and establishment.
+    QString PegarInscrFedEstab();
+    // The model the document declares: CDMODELO for a SPED filer, the SINTEGRA type otherwise.
+    QString PegarModeloDocumento();
+    bool PodeSugerirChaveAcesso(const QString& modelo);
+    QString GerarChaveAcessoDocumento();
+    // The access key is empty or valid and belongs to the document. Not raising, a warning tells
+    // why; raising, only a user with the right to store invalid keys gets false instead.
+    bool ValidarChaveAcesso(bool gerarErro);
+    bool ChaveAcessoPertenceDocumento();
+
+  private:
+    // Automatic values and suggestions are written only while the user types a document.
+    bool IsCalcular() const;
+    bool IsSugerir() const;
+    double TotalIPIRestante(double jaDistribuido);
+    int FCodigoHist = 0;
+    int FCodigoTipoDctoSintegra = 0;
+    QString FCDModeloSPED;
+    QString FInscrFedEstab;
+    QString FChaveInscrFedEstab;
+
+    // After post
+  public:
+    // What the last stored document asks for, by class name of the detail record, in the order
+    // the screens open them; classes not registered are named all the same.
+    const QStringList& DetalhesDocumento() const { return FDetalhesDocumento; }
+    // Web edition: the screens the browser opens for the document, by class name.
+    const QJsonObject& AbrirTelasCloud() const { return FAbrirTelasCloud; }
+    // Accounting tables of tax lines the last store removed (decimal text, no repeats).
+    const QStringList& LstTabCtbLimparCtb() const { return FLstTabCtbLimparCtb; }
+    bool TemAlteracaoTabCtb() const { return FTemAlteracaoTabCtb; }
+    int CodigoCFOPRet() const { return FCodigoCFOPRet; }
+    double ValorContabilRet() const { return FValorContabilRet; }
+    // The CFOP withholds a tax; the first one found is kept with the grid line's value.
+    bool EhCFOPRetido(int codigoCFOP);
+
+  private:
+    struct FlagsDepoisGravar;
+    void DepoisGravar(TnClientDataSet& dataSet);
+    void AvaliarLinhaImposto(FlagsDepoisGravar& flags, const TnClientDataSet& linha);
+    void MontarDetalhesDocumento(const FlagsDepoisGravar& flags, const QString& modelo);
+    void RefazerContabilizacaoDocumento();
+    QStringList FLstTabCtbLimparCtb;
+    QStringList FDetalhesDocumento;
+    QJsonObject FAbrirTelasCloud;
+    bool FTemAlteracaoTabCtb = false;
 };
 
 // The book's fields, which its lookup twin shares.

@@ -43,13 +43,15 @@ void declararGrade(DescricaoModulo& d) {
         .MaxLength(9)
         .Hint(QString::fromUtf8("Informe o código da operação fiscal referente o documento fiscal"))
         .OnChange(QStringLiteral("nClientDataSetCodigoCFOPChange"))
+        .DefOnEnter(QStringLiteral("nClientDataSetCodigoCFOPDefIntEnter"))
         .DefOnExit(QStringLiteral("nClientDataSetCodigoCFOPDefIntExit"));
     d.inteiro(QStringLiteral("TipoImposto"))
         .DisplayLabel(QStringLiteral("Imposto"))
         .DisplayWidth(5)
         .NomesValores({QStringLiteral("ICMS=1"), QStringLiteral("ISS=2"), QStringLiteral("ISS/ICMS=3")})
         .MaxLength(9)
-        .Hint(QStringLiteral("Informe o tipo do imposto conforme a natureza"));
+        .Hint(QStringLiteral("Informe o tipo do imposto conforme a natureza"))
+        .DefOnEnter(QStringLiteral("nClientDataSetTipoImpostoDefIntEnter"));
     const auto valor = [&d](const char* campo, const char* rotulo, const char* dica, int largura) {
         CampoDescrito& field = d.flutuante(QLatin1String(campo));
         field.OnChange(QStringLiteral("nClientDataSet%1Change").arg(QLatin1String(campo)))
@@ -80,8 +82,9 @@ void declararGrade(DescricaoModulo& d) {
         .MaxLength(4)
         .Hint(QString::fromUtf8("Informe o código da tabela contábil para contabilização do valor contábil"))
         .DefOnEnter(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntEnter"));
-    d.campo(QStringLiteral("ValorContabilImposto"))
-        .DefOnExit(QStringLiteral("nClientDataSetValorContabilImpostoDefIntExit"));
+    for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "ValorImposto"})
+        d.campo(QLatin1String(campo))
+            .DefOnExit(QStringLiteral("nClientDataSet%1DefIntExit").arg(QLatin1String(campo)));
 }
 
 const RegistroDescricaoModulo descricao("TVorbDMLctoFisImposto", declararGrade);
@@ -161,6 +164,18 @@ void TVorbDMLctoFisImposto::DataModuleCreate() {
                      &M::nClientDataSetValorExValorAdicionalDefIntEnter);
     RegistrarHandler(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntEnter"),
                      &M::nClientDataSetCodigoTabCtbFisDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetCodigoCFOPDefIntEnter"),
+                     &M::nClientDataSetCodigoCFOPDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetTipoImpostoDefIntEnter"),
+                     &M::nClientDataSetTipoImpostoDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetBaseCalculoImpostoDefIntExit"),
+                     &M::nClientDataSetBaseCalculoImpostoDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetValorImpostoDefIntExit"),
+                     &M::nClientDataSetValorImpostoDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetOutrasImpostoDefIntExit"),
+                     &M::nClientDataSetOutrasImpostoDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntExit"),
+                     &M::nClientDataSetCodigoTabCtbFisDefIntExit);
     FCdsTotal = Nutildb::CloneCDS(nClientDataSet(), false);
     FCdsTotal->Append();
     FCdsTotal->Post();
@@ -656,6 +671,10 @@ void TVorbDMLctoFisImposto::ValidarDadoExternoLcto() {
 // line just posted.
 void TVorbDMLctoFisImposto::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetAfterPost(dataSet);
+    FCopiarValor.clear();
+    for (int i = 0; i < dataSet.FieldCount(); ++i)
+        FCopiarValor.insert(dataSet.Fields(i).FieldName(), dataSet.Fields(i).Value());
+    if (FAoGravarLinha) FAoGravarLinha(*this);
     InicializarValoresExternos();
     if (FManutencaoCFOP) {
         SetAutoInsert(false);
@@ -846,8 +865,38 @@ void TVorbDMLctoFisImposto::RecalcularValorImposto(TnField& field) {
 
 // A CFOP 1604 (the ICMS credit of fixed assets) carries only its tax value.
 void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPChange(TnField& field) {
-    if (FManutencaoCFOP || field.AsInteger() != 1604 || FOrigemLcto != QLatin1Char('A')) return;
-    TnClientDataSet& cds = field.DataSet();
+    if (FManutencaoCFOP) return;
+    if (field.AsInteger() == 1604 && FOrigemLcto == QLatin1Char('A')) zerarCreditoAtivo(field.DataSet());
+    atualizarFlagsCFOP(field.AsInteger());
+}
+
+// The document's IPI, FunRural and CFOP-kind flags take in the CFOP being typed: added to those
+// of the stored lines, or alone for the first line.
+void TVorbDMLctoFisImposto::atualizarFlagsCFOP(int codigo) {
+    const bool temLinhas = nClientDataSet().RecordCount() > 0;
+    const bool ipi = CarregarCfgCFOPBoolean(QStringLiteral("ApuraIPI"));
+    const bool funrural = CarregarCfgCFOPBoolean(QStringLiteral("ApuraFunRural"));
+    const int cfop4 = QString::number(codigo).left(4).toInt();
+    if (!temLinhas) {
+        FApuraIPI = ipi;
+        FCFOPcomIPI = ipi ? codigo : 0;
+        FApuraFunRural = funrural;
+        ChecarCFOPTransporte(cfop4);
+        ChecarCFOPEnergiaEletrica(cfop4);
+        ChecarCFOPComunicacao(cfop4);
+        return;
+    }
+    if (ipi) {
+        FApuraIPI = true;
+        FCFOPcomIPI = codigo;
+    }
+    if (funrural) FApuraFunRural = true;
+    if (!FCFOPTransporte) ChecarCFOPTransporte(cfop4);
+    if (!FCFOPEnergiaEletrica) ChecarCFOPEnergiaEletrica(cfop4);
+    if (!FCFOPComunicacao) ChecarCFOPComunicacao(cfop4);
+}
+
+void TVorbDMLctoFisImposto::zerarCreditoAtivo(TnClientDataSet& cds) {
     cds.FieldByName(u"TipoImposto").SetAsInteger(1);
     for (const char* campo :
          {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "IsentasImposto", "OutrasImposto"})
@@ -858,7 +907,17 @@ void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPChange(TnField& field) {
 
 void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPDefIntExit(TnField& field) {
     TnClientDataSet& cds = field.DataSet();
-    if ((cds.State() != dsEdit && cds.State() != dsInsert) || field.AsInteger() == 0) return;
+    if (cds.State() != dsEdit && cds.State() != dsInsert) return;
+    if (field.AsInteger() == 0) {
+        // A new line left without CFOP in the grid is given up: the user goes on past the grid.
+        const QObject* controle = EdFindFieldControl(field.FieldName());
+        if (!FManutencaoCFOP && cds.State() == dsInsert && cds.RecordCount() > 0 && controle &&
+            controle->inherits("QAbstractItemView")) {
+            cds.Cancel();
+            SelecionarProximoControl(QStringLiteral("CodigoTabCtbFis"));
+        }
+        return;
+    }
     const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
     const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
     if (icms || iss) ChecarConfigurarCampo(field);
@@ -1035,7 +1094,8 @@ void TVorbDMLctoFisImposto::nClientDataSetValorImpostoDefIntEnter(TnField& field
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetIsentasImpostoDefIntEnter(TnField& field) {
-    if (!PodeCalcular() || !field.IsNull()) return;
+    if (!PodeCalcular() || seguirSePreenchido(field, QStringLiteral("OutrasImposto")) || !field.IsNull())
+        return;
     if (FIgnorarIsentasICMS) {
         field.SetAsFloat(0);
         EdFocusedField(QStringLiteral("OutrasImposto"));
@@ -1049,7 +1109,11 @@ void TVorbDMLctoFisImposto::nClientDataSetIsentasImpostoDefIntEnter(TnField& fie
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetOutrasImpostoDefIntEnter(TnField& field) {
-    if (!PodeCalcular() || !field.IsNull()) return;
+    if (!PodeCalcular()) return;
+    if (!field.IsNull()) {
+        if (!FFocoRecuando && field.DataSet().State() == dsInsert) focarExclusaoOuTabela();
+        return;
+    }
     if (FIgnorarOutrasICMS) {
         field.SetAsFloat(0);
         focarExclusaoOuTabela();
@@ -1079,6 +1143,85 @@ void TVorbDMLctoFisImposto::nClientDataSetValorExValorAdicionalDefIntEnter(TnFie
         SelecionarConteudo(field.FieldName());
     else
         EdFocusedField(QStringLiteral("CodigoTabCtbFis"));
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPDefIntEnter(TnField& field) {
+    if (!FManutencaoCFOP) SelecionarConteudo(field.FieldName());
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetTipoImpostoDefIntEnter(TnField& field) {
+    if (FManutencaoCFOP) return;
+    const TnClientDataSet& cds = field.DataSet();
+    if (codigoCFOP() == 1604)
+        EdFocusedField(QStringLiteral("ValorImposto"));
+    else if (cds.State() == dsInsert && cds.FieldByName(u"CodigoCFOP").IsNull())
+        EdFocusedField(QStringLiteral("CodigoCFOP"));
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetBaseCalculoImpostoDefIntExit(TnField& field) {
+    if (!FManutencaoCFOP && field.IsNull()) EdFocusedField(QStringLiteral("ValorImposto"));
+}
+
+// Past the tax value the cursor skips what the CFOP's difference destination leaves at zero.
+void TVorbDMLctoFisImposto::nClientDataSetValorImpostoDefIntExit(TnField& field) {
+    if (!PodeCalcular()) return;
+    TnClientDataSet& cds = field.DataSet();
+    switch (CarregarCfgCFOPInteger(QStringLiteral("CfgDestinoDifICMS"))) {
+        case 1:
+            EdFocusedField(QStringLiteral("IsentasImposto"));
+            break;
+        case 2:
+            cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
+            EdFocusedField(QStringLiteral("OutrasImposto"));
+            break;
+        case 4:
+            cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
+            cds.FieldByName(u"OutrasImposto").SetAsFloat(0);
+            focarExclusaoOuTabela();
+            break;
+        default:
+            break;
+    }
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetOutrasImpostoDefIntExit(TnField& field) {
+    if (FManutencaoCFOP) return;
+    if (!field.DataSet().FieldByName(u"ValorContabilImposto").IsNull() &&
+        !CheckSetFocus(QStringLiteral("CodigoTabCtbFis")))
+        UltimoCampoExit();
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetCodigoTabCtbFisDefIntExit(TnField&) {
+    if (!FManutencaoCFOP) UltimoCampoExit();
+}
+
+bool TVorbDMLctoFisImposto::CheckSetFocus(const QString& campo) const {
+    return EdVisibleField(campo) && EdEnabledField(campo) && !EdReadOnlyField(campo);
+}
+
+bool TVorbDMLctoFisImposto::seguirSePreenchido(const TnField& field, const QString& proximo) {
+    if (field.IsNull() || FFocoRecuando || field.DataSet().State() != dsInsert) return false;
+    EdFocusedField(proximo);
+    return true;
+}
+
+void TVorbDMLctoFisImposto::UltimoCampoExit() {
+    if (FManutencaoCFOP || FFocoRecuando) return;
+    TnClientDataSet& cds = nClientDataSet();
+    const auto editando = [&cds] { return cds.State() == dsEdit || cds.State() == dsInsert; };
+    const bool gravou = editando();
+    if (gravou) cds.Post();
+    if (editando()) return;
+    const double resto = Nutil::RoundValor(FTotalNF - TotalValorContabil(), 2);
+    const bool ultima = cds.RecNo() >= cds.RecordCount();
+    if ((!ultima && !GetFormInsercao()) || resto != 0) {
+        if (gravou && AutoInsert())
+            cds.Append();
+        else
+            cds.Next();
+    } else {
+        SelecionarProximoControl(QStringLiteral("CodigoTabCtbFis"));
+    }
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetCodigoTabCtbFisDefIntEnter(TnField& field) {

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "framework/app/TnAction.h"
@@ -53,6 +55,11 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     void SetDataSetMain(TnClientDataSet* dataSet) { FDataSetMain = dataSet; }
     bool CupomFiscal() const { return FCupomFiscal; }
     void SetCupomFiscal(bool cupom) { FCupomFiscal = cupom; }
+    // Runs after each stored line, before the grid's own follow-up: the owner takes the line's
+    // CFOP defaults. Also while lines are loaded.
+    void SetAoGravarLinha(std::function<void(TVorbDMLctoFisImposto&)> acao) {
+        FAoGravarLinha = std::move(acao);
+    }
 
     // ---- The person of the document and the establishment ----
     double CodigoPessoa() const { return FCodigoPessoa; }
@@ -99,7 +106,13 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     // The event handlers the description binds; a screen calls the Enter and Exit ones as its
     // controls are entered and left. Proposals run only while PodeCalcular and, on Enter, only
     // into an empty field.
+    void nClientDataSetCodigoCFOPDefIntEnter(TnField& field);
     void nClientDataSetCodigoCFOPChange(TnField& field);
+    void nClientDataSetTipoImpostoDefIntEnter(TnField& field);
+    void nClientDataSetBaseCalculoImpostoDefIntExit(TnField& field);
+    void nClientDataSetValorImpostoDefIntExit(TnField& field);
+    void nClientDataSetOutrasImpostoDefIntExit(TnField& field);
+    void nClientDataSetCodigoTabCtbFisDefIntExit(TnField& field);
     void nClientDataSetCodigoCFOPDefIntExit(TnField& field);
     void nClientDataSetValorContabilImpostoDefIntEnter(TnField& field);
     void nClientDataSetValorContabilImpostoDefIntExit(TnField& field);
@@ -119,6 +132,20 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     double ExecutarFormula(const QString& _AFormula);
     void PrepararValorRegra();
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
+
+    // ---- Moving along the line ----
+    // The field's column can take the focus: shown, enabled and not read-only.
+    bool CheckSetFocus(const QString& campo) const;
+    // Leaving the line's last column: the line is stored, then the cursor goes to a new line
+    // (automatic insert), to the next line, or out of the grid once the document is distributed.
+    // The screen calls it (and binds the Exit handlers of OutrasImposto and CodigoTabCtbFis),
+    // since only it knows which column is the last one that takes the focus.
+    void UltimoCampoExit();
+    // The screen tells while the focus moves backwards (Shift held): filled fields are not
+    // skipped and leaving the last column does nothing.
+    void SetFocoRecuando(bool recuando) { FFocoRecuando = recuando; }
+    // The values of the last stored line, by field name.
+    const QHash<QString, QVariant>& CopiarValor() const { return FCopiarValor; }
 
     // ---- What the documents read of the lines ----
     void InicializarValoresExternos();
@@ -222,4 +249,12 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     double FValorAliqISSQN = 0;
     std::unique_ptr<TnClientDataSet> FCdsTotal;
     std::unique_ptr<TnDMRegraBaseCalculo> FDMRegra;
+    std::function<void(TVorbDMLctoFisImposto&)> FAoGravarLinha;
+    bool FFocoRecuando = false;
+    QHash<QString, QVariant> FCopiarValor;
+    // A filled field entered while a new line is typed passes the focus on to `proximo`.
+    bool seguirSePreenchido(const TnField& field, const QString& proximo);
+    void atualizarFlagsCFOP(int codigoCFOP);
+    // CFOP 1604 in an entry (ICMS credit of fixed assets) carries only its tax value.
+    void zerarCreditoAtivo(TnClientDataSet& cds);
 };

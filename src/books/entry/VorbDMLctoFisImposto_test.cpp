@@ -385,4 +385,79 @@ TEST_F(DigitacaoGrade, TheBaseFollowsTheCfopsRuleFormula) {
     g.nClientDataSet().Cancel();
 }
 
+// Leaving the last column stores the line and opens the next one until the document is
+// distributed; then the cursor leaves the grid.
+TEST_F(DigitacaoGrade, LeavingTheLastColumnStoresTheLineAndMovesOn) {
+    TVorbDMLctoFisImposto& g = grade();
+    TnClientDataSet& cds = g.nClientDataSet();
+    g.SetTotalNF(1000);
+    digitarLinha(g, 1102, 600.0);
+    g.SetFocoRecuando(true);  // Shift+Tab out of the last column: nothing happens
+    g.UltimoCampoExit();
+    EXPECT_EQ(cds.State(), dsInsert);
+    g.SetFocoRecuando(false);
+    g.UltimoCampoExit();
+    EXPECT_EQ(g.CopiarValor().value(QStringLiteral("ValorContabilImposto")).toDouble(), 600.0);
+    ASSERT_EQ(cds.State(), dsInsert);  // the automatic insert: the rest is still to distribute
+    EXPECT_EQ(cds.RecordCount(), 1);
+    EXPECT_EQ(campo(g, "CodigoCFOP").AsInteger(), 1102);
+
+    digitarLinha(g, 1101);
+    EXPECT_EQ(campo(g, "ValorContabilImposto").AsFloat(), 400.0);
+    g.UltimoCampoExit();
+    EXPECT_EQ(cds.State(), dsBrowse);
+    EXPECT_EQ(cds.RecordCount(), 2);
+}
+
+// Where the cursor goes as a line is typed, by the line's state and its CFOP's configuration.
+TEST_F(DigitacaoGrade, TheCursorSkipsWhatTheLineDoesNotNeed) {
+    natureza({.cfop = 1604});
+    for (const auto& [cfop, destino] : {std::pair{2101, 1}, std::pair{2102, 2}, std::pair{5102, 4}})
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESTINODIFICMS) "
+                           "values (1, 1, :c, :d)"),
+            {cfop, destino});
+    TVorbDMLctoFisImposto& g = grade();
+    TnClientDataSet& cds = g.nClientDataSet();
+    cds.Append();
+    campo(g, "CodigoEmpresa").SetAsInteger(empresa);
+    campo(g, "CodigoEstab").SetAsInteger(estab);
+    const auto foco = [&g] { return g.Ed().Focado(); };
+
+    g.nClientDataSetTipoImpostoDefIntEnter(campo(g, "TipoImposto"));
+    EXPECT_EQ(foco(), QStringLiteral("CodigoCFOP"));  // no CFOP yet
+    campo(g, "CodigoCFOP").SetAsInteger(1604);
+    g.nClientDataSetTipoImpostoDefIntEnter(campo(g, "TipoImposto"));
+    EXPECT_EQ(foco(), QStringLiteral("ValorImposto"));
+    campo(g, "CodigoCFOP").SetAsInteger(1102);
+    g.nClientDataSetBaseCalculoImpostoDefIntExit(campo(g, "BaseCalculoImposto"));
+    EXPECT_EQ(foco(), QStringLiteral("ValorImposto"));  // an empty base
+
+    struct Caso {
+        int cfop;
+        const char* foco;
+        bool isentasZero;
+        bool outrasZero;
+    };
+    for (const Caso& caso :
+         {Caso{2101, "IsentasImposto", false, false}, Caso{2102, "OutrasImposto", true, false},
+          Caso{5102, "CodigoTabCtbFis", true, true}}) {
+        SCOPED_TRACE(caso.cfop);
+        campo(g, "CodigoCFOP").SetAsInteger(caso.cfop);
+        campo(g, "IsentasImposto").Clear();
+        campo(g, "OutrasImposto").Clear();
+        g.nClientDataSetValorImpostoDefIntExit(campo(g, "ValorImposto"));
+        EXPECT_EQ(foco(), QLatin1String(caso.foco));
+        EXPECT_EQ(!campo(g, "IsentasImposto").IsNull(), caso.isentasZero);
+        EXPECT_EQ(!campo(g, "OutrasImposto").IsNull(), caso.outrasZero);
+    }
+
+    // A value typed before is kept and passed over while a new line is typed.
+    campo(g, "IsentasImposto").SetAsFloat(5);
+    g.nClientDataSetIsentasImpostoDefIntEnter(campo(g, "IsentasImposto"));
+    EXPECT_EQ(foco(), QStringLiteral("OutrasImposto"));
+    EXPECT_EQ(campo(g, "IsentasImposto").AsFloat(), 5.0);
+    cds.Cancel();
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "cfop/opcoes/VorbDMOpcaoISSQN.h"
 
-#include "cfop/opcoes/ConsultasOpcoes.h"
+#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/DateText.h"

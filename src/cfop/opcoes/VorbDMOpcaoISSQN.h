@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cfop/opcoes/VorbDMOpcaoBase.h"
+#include "framework/fiscal/VorbDMOpcaoBase.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
 

@@ -1,6 +1,6 @@
 #include "cfop/opcoes/VorbDMOutraOpeIPI.h"
 
-#include "cfop/opcoes/ConsultasOpcoes.h"
+#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cfop/opcoes/VorbDMOutraOperacaoFis.h"
+#include "framework/fiscal/VorbDMOutraOperacaoFis.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
 

@@ -1,9 +1,9 @@
-#include "cfop/opcoes/VorbDMOpcaoBase.h"
+#include "framework/fiscal/VorbDMOpcaoBase.h"
 
-#include "cfop/opcoes/ConsultasOpcoes.h"
 #include "framework/core/Errors.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/fiscal/ControleApuracao.h"
 
 void TVorbDMOpcaoBase::GetValorImposto(QString&) const {}

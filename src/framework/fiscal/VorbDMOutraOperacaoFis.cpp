@@ -1,4 +1,4 @@
-#include "cfop/opcoes/VorbDMOutraOperacaoFis.h"
+#include "framework/fiscal/VorbDMOutraOperacaoFis.h"
 
 #include "framework/core/Errors.h"
 #include "framework/fiscal/ControleApuracao.h"

@@ -1,4 +1,4 @@
-#include "cfop/opcoes/ConsultasOpcoes.h"
+#include "framework/fiscal/ConsultasOpcoes.h"
 
 #include <QVariant>
 

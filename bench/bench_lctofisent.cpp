@@ -1,0 +1,176 @@
+// 10,000 entry documents of three tax lines each stored through the entry book's data module as
+// an import stores them (import mode, no screen: append, fill, post, which writes the document
+// and its CFOP lines), against the same rows written by raw prepared inserts in one transaction.
+// Reports documents per second; the ratio is raw / module. Engines as in BenchEngines.h.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "BenchEngines.h"
+#include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/Selecao.h"
+#include "framework/data/TnClientDataSet.h"
+#include "framework/db/Conversao.h"
+
+namespace {
+
+// VORB_BENCH_DOCUMENTOS gives a smaller set for a quick look; the figures are taken at 10,000.
+const int kDocumentos = qEnvironmentVariableIsSet("VORB_BENCH_DOCUMENTOS")
+                            ? qEnvironmentVariableIntValue("VORB_BENCH_DOCUMENTOS")
+                            : 10000;
+const QDate kData(2026, 3, 10);
+constexpr int kNaturezas[] = {1102, 1556, 1933};
+constexpr double kValorLinha = 100.0;
+
+void executar(QSqlQuery& query, const QString& sql) {
+    if (!query.exec(sql)) throw std::runtime_error(sql.toStdString());
+}
+
+// Company 1 with establishment 1 (SC), a supplier of the same state, the three natures and the
+// fiscal configuration rows, once per engine.
+void preparar(const benchmark::State& state) {
+    static bool pronto[4] = {};
+    bench::connect(state);
+    if (pronto[state.range(0)]) return;
+    ConverterBanco();
+    QSqlDatabase db = nDMConexao().database();
+    db.transaction();
+    QSqlQuery query(db);
+    executar(query, QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA')"));
+    executar(query, QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) "
+                                   "values (1, 1, 'Matriz', 'SC')"));
+    executar(query, QStringLiteral(
+                        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"));
+    executar(query, QStringLiteral("insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)"));
+    executar(query, QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+    for (int cfop : kNaturezas)
+        executar(query, QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, "
+                                       "APURAICMS, APURAISS, EXVALORADICIONAL) values (1, 1, %1, 'Natureza', "
+                                       "'1', '0', 0)")
+                            .arg(cfop));
+    db.commit();
+    nDMSelecao().DefinirEmpresa(1);
+    nDMSelecao().DefinirEstab(1);
+    nDMSelecao().DefinirPeriodo(QDate(2026, 1, 1), QDate(2026, 12, 31));
+    pronto[state.range(0)] = true;
+}
+
+void limpar() {
+    nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENTCFOP"));
+    nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENT"));
+}
+
+void linha(TVorbDMLctoFisImposto& grade, int cfop) {
+    TnClientDataSet& cds = grade.nClientDataSet();
+    cds.Append();
+    cds.FieldByName(u"CodigoEmpresa").SetAsInteger(1);
+    cds.FieldByName(u"CodigoEstab").SetAsInteger(1);
+    cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
+    cds.FieldByName(u"TipoImposto").SetAsInteger(1);
+    cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+    cds.FieldByName(u"ValorContabilImposto").SetAsFloat(kValorLinha);
+    cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
+    cds.FieldByName(u"ValorImposto").SetAsFloat(0);
+    cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
+    cds.FieldByName(u"OutrasImposto").SetAsFloat(kValorLinha);
+    cds.Post();
+}
+
+void BM_GravarPeloModulo(benchmark::State& state) {
+    preparar(state);
+    for (auto _ : state) {
+        limpar();
+        auto* entradas = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        if (!entradas) throw std::runtime_error("TVorbDMLctoFisEnt não criado");
+        entradas->Configurar();
+        entradas->SetImportacao(true);
+        TVorbDMLctoFisImposto& grade = entradas->PegarDMLctoFisImposto();
+        grade.SetImportacao(true);
+        TnClientDataSet& cds = entradas->nClientDataSet();
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int d = 1; d <= kDocumentos; ++d) {
+            cds.Append();
+            entradas->LimparLctoFisCFOP();
+            cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
+            cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
+            cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
+            cds.FieldByName(u"NUMERONF").SetValue(d);
+            cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
+            cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
+            cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
+            cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
+            cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
+            cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+            for (int cfop : kNaturezas) linha(grade, cfop);
+            cds.Post();
+        }
+        const double segundos = relogio.nsecsElapsed() / 1e9;
+        state.SetIterationTime(segundos);
+        state.counters["documentos/s"] = kDocumentos / segundos;
+        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEnt"));
+    }
+}
+
+void BM_GravarSQLDireto(benchmark::State& state) {
+    preparar(state);
+    for (auto _ : state) {
+        limpar();
+        QSqlDatabase db = nDMConexao().database();
+        // One transaction over all documents, as the layer's yardstick writes (insertRaw): the
+        // Firebird driver binds a prepared statement to the transaction it was prepared in.
+        db.transaction();
+        QSqlQuery documento(db);
+        documento.prepare(QStringLiteral(
+            "insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
+            "ESPECIENF, DATALCTOFIS, VALORCONTABIL, CDMODELO, CODIGOTIPODCTOSINTEGRA, MEIOPAGAMENTO, "
+            "CANCELADA, CDSITUACAO, BASECALCULOFUNRURAL, ALIQFUNRURAL, VALORFUNRURAL, FINALIDADEOPERACAO, "
+            "ORIGEMDADO) values (1, ?, 1, 1, ?, 'NF', ?, ?, '01', 1, 90, '0', 0, 0, 0, 0, 0, 3)"));
+        QSqlQuery linhaCFOP(db);
+        linhaCFOP.prepare(QStringLiteral(
+            "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
+            "ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, ?, ?, 1, 0, ?, 1, ?, 0, 0, 0, "
+            "?, "
+            "0)"));
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int d = 1; d <= kDocumentos; ++d) {
+            documento.addBindValue(d);
+            documento.addBindValue(d);
+            documento.addBindValue(kData);
+            documento.addBindValue(kValorLinha * 3);
+            if (!documento.exec()) throw std::runtime_error(documento.lastError().text().toStdString());
+            for (int cfop : kNaturezas) {
+                linhaCFOP.addBindValue(d);
+                linhaCFOP.addBindValue(cfop);
+                linhaCFOP.addBindValue(kData);
+                linhaCFOP.addBindValue(kValorLinha);
+                linhaCFOP.addBindValue(kValorLinha);
+                if (!linhaCFOP.exec()) throw std::runtime_error(linhaCFOP.lastError().text().toStdString());
+            }
+        }
+        db.commit();
+        const double segundos = relogio.nsecsElapsed() / 1e9;
+        state.SetIterationTime(segundos);
+        state.counters["documentos/s"] = kDocumentos / segundos;
+    }
+}
+
+void engines(benchmark::internal::Benchmark* benchmark) {
+    bench::engines(benchmark);
+    benchmark->UseManualTime()->Iterations(1);
+}
+
+BENCHMARK(BM_GravarPeloModulo)->Apply(engines);
+BENCHMARK(BM_GravarSQLDireto)->Apply(engines);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::executar(argc, argv); }

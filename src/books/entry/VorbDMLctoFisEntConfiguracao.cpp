@@ -1,0 +1,81 @@
+// Which fields of an entry document are enabled and required, by the establishment's
+// configuration, the document's model and the CFOPs of its tax lines.
+
+#include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisImposto.h"
+
+namespace {
+
+bool contem(std::initializer_list<const char*> lista, const QString& valor) {
+    for (const char* item : lista)
+        if (valor.compare(QLatin1String(item), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// SINTEGRA document kinds of freight bills, which declare how the freight was hired.
+bool tipoComFrete(int tipo) {
+    for (const int t : {7, 8, 9, 10, 11, 26, 27, 57, 67})
+        if (tipo == t) return true;
+    return false;
+}
+
+}  // namespace
+
+void TVorbDMLctoFisEnt::ConfigurarCampo(const TnSender& sender) {
+    TVorbDMLctoFisDigCFOP::ConfigurarCampo(sender);
+    if (Importacao()) return;
+    TnClientDataSet& cds = nClientDataSet();
+    const auto ligar = [this](const char* campo, bool habilitado, bool requerido) {
+        EdEnabledField(QLatin1String(campo), habilitado);
+        EdRequiredField(QLatin1String(campo), requerido);
+    };
+    const bool sintegra = UsaSINTEGRA();
+    // A company that does not send SINTEGRA files declares the SPED model instead.
+    const bool sped = !sintegra;
+    if (sender.EhDataSet()) {
+        EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA"), !sped);
+        for (const char* campo : {"CDMODELO", "CHAVENFEENTREF", "CHAVENFSEENT"})
+            EdVisibleField(QLatin1String(campo), sped);
+        EdRequiredField(QStringLiteral("CDSITUACAO"), true);
+    }
+
+    if (!ManutencaoTela()) {
+        const bool frete = sintegra && tipoComFrete(cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger());
+        ligar("MODALIDADEFRETE", frete, frete);
+    }
+    const QString modelo = cds.FieldByName(u"CDMODELO").AsString().trimmed();
+    if (sender.Inclui(u"CDMODELO") && TemDMLctoFisImposto() && !modelo.isEmpty()) {
+        if (!ManutencaoTela()) {
+            const bool frete = contem({"8", "9", "10", "11", "1", "1B", "4", "55", "57", "65", "67"}, modelo);
+            ligar("MODALIDADEFRETE", frete, frete);
+        }
+        EdEnabledField(QStringLiteral("INDPAGTO"),
+                       contem({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
+        const bool chave = contem({"55", "57", "59", "62", "63", "65", "66", "67", "75", "76", "99"}, modelo);
+        EdEnabledField(QStringLiteral("CHAVENFEENT"), chave);
+        if (sped) EdEnabledField(QStringLiteral("CHAVENFEENTREF"), chave);
+    }
+
+    if (TemDMLctoFisImposto()) {
+        TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
+        const bool ipi = grade.ApuraIPI();
+        const bool ipiOptante = ipi && OptanteIPI();
+        for (const char* campo : {"BASECALCULOIPI", "ISENTASIPI", "OUTRASIPI"})
+            EdEnabledField(QLatin1String(campo), ipiOptante);
+        EdEnabledField(QStringLiteral("VALORIPI"), ipi);
+        for (const char* campo : {"BASECALCULOFUNRURAL", "ALIQFUNRURAL", "VALORFUNRURAL"})
+            EdEnabledField(QLatin1String(campo), grade.ApuraFunRural());
+        // The places a freight bill's transport starts and ends; municipalities once the state
+        // is known, required from 2018 on.
+        const bool transporte = grade.CFOPTransporte();
+        const bool desde2018 = cds.FieldByName(u"DATALCTOFIS").AsDate().year() >= 2018;
+        const bool origem = !cds.FieldByName(u"SIGLAESTADOORIGEM").AsString().trimmed().isEmpty();
+        const bool destino = !cds.FieldByName(u"SIGLAESTADODESTINO").AsString().trimmed().isEmpty();
+        ligar("SIGLAESTADOORIGEM", transporte, transporte);
+        ligar("CODIGOMUNICORIGEM", transporte && origem, transporte && origem && desde2018);
+        ligar("SIGLAESTADODESTINO", transporte, transporte && desde2018);
+        ligar("CODIGOMUNICDESTINO", transporte && destino, transporte && destino && desde2018);
+    }
+    ligar("CODIGOTIPODCTOSINTEGRA", sintegra, sintegra);
+    ligar("EMITENTENF", sintegra, sintegra);
+}

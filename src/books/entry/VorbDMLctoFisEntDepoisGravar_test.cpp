@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "books/entry/LctoFisTeste_test.h"
+#include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/data/Selecao.h"
+
+namespace {
+
+class DepoisGravar : public LctoFisTeste {
+  protected:
+    void SetUp() override {
+        LctoFisTeste::SetUp();
+        nDMSelecao().DefinirEmpresa(empresa);
+        nDMSelecao().DefinirEstab(estab);
+        nDMSelecao().DefinirPeriodo(QDate(2018, 1, 1), QDate(2024, 12, 31));
+        for (const int cfop : {1102, 1556, 2551, 1933})
+            natureza({.cfop = cfop, .tabelaContabil = cfop == 1933 ? 7 : 12});
+        nDMConexao().ExecuteCommand(QStringLiteral(
+            "update CFOP set DETALHARITEMNF = '1', DETALHARDUPLICATA = '1' where CODIGOCFOP = 1102"));
+    }
+    TVorbDMLctoFisEnt& livro() {
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        if (!modulo) throw std::runtime_error("livro não criado");
+        modulo->Configurar();
+        modulo->SetVisual(true);
+        return *modulo;
+    }
+    static void linha(TVorbDMLctoFisImposto& grade, int cfop, int tabela = 0) {
+        TnClientDataSet& cds = grade.nClientDataSet();
+        cds.Append();
+        cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
+        cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
+        cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
+        cds.FieldByName(u"TipoImposto").SetAsInteger(1);
+        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+        cds.FieldByName(u"ValorContabilImposto").SetAsFloat(100);
+        cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
+        cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
+        cds.FieldByName(u"OutrasImposto").SetAsFloat(100);
+        cds.FieldByName(u"CodigoTabCtbFis").SetValue(tabela ? QVariant(tabela) : QVariant());
+        cds.Post();
+    }
+    // A new document with these lines, stored as the screen stores it.
+    qint64 gravar(TVorbDMLctoFisEnt& entradas, const QList<int>& cfops, const QDate& data,
+                  const char* modelo = "01", const char* cancelada = "0") {
+        TnClientDataSet& cds = entradas.nClientDataSet();
+        cds.Append();
+        entradas.LimparLctoFisCFOP();
+        cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
+        cds.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
+        cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(pessoa);
+        cds.FieldByName(u"NUMERONF").SetValue(++numero_);
+        cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("NF"));
+        cds.FieldByName(u"DATALCTOFIS").SetValue(data);
+        cds.FieldByName(u"CDMODELO").SetAsString(QLatin1String(modelo));
+        cds.FieldByName(u"CANCELADA").SetAsString(QLatin1String(cancelada));
+        cds.FieldByName(u"VALORCONTABIL").SetAsFloat(100.0 * cfops.size());
+        for (const char* campo : {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI"})
+            cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+        cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
+        cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+        for (const int cfop : cfops) linha(entradas.PegarDMLctoFisImposto(), cfop, cfop == 1933 ? 7 : 0);
+        cds.Post();
+        return cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
+    }
+    int numero_ = 700;
+};
+
+TEST_F(DepoisGravar, TheDocumentAsksForTheDetailRecordsOfItsLinesModelAndDate) {
+    const QString item = QStringLiteral("TVorbDMLctoFisEntProduto");
+    const QString duplicata = QStringLiteral("TVorbDMDuplicataEnt");
+    const QString c191 = QStringLiteral("TVorbDMLctoFisEntSPEDC191");
+    const QString d500 = QStringLiteral("TVorbDMLctoFisEntSPEDD500");
+    struct Caso {
+        QList<int> cfops;
+        const char* modelo;
+        QDate data;
+        const char* cancelada;
+        QStringList pede;
+        QStringList naoPede;
+        bool ativo;
+    };
+    const Caso casos[] = {
+        {{1102}, "01", QDate(2019, 5, 2), "0", {item, duplicata}, {c191, d500}, false},
+        {{1556}, "55", QDate(2018, 12, 31), "0", {}, {item, c191}, false},
+        {{1556}, "55", QDate(2019, 1, 1), "0", {c191}, {item}, false},
+        {{1556, 2551}, "21", QDate(2019, 1, 1), "0", {d500}, {c191}, true},
+    };
+    TVorbDMLctoFisEnt& entradas = livro();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << caso.modelo << " " << caso.data.toString(Qt::ISODate).toStdString());
+        gravar(entradas, caso.cfops, caso.data, caso.modelo, caso.cancelada);
+        for (const QString& pede : caso.pede)
+            EXPECT_TRUE(entradas.DetalhesDocumento().contains(pede)) << pede.toStdString();
+        for (const QString& nao : caso.naoPede)
+            EXPECT_FALSE(entradas.DetalhesDocumento().contains(nao)) << nao.toStdString();
+        EXPECT_EQ(entradas.AbrirTelasCloud().contains(QStringLiteral("THobbDMPATBEM")), caso.ativo);
+        EXPECT_EQ(entradas.AbrirTelasCloud().value(QStringLiteral("TVorbDMLctoFisEntSPEDC191")).toBool(),
+                  caso.pede.contains(c191));
+    }
+}
+
+TEST_F(DepoisGravar, RemovedAndChangedAccountingTablesAreKeptForTheClearing) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    TVorbDMLctoFisImposto& grade = entradas.PegarDMLctoFisImposto();
+    TnClientDataSet& cds = entradas.nClientDataSet();
+    const qint64 chave = gravar(entradas, {1933}, QDate(2024, 3, 10));
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "update LCTOFISENTCFOP set CODIGOTABCTBFIS = 12 where CODIGOEMPRESA = 1 and CODIGOCFOP = 1933"));
+    entradas.CarregarLctoFisCFOP(true);
+    linha(grade, 1102, 12);
+    linha(grade, 1556, 12);
+    grade.nClientDataSet().MergeChangeLog();
+    cds.Edit();
+    cds.Post();
+    EXPECT_TRUE(entradas.LstTabCtbLimparCtb().isEmpty());
+    EXPECT_FALSE(entradas.TemAlteracaoTabCtb());
+
+    // Two removed lines of table 12 name it once; a kept line that changed its table is told.
+    entradas.CarregarLctoFisCFOP(true);
+    TnClientDataSet& linhas = grade.nClientDataSet();
+    for (linhas.First(); !linhas.Eof();)
+        if (linhas.FieldByName(u"CodigoCFOP").AsInteger() == 1933) {
+            linhas.Edit();
+            linhas.FieldByName(u"CodigoTabCtbFis").SetAsInteger(7);
+            linhas.Post();
+            linhas.Next();
+        } else {
+            linhas.Delete();
+        }
+    cds.Edit();
+    cds.Post();
+    EXPECT_EQ(entradas.LstTabCtbLimparCtb(), QStringList{QStringLiteral("12")});
+    EXPECT_TRUE(entradas.TemAlteracaoTabCtb());
+    EXPECT_TRUE(entradas.TemTabelaContabil());
+    ASSERT_EQ(linhasCFOP(Livro::Entrada, chave).size(), 1u);
+}
+
+TEST_F(DepoisGravar, AFailedStoreLeavesTheDocumentPostedAndTheLinesAsStored) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = entradas.nClientDataSet();
+    const qint64 chave = gravar(entradas, {1102}, QDate(2024, 3, 10));
+    // A nature the establishment does not have is refused by the database.
+    linha(entradas.PegarDMLctoFisImposto(), 1999);
+    cds.Edit();
+    cds.FieldByName(u"COMPLHIST").SetAsString(QStringLiteral("alterado"));
+    const Erro erro = erroDe([&] { cds.Post(); });
+    EXPECT_TRUE(erro.mensagem.startsWith(QStringLiteral("Não foi possível gravar as CFOPs.\n")))
+        << erro.mensagem.toStdString();
+    EXPECT_EQ(cds.State(), dsEdit);
+    EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("COMPLHIST"),
+                      QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISENT = %1").arg(chave))
+                  .toString(),
+              QStringLiteral("alterado"));
+    const auto linhas = linhasCFOP(Livro::Entrada, chave);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0][0].toInt(), 1102);
+}
+
+TEST_F(DepoisGravar, AnIssComplementStoresNoLinesAndAsksForNothing) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    entradas.SetLctoISSCompl(true);
+    const qint64 chave = gravar(entradas, {1102}, QDate(2024, 3, 10));
+    EXPECT_TRUE(linhasCFOP(Livro::Entrada, chave).empty());
+    EXPECT_TRUE(entradas.DetalhesDocumento().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include "books/entry/LctoFisTeste_test.h"
+#include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/data/Selecao.h"
+#include "testing/RespostasDialogo.h"
+
+namespace {
+
+class Digitacao : public LctoFisTeste {
+  protected:
+    static constexpr const char* cnpjEstab = "11222333000181";
+
+    void SetUp() override {
+        LctoFisTeste::SetUp();
+        nDMSelecao().DefinirEmpresa(empresa);
+        nDMSelecao().DefinirEstab(estab);
+        nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("update ESTAB set INSCRFEDERAL = :p where CODIGOESTAB = 1"),
+            {QString::fromLatin1(cnpjEstab)});
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO, INSCRFEDERAL) values "
+                           "(2, 'Filial', 'SC', "
+                           "'11222333000181')"));
+        natureza({.cfop = 1102});
+    }
+    TVorbDMLctoFisEnt& livro() {
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        if (!modulo) throw std::runtime_error("livro não criado");
+        modulo->Configurar();
+        return *modulo;
+    }
+    // A new document of the accounting value `contabil`, its ICMS line of `cfop` carrying it all.
+    static TnClientDataSet& novo(TVorbDMLctoFisEnt& entradas, double contabil, int cfop = 1102) {
+        TnClientDataSet& cds = entradas.nClientDataSet();
+        cds.Append();
+        cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
+        cds.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
+        cds.FieldByName(u"VALORCONTABIL").SetAsFloat(contabil);
+        TnClientDataSet& linhas = entradas.PegarDMLctoFisImposto().nClientDataSet();
+        linhas.Append();
+        linhas.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
+        linhas.FieldByName(u"CodigoEstab").SetAsInteger(estab);
+        linhas.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
+        linhas.FieldByName(u"TipoImposto").SetAsInteger(1);
+        linhas.FieldByName(u"AliqImposto").SetAsFloat(0);
+        linhas.FieldByName(u"ValorContabilImposto").SetAsFloat(contabil);
+        linhas.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
+        linhas.FieldByName(u"IsentasImposto").SetAsFloat(0);
+        linhas.FieldByName(u"OutrasImposto").SetAsFloat(contabil);
+        linhas.Post();
+        return cds;
+    }
+    // The modulo-11 check digit that completes a 43-digit key.
+    static QString completarChave(const QString& chave43) {
+        int soma = 0;
+        for (int i = 42, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1)
+            soma += chave43.at(i).digitValue() * peso;
+        const int resto = soma % 11;
+        return chave43 + QString::number(resto < 2 ? 0 : 11 - resto);
+    }
+};
+
+TEST_F(Digitacao, IpiValuesSplitTheIcmsTotalAndNeverGoNegative) {
+    struct Caso {
+        bool optante;
+        double base;
+        double valor;
+        double isentas;
+    };
+    const Caso casos[] = {{true, 80, 20, 0}, {false, 80, 0, 20}, {true, 120, 0, 0}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.optante << " " << caso.base);
+        nDMConexao().ExecuteCommand(QStringLiteral("delete from OPCAOIPI"));
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, :a)"),
+            {QDate(2024, 1, 1), caso.optante ? "1" : "0"});
+        TVorbDMLctoFisEnt& entradas = livro();
+        entradas.LimparChaveConfig();
+        TnClientDataSet& cds = novo(entradas, 100);
+        cds.FieldByName(u"BASECALCULOIPI").SetAsFloat(caso.base);
+        entradas.nClientDataSetVALORIPIDefIntEnter(cds.FieldByName(u"VALORIPI"));
+        EXPECT_DOUBLE_EQ(cds.FieldByName(u"VALORIPI").AsFloat(), caso.valor);
+        // Without a configured destination the rest goes to exempt, and nothing is left for other.
+        entradas.nClientDataSetISENTASIPIDefIntEnter(cds.FieldByName(u"ISENTASIPI"));
+        EXPECT_DOUBLE_EQ(cds.FieldByName(u"ISENTASIPI").AsFloat(), caso.isentas);
+        entradas.nClientDataSetOUTRASIPIDefIntEnter(cds.FieldByName(u"OUTRASIPI"));
+        EXPECT_DOUBLE_EQ(cds.FieldByName(u"OUTRASIPI").AsFloat(), 0);
+        // A value already typed is never replaced.
+        cds.FieldByName(u"VALORIPI").SetAsFloat(7);
+        entradas.nClientDataSetVALORIPIDefIntEnter(cds.FieldByName(u"VALORIPI"));
+        EXPECT_DOUBLE_EQ(cds.FieldByName(u"VALORIPI").AsFloat(), 7);
+        cds.Cancel();
+    }
+}
+
+TEST_F(Digitacao, FunruralBaseRateAndValue) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = novo(entradas, 250);
+    TnField& base = cds.FieldByName(u"BASECALCULOFUNRURAL");
+    TnField& aliquota = cds.FieldByName(u"ALIQFUNRURAL");
+    TnField& valor = cds.FieldByName(u"VALORFUNRURAL");
+    for (TnField* f : {&base, &aliquota, &valor}) f->Clear();
+    entradas.nClientDataSetBASECALCULOFUNRURALDefIntEnter(base);
+    EXPECT_DOUBLE_EQ(base.AsFloat(), 250);
+    aliquota.SetAsFloat(2);
+    valor.Clear();
+    entradas.nClientDataSetALIQFUNRURALChange(aliquota);
+    EXPECT_TRUE(valor.IsNull());  // a rate change does not fill an empty value
+    entradas.nClientDataSetVALORFUNRURALDefIntEnter(valor);
+    EXPECT_DOUBLE_EQ(valor.AsFloat(), 5);
+    base.SetAsFloat(100);
+    entradas.nClientDataSetBASECALCULOFUNRURALChange(base);
+    EXPECT_DOUBLE_EQ(valor.AsFloat(), 2);
+    // A zero base zeroes rate and value.
+    base.SetAsFloat(0);
+    entradas.nClientDataSetBASECALCULOFUNRURALDefIntExit(base);
+    EXPECT_DOUBLE_EQ(aliquota.AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(valor.AsFloat(), 0);
+}
+
+TEST_F(Digitacao, SupplierWithTheEstablishmentsCnpjMarksAnOwnIssueOnInsertOnly) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = novo(entradas, 10);
+    TnField& fornecedor = cds.FieldByName(u"CODIGOPESSOA");
+    for (const auto& [codigo, emitente] : {std::pair{2, "P"}, std::pair{pessoa, "T"}}) {
+        fornecedor.SetAsInteger(codigo);
+        entradas.nClientDataSetCODIGOPESSOAChange(fornecedor);
+        EXPECT_EQ(cds.FieldByName(u"EMITENTENF").AsString(), QLatin1String(emitente)) << codigo;
+    }
+    EXPECT_EQ(entradas.PegarInscrFedEstab(), QLatin1String(cnpjEstab));
+}
+
+TEST_F(Digitacao, NumberModelSuggestionsAndKeysClearedWithTheModel) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = novo(entradas, 10);
+    TnField& numero = cds.FieldByName(u"NUMERONF");
+    entradas.nClientDataSetNUMERONFSetText(numero, QStringLiteral("1.234.567"));
+    EXPECT_EQ(numero.AsLargeInt(), 1234567);
+    entradas.nClientDataSetNUMERONFSetText(numero, QStringLiteral("."));
+    EXPECT_TRUE(numero.IsNull());
+
+    entradas.SetSugestoesCFOP(0, 0, QStringLiteral("55"));
+    TnField& modelo = cds.FieldByName(u"CDMODELO");
+    modelo.Clear();
+    entradas.nClientDataSetCDMODELODefIntEnter(modelo);
+    EXPECT_EQ(modelo.AsString(), QStringLiteral("55"));
+
+    // A SPED filer's model without access key drops the keys; the empty model keeps them.
+    struct Caso {
+        const char* modelo;
+        bool mantem;
+    };
+    for (const Caso& caso : {Caso{"", true}, Caso{"57", true}, Caso{"01", false}}) {
+        cds.FieldByName(u"CHAVENFEENT").SetAsString(QStringLiteral("4224"));
+        cds.FieldByName(u"CHAVENFEENTREF").SetAsString(QStringLiteral("4223"));
+        cds.FieldByName(u"CHAVENFSEENT").SetAsString(QStringLiteral("nfse"));
+        modelo.SetAsString(QLatin1String(caso.modelo));
+        entradas.nClientDataSetCDMODELOChange(modelo);
+        EXPECT_EQ(!cds.FieldByName(u"CHAVENFEENT").IsNull(), caso.mantem) << caso.modelo;
+        EXPECT_EQ(!cds.FieldByName(u"CHAVENFEENTREF").IsNull(), caso.mantem) << caso.modelo;
+        EXPECT_TRUE(cds.FieldByName(u"CHAVENFSEENT").IsNull()) << caso.modelo;  // model 99 only
+    }
+}
+
+TEST_F(Digitacao, AccessKeyIsPrefilledAndChecked) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = novo(entradas, 10);
+    cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
+    cds.FieldByName(u"EMITENTENF").SetAsString(QStringLiteral("T"));
+    cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
+    cds.FieldByName(u"SERIENF").SetAsString(QStringLiteral("1"));
+    cds.FieldByName(u"NUMERONF").SetAsLargeInt(4321);
+    cds.FieldByName(u"DATAEMISSAO").SetValue(QDate(2024, 3, 5));
+    TnField& chave = cds.FieldByName(u"CHAVENFEENT");
+    chave.Clear();
+    entradas.nClientDataSetCHAVENFEENTDefIntEnter(chave);
+    const QString prefixo = QStringLiteral("4224031122233300018155001000004321");
+    EXPECT_EQ(chave.AsString(), prefixo);
+
+    const QString valida = completarChave(prefixo + QStringLiteral("112345678"));
+    const QString outra =
+        completarChave(QStringLiteral("42240311222333000181550010000043221") + QStringLiteral("12345678"));
+    struct Caso {
+        QString chave;
+        bool aceita;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("   "), true, nullptr},
+        {valida, true, nullptr},
+        {valida.left(43) + QString::number((valida.at(43).digitValue() + 1) % 10), false, "Chave inválida!"},
+        {outra, false, "Chave válida, porém não pertence a este lançamento!"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.chave.toStdString());
+        RespostasDialogo respostas;
+        if (caso.aviso) respostas.responder(QStringLiteral("Ok"), QString::fromUtf8(caso.aviso));
+        chave.SetAsString(caso.chave);
+        EXPECT_EQ(entradas.ValidarChaveAcesso(false), caso.aceita);
+        EXPECT_EQ(respostas.textosPerguntas().size(), caso.aviso ? 1 : 0);
+        if (caso.chave.trimmed().isEmpty()) {
+            EXPECT_TRUE(chave.IsNull());  // stored as none
+        }
+    }
+}
+
+// The history register lives in another subsystem: here the lookup finds no description.
+TEST_F(Digitacao, AHistoryChosenAnewReplacesTheComplementWhenTheUserAgrees) {
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = novo(entradas, 10);
+    TnField& historico = cds.FieldByName(u"CODIGOHISTFIS");
+    TnField& complemento = cds.FieldByName(u"COMPLHIST");
+    historico.SetAsInteger(5);
+    for (const auto& [resposta, esperado] : {std::pair{"Não", "digitado"}, std::pair{"Sim", ""}}) {
+        RespostasDialogo respostas;
+        respostas.responder(QString::fromUtf8(resposta),
+                            QStringLiteral("Deseja atualizar o 'Complemento' ?"));
+        complemento.SetAsString(QStringLiteral("digitado"));
+        entradas.nClientDataSetCODIGOHISTFISDefIntExit(historico);
+        EXPECT_EQ(complemento.AsString(), QString::fromUtf8(esperado));
+    }
+}
+
+// Through the module's own bindings: the stored line's CFOP configuration fills the empty model,
+// SINTEGRA type and history as the user enters them, and the next document starts without.
+TEST_F(Digitacao, StoredLineSuggestsItsCfopDefaultsOnEnter) {
+    struct Caso {
+        int cfop;
+        bool configurado;  // the CFOP has its CFGCFOP row
+        int historico;
+        int tipo;
+        const char* modelo;
+    };
+    const Caso casos[] = {
+        {1101, true, 7, 1, "55"}, {1403, true, 0, 0, ""}, {1556, false, 0, 0, ""}, {1407, true, 3, 0, ""}};
+    TVorbDMLctoFisEnt& entradas = livro();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.cfop);
+        natureza({.cfop = caso.cfop});
+        if (caso.configurado)
+            nDMConexao().ExecuteCommand(
+                QStringLiteral("insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOHISTFIS, "
+                               "CODIGOTIPODCTOSINTEGRA, CDMODELO) values (1, 1, :c, :h, :t, :m)"),
+                {caso.cfop, caso.historico ? QVariant(caso.historico) : QVariant(),
+                 caso.tipo ? QVariant(caso.tipo) : QVariant(),
+                 *caso.modelo ? QVariant(QString::fromLatin1(caso.modelo)) : QVariant()});
+        TnClientDataSet& cds = novo(entradas, 10, caso.cfop);
+        const auto entrar = [&cds](const char16_t* nome) -> TnField& {
+            TnField& campo = cds.FieldByName(nome);
+            campo.DoEnter();
+            return campo;
+        };
+        EXPECT_EQ(entrar(u"CDMODELO").AsString(), QLatin1String(caso.modelo));
+        EXPECT_EQ(entrar(u"CODIGOTIPODCTOSINTEGRA").AsInteger(), caso.tipo);
+        EXPECT_EQ(entrar(u"CODIGOHISTFIS").AsInteger(), caso.historico);
+
+        cds.Cancel();
+        entradas.LimparLctoFisCFOP();
+        cds.Append();
+        for (const char16_t* nome : {u"CDMODELO", u"CODIGOTIPODCTOSINTEGRA", u"CODIGOHISTFIS"})
+            EXPECT_TRUE(entrar(nome).IsNull());
+        cds.Cancel();
+    }
+}
+
+// The model decides freight, payment and access-key fields; the tax lines' CFOPs the IPI and
+// FunRural values; an establishment without SINTEGRA neither needs nor offers the SINTEGRA kind.
+TEST_F(Digitacao, FieldsFollowTheModelAndTheTaxLinesCfops) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update CFOP set APURAFUNRURAL = '1' where CODIGOCFOP = 1102"));
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = novo(entradas, 10);
+    struct Caso {
+        const char* modelo;
+        bool frete;
+        bool pagamento;
+        bool chave;
+    };
+    for (const Caso& caso : {Caso{"55", true, true, true}, Caso{"57", true, false, true},
+                             Caso{"99", false, true, true}, Caso{"06", false, false, false}}) {
+        SCOPED_TRACE(caso.modelo);
+        cds.FieldByName(u"CDMODELO").SetAsString(QLatin1String(caso.modelo));
+        entradas.ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
+        EXPECT_EQ(entradas.EdEnabledField(QStringLiteral("MODALIDADEFRETE")), caso.frete);
+        EXPECT_EQ(entradas.EdRequiredField(QStringLiteral("MODALIDADEFRETE")), caso.frete);
+        EXPECT_EQ(entradas.EdEnabledField(QStringLiteral("INDPAGTO")), caso.pagamento);
+        EXPECT_EQ(entradas.EdEnabledField(QStringLiteral("CHAVENFEENT")), caso.chave);
+        EXPECT_EQ(entradas.EdEnabledField(QStringLiteral("CHAVENFEENTREF")), caso.chave);
+    }
+
+    entradas.ChecarConfigurarCampo(cds);
+    EXPECT_FALSE(entradas.EdEnabledField(QStringLiteral("VALORIPI")));  // no line assesses IPI
+    EXPECT_TRUE(entradas.EdEnabledField(QStringLiteral("ALIQFUNRURAL")));
+    EXPECT_FALSE(entradas.EdEnabledField(QStringLiteral("SIGLAESTADOORIGEM")));  // no transport CFOP
+    EXPECT_FALSE(entradas.EdRequiredField(QStringLiteral("CODIGOTIPODCTOSINTEGRA")));
+    EXPECT_FALSE(entradas.EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA")));
+    EXPECT_TRUE(entradas.EdVisibleField(QStringLiteral("CDMODELO")));
+    EXPECT_TRUE(entradas.EdRequiredField(QStringLiteral("CDSITUACAO")));
+    cds.Cancel();
+}
+
+}  // namespace

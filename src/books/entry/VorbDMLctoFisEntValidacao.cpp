@@ -1,0 +1,347 @@
+#include <cmath>
+
+#include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/app/Ndialogs.h"
+#include "framework/app/ServicoArquivoMorto.h"
+#include "framework/core/Errors.h"
+#include "framework/core/RunMode.h"
+#include "framework/core/TnConfig.h"
+#include "framework/data/Selecao.h"
+#include "framework/db/SqlLiteral.h"
+#include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/UtilCfgEmpresaFis.h"
+
+namespace {
+QString texto(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+bool diferenteDeZero(double valor) {
+    return std::round(valor * 100) != 0;
+}
+
+// The sum of the fields, as the messages about a balance show them: to the cent.
+double soma(const TnClientDataSet& cds, std::initializer_list<const char*> campos) {
+    double total = 0;
+    for (const char* campo : campos) total += cds.FieldByName(QLatin1String(campo)).AsFloat();
+    return total;
+}
+
+const QString& campoCFOPGrade() {
+    static const QString nome = QStringLiteral("CodigoCFOP");
+    return nome;
+}
+
+// Models whose numbering goes beyond the nine digits of an invoice: service invoices, ECF coupons
+// and SAT receipts.
+bool numeroLivre(const QString& modelo) {
+    static const QStringList modelos = {QStringLiteral("99"), QStringLiteral("2D"), QStringLiteral("59")};
+    return modelos.contains(modelo.trimmed(), Qt::CaseInsensitive);
+}
+
+void validarNumeroDocumento(const TnClientDataSet& cds) {
+    if (!numeroLivre(cds.FieldByName(u"CDMODELO").AsString()) &&
+        cds.FieldByName(u"NUMERONF").AsString().size() > 9)
+        throw EnField(QStringLiteral("NUMERONF"),
+                      QString::fromUtf8("O número da Documento Fiscal deve conter até 9 caracteres."));
+}
+
+// The last day "Sem pagamento" may be used as payment indicator.
+QDate fimSemPagamento() {
+    return QDate(2012, 6, 30);
+}
+}  // namespace
+
+void TVorbDMLctoFisEnt::ValidarDado() {
+    TnClientDataSet& cds = nClientDataSet();
+    // Checked with the dataset's own BeforePost rules, before anything of the row is changed.
+    validarNumeroDocumento(cds);
+    if (Nutil::EhHttpExe() && !Importacao()) ConfigurarCampo(cds);
+    ServicoArquivoMorto().VerificaPeriodo(cds.FieldByName(u"CODIGOEMPRESA").AsInteger(),
+                                          cds.FieldByName(u"DATALCTOFIS").AsDate());
+    // The IPI columns are never stored null; a column the screen shows read-only is left as is.
+    const auto zerar = [&](const char* campo) {
+        if (!EdReadOnlyField(QLatin1String(campo))) cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+    };
+    if (!Importacao() && (!PegarDMLctoFisImposto().ApuraIPI() || !OptanteIPI())) zerar("BASECALCULOIPI");
+    for (const char* campo : {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI", "BASECALCULOFUNRURAL",
+                              "ALIQFUNRURAL", "VALORFUNRURAL"})
+        if (cds.FieldByName(QLatin1String(campo)).IsNull()) zerar(campo);
+    if (TnField& situacao = cds.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
+
+    FEstaGravando = true;
+    try {
+        TVorbDMLctoFisDigCFOP::ValidarDado();
+    } catch (...) {
+        FEstaGravando = false;
+        throw;
+    }
+    FEstaGravando = false;
+
+    // An import reports its repeated documents once, at its end.
+    if (Importacao()) {
+        if (FCHAVEImport == 0) FCHAVEImport = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
+    } else {
+        VerificarDuplicacaoNF(true);
+    }
+    if (!FLctoISSCompl) {
+        validarCabecalho();
+        validarLinhasImposto();
+    }
+    if (TnField& frete = cds.FieldByName(u"MODALIDADEFRETE"); frete.IsNull()) frete.SetAsInteger(9);
+    ChecarCancelamento();
+    ChecarNaturezaRetido();
+    if (Importacao()) return;
+    if (cds.FieldByName(u"INDPAGTO").AsString() == QLatin1String("9") &&
+        cds.FieldByName(u"DATALCTOFIS").AsDate() > fimSemPagamento())
+        throw EnField(QStringLiteral("INDPAGTO"),
+                      texto("A utilização do indicador de pagamento 'Sem pagamento' só é permitida até "
+                            "30/06/2012!"));
+    if (Visual() && TemDMLctoFisImposto()) PegarDMLctoFisImposto().nClientDataSet().Last();
+    if (cds.FieldByName(u"CDSITUACAO").AsInteger() == 99 &&
+        EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString() !=
+            QLatin1String("PE"))
+        throw EnField(QStringLiteral("CDSITUACAO"),
+                      texto("Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve "
+                            "ser utilizada somente para Empresas do Estado de Pernambuco..."));
+    ValidarChaveAcesso(true);
+}
+
+// The header's dates, number and supplier, and the IPI balance the user confirms.
+void TVorbDMLctoFisEnt::validarCabecalho() {
+    TnClientDataSet& cds = nClientDataSet();
+    if ((Visual() || Nutil::EhHttpExe()) && !Importacao() && PegarDMLctoFisImposto().ApuraIPI() &&
+        OptanteIPI()) {
+        const double diferenca = PegarDMLctoFisImposto().TotalValorContabilICMS() -
+                                 soma(cds, {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI"});
+        if (diferenteDeZero(diferenca) &&
+            Ndialogs::nMessageDlg(
+                texto("O resultado da expressão Valor Contábil ICMS - (Base Cálculo IPI + Valor "
+                      "IPI + Isentas IPI + Outras IPI) resulta em valor diferente de zero. "
+                      "Confirma os valores?"),
+                Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0) {
+            EdFocusedField(QStringLiteral("BASECALCULOIPI"));
+            Abort();
+        }
+    }
+
+    const QDate lancamento = cds.FieldByName(u"DATALCTOFIS").AsDate();
+    const QDate emissao = cds.FieldByName(u"DATAEMISSAO").AsDate();
+    const int situacao = cds.FieldByName(u"CDSITUACAO").AsInteger();
+    if (VerificaSelecaoManual().isEmpty() && !Importacao() && Visual() &&
+        nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"))) {
+        const QDate inicio = GetDataInicialSelecao();
+        const QDate fim = GetDataFinalSelecao();
+        if (lancamento < inicio || lancamento > fim)
+            throw EnField(QStringLiteral("DATALCTOFIS"),
+                          texto("A data de lançamento está fora do período selecionado, para selecionar novo "
+                                "período pressione F8!\nO mesmo compreende de %1 a %2.")
+                              .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                                   fim.toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+    if (emissao > lancamento && situacao != 8)
+        throw EnField(QStringLiteral("DATAEMISSAO"),
+                      texto("A data de emissão não pode ser superior a data de escrituração!"));
+    if (UtilCfgEmpresaFis().GetUtilizaEscrituracaoDocumentoExtemporaneo(GetCodigoEmpresaSelecao())) {
+        const QDate entrada = cds.FieldByName(u"DATAENTRADA").AsDate();
+        if (emissao > entrada)
+            throw EnField(QStringLiteral("DATAEMISSAO"),
+                          texto("A data de emissão não pode ser superior a data de entrada!"));
+        if ((situacao == 1 || situacao == 7) && entrada == lancamento)
+            throw EnField(QStringLiteral("DATAENTRADA"),
+                          texto("A data de entrada deve ser diferente da data de escrituração"));
+    }
+    if (cds.FieldByName(u"NUMERONF").AsLargeInt() < 1)
+        throw EnField(QStringLiteral("NUMERONF"), texto("O número do documento deve ser maior que zero!"));
+
+    // The titles of a document belong to its supplier.
+    const TnField& pessoa = cds.FieldByName(u"CODIGOPESSOA");
+    if (!Importacao() && cds.State() == dsEdit && pessoa.Changed() &&
+        TnDMSQLDataSet::PegarTemRegistro(
+            QStringLiteral("DUPLICATAENT"), QStringLiteral("CODIGOEMPRESA"),
+            Nutil::ValorParaSQL(QStringLiteral("CODIGOPESSOA"), QStringLiteral("="), pessoa.OldValue()) +
+                QStringLiteral(" and ") +
+                Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
+                                    cds.FieldByName(u"CHAVELCTOFISENT").Value())))
+        throw EnField(QStringLiteral("CODIGOPESSOA"),
+                      texto("Existem duplicatas para este fornecedor e lançamento. Impossível alterar o "
+                            "fornecedor."));
+}
+
+// A document needs at least one tax line, lines that add up to its value (or the user's word),
+// and at most one nature that assesses IPI.
+void TVorbDMLctoFisEnt::validarLinhasImposto() {
+    if (Importacao()) return;
+    const TnClientDataSet& cds = nClientDataSet();
+    const QString semLinhas = texto("É obrigatório detalhar ao menos um tipo de imposto.");
+    if (Nutil::EhHttpExe()) {
+        if (!TnConfig::GetHabilitarUsabilidadeLancamentos()) return;
+        const QString condicao = Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
+                                                     cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+                                 QStringLiteral(" and ") +
+                                 Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
+                                                     cds.FieldByName(u"CHAVELCTOFISENT").Value());
+        if (!TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISENTCFOP"), QStringLiteral("CODIGOCFOP"),
+                                              condicao))
+            throw EnField(QStringLiteral("CODIGOCFOP"), semLinhas);
+        return;
+    }
+    if (!Visual()) return;
+    TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
+    const auto erroGrade = [&grade](const QString& mensagem) {
+        grade.EdFocusedField(campoCFOPGrade());
+        return EnField(campoCFOPGrade(), mensagem, grade.ClassName());
+    };
+    if (grade.nClientDataSet().IsEmpty()) throw erroGrade(semLinhas);
+    if (diferenteDeZero(grade.TotalValorContabil() - cds.FieldByName(u"VALORCONTABIL").AsFloat()) &&
+        Ndialogs::nMessageDlg(
+            texto("O valor contábil do Documento Fiscal é diferente que o total de lançamentos "
+                  "de ICMS e/ou ISS. Confirma os valores?"),
+            Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao()) != 0) {
+        EdFocusedField(QStringLiteral("VALORCONTABIL"));
+        Abort();
+    }
+    if (grade.BloquearIPI())
+        throw erroGrade(
+            texto("Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\n"
+                  "É necessário separar o lançamento para cada Natureza com IPI."));
+}
+
+void TVorbDMLctoFisEnt::VerificarDuplicacaoNF(bool perguntar) {
+    TnClientDataSet& cds = nClientDataSet();
+    if (cds.State() != dsEdit && cds.State() != dsInsert) return;
+    QStringList termos;
+    for (const char* campo :
+         {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOPESSOA", "NUMERONF", "ESPECIENF", "SERIENF", "SUBSERIENF"})
+        termos << Nutil::ValorParaSQL(QLatin1String(campo), QStringLiteral("="),
+                                      cds.FieldByName(QLatin1String(campo)).Value());
+    const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
+    const QVariant outra = TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"),
+        termos.join(QStringLiteral(" and ")) + QStringLiteral(" and CHAVELCTOFISENT <> ") +
+            Nutil::ValorParaSQL(chave));
+    if (outra.isNull()) return;
+    if (!perguntar) {
+        Ndialogs::nMessageDlg(
+            QStringLiteral(
+                "Documento Duplicado (Fornecedor %1, Número %2, Espécie %3, Série %4, Subsérie %5)")
+                .arg(cds.FieldByName(u"CODIGOPESSOA").AsString(), cds.FieldByName(u"NUMERONF").AsString(),
+                     cds.FieldByName(u"ESPECIENF").AsString(), cds.FieldByName(u"SERIENF").AsString(),
+                     cds.FieldByName(u"SUBSERIENF").AsString()),
+            Ndialogs::TipoDialogo::Aviso, {QStringLiteral("OK")});
+        return;
+    }
+    if (Ndialogs::nMessageDlg(texto("Documento existente, confirma inclusão em duplicidade?"),
+                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
+        return;
+    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
+    cds.Cancel();
+    if (!cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"), {empresa, outra}))
+        Ndialogs::nShowMessage(
+            texto("O lançamento %1 não encontra-se no período selecionado.").arg(outra.toString()));
+    Abort();
+}
+
+bool TVorbDMLctoFisEnt::EhSituacaoCancelada() const {
+    const int situacao = nClientDataSet().FieldByName(u"CDSITUACAO").AsInteger();
+    return situacao >= 2 && situacao <= 5;
+}
+
+QString TVorbDMLctoFisEnt::MontarMensagemCancelamento() const {
+    const bool inutilizado = nClientDataSet().FieldByName(u"CDSITUACAO").AsInteger() == 5;
+    return texto("Documento Fiscal ") +
+           (inutilizado ? texto("Cancelado/Inutilizado") : texto("Cancelado/Denegado")) +
+           texto(
+               "?\nATENÇÃO: Todos os registros vinculados a este documento serão excluídos.\n"
+               "Verifique se há duplicatas baixadas integradas ao Módulo Contábil e proceda com a "
+               "manutenção!!!");
+}
+
+bool TVorbDMLctoFisEnt::ConfirmarCancelamento() {
+    return Ndialogs::nMessageDlg(MontarMensagemCancelamento(), Ndialogs::TipoDialogo::Confirmacao,
+                                 Ndialogs::BotoesSimNao()) == 0;
+}
+
+void TVorbDMLctoFisEnt::ChecarCancelamento() {
+    TnClientDataSet& cds = nClientDataSet();
+    if (FLctoISSCompl || Importacao()) return;
+    // The nature 1604 (credit of fixed-asset ICMS) is a document without value of its own.
+    const bool credito =
+        TemDMLctoFisImposto() &&
+        PegarDMLctoFisImposto().nClientDataSet().FieldByName(campoCFOPGrade()).AsInteger() == 1604;
+    if (!credito) {
+        TnField& cancelada = cds.FieldByName(u"CANCELADA");
+        cancelada.SetAsString(QStringLiteral("0"));
+        if (EhSituacaoCancelada() || !diferenteDeZero(cds.FieldByName(u"VALORCONTABIL").AsFloat())) {
+            if (ManutencaoTela()) {
+                cancelada.SetAsString(QStringLiteral("1"));
+            } else if (ConfirmarCancelamento()) {
+                ZerarValoresDocumento();
+                ZerarLinhasImposto();
+            }
+        }
+    }
+    FNotaCancelada = cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1");
+}
+
+void TVorbDMLctoFisEnt::ZerarValoresDocumento() {
+    TnClientDataSet& cds = nClientDataSet();
+    if (!EhSituacaoCancelada()) cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
+    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
+    for (const char* campo :
+         {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI", "VLRDESC", "VLRABATNTRIB",
+          "VLRFRETE", "VLRSEGURO", "VLROUTRDESP", "VLRPEDAGIO"})
+        cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+}
+
+// A cancelled document keeps one tax line, without values, so that its nature stays on record.
+void TVorbDMLctoFisEnt::ZerarLinhasImposto() {
+    if (!TemDMLctoFisImposto()) return;
+    TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
+    TnClientDataSet& linhas = grade.nClientDataSet();
+    if (linhas.IsEmpty()) return;
+    const bool manutencao = grade.ManutencaoCFOP();
+    grade.SetManutencaoCFOP(true);
+    try {
+        linhas.First();
+        while (linhas.RecordCount() > 1) linhas.Delete();
+        linhas.First();
+        linhas.Edit();
+        for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
+                                  "IsentasImposto", "OutrasImposto", "ValorExValorAdicional"})
+            linhas.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+        linhas.Post();
+    } catch (...) {
+        if (linhas.State() != dsBrowse) linhas.Cancel();
+        grade.SetManutencaoCFOP(manutencao);
+        throw;
+    }
+    grade.SetManutencaoCFOP(manutencao);
+}
+
+bool TVorbDMLctoFisEnt::ApuraRetido(int codigoCFOP) {
+    for (const char* chave : {"APURAINSSRet", "APURAISSQNRet", "APURAIRRFRet", "APURAPISCOFINSCSLLRet"})
+        if (PegarConfigCFOPBoolean(codigoCFOP, QLatin1String(chave))) return true;
+    return false;
+}
+
+void TVorbDMLctoFisEnt::ChecarNaturezaRetido() {
+    if (Importacao() || GetFormInsercao()) return;
+    const TnClientDataSet& cds = nClientDataSet();
+    const QVariant retido = TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("LCTOFISENTRETIDO"), QStringLiteral("CHAVELCTOFISENTRETIDO"),
+        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
+                            cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+            QStringLiteral(" and ") +
+            Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
+                                cds.FieldByName(u"CHAVELCTOFISENT").Value()));
+    if (retido.isNull()) return;
+    TnClientDataSet& linhas = PegarDMLctoFisImposto().nClientDataSet();
+    // The first withholding line is remembered with its value.
+    for (linhas.First(); !linhas.Eof(); linhas.Next())
+        if (EhCFOPRetido(linhas.FieldByName(campoCFOPGrade()).AsInteger())) return;
+    throw EnError(
+        texto("Este documento fiscal possui lançamentos retidos vinculados! Para executar esta "
+              "operação utilize uma natureza que apura retidos!"));
+}

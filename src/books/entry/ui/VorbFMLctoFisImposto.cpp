@@ -1,0 +1,176 @@
+#include "books/entry/ui/VorbFMLctoFisImposto.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "books/entry/ui/EntradaSaidaCampos.h"
+#include "framework/data/Definicao.h"
+#include "framework/data/TnClientDataSet.h"
+#include "framework/data/TnField.h"
+#include "framework/fiscal/LctoFisDigCFOP.h"
+#include "framework/ui/CampoEditor.h"
+#include "framework/ui/GradeDataSet.h"
+#include "framework/ui/TratamentoErros.h"
+
+namespace {
+
+// Columns whose texts are long descriptions keep this width, so the values stay in sight.
+constexpr int LarguraDescricao = 110;
+
+bool editavelNaTela(const TnField& campo) {
+    if (campo.ReadOnly()) return false;
+    const auto& definicao = campo.Definicao();
+    return !definicao || (!definicao->ReadOnly() && definicao->Enabled());
+}
+
+}  // namespace
+
+TVorbFMLctoFisImposto::TVorbFMLctoFisImposto(TVorbDMLctoFisImposto& grade, QWidget* parent)
+    : TnFrmCadGrid(grade, parent), grade_(grade) {
+    setObjectName(QStringLiteral("TVorbFMLctoFisImposto"));
+    Grade()->setEditavel(true);
+
+    gradeTotal_ = new TnGradeDataSet(grade.cdsTotal(), this);
+    gradeTotal_->setObjectName(QStringLiteral("nDBGridTotal"));
+    gradeTotal_->setFocusPolicy(Qt::NoFocus);
+    gradeTotal_->horizontalHeader()->hide();
+    gradeTotal_->setSelectionMode(QAbstractItemView::NoSelection);
+    gradeTotal_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gradeTotal_->verticalHeader()->setDefaultSectionSize(22);
+    gradeTotal_->setFixedHeight(24);
+    // The totals scroll with the lines, whose scroll bar serves both.
+    connect(Grade()->horizontalScrollBar(), &QScrollBar::valueChanged, gradeTotal_->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    // The totals read as a note under the lines: the tooltip's colours, also on the current row.
+    QPalette cores = gradeTotal_->palette();
+    for (const QPalette::ColorRole papel : {QPalette::Base, QPalette::Highlight})
+        cores.setColor(papel, cores.color(QPalette::ToolTipBase));
+    for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::HighlightedText})
+        cores.setColor(papel, cores.color(QPalette::ToolTipText));
+    gradeTotal_->setPalette(cores);
+    layout()->addWidget(gradeTotal_);
+
+    actAtualizarValor_ = BarraFerramentas().addAction(QStringLiteral("Recalcular"));
+    actAtualizarValor_->setObjectName(QStringLiteral("actAtualizarValor"));
+    actAtualizarValor_->setToolTip(QStringLiteral("Recalcular o valor do campo atual"));
+    actAtualizarValor_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    actAtualizarValor_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(actAtualizarValor_, &QAction::triggered, this,
+            [this] { Nutilform::executarTratandoErros([this] { actAtualizarValorExecute(); }); });
+
+    actReiniciarValores_ = BarraFerramentas().addAction(QStringLiteral("Reiniciar"));
+    actReiniciarValores_->setObjectName(QStringLiteral("actReiniciarValores"));
+    actReiniciarValores_->setToolTip(QStringLiteral("Reiniciar digitação dos valores"));
+    actReiniciarValores_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    actReiniciarValores_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(actReiniciarValores_, &QAction::triggered, this,
+            [this] { Nutilform::executarTratandoErros([this] { actReiniciarValoresExecute(); }); });
+
+    // The columns keep their order: the totals row stands under them.
+    Grade()->horizontalHeader()->setSectionsMovable(false);
+    connect(Grade()->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { SincroTamanhoColumn(); });
+    connect(&Grade()->modelo(), &QAbstractItemModel::modelReset, this, [this] { SincroTamanhoColumn(); });
+    for (int coluna = 0; coluna < Grade()->modelo().columnCount(); ++coluna) {
+        const QString nome = Grade()->modelo().campoDaColuna(coluna).FieldName().toUpper();
+        if (nome == QLatin1String("DESCRCFOP") || nome == QLatin1String("DESCRTABCTBFIS"))
+            Grade()->setColumnWidth(coluna, LarguraDescricao);
+    }
+    // A line typed here belongs to the document's company and establishment, which the grid's
+    // configuration and the checks of its CFOP read while the line is typed.
+    TnClientDataSet& linhas = grade.nClientDataSet();
+    novaLinhaAnterior_ = linhas.OnNewRecord;
+    linhas.OnNewRecord = [this](TnClientDataSet& ds) {
+        if (novaLinhaAnterior_) novaLinhaAnterior_(ds);
+        const TnClientDataSet* documento = grade_.DataSetMain();
+        const auto preencher = [&](const char* campo, int selecao) {
+            TnField& linha = ds.FieldByName(QLatin1String(campo));
+            if (!linha.IsNull()) return;
+            const TnField* doDocumento = documento && documento->State() != dsInactive
+                                             ? documento->FindField(QLatin1String(campo))
+                                             : nullptr;
+            if (doDocumento && !doDocumento->IsNull())
+                linha.SetValue(doDocumento->Value());
+            else if (selecao != 0)
+                linha.SetAsInteger(selecao);
+        };
+        preencher("CodigoEmpresa", TVorbDMLctoFisDigCFOP::GetCodigoEmpresaSelecao());
+        preencher("CodigoEstab", TVorbDMLctoFisDigCFOP::GetCodigoEstabSelecao());
+    };
+    LigarEntradaSaidaCampos(*this);
+    SincroTamanhoColumn();
+}
+
+TVorbFMLctoFisImposto::~TVorbFMLctoFisImposto() {
+    grade_.nClientDataSet().OnNewRecord = std::move(novaLinhaAnterior_);
+}
+
+QString TVorbFMLctoFisImposto::CampoAtivo() const {
+    TnClientDataSet& ds = grade_.nClientDataSet();
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        CampoEditor* editor = Editor(ds.Fields(i).FieldName());
+        if (editor && editor->controle().hasFocus()) return ds.Fields(i).FieldName();
+    }
+    const QModelIndex atual = Grade()->currentIndex();
+    if (atual.isValid()) return Grade()->modelo().campoDaColuna(atual.column()).FieldName();
+    return QString();
+}
+
+void TVorbFMLctoFisImposto::actAtualizarValorExecute() {
+    const QString campo = CampoAtivo();
+    if (!campo.isEmpty()) RepetirEntradaCampo(*this, campo);
+}
+
+void TVorbFMLctoFisImposto::actReiniciarValoresExecute() {
+    TnClientDataSet& ds = grade_.nClientDataSet();
+    if (ds.State() == dsBrowse) {
+        if (ds.IsEmpty()) return;
+        ds.Edit();
+    }
+    // The last editable field is the accounting table, which the user chose and keeps.
+    QList<TnField*> campos;
+    bool depoisCFOP = false;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        TnField& campo = ds.Fields(i);
+        if (depoisCFOP && editavelNaTela(campo)) campos << &campo;
+        if (campo.FieldName().compare(QLatin1String("CodigoCFOP"), Qt::CaseInsensitive) == 0)
+            depoisCFOP = true;
+    }
+    if (!campos.isEmpty()) campos.removeLast();
+    for (TnField* campo : campos) campo->SetText(QString());
+    if (CampoEditor* cfop = Editor(QStringLiteral("CodigoCFOP"))) cfop->focar();
+}
+
+void TVorbFMLctoFisImposto::SincroTamanhoColumn() {
+    // Each total stands under the column of its field; a column without a total stays blank.
+    ModeloGradeDataSet& linhas = Grade()->modelo();
+    ModeloGradeDataSet& totais = gradeTotal_->modelo();
+    QHash<QString, int> colunaDoTotal;
+    for (int coluna = 0; coluna < totais.columnCount(); ++coluna)
+        colunaDoTotal.insert(totais.campoDaColuna(coluna).FieldName().toUpper(), coluna);
+    QHeaderView& cabecalho = *gradeTotal_->horizontalHeader();
+    int posicao = 0;
+    for (int visual = 0; visual < Grade()->horizontalHeader()->count(); ++visual) {
+        const int coluna = Grade()->horizontalHeader()->logicalIndex(visual);
+        if (Grade()->isColumnHidden(coluna)) continue;
+        const int largura = Grade()->columnWidth(coluna);
+        const int total = colunaDoTotal.value(linhas.campoDaColuna(coluna).FieldName().toUpper(), -1);
+        if (total < 0) continue;
+        cabecalho.moveSection(cabecalho.visualIndex(total), posicao++);
+        gradeTotal_->setColumnHidden(total, false);
+        gradeTotal_->setColumnWidth(total, largura);
+    }
+    for (int coluna = 0; coluna < totais.columnCount(); ++coluna)
+        if (cabecalho.visualIndex(coluna) >= posicao) gradeTotal_->setColumnHidden(coluna, true);
+    gradeTotal_->verticalHeader()->setFixedWidth(Grade()->verticalHeader()->width());
+}
+
+void TVorbFMLctoFisImposto::resizeEvent(QResizeEvent* evento) {
+    TnFrmCadGrid::resizeEvent(evento);
+    SincroTamanhoColumn();
+}
