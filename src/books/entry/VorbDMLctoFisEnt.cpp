@@ -19,6 +19,7 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/registers/RegrasCadastro.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEnt)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisEnt)
@@ -554,6 +555,12 @@ qint64 TVorbDMLctoFisEnt::ProximaChaveLcto() {
                                 CodigoEmpresaDocumento()),
             0, 1);
     return FProximaChaveLcto;
+}
+
+// A document typed on the screen belongs to the selected company and establishment.
+void TVorbDMLctoFisEnt::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
+    Ncadastros::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {

@@ -42,6 +42,7 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     // and the CFOPs of its tax lines (IPI, FunRural, transport).
     void ConfigurarCampo(const TnSender& sender) override;
     void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
+    void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;

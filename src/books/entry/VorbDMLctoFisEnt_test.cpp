@@ -26,10 +26,9 @@ class LivroEntrada : public LctoFisTeste {
         modulo->Configurar();
         return *modulo;
     }
-    // A document typed as the screen would, with only what the database cannot default.
+    // A document typed as the screen would, with only what the database and the selection cannot
+    // default.
     static void preencher(TnClientDataSet& cds, qint64 numero) {
-        cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
-        cds.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
         cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(pessoa);
         cds.FieldByName(u"NUMERONF").SetValue(numero);
         cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("nf"));
@@ -120,6 +119,17 @@ TEST_F(LivroEntrada, StoredDocumentTakesItsKeyFromTheCompanysGenerator) {
     cds.Append();
     EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 9);  // read again from the table
     cds.Cancel();
+}
+
+TEST_F(LivroEntrada, ANewDocumentBelongsToTheSelectedCompanyAndEstablishment) {
+    nDMSelecao().DefinirEstab(2);
+    TnClientDataSet& cds = livro().nClientDataSet();
+    cds.Append();
+    EXPECT_EQ(cds.FieldByName(u"CODIGOEMPRESA").AsInteger(), empresa);
+    EXPECT_EQ(cds.FieldByName(u"CODIGOESTAB").AsInteger(), 2);
+    preencher(cds, 55);
+    cds.Post();
+    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), "CODIGOESTAB").toInt(), 2);
 }
 
 TEST_F(LivroEntrada, ADocumentWithoutItsRequiredFieldsIsNotStored) {

@@ -22,6 +22,7 @@
 #include "framework/fiscal/ControleISSQN.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/FuncoesLctoFis.h"
+#include "framework/fiscal/LctoFisDigCFOP.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisImposto)
@@ -686,6 +687,22 @@ void TVorbDMLctoFisImposto::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     SetAutoInsert(falta);
     FOldCodigoCFOP = falta ? dataSet.FieldByName(u"CodigoCFOP").AsInteger() : 0;
     FOldTipoImposto = falta ? dataSet.FieldByName(u"TipoImposto").AsInteger() : 0;
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
+    const auto preencher = [&](const QString& campo, int selecao) {
+        TnField& linha = dataSet.FieldByName(campo);
+        if (!linha.IsNull()) return;
+        const TnField* doDocumento =
+            FDataSetMain && FDataSetMain->State() != dsInactive ? FDataSetMain->FindField(campo) : nullptr;
+        if (doDocumento && !doDocumento->IsNull())
+            linha.SetValue(doDocumento->Value());
+        else if (selecao != 0)
+            linha.SetAsInteger(selecao);
+    };
+    preencher(QStringLiteral("CodigoEmpresa"), TVorbDMLctoFisDigCFOP::GetCodigoEmpresaSelecao());
+    preencher(QStringLiteral("CodigoEstab"), TVorbDMLctoFisDigCFOP::GetCodigoEstabSelecao());
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {

@@ -131,6 +131,9 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     // and ICMS or ISS amounts).
     double ExecutarFormula(const QString& _AFormula);
     void PrepararValorRegra();
+    // A new line belongs to the document's company and establishment (else the selection's), which
+    // the configuration and the checks of its CFOP read while it is typed.
+    void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
 
     // ---- Moving along the line ----

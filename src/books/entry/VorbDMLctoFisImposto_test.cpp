@@ -50,8 +50,6 @@ class GradeImpostos : public LctoFisTeste {
         cds.Append();
         Erro erro = erroDe([&] {
             try {
-                cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
-                cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
                 cds.FieldByName(u"CodigoCFOP").SetAsInteger(l.cfop);
                 cds.FieldByName(u"TipoImposto").SetAsInteger(l.tipo);
                 cds.FieldByName(u"AliqImposto").SetAsFloat(l.aliquota);
@@ -83,6 +81,33 @@ TEST_F(GradeImpostos, DescriptionAndMenuAction) {
     EXPECT_EQ(acao->Caption(), QStringLiteral("Lançamento de NF"));
     EXPECT_EQ(acao->VerificaSelecao(), QStringLiteral("CodigoEmpresa;CodigoEstab"));
     EXPECT_FALSE(acao->ControlaDireito());
+}
+
+TEST_F(GradeImpostos, ANewLineTakesTheDocumentsCompanyAndEstablishmentElseTheSelections) {
+    TVorbDMLctoFisImposto& g = grade();
+    TnClientDataSet& cds = g.nClientDataSet();
+    const auto empresaEstab = [&] {
+        cds.Append();
+        const QPair<int, int> lidos(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
+                                    cds.FieldByName(u"CodigoEstab").AsInteger());
+        cds.Cancel();
+        return lidos;
+    };
+    EXPECT_EQ(empresaEstab(), qMakePair(empresa, estab));
+
+    TnClientDataSet documento(QStringLiteral("cdsDocumento"));
+    documento.FieldDefs().Add(QStringLiteral("CODIGOEMPRESA"), ftInteger);
+    documento.FieldDefs().Add(QStringLiteral("CODIGOESTAB"), ftInteger);
+    documento.CreateDataSet();
+    documento.Append();
+    documento.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
+    documento.FieldByName(u"CODIGOESTAB").SetAsInteger(2);
+    g.SetDataSetMain(&documento);
+    EXPECT_EQ(empresaEstab(), qMakePair(empresa, 2));
+    // A document still without its establishment leaves it to the selection.
+    documento.FieldByName(u"CODIGOESTAB").Clear();
+    EXPECT_EQ(empresaEstab(), qMakePair(empresa, estab));
+    g.SetDataSetMain(nullptr);
 }
 
 TEST_F(GradeImpostos, PersonDataFollowTheDocumentsPerson) {
@@ -267,10 +292,6 @@ class DigitacaoGrade : public GradeImpostos {
     static void digitarLinha(TVorbDMLctoFisImposto& g, int cfop, const QVariant& contabil = {}) {
         TnClientDataSet& cds = g.nClientDataSet();
         if (cds.State() == dsBrowse) cds.Append();
-        if (campo(g, "CodigoEmpresa").IsNull()) {
-            campo(g, "CodigoEmpresa").SetAsInteger(empresa);
-            campo(g, "CodigoEstab").SetAsInteger(estab);
-        }
         campo(g, "CodigoCFOP").SetAsInteger(cfop);
         g.nClientDataSetCodigoCFOPDefIntExit(campo(g, "CodigoCFOP"));
         g.nClientDataSetValorContabilImpostoDefIntEnter(campo(g, "ValorContabilImposto"));
@@ -301,8 +322,6 @@ TEST_F(DigitacaoGrade, ALineIsProposedFromTheDocumentAndANewOneOpensUntilItIsDis
     cds.Append();  // what the screen does with the automatic insert on
     EXPECT_EQ(campo(g, "CodigoCFOP").AsInteger(), 1102);
     EXPECT_EQ(campo(g, "TipoImposto").AsInteger(), 1);
-    campo(g, "CodigoEmpresa").SetAsInteger(empresa);
-    campo(g, "CodigoEstab").SetAsInteger(estab);
     campo(g, "AliqImposto").SetAsFloat(12);
     g.nClientDataSetValorContabilImpostoDefIntEnter(campo(g, "ValorContabilImposto"));
     EXPECT_EQ(campo(g, "ValorContabilImposto").AsFloat(), 400.0);
@@ -420,8 +439,6 @@ TEST_F(DigitacaoGrade, TheCursorSkipsWhatTheLineDoesNotNeed) {
     TVorbDMLctoFisImposto& g = grade();
     TnClientDataSet& cds = g.nClientDataSet();
     cds.Append();
-    campo(g, "CodigoEmpresa").SetAsInteger(empresa);
-    campo(g, "CodigoEstab").SetAsInteger(estab);
     const auto foco = [&g] { return g.Ed().Focado(); };
 
     g.nClientDataSetTipoImpostoDefIntEnter(campo(g, "TipoImposto"));

@@ -204,6 +204,9 @@ QWidget* TnFrmCad::criarFormulario() {
         editor->aoAlterar = [this, nome](const QString& texto) { aplicarTexto(nome, texto); };
         if (tipo == CampoEditor::Tipo::Link) editor->aoPesquisar = [this, nome] { pesquisarLink(nome); };
         editores_.insert(nome.toUpper(), editor);
+        // The handlers are read at each focus change: a module may set them after the screen opens.
+        campoDoControle_.insert(&editor->controle(), nome);
+        editor->controle().installEventFilter(this);
 
         const QString nomeBloco = def->GrupoNome().trimmed();
         if (!nomeBloco.isEmpty()) {
@@ -513,6 +516,23 @@ void TnFrmCad::closeEvent(QCloseEvent* evento) {
         return;
     }
     QWidget::closeEvent(evento);
+}
+
+bool TnFrmCad::eventFilter(QObject* objeto, QEvent* evento) {
+    const auto tipo = evento->type();
+    if (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut) return QWidget::eventFilter(objeto, evento);
+    const auto achado = campoDoControle_.constFind(objeto);
+    if (achado == campoDoControle_.cend()) return QWidget::eventFilter(objeto, evento);
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    TnField* campo = ds.FindField(*achado);
+    // The control commits before the field's OnExit reads it (its own commit comes after this filter).
+    if (tipo == QEvent::FocusOut)
+        if (CampoEditor* editor = Editor(*achado)) editor->confirmar();
+    if (campo && editando(ds)) {
+        const TnField::TFieldNotifyEvent& tratador = tipo == QEvent::FocusIn ? campo->OnEnter : campo->OnExit;
+        if (tratador) Nutilform::executarTratandoErros([&] { tratador(*campo); });
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TnFrmCad::criarDetalhes(QTabWidget& paginas) {

@@ -21,7 +21,9 @@ class TnGradeDataSet;
 // rows again (insert and delete only when the module's TelaPermiteInserir/TelaPermiteExcluir
 // allow them), then the module's own commands (AcoesTela). It reflects the module's field state (Ed...) and
 // the dataset's changes, leads the user to the field an error names, and asks before closing over a row not
-// stored. The variants differ only in where the grid and the form go.
+// stored. While the row is typed, a field's OnEnter runs as the focus enters its control and its OnExit as
+// the focus leaves, after what was typed reached the field. The variants differ only in where the grid
+// and the form go.
 class TnFrmCad : public QWidget {
   public:
     enum class Disposicao {
@@ -60,6 +62,7 @@ class TnFrmCad : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     QWidget* criarFormulario();
@@ -77,7 +80,8 @@ class TnFrmCad : public QWidget {
     TnDMClientDataSet& modulo_;
     TnGradeDataSet* grade_ = nullptr;
     QToolBar* barra_ = nullptr;
-    QHash<QString, CampoEditor*> editores_;  // by upper-case field name
+    QHash<QString, CampoEditor*> editores_;     // by upper-case field name
+    QHash<QObject*, QString> campoDoControle_;  // the field of each control
     QList<TnFraGrupoSeparador*> separadores_;
     QList<TnFrmCad*> detalhes_;
     QAction* actInserir_ = nullptr;

@@ -457,6 +457,38 @@ TEST_F(TelaCadastro, TheModulesOwnCommandsBecomeButtonsAndItCanSwitchOffInsertAn
     EXPECT_TRUE(acao(QStringLiteral("Excluir"))->isVisible());
 }
 
+TEST_F(TelaCadastro, AFieldsEnterAndExitHandlersRunAsTheFocusMovesWhileTheRowIsTyped) {
+    TnFrmCad& tela = abrir();
+    TnClientDataSet& ds = tela.Modulo().nClientDataSet();
+    QStringList ocorridos;
+    // Entering proposes a name from the code; leaving the code sees what was typed in it.
+    ds.FieldByName(u"NOMEESTADO").OnEnter = [&](TnField& nome) {
+        ocorridos << QStringLiteral("entrou");
+        if (nome.IsNull())
+            nome.SetAsString(QStringLiteral("Estado ") + ds.FieldByName(u"SIGLAESTADO").AsString());
+    };
+    ds.FieldByName(u"SIGLAESTADO").OnExit = [&](TnField& sigla) {
+        ocorridos << QStringLiteral("saiu ") + sigla.AsString();
+    };
+
+    // Browsing, the focus moves without running them.
+    linha(tela, QStringLiteral("SIGLAESTADO")).setFocus();
+    linha(tela, QStringLiteral("NOMEESTADO")).setFocus();
+    EXPECT_TRUE(ocorridos.isEmpty());
+
+    ASSERT_TRUE(tela.Inserir());
+    QLineEdit& sigla = linha(tela, QStringLiteral("SIGLAESTADO"));
+    sigla.setFocus();
+    for (QChar c : QStringLiteral("qw")) {
+        QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&sigla, &pressionada);
+    }
+    linha(tela, QStringLiteral("NOMEESTADO")).setFocus();
+    EXPECT_EQ(ocorridos, (QStringList{QStringLiteral("saiu QW"), QStringLiteral("entrou")}));
+    EXPECT_EQ(linha(tela, QStringLiteral("NOMEESTADO")).text(), QStringLiteral("Estado QW"));
+    EXPECT_EQ(ds.FieldByName(u"NOMEESTADO").AsString(), QStringLiteral("Estado QW"));
+}
+
 TEST_F(TelaCadastro, ClosingWithUnsavedChangesAsksFirst) {
     TnFrmCad& tela = abrir();
     tela.Grade()->selectRow(3);

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "books/entry/VorbDMLctoFisEnt.h"
-#include "books/entry/ui/EntradaSaidaCampos.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/core/Errors.h"
@@ -130,7 +129,6 @@ TVorbFMLctoFis::TVorbFMLctoFis(TVorbDMLctoFisDigCFOP& documento, Movimento tipoM
     actIrParaTelaManut_ = new QAction(QStringLiteral("Ir para Tela de Manutenção"), this);
     actIrParaTelaManut_->setObjectName(QStringLiteral("actIrParaTelaManut"));
 
-    LigarEntradaSaidaCampos(*this);
     observador_ = documento.nClientDataSet().AddObserver([this](TnDataEvent evento, TnField*) {
         if (evento == TnDataEvent::Destroying) return;
         if (evento == TnDataEvent::StateChanged) nDatasourceStateChange();

@@ -8,11 +8,9 @@
 #include <QToolBar>
 
 #include "books/entry/VorbDMLctoFisImposto.h"
-#include "books/entry/ui/EntradaSaidaCampos.h"
 #include "framework/data/Definicao.h"
 #include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnField.h"
-#include "framework/fiscal/LctoFisDigCFOP.h"
 #include "framework/ui/CampoEditor.h"
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TratamentoErros.h"
@@ -81,34 +79,10 @@ TVorbFMLctoFisImposto::TVorbFMLctoFisImposto(TVorbDMLctoFisImposto& grade, QWidg
         if (nome == QLatin1String("DESCRCFOP") || nome == QLatin1String("DESCRTABCTBFIS"))
             Grade()->setColumnWidth(coluna, LarguraDescricao);
     }
-    // A line typed here belongs to the document's company and establishment, which the grid's
-    // configuration and the checks of its CFOP read while the line is typed.
-    TnClientDataSet& linhas = grade.nClientDataSet();
-    novaLinhaAnterior_ = linhas.OnNewRecord;
-    linhas.OnNewRecord = [this](TnClientDataSet& ds) {
-        if (novaLinhaAnterior_) novaLinhaAnterior_(ds);
-        const TnClientDataSet* documento = grade_.DataSetMain();
-        const auto preencher = [&](const char* campo, int selecao) {
-            TnField& linha = ds.FieldByName(QLatin1String(campo));
-            if (!linha.IsNull()) return;
-            const TnField* doDocumento = documento && documento->State() != dsInactive
-                                             ? documento->FindField(QLatin1String(campo))
-                                             : nullptr;
-            if (doDocumento && !doDocumento->IsNull())
-                linha.SetValue(doDocumento->Value());
-            else if (selecao != 0)
-                linha.SetAsInteger(selecao);
-        };
-        preencher("CodigoEmpresa", TVorbDMLctoFisDigCFOP::GetCodigoEmpresaSelecao());
-        preencher("CodigoEstab", TVorbDMLctoFisDigCFOP::GetCodigoEstabSelecao());
-    };
-    LigarEntradaSaidaCampos(*this);
     SincroTamanhoColumn();
 }
 
-TVorbFMLctoFisImposto::~TVorbFMLctoFisImposto() {
-    grade_.nClientDataSet().OnNewRecord = std::move(novaLinhaAnterior_);
-}
+TVorbFMLctoFisImposto::~TVorbFMLctoFisImposto() = default;
 
 QString TVorbFMLctoFisImposto::CampoAtivo() const {
     TnClientDataSet& ds = grade_.nClientDataSet();
@@ -122,8 +96,14 @@ QString TVorbFMLctoFisImposto::CampoAtivo() const {
 }
 
 void TVorbFMLctoFisImposto::actAtualizarValorExecute() {
-    const QString campo = CampoAtivo();
-    if (!campo.isEmpty()) RepetirEntradaCampo(*this, campo);
+    // The field's Enter handler runs again over an empty value: the proposal is recomputed.
+    TnClientDataSet& ds = grade_.nClientDataSet();
+    TnField* campo = ds.FindField(CampoAtivo());
+    if (!campo || !campo->OnEnter || campo->ReadOnly()) return;
+    if (ds.State() == dsBrowse && !ds.IsEmpty()) ds.Edit();
+    if (ds.State() != dsEdit && ds.State() != dsInsert) return;
+    campo->Clear();
+    campo->OnEnter(*campo);
 }
 
 void TVorbFMLctoFisImposto::actReiniciarValoresExecute() {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "framework/ui/TnFrmCad.h"
 
 class QAction;
-class TnClientDataSet;
 class TVorbDMLctoFisImposto;
 
 // The screen of a document's per-CFOP tax grid: the lines edited in place, the totals row under
@@ -34,7 +31,6 @@ class TVorbFMLctoFisImposto : public TnFrmCadGrid {
 
   private:
     TVorbDMLctoFisImposto& grade_;
-    std::function<void(TnClientDataSet&)> novaLinhaAnterior_;
     TnGradeDataSet* gradeTotal_ = nullptr;
     QAction* actAtualizarValor_ = nullptr;
     QAction* actReiniciarValores_ = nullptr;

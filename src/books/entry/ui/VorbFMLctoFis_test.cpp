@@ -106,16 +106,15 @@ class TelaEntradas : public LctoFisTeste {
         QApplication::processEvents();
     }
     static void cabecalho(TVorbFMLctoFis& tela, const QString& numero, bool meioPagamento = true) {
-        digitar(tela, "CODIGOEMPRESA", QStringLiteral("1"));
-        digitar(tela, "CODIGOESTAB", QStringLiteral("1"));
+        // The company and the establishment come from the selection.
         digitar(tela, "CODIGOPESSOA", QStringLiteral("1"));
         digitar(tela, "NUMERONF", numero);
         digitar(tela, "ESPECIENF", QStringLiteral("NF"));
         digitar(tela, "DATALCTOFIS", QStringLiteral("10/03/2024"));
         digitar(tela, "DATAEMISSAO", QStringLiteral("08/03/2024"));
         digitar(tela, "CDMODELO", QStringLiteral("01"));
-        digitar(tela, "CODIGOTIPODCTOSINTEGRA", QStringLiteral("1"));
         digitar(tela, "VALORCONTABIL", QStringLiteral("1000,00"));
+        digitar(tela, "CODIGOTIPODCTOSINTEGRA", QStringLiteral("1"));
         if (meioPagamento) digitar(tela, "MEIOPAGAMENTO", QStringLiteral("90"));
     }
     static double valor(TVorbDMLctoFisImposto& grade, const char* campo) {
