@@ -1,4 +1,5 @@
 #include "framework/db/Esquema.h"
+#include "withholding/taxes/RetidoEsquemaComum.h"
 
 // The taxes withheld from a supplier's invoice: a document of its own, numbered per company, that
 // may point at the fiscal entry it came from. The IRRF and the joint PIS/COFINS/CSLL assessments
@@ -32,19 +33,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
     for (const char* apurado : {"APURADOIRPJ", "APURADOIRRF", "APURADOPISCOFINSCSLL"})
         t.caractere(QLatin1String(apurado), 1).obrigatoria().padrao(QStringLiteral("0"));
     const auto imposto = [&t](const char* sigla, bool codigo) {
-        const QString s = QLatin1String(sigla);
-        t.decimal(QStringLiteral("BASECALCULO") + s, 18, 2)
-            .obrigatoria()
-            .padrao(0)
-            .decimal(QStringLiteral("ALIQ") + s, 18, 2)
-            .obrigatoria()
-            .padrao(0)
-            .decimal(QStringLiteral("VALOR") + s, 18, 2)
-            .obrigatoria()
-            .padrao(0);
-        if (codigo)
-            t.inteiro(QStringLiteral("CODIGOIMPOSTO") + s)
-                .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + s);
+        RetidoEsquema::colunasImposto(t, sigla, codigo);
     };
     imposto("INSS", false);
     imposto("ISSQN", false);

@@ -1,4 +1,5 @@
 #include "framework/db/Esquema.h"
+#include "withholding/taxes/RetidoEsquemaComum.h"
 
 // The taxes a customer withheld on an exit document, at most one row per document, with the
 // expected and actual receipt of each tax; the receipts themselves are rows of their own.
@@ -18,19 +19,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .padrao(3);
     const auto imposto = [&t](const char* sigla, bool codigo) {
-        const QString s = QLatin1String(sigla);
-        t.decimal(QStringLiteral("BASECALCULO") + s, 18, 2)
-            .obrigatoria()
-            .padrao(0)
-            .decimal(QStringLiteral("ALIQ") + s, 18, 2)
-            .obrigatoria()
-            .padrao(0)
-            .decimal(QStringLiteral("VALOR") + s, 18, 2)
-            .obrigatoria()
-            .padrao(0);
-        if (codigo)
-            t.inteiro(QStringLiteral("CODIGOIMPOSTO") + s)
-                .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + s);
+        RetidoEsquema::colunasImposto(t, sigla, codigo);
     };
     imposto("INSS", false);
     imposto("ISSQN", false);
