@@ -84,11 +84,18 @@ TEST_F(GuardaJob, OnlyJobsTrueWithTheSwitchXIsAJobRun) {
 
 TEST_F(GuardaJob, AJobRunNeedsTheTokenOfTheCurrentSlot) {
     palavra(QStringLiteral("TESTE"));
-    const QString chave = chaveAtual();
-    ASSERT_FALSE(chave.isEmpty());
-
-    argumentos({"-Jobs:true", "-x", "-ConfigJob:  " + chave + " "});
-    EXPECT_TRUE(VorbJob::PodeExecutarProjeto());
+    // The slot may end between making the token and checking it: then the next slot's token must
+    // pass.
+    QString chave;
+    bool aceita = false;
+    for (int tentativa = 0; tentativa < 2 && !aceita; ++tentativa) {
+        chave = chaveAtual();
+        ASSERT_FALSE(chave.isEmpty());
+        Nutilprojeto::SetCodigoSaida(0);
+        argumentos({"-Jobs:true", "-x", "-ConfigJob:  " + chave + " "});
+        aceita = VorbJob::PodeExecutarProjeto();
+    }
+    EXPECT_TRUE(aceita);
     EXPECT_EQ(Nutilprojeto::CodigoSaida(), 0);
 
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-30 * 60);

@@ -7,9 +7,21 @@
 #include <QDate>
 
 #include "cfop/geracao/LctoFisProdutoGerarCFOP.h"
+#include "framework/app/DireitoUsuario.h"
+#include "framework/core/Session.h"
+#include "framework/core/TnConfig.h"
+#include "framework/fiscal/ControleSPEDFis.h"
 #include "framework/registers/CadastroTeste_test.h"
 
 enum class Livro { Entrada, Saida };
+
+// The EFD ICMS/IPI profile of an establishment (its CFGSPEDFIS row): with one it is a SPED filer,
+// reporting the records switched on.
+struct PerfilSPED {
+    bool c113 = false;
+    bool c191 = false;
+    int estab = 1;
+};
 
 class LctoFisTeste : public CadastroTeste {
   protected:
@@ -19,6 +31,8 @@ class LctoFisTeste : public CadastroTeste {
 
     void SetUp() override {
         CadastroTeste::SetUp();
+        // The SPED profile reader is process-wide: each test reads its own database afresh.
+        ControleSPEDFisDestroy();
         inserirEmpresa(empresa, QStringLiteral("ALFA"));
         inserirEstab(empresa, estab, QStringLiteral("Matriz"));
         inserirEstab(empresa, 2, QStringLiteral("Filial"));
@@ -26,6 +40,44 @@ class LctoFisTeste : public CadastroTeste {
             QStringLiteral(
                 "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (:p, 'Fornecedor', 'SC')"),
             {pessoa});
+    }
+
+    // The selection most tests type in: the company, its head office and March 2024.
+    static void selecionarMarco2024() {
+        nDMSelecao().DefinirEmpresa(empresa);
+        nDMSelecao().DefinirEstab(estab);
+        nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    }
+
+    // Logs in user 2, "ana", who is no administrator and holds no right, with the rights control
+    // switched on. The caller points the settings at a folder of its own first.
+    static void entrarSemDireitos() {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO) "
+                "values (2, 'ana', 'x', :pAdm, '1')"),
+            {false});
+        TnConfig::setValue(TnDMDireitoUsuario::SwitchControle, true);
+        Nutil::setUsuarioLogado(2, QStringLiteral("ana"));
+        Ndmdireitousuario_u::nDMDireitoUsuario().Recarregar();
+    }
+
+    static void operanteSPED(const PerfilSPED& p = {}) {
+        semSPED(p.estab);
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into CFGSPEDFIS (CODIGOEMPRESA, CODIGOESTAB, REGC170, REGC113, REGC160, REGC165, "
+                "REGC191, REGD130, DESABILITAINFCOMPL0450) values (:pEmpresa, :pEstab, 1, :pC113, 0, 0, "
+                ":pC191, 0, 0)"),
+            {empresa, p.estab, p.c113 ? 1 : 0, p.c191 ? 1 : 0});
+        ControleSPEDFis().LimparChaveConfig();
+    }
+    static void semSPED(int estabSemPerfil = estab) {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "delete from CFGSPEDFIS where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab"),
+            {empresa, estabSemPerfil});
+        ControleSPEDFis().LimparChaveConfig();
     }
 
     struct Natureza {

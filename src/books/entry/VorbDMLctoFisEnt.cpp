@@ -4,8 +4,10 @@
 
 #include "books/entry/VorbDMLctoFisEntCFOP.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/app/ServicoArquivoMorto.h"
 #include "framework/core/Errors.h"
 
+#include "framework/app/AcaoModulo.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Session.h"
@@ -19,6 +21,7 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleSPEDFis.h"
 #include "framework/registers/RegrasCadastro.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEnt)
@@ -415,8 +418,11 @@ void nomearHandlersDigitacao(DescricaoModulo& d) {
         const char* nome;
     };
     static constexpr Handler handlers[] = {
+        {"CHAVELCTOFISENT", "OnSetText", "nClientDataSetCHAVELCTOFISENTSetText"},
         {"NUMERONF", "OnSetText", "nClientDataSetNUMERONFSetText"},
         {"DATALCTOFIS", "Definicao.OnEnter", "nClientDataSetDATALCTOFISDefIntEnter"},
+        {"DATALCTOFIS", "Definicao.OnExit", "nClientDataSetDATALCTOFISDefIntExit"},
+        {"CDMODELO", "Definicao.OnChange", "nClientDataSetCDMODELODefIntChange"},
         {"DATAENTRADA", "Definicao.OnEnter", "nClientDatasetDATAENTRADADefIntEnter"},
         {"VALORCONTABIL", "OnChange", "nClientDataSetVALORCONTABILChange"},
         {"VALORCONTABIL", "Definicao.OnExit", "nClientDataSetVALORCONTABILDefIntExit"},
@@ -497,6 +503,11 @@ void TVorbDMLctoFisEnt::GerarPrincAction(TnActionList& lista, const TnExecutarAc
         .SetImageIndex(100)
         .SetCriarHTTP(true)
         .SetOpcaoAdicional(true);
+    // Rights of the typists, granted per user by the administration; no menu entry of their own.
+    Nacoes::declararDireitos(
+        lista, QStringLiteral("20 Movimentos\\10 Entradas"),
+        {{"DireitoLctoConferencia", "Usuário confere Lançamentos Fiscais ao sair dos Lançamentos"},
+         {"DireitoLctoSemChaveAcesso", "Usuário pode gravar lançamentos com Chave de Acesso inválida"}});
 }
 
 QString TVorbDMLctoFisEnt::PegarVerificaSelecao() {
@@ -516,6 +527,8 @@ void TVorbDMLctoFisEnt::DataModuleCreate() {
     FOptanteIPI = false;
     FChaveOptanteIPI.clear();
     FPodeSetarFocoPessoa = true;
+    // The screen sets its own opening time; a book without one confers from its creation.
+    FDataHoraIniFrmCriado = QDateTime::currentDateTime();
 }
 
 // The tax grid and the CFOP lines the book created under its name go with it.
@@ -534,6 +547,8 @@ void TVorbDMLctoFisEnt::Refresh() {
 void TVorbDMLctoFisEnt::LimparChaveConfig() {
     TVorbDMLctoFisDigCFOP::LimparChaveConfig();
     FChaveOptanteIPI.clear();
+    FChaveInscrFedEstab.clear();
+    ControleSPEDFis().LimparChaveConfig();
     if (FDMLctoFisImposto) FDMLctoFisImposto->LimparChaveConfig();
 }
 
@@ -563,12 +578,41 @@ void TVorbDMLctoFisEnt::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     Ncadastros::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
 }
 
+void TVorbDMLctoFisEnt::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeInsert(dataSet);
+    // A new document starts with every field open; its rules apply once the row exists.
+    for (int i = 0; i < dataSet.FieldCount(); ++i) EdEnabledField(dataSet.Fields(i).FieldName(), true);
+    FEstaInserindo = true;
+}
+
+void TVorbDMLctoFisEnt::nClientDataSetBeforeEdit(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeEdit(dataSet);
+    ServicoArquivoMorto().VerificaPeriodo(dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger(),
+                                          dataSet.FieldByName(u"DATALCTOFIS").AsDate());
+}
+
+void TVorbDMLctoFisEnt::nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeRefreshRecord(dataSet);
+    CarregarLctoFisCFOP(true);
+}
+
+void TVorbDMLctoFisEnt::nClientDataSetAfterRefresh(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetAfterRefresh(dataSet);
+    CarregarLctoFisCFOP(true);
+}
+
 void TVorbDMLctoFisEnt::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetAfterInsert(dataSet);
-    if (Importacao()) return;
+    if (Importacao()) {
+        FEstaInserindo = false;
+        return;
+    }
     dataSet.FieldByName(u"CHAVELCTOFISENT").SetValue(ProximaChaveLcto());
     // A new document takes no defaults from the lines of the one typed before.
     SetSugestoesCFOP(0, 0, {});
+    FEstaInserindo = false;
+    // The field rules held back while the row was created apply to it now.
+    ChecarConfigurarCampo(dataSet);
 }
 
 // An insert given up on an insertion screen gives its provisional key back.
@@ -576,22 +620,6 @@ void TVorbDMLctoFisEnt::nClientDataSetBeforeCancel(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetBeforeCancel(dataSet);
     if (GetFormInsercao() && dataSet.State() == TDataSetState::dsInsert && FProximaChaveLcto != 0)
         --FProximaChaveLcto;
-}
-
-// The stored key comes from the company's generator; the stamps of who typed the document, when
-// and how are written just before it is stored.
-void TVorbDMLctoFisEnt::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforePost(dataSet);
-    if (const auto& chave = dataSet.FieldByName(u"CHAVELCTOFISENT").Definicao())
-        chave->SetAutoIncrementar(true);
-    FEstaGravando = true;
-    try {
-        ConfigurarAutoValor(dataSet);
-    } catch (...) {
-        FEstaGravando = false;
-        throw;
-    }
-    FEstaGravando = false;
 }
 
 void TVorbDMLctoFisEnt::ConfigurarAutoValor(const TnSender& sender) {
@@ -610,10 +638,27 @@ void TVorbDMLctoFisEnt::ConfigurarAutoValor(const TnSender& sender) {
         cds.FieldByName(u"ORIGEMDADO").SetAsInteger(FAutomatico ? 1 : Importacao() ? 3 : 2);
     }
     // An imported cancelled document keeps no values.
-    if (Importacao() && cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
-        for (const char* campo : {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI",
+    if (Importacao()) {
+        if (cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
+            for (const char* campo : {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI",
+                                      "OUTRASIPI", "BASECALCULOFUNRURAL", "ALIQFUNRURAL", "VALORFUNRURAL"})
+                cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+    } else if (FEstaGravando && GetFormInsercao() && !UsaSINTEGRA()) {
+        // The insertion screen of an establishment that sends no SINTEGRA files hides the type:
+        // the document is stored as "other" from a third party, with a freight modality only for
+        // a freight bill.
+        cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(99);
+        cds.FieldByName(u"EMITENTENF").SetAsString(QStringLiteral("T"));
+        cds.FieldByName(u"MODALIDADEFRETE").Clear();
+    }
+    // What the screen keeps closed is not stored.
+    if (!Importacao() && Visual() && FEstaGravando && !ManutencaoTela()) {
+        for (const char* campo : {"BASECALCULOIPI", "VALORCONTABIL", "VALORIPI", "ISENTASIPI", "OUTRASIPI",
                                   "BASECALCULOFUNRURAL", "ALIQFUNRURAL", "VALORFUNRURAL"})
-            cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+            if (!EdEnabledField(QLatin1String(campo))) cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+        for (const char* campo : {"SIGLAESTADOORIGEM", "CDMODELO"})
+            if (!EdEnabledField(QLatin1String(campo))) cds.FieldByName(QLatin1String(campo)).Clear();
+    }
     if (TnField& frete = cds.FieldByName(u"MODALIDADEFRETE"); frete.IsNull()) frete.SetAsInteger(9);
 }
 
@@ -868,7 +913,11 @@ void TVorbDMLctoFisEnt::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
         if (const auto& chave = dataSet.FieldByName(u"CHAVELCTOFISENT").Definicao())
             chave->SetAutoIncrementar(false);
     }
+    const bool insercao = FGravandoInsercao;
+    FGravandoInsercao = false;
     DepoisGravar(dataSet);
+    // The screen offers the conference of what was typed on it when it closes.
+    if (insercao && Visual() && !Importacao() && !ManutencaoTela()) FTeveInsercao = true;
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetAfterScroll(TnClientDataSet& dataSet) {
@@ -880,6 +929,7 @@ void TVorbDMLctoFisEnt::nClientDataSetAfterScroll(TnClientDataSet& dataSet) {
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetAfterCancel(TnClientDataSet& dataSet) {
+    FEstaInserindo = false;
     TVorbDMLctoFisDigCFOP::nClientDataSetAfterCancel(dataSet);
     CarregarLctoFisCFOP(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -12,37 +13,37 @@
 class DescricaoModulo;
 class TVorbDMLctoFisImposto;
 class TVorbDMLctoFisEntCFOP;
+class TnItemImportacao;
 
 // The fiscal entry document (table LCTOFISENT): one row per invoice, freight bill or other fiscal
 // document an establishment receives. The stored row takes its key from the company's generator
 // "DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"; while a new document is typed, the key field shows the
 // provisional key, the company's next free code counted on from insert to insert.
-class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
+class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
   public:
     static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                  const TnPerModulos& modulos, const TnClasseAcao& classe);
     static QString PegarVerificaSelecao();
 
     QString GetOrigemLctoFis() const override { return QStringLiteral("ME"); }
-    QString GetFieldNameChaveLctoFis() const override { return QStringLiteral("CHAVELCTOFISENT"); }
-    QString GetFieldNameChaveNFe() const override { return QStringLiteral("CHAVENFEENT"); }
-    QString GetTableNameDuplicata() const override { return QStringLiteral("DUPLICATAENT"); }
-    QString GetFieldNameChaveDuplicata() const override { return QStringLiteral("CHAVEDUPLICATAENT"); }
-    QString GetFieldNameDuplicata() const override { return QStringLiteral("NUMERODUPLICATAENT"); }
-    QString GetFieldNameSerieDuplicata() const override { return QStringLiteral("SERIEDUPLICATAENT"); }
-    QString GetOrigemDuplicata() const override { return QStringLiteral("E"); }
 
     void DataModuleCreate() override;
     void DataModuleDestroy() override;
     void Refresh() override;
-    // Drops the cached answers (IPI option) and the tax grid's.
+    // Drops the cached answers (IPI option, establishment CNPJ, SPED profile) and the tax grid's.
     void LimparChaveConfig() override;
     void ConfigurarAutoValor(const TnSender& sender) override;
     // Enables and requires the fields by the establishment's SINTEGRA use, the document's model
     // and the CFOPs of its tax lines (IPI, FunRural, transport).
     void ConfigurarCampo(const TnSender& sender) override;
     void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforeInsert(TnClientDataSet& dataSet) override;
     void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
+    // An archived period cannot be edited.
+    void nClientDataSetBeforeEdit(TnClientDataSet& dataSet) override;
+    // A refreshed row shows its stored tax lines again.
+    void nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterRefresh(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;
@@ -51,6 +52,28 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     void nClientDataSetBeforePost(TnClientDataSet& dataSet) override;
     void nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
                                            TnDelta& deltaDS, TUpdateKind updateKind) override;
+
+    // ---- The screen's menus and the document's detail records ----
+    // The detail records, the "SPED" and "Reforma Tributária" sub-menus and the NF-e procedures;
+    // the screen leaves out what the main menu does not offer. Also points the screen's link to
+    // the maintenance editor (IrParaTelaManutExecute).
+    void CriarMenuAuxiliar(TnMenusLctoFis& menus) override;
+    // Opens the detail module `_ADMStr` (class name) on the current document: the header and the
+    // CFOP lines handed over, its rows restricted to the document, shown modally by the screen.
+    // A cancelled document opens nothing unless a menu entry asked (`_AChamadaPelaAction`). A
+    // class that is absent or not allowed raises EnError naming it.
+    void ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamadaPelaAction);
+    // Menu-entry handlers; each gets the entry's name ("mi" + "act" + the detail's class).
+    void actAbrirDMAux(const QString& nomeItem);
+    void actAbrirDMContabilizacao(const QString& nomeItem);
+    void actExibirRetido(const QString& nomeItem);
+    void actExibirOutraEmpPgto(const QString& nomeItem);
+    void actExibirISS(const QString& nomeItem);
+    void actExibirLctoFisEntRT(const QString& nomeItem);
+    // The ISS detail after the model check: models 97 and 98 serve ISS lines only.
+    void ExibirDMIss(const QString& classe);
+    // "Ir para Tela de Manutenção": the maintenance editor's action, positioned on the document.
+    void IrParaTelaManutExecute();
 
     // ---- The document's tax lines ----
     // The book's per-CFOP tax grid, created on first use under the book's name (origin "A"),
@@ -114,8 +137,29 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     void ChecarNaturezaRetido();
     // Key of the first document stored by the running import; 0 outside one.
     qint64 ChaveImportacao() const { return FCHAVEImport; }
+    void SetChaveImportacao(qint64 chave) { FCHAVEImport = chave; }
+    // After an import: every imported document that repeats an older one (company, establishment,
+    // supplier, number, species, series, subseries) is reported to the import item, one message
+    // each; past 300 the whole list goes to a file of the temporary folder. Ends the import.
+    bool ValidarImportacao(TnItemImportacao* sender) override;
+    // An import message reaches the manager of an import item; other senders hear nothing.
+    static void EnviarMensagemImportacao(TnItemImportacao* sender, const QString& mensagem);
+    // Above this number of repeated documents an import lists them in a file.
+    static constexpr int LimiteMensagensDuplicidade = 300;
     // An ISS complementary entry skips most header rules.
     void SetLctoISSCompl(bool complementar) { FLctoISSCompl = complementar; }
+
+    // ---- Conference when the screen closes ----
+    // The user confers the documents typed at the screen's close (right "DireitoLctoConferencia";
+    // held when the rights checks are switched off).
+    static bool DireitoLctoConferencia();
+    // Run by the screen when it is about to close, after its own check: when documents were
+    // inserted on it, the user is offered the conference of what was typed since the screen
+    // opened. `podeFechar` stays as the screen decided.
+    void DoFormCloseQuery(bool& podeFechar) override;
+    // When the screen was opened; documents typed since then are conferred.
+    void SetDataHoraIniFrmCriado(const QDateTime& quando) override { FDataHoraIniFrmCriado = quando; }
+    bool TeveInsercao() const { return FTeveInsercao; }
 
     // Provider hooks
     void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
@@ -157,6 +201,15 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     bool ApuraRetido(int codigoCFOP);
     void validarCabecalho();
     void validarLinhasImposto();
+    // The model and the SINTEGRA type of the document follow each other: a SPED filer types the
+    // model, any other establishment the type.
+    void AlinharTipoSintegraAoModelo();
+    void AlinharModeloAoTipoSintegra();
+    bool FTeveInsercao = false;
+    // From BeforeInsert to AfterInsert: the field rules wait for the new row.
+    bool FEstaInserindo = false;
+    bool FGravandoInsercao = false;
+    QDateTime FDataHoraIniFrmCriado;
 
     // Provider hooks
     QList<qint64> FChavesDuplicataExcluida;
@@ -170,6 +223,10 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     // Field handlers while a document is typed; RegistrarHandlersDigitacao binds them by name.
     void RegistrarHandlersDigitacao();
     void nClientDataSetNUMERONFSetText(TnField& field, const QString& texto);
+    // A key typed while editing goes to that document; a new document takes the provisional key.
+    void nClientDataSetCHAVELCTOFISENTSetText(TnField& field, const QString& texto);
+    void nClientDataSetDATALCTOFISDefIntExit(TnField& field);
+    void nClientDataSetCDMODELODefIntChange(TnField& field);
     void nClientDataSetDATALCTOFISDefIntEnter(TnField& field);
     void nClientDatasetDATAENTRADADefIntEnter(TnField& field);
     void nClientDataSetVALORCONTABILChange(TnField& field);
@@ -223,6 +280,16 @@ class TVorbDMLctoFisEnt : public TVorbDMLctoFisDigCFOP {
     QString FInscrFedEstab;
     QString FChaveInscrFedEstab;
 
+    // Screen configuration
+    // Which of the model, the SINTEGRA type and the referenced keys the screen shows.
+    void ConfigurarCamposSPED();
+
+  public:
+    // While the row is edited, VERSAONFE follows the NF-e layout in force at DATALCTOFIS (kept
+    // when the date is empty).
+    void AtualizarVersaoNFe();
+
+  private:
     // After post
   public:
     // What the last stored document asks for, by class name of the detail record, in the order

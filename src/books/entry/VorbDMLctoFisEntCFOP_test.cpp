@@ -20,9 +20,7 @@ class LinhasCFOPEntrada : public LctoFisTeste {
         natureza({.cfop = 1933, .icms = true, .iss = true, .tabelaContabil = 7});
         natureza({.cfop = 5102});
         documento(Livro::Entrada, chave, QDate(2024, 3, 10));
-        nDMSelecao().DefinirEmpresa(empresa);
-        nDMSelecao().DefinirEstab(estab);
-        nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        selecionarMarco2024();
     }
     void TearDown() override {
         Nutil::setRunMode({});

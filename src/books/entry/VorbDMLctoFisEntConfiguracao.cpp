@@ -3,6 +3,8 @@
 
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/fiscal/FuncoesLctoFis.h"
+#include "framework/fiscal/ModalidadeFrete.h"
 
 namespace {
 
@@ -23,21 +25,15 @@ bool tipoComFrete(int tipo) {
 
 void TVorbDMLctoFisEnt::ConfigurarCampo(const TnSender& sender) {
     TVorbDMLctoFisDigCFOP::ConfigurarCampo(sender);
-    if (Importacao()) return;
+    if (Importacao() || FEstaInserindo) return;
     TnClientDataSet& cds = nClientDataSet();
     const auto ligar = [this](const char* campo, bool habilitado, bool requerido) {
         EdEnabledField(QLatin1String(campo), habilitado);
         EdRequiredField(QLatin1String(campo), requerido);
     };
     const bool sintegra = UsaSINTEGRA();
-    // A company that does not send SINTEGRA files declares the SPED model instead.
-    const bool sped = !sintegra;
-    if (sender.EhDataSet()) {
-        EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA"), !sped);
-        for (const char* campo : {"CDMODELO", "CHAVENFEENTREF", "CHAVENFSEENT"})
-            EdVisibleField(QLatin1String(campo), sped);
-        EdRequiredField(QStringLiteral("CDSITUACAO"), true);
-    }
+    const bool sped = EhOperanteSPED();
+    if (sender.EhDataSet()) ConfigurarCamposSPED();
 
     if (!ManutencaoTela()) {
         const bool frete = sintegra && tipoComFrete(cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger());
@@ -78,4 +74,32 @@ void TVorbDMLctoFisEnt::ConfigurarCampo(const TnSender& sender) {
     }
     ligar("CODIGOTIPODCTOSINTEGRA", sintegra, sintegra);
     ligar("EMITENTENF", sintegra, sintegra);
+
+    // The freight modalities and the NF-e layout follow the bookkeeping date; the modalities also
+    // the model (a SPED filer's model, any other establishment's SINTEGRA type).
+    if (!ManutencaoTela() && (sender.Inclui(u"DATALCTOFIS") || sender.EhCampo(u"CDMODELO") ||
+                              sender.EhCampo(u"CODIGOTIPODCTOSINTEGRA"))) {
+        ConfigurarModalidadeFrete(TVorbControleModalidadeFrete::GetListaModalidade(
+            cds.FieldByName(u"DATALCTOFIS").AsDate(), PegarModeloDocumento()));
+        AtualizarVersaoNFe();
+    }
+}
+
+void TVorbDMLctoFisEnt::AtualizarVersaoNFe() {
+    TnClientDataSet& cds = nClientDataSet();
+    if (cds.State() != dsEdit && cds.State() != dsInsert) return;
+    const QString versao = Vorbsfuncoes_u::GetVersaoNFE(cds.FieldByName(u"DATALCTOFIS").AsDate());
+    TnField& campo = cds.FieldByName(u"VERSAONFE");
+    if (!versao.isEmpty() && campo.AsString() != versao) campo.SetAsString(versao);
+}
+
+// A SPED filer declares the document's model and its referenced keys; any other establishment
+// declares the SINTEGRA document type.
+void TVorbDMLctoFisEnt::ConfigurarCamposSPED() {
+    const bool sped = EhOperanteSPED();
+    EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA"), !sped);
+    for (const char* campo : {"CDMODELO", "CHAVENFEENTREF", "CHAVENFSEENT"})
+        EdVisibleField(QLatin1String(campo), sped);
+    EdRequiredField(QStringLiteral("CDMODELO"), sped);
+    EdRequiredField(QStringLiteral("CDSITUACAO"), true);
 }

@@ -15,6 +15,7 @@
 #include "framework/fiscal/ControleCIAP.h"
 #include "framework/fiscal/ControleICMSMG.h"
 #include "framework/fiscal/ControleICMSSP.h"
+#include "framework/fiscal/ControleSPEDFis.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 
@@ -123,10 +124,15 @@ void TVorbDMLctoFisEnt::MontarDetalhesDocumento(const FlagsDepoisGravar& f, cons
     const TnClientDataSet& doc = nClientDataSet();
     const int empresa = CodigoEmpresaDocumento();
     const QDate data = doc.FieldByName(u"DATALCTOFIS").AsDate();
-    const bool sped = !UsaSINTEGRA();
+    // The SPED records are asked for only of a SPED filer, and C113 and C191 only when its
+    // profile reports them.
+    const bool sped = EhOperanteSPED();
     const QString modelo = modeloDocumento;
     const bool cancelada = doc.FieldByName(u"CANCELADA").AsString() != QLatin1String("0");
-    const bool c191 = modeloEntre(modelo, {"55", "62"}) && data >= QDate(2019, 1, 1);
+    const bool c113 = sped && f.devolucaoC113 && ControleSPEDFis().GetGeraC113() &&
+                      modeloEntre(modelo, {"1", "1B", "4", "55"});
+    const bool c191 = sped && ControleSPEDFis().GetGeraC191() && modeloEntre(modelo, {"55", "62"}) &&
+                      data >= QDate(2019, 1, 1);
 
     bool lctoBem = false;
     bool patrimonio = false;
@@ -154,14 +160,13 @@ void TVorbDMLctoFisEnt::MontarDetalhesDocumento(const FlagsDepoisGravar& f, cons
         {"TVorbDMLctoFisEntDIFAL", "TVorbDMLctoFisEntDIFAL",
          f.difal && modeloEntre(modelo, {"55", "57", "67"})},
         {"TVorbDMLctoFisEntSPEDA120", "TVorbDMLCTOFISENTSPEDA120", sped && f.importacaoServico},
-        {"TVorbDMLctoFisEntSPEDC113", "TVorbDMLctoFisEntSPEDC113",
-         sped && f.devolucaoC113 && modeloEntre(modelo, {"1", "1B", "4", "55"})},
+        {"TVorbDMLctoFisEntSPEDC113", "TVorbDMLctoFisEntSPEDC113", c113},
         {"TVorbDMLctoFisEntSPEDC120", "TVorbDMLctoFisEntSPEDC120", sped && f.importacaoMercadoria},
         {"TVorbDMLctoFisEntSPEDC500", "TVorbDMLctoFisEntSPEDC500Cloud",
          sped && modeloEntre(modelo, {"6", "28", "29", "66"})},
         {"TVorbDMLctoFisEntSPEDD500", "TVorbDMLctoFisEntSPEDD500",
          sped && modeloEntre(modelo, {"21", "22", "62"})},
-        {"TVorbDMLctoFisEntSPEDC191", "TVorbDMLctoFisEntSPEDC191", sped && c191},
+        {"TVorbDMLctoFisEntSPEDC191", "TVorbDMLctoFisEntSPEDC191", c191},
         {"TVorbDMLctoFisEntProdutoICMSMono", "TVorbDMLctoFisEntProdutoICMSMono", f.icmsMonofasico},
         {"TVorbDMLctoBem", "TVorbDMLctoBem", lctoBem},
         {"THobbDMPatrimonioObjCtb", "THobbDMPatrimonioObjCtb", patrimonio},

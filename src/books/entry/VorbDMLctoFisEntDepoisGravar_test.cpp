@@ -67,38 +67,54 @@ class DepoisGravar : public LctoFisTeste {
     int numero_ = 700;
 };
 
+// The SPED records are asked for only of a SPED filer, C113 and C191 only when its profile
+// reports them; a SINTEGRA filer's model follows its document type (1 here).
 TEST_F(DepoisGravar, TheDocumentAsksForTheDetailRecordsOfItsLinesModelAndDate) {
+    natureza({.cfop = 1201});
     const QString item = QStringLiteral("TVorbDMLctoFisEntProduto");
     const QString duplicata = QStringLiteral("TVorbDMDuplicataEnt");
+    const QString c113 = QStringLiteral("TVorbDMLctoFisEntSPEDC113");
     const QString c191 = QStringLiteral("TVorbDMLctoFisEntSPEDC191");
     const QString d500 = QStringLiteral("TVorbDMLctoFisEntSPEDD500");
+    enum class Perfil { Sintegra, SPED, SPEDC113, SPEDC191 };
     struct Caso {
+        Perfil perfil;
         QList<int> cfops;
         const char* modelo;
         QDate data;
-        const char* cancelada;
         QStringList pede;
         QStringList naoPede;
         bool ativo;
     };
     const Caso casos[] = {
-        {{1102}, "01", QDate(2019, 5, 2), "0", {item, duplicata}, {c191, d500}, false},
-        {{1556}, "55", QDate(2018, 12, 31), "0", {}, {item, c191}, false},
-        {{1556}, "55", QDate(2019, 1, 1), "0", {c191}, {item}, false},
-        {{1556, 2551}, "21", QDate(2019, 1, 1), "0", {d500}, {c191}, true},
+        {Perfil::SPED, {1102}, "01", QDate(2019, 5, 2), {item, duplicata}, {c191, d500}, false},
+        {Perfil::SPEDC191, {1556}, "55", QDate(2018, 12, 31), {}, {item, c191}, false},
+        {Perfil::SPEDC191, {1556}, "55", QDate(2019, 1, 1), {c191}, {item}, false},
+        {Perfil::SPED, {1556}, "55", QDate(2019, 1, 1), {}, {c191}, false},
+        {Perfil::Sintegra, {1556}, "55", QDate(2019, 1, 1), {}, {c191}, false},
+        {Perfil::SPED, {1556, 2551}, "21", QDate(2019, 1, 1), {d500}, {c191}, true},
+        {Perfil::Sintegra, {1556}, "21", QDate(2019, 1, 1), {}, {d500}, false},
+        {Perfil::SPEDC113, {1201}, "55", QDate(2024, 3, 10), {c113}, {}, false},
+        {Perfil::SPED, {1201}, "55", QDate(2024, 3, 10), {}, {c113}, false},
+        {Perfil::SPEDC113, {1102}, "55", QDate(2024, 3, 10), {}, {c113}, false},
     };
     TVorbDMLctoFisEnt& entradas = livro();
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(testing::Message()
-                     << caso.modelo << " " << caso.data.toString(Qt::ISODate).toStdString());
-        gravar(entradas, caso.cfops, caso.data, caso.modelo, caso.cancelada);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(caso.perfil) << " " << caso.modelo << " "
+                                        << caso.data.toString(Qt::ISODate).toStdString());
+        if (caso.perfil == Perfil::Sintegra)
+            semSPED();
+        else
+            operanteSPED({.c113 = caso.perfil == Perfil::SPEDC113, .c191 = caso.perfil == Perfil::SPEDC191});
+        gravar(entradas, caso.cfops, caso.data, caso.modelo);
         for (const QString& pede : caso.pede)
             EXPECT_TRUE(entradas.DetalhesDocumento().contains(pede)) << pede.toStdString();
         for (const QString& nao : caso.naoPede)
             EXPECT_FALSE(entradas.DetalhesDocumento().contains(nao)) << nao.toStdString();
         EXPECT_EQ(entradas.AbrirTelasCloud().contains(QStringLiteral("THobbDMPATBEM")), caso.ativo);
-        EXPECT_EQ(entradas.AbrirTelasCloud().value(QStringLiteral("TVorbDMLctoFisEntSPEDC191")).toBool(),
-                  caso.pede.contains(c191));
+        // The web list names the SPED records only to a SPED filer.
+        EXPECT_EQ(entradas.AbrirTelasCloud().contains(c191), caso.perfil != Perfil::Sintegra);
+        EXPECT_EQ(entradas.AbrirTelasCloud().value(c191).toBool(), caso.pede.contains(c191));
     }
 }
 

@@ -102,10 +102,14 @@ bool chavePertence(const QString& chave, const DadosChave& dados) {
 void TVorbDMLctoFisEnt::RegistrarHandlersDigitacao() {
     using M = TVorbDMLctoFisEnt;
     RegistrarHandler(QStringLiteral("nClientDataSetNUMERONFSetText"), &M::nClientDataSetNUMERONFSetText);
+    RegistrarHandler(QStringLiteral("nClientDataSetCHAVELCTOFISENTSetText"),
+                     &M::nClientDataSetCHAVELCTOFISENTSetText);
     RegistrarHandler(QStringLiteral("nClientDataSetCODIGOHISTFISSetText"),
                      &M::nClientDataSetCODIGOHISTFISSetText);
     const std::pair<const char*, void (M::*)(TnField&)> campos[] = {
         {"nClientDataSetDATALCTOFISDefIntEnter", &M::nClientDataSetDATALCTOFISDefIntEnter},
+        {"nClientDataSetDATALCTOFISDefIntExit", &M::nClientDataSetDATALCTOFISDefIntExit},
+        {"nClientDataSetCDMODELODefIntChange", &M::nClientDataSetCDMODELODefIntChange},
         {"nClientDatasetDATAENTRADADefIntEnter", &M::nClientDatasetDATAENTRADADefIntEnter},
         {"nClientDataSetVALORCONTABILChange", &M::nClientDataSetVALORCONTABILChange},
         {"nClientDataSetVALORCONTABILDefIntExit", &M::nClientDataSetVALORCONTABILDefIntExit},
@@ -135,6 +139,51 @@ void TVorbDMLctoFisEnt::RegistrarHandlersDigitacao() {
         {"nClientDatasetCHAVENFSEENTDefIntExit", &M::nClientDatasetCHAVENFSEENTDefIntExit},
     };
     for (const auto& [nome, metodo] : campos) RegistrarHandler(QLatin1String(nome), metodo);
+}
+
+void TVorbDMLctoFisEnt::nClientDataSetCHAVELCTOFISENTSetText(TnField& field, const QString& texto) {
+    TnClientDataSet& cds = field.DataSet();
+    if (GetFormInsercao() && texto != field.AsString()) {
+        Ndialogs::nShowMessage(QStringLiteral("Não é permitido incluir o Número do Lançamento manualmente!"));
+        Abort();
+    }
+    if (!(Visual() && (cds.State() == dsEdit || (cds.State() == dsInsert && SobDemanda())))) {
+        if (texto.trimmed().isEmpty())
+            field.Clear();
+        else
+            field.SetAsLargeInt(texto.trimmed().toLongLong());
+        return;
+    }
+    // The typed key names the document to go to.
+    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
+    bool numero = false;
+    const qint64 chave = texto.trimmed().toLongLong(&numero);
+    const QVariantList procurado{empresa, numero ? chave : 0};
+    cds.Cancel();
+    const QString campos = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT");
+    bool achou = cds.Locate(campos, procurado);
+    if (!achou && SobDemanda()) {
+        FetchRegistros(Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
+                       QStringLiteral(" and CHAVELCTOFISENT = ") + Nutil::ValorParaSQL(procurado.at(1)) +
+                       QStringLiteral(" and DATALCTOFIS Between ") +
+                       Nutil::ValorParaSQL(GetDataInicialSelecao()) + QStringLiteral(" and ") +
+                       Nutil::ValorParaSQL(GetDataFinalSelecao()));
+        achou = cds.Locate(campos, procurado);
+    }
+    if (!achou)
+        Ndialogs::nMessageDlg(
+            QStringLiteral("Este lançamento encontra-se fora do período selecionado ou não existe!"),
+            TipoDialogo::Informacao, {Ndialogs::BotaoOk});
+}
+
+void TVorbDMLctoFisEnt::nClientDataSetDATALCTOFISDefIntExit(TnField& field) {
+    if (!IsCalcular() || !VerificaSelecaoManual().isEmpty() || field.IsNull()) return;
+    Vorbsfuncoes_u::VerificarPeriodoSelecionado(field.AsDate());
+    ChecarConfigurarCampo(QStringLiteral("DATALCTOFIS"));
+}
+
+void TVorbDMLctoFisEnt::nClientDataSetCDMODELODefIntChange(TnField&) {
+    ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
 }
 
 bool TVorbDMLctoFisEnt::IsCalcular() const {
@@ -416,7 +465,7 @@ void TVorbDMLctoFisEnt::nClientDataSetCDMODELOChange(TnField& field) {
         const QString modelo = field.AsString();
         const bool nfse = modelo == QLatin1String("99");
         limparChavesDoModelo(
-            cds, !UsaSINTEGRA() && !contem({"55", "57", "59", "62", "65", "66", "67", "99", ""}, modelo),
+            cds, EhOperanteSPED() && !contem({"55", "57", "59", "62", "65", "66", "67", "99", ""}, modelo),
             !nfse, editando(cds));
     }
     ChecarConfigurarCampo(QStringLiteral("DATALCTOFIS"));
@@ -427,13 +476,13 @@ void TVorbDMLctoFisEnt::nClientDataSetCODIGOTIPODCTOSINTEGRAChange(TnField& fiel
     if (ManutencaoTela()) return;
     TnClientDataSet& cds = field.DataSet();
     const QString tipo = field.IsNull() ? QString() : field.AsString();
-    limparChavesDoModelo(cds, UsaSINTEGRA() && !contem({"55", "57", "66", "67", "99", ""}, tipo),
+    limparChavesDoModelo(cds, !EhOperanteSPED() && !contem({"55", "57", "66", "67", "99", ""}, tipo),
                          tipo != QLatin1String("99"), editando(cds));
 }
 
 QString TVorbDMLctoFisEnt::PegarModeloDocumento() {
     const TnClientDataSet& cds = nClientDataSet();
-    if (!UsaSINTEGRA()) return cds.FieldByName(u"CDMODELO").AsString();
+    if (EhOperanteSPED()) return cds.FieldByName(u"CDMODELO").AsString();
     const TnField& tipo = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA");
     return tipo.IsNull() ? QString() : QString::number(tipo.AsInteger());
 }

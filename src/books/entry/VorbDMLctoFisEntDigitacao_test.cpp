@@ -3,7 +3,9 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/data/Definicao.h"
 #include "framework/data/Selecao.h"
+#include "framework/fiscal/ControleEstab.h"
 #include "testing/RespostasDialogo.h"
 
 namespace {
@@ -14,9 +16,7 @@ class Digitacao : public LctoFisTeste {
 
     void SetUp() override {
         LctoFisTeste::SetUp();
-        nDMSelecao().DefinirEmpresa(empresa);
-        nDMSelecao().DefinirEstab(estab);
-        nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        selecionarMarco2024();
         nDMConexao().ExecuteCommand(
             QStringLiteral("update ESTAB set INSCRFEDERAL = :p where CODIGOESTAB = 1"),
             {QString::fromLatin1(cnpjEstab)});
@@ -135,6 +135,7 @@ TEST_F(Digitacao, SupplierWithTheEstablishmentsCnpjMarksAnOwnIssueOnInsertOnly) 
 }
 
 TEST_F(Digitacao, NumberModelSuggestionsAndKeysClearedWithTheModel) {
+    operanteSPED();
     TVorbDMLctoFisEnt& entradas = livro();
     TnClientDataSet& cds = novo(entradas, 10);
     TnField& numero = cds.FieldByName(u"NUMERONF");
@@ -167,6 +168,7 @@ TEST_F(Digitacao, NumberModelSuggestionsAndKeysClearedWithTheModel) {
 }
 
 TEST_F(Digitacao, AccessKeyIsPrefilledAndChecked) {
+    operanteSPED();
     TVorbDMLctoFisEnt& entradas = livro();
     TnClientDataSet& cds = novo(entradas, 10);
     cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
@@ -267,10 +269,12 @@ TEST_F(Digitacao, StoredLineSuggestsItsCfopDefaultsOnEnter) {
 }
 
 // The model decides freight, payment and access-key fields; the tax lines' CFOPs the IPI and
-// FunRural values; an establishment without SINTEGRA neither needs nor offers the SINTEGRA kind.
+// FunRural values. A SPED filer declares the model (required) and the referenced keys, any other
+// establishment the SINTEGRA kind; without SINTEGRA the kind is neither needed nor offered.
 TEST_F(Digitacao, FieldsFollowTheModelAndTheTaxLinesCfops) {
     nDMConexao().ExecuteCommand(
         QStringLiteral("update CFOP set APURAFUNRURAL = '1' where CODIGOCFOP = 1102"));
+    operanteSPED();
     TVorbDMLctoFisEnt& entradas = livro();
     TnClientDataSet& cds = novo(entradas, 10);
     struct Caso {
@@ -295,10 +299,151 @@ TEST_F(Digitacao, FieldsFollowTheModelAndTheTaxLinesCfops) {
     EXPECT_FALSE(entradas.EdEnabledField(QStringLiteral("VALORIPI")));  // no line assesses IPI
     EXPECT_TRUE(entradas.EdEnabledField(QStringLiteral("ALIQFUNRURAL")));
     EXPECT_FALSE(entradas.EdEnabledField(QStringLiteral("SIGLAESTADOORIGEM")));  // no transport CFOP
-    EXPECT_FALSE(entradas.EdRequiredField(QStringLiteral("CODIGOTIPODCTOSINTEGRA")));
-    EXPECT_FALSE(entradas.EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA")));
-    EXPECT_TRUE(entradas.EdVisibleField(QStringLiteral("CDMODELO")));
     EXPECT_TRUE(entradas.EdRequiredField(QStringLiteral("CDSITUACAO")));
+    cds.Cancel();
+    Nutilform::DestruirTodosDM();
+
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+    struct Perfil {
+        bool sped;
+        int usaSintegra;  // the establishment's setting; 2 and 4 send SINTEGRA files
+    };
+    for (const Perfil perfil : {Perfil{true, 0}, Perfil{true, 2}, Perfil{false, 2}, Perfil{false, 0}}) {
+        SCOPED_TRACE(testing::Message() << perfil.sped << " " << perfil.usaSintegra);
+        if (perfil.sped)
+            operanteSPED();
+        else
+            semSPED();
+        nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USASINTEGRA = :p"),
+                                    {perfil.usaSintegra});
+        AtualizarConfiguracaoEstabFis(empresa, estab);
+        TVorbDMLctoFisEnt& livroPerfil = livro();
+        TnClientDataSet& doc = novo(livroPerfil, 10);
+        doc.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
+        livroPerfil.ChecarConfigurarCampo(doc);
+        livroPerfil.ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
+        const bool sintegra = perfil.usaSintegra == 2;
+        EXPECT_EQ(livroPerfil.EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA")), !perfil.sped);
+        for (const char* campo : {"CDMODELO", "CHAVENFEENTREF", "CHAVENFSEENT"})
+            EXPECT_EQ(livroPerfil.EdVisibleField(QLatin1String(campo)), perfil.sped) << campo;
+        EXPECT_EQ(livroPerfil.EdRequiredField(QStringLiteral("CDMODELO")), perfil.sped);
+        EXPECT_EQ(livroPerfil.EdRequiredField(QStringLiteral("CODIGOTIPODCTOSINTEGRA")), sintegra);
+        EXPECT_EQ(livroPerfil.EdEnabledField(QStringLiteral("EMITENTENF")), sintegra);
+        doc.Cancel();
+        Nutilform::DestruirTodosDM();
+    }
+}
+
+// While editing, a key typed in the key field goes to that document (or says it is not there);
+// the insertion screen refuses a typed key.
+TEST_F(Digitacao, ATypedKeyGoesToItsDocument) {
+    documento(Livro::Entrada, 5, QDate(2024, 3, 2));
+    documento(Livro::Entrada, 6, QDate(2024, 3, 3));
+    TVorbDMLctoFisEnt& entradas = livro();
+    entradas.SetVisual(true);
+    TnClientDataSet& cds = entradas.nClientDataSet();
+    TnField& chave = cds.FieldByName(u"CHAVELCTOFISENT");
+    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"), {empresa, 5}));
+    cds.Edit();
+    entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, QStringLiteral("6"));
+    EXPECT_EQ(cds.State(), dsBrowse);
+    EXPECT_EQ(chave.AsLargeInt(), 6);
+    cds.Edit();
+    {
+        RespostasDialogo respostas;
+        respostas.responder(QStringLiteral("Ok"), QStringLiteral("Este lançamento encontra-se fora"));
+        entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, QStringLiteral("99"));
+        EXPECT_EQ(respostas.perguntas().size(), 1);
+    }
+    EXPECT_EQ(chave.AsLargeInt(), 6);
+
+    entradas.SetFormInsercao(true);
+    cds.Append();
+    EXPECT_EQ(chave.AsLargeInt(), 7);  // the provisional key
+    EXPECT_THROW(entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, QStringLiteral("1")), EnAbort);
+    EXPECT_EQ(chave.AsLargeInt(), 7);
+    cds.Cancel();
+}
+
+// The model a document declares is a SPED filer's model and any other establishment's SINTEGRA
+// type; a SINTEGRA type that names a document without access key drops the keys.
+TEST_F(Digitacao, TheDeclaredModelIsTheOneTheEstablishmentTypes) {
+    struct Caso {
+        bool sped;
+        int tipo;  // 0: none
+        bool mantem;
+    };
+    const Caso casos[] = {{false, 57, true}, {false, 1, false}, {false, 0, true}, {true, 1, true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.sped << " " << caso.tipo);
+        if (caso.sped)
+            operanteSPED();
+        else
+            semSPED();
+        TVorbDMLctoFisEnt& entradas = livro();
+        TnClientDataSet& cds = novo(entradas, 10);
+        cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
+        TnField& tipo = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA");
+        tipo.SetAsInteger(67);
+        EXPECT_EQ(entradas.PegarModeloDocumento(), caso.sped ? QStringLiteral("55") : QStringLiteral("67"));
+        cds.FieldByName(u"CHAVENFEENT").SetAsString(QStringLiteral("4224"));
+        cds.FieldByName(u"CHAVENFEENTREF").SetAsString(QStringLiteral("4223"));
+        if (caso.tipo)
+            tipo.SetAsInteger(caso.tipo);
+        else
+            tipo.Clear();
+        entradas.nClientDataSetCODIGOTIPODCTOSINTEGRAChange(tipo);
+        EXPECT_EQ(!cds.FieldByName(u"CHAVENFEENT").IsNull(), caso.mantem);
+        EXPECT_EQ(!cds.FieldByName(u"CHAVENFEENTREF").IsNull(), caso.mantem);
+        cds.Cancel();
+        Nutilform::DestruirTodosDM();
+    }
+}
+
+// Leaving the bookkeeping date warns when it is outside the selected period, then offers the
+// freight modalities of that date and model (a value no longer offered goes) and sets the NF-e
+// layout version.
+TEST_F(Digitacao, TheBookkeepingDateDecidesFreightModalitiesAndNfeVersion) {
+    operanteSPED();
+    struct Caso {
+        QDate data;
+        const char* modelo;
+        QList<int> modalidades;
+        const char* versao;
+        bool foraDoPeriodo;  // the selection is March 2024
+    };
+    const Caso casos[] = {
+        {QDate(2024, 3, 10), "55", {1, 2, 0, 3, 4, 9}, "4.00", false},
+        {QDate(2018, 8, 1), "55", {1, 2, 0, 3, 4, 9}, "3.10", true},
+        {QDate(2017, 12, 31), "55", {1, 2, 0, 9}, "3.10", true},
+        {QDate(2011, 12, 31), "55", {0, 1, 2, 9}, "3.10", true},
+        {QDate(2024, 3, 31), "57", {1, 2, 0, 9}, "4.00", false},
+    };
+    TVorbDMLctoFisEnt& entradas = livro();
+    TnClientDataSet& cds = novo(entradas, 10);
+    TnField& data = cds.FieldByName(u"DATALCTOFIS");
+    TnField& frete = cds.FieldByName(u"MODALIDADEFRETE");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << caso.data.toString(Qt::ISODate).toStdString() << " " << caso.modelo);
+        TnField& modelo = cds.FieldByName(u"CDMODELO");
+        modelo.SetAsString(QLatin1String(caso.modelo));
+        entradas.nClientDataSetCDMODELOChange(modelo);
+        frete.SetAsInteger(3);
+        cds.FieldByName(u"VERSAONFE").Clear();
+        RespostasDialogo respostas;
+        if (caso.foraDoPeriodo) respostas.responder(QStringLiteral("Ok"), QStringLiteral("fora do período"));
+        data.SetValue(caso.data);
+        data.DoExit();
+        EXPECT_EQ(respostas.textosPerguntas().size(), caso.foraDoPeriodo ? 1 : 0);
+        QList<int> oferecidas;
+        for (const ItemNomeValor& item : LerNomesValores(frete.Definicao()->NomesValores()))
+            oferecidas << item.valor.toInt();
+        EXPECT_EQ(oferecidas, caso.modalidades);
+        EXPECT_EQ(frete.IsNull(), !caso.modalidades.contains(3));
+        EXPECT_EQ(cds.FieldByName(u"VERSAONFE").AsString(), QLatin1String(caso.versao));
+    }
     cds.Cancel();
 }
 

@@ -194,7 +194,7 @@ bool TVorbDMLctoFisEnt::AtualizarTabelaDependente(const QString& tabela, const Q
 // editor moves every table but the CFOP lines, which it writes itself.
 void TVorbDMLctoFisEnt::AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set,
                                                     const QString& condicao) {
-    const bool operanteSPED = false;  // the SPED control is not part of this system yet
+    const bool operanteSPED = EhOperanteSPED();
     for (const QString& tabela : tabelas) {
         const bool manutencao =
             ManutencaoTela() && tabela.compare(QLatin1String("LCTOFISENTCFOP"), Qt::CaseInsensitive) != 0;

@@ -16,9 +16,7 @@ class ProvedorEntrada : public LctoFisTeste {
 
     void SetUp() override {
         LctoFisTeste::SetUp();
-        nDMSelecao().DefinirEmpresa(empresa);
-        nDMSelecao().DefinirEstab(estab);
-        nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        selecionarMarco2024();
         natureza({.cfop = 1102});
         natureza({.cfop = 1102, .estab = 2});
         produto(1);
@@ -87,6 +85,31 @@ TEST_F(ProvedorEntrada, AMovedDocumentTakesItsDependentRowsAndTitlesAlong) {
     cds.FieldByName(u"COMPLHIST").SetAsString(QStringLiteral("outro"));
     cds.Post();
     EXPECT_EQ(dataEEstab(QStringLiteral("LCTOFISENTPRODUTO")), (QVariantList{QDate(2024, 3, 21), 2}));
+}
+
+// The SPED records of a document move with it only where the establishment files the EFD
+// ICMS/IPI.
+TEST_F(ProvedorEntrada, TheSPEDRecordsMoveOnlyForASPEDFiler) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into LCTOFISENTSPEDC191 (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, "
+                       "DATALCTOFIS) values (1, 5, 1, 1, :d)"),
+        {QDate(2024, 3, 2)});
+    for (const bool sped : {false, true}) {
+        SCOPED_TRACE(sped);
+        if (sped)
+            operanteSPED();
+        else
+            semSPED();
+        const QDate nova = sped ? QDate(2024, 3, 22) : QDate(2024, 3, 20);
+        TnClientDataSet& cds = livro().nClientDataSet();
+        ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"), {empresa, chave}));
+        cds.Edit();
+        cds.FieldByName(u"DATALCTOFIS").SetValue(nova);
+        cds.Post();
+        EXPECT_EQ(dataEEstab(QStringLiteral("LCTOFISENTPRODUTO")), (QVariantList{nova, 1}));
+        EXPECT_EQ(dataEEstab(QStringLiteral("LCTOFISENTSPEDC191")),
+                  (QVariantList{sped ? nova : QDate(2024, 3, 2), 1}));
+    }
 }
 
 TEST_F(ProvedorEntrada, ACancelledDocumentLosesItsDependentRowsButKeepsItsCFOPLines) {

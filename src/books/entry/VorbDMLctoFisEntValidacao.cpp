@@ -1,16 +1,26 @@
+#include <QFile>
+#include <QTextStream>
 #include <cmath>
 
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/app/DireitoUsuario.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/ServicoArquivoMorto.h"
 #include "framework/core/Errors.h"
+#include "framework/core/Pastas.h"
 #include "framework/core/RunMode.h"
+#include "framework/core/Session.h"
 #include "framework/core/TnConfig.h"
+#include "framework/data/GerenteImportacao.h"
+#include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/SqlLiteral.h"
+#include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/FuncoesLctoFis.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
+#include "framework/process/TnDMPowerParam.h"
 
 namespace {
 QString texto(const char* utf8) {
@@ -53,10 +63,62 @@ QDate fimSemPagamento() {
 }
 }  // namespace
 
+// The number is checked against the model typed; the automatic values are written (who typed the
+// document, when and how) before the model follows the SINTEGRA type; the stored key comes from
+// the company's generator.
+void TVorbDMLctoFisEnt::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetBeforePost(dataSet);
+    validarNumeroDocumento(dataSet);
+    FGravandoInsercao = dataSet.State() == dsInsert;
+    FEstaGravando = true;
+    try {
+        ConfigurarAutoValor(dataSet);
+    } catch (...) {
+        FEstaGravando = false;
+        throw;
+    }
+    FEstaGravando = false;
+    if (TnField& situacao = dataSet.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
+    AlinharModeloAoTipoSintegra();
+    if (FLctoISSCompl) return;
+    if (const auto& chave = dataSet.FieldByName(u"CHAVELCTOFISENT").Definicao())
+        chave->SetAutoIncrementar(true);
+    if (TemDMLctoFisImposto()) {
+        TnClientDataSet& linhas = PegarDMLctoFisImposto().nClientDataSet();
+        if (linhas.State() == dsEdit || linhas.State() == dsInsert) linhas.Post();
+    }
+}
+
+// A SPED filer types the model: the SINTEGRA type is the model's.
+void TVorbDMLctoFisEnt::AlinharTipoSintegraAoModelo() {
+    if (!EhOperanteSPED()) return;
+    TnClientDataSet& cds = nClientDataSet();
+    TnField& tipo = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA");
+    const QString equivalente =
+        TVorbFuncoes::PegarSintegraEquiModelo(cds.FieldByName(u"CDMODELO").AsString());
+    if ((tipo.IsNull() ? QString() : tipo.AsString()) == equivalente) return;
+    if (equivalente.isEmpty())
+        tipo.Clear();
+    else
+        tipo.SetAsInteger(equivalente.toInt());
+}
+
+// Any other establishment types the SINTEGRA type: the model is the type's.
+void TVorbDMLctoFisEnt::AlinharModeloAoTipoSintegra() {
+    if (EhOperanteSPED()) return;
+    TnClientDataSet& cds = nClientDataSet();
+    TnField& modelo = cds.FieldByName(u"CDMODELO");
+    const QString equivalente =
+        TVorbFuncoes::PegarModeloEquiSintegra(cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger());
+    if (modelo.AsString() == equivalente) return;
+    if (equivalente.isEmpty())
+        modelo.Clear();
+    else
+        modelo.SetAsString(equivalente);
+}
+
 void TVorbDMLctoFisEnt::ValidarDado() {
     TnClientDataSet& cds = nClientDataSet();
-    // Checked with the dataset's own BeforePost rules, before anything of the row is changed.
-    validarNumeroDocumento(cds);
     if (Nutil::EhHttpExe() && !Importacao()) ConfigurarCampo(cds);
     ServicoArquivoMorto().VerificaPeriodo(cds.FieldByName(u"CODIGOEMPRESA").AsInteger(),
                                           cds.FieldByName(u"DATALCTOFIS").AsDate());
@@ -68,6 +130,7 @@ void TVorbDMLctoFisEnt::ValidarDado() {
     for (const char* campo : {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI", "BASECALCULOFUNRURAL",
                               "ALIQFUNRURAL", "VALORFUNRURAL"})
         if (cds.FieldByName(QLatin1String(campo)).IsNull()) zerar(campo);
+    AlinharTipoSintegraAoModelo();
     if (TnField& situacao = cds.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
 
     FEstaGravando = true;
@@ -344,4 +407,112 @@ void TVorbDMLctoFisEnt::ChecarNaturezaRetido() {
     throw EnError(
         texto("Este documento fiscal possui lançamentos retidos vinculados! Para executar esta "
               "operação utilize uma natureza que apura retidos!"));
+}
+
+// ---- Import ----
+
+void TVorbDMLctoFisEnt::EnviarMensagemImportacao(TnItemImportacao* sender, const QString& mensagem) {
+    if (sender) sender->Gerente().DoMessage(sender, TnTipoMensagemImportacao::Erro, mensagem);
+}
+
+namespace {
+// The rows of a query as text, one a line with the columns separated by ";", under a line with
+// the column names.
+void gravarTexto(const QString& arquivo, const QStringList& colunas, const QList<QVariantList>& linhas) {
+    QFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        throw EnError(texto("Não foi possível gravar o arquivo ") + arquivo);
+    QTextStream escrita(&saida);
+    escrita << colunas.join(QLatin1Char(';')) << '\n';
+    for (const QVariantList& linha : linhas) {
+        QStringList valores;
+        for (const QVariant& valor : linha) valores << (valor.isNull() ? QString() : valor.toString());
+        escrita << valores.join(QLatin1Char(';')) << '\n';
+    }
+}
+}  // namespace
+
+bool TVorbDMLctoFisEnt::ValidarImportacao(TnItemImportacao* sender) {
+    bool resultado = TVorbDMLctoFisDigCFOP::ValidarImportacao(sender);
+    if (FCHAVEImport == 0) return resultado;
+    // Every document of the import paired with an older one it repeats.
+    const auto cursor = nDMConexao().ExecuteQuery(
+        QStringLiteral(
+            "select l.CHAVELCTOFISENT CHAVELCTOFISENTNOVO, l2.CHAVELCTOFISENT, l.CODIGOEMPRESA, "
+            "l.CODIGOESTAB, l.CODIGOPESSOA, l.NUMERONF, l.ESPECIENF, l.SERIENF, l.SUBSERIENF from LCTOFISENT "
+            "l "
+            "join LCTOFISENT l2 on l.CODIGOEMPRESA = l2.CODIGOEMPRESA and l.CODIGOPESSOA = l2.CODIGOPESSOA "
+            "and l.CODIGOESTAB = l2.CODIGOESTAB and l.NUMERONF = l2.NUMERONF and l.ESPECIENF = l2.ESPECIENF "
+            "and coalesce(l.SERIENF, '') = coalesce(l2.SERIENF, '') and coalesce(l.SUBSERIENF, '') = "
+            "coalesce(l2.SUBSERIENF, '') and l2.CHAVELCTOFISENT < :pChaveAnterior where l.CODIGOEMPRESA = "
+            ":pEmpresa and l.CHAVELCTOFISENT >= :pChaveImportacao order by l.NUMERONF, l.ESPECIENF, "
+            "l.SERIENF, l.SUBSERIENF, l.CHAVELCTOFISENT, l2.CHAVELCTOFISENT"),
+        {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport});
+    QList<QVariantList> duplicados;
+    while (cursor->next()) duplicados << cursor->row();
+    const auto campo = [](const QVariantList& linha, int coluna) {
+        return linha.at(coluna).isNull() ? QString() : linha.at(coluna).toString();
+    };
+    int enviados = 0;
+    for (const QVariantList& linha : duplicados) {
+        EnviarMensagemImportacao(sender, texto("Documento Fiscal duplicado (Entrada): Empresa ") +
+                                             campo(linha, 2) + texto(" | Chave atual. ") + campo(linha, 0) +
+                                             texto(" | Chave velha. ") + campo(linha, 1) +
+                                             texto(" | Estab. ") + campo(linha, 3) + texto(" | Fornecedor ") +
+                                             campo(linha, 4) + texto(" | Nro. ") + campo(linha, 5) +
+                                             texto(" | Esp. ") + campo(linha, 6) + texto(" | Ser. ") +
+                                             campo(linha, 7) + texto(" | Sub. ") + campo(linha, 8));
+        resultado = false;
+        if (++enviados > LimiteMensagensDuplicidade) break;
+    }
+    if (enviados > LimiteMensagensDuplicidade) {
+        // The full list goes to the program's temporary folder under a name of its own.
+        const QString arquivo = Nutil::PegarDirTemp() + QStringLiteral("duplEntrada") +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz")) +
+                                QStringLiteral(".txt");
+        gravarTexto(arquivo, cursor->columnNames(), duplicados);
+        EnviarMensagemImportacao(sender, texto("+ de 300 duplicidades"));
+        EnviarMensagemImportacao(sender, texto("Existem %1 documentos duplicados").arg(duplicados.size()));
+        EnviarMensagemImportacao(sender, texto("Para ver todos consulte o arquivo ") + arquivo);
+    }
+    FCHAVEImport = 0;
+    return resultado;
+}
+
+// ---- Conference when the screen closes ----
+
+bool TVorbDMLctoFisEnt::DireitoLctoConferencia() {
+    TnDMDireitoUsuario& direitos = Ndmdireitousuario_u::nDMDireitoUsuario();
+    return !direitos.ControleLigado() || direitos.TemDireito(QStringLiteral("DireitoLctoConferencia"));
+}
+
+void TVorbDMLctoFisEnt::DoFormCloseQuery(bool& /*podeFechar*/) {
+    if (!VerificaSelecaoManual().isEmpty() || Importacao() || !FTeveInsercao || !DireitoLctoConferencia() ||
+        nClientDataSet().IsEmpty())
+        return;
+    if (Ndialogs::nMessageDlg(texto("Deseja conferir os lançamentos digitados?"),
+                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
+        return;
+    // The conference lists what this user typed on this screen since it opened.
+    const QString classe = QStringLiteral("TVorbDPConferirLctoFisDigitacao");
+    auto* processo = Nutilform::CriarDM<TnDMPowerParam>(classe);
+    if (!processo) return;
+    const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    try {
+        processo->Param(QStringLiteral("pCodigoEmpresa"))
+            .SetAsString(QString::number(GetCodigoEmpresaSelecao()));
+        processo->Param(QStringLiteral("pCodigoEstab")).SetAsString(QString::number(GetCodigoEstabSelecao()));
+        processo->Param(QStringLiteral("pDataHoraInicial"))
+            .SetAsString(FDataHoraIniFrmCriado.toString(formato));
+        processo->Param(QStringLiteral("pDataHoraFinal"))
+            .SetAsString(QDateTime::currentDateTime().toString(formato));
+        processo->Param(QStringLiteral("pOrigemLcto")).SetAsString(QStringLiteral("1"));
+        processo->Param(QStringLiteral("pCodigoUsuario"))
+            .SetAsString(QString::number(Nutil::codigoUsuarioLogado()));
+        processo->Executar();
+    } catch (...) {
+        Nutilform::DestruirDM(classe);
+        throw;
+    }
+    Nutilform::DestruirDM(classe);
 }

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/app/DireitoUsuario.h"
+#include "framework/core/Pastas.h"
+#include "framework/core/Session.h"
+#include "framework/core/TnConfig.h"
+#include "framework/data/GerenteImportacao.h"
 #include "framework/data/Selecao.h"
 #include "framework/fiscal/ControleCFOP.h"
+#include "framework/fiscal/ControleEstab.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 #include "testing/RespostasDialogo.h"
@@ -15,9 +25,7 @@ class ValidacaoEntrada : public LctoFisTeste {
   protected:
     void SetUp() override {
         LctoFisTeste::SetUp();
-        nDMSelecao().DefinirEmpresa(empresa);
-        nDMSelecao().DefinirEstab(estab);
-        nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        selecionarMarco2024();
         natureza({.cfop = 1102});
         natureza({.cfop = 1101});
         natureza({.cfop = 1556});
@@ -148,8 +156,11 @@ TEST_F(ValidacaoEntrada, TheRulesLetTheirExceptionsThrough) {
     TnClientDataSet& cds = livro.nClientDataSet();
     cds.FieldByName(u"DATAEMISSAO").SetValue(QDate(2024, 3, 11));
     cds.FieldByName(u"CDSITUACAO").SetAsInteger(8);
+    // A field the screen keeps closed is not stored: no transport nature, no origin state.
+    cds.FieldByName(u"SIGLAESTADOORIGEM").SetAsString(QStringLiteral("SC"));
     cds.Post();
     EXPECT_EQ(documentos(), 1);
+    EXPECT_TRUE(cds.FieldByName(u"SIGLAESTADOORIGEM").IsNull());
     EXPECT_EQ(cds.FieldByName(u"VALORFUNRURAL").AsFloat(), 0.0);
     EXPECT_FALSE(cds.FieldByName(u"VALORIPI").IsNull());
     EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), QStringLiteral("0"));
@@ -371,6 +382,188 @@ TEST_F(ValidacaoEntrada, WithheldTaxesNeedANatureThatWithholds) {
     EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("COMPLHIST"),
                       QStringLiteral("CHAVELCTOFISENT = 5")),
               QVariant(QStringLiteral("alterado")));
+}
+
+// The establishment types one of model and SINTEGRA type, and the other follows it: a SPED filer
+// the model, any other the type. A SPED filer cannot store a document without its model.
+TEST_F(ValidacaoEntrada, ModelAndSintegraTypeFollowTheOneTheEstablishmentTypes) {
+    struct Caso {
+        bool sped;
+        const char* modelo;
+        int tipo;
+        const char* modeloGravado;
+        int tipoGravado;  // 0: none
+    };
+    const Caso casos[] = {
+        {true, "55", 1, "55", 55},   {true, "2D", 1, "2D", 60}, {true, "1B", 55, "1B", 1},
+        {true, "XX", 55, "XX", 0},   {false, "55", 1, "1", 1},  {false, "", 57, "57", 57},
+        {false, "01", 60, "2D", 60}, {false, "55", 5, "", 5},
+    };
+    int numero = 20;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.sped << " " << caso.modelo << " " << caso.tipo);
+        if (caso.sped)
+            operanteSPED();
+        else
+            semSPED();
+        TVorbDMLctoFisEnt& livro = livroComDocumento();
+        TnClientDataSet& cds = livro.nClientDataSet();
+        cds.FieldByName(u"NUMERONF").SetValue(++numero);
+        cds.FieldByName(u"CDMODELO").SetAsString(QLatin1String(caso.modelo));
+        cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(caso.tipo);
+        cds.Post();
+        const QString condicao = QStringLiteral("NUMERONF = %1").arg(numero);
+        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("CDMODELO"), condicao).toString(),
+                  QLatin1String(caso.modeloGravado));
+        const QVariant tipo =
+            gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("CODIGOTIPODCTOSINTEGRA"), condicao);
+        EXPECT_EQ(tipo.isNull() ? 0 : tipo.toInt(), caso.tipoGravado);
+        Nutilform::DestruirTodosDM();
+    }
+
+    operanteSPED();
+    TVorbDMLctoFisEnt& livro = livroComDocumento();
+    livro.nClientDataSet().FieldByName(u"CDMODELO").Clear();
+    EXPECT_EQ(erroDe([&] { livro.nClientDataSet().Post(); }).campo, QStringLiteral("CDMODELO"));
+    livro.nClientDataSet().Cancel();
+}
+
+// On the insertion screen of an establishment that sends no SINTEGRA files the kind is hidden:
+// the document is stored as kind 99 from a third party.
+TEST_F(ValidacaoEntrada, TheInsertionScreenWithoutSintegraStoresKind99) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, USASINTEGRA) values (1, 1, 0)"));
+    AtualizarConfiguracaoEstabFis(empresa, estab);
+    for (const int usaSintegra : {0, 2}) {
+        SCOPED_TRACE(usaSintegra);
+        nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USASINTEGRA = :p"), {usaSintegra});
+        AtualizarConfiguracaoEstabFis(empresa, estab);
+        TVorbDMLctoFisEnt& livro = livroComDocumento();
+        livro.SetFormInsercao(true);
+        TnClientDataSet& cds = livro.nClientDataSet();
+        cds.FieldByName(u"NUMERONF").SetValue(30 + usaSintegra);
+        cds.FieldByName(u"EMITENTENF").SetAsString(QStringLiteral("P"));
+        cds.Post();
+        const QString condicao = QStringLiteral("NUMERONF = %1").arg(30 + usaSintegra);
+        EXPECT_EQ(
+            gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("CODIGOTIPODCTOSINTEGRA"), condicao).toInt(),
+            usaSintegra ? 1 : 99);
+        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("EMITENTENF"), condicao).toString(),
+                  usaSintegra ? QStringLiteral("P") : QStringLiteral("T"));
+        Nutilform::DestruirTodosDM();
+    }
+}
+
+// After an import each imported document that repeats an older one is reported to the import
+// item; past 300 the whole list goes to a file of the temporary folder.
+TEST_F(ValidacaoEntrada, AnImportReportsItsRepeatedDocuments) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    Nutil::setFolderRoot(pasta.path());
+    const auto inserir = [](qint64 chave, int numero, int estabDocumento) {
+        nDMConexao().ExecuteCommand(QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, "
+                                                   "CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
+                                                   "ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, "
+                                                   ":pChave, :pEstab, 1, :pNumero, 'NF', :pData, "
+                                                   "10)"),
+                                    {chave, estabDocumento, numero, QDate(2024, 3, 5)});
+    };
+    struct Caso {
+        int antigos;  // older documents that the imported one repeats
+        int mensagens;
+        bool arquivo;
+    };
+    const Caso casos[] = {{0, 0, false}, {2, 2, false}, {300, 300, false}, {301, 304, true}};
+    qint64 chave = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.antigos);
+        nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENT"));
+        for (int i = 0; i < caso.antigos; ++i) inserir(++chave, 77, estab);
+        inserir(++chave, 77, 2);  // another establishment's document is no repetition
+        const qint64 importado = chave + 1000;
+        inserir(importado, 77, estab);
+        inserir(importado + 1, 78, estab);
+        chave = importado + 1;
+
+        TnGerenteImportacao gerente;
+        TnItemImportacao item(gerente, QStringLiteral("entradas.txt"));
+        auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        ASSERT_NE(livro, nullptr);
+        livro->Configurar();
+        livro->SetChaveImportacao(importado);
+        EXPECT_EQ(livro->ValidarImportacao(&item), caso.antigos == 0);
+        EXPECT_EQ(livro->ChaveImportacao(), 0);
+        const auto& mensagens = gerente.Mensagens();
+        ASSERT_EQ(mensagens.size(), caso.mensagens);
+        for (const auto& mensagem : mensagens) EXPECT_EQ(mensagem.tipo, TnTipoMensagemImportacao::Erro);
+        if (caso.antigos == 2) {
+            EXPECT_EQ(
+                mensagens[0].texto,
+                QStringLiteral("Documento Fiscal duplicado (Entrada): Empresa 1 | Chave atual. %1 | Chave "
+                               "velha. %2 | Estab. 1 | Fornecedor 1 | Nro. 77 | Esp. NF | Ser.  | Sub. ")
+                    .arg(importado)
+                    .arg(importado - 1002));
+        }
+        const QStringList arquivos =
+            QDir(Nutil::PegarDirTemp()).entryList({QStringLiteral("duplEntrada*.txt")}, QDir::Files);
+        ASSERT_EQ(arquivos.size(), caso.arquivo ? 1 : 0);
+        if (caso.arquivo) {
+            EXPECT_EQ(mensagens[301].texto, QStringLiteral("+ de 300 duplicidades"));
+            EXPECT_EQ(mensagens[302].texto, QStringLiteral("Existem 301 documentos duplicados"));
+            const QString arquivo = Nutil::PegarDirTemp() + arquivos.first();
+            EXPECT_EQ(mensagens[303].texto, QStringLiteral("Para ver todos consulte o arquivo ") + arquivo);
+            QFile lista(arquivo);
+            ASSERT_TRUE(lista.open(QIODevice::ReadOnly | QIODevice::Text));
+            EXPECT_EQ(QString::fromUtf8(lista.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(),
+                      302);  // the column names and the 301 pairs
+        }
+        Nutilform::DestruirTodosDM();
+    }
+    // Without an import item the messages go nowhere.
+    TVorbDMLctoFisEnt::EnviarMensagemImportacao(nullptr, QStringLiteral("ninguém ouve"));
+    Nutil::setFolderRoot(QString());
+}
+
+// When the screen closes after documents were inserted on it, a user who confers (or any user
+// while the rights control is off) is offered the conference.
+TEST_F(ValidacaoEntrada, TheScreenOffersTheConferenceOfWhatWasInsertedOnIt) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    Nutil::setFolderRoot(pasta.path());
+    TnConfig::reload();
+    const QString pergunta = QStringLiteral("Deseja conferir os lançamentos digitados?");
+    TVorbDMLctoFisEnt& livro = livroComDocumento();
+    bool podeFechar = true;
+    const auto perguntas = [&](const char* resposta) {
+        RespostasDialogo respostas;
+        if (resposta) respostas.responder(QString::fromUtf8(resposta), pergunta);
+        livro.DoFormCloseQuery(podeFechar);
+        return respostas.perguntas().size();
+    };
+    EXPECT_EQ(perguntas(nullptr), 0);  // nothing inserted yet
+    livro.nClientDataSet().Post();
+    EXPECT_TRUE(livro.TeveInsercao());
+    EXPECT_TRUE(TVorbDMLctoFisEnt::DireitoLctoConferencia());
+    EXPECT_EQ(perguntas("Não"), 1);
+    EXPECT_EQ(perguntas("Sim"), 1);  // the conference process is not installed: nothing more
+    EXPECT_TRUE(podeFechar);
+
+    entrarSemDireitos();
+    TnDMDireitoUsuario& direitos = Ndmdireitousuario_u::nDMDireitoUsuario();
+    EXPECT_FALSE(TVorbDMLctoFisEnt::DireitoLctoConferencia());
+    EXPECT_EQ(perguntas(nullptr), 0);
+    direitos.SetControleSuspenso(true);
+    EXPECT_EQ(perguntas("Não"), 1);
+    direitos.SetControleSuspenso(false);
+    direitos.GravarDireito(2, QStringLiteral("DireitoLctoConferencia"), TnDMDireitoUsuario::Concedido);
+    direitos.Recarregar();
+    EXPECT_EQ(perguntas("Não"), 1);
+
+    Nutil::setUsuarioLogado(0, QString());
+    direitos.Recarregar();
+    TnConfig::reload();
+    Nutil::setFolderRoot(QString());
+    TnConfig::reload();
 }
 
 }  // namespace

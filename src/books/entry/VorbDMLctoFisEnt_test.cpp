@@ -16,9 +16,7 @@ class LivroEntrada : public LctoFisTeste {
   protected:
     void SetUp() override {
         LctoFisTeste::SetUp();
-        nDMSelecao().DefinirEmpresa(empresa);
-        nDMSelecao().DefinirEstab(estab);
-        nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        selecionarMarco2024();
     }
     TVorbDMLctoFisEnt& livro() {
         auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
@@ -77,6 +75,13 @@ TEST_F(LivroEntrada, DescriptionsClassOperationsAndMenuAction) {
     EXPECT_EQ(acao->MenuIndex(), 10);
     EXPECT_EQ(acao->ImageIndex(), 100);
     EXPECT_EQ(acao->VerificaSelecao(), Nutilform::PegarVerificaSelecao(QStringLiteral("TVorbDMLctoFisEnt")));
+    // The typists' rights the administration grants, without menu entries.
+    for (const char* direito : {"DireitoLctoConferencia", "DireitoLctoSemChaveAcesso"}) {
+        const TnAction* acaoDireito = lista.FindAction(QLatin1String(direito));
+        ASSERT_NE(acaoDireito, nullptr) << direito;
+        EXPECT_TRUE(acaoDireito->ControlaDireito()) << direito;
+        EXPECT_FALSE(acaoDireito->CriarMenu()) << direito;
+    }
 }
 
 TEST_F(LivroEntrada, StoredDocumentTakesItsKeyFromTheCompanysGenerator) {

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <iterator>
 
+#include "framework/app/AcaoModulo.h"
 #include "framework/app/Acoes.h"
+#include "framework/app/ControleUsuario.h"
+#include "framework/app/DireitoUsuario.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
 #include "framework/core/RunMode.h"
+#include "framework/data/Definicao.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/VariaveisExternas.h"
 #include "framework/db/Esquema.h"
@@ -44,6 +48,7 @@ void declararGrade(DescricaoModulo& d) {
         .MaxLength(9)
         .Hint(QString::fromUtf8("Informe o código da operação fiscal referente o documento fiscal"))
         .OnChange(QStringLiteral("nClientDataSetCodigoCFOPChange"))
+        .OnSetText(QStringLiteral("nClientDataSetCODIGOCFOPSetText"))
         .DefOnEnter(QStringLiteral("nClientDataSetCodigoCFOPDefIntEnter"))
         .DefOnExit(QStringLiteral("nClientDataSetCodigoCFOPDefIntExit"));
     d.inteiro(QStringLiteral("TipoImposto"))
@@ -82,6 +87,7 @@ void declararGrade(DescricaoModulo& d) {
         .LinkLookupResultField(QStringLiteral("DescrTabCtbFis"))
         .MaxLength(4)
         .Hint(QString::fromUtf8("Informe o código da tabela contábil para contabilização do valor contábil"))
+        .OnSetText(QStringLiteral("nClientDataSetCODIGOTABCTBFISSetText"))
         .DefOnEnter(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntEnter"));
     for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "ValorImposto"})
         d.campo(QLatin1String(campo))
@@ -89,6 +95,12 @@ void declararGrade(DescricaoModulo& d) {
 }
 
 const RegistroDescricaoModulo descricao("TVorbDMLctoFisImposto", declararGrade);
+
+// Rights the administration grants per user; all of them are held while the control is off.
+bool temDireito(const QString& direito) {
+    TnDMDireitoUsuario& direitos = Ndmdireitousuario_u::nDMDireitoUsuario();
+    return !direitos.ControleLigado() || direitos.TemDireito(direito);
+}
 
 bool zero(double valor) {
     return std::abs(valor) < 1e-12;
@@ -110,6 +122,13 @@ void TVorbDMLctoFisImposto::GerarPrincAction(TnActionList& lista, const TnExecut
         .SetCaption(QStringLiteral("Lançamento de NF"))
         .SetMenuIndex(0)
         .SetControlaDireito(false);
+    // Rights of the typists over the tax lines, granted per user; no menu entry of their own.
+    Nacoes::declararDireitos(
+        lista, QStringLiteral("20 Movimentos\\10 Entradas"),
+        {{"DireitoLctoNaturezaSemExtensao", "Usuário pode lançar naturezas sem extensão"},
+         {"DireitoLctoSemTabelaContabil", "Usuário pode lançar sem informar a tabela contábil"},
+         {"DireitoLctoNaturezaOutTabCtb",
+          "Usuário pode lançar uma natureza com tabela contábil diferente da configurada"}});
 }
 
 QString TVorbDMLctoFisImposto::PegarVerificaSelecao() {
@@ -177,6 +196,9 @@ void TVorbDMLctoFisImposto::DataModuleCreate() {
                      &M::nClientDataSetOutrasImpostoDefIntExit);
     RegistrarHandler(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntExit"),
                      &M::nClientDataSetCodigoTabCtbFisDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOCFOPSetText"), &M::nClientDataSetCODIGOCFOPSetText);
+    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOTABCTBFISSetText"),
+                     &M::nClientDataSetCODIGOTABCTBFISSetText);
     FCdsTotal = Nutildb::CloneCDS(nClientDataSet(), false);
     FCdsTotal->Append();
     FCdsTotal->Post();
@@ -541,15 +563,38 @@ void TVorbDMLctoFisImposto::ValidarDado() {
     TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
     const bool entrada = FOrigemLcto == QLatin1Char('A');
 
+    const bool digitando = !Importacao() && !FManutencaoCFOP;
+    if (digitando && textoCFOP.size() == 4 && !temDireito(QStringLiteral("DireitoLctoNaturezaSemExtensao"))) {
+        const QString formatado = Vorbsfuncoes_u::FormatarCFOP(cfop);
+        throw EnField(campoCFOP,
+                      QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos com "
+                                        "naturezas sem extensão.\r\nEx: para ") +
+                          formatado + QStringLiteral(" utilize ") + formatado + QStringLiteral(".001"));
+    }
+    const bool temValores = valor(u"ValorContabilImposto") + valor(u"BaseCalculoImposto") +
+                                valor(u"OutrasImposto") + valor(u"IsentasImposto") !=
+                            0;
+
     // Withheld taxes without their tables are posted by the withheld entry, not by this line.
-    if (!Importacao() && !FManutencaoCFOP && entrada && !ChecarTabCtbRetido(empresa, estab, cfop) &&
-        !tabela.IsNull() &&
-        Ndialogs::nMessageDlg(
-            QStringLiteral("Para a CFOP ") + textoCFOP +
-                QString::fromUtf8(" o correto é contabilizar através do lançamento de entrada "
-                                  "retido. Confirma valores?"),
-            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0)
-        tabela.Clear();
+    if (digitando && entrada && !ChecarTabCtbRetido(empresa, estab, cfop)) {
+        if (!tabela.IsNull() &&
+            Ndialogs::nMessageDlg(
+                QStringLiteral("Para a CFOP ") + textoCFOP +
+                    QString::fromUtf8(" o correto é contabilizar através do lançamento de entrada "
+                                      "retido. Confirma valores?"),
+                Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0)
+            tabela.Clear();
+    } else if (digitando && temValores) {
+        // Users bound to the CFOP's table, or to always name one.
+        if (!temDireito(QStringLiteral("DireitoLctoNaturezaOutTabCtb")) &&
+            tabela.AsInteger() != CarregarCfgCFOPInteger(QStringLiteral("CodigoTabCtbFisVlrContabil")))
+            throw EnError(QString::fromUtf8(
+                "Usuário sem permisão para lançar uma CFOP com a tabela contábil diferente da configurada!"));
+        if (tabela.IsNull() && !temDireito(QStringLiteral("DireitoLctoSemTabelaContabil")))
+            throw EnField(QStringLiteral("CodigoTabCtbFis"),
+                          QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos sem "
+                                            "informar a tabela contábil."));
+    }
 
     if (!FManutencaoCFOP) {
         const QString chave =
@@ -626,6 +671,32 @@ void TVorbDMLctoFisImposto::ValidarDado() {
         }
     }
 
+    // Online posting: a user limited in the accounting module may not change a posted document.
+    if (!FManutencaoCFOP && FDataSetMain && FDataSetMain->State() == dsEdit && !tabela.IsNull() &&
+        ControleEstab().AsInteger(empresa, estab, QStringLiteral("Contabiliza")) == 2) {
+        TnClientDataSet& documento = *FDataSetMain;
+        const QString limite = Ndmcontroleusuario_u::ControleUsuario().ValidarAcaoUsuarioContabil(
+            [&documento](const QString& nome) {
+                const TnField* f = documento.FindField(nome);
+                return f ? f->Value() : QVariant();
+            },
+            QStringLiteral("DataLctoFis"));
+        if (!limite.isEmpty())
+            for (int i = 2; i < cds.FieldCount(); ++i) {
+                const TnField& campo = cds.Fields(i);
+                if (campo.FieldKind() == fkLookup || campo.IsNull()) continue;
+                const QVariant antes =
+                    cds.State() == dsEdit ? FLinhaEmEdicao.value(campo.FieldName().toUpper()) : QVariant();
+                if (!ValorCampo::nulo(antes) && antes == campo.Value()) continue;
+                throw EnField(
+                    campo.FieldName(),
+                    QString::fromUtf8("Na contabilização Online, sendo o usuário limitado no módulo da "
+                                      "Contabilidade, não é possível alterar os dados do documento "
+                                      "fiscal contabilizado.\r\n") +
+                        limite);
+            }
+    }
+
     if (!FManutencaoCFOP) {
         if (zero(valor(u"BaseCalculoImposto")) && zero(valor(u"ValorImposto")))
             cds.FieldByName(u"AliqImposto").SetAsFloat(0);
@@ -687,6 +758,24 @@ void TVorbDMLctoFisImposto::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     SetAutoInsert(falta);
     FOldCodigoCFOP = falta ? dataSet.FieldByName(u"CodigoCFOP").AsInteger() : 0;
     FOldTipoImposto = falta ? dataSet.FieldByName(u"TipoImposto").AsInteger() : 0;
+}
+
+void TVorbDMLctoFisImposto::CopiarValor() {
+    TnClientDataSet& cds = nClientDataSet();
+    for (int i = 0; i < cds.FieldCount(); ++i) {
+        TnField& campo = cds.Fields(i);
+        const auto valor = FCopiarValor.constFind(campo.FieldName());
+        if (!campo.Definicao() || !campo.Definicao()->CopiarValor() || valor == FCopiarValor.constEnd())
+            continue;
+        if (cds.State() == dsBrowse) {
+            if (cds.IsEmpty())
+                cds.Append();
+            else
+                cds.Edit();
+        }
+        EdEnabledField(campo.FieldName(), true);
+        campo.SetValue(*valor);
+    }
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
@@ -753,6 +842,9 @@ void TVorbDMLctoFisImposto::nClientDataSetAfterEdit(TnClientDataSet& dataSet) {
     for (const char* coluna : colunasTotais)
         FValoresEmEdicao.insert(QLatin1String(coluna), dataSet.FieldByName(QLatin1String(coluna)).AsFloat());
     FCFOPEmEdicao = dataSet.FieldByName(u"CodigoCFOP").AsInteger();
+    FLinhaEmEdicao.clear();
+    for (int i = 0; i < dataSet.FieldCount(); ++i)
+        FLinhaEmEdicao.insert(dataSet.Fields(i).FieldName().toUpper(), dataSet.Fields(i).Value());
     if (!FManutencaoCFOP) SincronizarState();
 }
 
@@ -870,6 +962,30 @@ double TVorbDMLctoFisImposto::ExecutarFormula(const QString& _AFormula) {
                                         "Mensagem Original: ") +
                       erro.message());
     }
+}
+
+bool TVorbDMLctoFisImposto::PodePesquisarAliquota() const {
+    const TnClientDataSet& cds = nClientDataSet();
+    return !FManutencaoCFOP && cds.Active() && !(cds.IsEmpty() && cds.State() == dsBrowse) &&
+           cds.FieldByName(u"TipoImposto").AsInteger() == 1;
+}
+
+void TVorbDMLctoFisImposto::AplicarAliquotaICMS(double percReducao, double aliquota, int destinoDiferenca) {
+    if (!PodePesquisarAliquota()) return;
+    TnClientDataSet& cds = nClientDataSet();
+    if (cds.State() == dsBrowse) cds.Edit();
+    TnField& base = cds.FieldByName(u"BaseCalculoImposto");
+    if (percReducao != 0)
+        base.SetAsFloat(Nutil::RoundValor(base.AsFloat() - base.AsFloat() * percReducao / 100, 2));
+    cds.FieldByName(u"AliqImposto").SetAsFloat(aliquota);
+    cds.FieldByName(u"ValorImposto").SetAsFloat(Nutil::RoundValor(base.AsFloat() * aliquota / 100, 2));
+    const double contabil = cds.FieldByName(u"ValorContabilImposto").AsFloat();
+    if (base.AsFloat() != contabil) {
+        const bool paraOutras = destinoDiferenca == 1;
+        cds.FieldByName(u"OutrasImposto").SetAsFloat(paraOutras ? contabil - base.AsFloat() : 0);
+        cds.FieldByName(u"IsentasImposto").SetAsFloat(paraOutras ? 0 : contabil - base.AsFloat());
+    }
+    EdFocusedField(QStringLiteral("CodigoTabCtbFis"));
 }
 
 void TVorbDMLctoFisImposto::RecalcularValorImposto(TnField& field) {
@@ -1243,4 +1359,56 @@ void TVorbDMLctoFisImposto::UltimoCampoExit() {
 
 void TVorbDMLctoFisImposto::nClientDataSetCodigoTabCtbFisDefIntEnter(TnField& field) {
     if (field.DataSet().FieldByName(u"ValorContabilImposto").AsFloat() != 0) SugerirTabCtb(true);
+}
+
+// ---- Typed codes and lookups ----
+
+int TVorbDMLctoFisImposto::empresaLinha() const {
+    const int empresa = nClientDataSet().FieldByName(u"CodigoEmpresa").AsInteger();
+    return empresa != 0 ? empresa : TVorbDMLctoFisDigCFOP::GetCodigoEmpresaSelecao();
+}
+
+int TVorbDMLctoFisImposto::estabLinha() const {
+    const int estab = nClientDataSet().FieldByName(u"CodigoEstab").AsInteger();
+    return estab != 0 ? estab : TVorbDMLctoFisDigCFOP::GetCodigoEstabSelecao();
+}
+
+// A coupon's lines and an exit's take exit CFOPs; an entry's, entry CFOPs.
+void TVorbDMLctoFisImposto::nClientDataSetCODIGOCFOPSetText(TnField& field, const QString& texto) {
+    const int tipo = FCupomFiscal || FOrigemLcto == QLatin1Char('B') ? 2 : 1;
+    TVorbDMLctoFisDigCFOP::CODIGOCFOPSetText(field, texto, empresaLinha(), estabLinha(), tipo);
+}
+
+void TVorbDMLctoFisImposto::nClientDataSetCODIGOTABCTBFISSetText(TnField& field, const QString& texto) {
+    TVorbDMLctoFisDigCFOP::CODIGOTABCTBFISSetText(*this, field, texto);
+}
+
+QString TVorbDMLctoFisImposto::MontarFiltroLookup(const QString& campo, const QString& filtro) {
+    QString condicao;
+    if (campo.compare(QLatin1String("CodigoCFOP"), Qt::CaseInsensitive) == 0) {
+        // The lookup offers only the CFOPs of the document's kind.
+        const QString grupos =
+            FOrigemLcto == QLatin1Char('B') ? QStringLiteral("123") : QStringLiteral("567");
+        QStringList termos;
+        for (const QChar grupo : grupos) termos << QStringLiteral("(not CODIGOCFOP like '%1%')").arg(grupo);
+        condicao = QLatin1Char(' ') + termos.join(QStringLiteral(" and "));
+    } else if (campo.compare(QLatin1String("CodigoTabCtbFis"), Qt::CaseInsensitive) == 0) {
+        // The tables the line's CFOP allows; a CFOP without any allows every table.
+        if (!EsquemaRegistrado().definicao(QStringLiteral("CFOPTABCTBFIS"))) return filtro;
+        QStringList tabelas;
+        const auto cursor = nDMConexao().ExecuteQuery(
+            QStringLiteral("select CODIGOTABCTBFIS from CFOPTABCTBFIS where ") +
+            QStringList{
+                Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresaLinha()),
+                Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estabLinha()),
+                Nutil::ValorParaSQL(QStringLiteral("CODIGOCFOP"), QStringLiteral("="), codigoCFOP())}
+                .join(QStringLiteral(" and ")));
+        while (cursor->next()) tabelas << Nutil::ValorParaSQL(cursor->value(0));
+        if (tabelas.isEmpty()) return filtro;
+        condicao = QStringLiteral(" (CODIGOTABCTBFIS in (") + tabelas.join(QStringLiteral(", ")) +
+                   QStringLiteral("))");
+    } else {
+        return filtro;
+    }
+    return filtro.trimmed().isEmpty() ? condicao.trimmed() : filtro + QStringLiteral(" and") + condicao;
 }

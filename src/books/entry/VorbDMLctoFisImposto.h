@@ -123,6 +123,12 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     void nClientDataSetOutrasImpostoDefIntEnter(TnField& field);
     void nClientDataSetValorExValorAdicionalDefIntEnter(TnField& field);
     void nClientDataSetCodigoTabCtbFisDefIntEnter(TnField& field);
+    // The rate picked from the ICMS rates register (the rate column's button, ICMS lines only):
+    // the base loses the rate's reduction, the rate and its tax are set, and what the base leaves of
+    // the accounting value goes to other (destination 1) or to exempt; the cursor goes on to the
+    // accounting table.
+    bool PodePesquisarAliquota() const;
+    void AplicarAliquotaICMS(double percReducao, double aliquota, int destinoDiferenca);
     // The tax value follows base and rate while it has a value.
     void RecalcularValorImposto(TnField& field);
     // Proposes the CFOP's accounting table (when the establishment posts to accounting).
@@ -148,7 +154,11 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     // skipped and leaving the last column does nothing.
     void SetFocoRecuando(bool recuando) { FFocoRecuando = recuando; }
     // The values of the last stored line, by field name.
-    const QHash<QString, QVariant>& CopiarValor() const { return FCopiarValor; }
+    const QHash<QString, QVariant>& ValoresCopiados() const { return FCopiarValor; }
+    // A new document's first line starts from the last stored line: each field whose definition
+    // says CopiarValor takes that line's value (the grid is put in edit, or a line opened when it
+    // has none) and its editor is enabled.
+    void CopiarValor();
 
     // ---- What the documents read of the lines ----
     void InicializarValoresExternos();
@@ -180,6 +190,17 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     void ChecarCFOPEnergiaEletrica(int _ACodigoCFOP);
     void ChecarCFOPComunicacao(int _ACodigoCFOP);
 
+    // ---- Typed codes and the lookups of the grid's link columns ----
+    // A CFOP typed as its code, with or without dots ("1.102"), or as the beginning of its
+    // description; a coupon's or exit's lines take exit CFOPs, an entry's entry CFOPs.
+    void nClientDataSetCODIGOCFOPSetText(TnField& field, const QString& texto);
+    // An accounting table typed as its code (or through its register's description).
+    void nClientDataSetCODIGOTABCTBFISSetText(TnField& field, const QString& texto);
+    // The filter of a column's lookup, narrowed to what the line may take: for CodigoCFOP the
+    // CFOPs of the document's kind, for CodigoTabCtbFis the tables the line's CFOP allows (when it
+    // restricts them). Other columns keep `filtro`.
+    QString MontarFiltroLookup(const QString& campo, const QString& filtro);
+
     // Rebuilds the copy of the lines' keys that refuses duplicates.
     void AtualizarPK();
     // The grid against its document: at least one line, the lines adding up to the document's
@@ -187,6 +208,9 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     void ValidarDadoExternoLcto();
 
   private:
+    // The line's company and establishment, else the selection's.
+    int empresaLinha() const;
+    int estabLinha() const;
     void CarregarDadosPessoa();
     void CarregarCfgDigitacao();
     void perguntarOuAbortar(const QString& pergunta, const QString& campoFoco);
@@ -244,6 +268,8 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     // memory only, so the change log does not keep them.
     QString FChaveEmEdicao;
     QHash<QString, double> FValoresEmEdicao;
+    // Every value of the line being edited as it was stored, by upper-case field name.
+    QHash<QString, QVariant> FLinhaEmEdicao;
     QString FChaveConfigISSQN;
     int FCFOPEmEdicao = 0;
     int FOldCFOP = 0;

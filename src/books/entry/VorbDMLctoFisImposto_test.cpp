@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include "books/entry/LctoFisTeste_test.h"
+
 #include "framework/app/Acoes.h"
+#include "framework/app/DireitoUsuario.h"
+#include "framework/core/Pastas.h"
+#include "framework/core/Session.h"
+#include "framework/core/TnConfig.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"
 #include "framework/data/Selecao.h"
@@ -416,7 +422,7 @@ TEST_F(DigitacaoGrade, LeavingTheLastColumnStoresTheLineAndMovesOn) {
     EXPECT_EQ(cds.State(), dsInsert);
     g.SetFocoRecuando(false);
     g.UltimoCampoExit();
-    EXPECT_EQ(g.CopiarValor().value(QStringLiteral("ValorContabilImposto")).toDouble(), 600.0);
+    EXPECT_EQ(g.ValoresCopiados().value(QStringLiteral("ValorContabilImposto")).toDouble(), 600.0);
     ASSERT_EQ(cds.State(), dsInsert);  // the automatic insert: the rest is still to distribute
     EXPECT_EQ(cds.RecordCount(), 1);
     EXPECT_EQ(campo(g, "CodigoCFOP").AsInteger(), 1102);
@@ -426,6 +432,29 @@ TEST_F(DigitacaoGrade, LeavingTheLastColumnStoresTheLineAndMovesOn) {
     g.UltimoCampoExit();
     EXPECT_EQ(cds.State(), dsBrowse);
     EXPECT_EQ(cds.RecordCount(), 2);
+}
+
+// A new document's first line starts from the last line stored, in the fields marked to copy.
+TEST_F(DigitacaoGrade, CopiarValorStartsTheNextDocumentFromTheLastLine) {
+    TVorbDMLctoFisImposto& g = grade();
+    TnClientDataSet& cds = g.nClientDataSet();
+    g.SetTotalNF(600);
+    digitarLinha(g, 1102, 600.0);
+    g.UltimoCampoExit();
+    ASSERT_EQ(cds.State(), dsBrowse);
+    // The owner empties the grid for the next document.
+    g.SetManutencaoCFOP(true);
+    while (!cds.IsEmpty()) cds.Delete();
+    g.SetManutencaoCFOP(false);
+    g.CopiarValor();
+    EXPECT_EQ(cds.State(), dsBrowse);  // nothing is marked to copy
+    campo(g, "CodigoCFOP").Definicao()->SetCopiarValor(true);
+    g.CopiarValor();
+    EXPECT_EQ(cds.State(), dsInsert);
+    EXPECT_EQ(campo(g, "CodigoCFOP").AsInteger(), 1102);
+    EXPECT_TRUE(campo(g, "ValorContabilImposto").IsNull());
+    cds.Cancel();
+    campo(g, "CodigoCFOP").Definicao()->SetCopiarValor(false);
 }
 
 // Where the cursor goes as a line is typed, by the line's state and its CFOP's configuration.
@@ -475,6 +504,193 @@ TEST_F(DigitacaoGrade, TheCursorSkipsWhatTheLineDoesNotNeed) {
     EXPECT_EQ(foco(), QStringLiteral("OutrasImposto"));
     EXPECT_EQ(campo(g, "IsentasImposto").AsFloat(), 5.0);
     cds.Cancel();
+}
+
+// The codes the user types: a CFOP by its code as the grid shows it ("1.102"), with or without
+// extension, or by the beginning of its description within the document's kind; a table by its code.
+TEST_F(GradeImpostos, TypedTextsBecomeTheCodesTheyStandFor) {
+    natureza({.cfop = 1102001});
+    nDMConexao().ExecuteCommand(QString::fromUtf8(
+        "update CFOP set DESCRCFOP = 'Compra para comercialização' where CODIGOCFOP = 1102"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update CFOP set DESCRCFOP = 'Venda de mercadoria' where CODIGOCFOP = 5102"));
+    struct Caso {
+        char origem;
+        const char* campo;
+        const char* texto;
+        QVariant esperado;  // null: the field left empty
+        const char* erro;   // the refusal, when the text stands for nothing
+    };
+    const Caso casos[] = {
+        {'A', "CodigoCFOP", "1.102", 1102, nullptr},
+        {'A', "CodigoCFOP", " 1102 ", 1102, nullptr},
+        {'A', "CodigoCFOP", "1.102.001", 1102001, nullptr},
+        {'A', "CodigoCFOP", "compra", 1102, nullptr},
+        {'A', "CodigoCFOP", "", QVariant(), nullptr},
+        {'A', "CodigoCFOP", "1.999", QVariant(), "Natureza 1.999 não cadastrada para este estabelecimento."},
+        // An entry does not find the exit CFOPs by their description; an exit does.
+        {'A', "CodigoCFOP", "Venda", QVariant(), "Natureza \"Venda\" não encontrada."},
+        {'B', "CodigoCFOP", "Venda", 5102, nullptr},
+        {'A', "CodigoCFOP", "Natureza", QVariant(),
+         "Mais de uma natureza começa com \"Natureza\": informe o código."},
+        {'A', "CodigoTabCtbFis", "12", 12, nullptr},
+        {'A', "CodigoTabCtbFis", "1.2", 12, nullptr},
+        {'A', "CodigoTabCtbFis", "", QVariant(), nullptr},
+    };
+    for (const Caso& caso : casos) {
+        TVorbDMLctoFisImposto& g = grade(QLatin1Char(caso.origem));
+        TnClientDataSet& cds = g.nClientDataSet();
+        cds.Append();
+        TnField& campo = cds.FieldByName(QLatin1String(caso.campo));
+        const Erro erro = erroDe([&] { campo.SetText(QString::fromUtf8(caso.texto)); });
+        EXPECT_EQ(erro.mensagem, caso.erro ? QString::fromUtf8(caso.erro) : QString()) << caso.texto;
+        if (caso.erro) {
+            EXPECT_EQ(erro.campo, QLatin1String(caso.campo)) << caso.texto;
+        }
+        EXPECT_EQ(campo.IsNull() ? QVariant() : QVariant(campo.AsInteger()), caso.esperado) << caso.texto;
+        cds.Cancel();
+        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisImposto"), QStringLiteral("Teste"));
+    }
+    // A text that is no table code is refused on the table's field.
+    TVorbDMLctoFisImposto& g = grade();
+    g.nClientDataSet().Append();
+    EXPECT_EQ(erroDe([&] {
+                  g.nClientDataSet().FieldByName(u"CodigoTabCtbFis").SetText(QStringLiteral("abc"));
+              }).campo,
+              QStringLiteral("CodigoTabCtbFis"));
+    EXPECT_TRUE(g.nClientDataSet().FieldByName(u"CodigoTabCtbFis").IsNull());
+    g.nClientDataSet().Cancel();
+}
+
+// The CFOP lookup offers the CFOPs of the document's kind only; the filter text is the one the
+// lookup's dataset reads.
+TEST_F(GradeImpostos, TheCfopLookupIsNarrowedToTheDocumentsKind) {
+    const QString entrada = QStringLiteral(
+        "(not CODIGOCFOP like '5%') and (not CODIGOCFOP like '6%') and (not CODIGOCFOP like '7%')");
+    const QString saida = QStringLiteral(
+        "(not CODIGOCFOP like '1%') and (not CODIGOCFOP like '2%') and (not CODIGOCFOP like '3%')");
+    struct Caso {
+        char origem;
+        const char* campo;
+        const char* filtro;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {'A', "CodigoCFOP", "", entrada},
+        {'B', "CodigoCFOP", "", saida},
+        {'A', "CodigoCFOP", "CODIGOESTAB = 1", QStringLiteral("CODIGOESTAB = 1 and ") + entrada},
+        // Without tables allowed per CFOP, every table may be chosen.
+        {'A', "CodigoTabCtbFis", "CODIGOEMPRESA = 1", QStringLiteral("CODIGOEMPRESA = 1")},
+        {'A', "TipoImposto", "x = 1", QStringLiteral("x = 1")},
+    };
+    for (const Caso& caso : casos) {
+        TVorbDMLctoFisImposto& g = grade(QLatin1Char(caso.origem));
+        EXPECT_EQ(g.MontarFiltroLookup(QLatin1String(caso.campo), QLatin1String(caso.filtro)), caso.esperado)
+            << caso.origem << caso.campo;
+        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisImposto"), QStringLiteral("Teste"));
+    }
+    TnDMClientDataSet& consulta = abrir(QStringLiteral("TVorbDCCFOP"));
+    TnClientDataSet& cfops = consulta.nClientDataSet();
+    cfops.SetFilter(entrada);
+    cfops.SetFiltered(true);
+    QList<int> vistos;
+    for (cfops.First(); !cfops.Eof(); cfops.Next()) vistos << cfops.FieldByName(u"CODIGOCFOP").AsInteger();
+    EXPECT_EQ(vistos, (QList<int>{1101, 1102, 1353, 1933, 2101, 2102}));
+}
+
+// A rate picked from the ICMS rates register reduces the base and sends the rest of the
+// accounting value to other or exempt; ISS lines have no such rate.
+TEST_F(DigitacaoGrade, ARatePickedFromTheRegisterReducesTheBase) {
+    struct Caso {
+        int tipo;
+        double reducao, aliquota;
+        int destino;
+        double base, imposto, isentas, outras;
+    };
+    const Caso casos[] = {
+        {1, 0, 12, 1, 1000, 120, 0, 0},
+        {1, 41.6667, 12, 1, 583.33, 70, 0, 416.67},
+        {1, 50, 18, 2, 500, 90, 500, 0},
+        {2, 50, 18, 2, 1000, 50, 0, 0},  // left as typed
+    };
+    for (const Caso& caso : casos) {
+        TVorbDMLctoFisImposto& g = grade();
+        TnClientDataSet& cds = g.nClientDataSet();
+        cds.Append();
+        campo(g, "CodigoCFOP").SetAsInteger(caso.tipo == 1 ? 1102 : 1353);
+        campo(g, "TipoImposto").SetAsInteger(caso.tipo);
+        for (const auto& [nome, valor] :
+             {std::pair{"ValorContabilImposto", 1000.0}, std::pair{"BaseCalculoImposto", 1000.0},
+              std::pair{"AliqImposto", 5.0}, std::pair{"ValorImposto", 50.0},
+              std::pair{"IsentasImposto", 0.0}, std::pair{"OutrasImposto", 0.0}})
+            campo(g, nome).SetAsFloat(valor);
+        g.AplicarAliquotaICMS(caso.reducao, caso.aliquota, caso.destino);
+        EXPECT_NEAR(campo(g, "BaseCalculoImposto").AsFloat(), caso.base, 0.001) << caso.reducao;
+        EXPECT_NEAR(campo(g, "AliqImposto").AsFloat(), caso.tipo == 1 ? caso.aliquota : 5.0, 0.001);
+        EXPECT_NEAR(campo(g, "ValorImposto").AsFloat(), caso.imposto, 0.001) << caso.reducao;
+        EXPECT_NEAR(campo(g, "IsentasImposto").AsFloat(), caso.isentas, 0.001) << caso.reducao;
+        EXPECT_NEAR(campo(g, "OutrasImposto").AsFloat(), caso.outras, 0.001) << caso.reducao;
+        cds.Cancel();
+        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisImposto"), QStringLiteral("Teste"));
+    }
+}
+
+// With the rights control on, a typist without the rights may not post a nature without
+// extension, a line without accounting table or a table other than the CFOP's.
+TEST_F(GradeImpostos, TheTypistsRightsGuardNaturesWithoutExtensionAndTheAccountingTable) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    Nutil::setFolderRoot(pasta.path());
+    TnConfig::reload();
+    natureza({.cfop = 1102001, .tabelaContabil = 7});
+    entrarSemDireitos();
+    TnDMDireitoUsuario& direitos = Ndmdireitousuario_u::nDMDireitoUsuario();
+    TVorbDMLctoFisImposto& g = grade();
+    const auto comTabela = [&](int cfop, int tabela) {
+        TnClientDataSet& cds = g.nClientDataSet();
+        cds.Append();
+        return erroDe([&] {
+            cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
+            cds.FieldByName(u"TipoImposto").SetAsInteger(1);
+            cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+            cds.FieldByName(u"ValorContabilImposto").SetAsFloat(100);
+            cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(100);
+            cds.FieldByName(u"ValorImposto").SetAsFloat(0);
+            if (tabela) cds.FieldByName(u"CodigoTabCtbFis").SetAsInteger(tabela);
+            cds.Post();
+            cds.Delete();
+        });
+    };
+    const auto cancelar = [&] {
+        if (g.nClientDataSet().State() != dsBrowse) g.nClientDataSet().Cancel();
+    };
+    Erro erro = comTabela(1102, 0);
+    EXPECT_EQ(erro.campo, QStringLiteral("CodigoCFOP"));
+    EXPECT_EQ(erro.mensagem,
+              QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos com naturezas "
+                                "sem extensão.\r\nEx: para 1.102 utilize 1.102.001"));
+    cancelar();
+    erro = comTabela(1102001, 3);
+    EXPECT_EQ(erro.mensagem,
+              QString::fromUtf8("Usuário sem permisão para lançar uma CFOP com a tabela contábil "
+                                "diferente da configurada!"));
+    cancelar();
+    direitos.GravarDireito(2, QStringLiteral("DireitoLctoNaturezaOutTabCtb"), TnDMDireitoUsuario::Concedido);
+    direitos.Recarregar();
+    erro = comTabela(1102001, 0);
+    EXPECT_EQ(erro.campo, QStringLiteral("CodigoTabCtbFis"));
+    EXPECT_EQ(erro.mensagem,
+              QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos sem informar "
+                                "a tabela contábil."));
+    cancelar();
+    EXPECT_EQ(comTabela(1102001, 7).mensagem, QString());
+    cancelar();
+
+    Nutil::setUsuarioLogado(0, QString());
+    direitos.Recarregar();
+    TnConfig::reload();
+    Nutil::setFolderRoot(QString());
+    TnConfig::reload();
 }
 
 }  // namespace

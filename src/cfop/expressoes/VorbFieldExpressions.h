@@ -53,8 +53,6 @@ class TVorbFieldExpressions : public TnBaseFieldExpressions {
     QVariant GETMINCODIGOCFOP(const QStringList& _AParams);
     QVariant EHMODELONOTAENERGIAELETRICAENT(const QStringList& _AParams);
     QVariant EHMODELONOTAENERGIAELETRICASAI(const QStringList& _AParams);
-    // Not defined yet: it finds or inserts the supplier's other-company record, a register the
-    // framework does not offer yet.
     QVariant PEGARCODIGOOUTEMP(const QStringList& _AParams);
     QVariant BUSCARPESSOAPRODUTORRURAL(const QStringList& _AParams);
     QVariant VERIFICALCTONAOINTEGRADO(const QStringList& _AParams);
@@ -96,8 +94,6 @@ class TVorbFieldExpressions : public TnBaseFieldExpressions {
     QVariant EMPRESAAPURAIPI(const QStringList& _AParams);
     QVariant HABILITAFORMARECDEBITOSCP(const QStringList& _AParams);
     QVariant UTILIZAAUTCODIGOSPR(const QStringList& _AParams);
-    // Not defined yet: the first two ask the per-state adjustment-code control, the third the
-    // EFD ICMS/IPI option reader; the framework offers neither yet.
     QVariant HABILITARCODIGOAJUSTE(const QStringList& _AParams);
     QVariant HABILITARCODIGOAJUSTEAMDEBESPECIAL(const QStringList& _AParams);
     QVariant HABILITARINFCOMPL0450(const QStringList& _AParams);
@@ -120,8 +116,6 @@ class TVorbFieldExpressions : public TnBaseFieldExpressions {
     QVariant CALCULARVALORESDETALHAMENTORT(const QStringList& _AParams);
     QVariant CALCULARBASEIBSCBSRT(const QStringList& _AParams);
     QVariant CALCULARVALORIMPOSTOCOMPLEMENTAR(const QStringList& _AParams);
-    // Not defined yet: the calculator is built (VorbFieldExpressionsProdutorRural.h), the rate
-    // tables of purchases from rural producers are not.
     QVariant AQUISICAOPRODUTORRURAL(const QStringList& _AParams);
 
     // Reduction Z and duplicata totals: a family file of its own
@@ -149,8 +143,6 @@ class TVorbFieldExpressions : public TnBaseFieldExpressions {
     QVariant PEGARDATALCTOFISMAIOR(const QStringList& _AParams);
 
     // Duplicata lookups: VorbFieldExpressionsDuplicatas.cpp
-    // Not defined yet: both subtract the withheld taxes that reduce a document's titles, a rule
-    // the shared fiscal services do not offer yet.
     QVariant PEGARVALORPARCELADUPLICATAENT(const QStringList& _AParams);
     QVariant PEGARVALORPARCELADUPLICATASAI(const QStringList& _AParams);
     QVariant PEGARDADOSDUPLICATAENTENUM(const QStringList& _AParams);
@@ -185,8 +177,9 @@ class TVorbFieldExpressions : public TnBaseFieldExpressions {
     QVariant PEGARCLASTRIBIBSCBSPORNCMNBS(const QStringList& _AParams);
 
     // Option, regime and state-rule tests: a family file of its own
-    // Not defined yet, with PEGARFUNDAMENTACAOLEGAL: the SP operation-code lists and the legal
-    // basis pairs are constants of the shared fiscal library, which does not hold them yet.
+    // Not defined, with PEGARFUNDAMENTACAOLEGAL: the SP operation-code lists and the legal-basis
+    // pairs belong with the catalogue of São Paulo other operations, which this system does not
+    // hold yet; until then the engine treats these names as unknown.
     QVariant PEGARSICMSSPDETINSCR(const QStringList& _AParams);
     QVariant PEGARSICMSSPDETNUMERONF(const QStringList& _AParams);
     QVariant PEGARSICMSSPDETVISTO(const QStringList& _AParams);

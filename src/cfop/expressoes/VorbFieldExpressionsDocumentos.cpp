@@ -1,6 +1,7 @@
 // Values of a fiscal document or of its items that detail records show or default: number,
 // series, person, dates and model of the referenced entry or exit, the product of an item, the
-// unit of a product, the first CFOP that details items, and the posting status of a document.
+// unit of a product, the first CFOP that details items, the other-company record of an entry's
+// supplier, and the posting status of a document.
 
 #include <QSet>
 
@@ -11,6 +12,7 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/OutraEmpresa.h"
 
 using namespace VorbFieldExpressionsComum;
 
@@ -191,6 +193,17 @@ QVariant TVorbFieldExpressions::EHMODELONOTAENERGIAELETRICASAI(const QStringList
     return ehNotaEnergiaEletrica(QStringLiteral("SAI"), _AParams);
 }
 
+QVariant TVorbFieldExpressions::PEGARCODIGOOUTEMP(const QStringList& _AParams) {
+    const int empresa = inteiro(_AParams, 1);
+    const int pessoa = Nutil::VarToIntDef(TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("LCTOFISENT"), QStringLiteral("CODIGOPESSOA"),
+        QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND CHAVELCTOFISENT = ") +
+            literal(inteiro64(_AParams, 0))));
+    if (pessoa == 0) return QString();
+    // May insert the record: the withheld-INSS screens of the entry need the supplier there.
+    return QString::number(TnOutraEmpresa(empresa, QStringLiteral("A")).BuscarOuInserirOutraEmpresa(pessoa));
+}
+
 QVariant TVorbFieldExpressions::BUSCARPESSOAPRODUTORRURAL(const QStringList& _AParams) {
     const qint64 chave = inteiro64(_AParams, 1);
     if (chave <= 0) return QString();
@@ -259,6 +272,7 @@ const int registradas = VorbFieldExpressionsRegistro::registrar({
     {"GETMINCODIGOCFOP", &TVorbFieldExpressions::GETMINCODIGOCFOP},
     {"EHMODELONOTAENERGIAELETRICAENT", &TVorbFieldExpressions::EHMODELONOTAENERGIAELETRICAENT},
     {"EHMODELONOTAENERGIAELETRICASAI", &TVorbFieldExpressions::EHMODELONOTAENERGIAELETRICASAI},
+    {"PEGARCODIGOOUTEMP", &TVorbFieldExpressions::PEGARCODIGOOUTEMP},
     {"BUSCARPESSOAPRODUTORRURAL", &TVorbFieldExpressions::BUSCARPESSOAPRODUTORRURAL},
     {"VERIFICALCTONAOINTEGRADO", &TVorbFieldExpressions::VERIFICALCTONAOINTEGRADO},
 });

@@ -137,6 +137,30 @@ TEST_F(ExpressoesDocumentos, RuralProducerBehindTheSupplierOfAnEntry) {
     conferir({{R"(EXTERNO("BUSCARPESSOAPRODUTORRURAL", [1, 10]))", QString()}});
 }
 
+TEST_F(ExpressoesDocumentos, OtherCompanyOfTheSupplierIsInsertedOnce) {
+    sql(QStringLiteral("update PESSOA set INSCRFEDERAL = '12.345.678/0001-90' where CODIGOPESSOA = :pPessoa"),
+        {pessoa});
+    sql(QStringLiteral(
+        "insert into OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, INSCRFEDERAL) values (4, 'Outra', "
+        "'99.999.999/0001-99')"));
+    conferir({
+        // no document: no supplier, nothing written
+        {R"(EXTERNO("PEGARCODIGOOUTEMP", [99, 1]))", QString()},
+        {R"(EXTERNO("PEGARCODIGOOUTEMP", [10, 2]))", QString()},
+        {R"(EXTERNO("PEGARCODIGOOUTEMP", [10]))", QString()},
+    });
+    EXPECT_EQ(quantos(QStringLiteral("OUTRAEMPRESA"), QString()), 1);
+    conferir({
+        {R"(EXTERNO("PEGARCODIGOOUTEMP", [10, 1]))", QStringLiteral("5")},
+        {R"(EXTERNO("PEGARCODIGOOUTEMP", [11, 1]))", QStringLiteral("5")},
+    });
+    EXPECT_EQ(quantos(QStringLiteral("OUTRAEMPRESA"), QString()), 2);
+    EXPECT_EQ(quantos(QStringLiteral("OUTRAEMPEMP"), QString()), 1);
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("OUTRAEMPRESA"), QStringLiteral("NOMEOUTEMP"),
+                                              QStringLiteral("CODIGOOUTEMP = 5")),
+              QVariant(QStringLiteral("Fornecedor")));
+}
+
 TEST_F(ExpressoesDocumentos, EnergyBillModelCountsFrom2020) {
     conferir({
         {R"(EXTERNO("EHMODELONOTAENERGIAELETRICAENT", [1, 11]))", true},

@@ -1,10 +1,12 @@
 // Defaults of the duplicata screens: the number and date of a title, the due date, value and date
-// of an instalment, and the establishment's bank fee.
+// of an instalment, the value still open for a new instalment, and the establishment's bank fee.
 
 #include "cfop/expressoes/VorbFieldExpressions.h"
 #include "cfop/expressoes/VorbFieldExpressionsComum.h"
+#include "framework/core/Rounding.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleEstab.h"
+#include "framework/fiscal/RetidoDuplicata.h"
 
 using namespace VorbFieldExpressionsComum;
 
@@ -38,6 +40,49 @@ QStringList comParcela(QStringList chave) {
     return chave;
 }
 
+// The title's columns equal to the arguments in the same order, each read as an integer.
+QString condicaoTitulo(const QStringList& colunas, const QStringList& argumentos) {
+    QStringList condicao;
+    for (int i = 0; i < colunas.size(); ++i)
+        condicao << colunas.at(i) + QStringLiteral(" = ") + literal(inteiro64(argumentos, i));
+    return condicao.join(QStringLiteral(" AND "));
+}
+
+struct TituloDocumento {
+    qint64 chaveLcto = 0;  // the document the title was drawn from; 0 when none
+    double parcelas = 0;   // the instalments already registered
+};
+
+TituloDocumento lerTitulo(const QString& sufixo, const QString& condicao) {
+    TituloDocumento titulo;
+    titulo.chaveLcto = static_cast<qint64>(valorNumerico(TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("DUPLICATA") + sufixo, QStringLiteral("CHAVELCTOFIS") + sufixo, condicao)));
+    titulo.parcelas = valorNumerico(TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("DUPLICATA%1PARCELA").arg(sufixo), QStringLiteral("SUM(VALORPARCELA)"), condicao));
+    return titulo;
+}
+
+// One column of the title's document, 0 when there is none.
+double valorDocumento(const QString& sufixo, int empresa, qint64 chave, const QString& coluna) {
+    return valorNumerico(TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("LCTOFIS") + sufixo, coluna,
+        QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND CHAVELCTOFIS") + sufixo +
+            QStringLiteral(" = ") + literal(chave)));
+}
+
+// Commissions under IRRF code 8045 whose IRRF the company collects itself (any variation but
+// 99): the customer pays them in full.
+bool irrfRecolhidoPeloBeneficiario(int empresa, qint64 chaveLcto) {
+    const QVariant linha = TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("LCTOFISSAIRETIDO"), QStringLiteral("CODIGOIMPOSTOIRRF,VARIACAOIMPOSTOIRRF"),
+        QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND CHAVELCTOFISSAI = ") +
+            literal(chaveLcto));
+    if (linha.isNull()) return false;
+    const QVariantList valores = linha.toList();
+    return valorNumerico(valores.value(0)) == 8045 &&
+           (valores.value(1).isNull() || valorNumerico(valores.value(1)) != 99);
+}
+
 }  // namespace
 
 QVariant TVorbFieldExpressions::PEGARDADOSDUPLICATASAIENUM(const QStringList& _AParams) {
@@ -64,12 +109,45 @@ QVariant TVorbFieldExpressions::PEGARDADOSDUPLICATAENTPARCELAENUM(const QStringL
                             {QStringLiteral("DATAVENCIMENTO"), QStringLiteral("VALORPARCELA")}, _AParams);
 }
 
+QVariant TVorbFieldExpressions::PEGARVALORPARCELADUPLICATASAI(const QStringList& _AParams) {
+    for (int i = 0; i < 3; ++i)
+        if (vazio(_AParams, i)) return QString();
+    const int empresa = inteiro(_AParams, 0);
+    const TituloDocumento titulo = lerTitulo(QStringLiteral("SAI"), condicaoTitulo(chaveSai, _AParams));
+    const double valorContabil =
+        valorDocumento(QStringLiteral("SAI"), empresa, titulo.chaveLcto, QStringLiteral("VALORCONTABIL"));
+    const double retido = Vorbsfuncoes_u::GetValorRetidoDeducaoDuplicata(
+        empresa, titulo.chaveLcto, false, irrfRecolhidoPeloBeneficiario(empresa, titulo.chaveLcto));
+    return Nutil::RoundValor(valorContabil - retido - titulo.parcelas, 2);
+}
+
+QVariant TVorbFieldExpressions::PEGARVALORPARCELADUPLICATAENT(const QStringList& _AParams) {
+    for (int i = 0; i < 4; ++i)
+        if (vazio(_AParams, i)) return QString();
+    const int empresa = inteiro(_AParams, 0);
+    const TituloDocumento titulo =
+        lerTitulo(QStringLiteral("ENT"),
+                  condicaoTitulo({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
+                                  QStringLiteral("CHAVEDUPLICATAENT"), QStringLiteral("CODIGOPESSOA")},
+                                 _AParams));
+    const QString sufixo = QStringLiteral("ENT");
+    const double valorContabil =
+        valorDocumento(sufixo, empresa, titulo.chaveLcto, QStringLiteral("VALORCONTABIL"));
+    const double funrural =
+        valorDocumento(sufixo, empresa, titulo.chaveLcto, QStringLiteral("VALORFUNRURAL"));
+    const double retido =
+        Vorbsfuncoes_u::GetValorRetidoDeducaoDuplicata(empresa, titulo.chaveLcto, true, false);
+    return Nutil::RoundValor(valorContabil - retido - funrural - titulo.parcelas, 2);
+}
+
 QVariant TVorbFieldExpressions::PEGARVALORTARIFAESTAB(const QStringList& _AParams) {
     return ControleEstab().AsFloat(inteiro(_AParams, 0), inteiro(_AParams, 1), QStringLiteral("ValorTarifa"));
 }
 
 namespace {
 const int registradas = VorbFieldExpressionsRegistro::registrar({
+    {"PEGARVALORPARCELADUPLICATAENT", &TVorbFieldExpressions::PEGARVALORPARCELADUPLICATAENT},
+    {"PEGARVALORPARCELADUPLICATASAI", &TVorbFieldExpressions::PEGARVALORPARCELADUPLICATASAI},
     {"PEGARDADOSDUPLICATAENTENUM", &TVorbFieldExpressions::PEGARDADOSDUPLICATAENTENUM},
     {"PEGARDADOSDUPLICATASAIENUM", &TVorbFieldExpressions::PEGARDADOSDUPLICATASAIENUM},
     {"PEGARDADOSDUPLICATAENTPARCELAENUM", &TVorbFieldExpressions::PEGARDADOSDUPLICATAENTPARCELAENUM},

@@ -14,6 +14,7 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/expr/ValoresExpressao.h"
+#include "framework/fiscal/AutoCodControleICMS.h"
 #include "framework/fiscal/ControleApuracao.h"
 #include "framework/fiscal/ControleCIAP.h"
 #include "framework/fiscal/ControleEstab.h"
@@ -21,6 +22,7 @@
 #include "framework/fiscal/ControleICMSGO.h"
 #include "framework/fiscal/ControleICMSMG.h"
 #include "framework/fiscal/ControleICMSPR.h"
+#include "framework/fiscal/ControleSPEDFis.h"
 #include "framework/fiscal/ControleSSIMPLESFederal.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 #include "framework/fiscal/UtilControlePatronal.h"
@@ -176,6 +178,34 @@ QVariant TVorbFieldExpressions::HABILITAFORMARECDEBITOSCP(const QStringList& _AP
 
 QVariant TVorbFieldExpressions::UTILIZAAUTCODIGOSPR(const QStringList&) {
     return ControleICMSPR().GetEhUtilizaAutCodigosPR();
+}
+
+QVariant TVorbFieldExpressions::HABILITARCODIGOAJUSTE(const QStringList&) {
+    // The state of the selected establishment picks the control; the active company,
+    // establishment and period end position it. Forms compare the answer with the text "true".
+    const QString estado = texto(PEGARESTADOESTABSELECAO(QStringList()));
+    bool utiliza = false;
+    if (auto controle = Nautocodcontroleicmsfactory::Factory(estado)) {
+        controle->SetCodigoEmpresa(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEmpresaAtiva"), 0));
+        controle->SetCodigoEstab(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEstabAtiva"), 1));
+        controle->SetDataOpcao(dataVariavel("gDataLctoFis_MENORIGUAL"));
+        utiliza = controle->UtilizaCodigosAjuste();
+    }
+    return utiliza ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QVariant TVorbFieldExpressions::HABILITARCODIGOAJUSTEAMDEBESPECIAL(const QStringList&) {
+    return texto(PEGARESTADOESTABSELECAO(QStringList())) == QLatin1String("AM") &&
+           texto(HABILITARCODIGOAJUSTE(QStringList())) == QLatin1String("true");
+}
+
+QVariant TVorbFieldExpressions::HABILITARINFCOMPL0450(const QStringList& _AParams) {
+    // Answers for the establishment the reader holds, with its configuration read again: the
+    // screen may have just changed it.
+    TnUtilSPEDFiscal& leitor = ControleSPEDFis();
+    leitor.LimparChaveConfig();
+    const bool pedido = vazio(_AParams, 0) || logicoEstrito(QVariant(_AParams.at(0)));
+    return pedido && leitor.GetEhOpetanteSPED() && !leitor.GetDesabilitaInfCompl0450();
 }
 
 QVariant TVorbFieldExpressions::HABILITAROBRIGACAOICMS(const QStringList&) {
@@ -341,6 +371,9 @@ const int registradas = VorbFieldExpressionsRegistro::registrar({
     {"HABILITAFORMARECDEBITOSCP", &TVorbFieldExpressions::HABILITAFORMARECDEBITOSCP,
      "HABILITAFORMARECDEBITOSCP"},
     {"UTILIZAAUTCODIGOSPR", &TVorbFieldExpressions::UTILIZAAUTCODIGOSPR},
+    {"HABILITARCODIGOAJUSTE", &TVorbFieldExpressions::HABILITARCODIGOAJUSTE, "HABILITARCODIGOAJUSTE"},
+    {"HABILITARCODIGOAJUSTEAMDEBESPECIAL", &TVorbFieldExpressions::HABILITARCODIGOAJUSTEAMDEBESPECIAL},
+    {"HABILITARINFCOMPL0450", &TVorbFieldExpressions::HABILITARINFCOMPL0450},
     {"HABILITAROBRIGACAOICMS", &TVorbFieldExpressions::HABILITAROBRIGACAOICMS, "HABILITAROBRIGACAOICMS"},
     {"HABILITAVALOROUTROSCOMPLEMENTAR", &TVorbFieldExpressions::HABILITAVALOROUTROSCOMPLEMENTAR},
     {"EHOUTRASOPERACOESICMSSC", &TVorbFieldExpressions::EHOUTRASOPERACOESICMSSC},

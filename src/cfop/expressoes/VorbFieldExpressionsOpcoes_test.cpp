@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/fiscal/ControleICMSMG.h"
 #include "framework/fiscal/ControleICMSPR.h"
+#include "framework/fiscal/ControleSPEDFis.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ class OpcoesExpressoesTest : public FamiliasExpressoesTeste {
                                 {"CODIGOESTAB", 3},
                                 {"LANCAACRESCIMOFINANCEIRO", QStringLiteral("0")},
                                 {"CONTABILIZAGER", QStringLiteral("0")}});
+        ControleSPEDFisDestroy();
+    }
+    void TearDown() override {
+        ControleSPEDFisDestroy();
+        FamiliasExpressoesTeste::TearDown();
     }
 };
 
@@ -247,20 +253,97 @@ TEST_F(OpcoesExpressoesTest, RegrasDoEstabelecimentoSelecionadoEDasOpcoesEstadua
     });
 }
 
+TEST_F(OpcoesExpressoesTest, CodigosDeAjusteAutomaticosPeloEstadoSelecionado) {
+    inserirEstab(5, QStringLiteral("PR"));
+    inserirEstab(6, QStringLiteral("AM"));
+    // The PR option of establishment 1 uses the automatic codes; that of establishment 5 does not.
+    inserir("OPCAOICMSPR", {{"CODIGOEMPRESA", 1},
+                            {"CODIGOESTAB", 1},
+                            {"DATAICMSPR", QDate(2024, 1, 1)},
+                            {"APURAICMSPR", QStringLiteral("1")},
+                            {"UTILIZAAUTOCOD", QStringLiteral("1")}});
+    inserir("OPCAOICMSPR", {{"CODIGOEMPRESA", 1},
+                            {"CODIGOESTAB", 5},
+                            {"DATAICMSPR", QDate(2024, 1, 1)},
+                            {"APURAICMSPR", QStringLiteral("1")},
+                            {"UTILIZAAUTOCOD", QStringLiteral("0")}});
+    const char* ajuste = R"(EXTERNO("HABILITARCODIGOAJUSTE", []))";
+    const char* amDebEspecial = R"(EXTERNO("HABILITARCODIGOAJUSTEAMDEBESPECIAL", []))";
+    // Nothing selected: no state, no control.
+    verificar({{ajuste, t("false")}, {amDebEspecial, false}});
+    EXPECT_EQ(avaliar(QString::fromUtf8(ajuste)).typeId(), QMetaType::QString);
+
+    // The selected establishment gives the state; the active variables give the position, and
+    // without an active establishment the head office's PR option answers.
+    nDMSelecao().CriarParam(QStringLiteral("CodigoEmpresa"), 1);
+    nDMSelecao().CriarParam(QStringLiteral("CodigoEstab"), 5);
+    VariaveisExternas().Definir(QStringLiteral("gCodigoEmpresaAtiva"), QStringLiteral("1"));
+    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MENORIGUAL"), QStringLiteral("29/02/2024"));
+    verificar({{ajuste, t("true")}, {amDebEspecial, false}});
+    VariaveisExternas().Definir(QStringLiteral("gCodigoEstabAtiva"), QStringLiteral("5"));
+    verificar({{ajuste, t("false")}});
+    VariaveisExternas().Definir(QStringLiteral("gCodigoEstabAtiva"), QStringLiteral("x"));
+    verificar({{ajuste, t("true")}});
+    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MENORIGUAL"), QStringLiteral("31/12/2023"));
+    verificar({{ajuste, t("false")}});  // before the option
+    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MENORIGUAL"), QStringLiteral("29/02/2024"));
+    VariaveisExternas().Definir(QStringLiteral("gCodigoEmpresaAtiva"), QStringLiteral("x"));
+    verificar({{ajuste, t("false")}});  // company 0
+
+    // AM always assesses through the codes, whatever the position; SC has no control.
+    nDMSelecao().CriarParam(QStringLiteral("CodigoEstab"), 6);
+    verificar({{ajuste, t("true")}, {amDebEspecial, true}});
+    nDMSelecao().CriarParam(QStringLiteral("CodigoEstab"), 1);
+    verificar({{ajuste, t("false")}, {amDebEspecial, false}});
+}
+
+TEST_F(OpcoesExpressoesTest, InformacaoComplementar0450PeloPerfilEFDDoLeitor) {
+    inserir("CFGSPEDFIS", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}});
+    inserir("CFGSPEDFIS", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 3}, {"DESABILITAINFCOMPL0450", 1}});
+    // A reader that no screen positioned answers false.
+    verificar({{R"(EXTERNO("HABILITARINFCOMPL0450", []))", false}});
+
+    ControleSPEDFis().SetCodigoEmpresa(1);
+    ControleSPEDFis().SetCodigoEstab(1);
+    verificar({
+        {R"(EXTERNO("HABILITARINFCOMPL0450", []))", true},
+        {R"(EXTERNO("HABILITARINFCOMPL0450", [""]))", true},
+        {R"(EXTERNO("HABILITARINFCOMPL0450", [-1]))", true},
+        {R"(EXTERNO("HABILITARINFCOMPL0450", ["TRUE"]))", true},
+        {R"(EXTERNO("HABILITARINFCOMPL0450", ["false"]))", false},
+        {R"(EXTERNO("HABILITARINFCOMPL0450", [0]))", false},
+    });
+    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("HABILITARINFCOMPL0450", ["talvez"]))")), EnError);
+    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("HABILITARINFCOMPL0450", [" "]))")), EnError);
+
+    // Every call reads the configuration again: a change just saved counts.
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "update CFGSPEDFIS set DESABILITAINFCOMPL0450 = 1 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"));
+    verificar({{R"(EXTERNO("HABILITARINFCOMPL0450", []))", false}});
+    ControleSPEDFis().SetCodigoEstab(3);
+    verificar({{R"(EXTERNO("HABILITARINFCOMPL0450", []))", false}});
+    ControleSPEDFis().SetCodigoEstab(2);  // without EFD ICMS/IPI
+    verificar({{R"(EXTERNO("HABILITARINFCOMPL0450", []))", false}});
+}
+
 TEST_F(OpcoesExpressoesTest, ChamadasRegistradasNoLogComONomeDoLog) {
     Nutil::setLogDebug(true);
     avaliar(QStringLiteral(R"(EXTERNO("TEMAPURACAOIRRFSAIDA", [1, 1, "01/06/2021"]))"));
     avaliar(QStringLiteral(R"(EXTERNO("APURAEFDREINF", [0, ""]))"));
     avaliar(QStringLiteral(R"(EXTERNO("EHPERIODO", ["", "2018"]))"));
     avaliar(QStringLiteral(R"(EXTERNO("PEGARINSCRICAOSUFRAMA", [1, 0]))"));
+    avaliar(QStringLiteral(R"(EXTERNO("HABILITARCODIGOAJUSTE", []))"));
+    avaliar(QStringLiteral(R"(EXTERNO("HABILITARINFCOMPL0450", []))"));
     Nutil::setLogDebug(false);
     QFile arquivo(Nutil::logFilePath());
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(arquivo.readAll());
     // Also the calls that give their default write their line.
-    for (const char* linha : {"TemApuracaoIRRFSaida(1,1,01/06/2021):false", "ApuraEFDReinf(0,):false",
-                              "EHPERIODO(,2018):false", "PEGARINSCRICAOSUFRAMA(1,0):"})
+    for (const char* linha :
+         {"TemApuracaoIRRFSaida(1,1,01/06/2021):false", "ApuraEFDReinf(0,):false", "EHPERIODO(,2018):false",
+          "PEGARINSCRICAOSUFRAMA(1,0):", "HABILITARCODIGOAJUSTE():false"})
         EXPECT_TRUE(log.contains(QLatin1String(linha))) << linha;
+    EXPECT_FALSE(log.contains(QLatin1String("HABILITARINFCOMPL0450(")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "cfop/expressoes/VorbFieldExpressionsProdutorRural.h"
 
+#include "cfop/expressoes/VorbFieldExpressions.h"
+#include "cfop/expressoes/VorbFieldExpressionsComum.h"
+#include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
 
 void TVorbAquisicaoProdutorRural::ApurarValores(double valorContabil, int opcaoTributacao,
@@ -32,3 +35,44 @@ void TVorbAquisicaoProdutorRural::carregarAliquotas(int opcaoTributacao, int ind
     aliquotaRat_ = aliquotas_.GetAliquotaRAT(opcaoTributacao, indicadorAquisicao, dataLctoFis, codigoPessoa_);
     aliquotaSenar_ = aliquotas_.GetAliquotaSENAR(opcaoTributacao, indicadorAquisicao, dataLctoFis);
 }
+
+// The values of a purchase from a rural producer for the Funrural screens of the web edition.
+QVariant TVorbFieldExpressions::AQUISICAOPRODUTORRURAL(const QStringList& _AParams) {
+    // Screens send the value with a decimal point; a value that does not read gives nothing.
+    const double valorBruto =
+        Nutil::nStrToFloatDef(QString(_AParams.value(0)).replace(QLatin1Char('.'), QLatin1Char(',')), -1);
+    const int opcaoTributacao = Nutil::StrToIntDef(_AParams.value(1), -1);
+    const int indicadorAquisicao = Nutil::StrToIntDef(_AParams.value(2), -1);
+    const int seletor = Nutil::StrToIntDef(_AParams.value(3), -1);
+    if (valorBruto == -1 || opcaoTributacao == -1 || indicadorAquisicao == -1 || seletor == -1) return 0;
+
+    TVorbAquisicaoProducaoRuralAliquotas aliquotas;
+    TVorbAquisicaoProdutorRural calculo(aliquotas);
+    calculo.SetCodigoPessoa(VorbFieldExpressionsComum::inteiro(_AParams, 5));
+    calculo.ApurarValores(Nutil::RoundValor(valorBruto, 2), opcaoTributacao, indicadorAquisicao,
+                          VorbFieldExpressionsComum::data(_AParams, 4));
+    switch (seletor) {
+        case 0:
+            return calculo.BaseCalculoFunRural();
+        case 1:
+            return calculo.AliquotaFunRural();
+        case 2:
+            return calculo.ValorFunRural();
+        case 3:
+            return calculo.ValorBruto();
+        case 4:
+            return calculo.ValorContribPrevd();
+        case 5:
+            return calculo.ValorRat();
+        case 6:
+            return calculo.ValorSenar();
+        default:
+            return 0;
+    }
+}
+
+namespace {
+const int registradas = VorbFieldExpressionsRegistro::registrar({
+    {"AQUISICAOPRODUTORRURAL", &TVorbFieldExpressions::AQUISICAOPRODUTORRURAL, "AQUISICAOPRODUTORRURAL"},
+});
+}  // namespace

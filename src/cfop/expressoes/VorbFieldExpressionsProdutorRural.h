@@ -2,20 +2,7 @@
 
 #include <QDate>
 
-// The rates of a purchase from a rural producer, in percent, by the producer's taxation option,
-// the acquisition indicator, the date and the producer. The rate tables belong to the shared
-// fiscal library; the calculator asks them through this interface.
-class AliquotasProdutorRural {
-  public:
-    virtual ~AliquotasProdutorRural() = default;
-    virtual double GetAliquotaFunrural(int opcaoTributacao, int indicadorAquisicao, const QDate& data,
-                                       int codigoPessoa) = 0;
-    virtual double GetAliquotaContribuicaoPrevidenciaria(int opcaoTributacao, int indicadorAquisicao,
-                                                         const QDate& data, int codigoPessoa) = 0;
-    virtual double GetAliquotaRAT(int opcaoTributacao, int indicadorAquisicao, const QDate& data,
-                                  int codigoPessoa) = 0;
-    virtual double GetAliquotaSENAR(int opcaoTributacao, int indicadorAquisicao, const QDate& data) = 0;
-};
+#include "framework/fiscal/AquisicaoProducaoRuralAliquotas.h"
 
 // The producer's social-security contribution (Funrural) on one purchase of rural production:
 // the social-security part, RAT and SENAR, each the purchase value times its rate, truncated to

@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#include "framework/expr/ContextoExpressao.h"
+#include "framework/expr/Expressao.h"
+#include "framework/expr/ValoresExpressao.h"
+
 namespace {
 
 // Fixed rates: Funrural 1.5 = social security 1.2 + RAT 0.1 + SENAR 0.2.
@@ -75,6 +79,48 @@ TEST_F(ProdutorRuralTest, FalhaDasAliquotasChegaAoChamadorComValoresZerados) {
     EXPECT_EQ(calculo.ValorFunRural(), 0);
     EXPECT_EQ(calculo.BaseCalculoFunRural(), 0);
     EXPECT_DOUBLE_EQ(calculo.AliquotaFunRural(), 1.5);
+}
+
+// The function through the engine with the published rates (natural person from 2018: 1.2 +
+// 0.1 + 0.2; legal entity in 2018: 2.5 + 0.1 + 0.25).
+TEST(AquisicaoProdutorRuralExpressao, SelectorPicksTheComputedValue) {
+    struct Caso {
+        const char* expressao;
+        QVariant esperado;
+    };
+    const Caso casos[] = {
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000.00", 1, 1, 0, "10/05/2024", 5]))", 1000.0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000.00", 1, 1, 1, "10/05/2024", 5]))", 1.5},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000.00", 1, 1, 2, "10/05/2024", 5]))", 15.0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000.00", 1, 1, 3, "10/05/2024", 5]))", 1000.0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000.00", 1, 1, 4, "10/05/2024", 5]))", 12.0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000.00", 1, 1, 5, "10/05/2024", 5]))", 1.0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000.00", 1, 1, 6, "10/05/2024", 5]))", 2.0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000", 1, 3, 2, "31/12/2018", 5]))", 28.5},
+        // the value is rounded to cents before computing: 333.34 gives 4.00 + 0.33 + 0.66
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["333.335", 1, 1, 0, "10/05/2024", 5]))", 333.34},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["333.335", 1, 1, 2, "10/05/2024", 5]))", 4.99},
+        // a comma reads as well; a missing date takes the oldest rates (2.0 + 0.1 + 0.2)
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000,5", 1, 1, 3, "10/05/2024"]))", 1000.5},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000", 1, 1, 2, ""]))", 23.0},
+        // an option the calculator does not know computes nothing
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000", 0, 1, 2, "10/05/2024"]))", 0.0},
+        // arguments that do not read, or a selector out of the list: the integer 0
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["", 1, 1, 0, "10/05/2024"]))", 0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1.000,00", 1, 1, 0, "10/05/2024"]))", 0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000", "a", 1, 0, "10/05/2024"]))", 0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000", 1, "", 0, "10/05/2024"]))", 0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000", 1, 1]))", 0},
+        {R"(EXTERNO("AQUISICAOPRODUTORRURAL", ["1000", 1, 1, 7, "10/05/2024"]))", 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.expressao);
+        const QVariant resultado =
+            Expressao::compilarSemCache(QString::fromUtf8(caso.expressao))->avaliar(ContextoValores());
+        EXPECT_EQ(Nfieldexpressions_u::TextoArgumento(resultado).toStdString(),
+                  Nfieldexpressions_u::TextoArgumento(caso.esperado).toStdString());
+        EXPECT_STREQ(resultado.typeName(), caso.esperado.typeName());
+    }
 }
 
 }  // namespace

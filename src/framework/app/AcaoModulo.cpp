@@ -24,4 +24,19 @@ TnAction* criarAcao(TnActionList& lista, const TnExecutarAcao& onExecute, const 
     return &criada;
 }
 
+void declararDireitos(TnActionList& lista, const QString& categoria,
+                      std::initializer_list<DireitoUsuario> direitos) {
+    for (const DireitoUsuario& direito : direitos) {
+        const QString nome = QLatin1String(direito.nome);
+        if (lista.FindAction(nome)) continue;
+        lista.Criar()
+            .SetName(nome)
+            .SetCategory(categoria)
+            .SetCaption(QString::fromUtf8(direito.titulo))
+            .SetCriarMenu(false)
+            .SetCriarHTTP(false)
+            .SetControlaDireito(true);
+    }
+}
+
 }  // namespace Nacoes

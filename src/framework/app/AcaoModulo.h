@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 #include "framework/app/TnAction.h"
 
@@ -26,5 +27,16 @@ struct AcaoModulo {
 // this program's member.
 TnAction* criarAcao(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
                     const TnClasseAcao& classe, const AcaoModulo& acao);
+
+// A right that the administration grants per user: an action under rights control without a
+// menu entry of its own.
+struct DireitoUsuario {
+    const char* nome;    // "DireitoLctoConferencia"
+    const char* titulo;  // what the administration reads, UTF-8
+};
+
+// Declares the rights in the category; a name the list holds already is left as it is.
+void declararDireitos(TnActionList& lista, const QString& categoria,
+                      std::initializer_list<DireitoUsuario> direitos);
 
 }  // namespace Nacoes

@@ -1,13 +1,55 @@
 #include "framework/fiscal/FuncoesLctoFis.h"
 
+#include "framework/app/Ndialogs.h"
+#include "framework/core/DateText.h"
 #include "framework/core/Rounding.h"
+#include "framework/data/Selecao.h"
 #include "framework/data/TnField.h"
+#include "framework/data/VariaveisExternas.h"
 #include "framework/db/Esquema.h"
 
 namespace TVorbFuncoes {
 
 QString PegarChaveOrigem(const QString& origem, qint64 chave) {
     return origem + QStringLiteral("%1").arg(chave, 10, 10, QLatin1Char('0'));
+}
+
+namespace {
+// The models of the SPED and SINTEGRA files and their SINTEGRA document types. The first model
+// of a type is the one a type gives back; letter variants (1B avulsa, 8B avulso, 3A/3B entry
+// notes) share their base type, and the ECF coupons (2D, 2E, 60) are SINTEGRA's type 60.
+struct ModeloSintegra {
+    const char* modelo;
+    int tipo;
+};
+constexpr ModeloSintegra modelosSintegra[] = {
+    {"1", 1},   {"1A", 1},  {"1B", 1},  {"2", 2},   {"2D", 60}, {"2E", 60}, {"60", 60}, {"3", 3},
+    {"3A", 3},  {"3B", 3},  {"4", 4},   {"6", 6},   {"7", 7},   {"8", 8},   {"8B", 8},  {"9", 9},
+    {"10", 10}, {"11", 11}, {"13", 13}, {"14", 14}, {"15", 15}, {"16", 16}, {"17", 17}, {"18", 18},
+    {"20", 20}, {"21", 21}, {"22", 22}, {"23", 23}, {"24", 24}, {"25", 25}, {"26", 26}, {"27", 27},
+    {"28", 28}, {"29", 29}, {"55", 55}, {"57", 57}, {"59", 59}, {"62", 62}, {"63", 63}, {"65", 65},
+    {"66", 66}, {"67", 67}, {"99", 99},
+};
+
+// "01" and "1", "1b" and "1B" name the same model.
+QString normalizarModelo(const QString& modelo) {
+    QString texto = modelo.trimmed().toUpper();
+    while (texto.size() > 1 && texto.startsWith(QLatin1Char('0'))) texto.remove(0, 1);
+    return texto;
+}
+}  // namespace
+
+QString PegarSintegraEquiModelo(const QString& modelo) {
+    const QString procurado = normalizarModelo(modelo);
+    for (const ModeloSintegra& m : modelosSintegra)
+        if (procurado == QLatin1String(m.modelo)) return QString::number(m.tipo);
+    return {};
+}
+
+QString PegarModeloEquiSintegra(int tipoDctoSintegra) {
+    for (const ModeloSintegra& m : modelosSintegra)
+        if (m.tipo == tipoDctoSintegra) return QLatin1String(m.modelo);
+    return {};
 }
 
 }  // namespace TVorbFuncoes
@@ -84,6 +126,40 @@ QStringList GetListaTabelasDependentesEntrada() {
 
 QStringList GetListaTabelasDependentesSaida() {
     return tabelasDependentes(QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI"));
+}
+
+QString GetVersaoNFE(const QDate& data) {
+    if (!data.isValid()) return {};
+    return data >= QDate(2018, 8, 2) ? QStringLiteral("4.00") : QStringLiteral("3.10");
+}
+
+namespace {
+// A bound of the selected period: the selection's parameter, else the program variable that
+// processes and reports set; null when neither holds a date.
+QDate limitePeriodo(const QString& parametro) {
+    if (const TnParamSelecao* param = nDMSelecao().GetParams().FindParam(parametro);
+        param && !param->IsNull())
+        return param->AsDate();
+    return VariaveisExternas().Data(QLatin1Char('g') + parametro);
+}
+}  // namespace
+
+bool VerificarPeriodoSelecionado(const QDate& data) {
+    // The start makes the selection; a period without an end runs on.
+    const QDate inicio = limitePeriodo(QStringLiteral("DataLctoFis_MAIORIGUAL"));
+    const QDate fim = limitePeriodo(QStringLiteral("DataLctoFis_MENORIGUAL"));
+    if (!data.isValid() || !inicio.isValid() || (data >= inicio && (!fim.isValid() || data <= fim)))
+        return true;
+    const QString periodo = fim.isValid()
+                                ? QStringLiteral("O mesmo compreende de %1 a %2.")
+                                      .arg(Nutil::DateToStr(inicio), Nutil::DateToStr(fim))
+                                : QStringLiteral("O mesmo começa em %1.").arg(Nutil::DateToStr(inicio));
+    Ndialogs::nMessageDlg(QStringLiteral("A data %1 está fora do período selecionado, para selecionar novo "
+                                         "período pressione F8!\r\n")
+                                  .arg(Nutil::DateToStr(data)) +
+                              periodo,
+                          Ndialogs::TipoDialogo::Aviso, {Ndialogs::BotaoOk});
+    return false;
 }
 
 }  // namespace Vorbsfuncoes_u

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,14 @@ namespace TVorbFuncoes {
 // followed by the document key in 10 digits ("ME0000000123"). The posting engine and the
 // clean-ups find a document's postings by it.
 QString PegarChaveOrigem(const QString& origem, qint64 chave);
+
+// The SINTEGRA document type of a fiscal document model, as text ("55" -> "55", "1B" -> "1",
+// "2D" -> "60"; "01" reads as "1"); empty for an empty model or one without a type. An
+// establishment that keeps the EFD ICMS/IPI types the model and its SINTEGRA type follows it.
+QString PegarSintegraEquiModelo(const QString& modelo);
+// The model of a SINTEGRA document type (1 -> "1", 60 -> "2D"); empty for a type without one.
+// An establishment that sends SINTEGRA files types the type and its model follows it.
+QString PegarModeloEquiSintegra(int tipoDctoSintegra);
 
 }  // namespace TVorbFuncoes
 
@@ -44,5 +53,15 @@ void CalcularValorImposto(const TnField& base, const TnField& aliquota, TnField&
 // Read from the program's schema, so a subsystem that declares such a table is counted.
 QStringList GetListaTabelasDependentesEntrada();
 QStringList GetListaTabelasDependentesSaida();
+
+// The NF-e layout version in force at a date: "4.00" from 02/08/2018, when the authorities
+// stopped accepting 3.10, and "3.10" before (older layouts are not typed); empty for a null date.
+QString GetVersaoNFE(const QDate& data);
+
+// The date falls in the period the user selected (the selection's "DataLctoFis_MAIORIGUAL" and
+// "DataLctoFis_MENORIGUAL", else the variables "gDataLctoFis_MAIORIGUAL" / "_MENORIGUAL"): a
+// date outside it is told to the user as a warning, which does not stop the typing (storing the
+// document is refused later). True without a date or a selected start.
+bool VerificarPeriodoSelecionado(const QDate& data);
 
 }  // namespace Vorbsfuncoes_u

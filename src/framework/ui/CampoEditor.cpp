@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
 
@@ -274,6 +275,18 @@ QString CampoEditor::texto() const {
         }
     }
     return {};
+}
+
+void CampoEditor::setItens(const QStringList& nomesValores) {
+    if (tipo_ != Tipo::Lista || nomesValores == nomesValores_) return;
+    nomesValores_ = nomesValores;
+    auto* lista = static_cast<QComboBox*>(controle_);
+    const QString atual = lista->currentData().toString();
+    const QSignalBlocker bloqueio(lista);
+    lista->clear();
+    lista->addItem(QString(), QString());
+    for (const ItemNomeValor& item : LerNomesValores(nomesValores_)) lista->addItem(item.nome, item.valor);
+    setTexto(atual);
 }
 
 void CampoEditor::setResultado(const QString& resultado) {

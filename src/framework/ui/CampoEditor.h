@@ -44,6 +44,8 @@ class CampoEditor : public QWidget {
     // ("color: green; font-weight: bold"), or words: a colour name or "#rrggbb", "negrito",
     // "italico", "sublinhado", "erro", "aviso", "sucesso", "informacao". Empty: the default look.
     void setEstilo(const QString& estilo);
+    // A list control's items of the moment ("caption=value" pairs); the value shown stays.
+    void setItens(const QStringList& nomesValores);
     // The widget that takes the focus and the keys.
     QWidget& controle() const { return *controle_; }
     // The caption, shown by the form beside the control (null for a check box, which has its own).

@@ -73,6 +73,7 @@ constexpr ImagemTema TabelaImagens[] = {
     {282, "text-xml"},                // electronic document procedures
     {306, "edit-copy"},               // replicate
     {308, "document-open"},           // load values
+    {339, "go-jump"},                 // go to another screen of the same record
     {363, "mail-send"},               // send payment guides
     {432, "edit-copy"},               // duplicate rules
 };

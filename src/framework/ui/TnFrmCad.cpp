@@ -330,19 +330,21 @@ void TnFrmCad::pesquisarLink(const QString& nome) {
         const TnDefinicao& def = *campo.Definicao();
         const QString classe = def.LinkLookupDataSetNome();
         if (classe.isEmpty()) return;
-        auto* consulta = Nutilform::CriarDM<TnDMClientDataSet>(classe, nullptr, QStringLiteral("Pesquisa"));
-        if (!consulta) return;
-        struct Liberar {
-            QString classe;
-            ~Liberar() { Nutilform::DestruirDM(classe, QStringLiteral("Pesquisa")); }
-        } liberar{classe};
-        consulta->Configurar();
-        if (!Nutilform::PesquisarConsulta(*consulta, this, campo.Text())) return;
-        const QStringList chaves = def.ChavesLigacao(campo.FieldName());
-        const QStringList colunas = def.ChavesLookup(campo.FieldName());
-        if (ds.State() == dsBrowse) ds.Edit();
-        for (int i = 0; i < chaves.size() && i < colunas.size(); ++i)
-            ds.FieldByName(chaves[i]).SetValue(consulta->nClientDataSet().FieldByName(colunas[i]).Value());
+        const auto preparar = [&](TnDMClientDataSet& consulta) {
+            if (!montarFiltroLookup_) return;
+            TnClientDataSet& linhas = consulta.nClientDataSet();
+            const QString filtro = montarFiltroLookup_(nome, linhas.Filtered() ? linhas.Filter() : QString());
+            linhas.SetFilter(filtro);
+            linhas.SetFiltered(!filtro.trimmed().isEmpty());
+        };
+        Nutilform::PesquisarClasse(
+            classe, this, campo.Text(), preparar, [&](const TnClientDataSet& escolhida) {
+                const QStringList chaves = def.ChavesLigacao(campo.FieldName());
+                const QStringList colunas = def.ChavesLookup(campo.FieldName());
+                if (ds.State() == dsBrowse) ds.Edit();
+                for (int i = 0; i < chaves.size() && i < colunas.size(); ++i)
+                    ds.FieldByName(chaves[i]).SetValue(escolhida.FieldByName(colunas[i]).Value());
+            });
     });
     if (CampoEditor* editor = Editor(nome)) editor->focar();
 }
@@ -424,6 +426,10 @@ void TnFrmCad::aplicarEstado(const QString& campo, int codigo) {
             break;
         case EdEstado::Aspecto::Style:
             editor->setEstilo(ed.Style(campo));
+            break;
+        case EdEstado::Aspecto::Items:
+            if (const TnField* field = modulo_.nClientDataSet().FindField(campo); field && field->Definicao())
+                editor->setItens(field->Definicao()->NomesValores());
             break;
     }
 }

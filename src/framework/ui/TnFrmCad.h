@@ -57,6 +57,12 @@ class TnFrmCad : public QWidget {
     // The screens of the module's details (AddInfoDetalhe), each on a page of its own.
     const QList<TnFrmCad*>& Detalhes() const { return detalhes_; }
 
+    // Called before a link field's lookup opens, with the field and the lookup's filter; the
+    // filter it answers is applied to the lookup, so that a screen offers only what the row may
+    // take. Default: none.
+    using TnMontarFiltroLookup = std::function<QString(const QString& campo, const QString& filtro)>;
+    void SetMontarFiltroLookup(TnMontarFiltroLookup montar) { montarFiltroLookup_ = std::move(montar); }
+
     // Runs when the screen goes (the holder of the module releases it).
     void SetAoLiberar(std::function<void()> aoLiberar) { aoLiberar_ = std::move(aoLiberar); }
 
@@ -96,6 +102,7 @@ class TnFrmCad : public QWidget {
     int observadorEstado_ = 0;
     bool aplicando_ = false;
     std::function<void()> aoLiberar_;
+    TnMontarFiltroLookup montarFiltroLookup_;
 };
 
 class TnFrmCadGrid : public TnFrmCad {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +101,16 @@ const RegistroDescricaoModulo descricaoBlocos("TTesteDMEstadoBlocos", [](Descric
         .CaptionSeparador(QStringLiteral("Simples Nacional"))
         .ExpressaoVisible(QStringLiteral("IGUAL(ESTADOBRASIL, 1)"));
     d.campo(QStringLiteral("ALIQSIMPLESFEDERAL")).ExpressaoVisible(QStringLiteral("IGUAL(ESTADOBRASIL, 1)"));
+});
+
+// A register whose value list a rule changes while the screen is open.
+class TTesteDMEstadoLista : public THaskDMEstado {};
+VORB_REGISTRAR_CLASSE(TTesteDMEstadoLista)
+
+const RegistroDescricaoModulo descricaoLista("TTesteDMEstadoLista", [](DescricaoModulo& d) {
+    DeclararHaskDMEstado(d);
+    d.campo(QStringLiteral("MASCINSCRESTAD"))
+        .NomesValores({QStringLiteral("Antiga=1"), QStringLiteral("Nova=2")});
 });
 
 // The child of that type (the screen classes carry no meta-object: findChild cannot tell them).
@@ -237,6 +248,22 @@ TEST_F(TelaCadastro, TheModulesFieldStateReachesTheControls) {
     EXPECT_EQ(modulo.EdFindFieldControl(QStringLiteral("NOMEESTADO")), &nome.controle());
     modulo.EdFocusedField(QStringLiteral("SIGLAESTADO"));
     EXPECT_EQ(QApplication::focusWidget(), &tela.Editor(QStringLiteral("SIGLAESTADO"))->controle());
+}
+
+TEST_F(TelaCadastro, AListsNewItemsReachItsControlAndTheValueShownStays) {
+    TnFrmCad& tela = abrir(QStringLiteral("TTesteDMEstadoLista"));
+    TnDMClientDataSet& modulo = tela.Modulo();
+    auto& lista = dynamic_cast<QComboBox&>(tela.Editor(QStringLiteral("MASCINSCRESTAD"))->controle());
+    TnField& campo = modulo.nClientDataSet().FieldByName(u"MASCINSCRESTAD");
+    modulo.nClientDataSet().Edit();
+    campo.SetAsString(QStringLiteral("2"));
+    campo.Definicao()->SetNomesValores({QStringLiteral("Nova=2"), QStringLiteral("Outra=3")});
+    modulo.Ed().Notificar(campo.FieldName(), EdEstado::Aspecto::Items);
+    QStringList itens;
+    for (int i = 0; i < lista.count(); ++i) itens << lista.itemText(i);
+    EXPECT_EQ(itens, (QStringList{QString(), QStringLiteral("Nova"), QStringLiteral("Outra")}));
+    EXPECT_EQ(lista.currentData().toString(), QStringLiteral("2"));
+    modulo.nClientDataSet().Cancel();
 }
 
 TEST_F(TelaCadastro, TheGridWaitsWhileControlsAreDisabled) {

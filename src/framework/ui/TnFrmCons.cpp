@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "framework/data/DescricaoModulo.h"
+#include "framework/data/Nutilform.h"
 #include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/ui/GradeDataSet.h"
@@ -109,6 +110,22 @@ bool PesquisarConsulta(TnDMClientDataSet& consulta, QWidget* pai, const QString&
     tela->Pesquisa().setText(texto.trimmed());
     dialogo.resize(640, 420);
     return dialogo.exec() == QDialog::Accepted;
+}
+
+bool PesquisarClasse(const QString& classe, QWidget* pai, const QString& texto,
+                     const std::function<void(TnDMClientDataSet&)>& preparar,
+                     const std::function<void(const TnClientDataSet&)>& escolher) {
+    auto* consulta = CriarDM<TnDMClientDataSet>(classe, nullptr, QStringLiteral("Pesquisa"));
+    if (!consulta) return false;
+    struct Liberar {
+        QString classe;
+        ~Liberar() { DestruirDM(classe, QStringLiteral("Pesquisa")); }
+    } liberar{classe};
+    consulta->Configurar();
+    if (preparar) preparar(*consulta);
+    if (!PesquisarConsulta(*consulta, pai, texto)) return false;
+    escolher(consulta->nClientDataSet());
+    return true;
 }
 
 }  // namespace Nutilform

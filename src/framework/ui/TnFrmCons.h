@@ -5,6 +5,7 @@
 
 class QLineEdit;
 class QSortFilterProxyModel;
+class TnClientDataSet;
 class TnDMClientDataSet;
 class TnGradeDataSet;
 
@@ -42,5 +43,12 @@ namespace Nutilform {
 // Shows the lookup modally with the search box holding `texto`; true when the user chose a row,
 // which is then the lookup dataset's current row.
 bool PesquisarConsulta(TnDMClientDataSet& consulta, QWidget* pai, const QString& texto = QString());
+
+// Creates the lookup of that class (instance "Pesquisa"), lets `preparar` narrow its rows, shows
+// it and hands the chosen row to `escolher`; the lookup is freed in every case. False when the
+// class does not exist or the user chose nothing.
+bool PesquisarClasse(const QString& classe, QWidget* pai, const QString& texto,
+                     const std::function<void(TnDMClientDataSet&)>& preparar,
+                     const std::function<void(const TnClientDataSet&)>& escolher);
 
 }  // namespace Nutilform

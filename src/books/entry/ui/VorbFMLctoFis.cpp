@@ -1,24 +1,41 @@
 #include "books/entry/ui/VorbFMLctoFis.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "framework/app/Ndialogs.h"
+#include "framework/app/TnAction.h"
 #include "framework/core/Errors.h"
+#include "framework/data/Nutildb_dm.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnField.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/LctoFisCabecalho.h"
+#include "framework/ui/CampoEditor.h"
+#include "framework/ui/Icones.h"
 #include "framework/ui/RegistroTelas.h"
+#include "framework/ui/TnFrmMenu.h"
 #include "framework/ui/TratamentoErros.h"
 
 namespace {
@@ -27,6 +44,8 @@ const QString ClasseEntrada = QStringLiteral("TVorbDMLctoFisEnt");
 
 // Below this width the form stops shrinking: the fields and the grid would no longer fit.
 constexpr int LarguraMinima = 760;
+// The tax grid inside the scrolling fields keeps room for a few lines, its totals and its form.
+constexpr int AlturaGradeImposto = 400;
 
 std::unique_ptr<QWidget> criarTelaEntrada(const PedidoAbrirClasse& pedido) {
     auto* entradas = Nutilform::CriarDM<TVorbDMLctoFisEnt>(pedido.classe, pedido.acao);
@@ -61,6 +80,56 @@ QLabel* rotuloEstado(const QString& texto, QWidget& pai) {
 
 bool editando(const TnClientDataSet& ds) {
     return ds.State() == dsEdit || ds.State() == dsInsert;
+}
+
+// The program's main window, whose menu actions the popup entries stand for; null without one.
+TnFrmMenu* menuPrincipal(QWidget& tela) {
+    if (auto* menu = dynamic_cast<TnFrmMenu*>(tela.window())) return menu;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* menu = dynamic_cast<TnFrmMenu*>(janela)) return menu;
+    return nullptr;
+}
+
+// Entries that open other screens wait while the document is typed; sub-menus follow their
+// entries.
+void habilitarEntradas(QMenu& menu, bool ligado) {
+    for (QAction* acao : menu.actions()) {
+        if (acao->isSeparator()) continue;
+        if (QMenu* sub = acao->menu())
+            habilitarEntradas(*sub, ligado);
+        else
+            acao->setEnabled(ligado);
+    }
+}
+
+// The modal frame of a detail's screen: the screen's own check (a row not stored) decides whether
+// it may go.
+class MolduraDetalhe : public QDialog {
+  public:
+    using QDialog::QDialog;
+    TnFrmCad* tela = nullptr;
+    void reject() override {
+        if (!tela || tela->PodeFechar()) QDialog::reject();
+    }
+};
+
+// A sub-menu none of whose entries the main menu offered is not shown (its separators alone
+// would be).
+void ocultarSubmenusVazios(QMenu& menu) {
+    for (QAction* item : menu.actions()) {
+        QMenu* sub = item->menu();
+        if (!sub) continue;
+        ocultarSubmenusVazios(*sub);
+        const QList<QAction*> entradas = sub->actions();
+        item->setVisible(std::any_of(entradas.cbegin(), entradas.cend(),
+                                     [](const QAction* e) { return !e->isSeparator() && e->isVisible(); }));
+    }
+}
+
+void sublinhar(QLabel& rotulo, bool sublinhado) {
+    QFont fonte = rotulo.font();
+    fonte.setUnderline(sublinhado);
+    rotulo.setFont(fonte);
 }
 
 }  // namespace
@@ -112,15 +181,15 @@ TVorbFMLctoFis::TVorbFMLctoFis(TVorbDMLctoFisDigCFOP& documento, Movimento tipoM
     }
     layoutTela.addWidget(statusBar_);
 
-    QToolBar& barra = BarraFerramentas();
-    barra.addSeparator();
-    actGerarDuplicata_ = barra.addAction(QStringLiteral("Gerar Duplicata"));
+    actGerarDuplicata_ = new QAction(Nutilicone::iconeImagem(194), QStringLiteral("Gerar Duplicata"), this);
     actGerarDuplicata_->setObjectName(QStringLiteral("actGerarDuplicata"));
     actGerarDuplicata_->setToolTip(QStringLiteral("Gerar duplicata para o lançamento"));
     actGerarDuplicata_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    actGerarDuplicata_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(actGerarDuplicata_);
     connect(actGerarDuplicata_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actGerarDuplicataExecute(); }); });
-    actReverterDoc_ = barra.addAction(QStringLiteral("Reverter Documento"));
+    actReverterDoc_ = new QAction(Nutilicone::iconeImagem(168), QStringLiteral("Reverter Documento"), this);
     actReverterDoc_->setObjectName(QStringLiteral("actReverterDoc"));
     actReverterDoc_->setToolTip(QStringLiteral("Reverter documento fiscal"));
     connect(actReverterDoc_, &QAction::triggered, this,
@@ -128,19 +197,205 @@ TVorbFMLctoFis::TVorbFMLctoFis(TVorbDMLctoFisDigCFOP& documento, Movimento tipoM
     // The document module supplies what the link to its maintenance screen runs.
     actIrParaTelaManut_ = new QAction(QStringLiteral("Ir para Tela de Manutenção"), this);
     actIrParaTelaManut_->setObjectName(QStringLiteral("actIrParaTelaManut"));
+    connect(actIrParaTelaManut_, &QAction::triggered, this, [this] {
+        Nutilform::executarTratandoErros([this] {
+            if (const auto& irPara = documento_.IrParaTelaManut()) irPara();
+        });
+    });
+    criarBotoesMenu();
+    criarTrocarTela();
 
     observador_ = documento.nClientDataSet().AddObserver([this](TnDataEvent evento, TnField*) {
         if (evento == TnDataEvent::Destroying) return;
         if (evento == TnDataEvent::StateChanged) nDatasourceStateChange();
         nDatasourceDataChange();
     });
+    // The groups scroll with the other fields of the document.
+    if (auto* rolagem = findChild<QScrollArea*>(); rolagem && rolagem->widget())
+        if (auto* fichas = qobject_cast<QBoxLayout*>(rolagem->widget()->layout()))
+            fichas->insertWidget(std::max<int>(0, fichas->count() - 1), pCampos_);
+    ConfigurarTrocarTela();
+    documento.SetExibirTelaDetalhe([this](TnDMClientDataSet& detalhe) { ExibirDetalhe(detalhe); });
+    documento.CriarMenuAuxiliar(*this);
+    documento.SetDataHoraIniFrmCriado(QDateTime::currentDateTime());
     nDatasourceDataChange();
     nDatasourceStateChange();
     resize(std::max(width(), LarguraMinima), std::max(height(), 570));
 }
 
+void TVorbFMLctoFis::criarBotoesMenu() {
+    QToolBar& barra = BarraFerramentas();
+    barra.addSeparator()->setObjectName(QStringLiteral("ToolSepExibirDMAux"));
+    // A click on the button itself pops its menu up under it, as the arrow does.
+    const auto botao = [this, &barra](const QString& nome, const QString& texto, int imagem, QMenu*& menu) {
+        menu = new QMenu(this);
+        auto* botao = new QToolButton(&barra);
+        botao->setObjectName(nome);
+        botao->setText(texto);
+        botao->setToolTip(texto);
+        botao->setIcon(Nutilicone::iconeImagem(imagem));
+        botao->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        botao->setMenu(menu);
+        botao->setPopupMode(QToolButton::MenuButtonPopup);
+        connect(botao, &QToolButton::clicked, this,
+                [botao, menu] { menu->popup(botao->mapToGlobal(botao->rect().bottomLeft())); });
+        barra.addWidget(botao);
+        return botao;
+    };
+    toolBtnExibirDMAux_ = botao(QStringLiteral("ToolBtnExibirDMAux"),
+                                QStringLiteral("Exibir Dados do Lançamento"), 119, nPopupMenuAux_);
+    nPopupMenuAux_->setObjectName(QStringLiteral("nPopupMenuAux"));
+    barra.addSeparator();
+    barra.addAction(actGerarDuplicata_);
+    barra.addAction(actReverterDoc_);
+    barra.addSeparator();
+    toolBtnExibirDPNFe_ = botao(QStringLiteral("ToolBtnExibirDPNFe"),
+                                QStringLiteral("Exibir Procedimentos NF-e"), 282, nPopupMenuNFe_);
+    nPopupMenuNFe_->setObjectName(QStringLiteral("nPopupMenuNFe"));
+    for (QMenu* popup : {nPopupMenuAux_, nPopupMenuNFe_})
+        connect(popup, &QMenu::aboutToShow, this, [popup] { ocultarSubmenusVazios(*popup); });
+}
+
+void TVorbFMLctoFis::criarTrocarTela() {
+    pTrocarTela_ = new QWidget(this);
+    pTrocarTela_->setObjectName(QStringLiteral("pTrocarTela"));
+    auto* linha = new QHBoxLayout(pTrocarTela_);
+    linha->setContentsMargins(0, 0, 0, 0);
+    lblTrocarTela_ = new QLabel(QStringLiteral("Ir para Tela de Manutenção"), pTrocarTela_);
+    lblTrocarTela_->setObjectName(QStringLiteral("lblTrocarTela"));
+    QFont fonte(QStringLiteral("Tahoma"));
+    fonte.setPixelSize(11);
+    fonte.setBold(true);
+    lblTrocarTela_->setFont(fonte);
+    lblTrocarTela_->setStyleSheet(QStringLiteral("color: #0080FF"));
+    imgTrocarTela_ = new QLabel(pTrocarTela_);
+    imgTrocarTela_->setObjectName(QStringLiteral("ImgTrocarTela"));
+    imgTrocarTela_->setPixmap(Nutilicone::iconeImagem(339).pixmap(20, 20));
+    imgTrocarTela_->setFixedSize(22, 20);
+    imgTrocarTela_->setAlignment(Qt::AlignCenter);
+    linha->addWidget(lblTrocarTela_, 0, Qt::AlignVCenter);
+    linha->addWidget(imgTrocarTela_, 0, Qt::AlignVCenter);
+    for (QWidget* parte :
+         {pTrocarTela_, static_cast<QWidget*>(lblTrocarTela_), static_cast<QWidget*>(imgTrocarTela_)}) {
+        parte->setCursor(Qt::PointingHandCursor);
+        parte->installEventFilter(this);
+    }
+    pTrocarTela_->hide();
+}
+
+// The link stands beside the document key, 10 pixels right of its edit box.
+void TVorbFMLctoFis::ConfigurarTrocarTela() {
+    const QString chave = tipoMovimento_ == Movimento::Entrada ? QStringLiteral("CHAVELCTOFISENT")
+                                                               : QStringLiteral("CHAVELCTOFISSAI");
+    if (!documento_.nClientDataSet().FindField(chave)) return;
+    CampoEditor* editor = Editor(chave);
+    auto* linha = editor ? qobject_cast<QBoxLayout*>(editor->layout()) : nullptr;
+    if (!linha) return;
+    linha->addSpacing(10);
+    linha->addWidget(pTrocarTela_);
+    pTrocarTela_->show();
+}
+
+bool TVorbFMLctoFis::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == pTrocarTela_ || objeto == lblTrocarTela_ || objeto == imgTrocarTela_) {
+        switch (evento->type()) {
+            case QEvent::MouseButtonRelease:
+                actIrParaTelaManut_->trigger();
+                return true;
+            case QEvent::Enter:
+                if (objeto != pTrocarTela_) sublinhar(*lblTrocarTela_, true);
+                break;
+            case QEvent::Leave:
+                if (objeto != pTrocarTela_) sublinhar(*lblTrocarTela_, false);
+                break;
+            default:
+                break;
+        }
+    }
+    return TnFrmCadScrollBox::eventFilter(objeto, evento);
+}
+
+QMenu& TVorbFMLctoFis::menu(TnPopupLctoFis popup) const {
+    return popup == TnPopupLctoFis::NFe ? *nPopupMenuNFe_ : *nPopupMenuAux_;
+}
+
+bool TVorbFMLctoFis::AddItemPopup(const QString& _AActionName, TnAcaoItem _AOnExecute,
+                                  const QString& _AShortCut, QObject* _AItemMenuPai,
+                                  TnPopupLctoFis _APopupMenu, int _AImageIndex) {
+    QMenu* destino = qobject_cast<QMenu*>(_AItemMenuPai);
+    if (!destino) destino = &menu(_APopupMenu);
+    if (_AActionName.trimmed() == QLatin1String("-")) {
+        destino->addSeparator();
+        return true;
+    }
+    // The menu offers only what the main menu offers the user.
+    QPointer<TnFrmMenu> principal = menuPrincipal(*this);
+    const TnAction* acao = principal ? principal->FindAction(_AActionName) : nullptr;
+    if (!acao || !acao->Visible()) return false;
+    auto* item = new QAction(acao->Caption(), destino);
+    item->setObjectName(QStringLiteral("mi") + acao->Name());
+    item->setToolTip(acao->Hint());
+    item->setStatusTip(acao->Hint());
+    item->setIcon(Nutilicone::iconeImagem(_AImageIndex != -1 ? _AImageIndex : acao->ImageIndex()));
+    if (!_AShortCut.isEmpty()) {
+        item->setShortcut(QKeySequence(_AShortCut));
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(item);
+    }
+    const QString nomeItem = item->objectName();
+    const QString nomeAcao = acao->Name();
+    connect(item, &QAction::triggered, this, [this, _AOnExecute, nomeItem, nomeAcao, principal] {
+        Nutilform::executarTratandoErros([&] {
+            if (_AOnExecute) {
+                _AOnExecute(nomeItem);
+            } else if (principal) {
+                if (TnAction* doMenu = principal->FindAction(nomeAcao)) doMenu->Execute();
+            }
+        });
+    });
+    destino->addAction(item);
+    item->setEnabled(!editando(documento_.nClientDataSet()));
+    return true;
+}
+
+QObject* TVorbFMLctoFis::AddItemPopupPai(const QString& _ACaption, int _AImageIndex,
+                                         TnPopupLctoFis _APopupMenu) {
+    QMenu* sub = menu(_APopupMenu).addMenu(_ACaption);
+    if (_AImageIndex != -1) sub->setIcon(Nutilicone::iconeImagem(_AImageIndex));
+    return sub;
+}
+
+void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
+    MolduraDetalhe moldura(this);
+    moldura.setObjectName(QStringLiteral("TelaDetalhe"));
+    const QString titulo = detalhe.Descricao().Caption();
+    moldura.setWindowTitle(titulo.isEmpty() ? detalhe.ClassName() : titulo);
+    auto* layoutMoldura = new QVBoxLayout(&moldura);
+    layoutMoldura->setContentsMargins(0, 0, 0, 0);
+    // The line that names the document the detail belongs to.
+    if (auto* cabecalho = dynamic_cast<TVorbDMLctoFisCabecalho*>(&detalhe);
+        cabecalho && !cabecalho->TextoNF().isEmpty()) {
+        auto* documento = new QLabel(cabecalho->TextoNF(), &moldura);
+        documento->setObjectName(QStringLiteral("lbDocumento"));
+        documento->setContentsMargins(5, 3, 5, 3);
+        layoutMoldura->addWidget(documento);
+    }
+    moldura.tela = new TnFrmCadGrid(detalhe, &moldura);
+    layoutMoldura->addWidget(moldura.tela, 1);
+    moldura.resize(std::max(width(), LarguraMinima), std::max(height() * 2 / 3, 400));
+    moldura.exec();
+}
+
+void TVorbFMLctoFis::closeEvent(QCloseEvent* evento) {
+    TnFrmCadScrollBox::closeEvent(evento);
+    bool podeFechar = evento->isAccepted();
+    Nutilform::executarTratandoErros([&] { documento_.DoFormCloseQuery(podeFechar); });
+    evento->setAccepted(podeFechar);
+}
+
 TVorbFMLctoFis::~TVorbFMLctoFis() {
     // The grid module belongs to the document, which the base releases: its screen goes first.
+    documento_.SetExibirTelaDetalhe({});
     delete telaImposto_;
     documento_.nClientDataSet().RemoveObserver(observador_);
 }
@@ -148,9 +403,17 @@ TVorbFMLctoFis::~TVorbFMLctoFis() {
 void TVorbFMLctoFis::SetTelaImposto(TVorbFMLctoFisImposto* tela) {
     telaImposto_ = tela;
     if (!tela) return;
-    tela->setParent(this);
-    // Above the groups, the labels and the status bar: the lines follow the document's fields.
-    static_cast<QVBoxLayout&>(*layout()).insertWidget(layout()->indexOf(pCampos_), tela, 1);
+    // Between the document's fields and the groups, scrolling with them: the lines follow the
+    // document's fields.
+    if (auto* campos = qobject_cast<QBoxLayout*>(pCampos_->parentWidget()->layout());
+        campos && campos->indexOf(pCampos_) >= 0) {
+        tela->setParent(pCampos_->parentWidget());
+        tela->setMinimumHeight(AlturaGradeImposto);
+        campos->insertWidget(campos->indexOf(pCampos_), tela);
+    } else {
+        tela->setParent(this);
+        static_cast<QVBoxLayout&>(*layout()).insertWidget(layout()->indexOf(pCampos_), tela, 1);
+    }
 }
 
 void TVorbFMLctoFis::nDatasourceDataChange() {
@@ -194,7 +457,14 @@ void TVorbFMLctoFis::nDatasourceDataChange() {
 
 void TVorbFMLctoFis::nDatasourceStateChange() {
     // Screens that open other records wait until the document is stored.
-    actGerarDuplicata_->setEnabled(!editando(documento_.nClientDataSet()));
+    const bool livre = !editando(documento_.nClientDataSet());
+    actGerarDuplicata_->setEnabled(livre);
+    toolBtnExibirDMAux_->setEnabled(livre);
+    habilitarEntradas(*nPopupMenuAux_, livre);
+}
+
+QString TVorbFMLctoFis::TextoOrigem() const {
+    return painelOrigem_ ? painelOrigem_->text() : QString();
 }
 
 void TVorbFMLctoFis::ArrumarTamanho() {
@@ -206,6 +476,11 @@ void TVorbFMLctoFis::ArrumarTamanho() {
         pOutros_->setMaximumWidth(QWIDGETSIZE_MAX);
     pOutros_->setVisible(!pOutros_->findChildren<QWidget*>().isEmpty());
     pSintegra_->setVisible(!pSintegra_->findChildren<QWidget*>().isEmpty());
+}
+
+void TVorbFMLctoFis::showEvent(QShowEvent* evento) {
+    TnFrmCadScrollBox::showEvent(evento);
+    ArrumarTamanho();
 }
 
 void TVorbFMLctoFis::resizeEvent(QResizeEvent* evento) {
@@ -249,29 +524,55 @@ void TVorbFMLctoFis::actGerarDuplicataExecute() {
     if (!detalha)
         throw EnError(QStringLiteral("Não existe nenhuma natureza neste lançamento que detalhe duplicatas."));
 
-    // The duplicata's own screen takes the document's values; the user types the instalments there.
-    PedidoAbrirClasse pedido;
-    pedido.tipo = PedidoAbrirClasse::Tipo::Cadastro;
-    pedido.classe = classe;
-    std::unique_ptr<QWidget> tela = Nutilform::CriarTela(pedido);
-    if (!tela)
+    // The duplicata module, prepared by name, gets the document's header; its screen takes the
+    // document's values and the user types the instalments there.
+    auto* duplicata = dynamic_cast<TnDMClientDataSet*>(Nutildb::PrepararDM(classe));
+    if (!duplicata) {
+        Nutilform::DestruirDM(classe);
         throw EnError(QStringLiteral("Não é possível gravar as duplicatas do documento fiscal!\n"
                                      "Verifique a permissão de acesso para ") +
                       classe);
-    auto* cadastro = dynamic_cast<TnFrmCad*>(tela.get());
-    if (!cadastro) return;
-    TnClientDataSet& duplicata = cadastro->Modulo().nClientDataSet();
-    duplicata.Append();
-    duplicata.FieldByName(documento_.GetFieldNameDuplicata()).SetValue(ds.FieldByName(u"NUMERONF").Value());
-    duplicata.FieldByName(documento_.GetFieldNameSerieDuplicata())
-        .SetValue(ds.FieldByName(u"SERIENF").Value());
-    for (int i = 0; i < duplicata.FieldCount(); ++i) {
-        TnField& campo = duplicata.Fields(i);
-        if (const TnField* doDocumento = ds.FindField(campo.FieldName()); doDocumento && !campo.ReadOnly())
-            campo.SetValue(doDocumento->Value());
     }
-    if (TnField* data = duplicata.FindField(u"DataLctoFis"))
-        data->SetValue(ds.FieldByName(u"DATALCTOFIS").Value());
+    const auto liberar = [classe] {
+        if (auto* modulo = Nutilform::FindGlobalDataModule(classe)) modulo->SetAcessoMenu(true);
+        Nutilform::DestruirDM(classe);
+    };
+    duplicata->SetAcessoMenu(false);
+    if (auto* cabecalho = dynamic_cast<TVorbDMLctoFisCabecalho*>(duplicata)) {
+        cabecalho->SetCodigoEmpresa(ds.FieldByName(u"CODIGOEMPRESA").AsInteger());
+        cabecalho->SetCodigoEstab(ds.FieldByName(u"CODIGOESTAB").AsInteger());
+        cabecalho->SetChaveLctoFis(ds.FieldByName(chave).AsLargeInt());
+        cabecalho->SetCodigoPessoa(ds.FieldByName(u"CODIGOPESSOA").AsLargeInt());
+        cabecalho->SetNumeroNF(ds.FieldByName(u"NUMERONF").AsString());
+        cabecalho->SetSerieNF(ds.FieldByName(u"SERIENF").AsString());
+        cabecalho->SetValorContabil(ds.FieldByName(u"VALORCONTABIL").AsFloat());
+        cabecalho->SetDataLctoFis(ds.FieldByName(u"DATALCTOFIS").AsDateTime().date());
+    }
+    std::unique_ptr<TnFrmCadGrid> tela;
+    try {
+        tela = std::make_unique<TnFrmCadGrid>(*duplicata);
+        TnClientDataSet& linhas = duplicata->nClientDataSet();
+        linhas.Append();
+        linhas.FieldByName(documento_.GetFieldNameDuplicata()).SetValue(ds.FieldByName(u"NUMERONF").Value());
+        linhas.FieldByName(documento_.GetFieldNameSerieDuplicata())
+            .SetValue(ds.FieldByName(u"SERIENF").Value());
+        for (int i = 0; i < linhas.FieldCount(); ++i) {
+            TnField& campo = linhas.Fields(i);
+            if (const TnField* doDocumento = ds.FindField(campo.FieldName());
+                doDocumento && !campo.ReadOnly() && campo.FieldKind() == fkData)
+                campo.SetValue(doDocumento->Value());
+        }
+        if (TnField* data = linhas.FindField(u"DataLctoFis"))
+            data->SetValue(ds.FieldByName(u"DATALCTOFIS").Value());
+        duplicata->ChecarConfigurarCampo(TnSender(linhas));
+    } catch (...) {
+        tela.reset();
+        liberar();
+        throw;
+    }
+    tela->SetAoLiberar(liberar);
+    tela->setObjectName(QStringLiteral("TelaDuplicata"));
+    tela->setParent(this, Qt::Window);
     tela->setWindowModality(Qt::ApplicationModal);
     tela->setAttribute(Qt::WA_DeleteOnClose);
     tela.release()->show();

@@ -3,16 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QToolBar>
 
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "framework/data/Definicao.h"
+#include "framework/data/Nutilform.h"
 #include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnField.h"
 #include "framework/ui/CampoEditor.h"
 #include "framework/ui/GradeDataSet.h"
+#include "framework/ui/TnFrmCons.h"
 #include "framework/ui/TratamentoErros.h"
 
 namespace {
@@ -68,6 +71,22 @@ TVorbFMLctoFisImposto::TVorbFMLctoFisImposto(TVorbDMLctoFisImposto& grade, QWidg
     actReiniciarValores_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(actReiniciarValores_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actReiniciarValoresExecute(); }); });
+
+    actPesquisarAliquota_ = BarraFerramentas().addAction(QStringLiteral("Alíquota ICMS"));
+    actPesquisarAliquota_->setObjectName(QStringLiteral("actPesquisarAliquota"));
+    actPesquisarAliquota_->setToolTip(
+        QStringLiteral("Escolher a alíquota e a redução do ICMS no cadastro de alíquotas"));
+    actPesquisarAliquota_->setShortcut(QKeySequence(Qt::Key_F2));
+    actPesquisarAliquota_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(actPesquisarAliquota_, &QAction::triggered, this,
+            [this] { Nutilform::executarTratandoErros([this] { actPesquisarAliquotaExecute(); }); });
+
+    Grade()->installEventFilter(this);
+
+    // The lookups of CFOP and accounting table offer only what the line may take.
+    SetMontarFiltroLookup([&grade](const QString& campo, const QString& filtro) {
+        return grade.MontarFiltroLookup(campo, filtro);
+    });
 
     // The columns keep their order: the totals row stands under them.
     Grade()->horizontalHeader()->setSectionsMovable(false);
@@ -126,6 +145,16 @@ void TVorbFMLctoFisImposto::actReiniciarValoresExecute() {
     if (CampoEditor* cfop = Editor(QStringLiteral("CodigoCFOP"))) cfop->focar();
 }
 
+void TVorbFMLctoFisImposto::actPesquisarAliquotaExecute() {
+    if (!grade_.PodePesquisarAliquota()) return;
+    Nutilform::PesquisarClasse(
+        QStringLiteral("TVorbDCAliquotaICMS"), this, QString(), {}, [this](const TnClientDataSet& escolhida) {
+            grade_.AplicarAliquotaICMS(escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
+                                       escolhida.FieldByName(u"ALIQICMS").AsFloat(),
+                                       escolhida.FieldByName(u"DESTINODIFERENCA").AsInteger());
+        });
+}
+
 void TVorbFMLctoFisImposto::SincroTamanhoColumn() {
     // Each total stands under the column of its field; a column without a total stays blank.
     ModeloGradeDataSet& linhas = Grade()->modelo();
@@ -148,6 +177,35 @@ void TVorbFMLctoFisImposto::SincroTamanhoColumn() {
     for (int coluna = 0; coluna < totais.columnCount(); ++coluna)
         if (cabecalho.visualIndex(coluna) >= posicao) gradeTotal_->setColumnHidden(coluna, true);
     gradeTotal_->verticalHeader()->setFixedWidth(Grade()->verticalHeader()->width());
+}
+
+bool TVorbFMLctoFisImposto::FocarControleAnterior() {
+    for (QWidget* anterior = previousInFocusChain(); anterior && anterior != this;
+         anterior = anterior->previousInFocusChain()) {
+        if (isAncestorOf(anterior) || !anterior->isVisible() || !anterior->isEnabled() ||
+            !(anterior->focusPolicy() & Qt::TabFocus))
+            continue;
+        anterior->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool TVorbFMLctoFisImposto::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Grade() && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool recuar = tecla->key() == Qt::Key_Backtab ||
+                            (tecla->modifiers() == Qt::ShiftModifier &&
+                             (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Return ||
+                              tecla->key() == Qt::Key_Enter));
+        const QModelIndex atual = Grade()->currentIndex();
+        const bool primeiraLinha = !atual.isValid() || atual.row() == 0;
+        if (recuar && primeiraLinha &&
+            CampoAtivo().compare(QLatin1String("CodigoCFOP"), Qt::CaseInsensitive) == 0 &&
+            FocarControleAnterior())
+            return true;
+    }
+    return TnFrmCadGrid::eventFilter(objeto, evento);
 }
 
 void TVorbFMLctoFisImposto::resizeEvent(QResizeEvent* evento) {

@@ -5,20 +5,27 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
 
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "framework/app/Acoes.h"
+#include "framework/app/RegistroClasses.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
 #include "framework/core/Errors.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/LctoFisCabecalho.h"
 #include "framework/ui/AjudaTestesTela.h"
 #include "framework/ui/CampoEditor.h"
 #include "framework/ui/GradeDataSet.h"
@@ -117,6 +124,15 @@ class TelaEntradas : public LctoFisTeste {
         digitar(tela, "CODIGOTIPODCTOSINTEGRA", QStringLiteral("1"));
         if (meioPagamento) digitar(tela, "MEIOPAGAMENTO", QStringLiteral("90"));
     }
+    // Types a 1102 tax line keeping every value the screen proposes, and stores it.
+    void linhaProposta(TVorbFMLctoFisImposto& impostos) {
+        ASSERT_TRUE(impostos.Inserir());
+        digitar(impostos, "CodigoCFOP", QStringLiteral("1102"));
+        for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
+                                  "IsentasImposto", "OutrasImposto"})
+            passar(impostos, campo);
+        ASSERT_TRUE(impostos.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
+    }
     static double valor(TVorbDMLctoFisImposto& grade, const char* campo) {
         return grade.nClientDataSet().FieldByName(QLatin1String(campo)).AsFloat();
     }
@@ -135,7 +151,8 @@ TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {
     cabecalho(tela, QStringLiteral("4711"));
 
     ASSERT_TRUE(impostos.Inserir());
-    digitar(impostos, "CodigoCFOP", QStringLiteral("1102"));
+    // The CFOP as the grid shows it, with its dot.
+    digitar(impostos, "CodigoCFOP", QStringLiteral("1.102"));
     passar(impostos, "ValorContabilImposto");
     EXPECT_EQ(valor(grade, "ValorContabilImposto"), 1000.0);  // what is left of the document
     digitar(impostos, "ValorContabilImposto", QStringLiteral("600,00"));
@@ -202,6 +219,21 @@ TEST_F(TelaEntradas, TheGridsCommandsProposeAgainAndRestartTheValues) {
     impostos.actAtualizarValor().trigger();
     EXPECT_EQ(valor(grade, "AliqImposto"), 12.0);
 
+    // F2 picks the rate and its reduction from the ICMS rates register.
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into ALIQUOTAICMS (CODIGOALIQICMS, DESCRALIQICMS, ALIQICMS, PERCREDUCAOICMS, "
+                       "DESTINODIFERENCA) values (1, 'Metade', 18, 50, 1)"));
+    QTimer::singleShot(0, [] {
+        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialogo->accept();
+    });
+    impostos.actPesquisarAliquota().trigger();
+    EXPECT_EQ(valor(grade, "BaseCalculoImposto"), 500.0);
+    EXPECT_EQ(valor(grade, "AliqImposto"), 18.0);
+    EXPECT_EQ(valor(grade, "ValorImposto"), 90.0);
+    EXPECT_EQ(valor(grade, "OutrasImposto"), 500.0);
+    menu_->activateWindow();
+    QApplication::processEvents();
+
     impostos.actReiniciarValores().trigger();
     EXPECT_EQ(valor(grade, "CodigoCFOP"), 1102.0);
     for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto"})
@@ -217,12 +249,7 @@ TEST_F(TelaEntradas, ARefusedPostLeadsToTheFieldAndAStoredDocumentCanBeCancelled
     TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
     ASSERT_TRUE(tela.Inserir());
     cabecalho(tela, QStringLiteral("4712"), false);
-    ASSERT_TRUE(impostos.Inserir());
-    digitar(impostos, "CodigoCFOP", QStringLiteral("1102"));
-    for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
-                              "IsentasImposto", "OutrasImposto"})
-        passar(impostos, campo);
-    ASSERT_TRUE(impostos.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(linhaProposta(impostos));
 
     respostas_.responder(QStringLiteral("Ok"), QStringLiteral("Campo Meio de Pagamento é obrigatório."));
     EXPECT_FALSE(tela.Gravar());
@@ -281,6 +308,317 @@ TEST_F(TelaEntradas, GerarDuplicataRefusesWhatCannotHaveOne) {
     EXPECT_EQ(
         TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("DUPLICATAENT"), QStringLiteral("CODIGOEMPRESA"), {}),
         1);
+}
+
+// The book fills the detail menu with the main menu's actions: what the main menu does not offer
+// is left out, and the entries wait while the document is typed.
+TEST_F(TelaEntradas, TheDetailMenuOffersOnlyTheMainMenusActionsAndWaitsWhileTheDocumentIsTyped) {
+    TVorbFMLctoFis& tela = abrir();
+    // This program's main menu has none of the book's details: its sub-menus stay empty and
+    // hidden, and only separators remain of its entries.
+    QMenu& menu = tela.nPopupMenuAux();
+    const int doLivro = menu.actions().size();
+    emit menu.aboutToShow();
+    for (QAction* item : menu.actions()) {
+        if (item->menu()) {
+            EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
+        } else {
+            EXPECT_TRUE(item->isSeparator()) << item->text().toStdString();
+        }
+    }
+    QStringList executados;
+    const auto registrar = [&executados](const QString& nome) { executados << nome; };
+    const QString acao = QStringLiteral("actTVorbDMLctoFisImposto");
+    EXPECT_TRUE(tela.AddItemPopup(acao, registrar, QStringLiteral("Shift+Ctrl+1")));
+    EXPECT_FALSE(tela.AddItemPopup(QStringLiteral("actTVorbDMInexistente"), registrar));
+    EXPECT_TRUE(tela.AddItemPopup(QStringLiteral("-")));
+    QObject* sped = tela.AddItemPopupPai(QStringLiteral("SPED"), 254);
+    EXPECT_TRUE(tela.AddItemPopup(QStringLiteral("actTVorbDMLctoFisEnt"), registrar, {}, sped));
+    menu_->FindAction(QStringLiteral("actTVorbDMLctoFisEnt"))->SetVisible(false);
+    EXPECT_FALSE(tela.AddItemPopup(QStringLiteral("actTVorbDMLctoFisEnt"), registrar, {}, nullptr,
+                                   TnPopupLctoFis::NFe));
+    EXPECT_TRUE(tela.nPopupMenuNFe().actions().isEmpty());
+
+    // Entry, separator and the "SPED" head, in the order added; the entry carries the action's caption.
+    ASSERT_EQ(menu.actions().size(), doLivro + 3);
+    QAction* entrada = menu.actions().at(doLivro);
+    EXPECT_EQ(entrada->text(), QStringLiteral("Lançamento de NF"));
+    EXPECT_TRUE(menu.actions().at(doLivro + 1)->isSeparator());
+    ASSERT_NE(menu.actions().at(doLivro + 2)->menu(), nullptr);
+    QAction* daSubmenu = menu.actions().at(doLivro + 2)->menu()->actions().value(0);
+    ASSERT_NE(daSubmenu, nullptr);
+    emit menu.aboutToShow();
+    EXPECT_TRUE(menu.actions().at(doLivro + 2)->isVisible());
+
+    // A click on the button itself drops the menu under it.
+    tela.ToolBtnExibirDMAux().click();
+    QApplication::processEvents();
+    EXPECT_TRUE(menu.isVisible());
+    entrada->trigger();
+    menu.close();
+    daSubmenu->trigger();
+    EXPECT_EQ(executados, (QStringList{QStringLiteral("miactTVorbDMLctoFisImposto"),
+                                       QStringLiteral("miactTVorbDMLctoFisEnt")}));
+
+    ASSERT_TRUE(tela.Inserir());
+    EXPECT_FALSE(tela.ToolBtnExibirDMAux().isEnabled());
+    EXPECT_FALSE(entrada->isEnabled());
+    EXPECT_FALSE(daSubmenu->isEnabled());
+    entrada->trigger();
+    EXPECT_EQ(executados.size(), 2);
+    ASSERT_TRUE(tela.Cancelar());
+    EXPECT_TRUE(tela.ToolBtnExibirDMAux().isEnabled());
+    EXPECT_TRUE(daSubmenu->isEnabled());
+}
+
+// The status line and the status bar tell the stored document's state and origin; the link beside
+// the key runs what the book supplies.
+TEST_F(TelaEntradas, TheStatusLineShowsTheDocumentAndTheLinkRunsTheBooksHandler) {
+    documento(Livro::Entrada, 1, QDate(2024, 3, 10));
+    documento(Livro::Entrada, 2, QDate(2024, 3, 11));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update LCTOFISENT set CANCELADA = '1', ORIGEMDADO = 3 where CHAVELCTOFISENT = 1"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update LCTOFISENT set CANCELADA = '0', ORIGEMDADO = 2 where CHAVELCTOFISENT = 2"));
+    TVorbFMLctoFis& tela = abrir();
+    TnClientDataSet& ds = tela.Modulo().nClientDataSet();
+    const struct {
+        qint64 chave;
+        bool cancelada;
+        const char* origem;
+    } casos[] = {{1, true, "Importado"}, {2, false, "Digitado"}};
+    for (const auto& caso : casos) {
+        ASSERT_TRUE(ds.Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(caso.chave)));
+        EXPECT_EQ(tela.lbCancelada().isVisible(), caso.cancelada) << caso.chave;
+        EXPECT_EQ(tela.TextoOrigem(), QLatin1String(caso.origem)) << caso.chave;
+        EXPECT_EQ(tela.lbDataSetStatus().text(), QStringLiteral("Paginando"));
+    }
+
+    int vezes = 0;
+    static_cast<TVorbDMLctoFisDigCFOP&>(tela.Modulo()).SetIrParaTelaManut([&vezes] { ++vezes; });
+    // Beside the document key, inside its editor.
+    EXPECT_TRUE(tela.pTrocarTela().isVisible());
+    EXPECT_TRUE(tela.Editor(QStringLiteral("CHAVELCTOFISENT"))->isAncestorOf(&tela.pTrocarTela()));
+    QLabel& link = tela.lblTrocarTela();
+    QEvent entrar(QEvent::Enter);
+    QApplication::sendEvent(&link, &entrar);
+    EXPECT_TRUE(link.font().underline());
+    QEvent sair(QEvent::Leave);
+    QApplication::sendEvent(&link, &sair);
+    EXPECT_FALSE(link.font().underline());
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), link.mapToGlobal(QPointF(2, 2)),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&link, &clique);
+    EXPECT_EQ(vezes, 1);
+}
+
+// A duplicata record on the framework's header base, standing in for the duplicatas module while
+// the program has none.
+class DuplicataEntTeste : public TVorbDMLctoFisEntCabecalho {
+  public:
+    QString NomeDescricao() const override { return QStringLiteral("TTesteDuplicataEntTela"); }
+};
+const RegistroDescricaoModulo descricaoDuplicata("TTesteDuplicataEntTela", [](DescricaoModulo& d) {
+    d.Tabela(QStringLiteral("DUPLICATAENT"));
+    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"));
+    d.inteiro(QStringLiteral("CODIGOPESSOA"));
+    d.inteiroGrande(QStringLiteral("CHAVEDUPLICATAENT"));
+    d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"));
+    d.texto(QStringLiteral("NUMERODUPLICATAENT"), 25);
+    d.texto(QStringLiteral("SERIEDUPLICATAENT"), 4);
+    d.data(QStringLiteral("DATALCTOFIS"));
+    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"));
+});
+
+// "Gerar Duplicata" opens the duplicata of the document, handed the document's header, when one of
+// its CFOPs details duplicatas; without the duplicatas module it says which class is missing.
+TEST_F(TelaEntradas, GerarDuplicataOpensTheDuplicataOfTheDocument) {
+    documento(Livro::Entrada, 1, QDate(2024, 3, 10));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update LCTOFISENT set SERIENF = '2' where CHAVELCTOFISENT = 1"));
+    for (const auto& [cfop, valor] : {std::pair{1556, 400}, std::pair{1102, 600}})
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, 1, :pCFOP, 1, "
+                "0, :pData, 1, :pValor)"),
+            {cfop, QDate(2024, 3, 10), valor});
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update CFOP set DETALHARDUPLICATA = '1' where CODIGOCFOP = 1102"));
+    TVorbFMLctoFis& tela = abrir();
+    ASSERT_TRUE(tela.Modulo().nClientDataSet().Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(1)));
+    const QString classe = QStringLiteral("TVorbDMDuplicataEnt");
+    if (!Nutilform::ClasseRegistrada(classe)) {
+        try {
+            tela.actGerarDuplicataExecute();
+            ADD_FAILURE() << "sem o módulo de duplicatas";
+        } catch (const EnError& erro) {
+            EXPECT_EQ(erro.message(),
+                      QStringLiteral("Não é possível gravar as duplicatas do documento fiscal!\n"
+                                     "Verifique a permissão de acesso para TVorbDMDuplicataEnt"));
+        }
+        Nutilform::nRegisterClass<DuplicataEntTeste>(classe);
+    }
+    struct Desregistrar {
+        QString classe;
+        bool nossa;
+        ~Desregistrar() {
+            if (nossa) Nutilform::nUnRegisterClass<DuplicataEntTeste>(classe);
+        }
+    } desregistrar{classe, Nutilform::NomeRegistrado(typeid(DuplicataEntTeste)) == classe};
+    if (!desregistrar.nossa) GTEST_SKIP() << "o módulo de duplicatas do programa é testado no seu subsistema";
+
+    tela.actGerarDuplicataExecute();
+    auto* duplicata = dynamic_cast<DuplicataEntTeste*>(Nutilform::FindGlobalDataModule(classe));
+    ASSERT_NE(duplicata, nullptr);
+    EXPECT_FALSE(duplicata->AcessoMenu());
+    EXPECT_EQ(duplicata->ChaveLctoFis(), 1);
+    EXPECT_EQ(duplicata->CodigoPessoa(), pessoa);
+    EXPECT_EQ(duplicata->ValorContabil(), 1000.0);
+    TnClientDataSet& linha = duplicata->nClientDataSet();
+    EXPECT_EQ(linha.State(), dsInsert);
+    EXPECT_EQ(linha.FieldByName(u"NUMERODUPLICATAENT").AsString(), QStringLiteral("1"));
+    EXPECT_EQ(linha.FieldByName(u"SERIEDUPLICATAENT").AsString(), QStringLiteral("2"));
+    EXPECT_EQ(linha.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 1);
+    EXPECT_EQ(linha.FieldByName(u"DATALCTOFIS").AsDateTime().date(), QDate(2024, 3, 10));
+    auto* telaDuplicata = tela.findChild<QWidget*>(QStringLiteral("TelaDuplicata"));
+    ASSERT_NE(telaDuplicata, nullptr);
+    EXPECT_TRUE(telaDuplicata->isVisible());
+    // Closing its screen gives the module back to the menu.
+    linha.Cancel();
+    telaDuplicata->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Nutilform::FindGlobalDataModule(classe), nullptr);
+}
+
+// A detail the book opens on the document is shown modally over the screen, under the line that
+// names the document; a new row there already belongs to the document.
+TEST_F(TelaEntradas, ADetailOfTheDocumentIsShownModallyOverTheScreen) {
+    documento(Livro::Entrada, 1, QDate(2024, 3, 10));
+    const QString classe = QStringLiteral("TTesteDetalheEntTela");
+    Nutilform::nRegisterClass<DuplicataEntTeste>(classe);
+    struct Desregistrar {
+        QString classe;
+        ~Desregistrar() { Nutilform::nUnRegisterClass<DuplicataEntTeste>(classe); }
+    } desregistrar{classe};
+    TVorbFMLctoFis& tela = abrir();
+    auto& livro = static_cast<TVorbDMLctoFisEnt&>(tela.Modulo());
+    ASSERT_TRUE(livro.nClientDataSet().Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(1)));
+    QString documentoMostrado;
+    bool comGrade = false;
+    qint64 chaveDaLinha = 0;
+    AjudaTestesTela::aoAbrirModal([&](QWidget& dialogo) {
+        if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento")))
+            documentoMostrado = rotulo->text();
+        comGrade = dialogo.findChild<TnFrmCadGrid*>() != nullptr;
+        if (auto* detalhe = dynamic_cast<TnDMClientDataSet*>(
+                Nutilform::FindGlobalDataModule(classe, QStringLiteral("LctoFisDet"))))
+            chaveDaLinha = detalhe->nClientDataSet().FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
+        dialogo.close();
+    });
+    livro.ExibirDMAuxiliar(classe, true);
+    EXPECT_TRUE(documentoMostrado.startsWith(QStringLiteral("NF 1"))) << documentoMostrado.toStdString();
+    EXPECT_TRUE(comGrade);
+    EXPECT_EQ(chaveDaLinha, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(respostas_.perguntas().isEmpty());
+}
+
+// The link beside the key goes to the maintenance editor through its main-menu action.
+TEST_F(TelaEntradas, TheLinkOpensTheMaintenanceEditor) {
+    documento(Livro::Entrada, 1, QDate(2024, 3, 10));
+    TVorbFMLctoFis& tela = abrir();
+    int vezes = 0;
+    TnActionList& sistema = Nutilform::ActionListSistema();
+    sistema.CriarAction({QStringLiteral("TVorbDMManutLctoFisEnt"), QString()},
+                        [&vezes](TnAction&) { ++vezes; });
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2),
+                       tela.pTrocarTela().mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(&tela.pTrocarTela(), &clique);
+    sistema.Clear();
+    EXPECT_EQ(vezes, 1);
+}
+
+// Closing the screen after documents were inserted on it offers their conference; the screen's
+// own question about a document not stored comes first, and its answer decides the close.
+TEST_F(TelaEntradas, ClosingAfterInsertingOffersTheConference) {
+    TVorbFMLctoFis& tela = abrir();
+    auto& livro = static_cast<TVorbDMLctoFisEnt&>(tela.Modulo());
+    const QString conferir = QStringLiteral("Deseja conferir os lançamentos digitados?");
+    TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
+    ASSERT_TRUE(tela.Inserir());
+    cabecalho(tela, QStringLiteral("4716"));
+    ASSERT_NO_FATAL_FAILURE(linhaProposta(impostos));
+    ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
+    ASSERT_TRUE(livro.TeveInsercao());
+
+    // A document being changed: the screen asks first; kept open, the conference is still offered.
+    ASSERT_TRUE(tela.Alterar());
+    digitar(tela, "NUMERONF", QStringLiteral("4717"));
+    respostas_.responder(QStringLiteral("Cancelar"), QStringLiteral("Deseja gravar as alterações?"));
+    respostas_.responder(QStringLiteral("Não"), conferir);
+    EXPECT_FALSE(tela.close());
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_EQ(respostas_.textosPerguntas(),
+              (QStringList{QStringLiteral("Deseja gravar as alterações?"), conferir}));
+    ASSERT_TRUE(tela.Cancelar());
+
+    respostas_.responder(QStringLiteral("Não"), conferir);
+    EXPECT_TRUE(tela.close());
+    EXPECT_EQ(respostas_.textosPerguntas().size(), 3);
+    EXPECT_EQ(respostas_.textosPerguntas().last(), conferir);
+}
+
+// On the first line's CFOP, Shift+Tab leaves the grid for the document's field before it.
+TEST_F(TelaEntradas, ShiftTabOnTheFirstLinesCfopGoesBackToTheDocument) {
+    TVorbFMLctoFis& tela = abrir();
+    TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
+    ASSERT_TRUE(tela.Inserir());
+    cabecalho(tela, QStringLiteral("4714"));
+    ASSERT_TRUE(impostos.Inserir());
+    TnGradeDataSet& grade = *impostos.Grade();
+    int colunaCFOP = -1;
+    for (int coluna = 0; coluna < grade.modelo().columnCount(); ++coluna)
+        if (grade.modelo().campoDaColuna(coluna).FieldName() == QLatin1String("CodigoCFOP"))
+            colunaCFOP = coluna;
+    ASSERT_GE(colunaCFOP, 0);
+    grade.setFocus();
+    grade.setCurrentIndex(grade.modelo().index(0, colunaCFOP));
+    QApplication::processEvents();
+    QKeyEvent recuar(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(&grade, &recuar);
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    EXPECT_FALSE(impostos.isAncestorOf(foco));
+    EXPECT_TRUE(tela.isAncestorOf(foco));
+    tela.Cancelar();
+}
+
+// The CFOP search of a line offers the CFOPs of the document's kind; the one picked fills the line.
+TEST_F(TelaEntradas, TheCfopSearchOfALineOffersOnlyEntryCfops) {
+    natureza({.cfop = 5102});
+    TVorbFMLctoFis& tela = abrir();
+    TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
+    ASSERT_TRUE(tela.Inserir());
+    cabecalho(tela, QStringLiteral("4715"));
+    ASSERT_TRUE(impostos.Inserir());
+    QList<int> oferecidas;
+    QTimer::singleShot(0, [&oferecidas] {
+        if (auto* consulta = dynamic_cast<TnDMClientDataSet*>(
+                Nutilform::FindGlobalDataModule(QStringLiteral("TVorbDCCFOP"), QStringLiteral("Pesquisa")))) {
+            TnClientDataSet& cfops = consulta->nClientDataSet();
+            for (cfops.First(); !cfops.Eof(); cfops.Next())
+                oferecidas << cfops.FieldByName(u"CODIGOCFOP").AsInteger();
+            cfops.Locate(QStringLiteral("CODIGOCFOP"), QVariant(1556));
+        }
+        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialogo->accept();
+    });
+    impostos.Editor(QStringLiteral("CodigoCFOP"))->aoPesquisar();
+    EXPECT_EQ(oferecidas, (QList<int>{1102, 1556}));
+    EXPECT_EQ(valor(impostos.ModuloImposto(), "CodigoCFOP"), 1556.0);
+    menu_->activateWindow();
+    tela.Cancelar();
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+// The entry book's side of its screen's menus: the entries of the document's detail records and
+// electronic-invoice procedures, the detail modules opened on the current document, and the link
+// to the maintenance editor.
+
+#include <QScopeGuard>
+#include <QVariantList>
+
+#include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "cfop/geracao/DadosCFOP.h"
+#include "framework/app/Acoes.h"
+#include "framework/core/Errors.h"
+#include "framework/data/Nutildb_dm.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/TnClientDataSet.h"
+#include "framework/db/SqlLiteral.h"
+#include "framework/fiscal/LctoFisCabecalho.h"
+
+namespace {
+
+// The shared detail instances the book opens on its documents; they outlive their screens and
+// serve the next document.
+const QString InstanciaDetalhe = QStringLiteral("LctoFisDet");
+const QString ClasseManutencao = QStringLiteral("TVorbDMManutLctoFisEnt");
+
+bool editando(const TnClientDataSet& ds) {
+    return ds.State() == dsEdit || ds.State() == dsInsert;
+}
+
+// Entry names are "mi" + "act" + the class the entry opens.
+QString classeDoItem(const QString& nomeItem) {
+    return nomeItem.mid(5);
+}
+
+}  // namespace
+
+void TVorbDMLctoFisEnt::CriarMenuAuxiliar(TnMenusLctoFis& menus) {
+    TVorbDMLctoFisDigCFOP::CriarMenuAuxiliar(menus);
+    SetIrParaTelaManut([this] { IrParaTelaManutExecute(); });
+
+    const auto abrirDetalhe = [this](const QString& nome) { actAbrirDMAux(nome); };
+    struct Entrada {
+        const char* acao;
+        TnMenusLctoFis::TnAcaoItem handler;
+        const char* atalho;
+    };
+    const Entrada auxiliares[] = {
+        {"actTVorbDMLctoFisEntCompl", abrirDetalhe, "Shift+Ctrl+1"},
+        {"actTVorbDMLctoFisEntPISCOFINS", abrirDetalhe, "Shift+Ctrl+2"},
+        {"actTVorbDMLctoFisEntSubTribut", abrirDetalhe, "Shift+Ctrl+3"},
+        {"actTVorbDMLctoFisEntProduto", abrirDetalhe, "Shift+Ctrl+4"},
+        {"actTVorbDMLctoFisEntConFrete", abrirDetalhe, "Shift+Ctrl+5"},
+        {"actTVorbDMLctoFisEntRetido", [this](const QString& nome) { actExibirRetido(nome); },
+         "Shift+Ctrl+7"},
+        {"actTVorbDMOutraEmpPgto", [this](const QString& nome) { actExibirOutraEmpPgto(nome); },
+         "Shift+Ctrl+G"},
+        {"actTVorbDMLctoFisEntISS", [this](const QString& nome) { actExibirISS(nome); }, "Shift+Ctrl+8"},
+        {"actTVorbDMLctoFisEntAnexoRS", abrirDetalhe, "Shift+Ctrl+I"},
+        {"actTVorbDMLctoFisEntDetMunicipioOrigem", abrirDetalhe, "Shift+Ctrl+M"},
+        {"actTVorbDMLctoFisEntDIFAL", abrirDetalhe, "Shift+Ctrl+F"},
+        {"actTVorbDMLctoFisEntSPEDC191", abrirDetalhe, "Shift+Ctrl+P"},
+        {"actTVorbDMLctoFisEntProdutoICMSMono", abrirDetalhe, ""},
+        {"actTVorbDMLctoFisEntFunrural", abrirDetalhe, "Shift+Ctrl+A"},
+        {"-", {}, ""},
+        {"actTVorbDMLctoFisEntContabil", [this](const QString& nome) { actAbrirDMContabilizacao(nome); },
+         "Shift+Ctrl+9"},
+        {"actTVorbDMLctoFisEntDuplicata", abrirDetalhe, "Shift+Ctrl+L"},
+        {"-", {}, ""},
+    };
+    for (const Entrada& e : auxiliares)
+        menus.AddItemPopup(QLatin1String(e.acao), e.handler, QLatin1String(e.atalho));
+
+    QObject* sped = menus.AddItemPopupPai(QStringLiteral("SPED"), 254);
+    for (const char* acao :
+         {"actTVorbDMLCTOFISENTSPEDC105", "actTVorbDMLctoFisEntSPEDC112", "actTVorbDMLctoFisEntSPEDC113",
+          "actTVorbDMLctoFisEntSPEDC114", "actTVorbDMLctoFisEntSPEDC116", "-", "actTVorbDMLctoFisEntSpedD500",
+          "-", "actTVorbDMLctoFisEntSpedC111", "-", "actTVorbDMLctoFisEntSPEDC120",
+          "actTVorbDMLCTOFISENTSPEDA120", "-", "actTVorbDMLctoFisEntSPEDC500"})
+        menus.AddItemPopup(QLatin1String(acao), abrirDetalhe, {}, sped);
+
+    QObject* reforma = menus.AddItemPopupPai(QStringLiteral("Reforma Tributária"));
+    menus.AddItemPopup(
+        QStringLiteral("actTVorbDMLCTOFISENTIVA"),
+        [this](const QString& nome) { actExibirLctoFisEntRT(nome); }, {}, reforma);
+    menus.AddItemPopup(QStringLiteral("actTVorbDMLCTOFISENTPRODUTOIVA"), abrirDetalhe, {}, reforma);
+    menus.AddItemPopup(QStringLiteral("actTVorbDMLctoFisEntCabAdiantamento"), abrirDetalhe, {}, reforma);
+
+    // The procedures run as the main menu runs them.
+    menus.AddItemPopup(QStringLiteral("actTTolmDPImportarArqNFE"), {}, QStringLiteral("F6"), nullptr,
+                       TnPopupLctoFis::NFe, 261);
+    menus.AddItemPopup(QStringLiteral("actTTolmDPImportarArqCTE"), {}, QStringLiteral("Alt+F6"), nullptr,
+                       TnPopupLctoFis::NFe, 261);
+    menus.AddItemPopup(QStringLiteral("actTTolmDPVisualizarDANFE"), {}, QStringLiteral("Ctrl+P"), nullptr,
+                       TnPopupLctoFis::NFe, 281);
+}
+
+void TVorbDMLctoFisEnt::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamadaPelaAction) {
+    TnClientDataSet& documento = nClientDataSet();
+    if (!_AChamadaPelaAction && documento.FieldByName(u"CANCELADA").AsString() == QLatin1String("1")) return;
+
+    // A book on a manual selection (opened for one document by another module) gets a detail of
+    // its own on the same selection; the menu's book shares one instance per detail class.
+    const bool proprio = !VerificaSelecaoManual().isEmpty();
+    TnDMPtr<TnDMClientDataSet> instanciaPropria;
+    TnDMClientDataSet* detalhe = nullptr;
+    if (proprio) {
+        instanciaPropria = Nutilform::CriarDMNovo<TnDMClientDataSet>(_ADMStr);
+        if (instanciaPropria) {
+            instanciaPropria->SetVerificaSelecaoManual(VerificaSelecaoManual());
+            instanciaPropria->Configurar();
+        }
+        detalhe = instanciaPropria.get();
+    } else {
+        bool criado = false;
+        TnDM* modulo = Nutilform::CriarDM(_ADMStr, nullptr, InstanciaDetalhe, &criado);
+        // The shared instance keeps a single holder however many times it is opened.
+        if (modulo && !criado) Nutilform::DestruirDM(_ADMStr, InstanciaDetalhe);
+        detalhe = dynamic_cast<TnDMClientDataSet*>(modulo);
+        if (modulo && !detalhe && criado) Nutilform::DestruirDM(_ADMStr, InstanciaDetalhe);
+        if (detalhe) {
+            // Opened for documents only, it reads no rows but theirs.
+            if (criado) detalhe->SetSobDemanda(true);
+            detalhe->Configurar();
+            // Only the rows of the document at hand: the previous document's go.
+            if (detalhe->nDataSetProvider() && !editando(detalhe->nClientDataSet()))
+                detalhe->nClientDataSet().EmptyDataSet();
+        }
+    }
+    if (!detalhe)
+        throw EnError(QStringLiteral("Não é possível chamar a tabela auxiliar do documento fiscal!\n"
+                                     "Verifique a permissão de acesso para ") +
+                      _ADMStr);
+
+    const QVariant empresa = documento.FieldByName(u"CODIGOEMPRESA").Value();
+    const QVariant chave = documento.FieldByName(u"CHAVELCTOFISENT").Value();
+    detalhe->FetchRegistros(
+        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
+        QStringLiteral(" AND ") +
+        Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave));
+
+    auto* cabecalho = dynamic_cast<TVorbDMLctoFisCabecalho*>(detalhe);
+    // The shared instance goes back to the menu when its screen closes, whatever happened.
+    const auto devolver = qScopeGuard([&] {
+        if (proprio) return;
+        detalhe->SetAcessoMenu(true);
+        detalhe->SetAcessoMenuLcto(false);
+        if (cabecalho) cabecalho->FiltrarDados();
+    });
+    detalhe->SetAcessoMenu(false);
+    detalhe->SetAcessoMenuLcto(_AChamadaPelaAction);
+
+    if (cabecalho) {
+        cabecalho->SetChaveLctoFis(chave.toLongLong());
+        cabecalho->SetCodigoPessoa(documento.FieldByName(u"CODIGOPESSOA").AsLargeInt());
+        cabecalho->SetDataLctoFis(documento.FieldByName(u"DATALCTOFIS").AsDateTime().date());
+        cabecalho->SetNumeroNF(documento.FieldByName(u"NUMERONF").AsString());
+        cabecalho->SetEspecieNF(documento.FieldByName(u"ESPECIENF").AsString());
+        cabecalho->SetSerieNF(documento.FieldByName(u"SERIENF").AsString());
+        cabecalho->SetSubSerieNF(documento.FieldByName(u"SUBSERIENF").AsString());
+        cabecalho->SetValorContabil(documento.FieldByName(u"VALORCONTABIL").AsFloat());
+        cabecalho->SetCodigoEstab(documento.FieldByName(u"CODIGOESTAB").AsInteger());
+        cabecalho->SetCodigoEmpresa(empresa.toInt());
+        cabecalho->SetCodigoModelo(documento.FieldByName(u"CDMODELO").AsString());
+        cabecalho->FiltrarDados();
+    }
+    detalhe->SetPodeConfigurarVisual(true);
+    if (cabecalho) {
+        cabecalho->ExibirNF();
+        cabecalho->LimparCFOP();
+    }
+
+    // The document's tax lines, as the grid holds them now.
+    if (TemDMLctoFisImposto()) {
+        auto* dadosCFOP = dynamic_cast<IDadosCFOPHolder*>(detalhe);
+        if (dadosCFOP) dadosCFOP->LimparDadosCFOP();
+        const int estabDocumento = documento.FieldByName(u"CODIGOESTAB").AsInteger();
+        const auto linhas = Nutildb::CloneCDS(PegarDMLctoFisImposto().nClientDataSet());
+        for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+            const int cfop = linhas->FieldByName(u"CodigoCFOP").AsInteger();
+            if (dadosCFOP)
+                dadosCFOP->AdicionarDadosCFOP(cfop, linhas->FieldByName(u"TipoImposto").AsInteger(),
+                                              linhas->FieldByName(u"AliqImposto").AsFloat(),
+                                              linhas->FieldByName(u"IsentasImposto").AsFloat(),
+                                              linhas->FieldByName(u"OutrasImposto").AsFloat());
+            if (cabecalho) cabecalho->AdicionarCFOP(estabDocumento, cfop);
+        }
+    }
+
+    TnClientDataSet& linhasDetalhe = detalhe->nClientDataSet();
+    // A document typed on an insertion-only screen, and a duplicata still without instalments,
+    // take the detail's automatic values.
+    if (cabecalho &&
+        (GetFormInsercao() ||
+         (_ADMStr.contains(QLatin1String("Duplicata"), Qt::CaseInsensitive) && linhasDetalhe.IsEmpty()))) {
+        const auto desligar = qScopeGuard([&] {
+            detalhe->SetImportacao(false);
+            detalhe->SetAcessoMenu(false);
+        });
+        detalhe->SetImportacao(true);
+        detalhe->SetAcessoMenu(true);
+        cabecalho->InserirValoresAuto();
+    }
+    detalhe->LimparChaveConfig();
+    detalhe->ChecarConfigurarCampo(TnSender(linhasDetalhe));
+
+    if (linhasDetalhe.IsEmpty()) {
+        linhasDetalhe.Append();
+        // The accounting detail and the duplicata are stored with their first row at once.
+        const QString classe = ClassName();
+        if (_ADMStr.compare(classe + QLatin1String("Contabil"), Qt::CaseInsensitive) == 0 ||
+            _ADMStr.compare(classe + QLatin1String("Duplicata"), Qt::CaseInsensitive) == 0) {
+            const auto desligar = qScopeGuard([&] { detalhe->SetImportacao(false); });
+            detalhe->SetImportacao(true);
+            linhasDetalhe.Post();
+        }
+    }
+
+    if (const auto& exibir = ExibirTelaDetalhe()) exibir(*detalhe);
+    if (documento.State() == dsBrowse && !documento.IsEmpty()) documento.RefreshRecord();
+}
+
+void TVorbDMLctoFisEnt::actAbrirDMAux(const QString& nomeItem) {
+    const QString classe = classeDoItem(nomeItem);
+    if (classe.isEmpty()) return;
+    ExibirDMAuxiliar(classe, true);
+}
+
+void TVorbDMLctoFisEnt::actAbrirDMContabilizacao(const QString& nomeItem) {
+    actAbrirDMAux(nomeItem);
+}
+
+void TVorbDMLctoFisEnt::actExibirRetido(const QString& nomeItem) {
+    if (editando(nClientDataSet()) || !TemDMLctoFisImposto()) return;
+    // The withheld taxes open on the first line whose CFOP withholds (its value is the one kept).
+    TnClientDataSet& linhas = PegarDMLctoFisImposto().nClientDataSet();
+    for (linhas.First(); !linhas.Eof(); linhas.Next())
+        if (EhCFOPRetido(linhas.FieldByName(u"CodigoCFOP").AsInteger())) {
+            ExibirDMAuxiliar(classeDoItem(nomeItem), true);
+            return;
+        }
+}
+
+void TVorbDMLctoFisEnt::actExibirOutraEmpPgto(const QString& nomeItem) {
+    if (editando(nClientDataSet())) return;
+    actAbrirDMAux(nomeItem);
+}
+
+void TVorbDMLctoFisEnt::actExibirISS(const QString& nomeItem) {
+    if (editando(nClientDataSet())) return;
+    // The after-post step stays out of the way of the ISS detail.
+    const auto desligar = qScopeGuard([this] { SetLctoISSCompl(false); });
+    SetLctoISSCompl(true);
+    ExibirDMIss(classeDoItem(nomeItem));
+}
+
+void TVorbDMLctoFisEnt::ExibirDMIss(const QString& classe) {
+    if (!TemDMLctoFisImposto()) return;
+    const TnClientDataSet& documento = nClientDataSet();
+    const auto modeloISS = [](int modelo) { return modelo == 97 || modelo == 98; };
+    // Models are texts ("1B"): one that is not a number is neither 97 nor 98.
+    const bool modelo9798 = modeloISS(documento.FieldByName(u"CDMODELO").AsString().trimmed().toInt()) ||
+                            modeloISS(documento.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger());
+    bool apuraISS = false;
+    const auto linhas = Nutildb::CloneCDS(PegarDMLctoFisImposto().nClientDataSet());
+    for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+        if (modelo9798 && linhas->FieldByName(u"TipoImposto").AsInteger() != 2)
+            throw EnField(QStringLiteral("CDMODELO"),
+                          QStringLiteral("Só é permitido lançar com Modelo Documento Fiscal 97 ou 98 para "
+                                         "imposto ISS"));
+        apuraISS = apuraISS || PegarConfigCFOPBoolean(linhas->FieldByName(u"CodigoCFOP").AsInteger(),
+                                                      QStringLiteral("ApuraISS"));
+    }
+    if (apuraISS && !modelo9798 && !classe.isEmpty()) ExibirDMAuxiliar(classe, true);
+}
+
+void TVorbDMLctoFisEnt::actExibirLctoFisEntRT(const QString& nomeItem) {
+    if (editando(nClientDataSet())) return;
+    actAbrirDMAux(nomeItem);
+}
+
+void TVorbDMLctoFisEnt::IrParaTelaManutExecute() {
+    TnAction* acao = Trusksfuncoes_u::GetActionSistema(QStringLiteral("act") + ClasseManutencao);
+    if (!acao || !acao->Execute()) return;
+    // The editor opened (or was open already): it shows the document the user was on.
+    auto* manutencao = dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(ClasseManutencao));
+    if (!manutencao || !manutencao->Aberto()) return;
+    const TnClientDataSet& documento = nClientDataSet();
+    manutencao->nClientDataSet().Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"),
+                                        QVariantList{documento.FieldByName(u"CODIGOEMPRESA").Value(),
+                                                     documento.FieldByName(u"CHAVELCTOFISENT").Value()});
+}
