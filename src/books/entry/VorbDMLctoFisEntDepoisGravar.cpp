@@ -111,9 +111,9 @@ void TVorbDMLctoFisEnt::AvaliarLinhaImposto(FlagsDepoisGravar& flags, const TnCl
     const bool importacao = texto.startsWith(QLatin1Char('3'));
     flags.importacaoServico = flags.importacaoServico || (importacao && tipo == 2);
     flags.importacaoMercadoria = flags.importacaoMercadoria || (importacao && tipo != 2);
-    flags.detalheMG =
-        flags.detalheMG || (flags.estado == QLatin1String("MG") && (isentas != 0 || outras != 0) &&
-                            ControleICMSMG().EhOptanteICMSMG());
+    flags.detalheMG = flags.detalheMG ||
+                      (flags.estado == QLatin1String("MG") && (isentas != 0 || outras != 0) &&
+                       ControleICMSMG().EhOptanteICMSMG() && ControleICMSMG().GetDetalhaOutrosImpostos());
     flags.detalheSP = flags.detalheSP ||
                       (flags.estado == QLatin1String("SP") && outras != 0 &&
                        ControleICMSSP().EhOptanteICMSSP() && ControleICMSSP().GetDetalhaOutrosImpostos());

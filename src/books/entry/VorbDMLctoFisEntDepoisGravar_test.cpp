@@ -4,6 +4,7 @@
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "framework/data/Selecao.h"
+#include "framework/fiscal/OpcaoVigente.h"
 
 namespace {
 
@@ -115,6 +116,25 @@ TEST_F(DepoisGravar, TheDocumentAsksForTheDetailRecordsOfItsLinesModelAndDate) {
         // The web list names the SPED records only to a SPED filer.
         EXPECT_EQ(entradas.AbrirTelasCloud().contains(c191), caso.perfil != Perfil::Sintegra);
         EXPECT_EQ(entradas.AbrirTelasCloud().value(c191).toBool(), caso.pede.contains(c191));
+    }
+}
+
+// In Minas Gerais the exempt and other amounts are detailed per CFOP only when the option in force
+// says the state return details them.
+TEST_F(DepoisGravar, AMinasGeraisDocumentAsksForTheDetailOfOtherAmountsOnlyWhenTheOptionDetailsThem) {
+    nDMConexao().ExecuteCommand(QStringLiteral("update ESTAB set SIGLAESTADO = 'MG'"));
+    const QString detalhe = QStringLiteral("TVorbDMLctoFisEntCFOPICMSMG");
+    TVorbDMLctoFisEnt& entradas = livro();
+    for (const char* detalha : {"0", "1"}) {
+        SCOPED_TRACE(detalha);
+        nDMConexao().ExecuteCommand(QStringLiteral("delete from OPCAOICMSMG"));
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into OPCAOICMSMG (CODIGOEMPRESA, CODIGOESTAB, DATAICMSMG, APURAICMSMG, "
+                           "DETALHAOUTROSIMPOSTOS) values (:pEmpresa, :pEstab, :pData, '1', :pDetalha)"),
+            {empresa, estab, QDate(2024, 1, 1), QLatin1String(detalha)});
+        Vorbfiscal::AvisarOpcaoAlterada();
+        gravar(entradas, {1102}, QDate(2024, 3, 10));
+        EXPECT_EQ(entradas.DetalhesDocumento().contains(detalhe), *detalha == '1');
     }
 }
 

@@ -17,6 +17,8 @@ class TnUtilICMSMG : public LeitorOpcaoICMS {
     bool GetEhOptCredPresTransporte() { return flag(QStringLiteral("CREDPRESTRANSPORTES")); }
     QString GetObservOpcaoICMSMG() { return texto(QStringLiteral("OBSERVOPCAOICMSMG")); }
     bool GetDesobricaDAPI() { return flag(QStringLiteral("DESOBRIGADAPI")); }
+    // The other taxes typed under "others" are detailed in the state return.
+    bool GetDetalhaOutrosImpostos() { return flag(QStringLiteral("DETALHAOUTROSIMPOSTOS")); }
     int GetPeriodoApuICMSMG() { return GetPeriodoApuracao(); }
     bool GetUtilizaDesconto() { return flag(QStringLiteral("UTILIZADESCONTO")); }
     Bcd GetPercentualDesconto() { return decimal(QStringLiteral("PERCENTUALDESCONTO")); }
