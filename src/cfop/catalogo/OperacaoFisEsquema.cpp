@@ -6,12 +6,6 @@
 // nature for an operation.
 namespace {
 
-QStringList colunas(std::initializer_list<const char*> nomes) {
-    QStringList lista;
-    for (const char* nome : nomes) lista << QString::fromLatin1(nome);
-    return lista;
-}
-
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
     esquema.tabela(QStringLiteral("GRUOPERACAOFIS"))
         .inteiroPequeno(QStringLiteral("CODIGOGRUOPERACAOFIS"))
@@ -19,7 +13,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .texto(QStringLiteral("SIGLAESTADO"), 2)
         .inteiroPequeno(QStringLiteral("CODIGOMUNIC"))
-        .chavePrimaria(colunas({"CODIGOGRUOPERACAOFIS"}));
+        .chavePrimaria(QStringList{"CODIGOGRUOPERACAOFIS"});
 
     esquema.tabela(QStringLiteral("OPERACAOFIS"))
         .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
@@ -39,8 +33,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("CLASSIFOPERACAOFIS"), 30)
         .texto(QStringLiteral("CLASSIFDESCRI"), 300)
         .obrigatoria()
-        .chavePrimaria(colunas({"CODIGOOPERACAOFIS"}))
-        .chaveEstrangeira(QStringLiteral("FKOPERACAOFISGRUPO"), colunas({"CODIGOGRUOPERACAOFIS"}),
+        .chavePrimaria(QStringList{"CODIGOOPERACAOFIS"})
+        .chaveEstrangeira(QStringLiteral("FKOPERACAOFISGRUPO"), QStringList{"CODIGOGRUOPERACAOFIS"},
                           QStringLiteral("GRUOPERACAOFIS"));
 
     esquema.tabela(QStringLiteral("OPERACAOFISITEM"))
@@ -51,8 +45,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .inteiroPequeno(QStringLiteral("OPERACAO"))
         .obrigatoria()
         .padrao(1)
-        .chavePrimaria(colunas({"CODIGOOPERACAOFIS", "CODIGOITEM"}))
-        .chaveEstrangeira(QStringLiteral("FKOPERACAOFISITEMOPERACAO"), colunas({"CODIGOOPERACAOFIS"}),
+        .chavePrimaria(QStringList{"CODIGOOPERACAOFIS", "CODIGOITEM"})
+        .chaveEstrangeira(QStringLiteral("FKOPERACAOFISITEMOPERACAO"), QStringList{"CODIGOOPERACAOFIS"},
                           QStringLiteral("OPERACAOFIS"));
 
     esquema.tabela(QStringLiteral("CFOPRELAC"))
@@ -60,22 +54,22 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("DESCRCFOPOUTRO"), 100)
         .inteiro(QStringLiteral("CODIGOCFOP"))
         .obrigatoria()
-        .chavePrimaria(colunas({"CODIGOCFOPOUTRO"}));
+        .chavePrimaria(QStringList{"CODIGOCFOPOUTRO"});
 
     esquema.tabela(QStringLiteral("OPERACAOFISRELAC"))
         .inteiroGrande(QStringLiteral("CODIGOOPERACAOFISOUTRO"))
         .texto(QStringLiteral("DESCROPERACAOFISOUTRO"), 100)
         .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
         .obrigatoria()
-        .chavePrimaria(colunas({"CODIGOOPERACAOFISOUTRO"}))
-        .chaveEstrangeira(QStringLiteral("FKOPERACAOFISRELACOPERACAO"), colunas({"CODIGOOPERACAOFIS"}),
+        .chavePrimaria(QStringList{"CODIGOOPERACAOFISOUTRO"})
+        .chaveEstrangeira(QStringLiteral("FKOPERACAOFISRELACOPERACAO"), QStringList{"CODIGOOPERACAOFIS"},
                           QStringLiteral("OPERACAOFIS"));
 
     esquema.tabela(QStringLiteral("TABELARELACCFOP"))
         .inteiro(QStringLiteral("CODIGOTABRELACCFOP"))
         .texto(QStringLiteral("DESCRTABRELACCFOP"), 100)
         .obrigatoria()
-        .chavePrimaria(colunas({"CODIGOTABRELACCFOP"}));
+        .chavePrimaria(QStringList{"CODIGOTABRELACCFOP"});
 
     esquema.tabela(QStringLiteral("TABELARELACCFOPDET"))
         .inteiro(QStringLiteral("CODIGOTABRELACCFOP"))
@@ -83,8 +77,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("DESCRCFOPOUTRO"), 100)
         .inteiro(QStringLiteral("CODIGOCFOP"))
         .obrigatoria()
-        .chavePrimaria(colunas({"CODIGOTABRELACCFOP", "CODIGOCFOPOUTRO"}))
-        .chaveEstrangeira(QStringLiteral("FKTABELARELACCFOPDETTABELA"), colunas({"CODIGOTABRELACCFOP"}),
+        .chavePrimaria(QStringList{"CODIGOTABRELACCFOP", "CODIGOCFOPOUTRO"})
+        .chaveEstrangeira(QStringLiteral("FKTABELARELACCFOPDETTABELA"), QStringList{"CODIGOTABRELACCFOP"},
                           QStringLiteral("TABELARELACCFOP"), {}, AcaoExclusao::Cascata);
 
     esquema.tabela(QStringLiteral("CFOPREGRA"))
@@ -93,11 +87,11 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .inteiro(QStringLiteral("CODIGOCFOP"))
         .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
         .texto(QStringLiteral("REGRAOPERACAOFIS"), 100)
-        .chavePrimaria(colunas({"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOCFOP", "CODIGOOPERACAOFIS"}))
+        .chavePrimaria(QStringList{"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOCFOP", "CODIGOOPERACAOFIS"})
         .chaveEstrangeira(QStringLiteral("FKCFOPREGRACFOP"),
-                          colunas({"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOCFOP"}), QStringLiteral("CFOP"), {},
-                          AcaoExclusao::Cascata)
-        .chaveEstrangeira(QStringLiteral("FKCFOPREGRAOPERACAOFIS"), colunas({"CODIGOOPERACAOFIS"}),
+                          QStringList{"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOCFOP"}, QStringLiteral("CFOP"),
+                          {}, AcaoExclusao::Cascata)
+        .chaveEstrangeira(QStringLiteral("FKCFOPREGRAOPERACAOFIS"), QStringList{"CODIGOOPERACAOFIS"},
                           QStringLiteral("OPERACAOFIS"));
 });
 

@@ -5,12 +5,6 @@
 // fiscal printers, and the initial stock of products per establishment.
 namespace {
 
-QStringList colunas(std::initializer_list<const char*> nomes) {
-    QStringList lista;
-    for (const char* nome : nomes) lista << QString::fromLatin1(nome);
-    return lista;
-}
-
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
     esquema.tabela(QStringLiteral("GRAFICA"))
         .inteiroPequeno(QStringLiteral("CODIGOGRAFICA"))
@@ -24,15 +18,15 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .texto(QStringLiteral("INSCRESTAD"), 25)
         .texto(QStringLiteral("INSCRMUNIC"), 25)
-        .chavePrimaria(colunas({"CODIGOGRAFICA"}))
-        .chaveEstrangeira(QStringLiteral("FKGRAFICAMUNICIPIO"), colunas({"SIGLAESTADO", "CODIGOMUNIC"}),
+        .chavePrimaria(QStringList{"CODIGOGRAFICA"})
+        .chaveEstrangeira(QStringLiteral("FKGRAFICAMUNICIPIO"), QStringList{"SIGLAESTADO", "CODIGOMUNIC"},
                           QStringLiteral("MUNICIPIO"));
 
     esquema.tabela(QStringLiteral("TIPODCTOSINTEGRA"))
         .inteiroPequeno(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
         .texto(QStringLiteral("DESCRTIPODCTOSINTEGRA"), 100)
         .obrigatoria()
-        .chavePrimaria(colunas({"CODIGOTIPODCTOSINTEGRA"}));
+        .chavePrimaria(QStringList{"CODIGOTIPODCTOSINTEGRA"});
 
     // SUBSERIEINTERNO is the sub-series, or "00" without one, so that the key never holds a null.
     esquema.tabela(QStringLiteral("AIDF"))
@@ -60,13 +54,13 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("CDMODELO"), 2)
         .obrigatoria()
         .padrao(QStringLiteral("01"))
-        .chavePrimaria(colunas({"CODIGOEMPRESA", "CODIGOESTAB", "ESPECIEDOCFISCAL", "SERIEDOCFISCAL",
-                                "SUBSERIEINTERNO", "DATAINICIOUTILDOCFISCAL"}))
-        .chaveEstrangeira(QStringLiteral("FKAIDFESTAB"), colunas({"CODIGOEMPRESA", "CODIGOESTAB"}),
+        .chavePrimaria(QStringList{"CODIGOEMPRESA", "CODIGOESTAB", "ESPECIEDOCFISCAL", "SERIEDOCFISCAL",
+                                   "SUBSERIEINTERNO", "DATAINICIOUTILDOCFISCAL"})
+        .chaveEstrangeira(QStringLiteral("FKAIDFESTAB"), QStringList{"CODIGOEMPRESA", "CODIGOESTAB"},
                           QStringLiteral("ESTAB"), {}, AcaoExclusao::Cascata)
-        .chaveEstrangeira(QStringLiteral("FKAIDFGRAFICA"), colunas({"CODIGOGRAFICA"}),
+        .chaveEstrangeira(QStringLiteral("FKAIDFGRAFICA"), QStringList{"CODIGOGRAFICA"},
                           QStringLiteral("GRAFICA"))
-        .chaveEstrangeira(QStringLiteral("FKAIDFTIPODCTOSINTEGRA"), colunas({"CODIGOTIPODCTOSINTEGRA"}),
+        .chaveEstrangeira(QStringLiteral("FKAIDFTIPODCTOSINTEGRA"), QStringList{"CODIGOTIPODCTOSINTEGRA"},
                           QStringLiteral("TIPODCTOSINTEGRA"));
 
     esquema.tabela(QStringLiteral("IMPRESSORAFISCAL"))
@@ -90,9 +84,9 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("CDMODELO"), 2)
         .obrigatoria()
         .padrao(QStringLiteral("2D"))
-        .chavePrimaria(colunas({"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOIMPRESSORAFISCAL"}))
+        .chavePrimaria(QStringList{"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOIMPRESSORAFISCAL"})
         .chaveEstrangeira(QStringLiteral("FKIMPRESSORAFISCALESTAB"),
-                          colunas({"CODIGOEMPRESA", "CODIGOESTAB"}), QStringLiteral("ESTAB"), {},
+                          QStringList{"CODIGOEMPRESA", "CODIGOESTAB"}, QStringLiteral("ESTAB"), {},
                           AcaoExclusao::Cascata);
 
     esquema.tabela(QStringLiteral("PRODUTOESTOQUE"))
@@ -102,11 +96,12 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .decimal(QStringLiteral("QTDEESTOQUEINICIAL"), 18, 6)
         .obrigatoria()
         .padrao(0)
-        .chavePrimaria(colunas({"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOPRODUTO"}))
-        .chaveEstrangeira(QStringLiteral("FKPRODUTOESTOQUEESTAB"), colunas({"CODIGOEMPRESA", "CODIGOESTAB"}),
-                          QStringLiteral("ESTAB"), {}, AcaoExclusao::Cascata)
+        .chavePrimaria(QStringList{"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOPRODUTO"})
+        .chaveEstrangeira(QStringLiteral("FKPRODUTOESTOQUEESTAB"),
+                          QStringList{"CODIGOEMPRESA", "CODIGOESTAB"}, QStringLiteral("ESTAB"), {},
+                          AcaoExclusao::Cascata)
         .chaveEstrangeira(QStringLiteral("FKPRODUTOESTOQUEPRODUTO"),
-                          colunas({"CODIGOEMPRESA", "CODIGOPRODUTO"}), QStringLiteral("PRODUTO"), {},
+                          QStringList{"CODIGOEMPRESA", "CODIGOPRODUTO"}, QStringLiteral("PRODUTO"), {},
                           AcaoExclusao::Cascata);
 });
 

@@ -76,18 +76,7 @@ void DeclararHaskDMEstab(DescricaoModulo& d) {
         .DisplayLabel(QStringLiteral("Inscrição SUFRAMA"))
         .Hint(QStringLiteral("Informe a inscrição na SUFRAMA, quando houver"))
         .Colunas(2);
-    d.texto(QStringLiteral("ENDERECOESTAB"), 60).DisplayLabel(QStringLiteral("Endereço")).Colunas(6);
-    d.texto(QStringLiteral("NUMENDERESTAB"), 10).DisplayLabel(QStringLiteral("Número")).Colunas(1);
-    d.texto(QStringLiteral("COMPLENDERESTAB"), 40).DisplayLabel(QStringLiteral("Complemento")).Colunas(3);
-    d.texto(QStringLiteral("BAIRROENDERESTAB"), 40).DisplayLabel(QStringLiteral("Bairro")).Colunas(3);
-    d.texto(QStringLiteral("CEPENDERESTAB"), 8)
-        .DisplayLabel(QStringLiteral("CEP"))
-        .EditMask(QStringLiteral("99999-999;0;_"))
-        .OnSetText(QStringLiteral("nClientDataSetDigitosSetText"))
-        .Colunas(2);
-    d.texto(QStringLiteral("DDDFONE"), 4).DisplayLabel(QStringLiteral("DDD")).Colunas(1);
-    d.texto(QStringLiteral("NUMEROFONE"), 15).DisplayLabel(QStringLiteral("Telefone")).Colunas(2);
-    d.texto(QStringLiteral("EMAIL"), 100).DisplayLabel(QStringLiteral("E-mail")).Colunas(6);
+    Ncadastros::declararEnderecoContato(d, QStringLiteral("ESTAB"));
     d.texto(QStringLiteral("CODIGOATIVFEDERAL"), 9)
         .DisplayLabel(QStringLiteral("Atividade federal (CNAE)"))
         .EditMask(QStringLiteral("9999-9/99;1;_"))

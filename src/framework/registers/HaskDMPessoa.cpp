@@ -101,18 +101,7 @@ void DeclararHaskDMPessoa(DescricaoModulo& d) {
         .DisplayLabel(QStringLiteral("Tipo de fornecedor"))
         .Colunas(2);
     d.texto(QStringLiteral("LOGRADPESSOA"), 10).DisplayLabel(QStringLiteral("Logradouro")).Colunas(1);
-    d.texto(QStringLiteral("ENDERECOPESSOA"), 60).DisplayLabel(QStringLiteral("Endereço")).Colunas(6);
-    d.texto(QStringLiteral("NUMENDERPESSOA"), 10).DisplayLabel(QStringLiteral("Número")).Colunas(1);
-    d.texto(QStringLiteral("COMPLENDERPESSOA"), 40).DisplayLabel(QStringLiteral("Complemento")).Colunas(3);
-    d.texto(QStringLiteral("BAIRROENDERPESSOA"), 40).DisplayLabel(QStringLiteral("Bairro")).Colunas(3);
-    d.texto(QStringLiteral("CEPENDERPESSOA"), 8)
-        .DisplayLabel(QStringLiteral("CEP"))
-        .EditMask(QStringLiteral("99999-999;0;_"))
-        .OnSetText(QStringLiteral("nClientDataSetDigitosSetText"))
-        .Colunas(2);
-    d.texto(QStringLiteral("DDDFONE"), 4).DisplayLabel(QStringLiteral("DDD")).Colunas(1);
-    d.texto(QStringLiteral("NUMEROFONE"), 15).DisplayLabel(QStringLiteral("Telefone")).Colunas(2);
-    d.texto(QStringLiteral("EMAIL"), 100).DisplayLabel(QStringLiteral("E-mail")).Colunas(6);
+    Ncadastros::declararEnderecoContato(d, QStringLiteral("PESSOA"));
     d.data(QStringLiteral("DATANASC"))
         .DisplayLabel(QStringLiteral("Data de nascimento"))
         .Dicionario(QStringLiteral("DICDATA"))

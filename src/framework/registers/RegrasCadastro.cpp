@@ -34,6 +34,21 @@ QString nomeDosRegistros(const QString& tabela) {
 
 namespace Ncadastros {
 
+void declararEnderecoContato(DescricaoModulo& d, const QString& sufixo) {
+    d.texto(QStringLiteral("ENDERECO") + sufixo, 60).DisplayLabel(QStringLiteral("Endereço")).Colunas(6);
+    d.texto(QStringLiteral("NUMENDER") + sufixo, 10).DisplayLabel(QStringLiteral("Número")).Colunas(1);
+    d.texto(QStringLiteral("COMPLENDER") + sufixo, 40).DisplayLabel(QStringLiteral("Complemento")).Colunas(3);
+    d.texto(QStringLiteral("BAIRROENDER") + sufixo, 40).DisplayLabel(QStringLiteral("Bairro")).Colunas(3);
+    d.texto(QStringLiteral("CEPENDER") + sufixo, 8)
+        .DisplayLabel(QStringLiteral("CEP"))
+        .EditMask(QStringLiteral("99999-999;0;_"))
+        .OnSetText(QStringLiteral("nClientDataSetDigitosSetText"))
+        .Colunas(2);
+    d.texto(QStringLiteral("DDDFONE"), 4).DisplayLabel(QStringLiteral("DDD")).Colunas(1);
+    d.texto(QStringLiteral("NUMEROFONE"), 15).DisplayLabel(QStringLiteral("Telefone")).Colunas(2);
+    d.texto(QStringLiteral("EMAIL"), 100).DisplayLabel(QStringLiteral("E-mail")).Colunas(6);
+}
+
 TipoInscricao tipoInscricao(const TnField& tipo) {
     switch (tipo.AsInteger()) {
         case 1:

@@ -7,6 +7,7 @@
 #include "framework/app/TnAction.h"
 #include "framework/registers/ValidacaoDocumento.h"
 
+class DescricaoModulo;
 class TnClientDataSet;
 class TnDMClientDataSet;
 class TnField;
@@ -16,6 +17,11 @@ class TnPerModulos;
 // refusal to delete a row that other tables use. A refusal of a value is an EnField naming the
 // field, with a message that tells what to correct.
 namespace Ncadastros {
+
+// The address and contact fields of a register whose address columns end in `sufixo`
+// (ENDERECOESTAB, CEPENDERPESSOA ...): street, number, complement, district, postcode (digits
+// only), area code, telephone and e-mail, in that order.
+void declararEnderecoContato(DescricaoModulo& d, const QString& sufixo);
 
 // The kind of federal registration a TIPOINSCR field holds (CNPJ when empty or unknown).
 TipoInscricao tipoInscricao(const TnField& tipo);
