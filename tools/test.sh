@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the plain tests once, each database test once on
+# Builds everything and runs every test (VORB_JOBS caps the parallel jobs, VORB_BUILD_DIR moves the build): the plain tests once, each database test once on
 # embedded Firebird and once on a PostgreSQL 15 cluster this script starts in a temporary
 # folder (and stops again, also when tests fail).
 set -euo pipefail
@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 build=${VORB_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+jobs=${VORB_JOBS:-$(nproc)}
+cmake --build "$build" --parallel "$jobs"
 
 pgdir=$(mktemp -d /tmp/vorb-pg.XXXXXX)
 chmod 755 "$pgdir"
@@ -25,4 +26,4 @@ export VORB_TEST_PGPORT=5432
 export VORB_TEST_CACHE="$cache"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "$jobs" "$@"
