@@ -78,10 +78,6 @@ const QList<std::pair<QString, QString>>& tabelasDuplicata() {
     return tabelas;
 }
 
-bool ehTabelaSPED(const QString& tabela) {
-    return tabela.contains(QLatin1String("SPED"), Qt::CaseInsensitive);
-}
-
 void atualizarModulos(const QString& assunto, const QString& condicao) {
     Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + assunto, QString(), condicao);
     Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDC") + assunto, QString(), condicao);
@@ -184,45 +180,20 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
     if (!ManutencaoTela() && !Importacao()) AtualizarLctoFisEntRetido(deltaDS);
 }
 
-bool TVorbDMLctoFisEnt::AtualizarTabelaDependente(const QString& tabela, const QString& set,
-                                                  const QString& condicao) {
-    return nDMConexao().ExecuteCommand(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + set +
-                                       QStringLiteral(" where ") + condicao) > 0;
-}
-
 // The SPED tables move only for a company that keeps the EFD ICMS/IPI; the grid maintenance
 // editor moves every table but the CFOP lines, which it writes itself.
 void TVorbDMLctoFisEnt::AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set,
                                                     const QString& condicao) {
-    const bool operanteSPED = EhOperanteSPED();
-    for (const QString& tabela : tabelas) {
-        const bool manutencao =
-            ManutencaoTela() && tabela.compare(QLatin1String("LCTOFISENTCFOP"), Qt::CaseInsensitive) != 0;
-        const bool mover = (!ehTabelaSPED(tabela) || operanteSPED) &&
-                           !tabelasForaDaMudanca().contains(tabela, Qt::CaseInsensitive);
-        if (!mover && !manutencao) continue;
-        try {
-            if (AtualizarTabelaDependente(tabela, set, condicao)) atualizarModulos(tabela, condicao);
-        } catch (const EnError&) {
-            throw EnError(QString::fromUtf8("Não foi possível atualizar a tabela ") + tabela);
-        }
-    }
+    TVorbDMLctoFisLivro::AtualizarTabelasDependentes(tabelas, set, condicao, tabelasForaDaMudanca(),
+                                                     [](const QString& tabela) {
+                                                         return tabela.compare(QLatin1String("LCTOFISENTCFOP"),
+                                                                               Qt::CaseInsensitive) != 0;
+                                                     });
 }
 
 void TVorbDMLctoFisEnt::CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave) {
-    for (const QString& tabela : Vorbsfuncoes_u::GetListaTabelasDependentesEntrada()) {
-        if (tabelasMantidasNoCancelamento().contains(tabela, Qt::CaseInsensitive)) continue;
-        try {
-            nDMConexao().ExecuteCommand(
-                QStringLiteral("delete from ") + tabela + QStringLiteral(" where CODIGOEMPRESA = ") +
-                Nutil::ValorParaSQL(empresa) + QStringLiteral(" AND CHAVELCTOFISENT = ") +
-                Nutil::ValorParaSQL(chave));
-            Nutildb::AtualizarDM(QStringLiteral("TVorbDM") + tabela, QString(), 0);
-        } catch (const EnError& erro) {
-            throw EnError(QStringLiteral("Erro ao cancelar registros filhos da tabela ") + tabela +
-                          QStringLiteral(": ") + erro.message());
-        }
-    }
+    TVorbDMLctoFisLivro::CancelarRegistrosFilhos(Vorbsfuncoes_u::GetListaTabelasDependentesEntrada(),
+                                                 tabelasMantidasNoCancelamento(), empresa, chave);
 }
 
 // The withheld-taxes row follows its document's header and the nature that withholds.

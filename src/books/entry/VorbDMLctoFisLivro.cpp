@@ -1,0 +1,412 @@
+#include "books/entry/VorbDMLctoFisLivro.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <cmath>
+
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/app/Ndialogs.h"
+#include "framework/core/Errors.h"
+#include "framework/core/Pastas.h"
+#include "framework/data/GerenteImportacao.h"
+#include "framework/data/Nutildb_dm.h"
+#include "framework/data/Nutilform.h"
+#include "framework/db/SqlLiteral.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/db/TnDMSQLDataSet.h"
+
+namespace {
+QString texto(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Switches a flag on for the duration of a scope, whatever leaves it.
+class Ligado {
+  public:
+    explicit Ligado(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Ligado() { flag_ = false; }
+    Ligado(const Ligado&) = delete;
+    Ligado& operator=(const Ligado&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+void filtrar(TnClientDataSet& dataSet, const QString& filtro) {
+    if (dataSet.Filter() != filtro) dataSet.SetFilter(filtro);
+    if (!dataSet.Filtered()) dataSet.SetFiltered(true);
+}
+
+// The rows of a query as text, one a line with the columns separated by ";", under a line with
+// the column names.
+void gravarTexto(const QString& arquivo, const QStringList& colunas, const QList<QVariantList>& linhas) {
+    QFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        throw EnError(texto("Não foi possível gravar o arquivo ") + arquivo);
+    QTextStream escrita(&saida);
+    escrita << colunas.join(QLatin1Char(';')) << '\n';
+    for (const QVariantList& linha : linhas) {
+        QStringList valores;
+        for (const QVariant& valor : linha) valores << (valor.isNull() ? QString() : valor.toString());
+        escrita << valores.join(QLatin1Char(';')) << '\n';
+    }
+}
+}  // namespace
+
+QString TVorbDMLctoFisLivro::NomeComponente() const {
+    const QString nome = ClassName().mid(1);
+    return Sufixo().isEmpty() ? nome : nome + QLatin1Char('_') + Sufixo();
+}
+
+bool TVorbDMLctoFisLivro::IsCalcular() const {
+    const TDataSetState estado = nClientDataSet().State();
+    return (estado == dsEdit || estado == dsInsert) && !Importacao();
+}
+
+bool TVorbDMLctoFisLivro::IsSugerir() const {
+    return IsCalcular() && !ManutencaoTela();
+}
+
+qint64 TVorbDMLctoFisLivro::ProximaChaveLcto() {
+    if (FProximaChaveLcto != 0)
+        ++FProximaChaveLcto;
+    else
+        FProximaChaveLcto = TnDMSQLDataSet::PegarProximoCodigo(
+            TabelaLctoFis(), GetFieldNameChaveLctoFis(),
+            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
+                                CodigoEmpresaDocumento()),
+            0, 1);
+    return FProximaChaveLcto;
+}
+
+TVorbDMLctoFisImposto& TVorbDMLctoFisLivro::PegarDMLctoFisImposto() {
+    if (FDMLctoFisImposto) return *FDMLctoFisImposto;
+    auto* grade = Nutilform::CriarDM<TVorbDMLctoFisImposto>(QStringLiteral("TVorbDMLctoFisImposto"), nullptr,
+                                                            NomeComponente());
+    if (!grade)
+        throw EnError(
+            texto("Não é possível abrir os impostos do documento fiscal!\n"
+                  "Verifique a permissão de acesso para TVorbDMLctoFisImposto"));
+    grade->SetOrigemLcto(OrigemGrade());
+    grade->Abrir();
+    grade->SetPodeRefresh(false);
+    grade->SetDataSetMain(&nClientDataSet());
+    grade->SetAoGravarLinha([this](TVorbDMLctoFisImposto& linha) { AoGravarLinhaImposto(linha); });
+    FDMLctoFisImposto = grade;
+    return *grade;
+}
+
+TnDMClientDataSet* TVorbDMLctoFisLivro::PegarDMLctoFisCFOP() {
+    auto* linhas = Nutilform::CriarDM<TnDMClientDataSet>(ClasseLinhasCFOP(), nullptr, NomeComponente());
+    if (!linhas) return nullptr;
+    // The book stores the lines of a document at once, after the document itself.
+    linhas->SetAplicarNoPost(false);
+    if (!VerificaSelecaoManual().isEmpty()) linhas->SetVerificaSelecaoManual(VerificaSelecaoManual());
+    linhas->Configurar();
+    return linhas;
+}
+
+void TVorbDMLctoFisLivro::LimparLctoFisCFOP() {
+    if (!FDMLctoFisImposto) return;
+    TVorbDMLctoFisImposto& grade = *FDMLctoFisImposto;
+    TnClientDataSet& linhas = grade.nClientDataSet();
+    grade.InicializarValoresExternos();
+    if (linhas.State() == dsEdit || linhas.State() == dsInsert) linhas.Cancel();
+    const bool manutencao = grade.ManutencaoCFOP();
+    grade.SetManutencaoCFOP(true);
+    linhas.EmptyDataSet();
+    linhas.MergeChangeLog();
+    grade.SetManutencaoCFOP(manutencao);
+    grade.TotalizarCDSTotal();
+    grade.AtualizarPK();
+    grade.InicializarFlags();
+}
+
+namespace {
+QString filtroDocumento(const TnClientDataSet& documento, const QString& campoChave) {
+    return Nutil::ValorParaFiltro(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
+                                  documento.FieldByName(u"CODIGOEMPRESA").Value()) +
+           QStringLiteral(" and ") +
+           Nutil::ValorParaFiltro(campoChave, QStringLiteral("="), documento.FieldByName(campoChave).Value());
+}
+}  // namespace
+
+void TVorbDMLctoFisLivro::CarregarLctoFisCFOP(bool refresh) {
+    if (!FDMLctoFisImposto) return;
+    LimparLctoFisCFOP();
+    TVorbDMLctoFisImposto& grade = *FDMLctoFisImposto;
+    const TnClientDataSet& documento = nClientDataSet();
+    const QString campoChave = GetFieldNameChaveLctoFis();
+    grade.SetTotalNF(documento.FieldByName(u"VALORCONTABIL").AsFloat());
+    if (documento.FieldByName(campoChave).AsLargeInt() == 0 || documento.State() == dsInsert) return;
+    Ligado manutencao(FManutencao);
+    grade.SetManutencaoCFOP(true);
+    FTemTabelaContabil = false;
+    try {
+        if (TnDMClientDataSet* dmLinhas = PegarDMLctoFisCFOP()) {
+            if (refresh) dmLinhas->Refresh();
+            TnClientDataSet& gravadas = dmLinhas->nClientDataSet();
+            filtrar(gravadas, filtroDocumento(documento, campoChave));
+            TnClientDataSet& linhas = grade.nClientDataSet();
+            for (gravadas.First(); !gravadas.Eof(); gravadas.Next()) {
+                linhas.Append();
+                // Only the grid's stored columns take a value; its lookups follow them.
+                for (int i = 0; i < linhas.FieldCount(); ++i) {
+                    TnField& campo = linhas.Fields(i);
+                    if (campo.FieldKind() != fkData) continue;
+                    if (const TnField* origem = gravadas.FindField(campo.FieldName()))
+                        campo.SetValue(origem->Value());
+                }
+                linhas.Post();
+                FTemTabelaContabil = FTemTabelaContabil || !linhas.FieldByName(u"CodigoTabCtbFis").IsNull();
+            }
+            grade.AtualizarPK();
+            grade.TotalizarCDSTotal();
+            linhas.MergeChangeLog();
+        }
+    } catch (...) {
+        grade.SetManutencaoCFOP(false);
+        throw;
+    }
+    grade.SetManutencaoCFOP(false);
+}
+
+void TVorbDMLctoFisLivro::GravarLctoFisCFOP() {
+    TnDMClientDataSet* dmLinhas = PegarDMLctoFisCFOP();
+    if (!dmLinhas)
+        throw EnError(texto("Não é possível gravar os impostos do documento fiscal!\n"
+                            "Verifique a permissão de acesso para ") +
+                      ClasseLinhasCFOP());
+    const TnClientDataSet& documento = nClientDataSet();
+    const QString campoChave = GetFieldNameChaveLctoFis();
+    const QVariant empresa = documento.FieldByName(u"CODIGOEMPRESA").Value();
+    const QVariant chave = documento.FieldByName(campoChave).Value();
+    TnClientDataSet& gravadas = dmLinhas->nClientDataSet();
+    filtrar(gravadas, filtroDocumento(documento, campoChave));
+    // The stored lines go and the grid's come in their place, in one store.
+    for (gravadas.Last(); !gravadas.IsEmpty();) gravadas.Delete();
+    TnClientDataSet& linhas = PegarDMLctoFisImposto().nClientDataSet();
+    FTemTabelaContabil = false;
+    const auto clone = Nutildb::CloneCDS(linhas);
+    try {
+        for (clone->First(); !clone->Eof(); clone->Next()) {
+            gravadas.Append();
+            for (int i = 0; i < clone->FieldCount(); ++i) {
+                const TnField& campo = clone->Fields(i);
+                if (TnField* destino = gravadas.FindField(campo.FieldName()))
+                    destino->SetValue(campo.Value());
+            }
+            gravadas.FieldByName(u"CODIGOEMPRESA").SetValue(empresa);
+            gravadas.FieldByName(campoChave).SetValue(chave);
+            gravadas.FieldByName(u"DATALCTOFIS").SetValue(documento.FieldByName(u"DATALCTOFIS").Value());
+            gravadas.FieldByName(u"CODIGOESTAB").SetValue(documento.FieldByName(u"CODIGOESTAB").Value());
+            gravadas.Post();
+            FTemTabelaContabil = FTemTabelaContabil || !clone->FieldByName(u"CodigoTabCtbFis").IsNull();
+        }
+    } catch (const EnField& erro) {
+        if (gravadas.State() != dsBrowse) gravadas.Cancel();
+        gravadas.CancelUpdates();
+        if (PegarDMLctoFisImposto().nClientDataSet().FindField(erro.fieldName()))
+            PegarDMLctoFisImposto().EdFocusedField(erro.fieldName());
+        throw;
+    }
+    if (gravadas.ChangeCount() == 0) return;
+    gravadas.LimparMensagensFalha();
+    if (dmLinhas->ApplyUpdates(0) > 0) {
+        const QString falhas = gravadas.MensagensFalha().join(QLatin1Char('\n'));
+        gravadas.CancelUpdates();
+        throw EnError(texto("Não foi possível gravar as CFOPs.\n") + falhas);
+    }
+}
+
+// ---- Cancellation ----
+
+bool TVorbDMLctoFisLivro::EhSituacaoCancelada() const {
+    const int situacao = nClientDataSet().FieldByName(u"CDSITUACAO").AsInteger();
+    return situacao >= 2 && situacao <= 5;
+}
+
+QString TVorbDMLctoFisLivro::MontarMensagemCancelamento() const {
+    const bool inutilizado = nClientDataSet().FieldByName(u"CDSITUACAO").AsInteger() == 5;
+    return texto("Documento Fiscal ") +
+           (inutilizado ? texto("Cancelado/Inutilizado") : texto("Cancelado/Denegado")) +
+           texto(
+               "?\nATENÇÃO: Todos os registros vinculados a este documento serão excluídos.\n"
+               "Verifique se há duplicatas baixadas integradas ao Módulo Contábil e proceda com a "
+               "manutenção!!!");
+}
+
+bool TVorbDMLctoFisLivro::ConfirmarCancelamento() {
+    return Ndialogs::nMessageDlg(MontarMensagemCancelamento(), Ndialogs::TipoDialogo::Confirmacao,
+                                 Ndialogs::BotoesSimNao()) == 0;
+}
+
+void TVorbDMLctoFisLivro::ZerarValoresDocumento() {
+    TnClientDataSet& cds = nClientDataSet();
+    if (!EhSituacaoCancelada()) cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
+    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
+    for (const char* campo :
+         {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI", "VLRDESC", "VLRABATNTRIB",
+          "VLRFRETE", "VLRSEGURO", "VLROUTRDESP", "VLRPEDAGIO"})
+        cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+}
+
+void TVorbDMLctoFisLivro::ZerarLinhasImposto(bool mesmoSemLinhas) {
+    if (!mesmoSemLinhas && !TemDMLctoFisImposto()) return;
+    TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
+    TnClientDataSet& linhas = grade.nClientDataSet();
+    if (!mesmoSemLinhas && linhas.IsEmpty()) return;
+    const bool manutencao = grade.ManutencaoCFOP();
+    grade.SetManutencaoCFOP(true);
+    try {
+        linhas.First();
+        while (linhas.RecordCount() > 1) linhas.Delete();
+        linhas.First();
+        if (linhas.IsEmpty())
+            linhas.Append();
+        else
+            linhas.Edit();
+        for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
+                                  "IsentasImposto", "OutrasImposto", "ValorExValorAdicional"})
+            linhas.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+        linhas.Post();
+    } catch (...) {
+        if (linhas.State() != dsBrowse) linhas.Cancel();
+        grade.SetManutencaoCFOP(manutencao);
+        throw;
+    }
+    grade.SetManutencaoCFOP(manutencao);
+}
+
+// ---- Rows that hang on the document ----
+
+bool TVorbDMLctoFisLivro::AtualizarTabelaDependente(const QString& tabela, const QString& set,
+                                                    const QString& condicao) {
+    return nDMConexao().ExecuteCommand(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + set +
+                                       QStringLiteral(" where ") + condicao) > 0;
+}
+
+void TVorbDMLctoFisLivro::AtualizarTabelasDependentes(
+    const QStringList& tabelas, const QString& set, const QString& condicao, const QStringList& foraDaMudanca,
+    const std::function<bool(const QString&)>& moverNaManutencao) {
+    const bool operanteSPED = EhOperanteSPED();
+    for (const QString& tabela : tabelas) {
+        const bool manutencao = ManutencaoTela() && moverNaManutencao(tabela);
+        const bool mover = (!tabela.contains(QLatin1String("SPED"), Qt::CaseInsensitive) || operanteSPED) &&
+                           !foraDaMudanca.contains(tabela, Qt::CaseInsensitive);
+        if (!mover && !manutencao) continue;
+        try {
+            if (AtualizarTabelaDependente(tabela, set, condicao)) {
+                Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + tabela, QString(), condicao);
+                Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDC") + tabela, QString(), condicao);
+            }
+        } catch (const EnError&) {
+            throw EnError(texto("Não foi possível atualizar a tabela ") + tabela);
+        }
+    }
+}
+
+void TVorbDMLctoFisLivro::CancelarRegistrosFilhos(const QStringList& tabelas, const QStringList& mantidas,
+                                                  const QVariant& empresa, const QVariant& chave) {
+    const QString condicao = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
+                             QStringLiteral(" AND ") + GetFieldNameChaveLctoFis() + QStringLiteral(" = ") +
+                             Nutil::ValorParaSQL(chave);
+    for (const QString& tabela : tabelas) {
+        if (mantidas.contains(tabela, Qt::CaseInsensitive)) continue;
+        try {
+            nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") +
+                                        condicao);
+            Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + tabela, QString(), condicao);
+        } catch (const EnError& erro) {
+            throw EnError(QStringLiteral("Erro ao cancelar registros filhos da tabela ") + tabela +
+                          QStringLiteral(": ") + erro.message());
+        }
+    }
+}
+
+// ---- Import ----
+
+void EnviarMensagemImportacaoLctoFis(TnItemImportacao* sender, const QString& mensagem) {
+    if (sender) sender->Gerente().DoMessage(sender, TnTipoMensagemImportacao::Erro, mensagem);
+}
+
+bool TVorbDMLctoFisLivro::RelatarDuplicidadesImportacao(
+    TnItemImportacao* sender, const QString& consulta, const QVariantList& parametros,
+    const std::function<QString(const QVariantList&)>& mensagem, const QString& arquivo) {
+    const auto cursor = nDMConexao().ExecuteQuery(consulta, parametros);
+    QList<QVariantList> duplicados;
+    while (cursor->next()) duplicados << cursor->row();
+    int enviados = 0;
+    for (const QVariantList& linha : duplicados) {
+        EnviarMensagemImportacaoLctoFis(sender, mensagem(linha));
+        if (++enviados > LimiteMensagensDuplicidadeLctoFis) break;
+    }
+    if (enviados > LimiteMensagensDuplicidadeLctoFis) {
+        // The full list goes to the program's temporary folder under a name of its own.
+        const QString caminho = Nutil::PegarDirTemp() + arquivo +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz")) +
+                                QStringLiteral(".txt");
+        gravarTexto(caminho, cursor->columnNames(), duplicados);
+        EnviarMensagemImportacaoLctoFis(sender, texto("+ de 300 duplicidades"));
+        EnviarMensagemImportacaoLctoFis(sender,
+                                        texto("Existem %1 documentos duplicados").arg(duplicados.size()));
+        EnviarMensagemImportacaoLctoFis(sender, texto("Para ver todos consulte o arquivo ") + caminho);
+    }
+    return duplicados.isEmpty();
+}
+
+// ---- Access keys ----
+
+namespace {
+QString digitosChave(const QString& texto) {
+    QString d;
+    for (const QChar c : texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// The IBGE code of a state, the first two digits of every access key.
+QString codigoUF(const QString& sigla) {
+    static const QHash<QString, QString> codigos{
+        {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
+        {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
+        {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
+        {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
+    return codigos.value(sigla.trimmed().toUpper());
+}
+}  // namespace
+
+QString DadosChaveAcesso::prefixo() const {
+    const QString codigo = codigoUF(uf);
+    const QString documento = digitosChave(cnpj);
+    if (codigo.isEmpty() || documento.size() != 14) return QString();
+    return codigo + (emissao.isValid() ? emissao.toString(QStringLiteral("yyMM")) : QStringLiteral("0000")) +
+           documento + modelo.right(2).rightJustified(2, QLatin1Char('0')) +
+           QString::number(serie.toInt()).rightJustified(3, QLatin1Char('0')) +
+           QString::number(numero).rightJustified(9, QLatin1Char('0'));
+}
+
+bool ValidarChaveNFe(const QString& chave) {
+    static const QRegularExpression formato(QStringLiteral("^\\d{44}$"));
+    if (!formato.match(chave).hasMatch()) return false;
+    int soma = 0;
+    int peso = 2;
+    for (int i = 42; i >= 0; --i) {
+        soma += chave.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int dv = resto < 2 ? 0 : 11 - resto;
+    return chave.at(43).digitValue() == dv;
+}
+
+bool ChaveAcessoPertence(const QString& chave, const DadosChaveAcesso& dados) {
+    const QString prefixo = dados.prefixo();
+    if (prefixo.isEmpty()) return false;
+    const QString esperado =
+        dados.emissao.isValid() ? prefixo : prefixo.left(2) + chave.mid(2, 4) + prefixo.mid(6);
+    return chave.startsWith(esperado);
+}
