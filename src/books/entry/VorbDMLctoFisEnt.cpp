@@ -547,43 +547,6 @@ void TVorbDMLctoFisEnt::LimparChaveConfig() {
     if (FDMLctoFisImposto) FDMLctoFisImposto->LimparChaveConfig();
 }
 
-void TVorbDMLctoFisEnt::nClientDataSetBeforeOpen(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeOpen(dataSet);
-    if (Importacao()) return;
-    TnField& pessoa = dataSet.FieldByName(u"CODIGOPESSOA");
-    pessoa.SetDisplayWidth(18);
-    if (pessoa.Definicao()) pessoa.Definicao()->SetDisplayWidth(18);
-}
-
-// A document typed on the screen belongs to the selected company and establishment.
-void TVorbDMLctoFisEnt::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
-    Ncadastros::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeInsert(dataSet);
-    // A new document starts with every field open; its rules apply once the row exists.
-    for (int i = 0; i < dataSet.FieldCount(); ++i) EdEnabledField(dataSet.Fields(i).FieldName(), true);
-    FEstaInserindo = true;
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetBeforeEdit(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeEdit(dataSet);
-    ServicoArquivoMorto().VerificaPeriodo(dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger(),
-                                          dataSet.FieldByName(u"DATALCTOFIS").AsDate());
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeRefreshRecord(dataSet);
-    CarregarLctoFisCFOP(true);
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetAfterRefresh(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetAfterRefresh(dataSet);
-    CarregarLctoFisCFOP(true);
-}
-
 void TVorbDMLctoFisEnt::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetAfterInsert(dataSet);
     if (Importacao()) {
@@ -609,17 +572,7 @@ void TVorbDMLctoFisEnt::ConfigurarAutoValor(const TnSender& sender) {
     TVorbDMLctoFisDigCFOP::ConfigurarAutoValor(sender);
     if (!sender.EhDataSet()) return;
     TnClientDataSet& cds = sender.DataSet();
-    const bool inserindo = cds.State() == TDataSetState::dsInsert;
-    if (inserindo || cds.Modified()) {
-        if (const int usuario = Nutil::codigoUsuarioLogado(); usuario > 0)
-            cds.FieldByName(u"CODIGOUSUARIO").SetAsInteger(usuario);
-        cds.FieldByName(u"DATAHORALCTOFIS").SetValue(QDateTime::currentDateTime());
-    }
-    if (FEstaGravando) {
-        TnField& conciliada = cds.FieldByName(u"CONCILIADA");
-        if (inserindo || conciliada.IsNull()) conciliada.SetAsString(QStringLiteral("0"));
-        cds.FieldByName(u"ORIGEMDADO").SetAsInteger(FAutomatico ? 1 : Importacao() ? 3 : 2);
-    }
+    CarimbarDocumento(cds, FAutomatico);
     // An imported cancelled document keeps no values.
     if (Importacao()) {
         if (cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
@@ -752,16 +705,3 @@ void TVorbDMLctoFisEnt::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     if (insercao && Visual() && !Importacao() && !ManutencaoTela()) FTeveInsercao = true;
 }
 
-void TVorbDMLctoFisEnt::nClientDataSetAfterScroll(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetAfterScroll(dataSet);
-    if (!FDMLctoFisImposto) return;
-    if (const TnField& pessoa = dataSet.FieldByName(u"CODIGOPESSOA"); !pessoa.IsNull())
-        FDMLctoFisImposto->SetCodigoPessoa(pessoa.AsFloat());
-    CarregarLctoFisCFOP(false);
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetAfterCancel(TnClientDataSet& dataSet) {
-    FEstaInserindo = false;
-    TVorbDMLctoFisDigCFOP::nClientDataSetAfterCancel(dataSet);
-    CarregarLctoFisCFOP(false);
-}

@@ -38,18 +38,8 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     // Enables and requires the fields by the establishment's SINTEGRA use, the document's model
     // and the CFOPs of its tax lines (IPI, FunRural, transport).
     void ConfigurarCampo(const TnSender& sender) override;
-    void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
-    void nClientDataSetBeforeInsert(TnClientDataSet& dataSet) override;
-    void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
-    // An archived period cannot be edited.
-    void nClientDataSetBeforeEdit(TnClientDataSet& dataSet) override;
-    // A refreshed row shows its stored tax lines again.
-    void nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterRefresh(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterCancel(TnClientDataSet& dataSet) override;
     void nClientDataSetBeforeCancel(TnClientDataSet& dataSet) override;
     void nClientDataSetBeforePost(TnClientDataSet& dataSet) override;
     void nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
@@ -130,21 +120,10 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     // An ISS complementary entry skips most header rules.
     void SetLctoISSCompl(bool complementar) { FLctoISSCompl = complementar; }
 
-    // ---- Conference when the screen closes ----
-    // The user confers the documents typed at the screen's close (right "DireitoLctoConferencia";
-    // held when the rights checks are switched off).
-    static bool DireitoLctoConferencia();
-    // Run by the screen when it is about to close, after its own check: when documents were
-    // inserted on it, the user is offered the conference of what was typed since the screen
-    // opened. `podeFechar` stays as the screen decided.
-    void DoFormCloseQuery(bool& podeFechar) override;
-    // When the screen was opened; documents typed since then are conferred.
-    void SetDataHoraIniFrmCriado(const QDateTime& quando) override { FDataHoraIniFrmCriado = quando; }
-    bool TeveInsercao() const { return FTeveInsercao; }
+    // The conference of typed documents lists entries ("1").
+    QString OrigemConferencia() const override { return QStringLiteral("1"); }
 
     // Provider hooks
-    void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
-                                            TnDelta& deltaDS, TUpdateKind updateKind, bool& applied) override;
     // After the provider stored a row: a deleted document leaves the open modules, a modified one
     // carries its cancellation, date, establishment and supplier to the rows that hang on it.
     void AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKind updateKind);
@@ -152,7 +131,6 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
   private:
     QDate dataSelecao(const QString& parametro, QDate& guardada);
 
-    bool FEstaGravando = false;
     bool FAutomatico = false;
     bool FNotaCancelada = false;
     bool FPodeSetarFocoPessoa = true;
@@ -177,14 +155,9 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     // model, any other establishment the type.
     void AlinharTipoSintegraAoModelo();
     void AlinharModeloAoTipoSintegra();
-    bool FTeveInsercao = false;
-    // From BeforeInsert to AfterInsert: the field rules wait for the new row.
-    bool FEstaInserindo = false;
     bool FGravandoInsercao = false;
-    QDateTime FDataHoraIniFrmCriado;
 
     // Provider hooks
-    QList<qint64> FChavesDuplicataExcluida;
     void AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set, const QString& condicao);
     void CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave);
     void AtualizarLctoFisEntRetido(const TnDelta& deltaDS);

@@ -88,40 +88,7 @@ QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
            QStringLiteral(" and CHAVELCTOFISENT = ") + Nutil::ValorParaSQL(chave);
 }
 
-QList<qint64> chavesDuplicata(const QVariant& empresa, const QVariant& chave) {
-    QList<qint64> chaves;
-    const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select CHAVEDUPLICATAENT from DUPLICATAENT where CODIGOEMPRESA = :pCodigoEmpresa and "
-                       "CHAVELCTOFISENT = :pChaveLctoFis"),
-        {empresa, chave});
-    while (cursor->next()) chaves << cursor->value(0).toLongLong();
-    return chaves;
-}
 }  // namespace
-
-// Before a document is deleted: its titles are noted for the open modules, and the counterpart
-// its branch transfer created goes with it.
-void TVorbDMLctoFisEnt::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender,
-                                                           TnClientDataSet& sourceDS, TnDelta& deltaDS,
-                                                           TUpdateKind updateKind, bool& applied) {
-    TVorbDMLctoFisDigCFOP::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind, applied);
-    if (updateKind != ukDelete) return;
-    const QVariant empresa = PegarValorDelta(deltaDS, u"CODIGOEMPRESA");
-    const QVariant estab = PegarValorDelta(deltaDS, u"CODIGOESTAB");
-    const QVariant chave = PegarValorDelta(deltaDS, u"CHAVELCTOFISENT");
-    FChavesDuplicataExcluida = chavesDuplicata(empresa, chave);
-    if (!ControleEstab().AsBoolean(empresa.toInt(), estab.toInt(), QStringLiteral("UtilizaTransfFilial")))
-        return;
-    // Without the transfer process installed there is no counterpart to remove.
-    auto* transferencia = Nutilform::CriarDM<TnDMPowerParam>(QStringLiteral("TVorbDPTransfFilial"));
-    if (!transferencia) return;
-    transferencia->SetControlValues(QStringLiteral("pExcluirLctoContrapartida"), QStringLiteral("1"));
-    transferencia->SetControlValues(QStringLiteral("pCodigoEmpresa"), empresa.toString());
-    transferencia->SetControlValues(QStringLiteral("pTipoMovimento"), QStringLiteral("A"));
-    transferencia->SetControlValues(QStringLiteral("pChaveLctoFis"), chave.toString());
-    transferencia->SetControlValues(QStringLiteral("pEmitirMenssagem"), QStringLiteral("0"));
-    transferencia->Executar();
-}
 
 void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKind updateKind) {
     const QVariant empresa = PegarValorDelta(deltaDS, u"CODIGOEMPRESA");
@@ -158,7 +125,7 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
             QStringLiteral(", CODIGOESTAB = ") +
             Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOESTAB"));
         AtualizarTabelasDependentes(Vorbsfuncoes_u::GetListaTabelasDependentesEntrada(), set, condicao);
-        for (const qint64 duplicata : chavesDuplicata(empresa, chave)) {
+        for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDuplicata =
                 QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
                 QStringLiteral(" and CODIGOPESSOA = ") + Nutil::ValorParaSQL(pessoa) +
@@ -170,7 +137,7 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
     }
     if (deltaDS.FieldByName(u"CODIGOPESSOA").Changed()) {
         const QString set = QStringLiteral("CODIGOPESSOA = ") + Nutil::ValorParaSQL(pessoa);
-        for (const qint64 duplicata : chavesDuplicata(empresa, chave)) {
+        for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDuplicata =
                 condicao + QStringLiteral(" and CHAVEDUPLICATAENT = ") + Nutil::ValorParaSQL(duplicata);
             if (AtualizarTabelaDependente(QStringLiteral("DUPLICATAENT"), set, condicaoDuplicata))

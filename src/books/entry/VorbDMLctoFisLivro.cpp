@@ -8,15 +8,23 @@
 #include <cmath>
 
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/app/DireitoUsuario.h"
 #include "framework/app/Ndialogs.h"
+#include "framework/process/TnDMPowerParam.h"
+#include "framework/app/ServicoArquivoMorto.h"
+#include "framework/core/Session.h"
+#include "framework/registers/RegrasCadastro.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Pastas.h"
+#include "framework/data/Delta.h"
 #include "framework/data/GerenteImportacao.h"
 #include "framework/data/Nutildb_dm.h"
 #include "framework/data/Nutilform.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleEstab.h"
+#include "framework/process/TnDMPowerParam.h"
 
 namespace {
 QString texto(const char* utf8) {
@@ -55,6 +63,68 @@ void gravarTexto(const QString& arquivo, const QStringList& colunas, const QList
     }
 }
 }  // namespace
+
+void TVorbDMLctoFisLivro::nClientDataSetBeforeOpen(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeOpen(dataSet);
+    if (Importacao()) return;
+    TnField& pessoa = dataSet.FieldByName(u"CODIGOPESSOA");
+    pessoa.SetDisplayWidth(18);
+    if (pessoa.Definicao()) pessoa.Definicao()->SetDisplayWidth(18);
+}
+
+void TVorbDMLctoFisLivro::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
+    Ncadastros::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+}
+
+void TVorbDMLctoFisLivro::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeInsert(dataSet);
+    for (int i = 0; i < dataSet.FieldCount(); ++i) EdEnabledField(dataSet.Fields(i).FieldName(), true);
+    FEstaInserindo = true;
+}
+
+void TVorbDMLctoFisLivro::nClientDataSetBeforeEdit(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeEdit(dataSet);
+    ServicoArquivoMorto().VerificaPeriodo(dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger(),
+                                          dataSet.FieldByName(u"DATALCTOFIS").AsDate());
+}
+
+void TVorbDMLctoFisLivro::nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeRefreshRecord(dataSet);
+    CarregarLctoFisCFOP(true);
+}
+
+void TVorbDMLctoFisLivro::nClientDataSetAfterRefresh(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetAfterRefresh(dataSet);
+    CarregarLctoFisCFOP(true);
+}
+
+void TVorbDMLctoFisLivro::nClientDataSetAfterScroll(TnClientDataSet& dataSet) {
+    TVorbDMLctoFisDigCFOP::nClientDataSetAfterScroll(dataSet);
+    if (!FDMLctoFisImposto) return;
+    if (const TnField& pessoa = dataSet.FieldByName(u"CODIGOPESSOA"); !pessoa.IsNull())
+        FDMLctoFisImposto->SetCodigoPessoa(pessoa.AsFloat());
+    CarregarLctoFisCFOP(false);
+}
+
+void TVorbDMLctoFisLivro::nClientDataSetAfterCancel(TnClientDataSet& dataSet) {
+    FEstaInserindo = false;
+    TVorbDMLctoFisDigCFOP::nClientDataSetAfterCancel(dataSet);
+    CarregarLctoFisCFOP(false);
+}
+
+void TVorbDMLctoFisLivro::CarimbarDocumento(TnClientDataSet& cds, bool automatico) {
+    const bool inserindo = cds.State() == dsInsert;
+    if (inserindo || cds.Modified()) {
+        if (const int usuario = Nutil::codigoUsuarioLogado(); usuario > 0)
+            cds.FieldByName(u"CODIGOUSUARIO").SetAsInteger(usuario);
+        cds.FieldByName(u"DATAHORALCTOFIS").SetValue(QDateTime::currentDateTime());
+    }
+    if (!FEstaGravando) return;
+    TnField& conciliada = cds.FieldByName(u"CONCILIADA");
+    if (inserindo || conciliada.IsNull()) conciliada.SetAsString(QStringLiteral("0"));
+    cds.FieldByName(u"ORIGEMDADO").SetAsInteger(automatico ? 1 : Importacao() ? 3 : 2);
+}
 
 QString TVorbDMLctoFisLivro::NomeComponente() const {
     const QString nome = ClassName().mid(1);
@@ -283,6 +353,39 @@ void TVorbDMLctoFisLivro::ZerarLinhasImposto(bool mesmoSemLinhas) {
 
 // ---- Rows that hang on the document ----
 
+QList<qint64> TVorbDMLctoFisLivro::ChavesDuplicata(const QVariant& empresa, const QVariant& chave) const {
+    QList<qint64> chaves;
+    const auto cursor = nDMConexao().ExecuteQuery(
+        QStringLiteral("select ") + GetFieldNameChaveDuplicata() + QStringLiteral(" from ") +
+            GetTableNameDuplicata() + QStringLiteral(" where CODIGOEMPRESA = :pCodigoEmpresa and ") +
+            GetFieldNameChaveLctoFis() + QStringLiteral(" = :pChaveLctoFis "),
+        {empresa, chave});
+    while (cursor->next()) chaves << cursor->value(0).toLongLong();
+    return chaves;
+}
+
+void TVorbDMLctoFisLivro::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
+                                                             TnDelta& deltaDS, TUpdateKind updateKind,
+                                                             bool& applied) {
+    TVorbDMLctoFisDigCFOP::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind, applied);
+    if (updateKind != ukDelete) return;
+    const QVariant empresa = PegarValorDelta(deltaDS, u"CODIGOEMPRESA");
+    const QVariant estab = PegarValorDelta(deltaDS, u"CODIGOESTAB");
+    const QVariant chave = PegarValorDelta(deltaDS, GetFieldNameChaveLctoFis());
+    FChavesDuplicataExcluida = ChavesDuplicata(empresa, chave);
+    if (!ControleEstab().AsBoolean(empresa.toInt(), estab.toInt(), QStringLiteral("UtilizaTransfFilial")))
+        return;
+    // Without the transfer process installed there is no counterpart to remove.
+    auto* transferencia = Nutilform::CriarDM<TnDMPowerParam>(QStringLiteral("TVorbDPTransfFilial"));
+    if (!transferencia) return;
+    transferencia->SetControlValues(QStringLiteral("pExcluirLctoContrapartida"), QStringLiteral("1"));
+    transferencia->SetControlValues(QStringLiteral("pCodigoEmpresa"), empresa.toString());
+    transferencia->SetControlValues(QStringLiteral("pTipoMovimento"), QString(OrigemGrade()));
+    transferencia->SetControlValues(QStringLiteral("pChaveLctoFis"), chave.toString());
+    transferencia->SetControlValues(QStringLiteral("pEmitirMenssagem"), QStringLiteral("0"));
+    transferencia->Executar();
+}
+
 bool TVorbDMLctoFisLivro::AtualizarTabelaDependente(const QString& tabela, const QString& set,
                                                     const QString& condicao) {
     return nDMConexao().ExecuteCommand(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + set +
@@ -356,6 +459,44 @@ bool TVorbDMLctoFisLivro::RelatarDuplicidadesImportacao(
         EnviarMensagemImportacaoLctoFis(sender, texto("Para ver todos consulte o arquivo ") + caminho);
     }
     return duplicados.isEmpty();
+}
+
+// ---- Conference when the screen closes ----
+
+bool TVorbDMLctoFisLivro::DireitoLctoConferencia() {
+    TnDMDireitoUsuario& direitos = Ndmdireitousuario_u::nDMDireitoUsuario();
+    return !direitos.ControleLigado() || direitos.TemDireito(QStringLiteral("DireitoLctoConferencia"));
+}
+
+void TVorbDMLctoFisLivro::DoFormCloseQuery(bool& /*podeFechar*/) {
+    if (!VerificaSelecaoManual().isEmpty() || Importacao() || !FTeveInsercao || !DireitoLctoConferencia() ||
+        nClientDataSet().IsEmpty())
+        return;
+    if (Ndialogs::nMessageDlg(texto("Deseja conferir os lançamentos digitados?"),
+                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
+        return;
+    // The conference lists what this user typed on this screen since it opened.
+    const QString classe = QStringLiteral("TVorbDPConferirLctoFisDigitacao");
+    auto* processo = Nutilform::CriarDM<TnDMPowerParam>(classe);
+    if (!processo) return;
+    const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    try {
+        processo->Param(QStringLiteral("pCodigoEmpresa"))
+            .SetAsString(QString::number(GetCodigoEmpresaSelecao()));
+        processo->Param(QStringLiteral("pCodigoEstab")).SetAsString(QString::number(GetCodigoEstabSelecao()));
+        processo->Param(QStringLiteral("pDataHoraInicial"))
+            .SetAsString(FDataHoraIniFrmCriado.toString(formato));
+        processo->Param(QStringLiteral("pDataHoraFinal"))
+            .SetAsString(QDateTime::currentDateTime().toString(formato));
+        processo->Param(QStringLiteral("pOrigemLcto")).SetAsString(OrigemConferencia());
+        processo->Param(QStringLiteral("pCodigoUsuario"))
+            .SetAsString(QString::number(Nutil::codigoUsuarioLogado()));
+        processo->Executar();
+    } catch (...) {
+        Nutilform::DestruirDM(classe);
+        throw;
+    }
+    Nutilform::DestruirDM(classe);
 }
 
 // ---- Access keys ----

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,20 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     virtual QChar OrigemGrade() const = 0;
     // Class name of the record of the stored CFOP lines ("TVorbDMLctoFisEntCFOP", ...).
     virtual QString ClasseLinhasCFOP() const = 0;
+
+    // ---- What both books do as their document is opened, typed and browsed ----
+    // The customer or supplier field shows wider; a document typed on the screen belongs to the
+    // selected company and establishment and starts with every field open (its rules apply once
+    // the row exists); an archived period cannot be edited; a refreshed, scrolled to or cancelled
+    // row shows its stored tax lines again.
+    void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
+    void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforeInsert(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforeEdit(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterRefresh(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterCancel(TnClientDataSet& dataSet) override;
 
     // ---- The document's tax lines ----
     // The book's per-CFOP tax grid, created on first use under the book's name, bound to the
@@ -54,6 +69,20 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     // record. `mesmoSemLinhas`: an empty grid gets that line too.
     void ZerarLinhasImposto(bool mesmoSemLinhas = false);
 
+    // ---- Conference when the screen closes ----
+    // The user confers the documents typed at the screen's close (right "DireitoLctoConferencia";
+    // held when the rights checks are switched off).
+    static bool DireitoLctoConferencia();
+    // Run by the screen when it is about to close, after its own check: when documents were
+    // inserted on it, the user is offered the conference of what was typed since the screen
+    // opened. `podeFechar` stays as the screen decided.
+    void DoFormCloseQuery(bool& podeFechar) override;
+    // When the screen was opened; documents typed since then are conferred.
+    void SetDataHoraIniFrmCriado(const QDateTime& quando) override { FDataHoraIniFrmCriado = quando; }
+    bool TeveInsercao() const { return FTeveInsercao; }
+    // The book's code in the conference process ("pOrigemLcto").
+    virtual QString OrigemConferencia() const = 0;
+
   protected:
     // The name the book's own tax grid and CFOP lines are created under.
     QString NomeComponente() const;
@@ -73,6 +102,13 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
                                        const QString& arquivo);
 
     // ---- Rows that hang on the document (provider hooks) ----
+    // Before a document is deleted: its duplicatas are noted for the open modules
+    // (FChavesDuplicataExcluida), and the counterpart its branch transfer created goes with it.
+    void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
+                                            TnDelta& deltaDS, TUpdateKind updateKind, bool& applied) override;
+    // The keys of the document's duplicatas.
+    QList<qint64> ChavesDuplicata(const QVariant& empresa, const QVariant& chave) const;
+    QList<qint64> FChavesDuplicataExcluida;
     // Updates the rows of `tabela` under `condicao`; true when some row changed.
     bool AtualizarTabelaDependente(const QString& tabela, const QString& set, const QString& condicao);
     // Moves the rows of the dependent tables, and refreshes the open modules of each table that
@@ -86,7 +122,18 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     void CancelarRegistrosFilhos(const QStringList& tabelas, const QStringList& mantidas,
                                  const QVariant& empresa, const QVariant& chave);
 
+    // Who typed the document and when; while it is stored, its reconciliation mark and its
+    // origin (1 automatic, 2 typed, 3 imported).
+    void CarimbarDocumento(TnClientDataSet& cds, bool automatico);
+
+    // From BeforeInsert to AfterInsert: the field rules wait for the new row.
+    bool FEstaInserindo = false;
+    // While the book's BeforePost and validation write the automatic values.
+    bool FEstaGravando = false;
     qint64 FProximaChaveLcto = 0;
+    // Documents were inserted on the screen since it opened (DataModuleCreate or the screen).
+    bool FTeveInsercao = false;
+    QDateTime FDataHoraIniFrmCriado = QDateTime::currentDateTime();
     TVorbDMLctoFisImposto* FDMLctoFisImposto = nullptr;
     // While the grid is loaded from the stored lines.
     bool FManutencao = false;

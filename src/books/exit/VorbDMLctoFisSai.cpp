@@ -316,6 +316,7 @@ void TVorbDMLctoFisSai::DataModuleCreate() {
     FImpCodigoEstab = 0;
     FImpDataInicial = QDate();
     FImpDataFinal = QDate();
+    FDataHoraIniFrmCriado = QDateTime::currentDateTime();
 }
 
 // The tax grid and the CFOP lines the book created under its name go with it.
@@ -343,39 +344,9 @@ void TVorbDMLctoFisSai::LimparChaveConfig() {
 void TVorbDMLctoFisSai::nClientDataSetBeforeOpen(TnClientDataSet& dataSet) {
     TVorbDMLctoFisLivro::nClientDataSetBeforeOpen(dataSet);
     if (Importacao()) return;
-    for (const auto& [campo, largura] : {std::pair{"CODIGOPESSOA", 18}, std::pair{"CODIGOMUNICORIGEM", 20}}) {
-        TnField& field = dataSet.FieldByName(QLatin1String(campo));
-        field.SetDisplayWidth(largura);
-        if (field.Definicao()) field.Definicao()->SetDisplayWidth(largura);
-    }
-}
-
-// A document typed on the screen belongs to the selected company and establishment.
-void TVorbDMLctoFisSai::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisLivro::nClientDataSetNewRecord(dataSet);
-    Ncadastros::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
-}
-
-void TVorbDMLctoFisSai::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisLivro::nClientDataSetBeforeInsert(dataSet);
-    for (int i = 0; i < dataSet.FieldCount(); ++i) EdEnabledField(dataSet.Fields(i).FieldName(), true);
-    FEstaInserindo = true;
-}
-
-void TVorbDMLctoFisSai::nClientDataSetBeforeEdit(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisLivro::nClientDataSetBeforeEdit(dataSet);
-    ServicoArquivoMorto().VerificaPeriodo(dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger(),
-                                          dataSet.FieldByName(u"DATALCTOFIS").AsDate());
-}
-
-void TVorbDMLctoFisSai::nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisLivro::nClientDataSetBeforeRefreshRecord(dataSet);
-    CarregarLctoFisCFOP(true);
-}
-
-void TVorbDMLctoFisSai::nClientDataSetAfterRefresh(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisLivro::nClientDataSetAfterRefresh(dataSet);
-    CarregarLctoFisCFOP(true);
+    TnField& municipio = dataSet.FieldByName(u"CODIGOMUNICORIGEM");
+    municipio.SetDisplayWidth(20);
+    if (municipio.Definicao()) municipio.Definicao()->SetDisplayWidth(20);
 }
 
 // A new document shows its provisional key; the web edition also reads the next number at once,
@@ -405,40 +376,15 @@ void TVorbDMLctoFisSai::nClientDataSetBeforeCancel(TnClientDataSet& dataSet) {
     }
 }
 
-void TVorbDMLctoFisSai::nClientDataSetAfterCancel(TnClientDataSet& dataSet) {
-    FEstaInserindo = false;
-    TVorbDMLctoFisLivro::nClientDataSetAfterCancel(dataSet);
-    CarregarLctoFisCFOP(false);
-}
-
-void TVorbDMLctoFisSai::nClientDataSetAfterScroll(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisLivro::nClientDataSetAfterScroll(dataSet);
-    if (!FDMLctoFisImposto) return;
-    if (const TnField& pessoa = dataSet.FieldByName(u"CODIGOPESSOA"); !pessoa.IsNull())
-        FDMLctoFisImposto->SetCodigoPessoa(pessoa.AsFloat());
-    CarregarLctoFisCFOP(false);
-}
-
 void TVorbDMLctoFisSai::ConfigurarAutoValor(const TnSender& sender) {
     TVorbDMLctoFisLivro::ConfigurarAutoValor(sender);
     if (!sender.EhDataSet()) return;
     TnClientDataSet& cds = sender.DataSet();
-    const bool inserindo = cds.State() == TDataSetState::dsInsert;
-    if (inserindo || cds.Modified()) {
-        if (const int usuario = Nutil::codigoUsuarioLogado(); usuario > 0)
-            cds.FieldByName(u"CODIGOUSUARIO").SetAsInteger(usuario);
-        cds.FieldByName(u"DATAHORALCTOFIS").SetValue(QDateTime::currentDateTime());
-    }
-    if (FEstaGravando) {
-        TnField& conciliada = cds.FieldByName(u"CONCILIADA");
-        if (inserindo || conciliada.IsNull()) conciliada.SetAsString(QStringLiteral("0"));
-        cds.FieldByName(u"ORIGEMDADO").SetAsInteger(Importacao() ? 3 : 2);
-    }
+    CarimbarDocumento(cds, false);
     if (TnField& emitente = cds.FieldByName(u"EMITENTENF"); emitente.IsNull())
         emitente.SetAsString(QStringLiteral("P"));
     TnField& tipo = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA");
     TnField& frete = cds.FieldByName(u"MODALIDADEFRETE");
-    static const QList<int> tiposComFrete = {7, 8, 9, 10, 11, 57, 67};
     if (Importacao()) {
         // An imported cancelled document keeps no values.
         if (cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
@@ -446,9 +392,10 @@ void TVorbDMLctoFisSai::ConfigurarAutoValor(const TnSender& sender) {
                                       "ACRESCIMOFINANCEIRO"})
                 cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
     } else if (FEstaGravando && GetFormInsercao() && !UsaSINTEGRA()) {
-        // The insertion screen of an establishment that sends no SINTEGRA files hides the type.
+        // The insertion screen of an establishment that sends no SINTEGRA files hides the type:
+        // the document is stored as "other", which declares no freight.
         tipo.SetAsInteger(99);
-        if (!tiposComFrete.contains(99)) frete.Clear();
+        frete.Clear();
     }
     // What the screen keeps closed is not stored.
     if (!Importacao() && Visual() && FEstaGravando && !ManutencaoTela()) {
@@ -511,7 +458,7 @@ void TVorbDMLctoFisSai::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     FGravandoInsercao = false;
     DepoisGravar(dataSet);
     if (Nutil::EhHttpExe()) return;
-    if (insercao && !Importacao()) FTeveInsercao = true;
+    if (insercao && !Importacao() && !ManutencaoTela()) FTeveInsercao = true;
     // The last coupon of a Reducao Z batch is stored: the batch is complete.
     if (FCupomFinal > 0 && dataSet.FieldByName(u"NUMERONF").AsLargeInt() == FCupomFinal && FFecharTela)
         FFecharTela();
@@ -579,15 +526,6 @@ const QStringList& assuntosDuplicata() {
     return assuntos;
 }
 
-QList<qint64> chavesDuplicata(const QVariant& empresa, const QVariant& chave) {
-    QList<qint64> chaves;
-    const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select CHAVEDUPLICATASAI from DUPLICATASAI where CODIGOEMPRESA = :pCodigoEmpresa and "
-                       "CHAVELCTOFISSAI = :pChaveLctoFis "),
-        {empresa, chave});
-    while (cursor->next()) chaves << cursor->value(0).toLongLong();
-    return chaves;
-}
 
 QString condicaoDuplicata(const QVariant& empresa, const QVariant& estab, qint64 duplicata) {
     return QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
@@ -600,29 +538,6 @@ void atualizarModulos(const QString& assunto, const QString& condicao) {
     Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDC") + assunto, QString(), condicao);
 }
 }  // namespace
-
-// Before a document is deleted: its duplicatas are noted for the open modules, and the
-// counterpart its branch transfer created goes with it.
-void TVorbDMLctoFisSai::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender,
-                                                           TnClientDataSet& sourceDS, TnDelta& deltaDS,
-                                                           TUpdateKind updateKind, bool& applied) {
-    TVorbDMLctoFisLivro::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind, applied);
-    if (updateKind != ukDelete) return;
-    const QVariant empresa = PegarValorDelta(deltaDS, u"CODIGOEMPRESA");
-    const QVariant estab = PegarValorDelta(deltaDS, u"CODIGOESTAB");
-    const QVariant chave = PegarValorDelta(deltaDS, u"CHAVELCTOFISSAI");
-    FChavesDuplicataExcluida = chavesDuplicata(empresa, chave);
-    if (!ControleEstab().AsBoolean(empresa.toInt(), estab.toInt(), QStringLiteral("UtilizaTransfFilial")))
-        return;
-    auto* transferencia = Nutilform::CriarDM<TnDMPowerParam>(QStringLiteral("TVorbDPTransfFilial"));
-    if (!transferencia) return;
-    transferencia->SetControlValues(QStringLiteral("pExcluirLctoContrapartida"), QStringLiteral("1"));
-    transferencia->SetControlValues(QStringLiteral("pCodigoEmpresa"), empresa.toString());
-    transferencia->SetControlValues(QStringLiteral("pTipoMovimento"), QStringLiteral("B"));
-    transferencia->SetControlValues(QStringLiteral("pChaveLctoFis"), chave.toString());
-    transferencia->SetControlValues(QStringLiteral("pEmitirMenssagem"), QStringLiteral("0"));
-    transferencia->Executar();
-}
 
 // The next key and number count on from the stored ones; the rows that hang on the document
 // follow it.
@@ -674,7 +589,7 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
         const QVariant estabAnterior = deltaDS.FieldByName(u"CODIGOESTAB").Changed()
                                            ? deltaDS.FieldByName(u"CODIGOESTAB").OldValue()
                                            : estab;
-        for (const qint64 duplicata : chavesDuplicata(empresa, chave)) {
+        for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDup = condicaoDuplicata(empresa, estabAnterior, duplicata);
             for (const QString& assunto : assuntosDuplicata())
                 if (AtualizarTabelaDependente(assunto.toUpper(), set, condicaoDup))
@@ -684,7 +599,7 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
     if (deltaDS.FieldByName(u"CODIGOPESSOA").Changed()) {
         const QString set =
             QStringLiteral("CODIGOPESSOA = ") + Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOPESSOA"));
-        for (const qint64 duplicata : chavesDuplicata(empresa, chave)) {
+        for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDup = condicaoDuplicata(empresa, estab, duplicata);
             if (AtualizarTabelaDependente(QStringLiteral("DUPLICATASAI"), set, condicaoDup))
                 atualizarModulos(QStringLiteral("DuplicataSai"), condicaoDup);

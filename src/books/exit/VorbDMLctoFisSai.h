@@ -27,6 +27,8 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     QString GetOrigemLctoFis() const override { return QStringLiteral("MS"); }
     QString GetOrigemDuplicata() const override { return QStringLiteral("F"); }
     QChar OrigemGrade() const override { return QLatin1Char('B'); }
+    // The conference of typed documents lists exits ("3").
+    QString OrigemConferencia() const override { return QStringLiteral("3"); }
     QString ClasseLinhasCFOP() const override { return QStringLiteral("TVorbDMLctoFisSaiCFOP"); }
 
     void DataModuleCreate() override;
@@ -36,19 +38,10 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     void ConfigurarAutoValor(const TnSender& sender) override;
     void ConfigurarCampo(const TnSender& sender) override;
     void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
-    void nClientDataSetBeforeInsert(TnClientDataSet& dataSet) override;
-    void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
-    void nClientDataSetBeforeEdit(TnClientDataSet& dataSet) override;
-    void nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterRefresh(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
     void nClientDataSetBeforeCancel(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterCancel(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;
     void nClientDataSetBeforePost(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
-    void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
-                                            TnDelta& deltaDS, TUpdateKind updateKind, bool& applied) override;
     void nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
                                            TnDelta& deltaDS, TUpdateKind updateKind) override;
 
@@ -159,11 +152,8 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     int FCupomFinal = 0;
     int FNumeroReducaoZ = 0;
     bool FNotaCancelada = false;
-    bool FEstaGravando = false;
-    bool FEstaInserindo = false;
     bool FGravandoInsercao = false;
     bool FLctoISSCompl = false;
-    bool FTeveInsercao = false;
     bool FUsaAIDF = false;
     qint64 FCHAVEImport = 0;
     QString FInscrFedEstab;
@@ -175,7 +165,6 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     QDate FImpDataFinal;
     QStringList FDetalhesDocumento;
     QJsonObject FAbrirTelasCloud;
-    QList<qint64> FChavesDuplicataExcluida;
     std::function<void()> FFecharTela;
     // The printing authorisations of one establishment, as last read.
     struct AIDF {

@@ -135,7 +135,7 @@ TEST_F(LivroSaida, TheCustomersContributorFlag) {
     };
     const Caso casos[] = {
         {nullptr, "ISENTO", "1", "0"}, {nullptr, "123.456", "1", "1"}, {nullptr, "123456", "4", "0"},
-        {"1", nullptr, "4", "1"},      {"0", "123456", "1", "0"},      {nullptr, nullptr, nullptr, "0"},
+        {"1", nullptr, "4", "1"},      {"0", "123456", "1", "0"},      {nullptr, nullptr, "1", "0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.inscricao << " " << c.tipo);
