@@ -105,7 +105,7 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     // Another stored document with the same company, establishment, supplier, number, species,
     // series and subseries. Asking, the user keeps the copy or drops the typed document and is
     // shown the stored one (silent abort); not asking, only a warning names the document.
-    void VerificarDuplicacaoNF(bool perguntar);
+    void VerificarDuplicacaoNF(bool perguntar) override;
     // A document in a cancelled situation, or without value, is offered to be cancelled.
     void ChecarCancelamento();
     // A document with withheld taxes must keep a nature that assesses them.
@@ -143,7 +143,6 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     QDate FDataFinalSelecao;
 
     // Validation
-    qint64 FCHAVEImport = 0;
     bool FLctoISSCompl = false;
     int FCodigoCFOPRet = 0;
     double FValorContabilRet = 0;

@@ -70,14 +70,7 @@ void TVorbDMLctoFisEnt::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetBeforePost(dataSet);
     validarNumeroDocumento(dataSet);
     FGravandoInsercao = dataSet.State() == dsInsert;
-    FEstaGravando = true;
-    try {
-        ConfigurarAutoValor(dataSet);
-    } catch (...) {
-        FEstaGravando = false;
-        throw;
-    }
-    FEstaGravando = false;
+    Gravando([&] { ConfigurarAutoValor(dataSet); });
     if (TnField& situacao = dataSet.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
     AlinharModeloAoTipoSintegra();
     if (FLctoISSCompl) return;
@@ -133,21 +126,9 @@ void TVorbDMLctoFisEnt::ValidarDado() {
     AlinharTipoSintegraAoModelo();
     if (TnField& situacao = cds.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
 
-    FEstaGravando = true;
-    try {
-        TVorbDMLctoFisDigCFOP::ValidarDado();
-    } catch (...) {
-        FEstaGravando = false;
-        throw;
-    }
-    FEstaGravando = false;
-
+    Gravando([this] { TVorbDMLctoFisDigCFOP::ValidarDado(); });
     // An import reports its repeated documents once, at its end.
-    if (Importacao()) {
-        if (FCHAVEImport == 0) FCHAVEImport = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
-    } else {
-        VerificarDuplicacaoNF(true);
-    }
+    ChecarDuplicidadeDocumento();
     if (!FLctoISSCompl) {
         validarCabecalho();
         validarLinhasImposto();

@@ -113,6 +113,25 @@ void TVorbDMLctoFisLivro::nClientDataSetAfterCancel(TnClientDataSet& dataSet) {
     CarregarLctoFisCFOP(false);
 }
 
+void TVorbDMLctoFisLivro::Gravando(const std::function<void()>& acao) {
+    FEstaGravando = true;
+    try {
+        acao();
+    } catch (...) {
+        FEstaGravando = false;
+        throw;
+    }
+    FEstaGravando = false;
+}
+
+void TVorbDMLctoFisLivro::ChecarDuplicidadeDocumento() {
+    if (!Importacao()) {
+        VerificarDuplicacaoNF(true);
+    } else if (FCHAVEImport == 0) {
+        FCHAVEImport = nClientDataSet().FieldByName(GetFieldNameChaveLctoFis()).AsLargeInt();
+    }
+}
+
 void TVorbDMLctoFisLivro::CarimbarDocumento(TnClientDataSet& cds, bool automatico) {
     const bool inserindo = cds.State() == dsInsert;
     if (inserindo || cds.Modified()) {

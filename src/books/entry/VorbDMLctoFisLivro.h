@@ -122,6 +122,15 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     void CancelarRegistrosFilhos(const QStringList& tabelas, const QStringList& mantidas,
                                  const QVariant& empresa, const QVariant& chave);
 
+    // Runs `acao` as part of storing the document (FEstaGravando on meanwhile).
+    void Gravando(const std::function<void()>& acao);
+    // Another stored document with the same number is offered to the user as the book says;
+    // during an import only the key of its first document is kept for the report at its end.
+    virtual void VerificarDuplicacaoNF(bool perguntar) = 0;
+    void ChecarDuplicidadeDocumento();
+    // Key of the first document stored by the running import; 0 outside one.
+    qint64 FCHAVEImport = 0;
+
     // Who typed the document and when; while it is stored, its reconciliation mark and its
     // origin (1 automatic, 2 typed, 3 imported).
     void CarimbarDocumento(TnClientDataSet& cds, bool automatico);

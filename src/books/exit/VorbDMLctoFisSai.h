@@ -111,7 +111,7 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     // Another stored exit with the same company, establishment, number, species, series and
     // subseries (whatever its customer). Asking, the user keeps the copy or drops the typed
     // document; not asking, only a warning names it.
-    void VerificarDuplicacaoNF(bool perguntar);
+    void VerificarDuplicacaoNF(bool perguntar) override;
     void ChecarCancelamento();
     // The establishment controls its printing authorisations (setting "UsaControleAIDF").
     bool UsaAIDF();
@@ -155,7 +155,6 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     bool FGravandoInsercao = false;
     bool FLctoISSCompl = false;
     bool FUsaAIDF = false;
-    qint64 FCHAVEImport = 0;
     QString FInscrFedEstab;
     QString FChaveInscrFedEstab;
     QString FDadosPessoa;

@@ -60,14 +60,7 @@ void TVorbDMLctoFisSai::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
                 throw EnField(QLatin1String(campo), texto("O número da Documento Fiscal deve conter até 9 caracteres."));
     if (TnField& tipo = dataSet.FieldByName(u"CODIGOTIPODCTOSINTEGRA"); tipo.IsNull()) tipo.SetAsInteger(1);
     FGravandoInsercao = dataSet.State() == dsInsert;
-    FEstaGravando = true;
-    try {
-        ConfigurarAutoValor(dataSet);
-    } catch (...) {
-        FEstaGravando = false;
-        throw;
-    }
-    FEstaGravando = false;
+    Gravando([&] { ConfigurarAutoValor(dataSet); });
     if (TnField& situacao = dataSet.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
     if (!EhOperanteSPED()) {
         const QString modelo =
@@ -120,21 +113,9 @@ void TVorbDMLctoFisSai::ValidarDado() {
         if (!estado.isNull()) origem.SetValue(estado);
     }
 
-    FEstaGravando = true;
-    try {
-        TVorbDMLctoFisLivro::ValidarDado();
-    } catch (...) {
-        FEstaGravando = false;
-        throw;
-    }
-    FEstaGravando = false;
-
+    Gravando([this] { TVorbDMLctoFisDigCFOP::ValidarDado(); });
     // An import reports its repeated documents once, at its end.
-    if (Importacao()) {
-        if (FCHAVEImport == 0) FCHAVEImport = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
-    } else {
-        VerificarDuplicacaoNF(true);
-    }
+    ChecarDuplicidadeDocumento();
     if (!FLctoISSCompl) validarCabecalho();
     if (TnField& frete = cds.FieldByName(u"MODALIDADEFRETE"); frete.IsNull()) frete.SetAsInteger(9);
     ChecarCancelamento();

@@ -8,6 +8,7 @@
 
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "books/entry/ui/TelaLctoFisTeste_test.h"
 #include "books/entry/ui/VorbFMLctoFis.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "books/exit/VorbDMLctoFisSai.h"
@@ -67,34 +68,9 @@ class TelaSaidas : public LctoFisTeste {
     }
 
     static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
-        CampoEditor* editor = tela.Editor(QLatin1String(campo));
-        ASSERT_NE(editor, nullptr) << campo;
-        QWidget& controle = editor->controle();
-        controle.setFocus();
-        QApplication::processEvents();
-        if (auto* data = dynamic_cast<QDateEdit*>(&controle)) {
-            data->setDate(QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")));
-            editor->confirmar();
-            return;
-        }
-        if (auto* lista = dynamic_cast<QComboBox*>(&controle)) {
-            lista->setCurrentIndex(lista->findData(texto));
-            editor->confirmar();
-            return;
-        }
-        auto* linha = dynamic_cast<QLineEdit*>(&controle);
-        ASSERT_NE(linha, nullptr) << campo;
-        linha->selectAll();
-        for (QChar c : texto) {
-            QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(&controle, &pressionada);
-        }
-        AjudaTestesTela::teclar(controle, Qt::Key_Return);
+        TelaLctoFisTeste::digitar(tela, campo, texto);
     }
-    static void passar(TnFrmCad& tela, const char* campo) {
-        tela.Editor(QLatin1String(campo))->controle().setFocus();
-        QApplication::processEvents();
-    }
+    static void passar(TnFrmCad& tela, const char* campo) { TelaLctoFisTeste::passar(tela, campo); }
 
     RespostasDialogo respostas_;
     TnActionList acoes_;
