@@ -276,15 +276,7 @@ void TVorbDMLctoFisEnt::VerificarDuplicacaoNF(bool perguntar) {
             Ndialogs::TipoDialogo::Aviso, {QStringLiteral("OK")});
         return;
     }
-    if (Ndialogs::nMessageDlg(texto("Documento existente, confirma inclusão em duplicidade?"),
-                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
-        return;
-    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
-    cds.Cancel();
-    if (!cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"), {empresa, outra}))
-        Ndialogs::nShowMessage(
-            texto("O lançamento %1 não encontra-se no período selecionado.").arg(outra.toString()));
-    Abort();
+    ConfirmarDocumentoRepetido(outra);
 }
 
 void TVorbDMLctoFisEnt::ChecarCancelamento() {
@@ -339,7 +331,6 @@ void TVorbDMLctoFisEnt::ChecarNaturezaRetido() {
 
 bool TVorbDMLctoFisEnt::ValidarImportacao(TnItemImportacao* sender) {
     bool resultado = TVorbDMLctoFisDigCFOP::ValidarImportacao(sender);
-    if (FCHAVEImport == 0) return resultado;
     // Every document of the import paired with an older one it repeats.
     const QString consulta = QStringLiteral(
         "select l.CHAVELCTOFISENT CHAVELCTOFISENTNOVO, l2.CHAVELCTOFISENT, l.CODIGOEMPRESA, "
@@ -363,7 +354,6 @@ bool TVorbDMLctoFisEnt::ValidarImportacao(TnItemImportacao* sender) {
     if (!RelatarDuplicidadesImportacao(sender, consulta, {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport},
                                        mensagem, QStringLiteral("duplEntrada")))
         resultado = false;
-    FCHAVEImport = 0;
     return resultado;
 }
 

@@ -132,6 +132,18 @@ void TVorbDMLctoFisLivro::ChecarDuplicidadeDocumento() {
     }
 }
 
+void TVorbDMLctoFisLivro::ConfirmarDocumentoRepetido(const QVariant& outra) {
+    if (Ndialogs::nMessageDlg(texto("Documento existente, confirma inclusão em duplicidade?"),
+                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
+        return;
+    TnClientDataSet& cds = nClientDataSet();
+    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
+    cds.Cancel();
+    if (!cds.Locate(QStringLiteral("CODIGOEMPRESA;") + GetFieldNameChaveLctoFis(), {empresa, outra}))
+        Ndialogs::nShowMessage(texto("O lançamento %1 não encontra-se no período selecionado.").arg(outra.toString()));
+    Abort();
+}
+
 void TVorbDMLctoFisLivro::CarimbarDocumento(TnClientDataSet& cds, bool automatico) {
     const bool inserindo = cds.State() == dsInsert;
     if (inserindo || cds.Modified()) {
@@ -458,6 +470,8 @@ void EnviarMensagemImportacaoLctoFis(TnItemImportacao* sender, const QString& me
 bool TVorbDMLctoFisLivro::RelatarDuplicidadesImportacao(
     TnItemImportacao* sender, const QString& consulta, const QVariantList& parametros,
     const std::function<QString(const QVariantList&)>& mensagem, const QString& arquivo) {
+    if (FCHAVEImport == 0) return true;
+    FCHAVEImport = 0;
     const auto cursor = nDMConexao().ExecuteQuery(consulta, parametros);
     QList<QVariantList> duplicados;
     while (cursor->next()) duplicados << cursor->row();

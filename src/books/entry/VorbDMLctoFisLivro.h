@@ -93,9 +93,10 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     void GravarLctoFisCFOP();
     // Runs after each stored grid line (and while lines are loaded). Default: nothing.
     virtual void AoGravarLinhaImposto(TVorbDMLctoFisImposto& /*grade*/) {}
-    // The documents an import repeated, as `consulta` answers them (one row each), reported to
-    // the import item with `mensagem` per row; past the limit the whole list goes to a file of
-    // the temporary folder named `arquivo` and a time stamp. False when there was any.
+    // The documents the running import repeated (none outside one), as `consulta` answers them
+    // (one row each), reported to the import item with `mensagem` per row; past the limit the
+    // whole list goes to a file of the temporary folder named `arquivo` and a time stamp. False
+    // when there was any. Ends the import.
     bool RelatarDuplicidadesImportacao(TnItemImportacao* sender, const QString& consulta,
                                        const QVariantList& parametros,
                                        const std::function<QString(const QVariantList&)>& mensagem,
@@ -128,6 +129,9 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     // during an import only the key of its first document is kept for the report at its end.
     virtual void VerificarDuplicacaoNF(bool perguntar) = 0;
     void ChecarDuplicidadeDocumento();
+    // The user keeps the typed copy of the stored document `outra`, or drops it and is shown the
+    // stored one (silent abort).
+    void ConfirmarDocumentoRepetido(const QVariant& outra);
     // Key of the first document stored by the running import; 0 outside one.
     qint64 FCHAVEImport = 0;
 

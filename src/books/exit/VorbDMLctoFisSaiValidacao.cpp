@@ -264,14 +264,7 @@ void TVorbDMLctoFisSai::VerificarDuplicacaoNF(bool perguntar) {
                               Ndialogs::TipoDialogo::Aviso, {QStringLiteral("OK")});
         return;
     }
-    if (Ndialogs::nMessageDlg(texto("Documento existente, confirma inclusão em duplicidade?"),
-                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
-        return;
-    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
-    cds.Cancel();
-    if (!cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISSAI"), {empresa, outra}))
-        Ndialogs::nShowMessage(texto("O lançamento %1 não encontra-se no período selecionado.").arg(outra.toString()));
-    Abort();
+    ConfirmarDocumentoRepetido(outra);
 }
 
 // A document in a cancelled situation, or without value, is offered to be cancelled; a cancelled
@@ -391,7 +384,6 @@ void TVorbDMLctoFisSai::ChecarFilialSCP() {
 
 bool TVorbDMLctoFisSai::ValidarImportacao(TnItemImportacao* sender) {
     bool resultado = TVorbDMLctoFisLivro::ValidarImportacao(sender);
-    if (FCHAVEImport == 0) return resultado;
     // Every exit of the import paired with an older one it repeats, whatever the customer.
     const QString consulta = QStringLiteral(
         "select l.CHAVELCTOFISSAI CHAVELCTOFISSAINOVO, l2.CHAVELCTOFISSAI, l.CODIGOEMPRESA, l.CODIGOESTAB, "
@@ -413,6 +405,5 @@ bool TVorbDMLctoFisSai::ValidarImportacao(TnItemImportacao* sender) {
     if (!RelatarDuplicidadesImportacao(sender, consulta, {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport},
                                        mensagem, QStringLiteral("duplSaida")))
         resultado = false;
-    FCHAVEImport = 0;
     return resultado;
 }
