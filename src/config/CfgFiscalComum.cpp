@@ -4,7 +4,7 @@
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/data/VariaveisExternas.h"
 

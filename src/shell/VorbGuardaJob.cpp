@@ -4,7 +4,7 @@
 #include <QTextStream>
 
 #include "framework/app/LinhaComando.h"
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 #include "framework/core/Crc32.h"
 #include "framework/core/TnConfig.h"
 

@@ -6,7 +6,7 @@
 #include <QTextStream>
 
 #include "framework/app/LinhaComando.h"
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 #include "framework/core/Pastas.h"
 #include "framework/core/TnConfig.h"
 

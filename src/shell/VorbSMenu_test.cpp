@@ -20,7 +20,7 @@
 #include "framework/core/RunMode.h"
 #include "framework/core/TnConfig.h"
 #include "framework/data/VariaveisExternas.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 #include "framework/ui/AjudaTestesTela.h"
 #include "framework/ui/CampoEditor.h"
 #include "framework/ui/RegistroTelas.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/app/ExecucaoHeadless.h"
+#include "framework/runner/ExecucaoHeadless.h"
 #include "framework/app/LinhaComando.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"

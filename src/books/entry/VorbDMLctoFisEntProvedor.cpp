@@ -1,7 +1,7 @@
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "framework/core/Errors.h"
-#include "framework/data/Delta.h"
+#include "framework/dataset/Delta.h"
 #include "framework/data/Nutildb_dm.h"
 #include "framework/data/Nutilform.h"
 #include "framework/db/SqlLiteral.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "framework/app/AcaoModulo.h"
+#include "framework/data/AcaoModulo.h"
 #include "framework/app/TnAction.h"
 #include "framework/registers/RegrasCadastro.h"
 

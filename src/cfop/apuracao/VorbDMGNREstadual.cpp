@@ -7,7 +7,7 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
-#include "framework/data/Delta.h"
+#include "framework/dataset/Delta.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/Esquema.h"
 #include "framework/db/Nutildb.h"

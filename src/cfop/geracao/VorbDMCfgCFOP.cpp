@@ -6,7 +6,7 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
-#include "framework/data/Delta.h"
+#include "framework/dataset/Delta.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
 #include "framework/fiscal/DigitacaoCFOP.h"

@@ -5,7 +5,7 @@
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
-#include "framework/data/Delta.h"
+#include "framework/dataset/Delta.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/fiscal/ControleIPI.h"

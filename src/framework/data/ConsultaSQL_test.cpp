@@ -4,7 +4,7 @@
 
 #include "framework/core/Errors.h"
 #include "framework/data/CacheSQL.h"
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/data/NutildbCDS.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"

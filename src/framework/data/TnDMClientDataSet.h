@@ -10,7 +10,7 @@
 
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/EdEstado.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDM.h"
 
 class ContextoRegistro;

@@ -5,7 +5,7 @@
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
-#include "framework/data/Delta.h"
+#include "framework/dataset/Delta.h"
 #include "framework/data/TnDMTeste_test.h"
 #include "framework/expr/FieldExpressionFunctions.h"
 #include "testing/RespostasDialogo.h"

@@ -8,7 +8,7 @@
 
 #include "framework/core/Errors.h"
 #include "framework/data/ConsultaSQL.h"
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/NutildbComandos.h"
 #include "framework/db/Nutilsequence.h"

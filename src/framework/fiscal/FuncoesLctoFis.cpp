@@ -4,7 +4,7 @@
 #include "framework/core/DateText.h"
 #include "framework/core/Rounding.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 #include "framework/data/VariaveisExternas.h"
 #include "framework/db/Esquema.h"
 

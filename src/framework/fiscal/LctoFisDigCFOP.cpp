@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "framework/core/Errors.h"
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/data/ResolvedorLookup.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/Esquema.h"

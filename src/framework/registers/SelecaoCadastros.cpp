@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QVariantList>
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 #include "framework/core/Errors.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"

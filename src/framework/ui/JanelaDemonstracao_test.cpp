@@ -14,7 +14,7 @@
 #include "framework/core/Pastas.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/registers/EmpresaDemonstracao.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "framework/data/Nutilform.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/process/TnDMPowerParamTab.h"

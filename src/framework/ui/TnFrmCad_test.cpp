@@ -18,7 +18,7 @@
 #include "framework/app/TnAction.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"

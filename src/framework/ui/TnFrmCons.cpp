@@ -11,7 +11,7 @@
 
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TratamentoErros.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "framework/app/AcoesPadrao.h"
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 #include "framework/app/TnAction.h"
 
 class QDockWidget;

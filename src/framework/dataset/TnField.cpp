@@ -1,4 +1,4 @@
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 
 #include "framework/core/ValueTypes.h"
 
@@ -10,8 +10,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
-#include "framework/data/IndiceDataSet.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/IndiceDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 namespace {
 
