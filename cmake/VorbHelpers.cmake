@@ -166,8 +166,6 @@ function(vorb_database_fixtures out)
   set(${out} "${pattern}" PARENT_SCOPE)
 endfunction()
 
-# The tests run in the build folder: the compiler cache hands the compiler source paths relative
-# to it, so a test that finds its data beside its source (__FILE__) finds it from there.
 function(vorb_test_program name sources closure headers libs database)
   add_executable(${name} ${sources})
   vorb_link_objects(${name} "${closure}")
@@ -178,13 +176,11 @@ function(vorb_test_program name sources closure headers libs database)
     foreach(engine firebird postgresql)
       gtest_discover_tests(${name}
         TEST_PREFIX "${engine}."
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         PROPERTIES ENVIRONMENT "VORB_TEST_ENGINE=${engine}" LABELS "database;${engine}"
         DISCOVERY_TIMEOUT 60)
     endforeach()
   else()
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES LABELS "memory" DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} PROPERTIES LABELS "memory" DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 
