@@ -12,8 +12,8 @@
 #include "BenchEngines.h"
 #include "framework/core/Bcd.h"
 #include "framework/data/NutildbCDS.h"
-#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDataSetProvider.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/dataset/TnField.h"
 #include "framework/db/Nutildb.h"
 
@@ -124,4 +124,6 @@ BENCHMARK(BM_StoreProvider)->Apply(engines)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::executar(argc, argv);
+}

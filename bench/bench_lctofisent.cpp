@@ -173,4 +173,6 @@ BENCHMARK(BM_GravarSQLDireto)->Apply(engines);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::executar(argc, argv);
+}

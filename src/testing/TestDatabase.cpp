@@ -20,7 +20,9 @@
 
 namespace {
 
-QString env(const char* name) { return qEnvironmentVariable(name); }
+QString env(const char* name) {
+    return qEnvironmentVariable(name);
+}
 
 // One template per build of the test program: the schema is whatever the program links.
 QString templateKey() {
@@ -98,15 +100,17 @@ QString postgresTemplate() {
     lock.lock();
     TnDMConexao connection;
     connection.Conectar(postgresConfig(QStringLiteral("postgres")), false);
-    const bool exists = connection.ExecuteQuery(QStringLiteral("select 1 from pg_database where datname = :pNome"),
-                                                {name})
-                            ->next();
+    const bool exists =
+        connection.ExecuteQuery(QStringLiteral("select 1 from pg_database where datname = :pNome"), {name})
+            ->next();
     connection.Desconectar();
     if (!exists) {
         const QString building = name + QStringLiteral("_b");
-        postgresMaintenance({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building),
-                             QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
-                                 .arg(building)});
+        postgresMaintenance(
+            {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building),
+             QStringLiteral(
+                 "CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
+                 .arg(building)});
         TnDMConexao& main = nDMConexao();
         main.Conectar(postgresConfig(building), false);
         convert();
@@ -134,9 +138,10 @@ void TestDatabase::SetUp() {
             if (env("VORB_TEST_PGHOST").isEmpty())
                 FAIL() << "VORB_TEST_PGHOST names no PostgreSQL server for the postgresql run of this test";
             const QString source = postgresTemplate();
-            postgresDatabase_ = QStringLiteral("vorbtest_%1")
-                                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(20));
-            postgresMaintenance({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(postgresDatabase_, source)});
+            postgresDatabase_ =
+                QStringLiteral("vorbtest_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(20));
+            postgresMaintenance(
+                {QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(postgresDatabase_, source)});
             config_ = postgresConfig(postgresDatabase_);
         } else {
             const QString source = firebirdTemplate();
@@ -158,7 +163,8 @@ void TestDatabase::TearDown() {
     nDMConexao().Desconectar();
     if (!postgresDatabase_.isEmpty()) {
         try {
-            postgresMaintenance({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresDatabase_)});
+            postgresMaintenance(
+                {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresDatabase_)});
         } catch (const EnError&) {
         }
     }

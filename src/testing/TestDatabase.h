@@ -19,7 +19,7 @@ class QTemporaryDir;
 // conversion runs once however many tests there are. When the engine is postgresql and no
 // server is named, the test fails: a database test never skips an engine silently.
 class TestDatabase : public ::testing::Test {
-protected:
+  protected:
     TestDatabase();
     ~TestDatabase() override;
     void SetUp() override;
@@ -33,7 +33,7 @@ protected:
     // Opens a second, independent connection's configuration to the same test database.
     ConexaoConfig sameDatabase() const { return config_; }
 
-private:
+  private:
     ConexaoConfig config_;
     std::unique_ptr<QTemporaryDir> folder_;
     QString postgresDatabase_;

@@ -1,6 +1,5 @@
 #include "cfop/opcoes/VorbDMOutraOpeIPI.h"
 
-#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
@@ -8,6 +7,7 @@
 #include "framework/dataset/Delta.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
+#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/fiscal/ControleIPI.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMOutraOpeIPI)

@@ -23,7 +23,9 @@ bool eh(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<T>();
 }
 
-bool ehInteiro(const QVariant& value) { return Nutil::ehTipoInteiro(value.metaType().id()); }
+bool ehInteiro(const QVariant& value) {
+    return Nutil::ehTipoInteiro(value.metaType().id());
+}
 
 bool ehReal(const QVariant& value) {
     return value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float;

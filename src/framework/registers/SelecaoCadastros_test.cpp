@@ -3,8 +3,8 @@
 #include <QDate>
 #include <memory>
 
-#include "framework/runner/Nutilprojeto.h"
 #include "framework/process/MensagemControle.h"
+#include "framework/runner/Nutilprojeto.h"
 #include "testing/CadastroTeste_test.h"
 
 namespace {

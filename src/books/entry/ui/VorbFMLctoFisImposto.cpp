@@ -9,8 +9,8 @@
 #include <QToolBar>
 
 #include "books/entry/VorbDMLctoFisImposto.h"
-#include "framework/dataset/Definicao.h"
 #include "framework/data/Nutilform.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/dataset/TnField.h"
 #include "framework/ui/CampoEditor.h"
