@@ -16,6 +16,7 @@
 #if __has_include("framework/db/Conversao.h")
 #include "framework/db/Conversao.h"
 #define VORB_HAS_CONVERSION 1
+#include "framework/db/Esquema.h"
 #endif
 
 namespace {
@@ -24,12 +25,27 @@ QString env(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-// One template per build of the test program: the schema is whatever the program links.
+// One template per schema when the tests name a cache folder of their own (tools/test.sh gives each
+// run a fresh one): the test programs that link the same tables and reference rows share it, so
+// the conversion runs once per run instead of once per program. A program that reacts to the end of
+// a conversion (Nutil::FDepoisConverter) may seed rows of its own and keeps a template of its own,
+// and so does every program when the cache folder outlives the build (the default temp folder).
 QString templateKey() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QByteArray seed = program.absoluteFilePath().toUtf8() + '|' +
-                            QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '|' +
-                            QByteArray::number(program.size());
+    QByteArray seed = program.absoluteFilePath().toUtf8() + '|' +
+                      QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '|' +
+                      QByteArray::number(program.size());
+#ifdef VORB_HAS_CONVERSION
+    if (!env("VORB_TEST_CACHE").isEmpty() && !Nutil::FDepoisConverter) {
+        const EsquemaBanco& esquema = EsquemaRegistrado();
+        seed = esquema.textoCanonico().toUtf8();
+        for (const EsquemaBanco::ArquivoDados& dados : esquema.arquivosDados()) {
+            QFile file(dados.arquivo);
+            seed += '\n' + dados.arquivo.toUtf8() + '\n' +
+                    (file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+        }
+    }
+#endif
     return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex().left(16));
 }
 
