@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (VORB_JOBS caps the parallel jobs, VORB_BUILD_DIR moves
-# the build, VORB_WERROR=1 fails the build on any warning): the in-memory tests once, each database
+# the build, VORB_WERROR=0 lets warnings pass): the in-memory tests once, each database
 # test once on embedded Firebird and once on a PostgreSQL 15 cluster this script starts in a
 # temporary folder (and stops again, also when tests fail). Prints how long the build and the
 # tests took.
@@ -9,8 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh" --tests
 
 build=${VORB_BUILD_DIR:-$root/build}
-werror=OFF
-[ "${VORB_WERROR:-0}" = "1" ] && werror=ON
+# Warnings fail the build here as in CI, and with the same flags, so that CI's build finds in the
+# compiler cache what the sessions before it compiled.
+werror=ON
+[ "${VORB_WERROR:-1}" = "0" ] && werror=OFF
 jobs=${VORB_JOBS:-$(nproc)}
 started=$(date +%s)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
