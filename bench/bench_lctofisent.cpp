@@ -16,7 +16,7 @@
 #include "books/exit/VorbDMLctoFisSai.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/Conversao.h"
 
 namespace {
@@ -270,4 +270,6 @@ BENCHMARK(BM_GravarSaidasSQLDireto)->Apply(engines);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::executar(argc, argv);
+}
