@@ -206,8 +206,8 @@ void BM_GravarSaidasPeloModulo(benchmark::State& state) {
                 linhas.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
                 linhas.FieldByName(u"TIPOIMPOSTO").SetAsInteger(1);
                 linhas.FieldByName(u"ALIQIMPOSTO").SetAsFloat(0);
-                for (const char* campo : {"BASECALCULOIMPOSTO", "VALORIMPOSTO", "ISENTASIMPOSTO",
-                                          "VALOREXVALORADICIONAL"})
+                for (const char* campo :
+                     {"BASECALCULOIMPOSTO", "VALORIMPOSTO", "ISENTASIMPOSTO", "VALOREXVALORADICIONAL"})
                     linhas.FieldByName(QLatin1String(campo)).SetAsFloat(0);
                 linhas.FieldByName(u"VALORCONTABILIMPOSTO").SetAsFloat(kValorLinha);
                 linhas.FieldByName(u"OUTRASIMPOSTO").SetAsFloat(kValorLinha);
@@ -237,16 +237,18 @@ void BM_GravarSaidasSQLDireto(benchmark::State& state) {
         linhaCFOP.prepare(QStringLiteral(
             "insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
             "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
-            "ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, ?, ?, 1, 0, ?, 1, ?, 0, 0, 0, ?, 0)"));
+            "ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, ?, ?, 1, 0, ?, 1, ?, 0, 0, 0, "
+            "?, 0)"));
         QElapsedTimer relogio;
         relogio.start();
         for (int d = 1; d <= kDocumentos; ++d) {
-            for (const QVariant& valor : {QVariant(d), QVariant(d), QVariant(d), QVariant(kData), QVariant(kValorLinha * 3)})
+            for (const QVariant& valor :
+                 {QVariant(d), QVariant(d), QVariant(d), QVariant(kData), QVariant(kValorLinha * 3)})
                 documento.addBindValue(valor);
             if (!documento.exec()) throw std::runtime_error(documento.lastError().text().toStdString());
             for (int cfop : kNaturezasSaida) {
-                for (const QVariant& valor : {QVariant(d), QVariant(cfop), QVariant(kData), QVariant(kValorLinha),
-                                              QVariant(kValorLinha)})
+                for (const QVariant& valor : {QVariant(d), QVariant(cfop), QVariant(kData),
+                                              QVariant(kValorLinha), QVariant(kValorLinha)})
                     linhaCFOP.addBindValue(valor);
                 if (!linhaCFOP.exec()) throw std::runtime_error(linhaCFOP.lastError().text().toStdString());
             }

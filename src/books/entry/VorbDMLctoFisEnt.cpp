@@ -704,4 +704,3 @@ void TVorbDMLctoFisEnt::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     // The screen offers the conference of what was typed on it when it closes.
     if (insercao && Visual() && !Importacao() && !ManutencaoTela()) FTeveInsercao = true;
 }
-

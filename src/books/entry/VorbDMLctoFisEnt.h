@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "books/entry/VorbDMLctoFisLivro.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
-#include "books/entry/VorbDMLctoFisLivro.h"
 
 class DescricaoModulo;
 class TVorbDMLctoFisImposto;
@@ -82,7 +82,6 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     // The bounds of the selected period, read once; a null date without them.
     QDate GetDataInicialSelecao();
     QDate GetDataFinalSelecao();
-
 
     // Driven by the grid maintenance editor.
     bool Manutencao() const { return ManutencaoTela(); }

@@ -44,7 +44,8 @@ const char* const valoresLinha[] = {"VALORCONTABILIMPOSTO", "BASECALCULOIMPOSTO"
 void declararCabecalho(DescricaoModulo& d, const NomesLinhasCFOP& n, const QString& cadCons,
                        TnTipoForm tipoForm) {
     // "CHAVELCTOFISENT" reads "ChaveLctoFisEnt" in the ordering clauses.
-    const QString chave = QStringLiteral("ChaveLctoFis") + n.Chave.mid(12).left(1) + n.Chave.mid(13).toLower();
+    const QString chave =
+        QStringLiteral("ChaveLctoFis") + n.Chave.mid(12).left(1) + n.Chave.mid(13).toLower();
     MenuDescrito menu;
     menu.Caption = n.Caption;
     menu.Category = n.Categoria;
@@ -60,7 +61,8 @@ void declararCabecalho(DescricaoModulo& d, const NomesLinhasCFOP& n, const QStri
         .CadCons(cadCons)
         .PodeAlterarChave(false)
         .ChavePrimaria(n.ChavePrimaria)
-        .Ordem(QStringLiteral("CodigoEmpresa, ") + chave + QStringLiteral(", TipoImposto, CodigoCFOP, AliqImposto"))
+        .Ordem(QStringLiteral("CodigoEmpresa, ") + chave +
+               QStringLiteral(", TipoImposto, CodigoCFOP, AliqImposto"))
         .VerificaSelecao(selecaoLinhas())
         .Menu(menu);
 }
@@ -71,11 +73,8 @@ CampoDescrito& chaveDocumento(DescricaoModulo& d, const NomesLinhasCFOP& n) {
         .Dicionario(QStringLiteral("CODIGOEMPRESA"))
         .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"))
         .MaxLength(4);
-    return d.inteiroGrande(n.Chave)
-        .Required(true)
-        .Dicionario(n.Chave)
-        .Visible(false)
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;") + n.Chave);
+    return d.inteiroGrande(n.Chave).Required(true).Dicionario(n.Chave).Visible(false).LinkKeyFields(
+        QStringLiteral("CODIGOEMPRESA;") + n.Chave);
 }
 
 void estabData(DescricaoModulo& d, const NomesLinhasCFOP& n) {
@@ -161,7 +160,8 @@ void DeclararConsultaLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& n) {
                 QStringLiteral(", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, CODIGOESTAB, "
                                "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
                                "ISENTASIMPOSTO, OUTRASIMPOSTO"))
-        .Ordem(QStringLiteral("CODIGOEMPRESA,") + n.Chave + QStringLiteral(",TIPOIMPOSTO,CODIGOCFOP,ALIQIMPOSTO"));
+        .Ordem(QStringLiteral("CODIGOEMPRESA,") + n.Chave +
+               QStringLiteral(",TIPOIMPOSTO,CODIGOCFOP,ALIQIMPOSTO"));
     chaveDocumento(d, n);
     d.inteiro(QStringLiteral("CODIGOCFOP"))
         .Dicionario(QStringLiteral("CODIGOCFOP"))
@@ -285,8 +285,9 @@ void TVorbDMLctoFisEntCFOP::ConfigurarAutoValor(const TnSender& sender) {
 }
 
 void ZerarValoresVaziosLinhaCFOP(TnClientDataSet& cds, const QString& chavePrimaria) {
-    const QStringList indice = cds.IndexFieldNames().isEmpty() ? chavePrimaria.split(QLatin1Char(';'))
-                                                               : cds.IndexFieldNames().split(QLatin1Char(';'));
+    const QStringList indice = cds.IndexFieldNames().isEmpty()
+                                   ? chavePrimaria.split(QLatin1Char(';'))
+                                   : cds.IndexFieldNames().split(QLatin1Char(';'));
     for (int i = 1; i < cds.FieldCount(); ++i) {
         TnField& campo = cds.Fields(i);
         if (campo.DataType() == ftFMTBcd && campo.IsNull() &&

@@ -1,7 +1,6 @@
 // While an entry document is typed: suggestions written into empty fields as the user enters
 // them, values derived from others, and the checks of the access keys.
 
-
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "books/entry/VorbDMLctoFisLivro.h"
@@ -32,7 +31,6 @@ bool contem(std::initializer_list<const char*> lista, const QString& valor) {
         if (valor.compare(QLatin1String(item), Qt::CaseInsensitive) == 0) return true;
     return false;
 }
-
 
 }  // namespace
 
@@ -462,7 +460,7 @@ QString TVorbDMLctoFisEnt::GerarChaveAcessoDocumento() {
 
 bool TVorbDMLctoFisEnt::ChaveAcessoPertenceDocumento() {
     return ChaveAcessoPertence(nClientDataSet().FieldByName(u"CHAVENFEENT").AsString().trimmed(),
-                         dadosChave(*this));
+                               dadosChave(*this));
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetCHAVENFEENTDefIntEnter(TnField& field) {

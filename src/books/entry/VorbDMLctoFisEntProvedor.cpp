@@ -151,11 +151,10 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
 // editor moves every table but the CFOP lines, which it writes itself.
 void TVorbDMLctoFisEnt::AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set,
                                                     const QString& condicao) {
-    TVorbDMLctoFisLivro::AtualizarTabelasDependentes(tabelas, set, condicao, tabelasForaDaMudanca(),
-                                                     [](const QString& tabela) {
-                                                         return tabela.compare(QLatin1String("LCTOFISENTCFOP"),
-                                                                               Qt::CaseInsensitive) != 0;
-                                                     });
+    TVorbDMLctoFisLivro::AtualizarTabelasDependentes(
+        tabelas, set, condicao, tabelasForaDaMudanca(), [](const QString& tabela) {
+            return tabela.compare(QLatin1String("LCTOFISENTCFOP"), Qt::CaseInsensitive) != 0;
+        });
 }
 
 void TVorbDMLctoFisEnt::CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave) {

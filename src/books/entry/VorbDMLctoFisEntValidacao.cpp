@@ -346,14 +346,15 @@ bool TVorbDMLctoFisEnt::ValidarImportacao(TnItemImportacao* sender) {
         const auto campo = [&linha](int coluna) {
             return linha.at(coluna).isNull() ? QString() : linha.at(coluna).toString();
         };
-        return texto("Documento Fiscal duplicado (Entrada): Empresa ") + campo(2) + texto(" | Chave atual. ") +
-               campo(0) + texto(" | Chave velha. ") + campo(1) + texto(" | Estab. ") + campo(3) +
-               texto(" | Fornecedor ") + campo(4) + texto(" | Nro. ") + campo(5) + texto(" | Esp. ") +
-               campo(6) + texto(" | Ser. ") + campo(7) + texto(" | Sub. ") + campo(8);
+        return texto("Documento Fiscal duplicado (Entrada): Empresa ") + campo(2) +
+               texto(" | Chave atual. ") + campo(0) + texto(" | Chave velha. ") + campo(1) +
+               texto(" | Estab. ") + campo(3) + texto(" | Fornecedor ") + campo(4) + texto(" | Nro. ") +
+               campo(5) + texto(" | Esp. ") + campo(6) + texto(" | Ser. ") + campo(7) + texto(" | Sub. ") +
+               campo(8);
     };
-    if (!RelatarDuplicidadesImportacao(sender, consulta, {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport},
-                                       mensagem, QStringLiteral("duplEntrada")))
+    if (!RelatarDuplicidadesImportacao(sender, consulta,
+                                       {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport}, mensagem,
+                                       QStringLiteral("duplEntrada")))
         resultado = false;
     return resultado;
 }
-

@@ -10,21 +10,20 @@
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/app/Ndialogs.h"
-#include "framework/process/TnDMPowerParam.h"
 #include "framework/app/ServicoArquivoMorto.h"
-#include "framework/core/Session.h"
-#include "framework/registers/RegrasCadastro.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Pastas.h"
-#include "framework/data/Delta.h"
+#include "framework/core/Session.h"
 #include "framework/data/GerenteImportacao.h"
 #include "framework/data/Nutildb_dm.h"
 #include "framework/data/Nutilform.h"
+#include "framework/dataset/Delta.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleEstab.h"
 #include "framework/process/TnDMPowerParam.h"
+#include "framework/registers/RegrasCadastro.h"
 
 namespace {
 QString texto(const char* utf8) {
@@ -140,7 +139,8 @@ void TVorbDMLctoFisLivro::ConfirmarDocumentoRepetido(const QVariant& outra) {
     const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
     cds.Cancel();
     if (!cds.Locate(QStringLiteral("CODIGOEMPRESA;") + GetFieldNameChaveLctoFis(), {empresa, outra}))
-        Ndialogs::nShowMessage(texto("O lançamento %1 não encontra-se no período selecionado.").arg(outra.toString()));
+        Ndialogs::nShowMessage(
+            texto("O lançamento %1 não encontra-se no período selecionado.").arg(outra.toString()));
     Abort();
 }
 
@@ -395,9 +395,9 @@ QList<qint64> TVorbDMLctoFisLivro::ChavesDuplicata(const QVariant& empresa, cons
     return chaves;
 }
 
-void TVorbDMLctoFisLivro::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
-                                                             TnDelta& deltaDS, TUpdateKind updateKind,
-                                                             bool& applied) {
+void TVorbDMLctoFisLivro::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender,
+                                                             TnClientDataSet& sourceDS, TnDelta& deltaDS,
+                                                             TUpdateKind updateKind, bool& applied) {
     TVorbDMLctoFisDigCFOP::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind, applied);
     if (updateKind != ukDelete) return;
     const QVariant empresa = PegarValorDelta(deltaDS, u"CODIGOEMPRESA");

@@ -2,18 +2,18 @@
 
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
-#include "framework/app/AcaoModulo.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/ServicoArquivoMorto.h"
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
 #include "framework/core/Session.h"
-#include "framework/data/Definicao.h"
-#include "framework/data/Delta.h"
+#include "framework/data/AcaoModulo.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutildb_dm.h"
 #include "framework/data/Nutilform.h"
+#include "framework/dataset/Definicao.h"
+#include "framework/dataset/Delta.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
@@ -62,8 +62,7 @@ void declararDocumento(Declaracao& x) {
     x.comoEntrada("CODIGOPESSOA")
         .DisplayLabel(QStringLiteral("Cliente"))
         .Hint(u8("Informe o código, razão social ou CNPJ/CPF do cliente para este documento fiscal"));
-    x.comoEntrada("NUMERONF")
-        .Hint(u8("Informe o número inicial do documento fiscal"));
+    x.comoEntrada("NUMERONF").Hint(u8("Informe o número inicial do documento fiscal"));
     d.inteiroGrande(QStringLiteral("NUMERONFFINAL"))
         .Required(true)
         .DisplayLabel(u8("Número Final"))
@@ -135,12 +134,11 @@ void declararSintegra(Declaracao& x) {
     d.inteiroPequeno(QStringLiteral("INDICADORPRESENCA"))
         .DisplayLabel(QString::fromUtf8("Indicador de Presença"))
         .DisplayWidth(1)
-        .NomesValores({u8("Não se Aplica=0"), u8("Operação Presencial=1"),
-                       u8("Operação não Presencial, pela Internet=2"),
-                       u8("Operação não Presencial, Teleatendimento=3"),
-                       u8("NFC-e em Operação com Entrega a Domicílio=4"),
-                       u8("Operação Presencial, fora do Estabelecimento=5"),
-                       u8("Operação não Presencial, Outros=9")})
+        .NomesValores(
+            {u8("Não se Aplica=0"), u8("Operação Presencial=1"),
+             u8("Operação não Presencial, pela Internet=2"), u8("Operação não Presencial, Teleatendimento=3"),
+             u8("NFC-e em Operação com Entrega a Domicílio=4"),
+             u8("Operação Presencial, fora do Estabelecimento=5"), u8("Operação não Presencial, Outros=9")})
         .Colunas(4);
     x.comoEntrada("INDPAGTO").Hint(QStringLiteral("Informe a forma de pagamento"));
     x.comoEntrada("MEIOPAGAMENTO").Colunas(4);
@@ -150,7 +148,8 @@ void declararSintegra(Declaracao& x) {
     x.comoEntrada("IDKROV").Colunas(2);
     x.comoEntrada("SIGLAESTADOORIGEM");
     x.comoEntrada("CODIGOMUNICORIGEM");
-    x.comoEntrada("SIGLAESTADODESTINO").Hint(QStringLiteral("Informe o Estado de Destino do documento fiscal"));
+    x.comoEntrada("SIGLAESTADODESTINO")
+        .Hint(QStringLiteral("Informe o Estado de Destino do documento fiscal"));
     x.comoEntrada("CODIGOMUNICDESTINO");
 }
 
@@ -169,7 +168,8 @@ void declararControle(Declaracao& x) {
         .DisplayLabel(u8("Chave Redução Z"))
         .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOREDUCAOZ"))
         .MaxLength(9);
-    x.comoEntrada({"CODIGOUSUARIO", "DATAHORALCTOFIS", "CHAVEORIGEM", "ORIGEMDADO", "SIGLAESTADOFATOGERADOR"});
+    x.comoEntrada(
+        {"CODIGOUSUARIO", "DATAHORALCTOFIS", "CHAVEORIGEM", "ORIGEMDADO", "SIGLAESTADOFATOGERADOR"});
     d.inteiroPequeno(QStringLiteral("CODIGOMUNICFATOGERADOR")).Visible(false).MaxLength(4);
     x.comoEntrada({"FINALIDADEEMISSAONF", "TIPONOTADEBITO", "TIPOENTEGOV", "PERCENTUALREDUCAOALIQGOV",
                    "TIPONOTACREDITO", "INDICADOROPERACAORT", "DESTINATARIORT", "TIPOOPERACAOGOV"});
@@ -388,8 +388,8 @@ void TVorbDMLctoFisSai::ConfigurarAutoValor(const TnSender& sender) {
     if (Importacao()) {
         // An imported cancelled document keeps no values.
         if (cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
-            for (const char* campo : {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI",
-                                      "ACRESCIMOFINANCEIRO"})
+            for (const char* campo : {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI",
+                                      "OUTRASIPI", "ACRESCIMOFINANCEIRO"})
                 cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
     } else if (FEstaGravando && GetFormInsercao() && !UsaSINTEGRA()) {
         // The insertion screen of an establishment that sends no SINTEGRA files hides the type:
@@ -480,16 +480,33 @@ void TVorbDMLctoFisSai::RegistrarPeriodoNotaCancelada(const TnClientDataSet& dat
 namespace {
 // Rows that keep their own date and establishment, or that the book itself writes.
 const QStringList& tabelasForaDaMudanca() {
-    static const QStringList nomes = {
-        "LCTOFISSAICFOP",         "DUPLICATASAI",           "LCTOFISENTSPEDC113",
-        "LCTOFISENTSPEDC114",     "LCTOFISENTSPEDC116",     "LCTOFISSAICCUSTO",
-        "LCTOFISSAIEXPENT",       "LCTOFISSAIRETIF",        "LCTOFISSAIREDUCAOZ",
-        "LCTOFISSAIRETIDOPAGAMENTO", "LCTOFISSAIVALORISS",  "AUDITORLCTOFISSAIPISCOFINS",
-        "AUDITORLCTOFISSAIPRODUTO", "AUDITORLCTOFISSAISUBSTRIBUT", "ICMSMTLCTOFISSAICOMPLLCTOCTB",
-        "LCTOFISSAICCUSTOTABCTB", "RECEBIMENTO",            "EFDCALCULOPAUTAMINIMA",
-        "LCTOFISSAICFECANC",      "LEI5005CODOBSCFOP",      "TOTALICMSRSREG1923SAI",
-        "LCTOFISSAIPRODUTOMOTIVO", "LCTOFISSAIRETIDOPROCJUDADM", "LCTOFISSAIECREDACDEVOLUCAO",
-        "LCTOFISSAIEVENTOORIGINAL", "LCTOFISSAIORIGINALREF", "LCTOFISSAIPGTOORIGINAL"};
+    static const QStringList nomes = {"LCTOFISSAICFOP",
+                                      "DUPLICATASAI",
+                                      "LCTOFISENTSPEDC113",
+                                      "LCTOFISENTSPEDC114",
+                                      "LCTOFISENTSPEDC116",
+                                      "LCTOFISSAICCUSTO",
+                                      "LCTOFISSAIEXPENT",
+                                      "LCTOFISSAIRETIF",
+                                      "LCTOFISSAIREDUCAOZ",
+                                      "LCTOFISSAIRETIDOPAGAMENTO",
+                                      "LCTOFISSAIVALORISS",
+                                      "AUDITORLCTOFISSAIPISCOFINS",
+                                      "AUDITORLCTOFISSAIPRODUTO",
+                                      "AUDITORLCTOFISSAISUBSTRIBUT",
+                                      "ICMSMTLCTOFISSAICOMPLLCTOCTB",
+                                      "LCTOFISSAICCUSTOTABCTB",
+                                      "RECEBIMENTO",
+                                      "EFDCALCULOPAUTAMINIMA",
+                                      "LCTOFISSAICFECANC",
+                                      "LEI5005CODOBSCFOP",
+                                      "TOTALICMSRSREG1923SAI",
+                                      "LCTOFISSAIPRODUTOMOTIVO",
+                                      "LCTOFISSAIRETIDOPROCJUDADM",
+                                      "LCTOFISSAIECREDACDEVOLUCAO",
+                                      "LCTOFISSAIEVENTOORIGINAL",
+                                      "LCTOFISSAIORIGINALREF",
+                                      "LCTOFISSAIPGTOORIGINAL"};
     return nomes;
 }
 
@@ -502,11 +519,10 @@ bool moverNaManutencao(const QString& tabela) {
 
 // What a cancelled note keeps.
 const QStringList& tabelasMantidasNoCancelamento() {
-    static const QStringList nomes = {"LCTOFISSAICFOP",           "LCTOFISENTSPEDC113",
-                                      "LCTOFISENTSPEDC114",       "LCTOFISENTSPEDC116",
-                                      "AUDITORLCTOFISSAIPISCOFINS", "AUDITORLCTOFISSAIPRODUTO",
-                                      "LCTOFISSAIEVENTOORIGINAL", "LCTOFISSAIORIGINALREF",
-                                      "LCTOFISSAIPGTOORIGINAL"};
+    static const QStringList nomes = {
+        "LCTOFISSAICFOP",           "LCTOFISENTSPEDC113",         "LCTOFISENTSPEDC114",
+        "LCTOFISENTSPEDC116",       "AUDITORLCTOFISSAIPISCOFINS", "AUDITORLCTOFISSAIPRODUTO",
+        "LCTOFISSAIEVENTOORIGINAL", "LCTOFISSAIORIGINALREF",      "LCTOFISSAIPGTOORIGINAL"};
     return nomes;
 }
 
@@ -526,7 +542,6 @@ const QStringList& assuntosDuplicata() {
     return assuntos;
 }
 
-
 QString condicaoDuplicata(const QVariant& empresa, const QVariant& estab, qint64 duplicata) {
     return QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
            QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(estab) +
@@ -541,8 +556,9 @@ void atualizarModulos(const QString& assunto, const QString& condicao) {
 
 // The next key and number count on from the stored ones; the rows that hang on the document
 // follow it.
-void TVorbDMLctoFisSai::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
-                                                          TnDelta& deltaDS, TUpdateKind updateKind) {
+void TVorbDMLctoFisSai::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender,
+                                                          TnClientDataSet& sourceDS, TnDelta& deltaDS,
+                                                          TUpdateKind updateKind) {
     TVorbDMLctoFisLivro::nDataSetProviderAfterUpdateRecord(sender, sourceDS, deltaDS, updateKind);
     if (updateKind == ukInsert) {
         FProximaChaveLcto = PegarValorDelta(deltaDS, u"CHAVELCTOFISSAI").toLongLong();
@@ -561,7 +577,8 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
         const QString filtro = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaFiltro(empresa) +
                                QStringLiteral(" and CHAVELCTOFISSAI = ") + Nutil::ValorParaFiltro(chave);
         Nutildb::ExcluirDMRecord(ClasseLinhasCFOP(), NomeComponente(), filtro);
-        for (const QString& modulo : modulosDoDocumento()) Nutildb::ExcluirDMRecord(modulo, QString(), filtro);
+        for (const QString& modulo : modulosDoDocumento())
+            Nutildb::ExcluirDMRecord(modulo, QString(), filtro);
         for (const qint64 duplicata : FChavesDuplicataExcluida)
             for (const QString& assunto : assuntosDuplicata()) {
                 Nutildb::ExcluirDMRecord(QStringLiteral("TVorbDM") + assunto, QString(),
@@ -573,7 +590,8 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
         return;
     }
     if (updateKind != ukModify) return;
-    if (ManutencaoTela()) FNotaCancelada = PegarValorDelta(deltaDS, u"CANCELADA").toString() == QLatin1String("1");
+    if (ManutencaoTela())
+        FNotaCancelada = PegarValorDelta(deltaDS, u"CANCELADA").toString() == QLatin1String("1");
     const QStringList dependentes = Vorbsfuncoes_u::GetListaTabelasDependentesSaida();
     if (FNotaCancelada) CancelarRegistrosFilhos(dependentes, tabelasMantidasNoCancelamento(), empresa, chave);
     const QString condicao = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
@@ -597,8 +615,8 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
         }
     }
     if (deltaDS.FieldByName(u"CODIGOPESSOA").Changed()) {
-        const QString set =
-            QStringLiteral("CODIGOPESSOA = ") + Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOPESSOA"));
+        const QString set = QStringLiteral("CODIGOPESSOA = ") +
+                            Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOPESSOA"));
         for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDup = condicaoDuplicata(empresa, estab, duplicata);
             if (AtualizarTabelaDependente(QStringLiteral("DUPLICATASAI"), set, condicaoDup))

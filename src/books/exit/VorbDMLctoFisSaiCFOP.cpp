@@ -28,8 +28,9 @@ QString selecao() {
     return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
 }
 
-const RegistroDescricaoModulo descricaoLinhas("TVorbDMLctoFisSaiCFOP",
-                                              [](DescricaoModulo& d) { DeclararLinhasCFOP(d, nomesSaida()); });
+const RegistroDescricaoModulo descricaoLinhas("TVorbDMLctoFisSaiCFOP", [](DescricaoModulo& d) {
+    DeclararLinhasCFOP(d, nomesSaida());
+});
 const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisSaiCFOP", [](DescricaoModulo& d) {
     DeclararConsultaLinhasCFOP(d, nomesSaida());
 });

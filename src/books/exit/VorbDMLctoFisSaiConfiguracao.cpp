@@ -43,11 +43,12 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
         EdRequiredField(QStringLiteral("CDMODELO"), sped);
         EdRequiredField(QStringLiteral("CDSITUACAO"), true);
         // The SCP branch is offered only to a company that has SCP establishments.
-        EdVisibleField(QStringLiteral("CODIGOESTABSCP"),
-                       TnDMSQLDataSet::PegarTemRegistro(
-                           QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
-                           QStringLiteral(" CODIGOEMPRESA = ") + Nutil::ValorParaSQL(GetCodigoEmpresaSelecao()) +
-                               QStringLiteral(" and SOCIEDADECONTAPARTICIPACAO = '1'")));
+        EdVisibleField(
+            QStringLiteral("CODIGOESTABSCP"),
+            TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
+                                             QStringLiteral(" CODIGOEMPRESA = ") +
+                                                 Nutil::ValorParaSQL(GetCodigoEmpresaSelecao()) +
+                                                 QStringLiteral(" and SOCIEDADECONTAPARTICIPACAO = '1'")));
     }
 
     if (TemDMLctoFisImposto()) {
@@ -61,7 +62,8 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
         const bool desde2018 = cds.FieldByName(u"DATALCTOFIS").AsDate().year() >= 2018;
         const bool origem = !cds.FieldByName(u"SIGLAESTADOORIGEM").AsString().trimmed().isEmpty();
         const bool destino = !cds.FieldByName(u"SIGLAESTADODESTINO").AsString().trimmed().isEmpty();
-        const QString modeloD = sintegra ? QString::number(tipoSintegra) : cds.FieldByName(u"CDMODELO").AsString();
+        const QString modeloD =
+            sintegra ? QString::number(tipoSintegra) : cds.FieldByName(u"CDMODELO").AsString();
         // Energy and telecom documents always name where they are consumed.
         const bool d = (modeloD == QLatin1String("66") && energia) ||
                        cds.FieldByName(u"CDMODELO").AsString() == QLatin1String("62");
@@ -88,8 +90,9 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
     ligar("CODIGOTIPODCTOSINTEGRA", sintegra, sintegra);
     ligar("EMITENTENF", sintegra, sintegra);
     if (!ManutencaoTela()) {
-        const bool frete = sintegra && (tipoComFrete(tipoSintegra) ||
-                                        contem({"7", "8", "9", "57", "67"}, cds.FieldByName(u"CDMODELO").AsString()));
+        const bool frete =
+            sintegra && (tipoComFrete(tipoSintegra) ||
+                         contem({"7", "8", "9", "57", "67"}, cds.FieldByName(u"CDMODELO").AsString()));
         ligar("MODALIDADEFRETE", frete, frete);
     }
     // A single service line (CFOP 8xxx/9xxx) that assesses ISS only is a service document.
@@ -102,7 +105,8 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
             const bool iss = PegarConfigCFOPBoolean(codigo, QStringLiteral("ApuraISS"));
             const bool ipiC = PegarConfigCFOPBoolean(codigo, QStringLiteral("ApuraIPI"));
             const bool icmsC = PegarConfigCFOPBoolean(codigo, QStringLiteral("ApuraICMS"));
-            const bool uma = linhas.State() == dsInsert ? linhas.RecordCount() == 0 : linhas.RecordCount() == 1;
+            const bool uma =
+                linhas.State() == dsInsert ? linhas.RecordCount() == 0 : linhas.RecordCount() == 1;
             ligar("CODIGOTIPODCTOSINTEGRA", !ipiC && !icmsC && uma, !ipiC && !icmsC && uma);
             const bool emitente = !(iss && !ipiC && !icmsC && uma);
             ligar("EMITENTENF", emitente, emitente);
@@ -126,10 +130,12 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
     const QString modelo = cds.FieldByName(u"CDMODELO").AsString().trimmed();
     if ((sender.EhDataSet() || sender.Inclui(u"CDMODELO")) && TemDMLctoFisImposto() && !modelo.isEmpty()) {
         if (!ManutencaoTela()) {
-            const bool frete = contem({"7", "8", "9", "10", "11", "1", "1B", "4", "55", "57", "67", "65"}, modelo);
+            const bool frete =
+                contem({"7", "8", "9", "10", "11", "1", "1B", "4", "55", "57", "67", "65"}, modelo);
             ligar("MODALIDADEFRETE", frete, frete);
         }
-        EdEnabledField(QStringLiteral("INDPAGTO"), contem({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
+        EdEnabledField(QStringLiteral("INDPAGTO"),
+                       contem({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
         EdEnabledField(QStringLiteral("INDICADORPRESENCA"), contem({"55", "65"}, modelo));
         const bool chave = contem({"55", "57", "59", "62", "63", "65", "66", "67", "75", "76", "99"}, modelo);
         EdEnabledField(QStringLiteral("CHAVENFESAI"), chave);

@@ -72,7 +72,9 @@ void TVorbDMLctoFisSai::AvaliarLinhaImposto(Indicadores& ind, int codigoCFOP, in
     const int empresa = CodigoEmpresaDocumento();
     const int estab = CodigoEstabDocumento();
     TVorbDMDigitacaoCFOP& cfg = GetDigitacaoCFOP();
-    const auto chave = [&](const char* nome) { return cfg.AsBoolean(empresa, estab, codigoCFOP, QLatin1String(nome)); };
+    const auto chave = [&](const char* nome) {
+        return cfg.AsBoolean(empresa, estab, codigoCFOP, QLatin1String(nome));
+    };
     const auto marcar = [](bool& indicador, const std::function<bool()>& regra) {
         if (!indicador) indicador = regra();
     };
@@ -84,7 +86,8 @@ void TVorbDMLctoFisSai::AvaliarLinhaImposto(Indicadores& ind, int codigoCFOP, in
     marcar(ind.inssRecebimento, [&] { return chave("APURAINSSRet"); });
     marcar(ind.icmsMonofasico, [&] { return chave("ApuraIcmsMonofasico"); });
     marcar(ind.retido, [&] {
-        for (const char* nome : {"APURAINSSRet", "APURAISSQNRet", "APURAIRRFRet", "APURAIRPJRet", "APURAPISCOFINSCSLLRet"})
+        for (const char* nome :
+             {"APURAINSSRet", "APURAISSQNRet", "APURAIRRFRet", "APURAIRPJRet", "APURAPISCOFINSCSLLRet"})
             if (chave(nome)) return true;
         return false;
     });
@@ -95,9 +98,12 @@ void TVorbDMLctoFisSai::AvaliarLinhaImposto(Indicadores& ind, int codigoCFOP, in
     marcar(ind.dimob, [&] { return servico && chave("DetalharDIMOB"); });
     const QString cfop = QString::number(codigoCFOP);
     marcar(ind.exportacao, [&] { return cfop.startsWith(QLatin1Char('7')); });
-    marcar(ind.transfCredito, [&] { return cfop.mid(1, 3) == QLatin1String("601") || cfop.mid(1, 3) == QLatin1String("602"); });
+    marcar(ind.transfCredito,
+           [&] { return cfop.mid(1, 3) == QLatin1String("601") || cfop.mid(1, 3) == QLatin1String("602"); });
     marcar(ind.vendaAtivo, [&] { return cfopEntre(cfop, {"5551", "6551", "7551"}); });
-    marcar(ind.devolucaoAtivo, [&] { return cfopEntre(cfop, {"5412", "5553", "5555", "6412", "6553", "6555"}); });
+    marcar(ind.devolucaoAtivo, [&] {
+        return cfopEntre(cfop, {"5412", "5553", "5555", "6412", "6553", "6555"});
+    });
     marcar(ind.devolucaoC113, [&] { return ehDevolucaoC113(cfop); });
 }
 
@@ -109,14 +115,16 @@ void TVorbDMLctoFisSai::DepoisGravar(TnClientDataSet& dataSet) {
     const QDate data = dataSet.FieldByName(u"DATALCTOFIS").AsDate();
     const QDate fimMes = data.isValid() ? QDate(data.year(), data.month(), data.daysInMonth()) : data;
     Indicadores ind;
-    ind.estado = EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString();
+    ind.estado =
+        EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString();
     ControleICMSMG().SetCodigoEmpresa(empresa);
     ControleICMSMG().SetCodigoEstab(estab);
     ControleICMSMG().SetDataFinal(fimMes);
     ControleICMSRS().SetCodigoEmpresa(empresa);
     ControleICMSRS().SetCodigoEstab(estab);
     ControleICMSRS().SetDataOpcao(fimMes);
-    const bool usabilidade = web && TnConfig::GetHabilitarUsabilidadeLancamentos() && dataSet.FindField(u"SEQUENCIALCFOP");
+    const bool usabilidade =
+        web && TnConfig::GetHabilitarUsabilidadeLancamentos() && dataSet.FindField(u"SEQUENCIALCFOP");
 
     if (!usabilidade) {
         TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
@@ -158,25 +166,31 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
     const int tipoSintegra = doc.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger();
     const QString cfopDoc = QString::number(f.cfopDocumento);
     const int cfop4 = cfopDoc.left(4).toInt();
-    const bool cupomPessoa =
-        (sped && modeloEntre(modelo, {"02", "2D", "59", "60"})) || (modelo == QLatin1String("65") && f.estado == QLatin1String("DF"));
-    const bool conFrete = (UsaSINTEGRA() && QList<int>{8, 9, 10, 11, 26, 27, 57, 67}.contains(tipoSintegra)) ||
-                          modeloEntre(modelo, {"8", "8B", "9", "10", "11", "18", "26", "27", "57", "67"});
+    const bool cupomPessoa = (sped && modeloEntre(modelo, {"02", "2D", "59", "60"})) ||
+                             (modelo == QLatin1String("65") && f.estado == QLatin1String("DF"));
+    const bool conFrete =
+        (UsaSINTEGRA() && QList<int>{8, 9, 10, 11, 26, 27, 57, 67}.contains(tipoSintegra)) ||
+        modeloEntre(modelo, {"8", "8B", "9", "10", "11", "18", "26", "27", "57", "67"});
     const bool municipioOrigem =
         modeloEntre(modelo, {"7", "13", "14", "15", "16", "18", "8", "8B", "9"}) ||
         (f.estado == QLatin1String("SP") && modeloEntre(modelo, {"10", "11", "57", "67", "8", "9"}) &&
          ((cfop4 >= 5351 && cfop4 <= 5360) || (cfop4 >= 6351 && cfop4 <= 6360)));
-    const bool nfg = f.estado == QLatin1String("RS") && ControleICMSRS().GetGeraNFG() && modeloEntre(modelo, {"1", "2"}) &&
-                     EdFindValueDataSetLookup(QStringLiteral("CodigoPessoa"), QStringLiteral("TIPOINSCR")).toString() ==
-                         QLatin1String("1");
-    const QVariant tipoInscr = EdFindValueDataSetLookup(QStringLiteral("CodigoPessoa"), QStringLiteral("TipoInscr"));
-    const bool exportacao = UsaSINTEGRA() && ((!tipoInscr.isNull() && tipoInscr.toInt() == 4) || f.exportacao);
+    const bool nfg =
+        f.estado == QLatin1String("RS") && ControleICMSRS().GetGeraNFG() && modeloEntre(modelo, {"1", "2"}) &&
+        EdFindValueDataSetLookup(QStringLiteral("CodigoPessoa"), QStringLiteral("TIPOINSCR")).toString() ==
+            QLatin1String("1");
+    const QVariant tipoInscr =
+        EdFindValueDataSetLookup(QStringLiteral("CodigoPessoa"), QStringLiteral("TipoInscr"));
+    const bool exportacao =
+        UsaSINTEGRA() && ((!tipoInscr.isNull() && tipoInscr.toInt() == 4) || f.exportacao);
     ControleICMSPR().SetCodigoEmpresa(empresa);
     ControleICMSPR().SetCodigoEstab(estab);
     ControleICMSPR().SetDataOpcao(data);
     const bool sisCred = ControleICMSPR().EhOptanteICMSPR() && ControleICMSPR().GetGeraSiscred();
-    const bool eCredAc = ControleICMSSP().EhOptanteICMSSP() && ControleICMSSP().GetRegimeApuracaoECredAc() == 1;
-    const bool refRS = f.estado == QLatin1String("RS") && modelo == QLatin1String("55") && ControleICMSRS().GetApuraREF();
+    const bool eCredAc =
+        ControleICMSSP().EhOptanteICMSSP() && ControleICMSSP().GetRegimeApuracaoECredAc() == 1;
+    const bool refRS =
+        f.estado == QLatin1String("RS") && modelo == QLatin1String("55") && ControleICMSRS().GetApuraREF();
     const bool desde2010 = data >= QDate(2010, 1, 1);
 
     struct Detalhe {
@@ -186,7 +200,8 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
     };
     const Detalhe detalhes[] = {
         {"TVorbDMLctoFisSaiDetPessoaCupom", "TVorbDMLctoFisSaiDetPessoaCupom", cupomPessoa},
-        {"TVorbDMLctoFisSaiComplReducaoZ", "TVorbDMLctoFisSaiComplReducaoZ", cupomPessoa && modelo != QLatin1String("65")},
+        {"TVorbDMLctoFisSaiComplReducaoZ", "TVorbDMLctoFisSaiComplReducaoZ",
+         cupomPessoa && modelo != QLatin1String("65")},
         {"TVorbDMLctoFisSaiCFOPICMSMG", "TVorbDMLctoFisSaiCFOPICMSMG", f.detalheMG},
         {"TVorbDMLctoFisSaiSisCred", "TVorbDMLctoFisSaiSisCred", sisCred},
         {"TVorbDMLctoFisSaiISS", nullptr, !web && Visual()},
@@ -194,12 +209,14 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
         {"TVorbDMLctoFisSaiProduto", "TVorbDMLctoFisSaiProdutoCloud", f.detalheItem},
         {"TVorbDMLctoFisSaiPISCOFINS", "TVorbDMLctoFisSaiPISCOFINSCloud", f.pisCofinsOutros},
         {"TVorbDMLctoFisSaiSubTribut", "TVorbDMLctoFisSaiSubTribut", f.subTribut},
-        {"TVorbDMLctoFisSaiDIFAL", "TVorbDMLctoFisSaiDIFAL", f.difal && modeloEntre(modelo, {"55", "57", "67"})},
+        {"TVorbDMLctoFisSaiDIFAL", "TVorbDMLctoFisSaiDIFAL",
+         f.difal && modeloEntre(modelo, {"55", "57", "67"})},
         {"TVorbDMLctoFisSaiFunrural", "TVorbDMLctoFisSaiFunruralCloud", f.funrural},
         {"TVorbDMLctoFisSaiConFrete", "TVorbDMLctoFisSaiConFrete", conFrete},
         {"TVorbDMLctoFisSaiDetMunicipioOrigem", "TVorbDMLctoFisSaiDetMunicipioOrigem", municipioOrigem},
         {"TVorbDMLctoFisSaiSPEDC113", "TVorbDMLctoFisSaiSPEDC113",
-         sped && f.devolucaoC113 && ControleSPEDFis().GetGeraC113() && modeloEntre(modelo, {"1", "1B", "04", "55"})},
+         sped && f.devolucaoC113 && ControleSPEDFis().GetGeraC113() &&
+             modeloEntre(modelo, {"1", "1B", "04", "55"})},
         {"TVorbDMLctoFisSaiSPEDC160", "TVorbDMLctoFisSaiSPEDC160",
          sped && FNumeroReducaoZ <= 0 && ControleSPEDFis().GetGeraC160() && modeloEntre(modelo, {"1", "4"})},
         {"TVorbDMLctoFisSaiSPEDC165", "TVorbDMLctoFisSaiSPEDC165",
@@ -213,10 +230,13 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
              (modeloEntre(modelo, {"7", "8", "8B", "9", "10", "11", "26"}) ||
               (data > QDate(2024, 12, 31) && modelo == QLatin1String("57") &&
                QList<int>{5, 6}.contains(doc.FieldByName(u"TIPOCTE").AsInteger())))},
-        {"TVorbDMLctoFisSaiSpedD500", "TVorbDMLctoFisSaiSPEDD500", sped && modeloEntre(modelo, {"21", "22", "62"})},
-        {"TVorbDMLctoFisSaiProdutoSPEDD510", "TVorbDMLctoFisSaiProdutoSPEDD510", sped && modeloEntre(modelo, {"21", "22", "62"})},
+        {"TVorbDMLctoFisSaiSpedD500", "TVorbDMLctoFisSaiSPEDD500",
+         sped && modeloEntre(modelo, {"21", "22", "62"})},
+        {"TVorbDMLctoFisSaiProdutoSPEDD510", "TVorbDMLctoFisSaiProdutoSPEDD510",
+         sped && modeloEntre(modelo, {"21", "22", "62"})},
         {"TVorbDMLctoFisSaiSPEDC191", "TVorbDMLctoFisSaiSPEDC191",
-         sped && ControleSPEDFis().GetGeraC191() && modeloEntre(modelo, {"55", "62"}) && data >= QDate(2019, 1, 1)},
+         sped && ControleSPEDFis().GetGeraC191() && modeloEntre(modelo, {"55", "62"}) &&
+             data >= QDate(2019, 1, 1)},
         {"TVorbDMLctoFisSaiProdutoICMSMono", "TVorbDMLctoFisSaiProdutoICMSMono", f.icmsMonofasico},
         {"TVorbDMLctoFisSaiNFG", "TVorbDMLctoFisSaiNFG", nfg},
         {"TVorbDMLctoFisSaiExport", "TVorbDMLctoFisSaiExport", exportacao},
@@ -242,8 +262,9 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
     const QString cnpjEstab = PegarInscrFedEstab();
     const QString cnpjPessoa =
         EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"), QStringLiteral("INSCRFEDERAL")).toString();
-    const bool transferencia = ControleEstab().AsBoolean(empresa, estab, QStringLiteral("UtilizaTransfFilial")) &&
-                               !cnpjEstab.isEmpty() && cnpjEstab.left(10) == cnpjPessoa.left(10);
+    const bool transferencia =
+        ControleEstab().AsBoolean(empresa, estab, QStringLiteral("UtilizaTransfFilial")) &&
+        !cnpjEstab.isEmpty() && cnpjEstab.left(10) == cnpjPessoa.left(10);
     FAbrirTelasCloud.insert(QStringLiteral("TVorbDPTransfFilial"), transferencia);
     if (transferencia && !web) FDetalhesDocumento << QStringLiteral("TVorbDPTransfFilial");
 }

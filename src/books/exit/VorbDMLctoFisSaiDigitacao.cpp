@@ -69,10 +69,12 @@ void municipioSetText(TnField& field, const QString& texto, const TnField& estad
     const QVariant achado = TnDMSQLDataSet::PegarValorCampo(
         QStringLiteral("MUNICIPIO"), QStringLiteral("MIN(CODIGOMUNIC)"),
         Nutil::ValorParaSQL(QStringLiteral("SIGLAESTADO"), QStringLiteral("="), estado.Value()) +
-            QStringLiteral(" and upper(NOMEMUNIC) like ") + Nutil::ValorParaSQL(t.toUpper() + QLatin1Char('%')));
+            QStringLiteral(" and upper(NOMEMUNIC) like ") +
+            Nutil::ValorParaSQL(t.toUpper() + QLatin1Char('%')));
     if (achado.isNull())
-        throw EnField(field.FieldName(),
-                      QString::fromUtf8("Município \"%1\" não encontrado no estado %2.").arg(t, estado.AsString()));
+        throw EnField(
+            field.FieldName(),
+            QString::fromUtf8("Município \"%1\" não encontrado no estado %2.").arg(t, estado.AsString()));
     field.SetAsInteger(achado.toInt());
 }
 }  // namespace
@@ -100,7 +102,8 @@ void TVorbDMLctoFisSai::RegistrarHandlersDigitacao() {
         {"nClientDataSetCONTRIBUINTEDefIntEnter", &M::nClientDataSetCONTRIBUINTEDefIntEnter},
         {"nClientDataSetCDMODELOChange", &M::nClientDataSetCDMODELOChange},
         {"nClientDataSetCDMODELODefIntChange", &M::nClientDataSetCDMODELODefIntChange},
-        {"nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter", &M::nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter},
+        {"nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter",
+         &M::nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter},
         {"nClientDataSetCODIGOTIPODCTOSINTEGRAChange", &M::nClientDataSetCODIGOTIPODCTOSINTEGRAChange},
         {"nClientDataSetSIGLAESTADOORIGEMDefIntChange", &M::nClientDataSetSIGLAESTADOORIGEMDefIntChange},
         {"nClientDataSetSIGLAESTADODESTINODefIntChange", &M::nClientDataSetSIGLAESTADODESTINODefIntChange},
@@ -116,7 +119,8 @@ void TVorbDMLctoFisSai::RegistrarHandlersDigitacao() {
 void TVorbDMLctoFisSai::nClientDataSetCHAVELCTOFISSAISetText(TnField& field, const QString& texto) {
     TnClientDataSet& cds = field.DataSet();
     if (GetFormInsercao() && texto != field.AsString()) {
-        Ndialogs::nShowMessage(QString::fromUtf8("Não é permitido incluir o Número do Lançamento manualmente!"));
+        Ndialogs::nShowMessage(
+            QString::fromUtf8("Não é permitido incluir o Número do Lançamento manualmente!"));
         Abort();
     }
     if (!(Visual() && cds.State() == dsEdit)) {
@@ -163,7 +167,8 @@ void TVorbDMLctoFisSai::nClientDataSetNUMERONFFINALDefIntEnter(TnField& field) {
 // An empty date takes the first day of the selected period.
 void TVorbDMLctoFisSai::nClientDataSetDATALCTOFISDefIntEnter(TnField& field) {
     if (!IsCalcular() || !field.IsNull()) return;
-    if (const TnParamSelecao* inicio = nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL")))
+    if (const TnParamSelecao* inicio =
+            nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL")))
         field.SetValue(inicio->AsDate());
 }
 
@@ -185,10 +190,9 @@ void TVorbDMLctoFisSai::nClientDataSetVALORCONTABILDefIntExit(TnField&) {
 // What the grid's ICMS lines leave beyond the IPI base, whatever the establishment's IPI status.
 void TVorbDMLctoFisSai::nClientDataSetVALORIPIDefIntEnter(TnField& field) {
     if (!IsCalcular() || !field.IsNull()) return;
-    const double resto =
-        Nutil::RoundValor(PegarDMLctoFisImposto().TotalValorContabilICMS() -
-                              field.DataSet().FieldByName(u"BASECALCULOIPI").AsFloat(),
-                          2);
+    const double resto = Nutil::RoundValor(PegarDMLctoFisImposto().TotalValorContabilICMS() -
+                                               field.DataSet().FieldByName(u"BASECALCULOIPI").AsFloat(),
+                                           2);
     field.SetAsFloat(resto < 0 ? 0 : resto);
 }
 
@@ -205,17 +209,20 @@ QString TVorbDMLctoFisSai::ExibirDadosPessoa() {
     const TnField& pessoa = nClientDataSet().FieldByName(u"CODIGOPESSOA");
     if (pessoa.IsNull()) return FDadosPessoa;
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select p.NOMEPESSOA, p.INSCRFEDERAL, p.SIGLAESTADO, m.NOMEMUNIC, p.PRODUTRURAL, p.INSCRESTAD, "
-                       "p.INSCRPROD from PESSOA p left join MUNICIPIO m on m.SIGLAESTADO = p.SIGLAESTADO and "
-                       "m.CODIGOMUNIC = p.CODIGOMUNIC where p.CODIGOPESSOA = :pPessoa"),
+        QStringLiteral(
+            "select p.NOMEPESSOA, p.INSCRFEDERAL, p.SIGLAESTADO, m.NOMEMUNIC, p.PRODUTRURAL, p.INSCRESTAD, "
+            "p.INSCRPROD from PESSOA p left join MUNICIPIO m on m.SIGLAESTADO = p.SIGLAESTADO and "
+            "m.CODIGOMUNIC = p.CODIGOMUNIC where p.CODIGOPESSOA = :pPessoa"),
         {pessoa.Value()});
     if (!cursor->next()) return FDadosPessoa;
-    const auto texto = [&cursor](int i) { return cursor->value(i).isNull() ? QString() : cursor->value(i).toString(); };
+    const auto texto = [&cursor](int i) {
+        return cursor->value(i).isNull() ? QString() : cursor->value(i).toString();
+    };
     const QString separador = QStringLiteral("  |  ");
     const QString municipio = texto(3).isEmpty() ? QString::fromUtf8("Não Informado") : texto(3);
     const QString produtor = texto(4).isEmpty() ? QStringLiteral("0") : texto(4);
-    FDadosPessoa = texto(0) + separador + texto(1) + separador + texto(2) + separador + municipio + separador +
-                   (produtor == QLatin1String("0") ? texto(5) : texto(6));
+    FDadosPessoa = texto(0) + separador + texto(1) + separador + texto(2) + separador + municipio +
+                   separador + (produtor == QLatin1String("0") ? texto(5) : texto(6));
     return FDadosPessoa;
 }
 
@@ -235,8 +242,10 @@ void TVorbDMLctoFisSai::SetarContribuinte() {
     TnField& contribuinte = nClientDataSet().FieldByName(u"CONTRIBUINTE");
     contribuinte.SetAsString(QStringLiteral("0"));
     const QVariantList registro =
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"), QStringLiteral("INSCRESTAD;TIPOINSCR")).toList();
-    const QString inscricao = registro.size() == 2 && !registro[0].isNull() ? registro[0].toString() : QString();
+        EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"), QStringLiteral("INSCRESTAD;TIPOINSCR"))
+            .toList();
+    const QString inscricao =
+        registro.size() == 2 && !registro[0].isNull() ? registro[0].toString() : QString();
     const QString tipo = registro.size() == 2 && !registro[1].isNull() ? registro[1].toString() : QString();
     const QString flag = GetContribuinte();
     if (flag == QLatin1String("1") || flag == QLatin1String("0"))
@@ -301,12 +310,12 @@ void TVorbDMLctoFisSai::nClientDataSetCODIGOMUNICDESTINOSetText(TnField& field, 
 
 QString TVorbDMLctoFisSai::PegarInscrFedEstab() {
     const TnClientDataSet& cds = nClientDataSet();
-    const QString chave =
-        cds.FieldByName(u"CODIGOEMPRESA").AsString() + QLatin1Char(';') + cds.FieldByName(u"CODIGOESTAB").AsString();
+    const QString chave = cds.FieldByName(u"CODIGOEMPRESA").AsString() + QLatin1Char(';') +
+                          cds.FieldByName(u"CODIGOESTAB").AsString();
     if (chave == FChaveInscrFedEstab) return FInscrFedEstab;
-    FInscrFedEstab =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("INSCRFEDERAL"), condicaoEstab(cds))
-            .toString();
+    FInscrFedEstab = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("INSCRFEDERAL"),
+                                                     condicaoEstab(cds))
+                         .toString();
     FChaveInscrFedEstab = chave;
     return FInscrFedEstab;
 }
@@ -322,9 +331,9 @@ DadosChaveAcesso dadosChave(TVorbDMLctoFisSai& livro) {
     const TnClientDataSet& cds = livro.nClientDataSet();
     DadosChaveAcesso dados;
     dados.cnpj = livro.PegarInscrFedEstab();
-    dados.uf =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"), condicaoEstab(cds))
-            .toString();
+    dados.uf = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
+                                               condicaoEstab(cds))
+                   .toString();
     dados.emissao = cds.FieldByName(u"DATALCTOFIS").AsDate();
     dados.modelo = livro.PegarModeloDocumento();
     dados.serie = cds.FieldByName(u"SERIENF").AsString();
@@ -362,16 +371,18 @@ bool TVorbDMLctoFisSai::ValidarChaveAcesso(bool gerarErro) {
         return false;
     }
     if (!Ndmdireitousuario_u::nDMDireitoUsuario().TemDireito(QStringLiteral("DireitoLctoSemChaveAcesso")))
-        throw EnField(campo.FieldName(),
-                      mensagem + QString::fromUtf8(
-                                     " Usuário sem permissão para gravar lançamentos com chave de acesso inválida"));
+        throw EnField(
+            campo.FieldName(),
+            mensagem + QString::fromUtf8(
+                           " Usuário sem permissão para gravar lançamentos com chave de acesso inválida"));
     return false;
 }
 
 void TVorbDMLctoFisSai::nClientDataSetCHAVENFESAIREFDefIntExit(TnField& field) {
     const QString chave = field.AsString().trimmed();
     if (!chave.isEmpty()) {
-        if (!ValidarChaveNFe(chave) && field.DataSet().FieldByName(u"CDMODELO").AsString() != QLatin1String("59"))
+        if (!ValidarChaveNFe(chave) &&
+            field.DataSet().FieldByName(u"CDMODELO").AsString() != QLatin1String("59"))
             avisar(chaveInvalida());
     } else if (editando(field.DataSet()) && !field.IsNull()) {
         field.Clear();

@@ -57,7 +57,8 @@ void TVorbDMLctoFisSai::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     if (!numeroLivre(dataSet.FieldByName(u"CDMODELO").AsString()))
         for (const char* campo : {"NUMERONF", "NUMERONFFINAL"})
             if (dataSet.FieldByName(QLatin1String(campo)).AsString().size() > 9)
-                throw EnField(QLatin1String(campo), texto("O número da Documento Fiscal deve conter até 9 caracteres."));
+                throw EnField(QLatin1String(campo),
+                              texto("O número da Documento Fiscal deve conter até 9 caracteres."));
     if (TnField& tipo = dataSet.FieldByName(u"CODIGOTIPODCTOSINTEGRA"); tipo.IsNull()) tipo.SetAsInteger(1);
     FGravandoInsercao = dataSet.State() == dsInsert;
     Gravando([&] { ConfigurarAutoValor(dataSet); });
@@ -86,11 +87,13 @@ void TVorbDMLctoFisSai::ValidarDado() {
                                           cds.FieldByName(u"DATALCTOFIS").AsDate());
     // The IPI columns are never stored null.
     for (const char* campo : {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI"})
-        if (cds.FieldByName(QLatin1String(campo)).IsNull()) cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+        if (cds.FieldByName(QLatin1String(campo)).IsNull())
+            cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
     // A SPED filer types the model: the SINTEGRA type is the model's (66 stays as typed).
     if (EhOperanteSPED()) {
         TnField& tipo = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA");
-        const QString equivalente = TVorbFuncoes::PegarSintegraEquiModelo(cds.FieldByName(u"CDMODELO").AsString());
+        const QString equivalente =
+            TVorbFuncoes::PegarSintegraEquiModelo(cds.FieldByName(u"CDMODELO").AsString());
         if (tipo.AsString() != QLatin1String("66") && tipo.AsString() != equivalente) {
             if (equivalente.isEmpty())
                 tipo.Clear();
@@ -100,9 +103,11 @@ void TVorbDMLctoFisSai::ValidarDado() {
     }
     if (TnField& situacao = cds.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
     // A single document is a range of one.
-    if (TnField& final = cds.FieldByName(u"NUMERONFFINAL"); final.IsNull() && !cds.FieldByName(u"NUMERONF").IsNull())
+    if (TnField& final = cds.FieldByName(u"NUMERONFFINAL");
+        final.IsNull() && !cds.FieldByName(u"NUMERONF").IsNull())
         final.SetAsLargeInt(cds.FieldByName(u"NUMERONF").AsLargeInt());
-    if (TnField& origem = cds.FieldByName(u"SIGLAESTADOORIGEM"); origem.IsNull() && EdRequiredField(origem.FieldName())) {
+    if (TnField& origem = cds.FieldByName(u"SIGLAESTADOORIGEM");
+        origem.IsNull() && EdRequiredField(origem.FieldName())) {
         const QVariant estado = TnDMSQLDataSet::PegarValorCampo(
             QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
             Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
@@ -128,11 +133,12 @@ void TVorbDMLctoFisSai::ValidarDado() {
                                 "30/06/2012!"));
         if (Visual() && TemDMLctoFisImposto()) PegarDMLctoFisImposto().nClientDataSet().Last();
         if (cds.FieldByName(u"CDSITUACAO").AsInteger() == 99 &&
-            EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString() !=
-                QLatin1String("PE"))
-            throw EnField(QStringLiteral("CDSITUACAO"),
-                          texto("Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve "
-                                "ser utilizada somente para Empresas do Estado de Pernambuco..."));
+            EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO"))
+                    .toString() != QLatin1String("PE"))
+            throw EnField(
+                QStringLiteral("CDSITUACAO"),
+                texto("Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve "
+                      "ser utilizada somente para Empresas do Estado de Pernambuco..."));
         ValidarChaveAcesso(true);
         ChecarFilialSCP();
     }
@@ -164,8 +170,10 @@ void TVorbDMLctoFisSai::validarCabecalho() {
     }
     const QDate lancamento = cds.FieldByName(u"DATALCTOFIS").AsDate();
     if (VerificaSelecaoManual().isEmpty() && !Importacao() && Visual()) {
-        const TnParamSelecao* inicio = nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"));
-        const TnParamSelecao* fim = nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MENORIGUAL"));
+        const TnParamSelecao* inicio =
+            nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"));
+        const TnParamSelecao* fim =
+            nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MENORIGUAL"));
         if (inicio && fim && (lancamento < inicio->AsDate() || lancamento > fim->AsDate()))
             throw EnField(QStringLiteral("DATALCTOFIS"),
                           texto("A data de lançamento está fora do período selecionado, para selecionar novo "
@@ -185,14 +193,16 @@ void TVorbDMLctoFisSai::validarCabecalho() {
         throw EnField(QStringLiteral("NUMERONFFINAL"),
                       texto("O número final do documento não deve ser menor que o inicial!"));
     if (cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger() != 60 && UsaAIDF())
-        if (const QString motivo = ValidarAIDF(); !motivo.isEmpty()) throw EnField(QStringLiteral("NUMERONF"), motivo);
+        if (const QString motivo = ValidarAIDF(); !motivo.isEmpty())
+            throw EnField(QStringLiteral("NUMERONF"), motivo);
 
     if (!Importacao() && !web && Visual() && !cupom) {
         TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
         if (diferenteDeZero(grade.TotalValorContabil() - cds.FieldByName(u"VALORCONTABIL").AsFloat()) &&
-            Ndialogs::nMessageDlg(texto("O valor contábil do Documento Fiscal é diferente que o total de lançamentos "
-                                        "de ICMS e/ou ISS. Confirma os valores?"),
-                                  Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao()) != 0) {
+            Ndialogs::nMessageDlg(
+                texto("O valor contábil do Documento Fiscal é diferente que o total de lançamentos "
+                      "de ICMS e/ou ISS. Confirma os valores?"),
+                Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao()) != 0) {
             EdFocusedField(QStringLiteral("VALORCONTABIL"));
             Abort();
         }
@@ -204,16 +214,17 @@ void TVorbDMLctoFisSai::validarCabecalho() {
                           grade.ClassName());
         }
     }
-    if (web && !Importacao() && TnConfig::GetHabilitarUsabilidadeLancamentos() && cds.FindField(u"SEQUENCIALCFOP")) {
+    if (web && !Importacao() && TnConfig::GetHabilitarUsabilidadeLancamentos() &&
+        cds.FindField(u"SEQUENCIALCFOP")) {
         const int sequencial = cds.FieldByName(u"SEQUENCIALCFOP").AsInteger();
         const bool temLinhas =
             sequencial < 1
-                ? TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISSAICFOP"), QStringLiteral("CODIGOCFOP"),
-                                                   condicaoDocumento(cds))
+                ? TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISSAICFOP"),
+                                                   QStringLiteral("CODIGOCFOP"), condicaoDocumento(cds))
                 : TnDMSQLDataSet::PegarTemRegistro(
                       QStringLiteral("LCTOFISSAICFOPTEMP"), QStringLiteral("CODIGOCFOP"),
-                      condicaoDocumento(cds) + QStringLiteral(" and SEQUENCIAL = ") + Nutil::ValorParaSQL(sequencial) +
-                          QStringLiteral(" and REGEXCLUIDO = 0"));
+                      condicaoDocumento(cds) + QStringLiteral(" and SEQUENCIAL = ") +
+                          Nutil::ValorParaSQL(sequencial) + QStringLiteral(" and REGEXCLUIDO = 0"));
         if (!temLinhas) throw EnField(QStringLiteral("CODIGOCFOP"), semLinhas);
     }
 
@@ -223,9 +234,10 @@ void TVorbDMLctoFisSai::validarCabecalho() {
         EsquemaRegistrado().definicao(QStringLiteral("LCTOFISSAIECF")) &&
         TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISSAIECF"), QStringLiteral("CODIGOEMPRESA"),
                                          condicaoDocumento(cds)))
-        throw EnField(QStringLiteral("CODIGOTIPODCTOSINTEGRA"),
-                      texto("Cupom fiscal não pode ser alterado por este cadastro. Utilize o cadastro de ECFs "
-                            "correspondente."));
+        throw EnField(
+            QStringLiteral("CODIGOTIPODCTOSINTEGRA"),
+            texto("Cupom fiscal não pode ser alterado por este cadastro. Utilize o cadastro de ECFs "
+                  "correspondente."));
     // So is the date of a coupon of a Reducao Z.
     const TnField& data = cds.FieldByName(u"DATALCTOFIS");
     if (VerificaSelecaoManual().isEmpty() && !GetFormInsercao() && cds.State() == dsEdit &&
@@ -238,16 +250,18 @@ void TVorbDMLctoFisSai::validarCabecalho() {
                 QStringLiteral(" and ") +
                 Nutil::ValorParaSQL(QStringLiteral("CODIGOREDUCAOZ"), QStringLiteral("="),
                                     cds.FieldByName(u"CODIGOREDUCAOZ").Value())))
-        throw EnField(QStringLiteral("CODIGOTIPODCTOSINTEGRA"),
-                      texto("Data do Cupom fiscal não pode ser alterado por este cadastro. Utilize o cadastro da "
-                            "Redução Z correspondente."));
+        throw EnField(
+            QStringLiteral("CODIGOTIPODCTOSINTEGRA"),
+            texto("Data do Cupom fiscal não pode ser alterado por este cadastro. Utilize o cadastro da "
+                  "Redução Z correspondente."));
 }
 
 void TVorbDMLctoFisSai::VerificarDuplicacaoNF(bool perguntar) {
     TnClientDataSet& cds = nClientDataSet();
     if (cds.State() != dsEdit && cds.State() != dsInsert) return;
     QStringList termos;
-    for (const char* campo : {"CODIGOEMPRESA", "CODIGOESTAB", "NUMERONF", "ESPECIENF", "SERIENF", "SUBSERIENF"})
+    for (const char* campo :
+         {"CODIGOEMPRESA", "CODIGOESTAB", "NUMERONF", "ESPECIENF", "SERIENF", "SUBSERIENF"})
         termos << Nutil::ValorParaSQL(QLatin1String(campo), QStringLiteral("="),
                                       cds.FieldByName(QLatin1String(campo)).Value());
     const QVariant outra = TnDMSQLDataSet::PegarValorCampo(
@@ -256,12 +270,11 @@ void TVorbDMLctoFisSai::VerificarDuplicacaoNF(bool perguntar) {
             Nutil::ValorParaSQL(cds.FieldByName(u"CHAVELCTOFISSAI").Value()));
     if (outra.isNull()) return;
     if (!perguntar) {
-        Ndialogs::nMessageDlg(QStringLiteral("Documento duplicado (Número %1, Espécie %2, Série %3, Subsérie %4)")
-                                  .arg(cds.FieldByName(u"NUMERONF").AsString(),
-                                       cds.FieldByName(u"ESPECIENF").AsString(),
-                                       cds.FieldByName(u"SERIENF").AsString(),
-                                       cds.FieldByName(u"SUBSERIENF").AsString()),
-                              Ndialogs::TipoDialogo::Aviso, {QStringLiteral("OK")});
+        Ndialogs::nMessageDlg(
+            QStringLiteral("Documento duplicado (Número %1, Espécie %2, Série %3, Subsérie %4)")
+                .arg(cds.FieldByName(u"NUMERONF").AsString(), cds.FieldByName(u"ESPECIENF").AsString(),
+                     cds.FieldByName(u"SERIENF").AsString(), cds.FieldByName(u"SUBSERIENF").AsString()),
+            Ndialogs::TipoDialogo::Aviso, {QStringLiteral("OK")});
         return;
     }
     ConfirmarDocumentoRepetido(outra);
@@ -284,7 +297,8 @@ void TVorbDMLctoFisSai::ChecarCancelamento() {
             ZerarValoresDocumento();
             if (!Nutil::EhHttpExe())
                 ZerarLinhasImposto(true);
-            else if (cds.State() == dsEdit && !PegarDMLctoFisImposto().nClientDataSet().FieldByName(campoCFOPGrade()).IsNull())
+            else if (cds.State() == dsEdit &&
+                     !PegarDMLctoFisImposto().nClientDataSet().FieldByName(campoCFOPGrade()).IsNull())
                 ZerarLinhasImposto(true);
         }
     }
@@ -301,14 +315,15 @@ bool TVorbDMLctoFisSai::UsaAIDF() {
 // The authorisations of the document's establishment, read again when the establishment changes.
 void TVorbDMLctoFisSai::carregarAIDF() {
     const TnClientDataSet& cds = nClientDataSet();
-    const QString chave =
-        cds.FieldByName(u"CODIGOEMPRESA").AsString() + QLatin1Char(';') + cds.FieldByName(u"CODIGOESTAB").AsString();
+    const QString chave = cds.FieldByName(u"CODIGOEMPRESA").AsString() + QLatin1Char(';') +
+                          cds.FieldByName(u"CODIGOESTAB").AsString();
     if (chave == FChaveAIDF) return;
     FAIDF.clear();
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select NUMEROINICIALDOCFISCAL, NUMEROFINALDOCFISCAL, CODIGOTIPODCTOSINTEGRA, "
-                       "ESPECIEDOCFISCAL, SERIEDOCFISCAL, SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL from AIDF "
-                       "where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab order by NUMEROINICIALDOCFISCAL"),
+        QStringLiteral(
+            "select NUMEROINICIALDOCFISCAL, NUMEROFINALDOCFISCAL, CODIGOTIPODCTOSINTEGRA, "
+            "ESPECIEDOCFISCAL, SERIEDOCFISCAL, SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL from AIDF "
+            "where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab order by NUMEROINICIALDOCFISCAL"),
         {cds.FieldByName(u"CODIGOEMPRESA").Value(), cds.FieldByName(u"CODIGOESTAB").Value()});
     const auto textoDe = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     while (cursor->next())
@@ -335,7 +350,8 @@ void TVorbDMLctoFisSai::SugerirAIDF(bool sintegra) {
     }
     for (const auto& [campo, valor] : {std::pair{"ESPECIENF", a.especie}, std::pair{"SERIENF", a.serie},
                                        std::pair{"SUBSERIENF", a.subserie}})
-        if (TnField& f = cds.FieldByName(QLatin1String(campo)); f.IsNull() && !valor.isEmpty()) f.SetAsString(valor);
+        if (TnField& f = cds.FieldByName(QLatin1String(campo)); f.IsNull() && !valor.isEmpty())
+            f.SetAsString(valor);
 }
 
 QString TVorbDMLctoFisSai::ValidarAIDF() {
@@ -347,26 +363,31 @@ QString TVorbDMLctoFisSai::ValidarAIDF() {
     for (const AIDF& a : FAIDF) {
         if (a.inicial > numero || a.final < numero) continue;
         cobre = true;
-        if (a.especie != cds.FieldByName(u"ESPECIENF").AsString() || a.serie != cds.FieldByName(u"SERIENF").AsString() ||
+        if (a.especie != cds.FieldByName(u"ESPECIENF").AsString() ||
+            a.serie != cds.FieldByName(u"SERIENF").AsString() ||
             a.subserie != cds.FieldByName(u"SUBSERIENF").AsString())
             continue;
         if (cds.FieldByName(u"DATALCTOFIS").AsDate() < a.inicioUso)
-            return texto("A Data de Emissão deve ser maior ou igual a data de utilização da autorização (AIDF/AUPD) "
-                         "para emissão de documento fiscais.");
+            return texto(
+                "A Data de Emissão deve ser maior ou igual a data de utilização da autorização (AIDF/AUPD) "
+                "para emissão de documento fiscais.");
         return QString();
     }
     if (!cobre)
-        return texto("Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais que "
-                     "compreendam o número desta NF.");
-    return texto("Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais com esta "
-                 "Espécie/Série/Subsérie.");
+        return texto(
+            "Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais que "
+            "compreendam o número desta NF.");
+    return texto(
+        "Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais com esta "
+        "Espécie/Série/Subsérie.");
 }
 
 // ---- SCP branch ----
 
 int TVorbDMLctoFisSai::PegarEstabSelecionado() {
-    const QString valor = Nutil::EhHttpExe() ? QString::number(GetCodigoEstabSelecao())
-                                             : Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstabAtiva"));
+    const QString valor = Nutil::EhHttpExe()
+                              ? QString::number(GetCodigoEstabSelecao())
+                              : Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstabAtiva"));
     bool numero = false;
     const int estab = valor.trimmed().toInt(&numero);
     return numero ? estab : 0;
@@ -375,9 +396,10 @@ int TVorbDMLctoFisSai::PegarEstabSelecionado() {
 void TVorbDMLctoFisSai::ChecarFilialSCP() {
     const TnField& scp = nClientDataSet().FieldByName(u"CODIGOESTABSCP");
     if (scp.AsInteger() == PegarEstabSelecionado())
-        throw EnField(QStringLiteral("CODIGOESTABSCP"),
-                      texto("Atenção: O estabelecimento informado no campo Filial SCP não pode ser o mesmo da "
-                            "Filial selecionada."));
+        throw EnField(
+            QStringLiteral("CODIGOESTABSCP"),
+            texto("Atenção: O estabelecimento informado no campo Filial SCP não pode ser o mesmo da "
+                  "Filial selecionada."));
 }
 
 // ---- Import ----
@@ -402,8 +424,9 @@ bool TVorbDMLctoFisSai::ValidarImportacao(TnItemImportacao* sender) {
                texto(" | Nro. ") + campo(4) + texto(" | Esp. ") + campo(5) + texto(" | Ser. ") + campo(6) +
                texto(" | Sub. ") + campo(7);
     };
-    if (!RelatarDuplicidadesImportacao(sender, consulta, {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport},
-                                       mensagem, QStringLiteral("duplSaida")))
+    if (!RelatarDuplicidadesImportacao(sender, consulta,
+                                       {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport}, mensagem,
+                                       QStringLiteral("duplSaida")))
         resultado = false;
     return resultado;
 }

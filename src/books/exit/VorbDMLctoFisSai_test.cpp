@@ -19,7 +19,8 @@ class LivroSaida : public LctoFisTeste {
         LctoFisTeste::SetUp();
         selecionarMarco2024();
         natureza({.cfop = 5102});
-        nDMConexao().ExecuteCommand(QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
         AtualizarConfiguracaoEstabFis(empresa, estab);
     }
     TVorbDMLctoFisSai& livro() {
@@ -63,22 +64,28 @@ class LivroSaida : public LctoFisTeste {
         return gravado(QStringLiteral("LCTOFISSAI"), QLatin1String(nome),
                        QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = %1").arg(chave));
     }
-    static int documentos() { return quantos(QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI")); }
+    static int documentos() {
+        return quantos(QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI"));
+    }
 };
 
 TEST_F(LivroSaida, DescriptionsClassOperationsAndMenuAction) {
-    for (const char* classe : {"TVorbDMLctoFisSai", "TVorbDCLctoFisSai", "TVorbDMLctoFisSaiCFOP", "TVorbDCLctoFisSaiCFOP"}) {
+    for (const char* classe :
+         {"TVorbDMLctoFisSai", "TVorbDCLctoFisSai", "TVorbDMLctoFisSaiCFOP", "TVorbDCLctoFisSaiCFOP"}) {
         const DescricaoModulo* descricao = DescricoesRegistradas().procurar(QLatin1String(classe));
         ASSERT_NE(descricao, nullptr) << classe;
-        EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()).join(QLatin1Char('\n')).toStdString(), "") << classe;
+        EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()).join(QLatin1Char('\n')).toStdString(), "")
+            << classe;
     }
     const DescricaoModulo* saidas = DescricoesRegistradas().procurar(QStringLiteral("TVorbDMLctoFisSai"));
     EXPECT_EQ(saidas->campos().size(), 66u);
     EXPECT_EQ(saidas->campos().at(5).nome(), QStringLiteral("NUMERONFFINAL"));
-    EXPECT_EQ(saidas->procurarCampo(QStringLiteral("CODIGOPESSOA"))->definicao().DisplayLabel(), QStringLiteral("Cliente"));
+    EXPECT_EQ(saidas->procurarCampo(QStringLiteral("CODIGOPESSOA"))->definicao().DisplayLabel(),
+              QStringLiteral("Cliente"));
     EXPECT_EQ(saidas->procurarCampo(QStringLiteral("CHAVELCTOFISSAI"))->definicao().NomeSequence(),
               QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"));
-    EXPECT_EQ(Nutilform::ChavePrimaria(QStringLiteral("TVorbDMLctoFisSai")).toStdString(), "CODIGOEMPRESA;CHAVELCTOFISSAI");
+    EXPECT_EQ(Nutilform::ChavePrimaria(QStringLiteral("TVorbDMLctoFisSai")).toStdString(),
+              "CODIGOEMPRESA;CHAVELCTOFISSAI");
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
     const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisSai"));
@@ -104,7 +111,8 @@ TEST_F(LivroSaida, AnExitIsStoredWithItsNumberRangeAndItsTaxLines) {
     cds.Post();
     EXPECT_EQ(coluna(6, "NUMERONFFINAL").toLongLong(), 105);
     EXPECT_EQ(coluna(6, "CONTRIBUINTE"), QVariant(QStringLiteral("0")));
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISSAICFOP"), QStringLiteral("CODIGOCFOP;VALORCONTABILIMPOSTO;DATALCTOFIS"),
+    EXPECT_EQ(gravado(QStringLiteral("LCTOFISSAICFOP"),
+                      QStringLiteral("CODIGOCFOP;VALORCONTABILIMPOSTO;DATALCTOFIS"),
                       QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = 6"))
                   .toList()
                   .value(0)
@@ -113,7 +121,8 @@ TEST_F(LivroSaida, AnExitIsStoredWithItsNumberRangeAndItsTaxLines) {
     EXPECT_EQ(saidas.UltimoNumeroNF(), 105);
 
     // Table changed behind the book: the counter is the book's own.
-    nDMConexao().ExecuteCommand(QStringLiteral("update LCTOFISSAI set NUMERONFFINAL = 500 where CHAVELCTOFISSAI = 5"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update LCTOFISSAI set NUMERONFFINAL = 500 where CHAVELCTOFISSAI = 5"));
     novo(saidas);
     EXPECT_EQ(cds.FieldByName(u"NUMERONF").AsLargeInt(), 106);
     EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), 7);
@@ -162,7 +171,8 @@ TEST_F(LivroSaida, AChangeOfModelClearsTheKeysTheModelHasNot) {
         bool chaveNFSe;
         bool sat;
     };
-    for (const Caso& c : {Caso{"01", false, false, false}, Caso{"59", true, false, true}, Caso{"99", true, true, false}}) {
+    for (const Caso& c :
+         {Caso{"01", false, false, false}, Caso{"59", true, false, true}, Caso{"99", true, true, false}}) {
         SCOPED_TRACE(c.modelo);
         TVorbDMLctoFisSai& saidas = livro();
         TnClientDataSet& cds = novo(saidas);
@@ -182,11 +192,12 @@ TEST_F(LivroSaida, AChangeOfModelClearsTheKeysTheModelHasNot) {
 }
 
 TEST_F(LivroSaida, AWrongExitIsRefusedOnTheFieldToCorrect) {
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into LCTOFISSAIREDUCAOZ (CODIGOEMPRESA, CODIGOREDUCAOZ, CODIGOESTAB, CODIGOIMPRESSORAFISCAL, "
-                       "DATALCTOFIS, CONTADORREDUCAOZ, CONTADORREINICIOOPERACAO, DATAHORALCTOREDZ, ORIGEMDADO) values (1, 7, 1, "
-                       "1, :d, 1, 1, :h, 2)"),
-        {QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 2), QTime(20, 0))});
+    nDMConexao().ExecuteCommand(QStringLiteral("insert into LCTOFISSAIREDUCAOZ (CODIGOEMPRESA, "
+                                               "CODIGOREDUCAOZ, CODIGOESTAB, CODIGOIMPRESSORAFISCAL, "
+                                               "DATALCTOFIS, CONTADORREDUCAOZ, CONTADORREINICIOOPERACAO, "
+                                               "DATAHORALCTOREDZ, ORIGEMDADO) values (1, 7, 1, "
+                                               "1, :d, 1, 1, :h, 2)"),
+                                {QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 2), QTime(20, 0))});
     struct Caso {
         const char* nome;
         std::function<void(TVorbDMLctoFisSai&)> errar;
@@ -194,16 +205,20 @@ TEST_F(LivroSaida, AWrongExitIsRefusedOnTheFieldToCorrect) {
         QString mensagem;
     };
     const auto valor = [](const char* campo, const QVariant& v) {
-        return [campo, v](TVorbDMLctoFisSai& livro) { livro.nClientDataSet().FieldByName(QLatin1String(campo)).SetValue(v); };
+        return [campo, v](TVorbDMLctoFisSai& livro) {
+            livro.nClientDataSet().FieldByName(QLatin1String(campo)).SetValue(v);
+        };
     };
     const std::vector<Caso> casos = {
         {"number zero", valor("NUMERONF", 0), QStringLiteral("NUMERONF"),
          QString::fromUtf8("O número do documento deve ser maior que zero!")},
         {"final below initial", valor("NUMERONFFINAL", 0), QStringLiteral("NUMERONFFINAL"),
          QString::fromUtf8("O número final do documento não deve ser menor que o inicial!")},
-        {"ten-digit final number", valor("NUMERONFFINAL", Q_INT64_C(1234567890)), QStringLiteral("NUMERONFFINAL"),
+        {"ten-digit final number", valor("NUMERONFFINAL", Q_INT64_C(1234567890)),
+         QStringLiteral("NUMERONFFINAL"),
          QString::fromUtf8("O número da Documento Fiscal deve conter até 9 caracteres.")},
-        {"no tax line", [](TVorbDMLctoFisSai& livro) { livro.LimparLctoFisCFOP(); }, QStringLiteral("CodigoCFOP"),
+        {"no tax line", [](TVorbDMLctoFisSai& livro) { livro.LimparLctoFisCFOP(); },
+         QStringLiteral("CodigoCFOP"),
          QString::fromUtf8("É obrigatório detalhar ao menos um tipo de imposto.")},
         {"SCP branch is the selected one",
          [](TVorbDMLctoFisSai& livro) {
@@ -238,8 +253,9 @@ TEST_F(LivroSaida, AWrongExitIsRefusedOnTheFieldToCorrect) {
     cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 11));
     const Erro erro = erroDe([&] { cds.Post(); });
     EXPECT_EQ(erro.campo, QStringLiteral("CODIGOTIPODCTOSINTEGRA"));
-    EXPECT_EQ(erro.mensagem, QString::fromUtf8("Data do Cupom fiscal não pode ser alterado por este cadastro. "
-                                               "Utilize o cadastro da Redução Z correspondente."));
+    EXPECT_EQ(erro.mensagem,
+              QString::fromUtf8("Data do Cupom fiscal não pode ser alterado por este cadastro. "
+                                "Utilize o cadastro da Redução Z correspondente."));
     cds.Cancel();
 }
 
@@ -249,16 +265,20 @@ TEST_F(LivroSaida, PrintingAuthorisationsGuardTheNumbers) {
     nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USACONTROLEAIDF = '1'"));
     AtualizarConfiguracaoEstabFis(empresa, estab);
     inserirMunicipio(QStringLiteral("SC"), 1, QStringLiteral("Florianópolis"));
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into GRAFICA (CODIGOGRAFICA, NOMEGRAFICA, INSCRFEDERAL, SIGLAESTADO, CODIGOMUNIC) values (1, 'G', "
-        "'11.222.333/0001-81', 'SC', 1)"));
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into TIPODCTOSINTEGRA (CODIGOTIPODCTOSINTEGRA, DESCRTIPODCTOSINTEGRA) values (1, 'Nota Fiscal')"));
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into AIDF (CODIGOEMPRESA, CODIGOESTAB, ESPECIEDOCFISCAL, SERIEDOCFISCAL, SUBSERIEINTERNO, "
-                       "SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL, NUMEROAIDF, NUMEROINICIALDOCFISCAL, "
-                       "NUMEROFINALDOCFISCAL, CODIGOGRAFICA, CODIGOTIPODCTOSINTEGRA) values (1, 1, 'NF', '1', '00', "
-                       "null, :d, 'A1', 100, 200, 1, 1)"),
+        QStringLiteral("insert into GRAFICA (CODIGOGRAFICA, NOMEGRAFICA, INSCRFEDERAL, SIGLAESTADO, "
+                       "CODIGOMUNIC) values (1, 'G', "
+                       "'11.222.333/0001-81', 'SC', 1)"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into TIPODCTOSINTEGRA (CODIGOTIPODCTOSINTEGRA, DESCRTIPODCTOSINTEGRA) values "
+                       "(1, 'Nota Fiscal')"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral(
+            "insert into AIDF (CODIGOEMPRESA, CODIGOESTAB, ESPECIEDOCFISCAL, SERIEDOCFISCAL, "
+            "SUBSERIEINTERNO, "
+            "SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL, NUMEROAIDF, NUMEROINICIALDOCFISCAL, "
+            "NUMEROFINALDOCFISCAL, CODIGOGRAFICA, CODIGOTIPODCTOSINTEGRA) values (1, 1, 'NF', '1', '00', "
+            "null, :d, 'A1', 100, 200, 1, 1)"),
         {QDate(2024, 3, 10)});
     struct Caso {
         qint64 numero;
@@ -268,13 +288,15 @@ TEST_F(LivroSaida, PrintingAuthorisationsGuardTheNumbers) {
     };
     const Caso casos[] = {
         {300, "1", QDate(2024, 3, 10),
-         "Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais que compreendam o "
+         "Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais que compreendam "
+         "o "
          "número desta NF."},
         {150, "2", QDate(2024, 3, 10),
          "Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais com esta "
          "Espécie/Série/Subsérie."},
         {150, "1", QDate(2024, 3, 9),
-         "A Data de Emissão deve ser maior ou igual a data de utilização da autorização (AIDF/AUPD) para emissão "
+         "A Data de Emissão deve ser maior ou igual a data de utilização da autorização (AIDF/AUPD) para "
+         "emissão "
          "de documento fiscais."},
         {150, "1", QDate(2024, 3, 10), ""},
     };
@@ -316,8 +338,8 @@ TEST_F(LivroSaida, PrintingAuthorisationsGuardTheNumbers) {
 // Two exits of one establishment with the same number, species and series are repeated,
 // whatever their customers.
 TEST_F(LivroSaida, ARepeatedNumberIsOneDocumentWhateverTheCustomer) {
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
     TVorbDMLctoFisSai& saidas = livro();
     TnClientDataSet& cds = novo(saidas);
     cds.Post();
@@ -335,25 +357,28 @@ TEST_F(LivroSaida, ARepeatedNumberIsOneDocumentWhateverTheCustomer) {
 // After the provider stores a change: the customer reaches the document's duplicatas, the date
 // the rows that hang on it.
 TEST_F(LivroSaida, ChangesOfCustomerAndDateReachTheDuplicatas) {
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
     TVorbDMLctoFisSai& saidas = livro();
     TnClientDataSet& cds = novo(saidas);
     cds.Post();
     const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into DUPLICATASAI (CODIGOEMPRESA, CODIGOESTAB, CHAVEDUPLICATASAI, CODIGOPESSOA, "
-                       "CHAVELCTOFISSAI, NUMERODUPLICATASAI, DATALCTOFIS) values (1, 1, 1, 1, :c, "
-                       "'1', :d)"),
+        QStringLiteral(
+            "insert into DUPLICATASAI (CODIGOEMPRESA, CODIGOESTAB, CHAVEDUPLICATASAI, CODIGOPESSOA, "
+            "CHAVELCTOFISSAI, NUMERODUPLICATASAI, DATALCTOFIS) values (1, 1, 1, 1, :c, "
+            "'1', :d)"),
         {chave, QDate(2024, 3, 10)});
     cds.Edit();
     cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
     cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 12));
     cds.Post();
-    EXPECT_EQ(gravado(QStringLiteral("DUPLICATASAI"), QStringLiteral("CODIGOPESSOA"), QStringLiteral("CHAVEDUPLICATASAI = 1"))
+    EXPECT_EQ(gravado(QStringLiteral("DUPLICATASAI"), QStringLiteral("CODIGOPESSOA"),
+                      QStringLiteral("CHAVEDUPLICATASAI = 1"))
                   .toInt(),
               2);
-    EXPECT_EQ(gravado(QStringLiteral("DUPLICATASAI"), QStringLiteral("DATALCTOFIS"), QStringLiteral("CHAVEDUPLICATASAI = 1"))
+    EXPECT_EQ(gravado(QStringLiteral("DUPLICATASAI"), QStringLiteral("DATALCTOFIS"),
+                      QStringLiteral("CHAVEDUPLICATASAI = 1"))
                   .toDate(),
               QDate(2024, 3, 12));
 }
@@ -361,14 +386,15 @@ TEST_F(LivroSaida, ChangesOfCustomerAndDateReachTheDuplicatas) {
 // What a stored exit asks for follows its CFOPs, model and state.
 TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
     operanteSPED();
-    nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set DETALHARDUPLICATA = '1' where CODIGOCFOP = 5102"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update CFOP set DETALHARDUPLICATA = '1' where CODIGOCFOP = 5102"));
     TVorbDMLctoFisSai& saidas = livro();
     TnClientDataSet& cds = novo(saidas);
     cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("02"));
     cds.Post();
     EXPECT_EQ(saidas.DetalhesDocumento(),
-              (QStringList{"TVorbDMLctoFisSaiDetPessoaCupom", "TVorbDMLctoFisSaiComplReducaoZ", "TVorbDMLctoFisSaiISS",
-                           "TVorbDMDuplicataSai"}));
+              (QStringList{"TVorbDMLctoFisSaiDetPessoaCupom", "TVorbDMLctoFisSaiComplReducaoZ",
+                           "TVorbDMLctoFisSaiISS", "TVorbDMDuplicataSai"}));
     // The cancelled document asks for no duplicatas.
     cds.Edit();
     cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
@@ -376,7 +402,8 @@ TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
     respostas.responder(QStringLiteral("Sim"), QStringLiteral("Cancelado"));
     cds.Post();
     EXPECT_FALSE(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMDuplicataSai")));
-    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CANCELADA"), QVariant(QStringLiteral("1")));
+    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CANCELADA"),
+              QVariant(QStringLiteral("1")));
 }
 
 }  // namespace

@@ -106,8 +106,9 @@ TEST_F(TelaSaidas, AnExitTypedOnTheScreenTakesTheNextNumberAndIsStoredWithItsTax
     EXPECT_TRUE(tela.grab().save(pasta + QStringLiteral("/lancamento-saidas.png")));
 
     ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
-    const auto documento = nDMConexao().ExecuteQuery(QStringLiteral(
-        "select CHAVELCTOFISSAI, NUMERONF, NUMERONFFINAL, VALORCONTABIL from LCTOFISSAI where CHAVELCTOFISSAI <> 1"));
+    const auto documento =
+        nDMConexao().ExecuteQuery(QStringLiteral("select CHAVELCTOFISSAI, NUMERONF, NUMERONFFINAL, "
+                                                 "VALORCONTABIL from LCTOFISSAI where CHAVELCTOFISSAI <> 1"));
     ASSERT_TRUE(documento->next());
     EXPECT_EQ(documento->value(0).toLongLong(), 2);
     EXPECT_EQ(documento->value(1).toLongLong(), 42);
