@@ -159,7 +159,7 @@ void TVorbDMLctoFisEnt::AtualizarTabelasDependentes(const QStringList& tabelas, 
 
 void TVorbDMLctoFisEnt::CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave) {
     TVorbDMLctoFisLivro::CancelarRegistrosFilhos(Vorbsfuncoes_u::GetListaTabelasDependentesEntrada(),
-                                                 tabelasMantidasNoCancelamento(), empresa, chave);
+                                                 tabelasMantidasNoCancelamento(), empresa, chave, false);
 }
 
 // The withheld-taxes row follows its document's header and the nature that withholds.

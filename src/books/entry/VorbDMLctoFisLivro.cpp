@@ -444,7 +444,8 @@ void TVorbDMLctoFisLivro::AtualizarTabelasDependentes(
 }
 
 void TVorbDMLctoFisLivro::CancelarRegistrosFilhos(const QStringList& tabelas, const QStringList& mantidas,
-                                                  const QVariant& empresa, const QVariant& chave) {
+                                                  const QVariant& empresa, const QVariant& chave,
+                                                  bool soDocumento) {
     const QString condicao = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
                              QStringLiteral(" AND ") + GetFieldNameChaveLctoFis() + QStringLiteral(" = ") +
                              Nutil::ValorParaSQL(chave);
@@ -453,7 +454,10 @@ void TVorbDMLctoFisLivro::CancelarRegistrosFilhos(const QStringList& tabelas, co
         try {
             nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") +
                                         condicao);
-            Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + tabela, QString(), condicao);
+            if (soDocumento)
+                Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + tabela, QString(), condicao);
+            else
+                Nutildb::AtualizarDM(QStringLiteral("TVorbDM") + tabela, QString(), 0);
         } catch (const EnError& erro) {
             throw EnError(QStringLiteral("Erro ao cancelar registros filhos da tabela ") + tabela +
                           QStringLiteral(": ") + erro.message());

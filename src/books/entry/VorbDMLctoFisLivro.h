@@ -119,9 +119,9 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
                                      const QStringList& foraDaMudanca,
                                      const std::function<bool(const QString&)>& moverNaManutencao);
     // A cancelled document loses the rows of its dependent tables, but for those of `mantidas`;
-    // the open modules of each table read its rows again.
+    // the open modules of each table read again the document's rows (`soDocumento`) or all.
     void CancelarRegistrosFilhos(const QStringList& tabelas, const QStringList& mantidas,
-                                 const QVariant& empresa, const QVariant& chave);
+                                 const QVariant& empresa, const QVariant& chave, bool soDocumento);
 
     // Runs `acao` as part of storing the document (FEstaGravando on meanwhile).
     void Gravando(const std::function<void()>& acao);

@@ -593,7 +593,8 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
     if (ManutencaoTela())
         FNotaCancelada = PegarValorDelta(deltaDS, u"CANCELADA").toString() == QLatin1String("1");
     const QStringList dependentes = Vorbsfuncoes_u::GetListaTabelasDependentesSaida();
-    if (FNotaCancelada) CancelarRegistrosFilhos(dependentes, tabelasMantidasNoCancelamento(), empresa, chave);
+    if (FNotaCancelada)
+        CancelarRegistrosFilhos(dependentes, tabelasMantidasNoCancelamento(), empresa, chave, true);
     const QString condicao = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
                              QStringLiteral(" and CHAVELCTOFISSAI = ") + Nutil::ValorParaSQL(chave);
     if (deltaDS.FieldByName(u"DATALCTOFIS").Changed() || deltaDS.FieldByName(u"CODIGOESTAB").Changed()) {

@@ -162,6 +162,30 @@ TEST_F(LivroSaida, TheCustomersContributorFlag) {
     }
 }
 
+// Typed from a Reducao Z, every stored row belongs to it; the book is told when the last coupon of
+// the batch is stored.
+TEST_F(LivroSaida, ABatchTypedFromAReducaoZ) {
+    TVorbDMLctoFisSai& saidas = livro();
+    saidas.SetNumeroReducaoZ(57);
+    saidas.SetCupomFinal(2);
+    int fechou = 0;
+    saidas.SetFecharTela([&fechou] { ++fechou; });
+    TnClientDataSet& cds = novo(saidas);
+    cds.FieldByName(u"CODIGOREDUCAOZ").SetAsInteger(3);
+    cds.Post();
+    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CODIGOREDUCAOZ").toInt(), 57);
+    EXPECT_EQ(fechou, 0);
+    novo(saidas);
+    EXPECT_EQ(cds.FieldByName(u"NUMERONF").AsLargeInt(), 2);
+    cds.Post();
+    EXPECT_EQ(fechou, 1);
+    saidas.SetNumeroReducaoZ(0);
+    novo(saidas);
+    cds.FieldByName(u"CODIGOREDUCAOZ").SetAsInteger(3);
+    cds.Post();
+    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CODIGOREDUCAOZ").toInt(), 3);
+}
+
 // A change of model on a SPED filer's document drops the keys the new model has not.
 TEST_F(LivroSaida, AChangeOfModelClearsTheKeysTheModelHasNot) {
     operanteSPED();
