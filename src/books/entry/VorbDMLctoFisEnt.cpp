@@ -444,6 +444,7 @@ void nomearHandlersDigitacao(DescricaoModulo& d) {
         {"CODIGOHISTFIS", "OnSetText", "nClientDataSetCODIGOHISTFISSetText"},
         {"CODIGOHISTFIS", "Definicao.OnEnter", "nClientDataSetCODIGOHISTFISDefIntEnter"},
         {"CODIGOHISTFIS", "Definicao.OnExit", "nClientDataSetCODIGOHISTFISDefIntExit"},
+        {"COMPLHIST", "Definicao.OnEnter", "nClientDataSetCOMPLHISTDefIntEnter"},
         {"CHAVENFEENT", "Definicao.OnEnter", "nClientDataSetCHAVENFEENTDefIntEnter"},
         {"CHAVENFEENT", "Definicao.OnExit", "nClientDataSetCHAVENFEENTDefIntExit"},
         {"CHAVENFEENTREF", "Definicao.OnExit", "nClientDataSetCHAVENFEENTREFDefIntExit"},
@@ -672,9 +673,6 @@ QDate TVorbDMLctoFisEnt::GetDataFinalSelecao() {
 }
 
 void TVorbDMLctoFisEnt::AoGravarLinhaImposto(TVorbDMLctoFisImposto& linha) {
-    SetSugestoesCFOP(linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoHistFis")),
-                     linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoTipoDctoSintegra")),
-                     linha.CarregarCfgCFOPString(QStringLiteral("CfgCDMODELO")));
     // The document's fields follow the lines' CFOPs (IPI, FunRural, transport).
     if (FManutencao || linha.ManutencaoCFOP()) return;
     FPodeSetarFocoPessoa = false;

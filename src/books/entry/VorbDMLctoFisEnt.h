@@ -172,34 +172,23 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     void nClientDataSetDATALCTOFISDefIntEnter(TnField& field);
     void nClientDatasetDATAENTRADADefIntEnter(TnField& field);
     void nClientDataSetVALORCONTABILChange(TnField& field);
-    void nClientDataSetBASECALCULOIPIDefIntEnter(TnField& field);
-    void nClientDataSetBASECALCULOIPIDefIntExit(TnField& field);
     void nClientDataSetVALORIPIDefIntEnter(TnField& field);
-    void nClientDataSetISENTASIPIDefIntEnter(TnField& field);
-    void nClientDataSetOUTRASIPIDefIntEnter(TnField& field);
     void nClientDataSetBASECALCULOFUNRURALDefIntEnter(TnField& field);
     void nClientDataSetBASECALCULOFUNRURALDefIntExit(TnField& field);
     void nClientDataSetBASECALCULOFUNRURALChange(TnField& field);
     void nClientDataSetALIQFUNRURALChange(TnField& field);
     void nClientDataSetVALORFUNRURALDefIntEnter(TnField& field);
     void nClientDataSetCODIGOPESSOAChange(TnField& field);
-    void nClientDataSetCDMODELODefIntEnter(TnField& field);
     void nClientDataSetCDMODELOChange(TnField& field);
     void nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter(TnField& field);
     void nClientDataSetCODIGOTIPODCTOSINTEGRAChange(TnField& field);
-    void nClientDataSetCODIGOHISTFISDefIntEnter(TnField& field);
     void nClientDataSetCHAVENFEENTDefIntEnter(TnField& field);
     void nClientDataSetCHAVENFEENTDefIntExit(TnField& field);
     void nClientDataSetCHAVENFEENTREFDefIntExit(TnField& field);
     void nClientDatasetCHAVENFSEENTDefIntExit(TnField& field);
     void nClientDataSetVALORCONTABILDefIntExit(TnField& field);
-    void nClientDataSetCODIGOHISTFISSetText(TnField& field, const QString& texto);
-    void nClientDataSetCODIGOHISTFISDefIntExit(TnField& field);
     void nClientDataSetSIGLAESTADOORIGEMDefIntChange(TnField& field);
     void nClientDataSetSIGLAESTADODESTINODefIntChange(TnField& field);
-    // What the CFOP configuration suggests for the next history, SINTEGRA type and SPED model
-    // entered empty (0 / empty: nothing); set as grid lines are stored, cleared by each insert.
-    void SetSugestoesCFOP(int codigoHist, int codigoTipoDctoSintegra, const QString& cdModeloSPED);
     // CNPJ of the document's establishment, read once per company and establishment.
     QString PegarInscrFedEstab();
     // The model the document declares: CDMODELO for a SPED filer, the SINTEGRA type otherwise.
@@ -212,10 +201,6 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     bool ChaveAcessoPertenceDocumento();
 
   private:
-    double TotalIPIRestante(double jaDistribuido);
-    int FCodigoHist = 0;
-    int FCodigoTipoDctoSintegra = 0;
-    QString FCDModeloSPED;
     QString FInscrFedEstab;
     QString FChaveInscrFedEstab;
 

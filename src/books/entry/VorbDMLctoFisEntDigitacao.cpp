@@ -35,12 +35,11 @@ bool contem(std::initializer_list<const char*> lista, const QString& valor) {
 }  // namespace
 
 void TVorbDMLctoFisEnt::RegistrarHandlersDigitacao() {
+    RegistrarHandlersLivro();
     using M = TVorbDMLctoFisEnt;
     RegistrarHandler(QStringLiteral("nClientDataSetNUMERONFSetText"), &M::nClientDataSetNUMERONFSetText);
     RegistrarHandler(QStringLiteral("nClientDataSetCHAVELCTOFISENTSetText"),
                      &M::nClientDataSetCHAVELCTOFISENTSetText);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOHISTFISSetText"),
-                     &M::nClientDataSetCODIGOHISTFISSetText);
     const std::pair<const char*, void (M::*)(TnField&)> campos[] = {
         {"nClientDataSetDATALCTOFISDefIntEnter", &M::nClientDataSetDATALCTOFISDefIntEnter},
         {"nClientDataSetDATALCTOFISDefIntExit", &M::nClientDataSetDATALCTOFISDefIntExit},
@@ -48,26 +47,19 @@ void TVorbDMLctoFisEnt::RegistrarHandlersDigitacao() {
         {"nClientDatasetDATAENTRADADefIntEnter", &M::nClientDatasetDATAENTRADADefIntEnter},
         {"nClientDataSetVALORCONTABILChange", &M::nClientDataSetVALORCONTABILChange},
         {"nClientDataSetVALORCONTABILDefIntExit", &M::nClientDataSetVALORCONTABILDefIntExit},
-        {"nClientDataSetCODIGOHISTFISDefIntExit", &M::nClientDataSetCODIGOHISTFISDefIntExit},
         {"nClientDataSetSIGLAESTADOORIGEMDefIntChange", &M::nClientDataSetSIGLAESTADOORIGEMDefIntChange},
         {"nClientDataSetSIGLAESTADODESTINODefIntChange", &M::nClientDataSetSIGLAESTADODESTINODefIntChange},
-        {"nClientDataSetBASECALCULOIPIDefIntEnter", &M::nClientDataSetBASECALCULOIPIDefIntEnter},
-        {"nClientDataSetBASECALCULOIPIDefIntExit", &M::nClientDataSetBASECALCULOIPIDefIntExit},
         {"nClientDataSetVALORIPIDefIntEnter", &M::nClientDataSetVALORIPIDefIntEnter},
-        {"nClientDataSetISENTASIPIDefIntEnter", &M::nClientDataSetISENTASIPIDefIntEnter},
-        {"nClientDataSetOUTRASIPIDefIntEnter", &M::nClientDataSetOUTRASIPIDefIntEnter},
         {"nClientDataSetBASECALCULOFUNRURALDefIntEnter", &M::nClientDataSetBASECALCULOFUNRURALDefIntEnter},
         {"nClientDataSetBASECALCULOFUNRURALDefIntExit", &M::nClientDataSetBASECALCULOFUNRURALDefIntExit},
         {"nClientDataSetBASECALCULOFUNRURALChange", &M::nClientDataSetBASECALCULOFUNRURALChange},
         {"nClientDataSetALIQFUNRURALChange", &M::nClientDataSetALIQFUNRURALChange},
         {"nClientDataSetVALORFUNRURALDefIntEnter", &M::nClientDataSetVALORFUNRURALDefIntEnter},
         {"nClientDataSetCODIGOPESSOAChange", &M::nClientDataSetCODIGOPESSOAChange},
-        {"nClientDataSetCDMODELODefIntEnter", &M::nClientDataSetCDMODELODefIntEnter},
         {"nClientDataSetCDMODELOChange", &M::nClientDataSetCDMODELOChange},
         {"nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter",
          &M::nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter},
         {"nClientDataSetCODIGOTIPODCTOSINTEGRAChange", &M::nClientDataSetCODIGOTIPODCTOSINTEGRAChange},
-        {"nClientDataSetCODIGOHISTFISDefIntEnter", &M::nClientDataSetCODIGOHISTFISDefIntEnter},
         {"nClientDataSetCHAVENFEENTDefIntEnter", &M::nClientDataSetCHAVENFEENTDefIntEnter},
         {"nClientDataSetCHAVENFEENTDefIntExit", &M::nClientDataSetCHAVENFEENTDefIntExit},
         {"nClientDataSetCHAVENFEENTREFDefIntExit", &M::nClientDataSetCHAVENFEENTREFDefIntExit},
@@ -121,13 +113,6 @@ void TVorbDMLctoFisEnt::nClientDataSetCDMODELODefIntChange(TnField&) {
     ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
 }
 
-void TVorbDMLctoFisEnt::SetSugestoesCFOP(int codigoHist, int codigoTipoDctoSintegra,
-                                         const QString& cdModeloSPED) {
-    FCodigoHist = codigoHist;
-    FCodigoTipoDctoSintegra = codigoTipoDctoSintegra;
-    FCDModeloSPED = cdModeloSPED;
-}
-
 void TVorbDMLctoFisEnt::nClientDataSetNUMERONFSetText(TnField& field, const QString& texto) {
     const QString numero = QString(texto).remove(QLatin1Char('.'));
     if (numero.isEmpty())
@@ -161,95 +146,13 @@ void TVorbDMLctoFisEnt::nClientDataSetVALORCONTABILDefIntExit(TnField&) {
     VerificarDuplicacaoNF(false);
 }
 
-// ---- IPI: the document's ICMS total split into base, tax, exempt and other ----
-
-double TVorbDMLctoFisEnt::TotalIPIRestante(double jaDistribuido) {
-    return Nutil::RoundValor(PegarDMLctoFisImposto().TotalValorContabilICMS() - jaDistribuido, 2);
-}
-
-namespace {
-struct ConfigIPI {
-    QString regra;
-    int destino = 0;
-};
-ConfigIPI configIPI(TVorbDMLctoFisEnt& livro, TVorbDMLctoFisImposto& grade) {
-    const int cfop = grade.CFOPcomIPI();
-    TVorbDMDigitacaoCFOP& cfg = livro.GetDigitacaoCFOP();
-    const int empresa = livro.CodigoEmpresaDocumento();
-    const int estab = livro.CodigoEstabDocumento();
-    return {cfg.AsString(empresa, estab, cfop, QStringLiteral("CfgRegraBaseIPI")),
-            cfg.AsInteger(empresa, estab, cfop, QStringLiteral("CfgDestinoDifIPI"))};
-}
-double valor(const TnClientDataSet& cds, const char* campo) {
-    return Nutil::RoundValor(cds.FieldByName(QLatin1String(campo)).AsFloat(), 2);
-}
-}  // namespace
-
-void TVorbDMLctoFisEnt::nClientDataSetBASECALCULOIPIDefIntEnter(TnField& field) {
-    if (!IsCalcular() || !field.IsNull()) return;
-    TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
-    const ConfigIPI cfg = configIPI(*this, grade);
-    if (!cfg.regra.isEmpty())
-        field.SetAsFloat(std::max(0.0, Nutil::RoundValor(grade.ExecutarFormula(cfg.regra), 2)));
-    else if (valor(nClientDataSet(), "VALORCONTABIL") > 0)
-        field.SetAsFloat(std::max(0.0, Nutil::RoundValor(grade.TotalValorContabilIPI(), 2)));
-    SelecionarConteudo(field.FieldName());
-}
-
-// A rule "0" (no IPI base) routes the whole value to the configured destination.
-void TVorbDMLctoFisEnt::nClientDataSetBASECALCULOIPIDefIntExit(TnField& field) {
-    if (field.IsNull()) return;
-    const ConfigIPI cfg = configIPI(*this, PegarDMLctoFisImposto());
-    if (cfg.regra != QLatin1String("0") || (cfg.destino != 1 && cfg.destino != 2)) return;
-    TnClientDataSet& cds = nClientDataSet();
-    const char* zerado = cfg.destino == 1 ? "OUTRASIPI" : "ISENTASIPI";
-    for (const char* campo : {"VALORIPI", zerado})
-        if (TnField& f = cds.FieldByName(QLatin1String(campo)); f.IsNull()) f.SetAsFloat(0);
-    EdFocusedField(cfg.destino == 1 ? QStringLiteral("ISENTASIPI") : QStringLiteral("OUTRASIPI"));
-}
+// ---- IPI: the tax of an IPI-optant establishment ----
 
 void TVorbDMLctoFisEnt::nClientDataSetVALORIPIDefIntEnter(TnField& field) {
     if (!IsCalcular() || !field.IsNull()) return;
-    field.SetAsFloat(OptanteIPI() ? std::max(0.0, TotalIPIRestante(valor(nClientDataSet(), "BASECALCULOIPI")))
-                                  : 0);
+    const double base = Nutil::RoundValor(nClientDataSet().FieldByName(u"BASECALCULOIPI").AsFloat(), 2);
+    field.SetAsFloat(OptanteIPI() ? std::max(0.0, TotalIPIRestante(base)) : 0);
     SelecionarConteudo(field.FieldName());
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetISENTASIPIDefIntEnter(TnField& field) {
-    if (!IsCalcular() || !field.IsNull()) return;
-    TnClientDataSet& cds = nClientDataSet();
-    const double resto = TotalIPIRestante(valor(cds, "BASECALCULOIPI") + valor(cds, "VALORIPI"));
-    const ConfigIPI cfg = configIPI(*this, PegarDMLctoFisImposto());
-    TnField& outras = cds.FieldByName(u"OUTRASIPI");
-    if (resto <= 0) {
-        field.SetAsFloat(0);
-        EdFocusedField(outras.FieldName());
-    } else if (cfg.destino == 1) {
-        outras.SetAsFloat(0);
-        field.SetAsFloat(resto);
-        if (cfg.regra != QLatin1String("0")) EdFocusedField(outras.FieldName());
-    } else if (cfg.destino == 2) {
-        field.SetAsFloat(0);
-        outras.SetAsFloat(resto);
-        EdFocusedField(outras.FieldName());
-    } else {
-        field.SetAsFloat(resto);
-        SelecionarConteudo(field.FieldName());
-    }
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetOUTRASIPIDefIntEnter(TnField& field) {
-    if (!IsCalcular() || !field.IsNull()) return;
-    const TnClientDataSet& cds = nClientDataSet();
-    const double resto =
-        TotalIPIRestante(valor(cds, "BASECALCULOIPI") + valor(cds, "VALORIPI") + valor(cds, "ISENTASIPI"));
-    if (resto <= 0) {
-        field.SetAsFloat(0);
-        SelecionarProximoControl(field.FieldName());
-    } else if (configIPI(*this, PegarDMLctoFisImposto()).destino != 1) {
-        field.SetAsFloat(resto);
-        SelecionarConteudo(field.FieldName());
-    }
 }
 
 // ---- Funrural ----
@@ -320,25 +223,8 @@ void TVorbDMLctoFisEnt::nClientDataSetCODIGOPESSOAChange(TnField& field) {
         .SetAsString(fornecedor != PegarInscrFedEstab() ? QStringLiteral("T") : QStringLiteral("P"));
 }
 
-void TVorbDMLctoFisEnt::nClientDataSetCDMODELODefIntEnter(TnField& field) {
-    if (IsSugerir() && field.IsNull() && !FCDModeloSPED.isEmpty()) {
-        field.SetAsString(FCDModeloSPED);
-        SelecionarConteudo(field.FieldName());
-    }
-}
-
 void TVorbDMLctoFisEnt::nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter(TnField& field) {
-    if (IsSugerir() && field.IsNull() && FCodigoTipoDctoSintegra != 0) {
-        field.SetAsInteger(FCodigoTipoDctoSintegra);
-        SelecionarConteudo(field.FieldName());
-    }
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetCODIGOHISTFISDefIntEnter(TnField& field) {
-    if (IsSugerir() && field.IsNull() && FCodigoHist != 0) {
-        field.SetAsInteger(FCodigoHist);
-        SelecionarConteudo(field.FieldName());
-    }
+    SugerirTipoDctoSintegra(field);
 }
 
 namespace {
@@ -355,27 +241,6 @@ bool editando(const TnClientDataSet& cds) {
     return cds.State() == dsEdit || cds.State() == dsInsert;
 }
 }  // namespace
-
-void TVorbDMLctoFisEnt::nClientDataSetCODIGOHISTFISSetText(TnField& field, const QString& texto) {
-    field.SetAsString(texto);
-}
-
-// A history chosen anew replaces the complement with its description, unless the user keeps
-// the complement typed.
-void TVorbDMLctoFisEnt::nClientDataSetCODIGOHISTFISDefIntExit(TnField& field) {
-    TnClientDataSet& cds = field.DataSet();
-    if (!editando(cds) || ManutencaoTela() || field.AsString().isEmpty()) return;
-    const TnField& chave = cds.FieldByName(u"CHAVELCTOFISENT");
-    if (!field.Changed() && !chave.Changed() && cds.State() == dsEdit) return;
-    TnField& complemento = cds.FieldByName(u"COMPLHIST");
-    if (!complemento.AsString().isEmpty() &&
-        Ndialogs::nMessageDlg(
-            QStringLiteral("Deseja atualizar o '") + complemento.DisplayLabel() + QStringLiteral("' ?"),
-            TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
-        return;
-    complemento.SetAsString(
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOHISTFIS"), QStringLiteral("DESCRHISTFIS")).toString());
-}
 
 void TVorbDMLctoFisEnt::nClientDataSetSIGLAESTADOORIGEMDefIntChange(TnField& field) {
     ChecarConfigurarCampo(field.FieldName());

@@ -195,7 +195,10 @@ TVorbDMLctoFisImposto& TVorbDMLctoFisLivro::PegarDMLctoFisImposto() {
     grade->Abrir();
     grade->SetPodeRefresh(false);
     grade->SetDataSetMain(&nClientDataSet());
-    grade->SetAoGravarLinha([this](TVorbDMLctoFisImposto& linha) { AoGravarLinhaImposto(linha); });
+    grade->SetAoGravarLinha([this](TVorbDMLctoFisImposto& linha) {
+        GuardarSugestoesCFOP(linha);
+        AoGravarLinhaImposto(linha);
+    });
     FDMLctoFisImposto = grade;
     return *grade;
 }

@@ -83,7 +83,39 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     // The book's code in the conference process ("pOrigemLcto").
     virtual QString OrigemConferencia() const = 0;
 
+    // ---- What both books suggest and derive while a document is typed ----
+    // What the CFOP configuration suggests for the next history, SINTEGRA type and SPED model
+    // entered empty (0 / empty: nothing); set as grid lines are stored, cleared by each insert.
+    void SetSugestoesCFOP(int codigoHist, int codigoTipoDctoSintegra, const QString& cdModeloSPED);
+    // The IPI base from the CFOP's base rule (else the lines' IPI total); a rule "0" routes the
+    // whole value to the configured destination; exempt and other take what is left of the
+    // lines' ICMS total.
+    void nClientDataSetBASECALCULOIPIDefIntEnter(TnField& field);
+    void nClientDataSetBASECALCULOIPIDefIntExit(TnField& field);
+    void nClientDataSetISENTASIPIDefIntEnter(TnField& field);
+    void nClientDataSetOUTRASIPIDefIntEnter(TnField& field);
+    // The history, SPED model and SINTEGRA type the CFOP suggests, into empty fields.
+    void nClientDataSetCODIGOHISTFISDefIntEnter(TnField& field);
+    void nClientDataSetCDMODELODefIntEnter(TnField& field);
+    void nClientDataSetCODIGOHISTFISSetText(TnField& field, const QString& texto);
+    // A history chosen anew replaces the complement with its description, unless the user keeps
+    // the complement typed.
+    void nClientDataSetCODIGOHISTFISDefIntExit(TnField& field);
+    // The complement is typed on after its text (the history's description).
+    void nClientDataSetCOMPLHISTDefIntEnter(TnField& field);
+
   protected:
+    // Binds the handlers above by name.
+    void RegistrarHandlersLivro();
+    void SugerirTipoDctoSintegra(TnField& field);
+    // Keeps what the CFOP of a stored grid line suggests.
+    void GuardarSugestoesCFOP(TVorbDMLctoFisImposto& linha);
+    // The lines' ICMS total less what the IPI fields already took, with 2 decimals.
+    double TotalIPIRestante(double jaDistribuido);
+    int FCodigoHist = 0;
+    int FCodigoTipoDctoSintegra = 0;
+    QString FCDModeloSPED;
+
     // The name the book's own tax grid and CFOP lines are created under.
     QString NomeComponente() const;
     // Automatic values and suggestions are written only while the user types a document.
@@ -91,7 +123,8 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     bool IsSugerir() const;
     // After the document is stored: its grid lines replace its stored CFOP lines.
     void GravarLctoFisCFOP();
-    // Runs after each stored grid line (and while lines are loaded). Default: nothing.
+    // Runs after each stored grid line (and while lines are loaded), once the line's CFOP has
+    // given its suggestions. Default: nothing.
     virtual void AoGravarLinhaImposto(TVorbDMLctoFisImposto& /*grade*/) {}
     // The documents the running import repeated (none outside one), as `consulta` answers them
     // (one row each), reported to the import item with `mensagem` per row; past the limit the

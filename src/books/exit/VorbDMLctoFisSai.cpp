@@ -193,15 +193,24 @@ void nomearHandlersDigitacao(DescricaoModulo& d) {
         {"DATALCTOFIS", "Definicao.OnExit", "nClientDataSetDATALCTOFISDefIntExit"},
         {"VALORCONTABIL", "OnChange", "nClientDataSetVALORCONTABILChange"},
         {"VALORCONTABIL", "Definicao.OnExit", "nClientDataSetVALORCONTABILDefIntExit"},
+        {"BASECALCULOIPI", "Definicao.OnEnter", "nClientDataSetBASECALCULOIPIDefIntEnter"},
+        {"BASECALCULOIPI", "Definicao.OnExit", "nClientDataSetBASECALCULOIPIDefIntExit"},
         {"VALORIPI", "Definicao.OnEnter", "nClientDataSetVALORIPIDefIntEnter"},
+        {"ISENTASIPI", "Definicao.OnEnter", "nClientDataSetISENTASIPIDefIntEnter"},
+        {"OUTRASIPI", "Definicao.OnEnter", "nClientDataSetOUTRASIPIDefIntEnter"},
         {"CODIGOPESSOA", "OnChange", "nClientDataSetCODIGOPESSOAChange"},
         {"CODIGOPESSOA", "Definicao.OnExit", "nClientDataSetCODIGOPESSOADefIntExit"},
         {"CONTRIBUINTE", "Definicao.OnEnter", "nClientDataSetCONTRIBUINTEDefIntEnter"},
+        {"CDMODELO", "Definicao.OnEnter", "nClientDataSetCDMODELODefIntEnter"},
         {"CDMODELO", "OnChange", "nClientDataSetCDMODELOChange"},
         {"CDMODELO", "Definicao.OnChange", "nClientDataSetCDMODELODefIntChange"},
         {"CODIGOTIPODCTOSINTEGRA", "Definicao.OnEnter", "nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter"},
         {"SIGLAESTADOORIGEM", "Definicao.OnChange", "nClientDataSetSIGLAESTADOORIGEMDefIntChange"},
         {"SIGLAESTADODESTINO", "Definicao.OnChange", "nClientDataSetSIGLAESTADODESTINODefIntChange"},
+        {"CODIGOHISTFIS", "OnSetText", "nClientDataSetCODIGOHISTFISSetText"},
+        {"CODIGOHISTFIS", "Definicao.OnEnter", "nClientDataSetCODIGOHISTFISDefIntEnter"},
+        {"CODIGOHISTFIS", "Definicao.OnExit", "nClientDataSetCODIGOHISTFISDefIntExit"},
+        {"COMPLHIST", "Definicao.OnEnter", "nClientDataSetCOMPLHISTDefIntEnter"},
         {"CODIGOMUNICORIGEM", "OnSetText", "nClientDataSetCODIGOMUNICORIGEMSetText"},
         {"CODIGOMUNICDESTINO", "OnSetText", "nClientDataSetCODIGOMUNICDESTINOSetText"},
         {"CHAVENFESAI", "Definicao.OnEnter", "nClientDataSetCHAVENFESAIDefIntEnter"},
@@ -337,6 +346,7 @@ void TVorbDMLctoFisSai::Refresh() {
 void TVorbDMLctoFisSai::LimparChaveConfig() {
     TVorbDMLctoFisLivro::LimparChaveConfig();
     FChaveAIDF.clear();
+    FChaveConfigAnexoRS.clear();
     ControleSPEDFis().LimparChaveConfig();
     if (FDMLctoFisImposto) FDMLctoFisImposto->LimparChaveConfig();
 }
@@ -360,6 +370,8 @@ void TVorbDMLctoFisSai::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {
             dataSet.FieldByName(u"NUMERONF").SetValue(ProximoNumeroNF());
         }
     }
+    // A new document takes no defaults from the lines of the one typed before.
+    SetSugestoesCFOP(0, 0, {});
     FEstaInserindo = false;
     if (!Importacao()) ChecarConfigurarCampo(dataSet);
 }
@@ -456,7 +468,7 @@ void TVorbDMLctoFisSai::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     }
     const bool insercao = FGravandoInsercao;
     FGravandoInsercao = false;
-    DepoisGravar(dataSet);
+    DepoisGravar(dataSet, insercao);
     if (Nutil::EhHttpExe()) return;
     if (insercao && !Importacao() && !ManutencaoTela()) FTeveInsercao = true;
     // The last coupon of a Reducao Z batch is stored: the batch is complete.

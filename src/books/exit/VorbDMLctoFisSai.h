@@ -36,6 +36,8 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     void Refresh() override;
     void LimparChaveConfig() override;
     void ConfigurarAutoValor(const TnSender& sender) override;
+    // The document's number, species, series and values show at their typed widths.
+    void AntesConfigurar(TnFrm* form) override;
     void ConfigurarCampo(const TnSender& sender) override;
     void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
@@ -127,6 +129,17 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     bool ValidarImportacao(TnItemImportacao* sender) override;
     qint64 ChaveImportacao() const { return FCHAVEImport; }
 
+    // ---- The RS annexes ----
+    // After the inherited configuration, the establishment's RS option is read.
+    void ConfigurarTabela() override;
+    // Read once per company and establishment: an establishment of Rio Grande do Sul that opts
+    // for the state's ICMS option in force at the start of the active period files its annexes
+    // when the option's regime is not 1 (AnexoRS), and posts annex V by document when its form
+    // of posting is 1 (LctoAnexo).
+    void CarregarConfigAnexoRS();
+    bool AnexoRS() const { return FAnexoRS; }
+    bool LctoAnexo() const { return FLctoAnexo; }
+
     // ---- After post ----
     // What the last stored document asks for, by class name of the detail record, in the order
     // the screens open them.
@@ -139,13 +152,17 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
 
   private:
     struct Indicadores;
-    void DepoisGravar(TnClientDataSet& dataSet);
+    void DepoisGravar(TnClientDataSet& dataSet, bool insercao);
     void AvaliarLinhaImposto(Indicadores& ind, int codigoCFOP, int tipoImposto);
     void MontarDetalhesDocumento(const Indicadores& ind, const TnClientDataSet& dataSet, bool web);
     void RegistrarPeriodoNotaCancelada(const TnClientDataSet& dataSet);
     void AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updateKind);
     void carregarAIDF();
     void validarCabecalho();
+    // The document's CFOP lets the additional value into the ICMS base (annex base in RS).
+    bool EntraBaseValorAdicional(int empresa, int estab, int cfop) const;
+    // The stored document still has rows of the RS annex (the user is told to remove them).
+    bool VerificarAnexoRSZerado(const QVariant& empresa, const QVariant& chave);
 
     qint64 FProximoNumeroNF = 0;
     bool FIncNumeroNF = false;
@@ -177,6 +194,9 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     };
     QList<AIDF> FAIDF;
     QString FChaveAIDF;
+    bool FAnexoRS = false;
+    bool FLctoAnexo = false;
+    QString FChaveConfigAnexoRS;
 };
 
 // The book's fields, which its lookup twin shares.

@@ -3,8 +3,14 @@
 
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "books/exit/VorbDMLctoFisSai.h"
+#include "framework/core/RunMode.h"
+#include "framework/core/TnConfig.h"
+#include "framework/data/VariaveisExternas.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleEstab.h"
+#include "framework/fiscal/ControleICMSRS.h"
 #include "framework/fiscal/ControleSSIMPLESFederal.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/FuncoesLctoFis.h"
@@ -155,4 +161,61 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
                 cds.FieldByName(u"VERSAONFE").SetAsString(versao);
         }
     }
+}
+
+void TVorbDMLctoFisSai::AntesConfigurar(TnFrm* form) {
+    TVorbDMLctoFisLivro::AntesConfigurar(form);
+    static constexpr std::pair<const char*, int> larguras[] = {
+        {"NUMERONF", 13},   {"NUMERONFFINAL", 13}, {"ESPECIENF", 9},       {"SERIENF", 9},
+        {"SUBSERIENF", 9},  {"VALORCONTABIL", 15}, {"BASECALCULOIPI", 15}, {"VALORIPI", 15},
+        {"ISENTASIPI", 15}, {"OUTRASIPI", 15},
+    };
+    for (const auto& [nome, largura] : larguras) {
+        TnField* field = nClientDataSet().FindField(QLatin1String(nome));
+        if (!field) continue;
+        field->SetDisplayWidth(largura);
+        if (field->Definicao()) field->Definicao()->SetDisplayWidth(largura);
+    }
+}
+
+void TVorbDMLctoFisSai::ConfigurarTabela() {
+    TVorbDMLctoFisLivro::ConfigurarTabela();
+    CarregarConfigAnexoRS();
+}
+
+void TVorbDMLctoFisSai::CarregarConfigAnexoRS() {
+    int empresa = CodigoEmpresaDocumento();
+    int estab = CodigoEstabDocumento();
+    if (empresa == 0) {
+        empresa = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEmpresa")).trimmed().toInt();
+        estab = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstab")).trimmed().toInt();
+    }
+    const QString chave = QStringLiteral("%1;%2").arg(empresa).arg(estab);
+    if (chave == FChaveConfigAnexoRS) return;
+    FAnexoRS = false;
+    FLctoAnexo = false;
+    QString estado;
+    if (Nutil::EhHttpExe() && TnConfig::GetHabilitarUsabilidadeLancamentos() &&
+        nClientDataSet().FindField(u"SEQUENCIALCFOP"))
+        estado = TnDMSQLDataSet::PegarValorCampo(
+                     QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
+                     Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
+                         QStringLiteral(" AND ") +
+                         Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab))
+                     .toString();
+    else
+        estado = ControleEstab().AsString(empresa, estab, QStringLiteral("SIGLAESTADO"));
+    if (estado == QLatin1String("RS")) {
+        TnUtilICMSRS& rs = ControleICMSRS();
+        rs.LimparChaveOld();
+        rs.SetCodigoEmpresa(empresa);
+        rs.SetCodigoEstab(estab);
+        rs.SetDataOpcao(Ntipos::gDataInicialAtivo);
+        if (rs.EhOptanteICMSRS()) {
+            FAnexoRS = rs.GetRegimeApuracao() != 1;
+            FLctoAnexo = rs.GetFormaLctoAnexoV() == QLatin1String("1");
+        }
+        ControleICMSRSDestroy();
+    }
+    FChaveConfigAnexoRS = chave;
 }

@@ -4,10 +4,12 @@
 
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "books/exit/VorbDMLctoFisSai.h"
+#include "framework/app/Ndialogs.h"
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
 #include "framework/core/TnConfig.h"
 #include "framework/data/Nutilform.h"
+#include "framework/db/Esquema.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleEstab.h"
@@ -40,6 +42,7 @@ struct TVorbDMLctoFisSai::Indicadores {
     bool detalheMG = false;
     QString estado;
     int cfopDocumento = 0;
+    bool insercao = false;
 };
 
 namespace {
@@ -107,7 +110,7 @@ void TVorbDMLctoFisSai::AvaliarLinhaImposto(Indicadores& ind, int codigoCFOP, in
     marcar(ind.devolucaoC113, [&] { return ehDevolucaoC113(cfop); });
 }
 
-void TVorbDMLctoFisSai::DepoisGravar(TnClientDataSet& dataSet) {
+void TVorbDMLctoFisSai::DepoisGravar(TnClientDataSet& dataSet, bool insercao) {
     const bool web = Nutil::EhHttpExe();
     if (!web && !(Visual() && !Importacao() && FDMLctoFisImposto && !ManutencaoTela())) return;
     const int empresa = dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger();
@@ -115,6 +118,7 @@ void TVorbDMLctoFisSai::DepoisGravar(TnClientDataSet& dataSet) {
     const QDate data = dataSet.FieldByName(u"DATALCTOFIS").AsDate();
     const QDate fimMes = data.isValid() ? QDate(data.year(), data.month(), data.daysInMonth()) : data;
     Indicadores ind;
+    ind.insercao = insercao;
     ind.estado =
         EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString();
     ControleICMSMG().SetCodigoEmpresa(empresa);
@@ -173,6 +177,7 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
         modeloEntre(modelo, {"8", "8B", "9", "10", "11", "18", "26", "27", "57", "67"});
     const bool municipioOrigem =
         modeloEntre(modelo, {"7", "13", "14", "15", "16", "18", "8", "8B", "9"}) ||
+        (FAnexoRS && QList<int>{5414, 5415, 5904}.contains(cfop4)) ||
         (f.estado == QLatin1String("SP") && modeloEntre(modelo, {"10", "11", "57", "67", "8", "9"}) &&
          ((cfop4 >= 5351 && cfop4 <= 5360) || (cfop4 >= 6351 && cfop4 <= 6360)));
     const bool nfg =
@@ -192,6 +197,19 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
     const bool refRS =
         f.estado == QLatin1String("RS") && modelo == QLatin1String("55") && ControleICMSRS().GetApuraREF();
     const bool desde2010 = data >= QDate(2010, 1, 1);
+    // The RS annex: always for a CFOP whose additional value enters the base; else, for an
+    // establishment that posts annex V by document, when the lines have exempt or other ICMS (an
+    // edited document whose annex rows remain is told to remove them, and the annex opens).
+    if (web) CarregarConfigAnexoRS();
+    const bool anexoRSCFOP = f.cfopDocumento != 0 && f.estado == QLatin1String("RS") &&
+                             EntraBaseValorAdicional(empresa, estab, f.cfopDocumento);
+    bool anexoRSDevido = false;
+    if (FAnexoRS && FLctoAnexo && TemDMLctoFisImposto()) {
+        TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
+        anexoRSDevido = grade.TotalValorIsentasICMS() + grade.TotalValorOutrasICMS() > 0 ||
+                        (!f.insercao && VerificarAnexoRSZerado(doc.FieldByName(u"CODIGOEMPRESA").Value(),
+                                                               doc.FieldByName(u"CHAVELCTOFISSAI").Value()));
+    }
 
     struct Detalhe {
         const char* desktop;
@@ -248,6 +266,7 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
         {"TVorbDMLCTODIMOB", "TVorbDMLCTODIMOB",
          f.dimob && desde2010 && ControleEstab().AsBoolean(empresa, estab, QStringLiteral("UsaDIMOB"))},
         {"TVorbDMLctoFisSaiEcredAc", "TVorbDMLctoFisSaiEcredAc", eCredAc},
+        {"TVorbDMLctoFisSaiAnexoRS", "TVorbDMLctoFisSaiAnexoRS", anexoRSCFOP || anexoRSDevido},
         {"TVorbDMDuplicataSai", "TVorbDMDuplicataSaiDetCloud", f.detalheDuplicata && !cancelada},
         {"THobbDPBaixarPatBem", "THobbDPBaixarPatBem", f.vendaAtivo || f.devolucaoAtivo},
         {"TVorbDPLctoBemVenda", "TVorbDPLctoBemVenda", f.vendaAtivo || f.devolucaoAtivo},
@@ -267,4 +286,30 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
         !cnpjEstab.isEmpty() && cnpjEstab.left(10) == cnpjPessoa.left(10);
     FAbrirTelasCloud.insert(QStringLiteral("TVorbDPTransfFilial"), transferencia);
     if (transferencia && !web) FDetalhesDocumento << QStringLiteral("TVorbDPTransfFilial");
+}
+
+bool TVorbDMLctoFisSai::EntraBaseValorAdicional(int empresa, int estab, int cfop) const {
+    const QVariant entra = TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("CFOP"), QStringLiteral("ENTRABASEVALORADICIONAL"),
+        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
+            QStringLiteral(" and ") +
+            Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab) +
+            QStringLiteral(" and CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop));
+    return !entra.isNull() && entra.toInt() != 0;
+}
+
+// The annex rows belong to the annex's own record; while it is not installed there are none.
+bool TVorbDMLctoFisSai::VerificarAnexoRSZerado(const QVariant& empresa, const QVariant& chave) {
+    const QString tabela = QStringLiteral("LCTOFISSAIANEXORS");
+    if (!EsquemaRegistrado().definicao(tabela)) return false;
+    const bool tem = TnDMSQLDataSet::PegarTemRegistro(
+        tabela, QStringLiteral("CODIGOEMPRESA"),
+        QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
+            QStringLiteral(" and CHAVELCTOFISSAI = ") + Nutil::ValorParaSQL(chave));
+    if (tem)
+        Ndialogs::nMessageDlg(QString::fromUtf8("Existem lançamentos para o Anexo ICMS/RS.\n"
+                                                "Como o valor de Isentas e Outras foi zerado recomenda-se "
+                                                "excluir os mesmos."),
+                              Ndialogs::TipoDialogo::Informacao, {Ndialogs::BotaoOk});
+    return tem;
 }

@@ -80,6 +80,7 @@ void municipioSetText(TnField& field, const QString& texto, const TnField& estad
 }  // namespace
 
 void TVorbDMLctoFisSai::RegistrarHandlersDigitacao() {
+    RegistrarHandlersLivro();
     using M = TVorbDMLctoFisSai;
     const std::pair<const char*, void (M::*)(TnField&, const QString&)> textos[] = {
         {"nClientDataSetCHAVELCTOFISSAISetText", &M::nClientDataSetCHAVELCTOFISSAISetText},
@@ -284,6 +285,7 @@ void TVorbDMLctoFisSai::nClientDataSetCDMODELODefIntChange(TnField&) {
 // On a new document the printing authorisation that covers the number proposes the type.
 void TVorbDMLctoFisSai::nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter(TnField& field) {
     if (field.DataSet().State() == dsInsert && UsaAIDF()) SugerirAIDF(true);
+    SugerirTipoDctoSintegra(field);
 }
 
 void TVorbDMLctoFisSai::nClientDataSetCODIGOTIPODCTOSINTEGRAChange(TnField&) {

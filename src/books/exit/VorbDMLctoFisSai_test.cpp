@@ -9,6 +9,7 @@
 #include "framework/data/Dicionario.h"
 #include "framework/data/Selecao.h"
 #include "framework/fiscal/ControleEstab.h"
+#include "framework/fiscal/OpcaoVigente.h"
 #include "testing/RespostasDialogo.h"
 
 namespace {
@@ -94,6 +95,11 @@ TEST_F(LivroSaida, DescriptionsClassOperationsAndMenuAction) {
     EXPECT_EQ(acao->Caption(), QString::fromUtf8("Saídas"));
     EXPECT_EQ(acao->MenuIndex(), 10);
     EXPECT_EQ(acao->ImageIndex(), 217);
+    // Widths of the typed document, set before the screen is configured.
+    TVorbDMLctoFisSai& aberto = livro();
+    for (const auto& [campo, largura] : {std::pair{u"NUMERONFFINAL", 13}, std::pair{u"SUBSERIENF", 9},
+                                         std::pair{u"VALORCONTABIL", 15}, std::pair{u"OUTRASIPI", 15}})
+        EXPECT_EQ(aberto.nClientDataSet().FieldByName(campo).DisplayWidth(), largura);
 }
 
 // The stored row takes the generator's key and the typed range; its lines go to LCTOFISSAICFOP;
@@ -210,6 +216,82 @@ TEST_F(LivroSaida, AChangeOfModelClearsTheKeysTheModelHasNot) {
         EXPECT_EQ(!cds.FieldByName(u"CHAVENFESAIREF").IsNull(), c.chaveNFe);
         EXPECT_EQ(!cds.FieldByName(u"CHAVENFSESAI").IsNull(), c.chaveNFSe);
         EXPECT_EQ(!cds.FieldByName(u"CODIGOSAT").IsNull(), c.sat);
+        cds.Cancel();
+        Nutilform::DestruirTodosDM();
+    }
+}
+
+// Through the module's own bindings, as in the entry book: the IPI fields share out the lines'
+// ICMS total as the CFOP's IPI rule and destination say; a stored line's CFOP suggests model,
+// SINTEGRA type and history, which the next document does not inherit; a history chosen anew
+// replaces the complement.
+TEST_F(LivroSaida, IpiValuesAndTheCfopsSuggestionsAsInTheEntryBook) {
+    struct Caso {
+        int cfop;
+        const char* regra;  // REGRABASEIPI; null: none
+        int destino;        // DESTINODIFIPI
+        double base;        // typed; negative: taken as suggested on entering
+        double valor;       // typed; negative: taken as suggested
+        double isentas;
+        double outras;
+    };
+    const Caso casos[] = {
+        {5101, nullptr, 0, 60, 30, 10, 0}, {5103, nullptr, 2, 60, 30, 0, 10},
+        {5104, nullptr, 1, 60, -1, 0, 0},  // the suggested tax takes all that is left
+        {5105, "0", 1, -1, -1, 100, 0},    // no base: all of it exempt
+        {5106, "0", 2, -1, -1, 0, 100},    // no base: all of it other
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cfop);
+        natureza({.cfop = c.cfop});
+        nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set APURAIPI = '1' where CODIGOCFOP = :c"),
+                                    {c.cfop});
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEIPI, "
+                           "DESTINODIFIPI, CODIGOHISTFIS, CODIGOTIPODCTOSINTEGRA, CDMODELO) "
+                           "values (1, 1, :c, :r, :d, 7, 22, '55')"),
+            {c.cfop, c.regra ? QVariant(QLatin1String(c.regra)) : QVariant(), c.destino});
+        TVorbDMLctoFisSai& saidas = livro();
+        TnClientDataSet& cds = saidas.nClientDataSet();
+        cds.Append();
+        cds.FieldByName(u"VALORCONTABIL").SetAsFloat(100);
+        linha(saidas.PegarDMLctoFisImposto(), c.cfop, 100);
+        const auto entrar = [&cds](const char16_t* nome, double digitado = -1) -> TnField& {
+            TnField& campo = cds.FieldByName(nome);
+            campo.DoEnter();
+            if (digitado >= 0) campo.SetAsFloat(digitado);
+            campo.DoExit();
+            return campo;
+        };
+        entrar(u"BASECALCULOIPI", c.base);
+        entrar(u"VALORIPI", c.valor);
+        EXPECT_DOUBLE_EQ(entrar(u"ISENTASIPI").AsFloat(), c.isentas);
+        EXPECT_DOUBLE_EQ(entrar(u"OUTRASIPI").AsFloat(), c.outras);
+        EXPECT_DOUBLE_EQ(cds.FieldByName(u"BASECALCULOIPI").AsFloat() +
+                             cds.FieldByName(u"VALORIPI").AsFloat() + c.isentas + c.outras,
+                         100);
+
+        EXPECT_EQ(entrar(u"CDMODELO").AsString(), QStringLiteral("55"));
+        cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").Clear();  // a new exit starts with a type
+        EXPECT_EQ(entrar(u"CODIGOTIPODCTOSINTEGRA").AsInteger(), 22);
+        TnField& historico = entrar(u"CODIGOHISTFIS");
+        EXPECT_EQ(historico.AsInteger(), 7);
+        {
+            // The history register lives in another subsystem: its description is empty here.
+            RespostasDialogo respostas;
+            respostas.responder(QString::fromUtf8("Não"),
+                                QStringLiteral("Deseja atualizar o 'Complemento' ?"));
+            cds.FieldByName(u"COMPLHIST").SetAsString(QStringLiteral("digitado"));
+            historico.DoExit();
+            EXPECT_EQ(cds.FieldByName(u"COMPLHIST").AsString(), QStringLiteral("digitado"));
+        }
+        cds.Cancel();
+        saidas.LimparLctoFisCFOP();
+        cds.Append();
+        for (const char16_t* nome : {u"CDMODELO", u"CODIGOHISTFIS"})
+            EXPECT_TRUE(entrar(nome).IsNull()) << QString::fromUtf16(nome).toStdString();
+        cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").Clear();
+        EXPECT_TRUE(entrar(u"CODIGOTIPODCTOSINTEGRA").IsNull());
         cds.Cancel();
         Nutilform::DestruirTodosDM();
     }
@@ -428,6 +510,51 @@ TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
     EXPECT_FALSE(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMDuplicataSai")));
     EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CANCELADA"),
               QVariant(QStringLiteral("1")));
+}
+
+// An establishment of Rio Grande do Sul under the state's ICMS option files its annex: for a CFOP
+// whose additional value enters the base, or, when it posts annex V by document and its regime is
+// not 1, for lines with exempt or other ICMS.
+TEST_F(LivroSaida, AnRSEstablishmentAsksForItsIcmsAnnex) {
+    nDMConexao().ExecuteCommand(QStringLiteral("update ESTAB set SIGLAESTADO = 'RS' where CODIGOESTAB = 1"));
+    AtualizarConfiguracaoEstabFis(empresa, estab);
+    struct Caso {
+        const char* descricao;
+        int regime;
+        const char* forma;  // FORMALCTOANEXOV
+        bool entraBase;     // the CFOP's ENTRABASEVALORADICIONAL
+        bool anexoRS;
+        bool lctoAnexo;
+        bool pedeAnexo;
+    };
+    const Caso casos[] = {
+        {"regime 2, by document", 2, "1", false, true, true, true},
+        {"regime 1", 1, "1", false, false, true, false},
+        {"posted otherwise", 2, "2", false, true, false, false},
+        {"additional value in the base", 1, "2", true, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        nDMConexao().ExecuteCommand(QStringLiteral("delete from OPCAOICMSRS"));
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into OPCAOICMSRS (CODIGOEMPRESA, CODIGOESTAB, DATAICMSRS, APURAICMSRS, "
+                           "REGIMEAPURACAO, FORMALCTOANEXOV) values (1, 1, :d, '1', :r, :f)"),
+            {QDate(2024, 1, 1), c.regime, QLatin1String(c.forma)});
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("update CFOP set ENTRABASEVALORADICIONAL = :e where CODIGOCFOP = 5102"),
+            {c.entraBase ? 1 : 0});
+        Vorbfiscal::AvisarOpcaoAlterada();
+        TVorbDMLctoFisSai& saidas = livro();
+        EXPECT_EQ(saidas.AnexoRS(), c.anexoRS);
+        EXPECT_EQ(saidas.LctoAnexo(), c.lctoAnexo);
+        TnClientDataSet& cds = novo(saidas);
+        cds.Post();
+        EXPECT_EQ(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMLctoFisSaiAnexoRS")),
+                  c.pedeAnexo);
+        EXPECT_EQ(saidas.AbrirTelasCloud().value(QStringLiteral("TVorbDMLctoFisSaiAnexoRS")).toBool(),
+                  c.pedeAnexo);
+        Nutilform::DestruirTodosDM();
+    }
 }
 
 }  // namespace

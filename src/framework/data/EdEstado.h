@@ -28,6 +28,7 @@ class EdEstado {
         Clear,           // the field was cleared
         SelectContents,  // the screen selects the text of the field's control
         NextControl,     // the screen moves on to the control after the field's
+        CursorAtEnd,     // the screen puts the caret after the last character of the field's text
         Items,           // the field's list of values changed (its definition's NomesValores)
     };
     using Observador = std::function<void(const QString& campo, Aspecto aspecto)>;

@@ -826,6 +826,9 @@ void TnDMClientDataSet::SelecionarConteudo(const QString& campo) {
 void TnDMClientDataSet::SelecionarProximoControl(const QString& campo) {
     ed_.Notificar(dataSet_->FieldByName(campo).FieldName(), EdEstado::Aspecto::NextControl);
 }
+void TnDMClientDataSet::PosicionarCursorNoFim(const QString& campo) {
+    ed_.Notificar(dataSet_->FieldByName(campo).FieldName(), EdEstado::Aspecto::CursorAtEnd);
+}
 
 QVariant TnDMClientDataSet::EdFindValueDataSetLookup(const QString& campoChave,
                                                      const QString& camposResultado) {

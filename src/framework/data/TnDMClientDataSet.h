@@ -188,6 +188,8 @@ class TnDMClientDataSet : public TnDM {
     QObject* EdFindFieldControl(const QString& campo) const;
     void SelecionarConteudo(const QString& campo);
     void SelecionarProximoControl(const QString& campo);
+    // The caret goes after the last character of the field's text on the screen.
+    void PosicionarCursorNoFim(const QString& campo);
     // Values of the field's lookup record (its link definition), read without a screen: one
     // value, or a list for several result fields ("NOMEPESSOA;INSCRFEDERAL"); null when the
     // field is empty, the record does not exist or the lookup class is absent.

@@ -371,6 +371,13 @@ void CampoEditor::selecionarConteudo() {
     if (auto* linha = qobject_cast<QLineEdit*>(controle_)) linha->selectAll();
 }
 
+void CampoEditor::cursorNoFim() {
+    if (auto* linha = qobject_cast<QLineEdit*>(controle_)) {
+        linha->deselect();
+        linha->end(false);
+    }
+}
+
 void CampoEditor::alterado() {
     if (mostrando_ || somenteLeitura_) return;
     const QString atual = texto();

@@ -54,6 +54,8 @@ class CampoEditor : public QWidget {
     void descartarRotulo();
     void focar();
     void selecionarConteudo();
+    // The caret after the last character of an edit box's text.
+    void cursorNoFim();
     // Commits what was typed and not yet committed (a toolbar click does not take the focus).
     void confirmar() { alterado(); }
 

@@ -414,6 +414,9 @@ void TnFrmCad::aplicarEstado(const QString& campo, int codigo) {
         case EdEstado::Aspecto::SelectContents:
             editor->selecionarConteudo();
             break;
+        case EdEstado::Aspecto::CursorAtEnd:
+            editor->cursorNoFim();
+            break;
         case EdEstado::Aspecto::NextControl:
             if (QWidget* proximo = editor->controle().nextInFocusChain())
                 proximo->setFocus(Qt::TabFocusReason);
