@@ -4,12 +4,13 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libqt6sql6-ibase libqt6sql6-psql qt6-qpa-plugins libqt6svg6 breeze-icon-theme
+  qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-ibase libqt6sql6-psql qt6-qpa-plugins libqt6svg6 breeze-icon-theme
   firebird3.0-server-core libfbclient2 firebird-dev
   zlib1g-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(postgresql-15)
+  # chromium and nodejs drive the web edition's browser test (tools/web-test).
+  packages+=(postgresql-15 chromium nodejs)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,177 @@
+#include "framework/web/ComandoWeb.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <csignal>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "framework/app/Acoes.h"
+#include "framework/app/Biblioteca.h"
+#include "framework/app/Nutilprojeto.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/app/TnAction.h"
+#include "framework/app/Usuario.h"
+#include "framework/core/Errors.h"
+#include "framework/core/Log.h"
+#include "framework/core/RunMode.h"
+#include "framework/core/Session.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/Selecao.h"
+#include "framework/db/ConexaoConfig.h"
+#include "framework/db/Conversao.h"
+#include "framework/db/Nutilsequence.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/web/ConfigWeb.h"
+#include "framework/web/ServicoWeb.h"
+#include "framework/web/ServidorHttp.h"
+
+namespace Nweb {
+
+namespace {
+
+int paresSinal[2] = {-1, -1};
+
+void aoSinal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t escrito = ::write(paresSinal[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the event loop from the loop itself (a signal handler may only write
+// to a descriptor).
+class ParadaPorSinal {
+  public:
+    ParadaPorSinal() {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, paresSinal) != 0) return;
+        notificador_ = std::make_unique<QSocketNotifier>(paresSinal[0], QSocketNotifier::Read);
+        QObject::connect(notificador_.get(), &QSocketNotifier::activated, [] {
+            char byte = 0;
+            [[maybe_unused]] const ssize_t lido = ::read(paresSinal[0], &byte, 1);
+            QCoreApplication::quit();
+        });
+        struct sigaction acao = {};
+        acao.sa_handler = aoSinal;
+        sigemptyset(&acao.sa_mask);
+        acao.sa_flags = SA_RESTART;
+        ::sigaction(SIGINT, &acao, &anteriorInt_);
+        ::sigaction(SIGTERM, &acao, &anteriorTerm_);
+    }
+    ~ParadaPorSinal() {
+        ::sigaction(SIGINT, &anteriorInt_, nullptr);
+        ::sigaction(SIGTERM, &anteriorTerm_, nullptr);
+        notificador_.reset();
+        if (paresSinal[0] >= 0) ::close(paresSinal[0]);
+        if (paresSinal[1] >= 0) ::close(paresSinal[1]);
+        paresSinal[0] = paresSinal[1] = -1;
+    }
+
+  private:
+    std::unique_ptr<QSocketNotifier> notificador_;
+    struct sigaction anteriorInt_ = {};
+    struct sigaction anteriorTerm_ = {};
+};
+
+}  // namespace
+
+int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu) {
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Serve a edição web em 127.0.0.1, na porta da seção [Web] das configurações (vorb.ini)."));
+    parser.addHelpOption();
+    const QCommandLineOption portaOption(QStringLiteral("porta"), QStringLiteral("Porta (0: uma porta livre)."),
+                                         QStringLiteral("porta"));
+    const QCommandLineOption arquivoOption(
+        QStringLiteral("arquivo"), QStringLiteral("Usa o arquivo do Firebird embutido indicado em vez do banco configurado."),
+        QStringLiteral("caminho"));
+    parser.addOption(portaOption);
+    parser.addOption(arquivoOption);
+    if (!parser.parse(QStringList{QStringLiteral("vorb web")} + argumentos) || !parser.positionalArguments().isEmpty()) {
+        erros << QStringLiteral("Erro: ") << (parser.errorText().isEmpty() ? QStringLiteral("argumento inesperado.") : parser.errorText())
+              << Qt::endl;
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        saida << parser.helpText() << Qt::endl;
+        return 0;
+    }
+    ConfigWeb config = ConfigWeb::lerDasConfiguracoes();
+    if (parser.isSet(portaOption)) {
+        bool ok = false;
+        const int porta = parser.value(portaOption).toInt(&ok);
+        if (!ok || porta < 0 || porta > 65535) {
+            erros << QStringLiteral("Erro: porta inválida.") << Qt::endl;
+            return 2;
+        }
+        config.porta = porta;
+    }
+    ConexaoConfig conexaoConfig = ConexaoConfig::lerDasConfiguracoes();
+    if (parser.isSet(arquivoOption)) {
+        conexaoConfig = ConexaoConfig::padrao();
+        conexaoConfig.arquivo = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
+    }
+
+    Nutil::RunMode modo = Nutil::runMode();
+    const Nutil::RunMode modoAnterior = modo;
+    modo.httpExe = true;
+    modo.cloud = config.cloud;
+    Nutil::setRunMode(modo);
+
+    TnDMConexao& conexao = nDMConexao();
+    std::unique_ptr<TnFrmMenuBase> form;
+    int codigo = 1;
+    try {
+        conexao.Conectar(conexaoConfig, true);
+        ConverterBanco();
+        if (!nDMUsuario().ExisteUsuario())
+            throw EnError(QStringLiteral("O banco não tem usuários: abra o programa uma vez (ou rode \"vorb demo\") "
+                                         "para criar o administrador."));
+        const QString classeFormulario = !classeMenu.isEmpty() && Nutilform::ClasseRegistrada(classeMenu)
+                                             ? classeMenu
+                                             : QStringLiteral("TnFrmMenuBase");
+        form = Nutilform::CriarClasse<TnFrmMenuBase>(classeFormulario);
+        if (!form) throw EnError(QStringLiteral("O formulário principal %1 não está registrado.").arg(classeFormulario));
+        form->FormCreate();
+        TnFrmMenuBase* const principal = form.get();
+        Nbibliotecas::AbrirBibliotecas([principal](const QString& nome) { return principal->PodeAbrirPacote(nome); });
+        // The web edition opens classes itself; its actions only describe them.
+        Nutilform::GerarPrincActions(Nutilform::ActionListSistema(), [](TnAction&) {}, principal->ModulosPrograma());
+
+        ServicoWeb servico(config);
+        ServidorHttp servidor(servico);
+        const quint16 porta = servidor.Escutar(static_cast<quint16>(config.porta));
+        if (porta == 0)
+            throw EnError(QStringLiteral("Não foi possível escutar em 127.0.0.1:%1 (porta em uso?).").arg(config.porta));
+        ParadaPorSinal parada;
+        saida << QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta) << Qt::endl;
+        Nutil::LogarSumario(QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta));
+        codigo = QCoreApplication::exec();
+        servico.EncerrarSessoes();
+        saida << QStringLiteral("Servidor web encerrado.") << Qt::endl;
+    } catch (const EnError& erro) {
+        erros << QStringLiteral("Erro: ") << erro.message() << Qt::endl;
+        Nutil::LogarSumario(erro.message());
+        codigo = 1;
+    } catch (const std::exception& erro) {
+        erros << QStringLiteral("Erro: ") << QString::fromUtf8(erro.what()) << Qt::endl;
+        codigo = 1;
+    }
+    Nutilform::ActionListSistema().Clear();
+    Nutilform::DestruirTodosDM();
+    if (form) form->FormDestroy();
+    form.reset();
+    Nbibliotecas::FecharBibliotecas();
+    nDMSelecao().DesfazerSelecao();
+    Nutil::setUsuarioLogado(0, QString());
+    Nutilsequence::FecharConexao();
+    conexao.Desconectar();
+    Nutil::setRunMode(modoAnterior);
+    return codigo;
+}
+
+}  // namespace Nweb
