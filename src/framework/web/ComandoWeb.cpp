@@ -7,7 +7,8 @@
 #include <QTextStream>
 #include <csignal>
 #include <memory>
-#include <sys/socket.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include "framework/app/Acoes.h"
@@ -34,45 +35,39 @@ namespace Nweb {
 
 namespace {
 
-int paresSinal[2] = {-1, -1};
-
-void aoSinal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t escrito = ::write(paresSinal[1], &byte, 1);
-}
-
-// SIGINT and SIGTERM end the event loop from the loop itself (a signal handler may only write
-// to a descriptor).
+// SIGINT and SIGTERM end the event loop from the loop itself. They are blocked in every thread
+// (set before the database engine starts its threads, which inherit the mask) and read from a
+// signalfd, so that no handler of the embedded database engine runs on them while it is attached.
 class ParadaPorSinal {
   public:
     ParadaPorSinal() {
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, paresSinal) != 0) return;
-        notificador_ = std::make_unique<QSocketNotifier>(paresSinal[0], QSocketNotifier::Read);
-        QObject::connect(notificador_.get(), &QSocketNotifier::activated, [] {
-            char byte = 0;
-            [[maybe_unused]] const ssize_t lido = ::read(paresSinal[0], &byte, 1);
+        sigemptyset(&sinais_);
+        sigaddset(&sinais_, SIGINT);
+        sigaddset(&sinais_, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &sinais_, &anterior_);
+        descritor_ = ::signalfd(-1, &sinais_, SFD_NONBLOCK | SFD_CLOEXEC);
+        if (descritor_ < 0) return;
+        notificador_ = std::make_unique<QSocketNotifier>(descritor_, QSocketNotifier::Read);
+        QObject::connect(notificador_.get(), &QSocketNotifier::activated, [this] {
+            signalfd_siginfo info;
+            while (::read(descritor_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+            }
             QCoreApplication::quit();
         });
-        struct sigaction acao = {};
-        acao.sa_handler = aoSinal;
-        sigemptyset(&acao.sa_mask);
-        acao.sa_flags = SA_RESTART;
-        ::sigaction(SIGINT, &acao, &anteriorInt_);
-        ::sigaction(SIGTERM, &acao, &anteriorTerm_);
     }
     ~ParadaPorSinal() {
-        ::sigaction(SIGINT, &anteriorInt_, nullptr);
-        ::sigaction(SIGTERM, &anteriorTerm_, nullptr);
         notificador_.reset();
-        if (paresSinal[0] >= 0) ::close(paresSinal[0]);
-        if (paresSinal[1] >= 0) ::close(paresSinal[1]);
-        paresSinal[0] = paresSinal[1] = -1;
+        if (descritor_ >= 0) ::close(descritor_);
+        ::pthread_sigmask(SIG_SETMASK, &anterior_, nullptr);
     }
+    ParadaPorSinal(const ParadaPorSinal&) = delete;
+    ParadaPorSinal& operator=(const ParadaPorSinal&) = delete;
 
   private:
+    sigset_t sinais_;
+    sigset_t anterior_;
+    int descritor_ = -1;
     std::unique_ptr<QSocketNotifier> notificador_;
-    struct sigaction anteriorInt_ = {};
-    struct sigaction anteriorTerm_ = {};
 };
 
 }  // namespace
@@ -122,6 +117,7 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
     modo.cloud = config.cloud;
     Nutil::setRunMode(modo);
 
+    ParadaPorSinal parada;
     TnDMConexao& conexao = nDMConexao();
     std::unique_ptr<TnFrmMenuBase> form;
     int codigo = 1;
@@ -147,7 +143,6 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
         const quint16 porta = servidor.Escutar(static_cast<quint16>(config.porta));
         if (porta == 0)
             throw EnError(QStringLiteral("Não foi possível escutar em 127.0.0.1:%1 (porta em uso?).").arg(config.porta));
-        ParadaPorSinal parada;
         saida << QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta) << Qt::endl;
         Nutil::LogarSumario(QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta));
         codigo = QCoreApplication::exec();
