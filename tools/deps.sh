@@ -11,14 +11,24 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   # chromium and nodejs drive the web edition's browser test (tools/web-test).
   packages+=(postgresql-15 chromium nodejs)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The browser test's driver, from its lockfile (puppeteer-core; it downloads no browser).
+if [ "${1:-}" = "--tests" ]; then
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  if [ ! -d "$root/tools/web-test/node_modules/puppeteer-core" ]; then
+    (cd "$root/tools/web-test" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+  fi
+fi
