@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "framework/app/Acoes.h"
 #include "framework/app/DireitoUsuario.h"
@@ -201,29 +202,21 @@ QJsonObject perguntaJson(const Ndialogs::Pergunta& pergunta) {
     return objeto;
 }
 
-QJsonArray arvoreJson(const TnTreeNode& no) {
-    QJsonArray filhos;
-    for (int i = 0; i < no.QtdFilhos(); ++i) {
-        const TnTreeNode& filho = *no.Filho(i);
-        QJsonObject item{{QStringLiteral("Tipo"), filho.Tipo()},
-                         {QStringLiteral("Icone"), filho.Icone()},
-                         {QStringLiteral("Texto"), filho.Texto()}};
-        if (filho.QtdFilhos() > 0) item.insert(QStringLiteral("Filhos"), arvoreJson(filho));
-        filhos.append(item);
+QJsonObject noJson(const TnTreeNode& no) {
+    QJsonObject item{{QStringLiteral("Tipo"), no.Tipo()},
+                     {QStringLiteral("Icone"), no.Icone()},
+                     {QStringLiteral("Texto"), no.Texto()}};
+    if (no.QtdFilhos() > 0) {
+        QJsonArray filhos;
+        for (int i = 0; i < no.QtdFilhos(); ++i) filhos.append(noJson(*no.Filho(i)));
+        item.insert(QStringLiteral("Filhos"), filhos);
     }
-    return filhos;
+    return item;
 }
 
 QJsonArray arvoreJson(const TnListaMensagemTree& lista) {
     QJsonArray raizes;
-    for (int i = 0; i < lista.QtdRaizes(); ++i) {
-        const TnTreeNode& raiz = *lista.Raiz(i);
-        QJsonObject item{{QStringLiteral("Tipo"), raiz.Tipo()},
-                         {QStringLiteral("Icone"), raiz.Icone()},
-                         {QStringLiteral("Texto"), raiz.Texto()}};
-        if (raiz.QtdFilhos() > 0) item.insert(QStringLiteral("Filhos"), arvoreJson(raiz));
-        raizes.append(item);
-    }
+    for (int i = 0; i < lista.QtdRaizes(); ++i) raizes.append(noJson(*lista.Raiz(i)));
     return raizes;
 }
 
@@ -319,7 +312,7 @@ ServicoWeb::ServicoWeb(const ConfigWeb& config) : estado_(std::make_unique<Estad
 
 ServicoWeb::~ServicoWeb() {
     EncerrarSessoes();
-    nDMUsuario().SetEsperar({});
+    nDMUsuario().SetEsperar([](std::chrono::milliseconds espera) { std::this_thread::sleep_for(espera); });
 }
 
 void ServicoWeb::EncerrarSessoes() {
