@@ -20,6 +20,7 @@
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/process/Progresso.h"
 #include "framework/process/TnDMPowerParam.h"
 #include "framework/web/ClienteHttpLocal_test.h"
 #include "framework/web/ServicoWeb.h"
@@ -46,7 +47,15 @@ class TWebTesteProcesso : public TnDMPowerParam {
         TnDMPowerParam::Executar();
         for (int i = 1; i <= Param(QStringLiteral("pQuantidade")).AsInteger(); ++i)
             MsgTree(5, QStringLiteral("Passo %1").arg(i));
+        if (duranteExecucao) {
+            GetProgresso()->ConfigurarProgressoTotal(2, QStringLiteral("Trabalhando"));
+            GetProgresso()->IncProgressoTotal();
+            duranteExecucao();
+            ChecarCancelado();
+        }
     }
+    // What a test does while the run is in progress.
+    static inline std::function<void()> duranteExecucao;
 };
 VORB_REGISTRAR_CLASSE(TWebTesteProcesso)
 
@@ -273,6 +282,34 @@ TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTh
                                          {{"Parametros", parametros}, {"Respostas", QJsonArray{1}}}).json();
     EXPECT_EQ(nao.value("Situacao").toString(), QStringLiteral("Abortada"));
     EXPECT_EQ(cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", QJsonObject{{"pNada", 1}}}}).status, 422);
+}
+
+TEST_F(ServicoWebTeste, WhileAProcessRunsItsSessionSeesItsProgressAndMayCancelIt) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    EXPECT_FALSE(cliente.get("/api/execucao/andamento").json().value("Executando").toBool());
+    EXPECT_EQ(cliente.post("/api/execucao/cancelar", {}).status, 404);
+
+    // A second connection of the same session asks while the run is in progress.
+    ClienteHttpLocal mesmaSessao(porta_);
+    mesmaSessao.cookie = cliente.cookie;
+    mesmaSessao.csrf = cliente.csrf;
+    QJsonObject andamento;
+    int outroPedido = 0;
+    TWebTesteProcesso::duranteExecucao = [&] {
+        andamento = mesmaSessao.get("/api/execucao/andamento").json();
+        outroPedido = mesmaSessao.get("/api/menu").status;
+        mesmaSessao.post("/api/execucao/cancelar", {});
+    };
+    const QJsonObject resultado = cliente.post("/api/processo/TWebTesteProcesso/executar",
+                                               {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
+                                      .json();
+    TWebTesteProcesso::duranteExecucao = nullptr;
+    EXPECT_TRUE(andamento.value("Executando").toBool());
+    EXPECT_EQ(andamento.value("Progresso").toObject().value("Total").toObject().value("Percentual").toInt(), 50);
+    EXPECT_EQ(outroPedido, 503);
+    EXPECT_EQ(resultado.value("Situacao").toString(), QStringLiteral("Cancelada"));
+    EXPECT_EQ(cliente.get("/api/menu").status, 200);
 }
 
 TEST_F(ServicoWebTeste, BadInputGetsAClearJsonErrorAndTheServerKeepsServing) {
