@@ -7,10 +7,10 @@
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
 #include "framework/core/Rounding.h"
-#include "framework/data/Delta.h"
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
+#include "framework/dataset/Delta.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
 

@@ -5,7 +5,7 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/app/Acoes.h"
 #include "framework/core/RunMode.h"
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"

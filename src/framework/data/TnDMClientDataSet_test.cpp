@@ -6,8 +6,8 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
-#include "framework/data/Delta.h"
 #include "framework/data/TnDMTeste_test.h"
+#include "framework/dataset/Delta.h"
 #include "framework/expr/FieldExpressionFunctions.h"
 #include "testing/RespostasDialogo.h"
 

@@ -7,11 +7,11 @@
 #include "framework/core/Bcd.h"
 #include "framework/core/Currency.h"
 #include "framework/core/Errors.h"
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/data/Nutilform.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 #include "framework/db/SqlLiteral.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "framework/app/Acoes.h"
 #include "framework/app/Biblioteca.h"
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/Usuario.h"

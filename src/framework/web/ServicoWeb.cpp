@@ -27,7 +27,7 @@
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/data/TnDMClientDataSet.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 #include "framework/data/UtilWeb.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"

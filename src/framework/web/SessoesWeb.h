@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 
 class TnFraProgresso;
 
