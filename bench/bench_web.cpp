@@ -38,7 +38,8 @@ Ambiente& ambiente(const benchmark::State& state) {
         Nutil::RunMode modo;
         modo.httpExe = true;
         Nutil::setRunMode(modo);
-        if (!nDMUsuario().PegarUsuario(QStringLiteral("BENCH"))) nDMUsuario().CriarUsuario(QStringLiteral("BENCH"), kSenha, true);
+        if (!nDMUsuario().PegarUsuario(QStringLiteral("BENCH")))
+            nDMUsuario().CriarUsuario(QStringLiteral("BENCH"), kSenha, true);
         Nutilform::ActionListSistema()
             .CriarAction(TnClasseAcao{QStringLiteral("THaskDMEstado"), QString()}, {})
             .SetCaption(QStringLiteral("Estados"))
@@ -55,7 +56,8 @@ Ambiente& ambiente(const benchmark::State& state) {
     return a;
 }
 
-PedidoWeb pedido(const Ambiente& a, const QByteArray& metodo, const QByteArray& caminho, const QByteArray& corpo = {}) {
+PedidoWeb pedido(const Ambiente& a, const QByteArray& metodo, const QByteArray& caminho,
+                 const QByteArray& corpo = {}) {
     PedidoWeb p = a.base;
     p.metodo = metodo;
     const QUrl url(QString::fromLatin1(caminho));
@@ -87,7 +89,8 @@ void BM_PaginaEmProcesso(benchmark::State& state) {
 void BM_RotinaHttp(benchmark::State& state) {
     Ambiente& a = ambiente(state);
     for (auto _ : state)
-        for (int i = 0; i < kChamadas; ++i) conferir(state, a.cliente->enviar("POST", kRotina, kCorpoRotina).status);
+        for (int i = 0; i < kChamadas; ++i)
+            conferir(state, a.cliente->enviar("POST", kRotina, kCorpoRotina).status);
     state.SetItemsProcessed(state.iterations() * kChamadas);
 }
 
@@ -106,4 +109,6 @@ BENCHMARK(BM_PaginaEmProcesso)->Arg(0)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_RotinaHttp)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RotinaEmProcesso)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::executar(argc, argv);
+}

@@ -5,11 +5,11 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
-#include "framework/core/RunMode.h"
 #include "framework/core/Rounding.h"
-#include "framework/dataset/Definicao.h"
+#include "framework/core/RunMode.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/dataset/Delta.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
@@ -148,8 +148,8 @@ void TVorbDMCfgCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao&
 void TVorbDMCfgCFOP::DepoisConfigurar(TnFrm* form) {
     TnDMClientDataSet::DepoisConfigurar(form);
     if (!Nutil::EhCloud()) return;
-    for (const QString& nome : {QStringLiteral("REGRABASEICMS"), QStringLiteral("REGRABASEISS"),
-                                QStringLiteral("REGRABASEIPI")}) {
+    for (const QString& nome :
+         {QStringLiteral("REGRABASEICMS"), QStringLiteral("REGRABASEISS"), QStringLiteral("REGRABASEIPI")}) {
         TnField& campo = nClientDataSet().FieldByName(nome);
         TnDefinicao& definicao = *campo.Definicao();
         definicao.SetDicionario(QString());

@@ -5,11 +5,11 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/app/Acoes.h"
 #include "framework/core/RunMode.h"
-#include "framework/dataset/Definicao.h"
-#include "framework/data/Nutilform.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"
+#include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
@@ -130,10 +130,13 @@ TEST_F(CfgCFOPTeste, InTheCloudEditionRuleFieldsArePickedFromTheRuleDictionary) 
         modulo->Configurar();
         for (const char* campo : {"REGRABASEICMS", "REGRABASEISS", "REGRABASEIPI"}) {
             const TnDefinicao& d = *modulo->nClientDataSet().FieldByName(QLatin1String(campo)).Definicao();
-            EXPECT_EQ(d.LinkLookupDataSetNome(), cloud ? QStringLiteral("TVorbDCDicRegraBaseCalculo") : QString()) << campo;
+            EXPECT_EQ(d.LinkLookupDataSetNome(),
+                      cloud ? QStringLiteral("TVorbDCDicRegraBaseCalculo") : QString())
+                << campo;
             EXPECT_EQ(d.LinkLookupKeyFields(), cloud ? QStringLiteral("DICIONARIO") : QString()) << campo;
             EXPECT_EQ(d.LinkKeyFields(), cloud ? QLatin1String(campo) : QString()) << campo;
-            EXPECT_EQ(d.TipoControle(), cloud ? TnTipoControle::ntcLinkEdit : TnTipoControle::ntcPadrao) << campo;
+            EXPECT_EQ(d.TipoControle(), cloud ? TnTipoControle::ntcLinkEdit : TnTipoControle::ntcPadrao)
+                << campo;
         }
     }
     Nutil::setRunMode(Nutil::RunMode());

@@ -29,13 +29,19 @@ QString chave(const QString& classe, const QString& nome) {
 QString descricaoTipo(ArgumentoRotina::Tipo tipo) {
     switch (tipo) {
         case ArgumentoRotina::Tipo::Inteiro:
-        case ArgumentoRotina::Tipo::Inteiro64: return QStringLiteral("um número inteiro");
-        case ArgumentoRotina::Tipo::Numero: return QStringLiteral("um número");
-        case ArgumentoRotina::Tipo::Logico: return QStringLiteral("verdadeiro ou falso");
-        case ArgumentoRotina::Tipo::Data: return QStringLiteral("uma data (aaaa-mm-dd ou dd/mm/aaaa)");
-        case ArgumentoRotina::Tipo::TextoBase64: return QStringLiteral("um texto em Base64");
+        case ArgumentoRotina::Tipo::Inteiro64:
+            return QStringLiteral("um número inteiro");
+        case ArgumentoRotina::Tipo::Numero:
+            return QStringLiteral("um número");
+        case ArgumentoRotina::Tipo::Logico:
+            return QStringLiteral("verdadeiro ou falso");
+        case ArgumentoRotina::Tipo::Data:
+            return QStringLiteral("uma data (aaaa-mm-dd ou dd/mm/aaaa)");
+        case ArgumentoRotina::Tipo::TextoBase64:
+            return QStringLiteral("um texto em Base64");
         case ArgumentoRotina::Tipo::Texto:
-        case ArgumentoRotina::Tipo::Params: break;
+        case ArgumentoRotina::Tipo::Params:
+            break;
     }
     return QStringLiteral("um texto");
 }
@@ -45,7 +51,8 @@ std::optional<double> numeroDe(const QJsonValue& valor) {
     if (valor.isDouble()) return valor.toDouble();
     if (valor.isString()) {
         bool ok = false;
-        const double numero = valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        const double numero =
+            valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (ok) return numero;
     }
     return std::nullopt;
@@ -102,9 +109,11 @@ std::optional<QVariant> converter(const QJsonValue& valor, ArgumentoRotina::Tipo
         case ArgumentoRotina::Tipo::Texto:
             if (valor.isString()) return QVariant(valor.toString());
             if (valor.isDouble()) return QVariant(QString::number(valor.toDouble(), 'g', 17));
-            if (valor.isBool()) return QVariant(valor.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+            if (valor.isBool())
+                return QVariant(valor.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
             return std::nullopt;
-        case ArgumentoRotina::Tipo::Params: break;
+        case ArgumentoRotina::Tipo::Params:
+            break;
     }
     return std::nullopt;
 }

@@ -35,7 +35,9 @@ struct ArgumentoRotina {
     Tipo tipo = Tipo::Texto;
 
     static ArgumentoRotina inteiro(const char* nome) { return {QString::fromLatin1(nome), Tipo::Inteiro}; }
-    static ArgumentoRotina inteiro64(const char* nome) { return {QString::fromLatin1(nome), Tipo::Inteiro64}; }
+    static ArgumentoRotina inteiro64(const char* nome) {
+        return {QString::fromLatin1(nome), Tipo::Inteiro64};
+    }
     static ArgumentoRotina numero(const char* nome) { return {QString::fromLatin1(nome), Tipo::Numero}; }
     static ArgumentoRotina texto(const char* nome) { return {QString::fromLatin1(nome), Tipo::Texto}; }
     static ArgumentoRotina logico(const char* nome) { return {QString::fromLatin1(nome), Tipo::Logico}; }
@@ -93,7 +95,8 @@ ArgumentosRotina LerArgumentos(const RotinaPublicada& rotina, const QJsonObject&
 // Publishes for as long as the unit is loaded.
 class PublicacaoRotina {
   public:
-    PublicacaoRotina(const char* classe, const char* nome, QList<ArgumentoRotina> argumentos, FuncaoRotina funcao);
+    PublicacaoRotina(const char* classe, const char* nome, QList<ArgumentoRotina> argumentos,
+                     FuncaoRotina funcao);
     ~PublicacaoRotina();
     PublicacaoRotina(const PublicacaoRotina&) = delete;
     PublicacaoRotina& operator=(const PublicacaoRotina&) = delete;

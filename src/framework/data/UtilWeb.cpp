@@ -7,10 +7,10 @@
 #include "framework/core/Bcd.h"
 #include "framework/core/Currency.h"
 #include "framework/core/Errors.h"
-#include "framework/dataset/Definicao.h"
 #include "framework/data/Nutilform.h"
-#include "framework/dataset/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/dataset/Definicao.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/dataset/TnField.h"
 #include "framework/db/SqlLiteral.h"
 
@@ -64,16 +64,25 @@ QString TnUtilConsultaWeb::NomeTipo(const TnField& campo) {
     switch (campo.DataType()) {
         case ftSmallint:
         case ftInteger:
-        case ftLargeint: return QStringLiteral("inteiro");
-        case ftFloat: return QStringLiteral("numero");
+        case ftLargeint:
+            return QStringLiteral("inteiro");
+        case ftFloat:
+            return QStringLiteral("numero");
         case ftCurrency:
-        case ftFMTBcd: return QStringLiteral("decimal");
-        case ftMemo: return QStringLiteral("memo");
-        case ftDate: return QStringLiteral("data");
-        case ftTime: return QStringLiteral("hora");
-        case ftTimeStamp: return QStringLiteral("datahora");
-        case ftBoolean: return QStringLiteral("logico");
-        default: break;
+        case ftFMTBcd:
+            return QStringLiteral("decimal");
+        case ftMemo:
+            return QStringLiteral("memo");
+        case ftDate:
+            return QStringLiteral("data");
+        case ftTime:
+            return QStringLiteral("hora");
+        case ftTimeStamp:
+            return QStringLiteral("datahora");
+        case ftBoolean:
+            return QStringLiteral("logico");
+        default:
+            break;
     }
     return QStringLiteral("texto");
 }
@@ -83,15 +92,24 @@ QJsonValue TnUtilConsultaWeb::ValorJson(const TnField& campo) {
     switch (campo.DataType()) {
         case ftSmallint:
         case ftInteger:
-        case ftLargeint: return QJsonValue(campo.AsLargeInt());
-        case ftFloat: return QJsonValue(campo.AsFloat());
-        case ftCurrency: return QJsonValue(campo.AsCurrency().toString());
-        case ftFMTBcd: return QJsonValue(campo.AsBCD().toString());
-        case ftDate: return QJsonValue(campo.AsDate().toString(Qt::ISODate));
-        case ftTime: return QJsonValue(campo.AsTime().toString(Qt::ISODate));
-        case ftTimeStamp: return QJsonValue(campo.AsDateTime().toString(Qt::ISODate));
-        case ftBoolean: return QJsonValue(campo.AsBoolean());
-        default: break;
+        case ftLargeint:
+            return QJsonValue(campo.AsLargeInt());
+        case ftFloat:
+            return QJsonValue(campo.AsFloat());
+        case ftCurrency:
+            return QJsonValue(campo.AsCurrency().toString());
+        case ftFMTBcd:
+            return QJsonValue(campo.AsBCD().toString());
+        case ftDate:
+            return QJsonValue(campo.AsDate().toString(Qt::ISODate));
+        case ftTime:
+            return QJsonValue(campo.AsTime().toString(Qt::ISODate));
+        case ftTimeStamp:
+            return QJsonValue(campo.AsDateTime().toString(Qt::ISODate));
+        case ftBoolean:
+            return QJsonValue(campo.AsBoolean());
+        default:
+            break;
     }
     return QJsonValue(campo.AsString());
 }
@@ -147,7 +165,8 @@ void TnUtilConsultaWeb::DefinirValor(TnField& campo, const QJsonValue& valor) {
                     return;
                 }
                 // Both "1234.5" and the Brazilian "1.234,5" are read.
-                if (texto.contains(QLatin1Char(','))) texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+                if (texto.contains(QLatin1Char(',')))
+                    texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
                 campo.SetValue(texto);
                 return;
             }
@@ -159,7 +178,8 @@ void TnUtilConsultaWeb::DefinirValor(TnField& campo, const QJsonValue& valor) {
                 return;
             }
             recusar();
-        default: break;
+        default:
+            break;
     }
     if (valor.isString()) {
         campo.SetValue(valor.toString());
@@ -186,8 +206,8 @@ QJsonArray TnUtilConsultaWeb::JSONDataSetData(TnClientDataSet& dataSet) {
     return registros;
 }
 
-QString TnUtilConsultaWeb::SerializarDataset(TnClientDataSet& dataSet, bool somenteVisiveis, int maximoRegistros,
-                                             bool comCampos) {
+QString TnUtilConsultaWeb::SerializarDataset(TnClientDataSet& dataSet, bool somenteVisiveis,
+                                             int maximoRegistros, bool comCampos) {
     QList<const TnField*> campos;
     for (int i = 0; i < dataSet.FieldCount(); ++i)
         if (!somenteVisiveis || dataSet.Fields(i).Visible()) campos.append(&dataSet.Fields(i));
@@ -233,14 +253,16 @@ bool TnUtilDMWeb::EncontrarRegistroDM(TnDMClientDataSet& modulo, const QJsonObje
         const QString nome = bruto.trimmed();
         TnField* campo = dataSet.FindField(nome);
         const QJsonValue valor = membros.value(nome.toUpper());
-        if (!campo || valor.isUndefined() || valor.isNull() || valor.isArray() || valor.isObject()) return false;
+        if (!campo || valor.isUndefined() || valor.isNull() || valor.isArray() || valor.isObject())
+            return false;
         // The key value converted as the field converts it: a wrong kind finds nothing.
         QVariant convertido;
         if (valor.isString() && (campo->DataType() == ftDate || campo->DataType() == ftTimeStamp)) {
             convertido = QDate::fromString(valor.toString().left(10), Qt::ISODate);
         } else {
             try {
-                convertido = campo->ConverterValor(valor.isString() ? QVariant(valor.toString()) : valor.toVariant());
+                convertido =
+                    campo->ConverterValor(valor.isString() ? QVariant(valor.toString()) : valor.toVariant());
             } catch (const EnField&) {
                 return false;
             }
@@ -283,22 +305,26 @@ QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
             definicao.insert(QStringLiteral("Controle"), static_cast<int>(d->TipoControle()));
             definicao.insert(QStringLiteral("Separador"), d->CaptionSeparador());
             definicao.insert(QStringLiteral("Maiusculas"), d->UpperCase());
-            definicao.insert(QStringLiteral("PermiteAlterarValor"), d->Expressoes().PermiteAlterarValorCloud());
-            definicao.insert(QStringLiteral("ValorForcado"), d->Expressoes().ForcarValor() &&
-                                                                 !d->Expressoes().ExpressaoValue().trimmed().isEmpty());
+            definicao.insert(QStringLiteral("PermiteAlterarValor"),
+                             d->Expressoes().PermiteAlterarValorCloud());
+            definicao.insert(
+                QStringLiteral("ValorForcado"),
+                d->Expressoes().ForcarValor() && !d->Expressoes().ExpressaoValue().trimmed().isEmpty());
             if (!d->NomesValores().isEmpty()) {
                 QJsonArray valores;
                 for (const ItemNomeValor& item : LerNomesValores(d->NomesValores()))
-                    valores.append(QJsonObject{{QStringLiteral("Nome"), item.nome}, {QStringLiteral("Valor"), item.valor}});
+                    valores.append(QJsonObject{{QStringLiteral("Nome"), item.nome},
+                                               {QStringLiteral("Valor"), item.valor}});
                 definicao.insert(QStringLiteral("Valores"), valores);
             }
-            const QString lookup = !d->LinkLookupDataSetNome().isEmpty() ? d->LinkLookupDataSetNome()
-                                                                         : d->LinkLookupCadastro();
+            const QString lookup =
+                !d->LinkLookupDataSetNome().isEmpty() ? d->LinkLookupDataSetNome() : d->LinkLookupCadastro();
             if (!lookup.isEmpty())
                 definicao.insert(QStringLiteral("Lookup"),
                                  QJsonObject{{QStringLiteral("Classe"), lookup},
                                              {QStringLiteral("Cadastro"), d->LinkLookupCadastro()},
-                                             {QStringLiteral("Chave"), d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
+                                             {QStringLiteral("Chave"),
+                                              d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
                                              {QStringLiteral("Resultado"), d->LinkLookupResultField()}});
         }
         const QJsonObject estado = estadoCampo(modulo, campo);
@@ -308,9 +334,9 @@ QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
     return definicoes;
 }
 
-QJsonObject ExecutarInstanciaModal(const QString& classe,
-                                   const std::function<void(TnDMClientDataSet& modulo, QJsonObject& resposta)>& passo,
-                                   bool erroNoJson) {
+QJsonObject ExecutarInstanciaModal(
+    const QString& classe, const std::function<void(TnDMClientDataSet& modulo, QJsonObject& resposta)>& passo,
+    bool erroNoJson) {
     static const QString Instancia = QStringLiteral("Modal");
     QJsonObject resposta;
     try {

@@ -22,8 +22,8 @@ class TnUtilConsultaWeb {
     // somenteVisiveis leaves out the fields that are not visible; maximoRegistros limits the rows
     // (-1: every row, from the first; the current row is kept); comCampos adds "Campos". Only the
     // rows the dataset shows count (filter and range apply).
-    static QString SerializarDataset(TnClientDataSet& dataSet, bool somenteVisiveis = true, int maximoRegistros = -1,
-                                     bool comCampos = true);
+    static QString SerializarDataset(TnClientDataSet& dataSet, bool somenteVisiveis = true,
+                                     int maximoRegistros = -1, bool comCampos = true);
     // The rows of the dataset as a JSON array of objects (every field, filter and range applied).
     static QJsonArray JSONDataSetData(TnClientDataSet& dataSet);
     // One row (the current one) as a JSON object of every field.
@@ -62,6 +62,6 @@ class TnUtilDMWeb {
 // "Modal", the step runs on it, and the instance is destroyed by name in every case. A failure of
 // the step (or a class that cannot be opened) goes into the member "Erro" of the answer when
 // erroNoJson, else it is raised.
-QJsonObject ExecutarInstanciaModal(const QString& classe,
-                                   const std::function<void(TnDMClientDataSet& modulo, QJsonObject& resposta)>& passo,
-                                   bool erroNoJson);
+QJsonObject ExecutarInstanciaModal(
+    const QString& classe, const std::function<void(TnDMClientDataSet& modulo, QJsonObject& resposta)>& passo,
+    bool erroNoJson);

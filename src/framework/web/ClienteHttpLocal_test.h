@@ -34,19 +34,23 @@ class ClienteHttpLocal {
 
     // Sends one request on the kept connection (opened again when the server closed it); the
     // session cookie and the anti-forgery token are sent once known. Status 0: no answer in time.
-    RespostaHttp enviar(const QByteArray& metodo, const QByteArray& caminho, const QByteArray& corpo = QByteArray(),
+    RespostaHttp enviar(const QByteArray& metodo, const QByteArray& caminho,
+                        const QByteArray& corpo = QByteArray(),
                         const QList<QPair<QByteArray, QByteArray>>& extras = {}) {
         if (socket_.state() != QAbstractSocket::ConnectedState) {
             socket_.abort();
             socket_.connectToHost(QHostAddress::LocalHost, porta_);
             if (!esperar([&] { return socket_.state() == QAbstractSocket::ConnectedState; })) return {};
         }
-        QByteArray pedido = metodo + ' ' + caminho + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n";
+        QByteArray pedido =
+            metodo + ' ' + caminho + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n";
         if (!cookie.isEmpty()) pedido += "Cookie: " + cookie + "\r\n";
         if (!csrf.isEmpty()) pedido += "X-CSRF-Token: " + csrf + "\r\n";
         for (const auto& [nome, valor] : extras) pedido += nome + ": " + valor + "\r\n";
         if (!corpo.isEmpty() || metodo == "POST")
-            pedido += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\n";
+            pedido +=
+                "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(corpo.size()) +
+                "\r\n";
         pedido += "\r\n" + corpo;
         buffer_.clear();
         socket_.write(pedido);

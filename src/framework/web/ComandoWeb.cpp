@@ -1,5 +1,8 @@
 #include "framework/web/ComandoWeb.h"
 
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -7,13 +10,9 @@
 #include <QTextStream>
 #include <csignal>
 #include <memory>
-#include <pthread.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
 
 #include "framework/app/Acoes.h"
 #include "framework/app/Biblioteca.h"
-#include "framework/runner/Nutilprojeto.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/Usuario.h"
@@ -27,6 +26,7 @@
 #include "framework/db/Conversao.h"
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/TnDMConexao.h"
+#include "framework/runner/Nutilprojeto.h"
 #include "framework/web/ConfigWeb.h"
 #include "framework/web/ServicoWeb.h"
 #include "framework/web/ServidorHttp.h"
@@ -79,15 +79,18 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
     parser.setApplicationDescription(QStringLiteral(
         "Serve a edição web em 127.0.0.1, na porta da seção [Web] das configurações (vorb.ini)."));
     parser.addHelpOption();
-    const QCommandLineOption portaOption(QStringLiteral("porta"), QStringLiteral("Porta (0: uma porta livre)."),
-                                         QStringLiteral("porta"));
+    const QCommandLineOption portaOption(
+        QStringLiteral("porta"), QStringLiteral("Porta (0: uma porta livre)."), QStringLiteral("porta"));
     const QCommandLineOption arquivoOption(
-        QStringLiteral("arquivo"), QStringLiteral("Usa o arquivo do Firebird embutido indicado em vez do banco configurado."),
+        QStringLiteral("arquivo"),
+        QStringLiteral("Usa o arquivo do Firebird embutido indicado em vez do banco configurado."),
         QStringLiteral("caminho"));
     parser.addOption(portaOption);
     parser.addOption(arquivoOption);
-    if (!parser.parse(QStringList{QStringLiteral("vorb web")} + argumentos) || !parser.positionalArguments().isEmpty()) {
-        erros << QStringLiteral("Erro: ") << (parser.errorText().isEmpty() ? QStringLiteral("argumento inesperado.") : parser.errorText())
+    if (!parser.parse(QStringList{QStringLiteral("vorb web")} + argumentos) ||
+        !parser.positionalArguments().isEmpty()) {
+        erros << QStringLiteral("Erro: ")
+              << (parser.errorText().isEmpty() ? QStringLiteral("argumento inesperado.") : parser.errorText())
               << Qt::endl;
         return 2;
     }
@@ -108,7 +111,8 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
     ConexaoConfig conexaoConfig = ConexaoConfig::lerDasConfiguracoes();
     if (parser.isSet(arquivoOption)) {
         conexaoConfig = ConexaoConfig::padrao();
-        conexaoConfig.arquivo = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
+        conexaoConfig.arquivo =
+            QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
     }
 
     Nutil::RunMode modo = Nutil::runMode();
@@ -125,24 +129,30 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
         conexao.Conectar(conexaoConfig, true);
         ConverterBanco();
         if (!nDMUsuario().ExisteUsuario())
-            throw EnError(QStringLiteral("O banco não tem usuários: abra o programa uma vez (ou rode \"vorb demo\") "
-                                         "para criar o administrador."));
+            throw EnError(
+                QStringLiteral("O banco não tem usuários: abra o programa uma vez (ou rode \"vorb demo\") "
+                               "para criar o administrador."));
         const QString classeFormulario = !classeMenu.isEmpty() && Nutilform::ClasseRegistrada(classeMenu)
                                              ? classeMenu
                                              : QStringLiteral("TnFrmMenuBase");
         form = Nutilform::CriarClasse<TnFrmMenuBase>(classeFormulario);
-        if (!form) throw EnError(QStringLiteral("O formulário principal %1 não está registrado.").arg(classeFormulario));
+        if (!form)
+            throw EnError(
+                QStringLiteral("O formulário principal %1 não está registrado.").arg(classeFormulario));
         form->FormCreate();
         TnFrmMenuBase* const principal = form.get();
-        Nbibliotecas::AbrirBibliotecas([principal](const QString& nome) { return principal->PodeAbrirPacote(nome); });
+        Nbibliotecas::AbrirBibliotecas(
+            [principal](const QString& nome) { return principal->PodeAbrirPacote(nome); });
         // The web edition opens classes itself; its actions only describe them.
-        Nutilform::GerarPrincActions(Nutilform::ActionListSistema(), [](TnAction&) {}, principal->ModulosPrograma());
+        Nutilform::GerarPrincActions(
+            Nutilform::ActionListSistema(), [](TnAction&) {}, principal->ModulosPrograma());
 
         ServicoWeb servico(config);
         ServidorHttp servidor(servico);
         const quint16 porta = servidor.Escutar(static_cast<quint16>(config.porta));
         if (porta == 0)
-            throw EnError(QStringLiteral("Não foi possível escutar em 127.0.0.1:%1 (porta em uso?).").arg(config.porta));
+            throw EnError(QStringLiteral("Não foi possível escutar em 127.0.0.1:%1 (porta em uso?).")
+                              .arg(config.porta));
         saida << QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta) << Qt::endl;
         Nutil::LogarSumario(QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta));
         codigo = QCoreApplication::exec();

@@ -10,8 +10,10 @@ ConfigWeb ConfigWeb::lerDasConfiguracoes() {
     ConfigWeb config;
     config.porta = qBound(0, settings.value(QStringLiteral("Porta"), config.porta).toInt(), 65535);
     config.cloud = settings.value(QStringLiteral("Cloud"), config.cloud).toBool();
-    config.sessaoMinutos = qMax(1, settings.value(QStringLiteral("SessaoMinutos"), config.sessaoMinutos).toInt());
-    config.limiteCorpoKB = qMax(1, settings.value(QStringLiteral("LimiteCorpoKB"), config.limiteCorpoKB).toInt());
+    config.sessaoMinutos =
+        qMax(1, settings.value(QStringLiteral("SessaoMinutos"), config.sessaoMinutos).toInt());
+    config.limiteCorpoKB =
+        qMax(1, settings.value(QStringLiteral("LimiteCorpoKB"), config.limiteCorpoKB).toInt());
     settings.endGroup();
     return config;
 }

@@ -27,8 +27,8 @@
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/data/TnDMClientDataSet.h"
-#include "framework/dataset/TnField.h"
 #include "framework/data/UtilWeb.h"
+#include "framework/dataset/TnField.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/process/ExecucaoProcesso.h"
@@ -169,7 +169,8 @@ class DialogosWeb : public Ndialogs::ServicoDialogos {
         return true;
     }
     void mostrar(const Ndialogs::Pergunta& pergunta) override {
-        avisos_.append(pergunta.titulo.isEmpty() ? pergunta.texto : pergunta.titulo + QStringLiteral(": ") + pergunta.texto);
+        avisos_.append(pergunta.titulo.isEmpty() ? pergunta.texto
+                                                 : pergunta.titulo + QStringLiteral(": ") + pergunta.texto);
     }
 
     const std::optional<Ndialogs::Pergunta>& Pendente() const { return pendente_; }
@@ -190,8 +191,9 @@ class DialogosWeb : public Ndialogs::ServicoDialogos {
 
 QJsonObject perguntaJson(const Ndialogs::Pergunta& pergunta) {
     const bool entrada = pergunta.forma == Ndialogs::Pergunta::Forma::Entrada;
-    QJsonObject objeto{{QStringLiteral("Texto"), pergunta.texto},
-                       {QStringLiteral("Tipo"), entrada ? QStringLiteral("texto") : QStringLiteral("botoes")}};
+    QJsonObject objeto{
+        {QStringLiteral("Texto"), pergunta.texto},
+        {QStringLiteral("Tipo"), entrada ? QStringLiteral("texto") : QStringLiteral("botoes")}};
     if (entrada) {
         objeto.insert(QStringLiteral("Titulo"), pergunta.titulo);
         objeto.insert(QStringLiteral("Valor"), pergunta.valor);
@@ -249,13 +251,19 @@ class ObservadorProgressoWeb : public ObservadorProgresso {
 
 QString nomeTipoParametro(TzvetTipoValor tipo) {
     switch (tipo) {
-        case TzvetTipoValor::Inteiro: return QStringLiteral("inteiro");
-        case TzvetTipoValor::Numero: return QStringLiteral("numero");
-        case TzvetTipoValor::Data: return QStringLiteral("data");
-        case TzvetTipoValor::SimNao: return QStringLiteral("logico");
+        case TzvetTipoValor::Inteiro:
+            return QStringLiteral("inteiro");
+        case TzvetTipoValor::Numero:
+            return QStringLiteral("numero");
+        case TzvetTipoValor::Data:
+            return QStringLiteral("data");
+        case TzvetTipoValor::SimNao:
+            return QStringLiteral("logico");
         case TzvetTipoValor::Selecao:
-        case TzvetTipoValor::SelecaoTexto: return QStringLiteral("selecao");
-        case TzvetTipoValor::Texto: break;
+        case TzvetTipoValor::SelecaoTexto:
+            return QStringLiteral("selecao");
+        case TzvetTipoValor::Texto:
+            break;
     }
     return QStringLiteral("texto");
 }
@@ -294,9 +302,10 @@ struct ServicoWeb::Estado {
     RespostaWeb selecao(const PedidoWeb& pedido, SessaoWeb& sessao);
     RespostaWeb empresas(const PedidoWeb& pedido);
     QJsonArray menu();
-    RespostaWeb modulo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe, const QString& operacao,
-                       const QString& detalhe);
-    RespostaWeb processo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe, const QString& operacao);
+    RespostaWeb modulo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe,
+                       const QString& operacao, const QString& detalhe);
+    RespostaWeb processo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe,
+                         const QString& operacao);
     RespostaWeb andamento(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& operacao);
     RespostaWeb rotina(const PedidoWeb& pedido, const QString& classe, const QString& nome);
 
@@ -330,7 +339,8 @@ qint64 ServicoWeb::LimiteCorpo() const {
 RespostaWeb ServicoWeb::Atender(const PedidoWeb& pedido) {
     try {
         if (pedido.corpo.size() > LimiteCorpo())
-            recusar(413, QStringLiteral("O corpo do pedido passa do limite de %1 KB.").arg(estado_->config.limiteCorpoKB));
+            recusar(413, QStringLiteral("O corpo do pedido passa do limite de %1 KB.")
+                             .arg(estado_->config.limiteCorpoKB));
         return estado_->atender(pedido);
     } catch (const ErroWeb& erro) {
         return erroJson(erro);
@@ -343,18 +353,22 @@ RespostaWeb ServicoWeb::Atender(const PedidoWeb& pedido) {
     } catch (const EnAbort&) {
         return erroJson({422, QStringLiteral("Operação interrompida."), {}, {}});
     } catch (const std::exception& erro) {
-        Nutil::LogarSumario(QStringLiteral("Web: %1 %2: %3")
-                                .arg(QString::fromLatin1(pedido.metodo), pedido.caminho, QString::fromUtf8(erro.what())));
-        return erroJson({500, QStringLiteral("Erro interno do servidor; o pedido não foi concluído."), {}, {}});
+        Nutil::LogarSumario(
+            QStringLiteral("Web: %1 %2: %3")
+                .arg(QString::fromLatin1(pedido.metodo), pedido.caminho, QString::fromUtf8(erro.what())));
+        return erroJson(
+            {500, QStringLiteral("Erro interno do servidor; o pedido não foi concluído."), {}, {}});
     }
 }
 
 RespostaWeb ServicoWeb::Estado::atender(const PedidoWeb& pedido) {
     const QStringList partes = pedido.caminho.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const bool api = !partes.isEmpty() && (partes.first() == QLatin1String("api") || partes.first() == QLatin1String("rotina"));
+    const bool api = !partes.isEmpty() &&
+                     (partes.first() == QLatin1String("api") || partes.first() == QLatin1String("rotina"));
     if (!api) {
         if (pedido.metodo != "GET") recusar(405, QStringLiteral("Método não permitido."));
-        return arquivoEstatico(partes.isEmpty() ? QStringLiteral("index.html") : partes.join(QLatin1Char('/')));
+        return arquivoEstatico(partes.isEmpty() ? QStringLiteral("index.html")
+                                                : partes.join(QLatin1Char('/')));
     }
     // While a run is in progress only its progress and its cancel are served.
     if (execucao && !(partes.size() >= 3 && partes.at(1) == QLatin1String("execucao")))
@@ -376,8 +390,8 @@ RespostaWeb ServicoWeb::Estado::arquivoEstatico(const QString& caminho) {
     RespostaWeb resposta;
     resposta.corpo = arquivo.readAll();
     const QString extensao = caminho.section(QLatin1Char('.'), -1);
-    resposta.tipo = extensao == QLatin1String("html") ? "text/html; charset=utf-8"
-                    : extensao == QLatin1String("js") ? "text/javascript; charset=utf-8"
+    resposta.tipo = extensao == QLatin1String("html")  ? "text/html; charset=utf-8"
+                    : extensao == QLatin1String("js")  ? "text/javascript; charset=utf-8"
                     : extensao == QLatin1String("css") ? "text/css; charset=utf-8"
                                                        : "image/svg+xml";
     resposta.cabecalhos.append({QByteArray("Cache-Control"), QByteArray("no-cache")});
@@ -398,8 +412,11 @@ RespostaWeb ServicoWeb::Estado::login(const PedidoWeb& pedido) {
         const qint64 espera = TnDMUsuario::EsperaAposFalhas(falha.quantidade).count();
         const qint64 passou = falha.ultima.msecsTo(agora);
         if (passou < espera)
-            throw ErroWeb{429, QStringLiteral("Aguarde %1 segundos antes de tentar de novo.").arg((espera - passou + 999) / 1000),
-                          {}, {}};
+            throw ErroWeb{429,
+                          QStringLiteral("Aguarde %1 segundos antes de tentar de novo.")
+                              .arg((espera - passou + 999) / 1000),
+                          {},
+                          {}};
     }
     TnUsuario usuario;
     try {
@@ -415,9 +432,10 @@ RespostaWeb ServicoWeb::Estado::login(const PedidoWeb& pedido) {
     RespostaWeb resposta = json(200, QJsonObject{{QStringLiteral("Usuario"), usuario.nome},
                                                  {QStringLiteral("Administrador"), usuario.administrador},
                                                  {QStringLiteral("Csrf"), QString::fromLatin1(sessao.csrf)}});
-    resposta.cabecalhos.append({QByteArray("Set-Cookie"), NomeCookie + '=' + sessao.id +
-                                                  "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" +
-                                                  QByteArray::number(sessoes.DuracaoMinutos() * 60)});
+    resposta.cabecalhos.append(
+        {QByteArray("Set-Cookie"), NomeCookie + '=' + sessao.id +
+                                       "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" +
+                                       QByteArray::number(sessoes.DuracaoMinutos() * 60)});
     return resposta;
 }
 
@@ -434,7 +452,8 @@ SessaoWeb& ServicoWeb::Estado::sessaoDoPedido(const PedidoWeb& pedido) {
 // The process-wide user and selection become the session's, so that the data modules read them
 // as on the desktop. The selection is applied only when it changes.
 void ServicoWeb::Estado::ativar(SessaoWeb& sessao) {
-    if (Nutil::codigoUsuarioLogado() != sessao.usuario) Nutil::setUsuarioLogado(sessao.usuario, sessao.nomeUsuario);
+    if (Nutil::codigoUsuarioLogado() != sessao.usuario)
+        Nutil::setUsuarioLogado(sessao.usuario, sessao.nomeUsuario);
     if (!sessao.selecao) {
         if (!selecaoVazia) {
             nDMSelecao().DesfazerSelecao();
@@ -452,7 +471,8 @@ void ServicoWeb::Estado::ativar(SessaoWeb& sessao) {
     selecaoVazia = false;
 }
 
-RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessao, const QStringList& partes) {
+RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessao,
+                                       const QStringList& partes) {
     const bool get = pedido.metodo == "GET";
     const bool post = pedido.metodo == "POST";
     const auto exigir = [&](bool ok) {
@@ -460,7 +480,8 @@ RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessa
     };
     const auto classeDe = [&](int indice) {
         const QString classe = partes.value(indice);
-        if (!nomeClasseValido().match(classe).hasMatch()) recusar(404, QStringLiteral("Classe não encontrada."));
+        if (!nomeClasseValido().match(classe).hasMatch())
+            recusar(404, QStringLiteral("Classe não encontrada."));
         return classe;
     };
 
@@ -482,11 +503,13 @@ RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessa
         exigir(post);
         sessoes.Encerrar(sessao.id);
         RespostaWeb resposta = json(200, QJsonObject{{QStringLiteral("Ok"), true}});
-        resposta.cabecalhos.append({QByteArray("Set-Cookie"), NomeCookie + "=; Path=/; HttpOnly; SameSite=Strict; Max-Age=0"});
+        resposta.cabecalhos.append(
+            {QByteArray("Set-Cookie"), NomeCookie + "=; Path=/; HttpOnly; SameSite=Strict; Max-Age=0"});
         return resposta;
     }
     if (partes.size() == 2 && recurso == QLatin1String("selecao")) return selecao(pedido, sessao);
-    if (partes.size() == 2 && (recurso == QLatin1String("empresas") || recurso == QLatin1String("estabelecimentos"))) {
+    if (partes.size() == 2 &&
+        (recurso == QLatin1String("empresas") || recurso == QLatin1String("estabelecimentos"))) {
         exigir(get);
         return empresas(pedido);
     }
@@ -512,14 +535,16 @@ RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessa
                        partes.at(3) == QLatin1String("detalhe")
                    ? get
                    : post);
-        return modulo(pedido, sessao, classeDe(2), partes.at(3), partes.size() == 5 ? classeDe(4) : QString());
+        return modulo(pedido, sessao, classeDe(2), partes.at(3),
+                      partes.size() == 5 ? classeDe(4) : QString());
     }
     if (recurso == QLatin1String("processo") && (partes.size() == 3 || partes.size() == 4)) {
         const QString operacao = partes.value(3);
         exigir(operacao.isEmpty() ? get : post);
         return processo(pedido, sessao, classeDe(2), operacao);
     }
-    if (recurso == QLatin1String("execucao") && partes.size() == 3) return andamento(pedido, sessao, partes.at(2));
+    if (recurso == QLatin1String("execucao") && partes.size() == 3)
+        return andamento(pedido, sessao, partes.at(2));
     recusar(404, QStringLiteral("Rota não encontrada: %1.").arg(pedido.caminho));
 }
 
@@ -527,8 +552,9 @@ RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessa
 
 RespostaWeb ServicoWeb::Estado::selecao(const PedidoWeb& pedido, SessaoWeb& sessao) {
     if (pedido.metodo == "GET") {
-        return json(200, sessao.selecao ? QJsonObject{{QStringLiteral("Selecao"), selecaoJson(*sessao.selecao)}}
-                                        : QJsonObject());
+        return json(200, sessao.selecao
+                             ? QJsonObject{{QStringLiteral("Selecao"), selecaoJson(*sessao.selecao)}}
+                             : QJsonObject());
     }
     if (pedido.metodo != "POST") recusar(405, QStringLiteral("Método não permitido."));
     const QJsonObject corpo = lerObjeto(pedido);
@@ -545,7 +571,8 @@ RespostaWeb ServicoWeb::Estado::selecao(const PedidoWeb& pedido, SessaoWeb& sess
     selecaoVazia = false;
     // The session's open modules read the new selection.
     for (const QString& classe : std::as_const(sessao.modulos))
-        if (auto* m = dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(classe, sessao.Instancia())))
+        if (auto* m =
+                dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(classe, sessao.Instancia())))
             if (m->Aberto() && !m->TemTrabalhoPendente()) m->Refresh();
     return json(200, QJsonObject{{QStringLiteral("Selecao"), selecaoJson(nova)}});
 }
@@ -563,7 +590,8 @@ RespostaWeb ServicoWeb::Estado::empresas(const PedidoWeb& pedido) {
         bool ok = false;
         const int empresa = pedido.consulta.queryItemValue(QStringLiteral("empresa")).toInt(&ok);
         if (!ok) recusar(400, QStringLiteral("Informe a empresa (número)."));
-        ler(QStringLiteral("select CODIGOESTAB, NOMEESTAB from ESTAB where CODIGOEMPRESA = :pEmpresa order by CODIGOESTAB"),
+        ler(QStringLiteral("select CODIGOESTAB, NOMEESTAB from ESTAB where CODIGOEMPRESA = :pEmpresa order "
+                           "by CODIGOESTAB"),
             {empresa});
     } else {
         ler(QStringLiteral("select CODIGOEMPRESA, NOMEEMPRESA from EMPRESA order by CODIGOEMPRESA"), {});
@@ -583,12 +611,15 @@ const TnAction* ServicoWeb::Estado::acaoWeb(const QString& classe) const {
 // in the web edition (or, where aceitaLookup, it is a read-only lookup twin), and the user has
 // the right to it.
 const TnAction* ServicoWeb::Estado::conferirAcesso(const QString& classe, bool aceitaLookup) {
-    if (!Nutilform::ClasseRegistrada(classe)) recusar(404, QStringLiteral("Classe %1 não encontrada.").arg(classe));
+    if (!Nutilform::ClasseRegistrada(classe))
+        recusar(404, QStringLiteral("Classe %1 não encontrada.").arg(classe));
     const TnAction* acao = acaoWeb(classe);
     if (!acao && !(aceitaLookup && Nutilform::PegarTipoObjeto(classe) == 2))
         recusar(404, QStringLiteral("%1 não está disponível na edição web.").arg(classe));
     if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(classe, acao))
-        recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(acao ? acao->Caption() : classe));
+        recusar(
+            403,
+            QStringLiteral("O usuário não tem direito de acesso a %1.").arg(acao ? acao->Caption() : classe));
     return acao;
 }
 
@@ -600,19 +631,22 @@ QJsonArray ServicoWeb::Estado::menu() {
             if (item.tipo == TnItemMenu::Tipo::Pasta) {
                 const QJsonArray filhos = itens(item);
                 if (!filhos.isEmpty())
-                    lista.append(QJsonObject{{QStringLiteral("Pasta"), item.caption}, {QStringLiteral("Itens"), filhos}});
+                    lista.append(QJsonObject{{QStringLiteral("Pasta"), item.caption},
+                                             {QStringLiteral("Itens"), filhos}});
                 continue;
             }
-            if (item.tipo != TnItemMenu::Tipo::Acao || !item.acao || !item.acao->CriarHTTP() || !item.acao->Visible())
+            if (item.tipo != TnItemMenu::Tipo::Acao || !item.acao || !item.acao->CriarHTTP() ||
+                !item.acao->Visible())
                 continue;
             const QString classe = item.acao->Name().mid(3);
             if (!direitos.PodeCriar(classe, item.acao)) continue;
             const int tipo = Nutilform::PegarTipoObjeto(classe);
-            lista.append(QJsonObject{{QStringLiteral("Acao"), item.acao->Name()},
-                                     {QStringLiteral("Classe"), classe},
-                                     {QStringLiteral("Titulo"), item.caption},
-                                     {QStringLiteral("Tipo"), tipo == 1 || tipo == 2 ? QStringLiteral("cadastro")
-                                                                                     : QStringLiteral("processo")}});
+            lista.append(
+                QJsonObject{{QStringLiteral("Acao"), item.acao->Name()},
+                            {QStringLiteral("Classe"), classe},
+                            {QStringLiteral("Titulo"), item.caption},
+                            {QStringLiteral("Tipo"), tipo == 1 || tipo == 2 ? QStringLiteral("cadastro")
+                                                                            : QStringLiteral("processo")}});
         }
         return lista;
     };
@@ -654,12 +688,14 @@ void prepararLinha(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
     modulo.LimparValoresDigitadosCloud();
     const QJsonObject chave = objetoMembro(corpo, QStringLiteral("Chave"));
     if (chave.isEmpty()) {
-        if (!modulo.TelaPermiteInserir()) recusar(422, QStringLiteral("Este cadastro não permite incluir registros."));
+        if (!modulo.TelaPermiteInserir())
+            recusar(422, QStringLiteral("Este cadastro não permite incluir registros."));
         dataSet.Append();
         return;
     }
     if (!TnUtilDMWeb::EncontrarRegistroDM(modulo, chave))
-        recusar(404, QStringLiteral("Registro não encontrado; ele pode ter sido excluído por outro usuário."));
+        recusar(404,
+                QStringLiteral("Registro não encontrado; ele pode ter sido excluído por outro usuário."));
     dataSet.Edit();
 }
 
@@ -679,10 +715,12 @@ void aplicarValores(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
         const auto it = porNome.constFind(campo.FieldName().toUpper());
         if (it == porNome.constEnd()) continue;
         const QString nome = campo.FieldName();
-        if (!campo.IsStored() || campo.ReadOnly() || modulo.EdReadOnlyField(nome) || !modulo.EdEnabledField(nome)) {
+        if (!campo.IsStored() || campo.ReadOnly() || modulo.EdReadOnlyField(nome) ||
+            !modulo.EdEnabledField(nome)) {
             // A value equal to the current one (the form sends back what it shows) is no change.
             if (TnUtilConsultaWeb::ValorJson(campo) == *it) continue;
-            throw EnField(nome, QStringLiteral("O campo %1 não pode ser alterado.").arg(campo.DisplayLabel()));
+            throw EnField(nome,
+                          QStringLiteral("O campo %1 não pode ser alterado.").arg(campo.DisplayLabel()));
         }
         modulo.MarcarValorDigitadoCloud(nome);
         TnUtilConsultaWeb::DefinirValor(campo, *it);
@@ -690,10 +728,11 @@ void aplicarValores(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
 }
 
 QJsonObject linhaJson(TnDMClientDataSet& modulo) {
-    return QJsonObject{{QStringLiteral("Registro"), TnUtilConsultaWeb::RegistroAtual(modulo.nClientDataSet())},
-                       {QStringLiteral("Chave"), TnUtilDMWeb::ChaveRegistro(modulo)},
-                       {QStringLiteral("Estados"), TnUtilDMWeb::EstadoCampos(modulo)},
-                       {QStringLiteral("Conteudo"), modulo.PegarJsonConteudo()}};
+    return QJsonObject{
+        {QStringLiteral("Registro"), TnUtilConsultaWeb::RegistroAtual(modulo.nClientDataSet())},
+        {QStringLiteral("Chave"), TnUtilDMWeb::ChaveRegistro(modulo)},
+        {QStringLiteral("Estados"), TnUtilDMWeb::EstadoCampos(modulo)},
+        {QStringLiteral("Conteudo"), modulo.PegarJsonConteudo()}};
 }
 
 // Leaves the row as it was when a change fails or only asked for the form's state.
@@ -721,15 +760,17 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         QJsonArray detalhes;
         for (const DetalheDescrito& d : m.InfoDetalhes()) detalhes.append(d.Classe);
         const TnAction* acao = acaoWeb(classe);
-        return json(200, QJsonObject{{QStringLiteral("Classe"), classe},
-                                     {QStringLiteral("Titulo"), acao ? acao->Caption() : classe},
-                                     {QStringLiteral("Chave"), m.ChavePrimaria()},
-                                     {QStringLiteral("SomenteLeitura"), m.PegarTipoObjeto() == 2},
-                                     {QStringLiteral("PermiteInserir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteInserir()},
-                                     {QStringLiteral("PermiteExcluir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteExcluir()},
-                                     {QStringLiteral("Campos"), TnUtilDMWeb::Definicoes(m)},
-                                     {QStringLiteral("Detalhes"), detalhes},
-                                     {QStringLiteral("ConfigExtra"), m.PegarJsonConfigExtra()}});
+        return json(
+            200, QJsonObject{
+                     {QStringLiteral("Classe"), classe},
+                     {QStringLiteral("Titulo"), acao ? acao->Caption() : classe},
+                     {QStringLiteral("Chave"), m.ChavePrimaria()},
+                     {QStringLiteral("SomenteLeitura"), m.PegarTipoObjeto() == 2},
+                     {QStringLiteral("PermiteInserir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteInserir()},
+                     {QStringLiteral("PermiteExcluir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteExcluir()},
+                     {QStringLiteral("Campos"), TnUtilDMWeb::Definicoes(m)},
+                     {QStringLiteral("Detalhes"), detalhes},
+                     {QStringLiteral("ConfigExtra"), m.PegarJsonConfigExtra()}});
     }
     if (operacao == QLatin1String("registros") && detalhe.isEmpty()) {
         desfazer(m);
@@ -793,16 +834,20 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
     if (operacao == QLatin1String("detalhe") && !detalhe.isEmpty()) {
         desfazer(m);
         bool declarado = false;
-        for (const DetalheDescrito& d : m.InfoDetalhes()) declarado = declarado || d.Classe.compare(detalhe, Qt::CaseInsensitive) == 0;
+        for (const DetalheDescrito& d : m.InfoDetalhes())
+            declarado = declarado || d.Classe.compare(detalhe, Qt::CaseInsensitive) == 0;
         if (!declarado) recusar(404, QStringLiteral("%1 não é um detalhe de %2.").arg(detalhe, classe));
         QJsonParseError problema;
-        const QJsonDocument chave = QJsonDocument::fromJson(pedido.consulta.queryItemValue(QStringLiteral("chave"), QUrl::FullyDecoded).toUtf8(), &problema);
+        const QJsonDocument chave = QJsonDocument::fromJson(
+            pedido.consulta.queryItemValue(QStringLiteral("chave"), QUrl::FullyDecoded).toUtf8(), &problema);
         if (problema.error != QJsonParseError::NoError || !chave.isObject())
             recusar(400, QStringLiteral("Informe a chave do registro (objeto JSON)."));
-        if (!TnUtilDMWeb::EncontrarRegistroDM(m, chave.object())) recusar(404, QStringLiteral("Registro não encontrado."));
+        if (!TnUtilDMWeb::EncontrarRegistroDM(m, chave.object()))
+            recusar(404, QStringLiteral("Registro não encontrado."));
         TnDMClientDataSet* det = m.CriarDetalhe(detalhe, sessao.Instancia());
         if (!det) recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(detalhe));
-        const QJsonDocument dados = QJsonDocument::fromJson(TnUtilConsultaWeb::SerializarDataset(det->nClientDataSet(), true, 500, true).toUtf8());
+        const QJsonDocument dados = QJsonDocument::fromJson(
+            TnUtilConsultaWeb::SerializarDataset(det->nClientDataSet(), true, 500, true).toUtf8());
         return json(200, dados.object());
     }
     if (m.PegarTipoObjeto() != 1) recusar(403, QStringLiteral("%1 é somente para consulta.").arg(classe));
@@ -833,10 +878,12 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
     }
     if (operacao == QLatin1String("excluir")) {
         desfazer(m);
-        if (!m.TelaPermiteExcluir()) recusar(422, QStringLiteral("Este cadastro não permite excluir registros."));
+        if (!m.TelaPermiteExcluir())
+            recusar(422, QStringLiteral("Este cadastro não permite excluir registros."));
         const QJsonObject chave = objetoMembro(corpo, QStringLiteral("Chave"));
         if (chave.isEmpty() || !TnUtilDMWeb::EncontrarRegistroDM(m, chave))
-            recusar(404, QStringLiteral("Registro não encontrado; ele pode ter sido excluído por outro usuário."));
+            recusar(404,
+                    QStringLiteral("Registro não encontrado; ele pode ter sido excluído por outro usuário."));
         dataSet.Delete();
         return json(200, QJsonObject{{QStringLiteral("Ok"), true}});
     }
@@ -868,7 +915,8 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
             if (!item.NomesValores().isEmpty()) {
                 QJsonArray valores;
                 for (const ItemNomeValor& v : LerNomesValores(item.NomesValores()))
-                    valores.append(QJsonObject{{QStringLiteral("Nome"), v.nome}, {QStringLiteral("Valor"), v.valor}});
+                    valores.append(
+                        QJsonObject{{QStringLiteral("Nome"), v.nome}, {QStringLiteral("Valor"), v.valor}});
                 objeto.insert(QStringLiteral("Valores"), valores);
             }
             lista.append(objeto);
@@ -888,13 +936,17 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     for (auto it = valores.begin(); it != valores.end(); ++it) {
         TzvetParamItem* item = p->zvetPowerParam().FindParam(it.key());
         if (!item || item->Kind() != zvetptUser)
-            throw EnParam(it.key().left(100), QStringLiteral("Parâmetro desconhecido: %1.").arg(it.key().left(100)));
+            throw EnParam(it.key().left(100),
+                          QStringLiteral("Parâmetro desconhecido: %1.").arg(it.key().left(100)));
         const QJsonValue v = it.value();
-        const QString texto = v.isString() ? v.toString()
-                              : v.isBool() ? (v.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
-                              : v.isDouble() ? QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
-                              : v.isNull() ? QString()
-                                           : (recusar(400, QStringLiteral("O valor de %1 deve ser um texto.").arg(it.key())), QString());
+        const QString texto =
+            v.isString() ? v.toString()
+            : v.isBool() ? (v.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+            : v.isDouble()
+                ? QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
+            : v.isNull()
+                ? QString()
+                : (recusar(400, QStringLiteral("O valor de %1 deve ser um texto.").arg(it.key())), QString());
         p->SetControlValues(item->Alias(), texto);
     }
     const QJsonValue respostas = corpo.value(QStringLiteral("Respostas"));
@@ -915,10 +967,18 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     execucao.reset();
     QString situacao;
     switch (resultado.situacao) {
-        case Nexecucaoprocesso::SituacaoExecucao::Concluida: situacao = QStringLiteral("Concluida"); break;
-        case Nexecucaoprocesso::SituacaoExecucao::Abortada: situacao = QStringLiteral("Abortada"); break;
-        case Nexecucaoprocesso::SituacaoExecucao::Cancelada: situacao = QStringLiteral("Cancelada"); break;
-        case Nexecucaoprocesso::SituacaoExecucao::Falhou: situacao = QStringLiteral("Falhou"); break;
+        case Nexecucaoprocesso::SituacaoExecucao::Concluida:
+            situacao = QStringLiteral("Concluida");
+            break;
+        case Nexecucaoprocesso::SituacaoExecucao::Abortada:
+            situacao = QStringLiteral("Abortada");
+            break;
+        case Nexecucaoprocesso::SituacaoExecucao::Cancelada:
+            situacao = QStringLiteral("Cancelada");
+            break;
+        case Nexecucaoprocesso::SituacaoExecucao::Falhou:
+            situacao = QStringLiteral("Falhou");
+            break;
     }
     QJsonObject resposta{{QStringLiteral("Situacao"), situacao},
                          {QStringLiteral("Mensagem"), resultado.mensagem},
@@ -935,7 +995,8 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
 
 // The run in progress: GET /api/execucao/andamento, POST /api/execucao/cancelar (only the session
 // that started it).
-RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& operacao) {
+RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& sessao,
+                                          const QString& operacao) {
     const bool daSessao = execucao && execucao->sessao == sessao.numero;
     if (operacao == QLatin1String("andamento")) {
         if (pedido.metodo != "GET") recusar(405, QStringLiteral("Use GET."));

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 
 #include "framework/app/Acoes.h"
+#include "framework/app/DireitoUsuario.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/RotinasPublicadas.h"
@@ -15,7 +16,6 @@
 #include "framework/core/RunMode.h"
 #include "framework/core/Session.h"
 #include "framework/core/TnConfig.h"
-#include "framework/app/DireitoUsuario.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMConexao.h"
@@ -35,12 +35,18 @@ class TWebTesteProcesso : public TnDMPowerParam {
   public:
     TWebTesteProcesso() {
         zvetPowerParam().SetCaption(QStringLiteral("Processo de teste"));
-        zvetPowerParam().Add(QStringLiteral("pQuantidade"), TzvetTipoValor::Inteiro).SetCaption(QStringLiteral("Quantidade")).SetRequired(true);
-        zvetPowerParam().Add(QStringLiteral("pPerguntar"), TzvetTipoValor::SimNao).SetCaption(QStringLiteral("Perguntar"));
+        zvetPowerParam()
+            .Add(QStringLiteral("pQuantidade"), TzvetTipoValor::Inteiro)
+            .SetCaption(QStringLiteral("Quantidade"))
+            .SetRequired(true);
+        zvetPowerParam()
+            .Add(QStringLiteral("pPerguntar"), TzvetTipoValor::SimNao)
+            .SetCaption(QStringLiteral("Perguntar"));
     }
     void AntesExecutareAbrirTransacao() override {
         TnDMPowerParam::AntesExecutareAbrirTransacao();
-        if (Param(QStringLiteral("pPerguntar")).AsBoolean() && !Ndialogs::DialogPerguntaSimNao(QStringLiteral("Continuar?")))
+        if (Param(QStringLiteral("pPerguntar")).AsBoolean() &&
+            !Ndialogs::DialogPerguntaSimNao(QStringLiteral("Continuar?")))
             ::Abort();
     }
     void Executar() override {
@@ -63,9 +69,8 @@ const Nrotinas::PublicacaoRotina rotinaSomar(
     "TWebTesteProcesso", "SomarAjax",
     {ArgumentoRotina::inteiro("_AA"), ArgumentoRotina::inteiro64("_AB"), ArgumentoRotina::base64("_ATexto")},
     [](const ArgumentosRotina& a) {
-        return QJsonValue(QJsonObject{{"Soma", double(a.inteiro(0) + a.inteiro64(1))},
-                                      {"BNulo", a.nulo(1)},
-                                      {"Texto", a.texto(2)}});
+        return QJsonValue(QJsonObject{
+            {"Soma", double(a.inteiro(0) + a.inteiro64(1))}, {"BNulo", a.nulo(1)}, {"Texto", a.texto(2)}});
     });
 const Nrotinas::PublicacaoRotina rotinaEco("TWebTesteProcesso", "EcoCloud", {ArgumentoRotina::params()},
                                            [](const ArgumentosRotina& a) { return QJsonValue(a.texto(0)); });
@@ -185,14 +190,18 @@ TEST_F(ServicoWebTeste, RegisterRoundTripEvaluatesExpressionsOnTheServerAndRefus
     const QJsonObject definicoes = cliente.get("/api/modulo/THaskDMEstado/definicoes").json();
     EXPECT_EQ(definicoes.value("Chave").toString(), QStringLiteral("SIGLAESTADO"));
     QStringList campos;
-    for (const QJsonValue& c : definicoes.value("Campos").toArray()) campos << c.toObject().value("Nome").toString();
+    for (const QJsonValue& c : definicoes.value("Campos").toArray())
+        campos << c.toObject().value("Nome").toString();
     EXPECT_TRUE(campos.contains(QStringLiteral("NOMEESTADO")));
 
     // A foreign place: the IBGE code is disabled and cleared by the register's expressions.
-    const QJsonObject estado = cliente.post("/api/modulo/THaskDMEstado/campo",
-                                            {{"Valores", QJsonObject{{"SIGLAESTADO", "ZZ"}, {"ESTADOBRASIL", "0"}}}})
-                                   .json();
-    EXPECT_FALSE(estado.value("Estados").toObject().value("CODIGOIBGE").toObject().value("Habilitado").toBool());
+    const QJsonObject estado =
+        cliente
+            .post("/api/modulo/THaskDMEstado/campo",
+                  {{"Valores", QJsonObject{{"SIGLAESTADO", "ZZ"}, {"ESTADOBRASIL", "0"}}}})
+            .json();
+    EXPECT_FALSE(
+        estado.value("Estados").toObject().value("CODIGOIBGE").toObject().value("Habilitado").toBool());
     EXPECT_EQ(estados("ZZ"), 0);  // asking the form's state stores nothing
 
     // A Brazilian state without its IBGE code: refused naming the field, nothing stored.
@@ -211,34 +220,49 @@ TEST_F(ServicoWebTeste, RegisterRoundTripEvaluatesExpressionsOnTheServerAndRefus
     ASSERT_EQ(gravado.status, 200) << gravado.corpo.toStdString();
     EXPECT_EQ(gravado.json().value("Chave").toObject().value("SIGLAESTADO").toString(), QStringLiteral("ZZ"));
     EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"), QStringLiteral("NOMEESTADO"),
-                                              QStringLiteral("SIGLAESTADO = 'ZZ'")).toString(),
+                                              QStringLiteral("SIGLAESTADO = 'ZZ'"))
+                  .toString(),
               nome);
 
-    const QJsonObject pagina = cliente.get("/api/modulo/THaskDMEstado/registros?filtro=delete&quantidade=10").json();
+    const QJsonObject pagina =
+        cliente.get("/api/modulo/THaskDMEstado/registros?filtro=delete&quantidade=10").json();
     EXPECT_EQ(pagina.value("Total").toInt(), 1);
     EXPECT_EQ(cliente.get("/api/modulo/THaskDMEstado/registros?ordem=NAOEXISTE").status, 400);
 
-    const RespostaHttp alterado = cliente.post(
-        "/api/modulo/THaskDMEstado/gravar",
-        {{"Chave", QJsonObject{{"siglaestado", "ZZ"}}}, {"Valores", QJsonObject{{"NOMEESTADO", "Zona Franca"}}}});
+    const RespostaHttp alterado = cliente.post("/api/modulo/THaskDMEstado/gravar",
+                                               {{"Chave", QJsonObject{{"siglaestado", "ZZ"}}},
+                                                {"Valores", QJsonObject{{"NOMEESTADO", "Zona Franca"}}}});
     EXPECT_EQ(alterado.status, 200);
-    EXPECT_EQ(cliente.post("/api/modulo/THaskDMEstado/excluir", {{"Chave", QJsonObject{{"SIGLAESTADO", "ZZ"}}}}).status, 200);
+    EXPECT_EQ(
+        cliente.post("/api/modulo/THaskDMEstado/excluir", {{"Chave", QJsonObject{{"SIGLAESTADO", "ZZ"}}}})
+            .status,
+        200);
     EXPECT_EQ(estados("ZZ"), 0);
-    EXPECT_EQ(cliente.post("/api/modulo/THaskDMEstado/excluir", {{"Chave", QJsonObject{{"SIGLAESTADO", "ZZ"}}}}).status, 404);
+    EXPECT_EQ(
+        cliente.post("/api/modulo/THaskDMEstado/excluir", {{"Chave", QJsonObject{{"SIGLAESTADO", "ZZ"}}}})
+            .status,
+        404);
 }
 
 TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;
     const QJsonObject soma =
-        cliente.post("/rotina/TWebTesteProcesso/SomarAjax", {{"_aa", 2}, {"_ATEXTO", QString::fromLatin1(QByteArray("olá").toBase64())}})
+        cliente
+            .post("/rotina/TWebTesteProcesso/SomarAjax",
+                  {{"_aa", 2}, {"_ATEXTO", QString::fromLatin1(QByteArray("olá").toBase64())}})
             .json();
     EXPECT_EQ(soma.value("Soma").toInt(), 2);
     EXPECT_TRUE(soma.value("BNulo").toBool());  // a missing member reads as null
     EXPECT_EQ(soma.value("Texto").toString(), QString::fromUtf8("olá"));
-    EXPECT_EQ(cliente.post("/rotina/twebtesteprocesso/somarajax", {{"_AA", "40"}, {"_AB", 2}}).json().value("Soma").toInt(), 42);
+    EXPECT_EQ(cliente.post("/rotina/twebtesteprocesso/somarajax", {{"_AA", "40"}, {"_AB", 2}})
+                  .json()
+                  .value("Soma")
+                  .toInt(),
+              42);
     // _AParams: the whole object as one text; a bare text answer is a JSON text.
-    EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/EcoCloud", {{"A", 1}}).corpo, QByteArray("\"{\\\"A\\\":1}\""));
+    EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/EcoCloud", {{"A", 1}}).corpo,
+              QByteArray("\"{\\\"A\\\":1}\""));
 
     const RespostaHttp tipoErrado = cliente.post("/rotina/TWebTesteProcesso/SomarAjax", {{"_AA", "dois"}});
     EXPECT_EQ(tipoErrado.status, 422);
@@ -246,25 +270,32 @@ TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
     EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/Executar", {}).status, 404);
     EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/NaoExisteAjax", {}).status, 404);
     EXPECT_EQ(cliente.get("/rotina/TWebTesteProcesso/SomarAjax").status, 405);
-    EXPECT_FALSE(Nrotinas::PublicarRotina({QStringLiteral("TWebTesteProcesso"), QStringLiteral("Executar"), {},
-                                           [](const ArgumentosRotina&) { return QJsonValue(); }}));
+    EXPECT_FALSE(Nrotinas::PublicarRotina(
+        {QStringLiteral("TWebTesteProcesso"), QStringLiteral("Executar"), {}, [](const ArgumentosRotina&) {
+             return QJsonValue();
+         }}));
 }
 
 TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTheBrowser) {
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;
     const QJsonObject descricao = cliente.get("/api/processo/TWebTesteProcesso").json();
-    EXPECT_EQ(descricao.value("Parametros").toArray().first().toObject().value("Alias").toString(), QStringLiteral("pQuantidade"));
+    EXPECT_EQ(descricao.value("Parametros").toArray().first().toObject().value("Alias").toString(),
+              QStringLiteral("pQuantidade"));
 
     // Each run states every parameter: the values this user typed last are remembered.
     const QJsonObject faltando =
-        cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", QJsonObject{{"pQuantidade", ""}, {"pPerguntar", false}}}})
+        cliente
+            .post("/api/processo/TWebTesteProcesso/executar",
+                  {{"Parametros", QJsonObject{{"pQuantidade", ""}, {"pPerguntar", false}}}})
             .json();
     EXPECT_EQ(faltando.value("Situacao").toString(), QStringLiteral("Falhou"));
     EXPECT_EQ(faltando.value("Parametro").toString(), QStringLiteral("pQuantidade"));
 
     const QJsonObject concluido =
-        cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", QJsonObject{{"pQuantidade", 2}, {"pPerguntar", false}}}})
+        cliente
+            .post("/api/processo/TWebTesteProcesso/executar",
+                  {{"Parametros", QJsonObject{{"pQuantidade", 2}, {"pPerguntar", false}}}})
             .json();
     EXPECT_EQ(concluido.value("Situacao").toString(), QStringLiteral("Concluida"));
     EXPECT_EQ(concluido.value("Arvore").toArray().size(), 2);
@@ -275,13 +306,20 @@ TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTh
     EXPECT_EQ(pergunta.value("Situacao").toString(), QStringLiteral("Pergunta"));
     EXPECT_EQ(pergunta.value("Pergunta").toObject().value("Texto").toString(), QStringLiteral("Continuar?"));
     EXPECT_TRUE(pergunta.value("Arvore").toArray().isEmpty());
-    const QJsonObject sim = cliente.post("/api/processo/TWebTesteProcesso/executar",
-                                         {{"Parametros", parametros}, {"Respostas", QJsonArray{0}}}).json();
+    const QJsonObject sim = cliente
+                                .post("/api/processo/TWebTesteProcesso/executar",
+                                      {{"Parametros", parametros}, {"Respostas", QJsonArray{0}}})
+                                .json();
     EXPECT_EQ(sim.value("Situacao").toString(), QStringLiteral("Concluida"));
-    const QJsonObject nao = cliente.post("/api/processo/TWebTesteProcesso/executar",
-                                         {{"Parametros", parametros}, {"Respostas", QJsonArray{1}}}).json();
+    const QJsonObject nao = cliente
+                                .post("/api/processo/TWebTesteProcesso/executar",
+                                      {{"Parametros", parametros}, {"Respostas", QJsonArray{1}}})
+                                .json();
     EXPECT_EQ(nao.value("Situacao").toString(), QStringLiteral("Abortada"));
-    EXPECT_EQ(cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", QJsonObject{{"pNada", 1}}}}).status, 422);
+    EXPECT_EQ(
+        cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", QJsonObject{{"pNada", 1}}}})
+            .status,
+        422);
 }
 
 TEST_F(ServicoWebTeste, WhileAProcessRunsItsSessionSeesItsProgressAndMayCancelIt) {
@@ -301,12 +339,15 @@ TEST_F(ServicoWebTeste, WhileAProcessRunsItsSessionSeesItsProgressAndMayCancelIt
         outroPedido = mesmaSessao.get("/api/menu").status;
         mesmaSessao.post("/api/execucao/cancelar", {});
     };
-    const QJsonObject resultado = cliente.post("/api/processo/TWebTesteProcesso/executar",
-                                               {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
-                                      .json();
+    const QJsonObject resultado =
+        cliente
+            .post("/api/processo/TWebTesteProcesso/executar",
+                  {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
+            .json();
     TWebTesteProcesso::duranteExecucao = nullptr;
     EXPECT_TRUE(andamento.value("Executando").toBool());
-    EXPECT_EQ(andamento.value("Progresso").toObject().value("Total").toObject().value("Percentual").toInt(), 50);
+    EXPECT_EQ(andamento.value("Progresso").toObject().value("Total").toObject().value("Percentual").toInt(),
+              50);
     EXPECT_EQ(outroPedido, 503);
     EXPECT_EQ(resultado.value("Situacao").toString(), QStringLiteral("Cancelada"));
     EXPECT_EQ(cliente.get("/api/menu").status, 200);

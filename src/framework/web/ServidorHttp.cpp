@@ -6,7 +6,8 @@
 
 #include "framework/web/ServicoWeb.h"
 
-ServidorHttp::ServidorHttp(ServicoWeb& servico, QObject* parent) : QAbstractHttpServer(parent), servico_(servico) {}
+ServidorHttp::ServidorHttp(ServicoWeb& servico, QObject* parent)
+    : QAbstractHttpServer(parent), servico_(servico) {}
 
 quint16 ServidorHttp::Escutar(quint16 porta) {
     return listen(QHostAddress::LocalHost, porta);
@@ -15,12 +16,24 @@ quint16 ServidorHttp::Escutar(quint16 porta) {
 bool ServidorHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     PedidoWeb pedido;
     switch (request.method()) {
-        case QHttpServerRequest::Method::Get: pedido.metodo = "GET"; break;
-        case QHttpServerRequest::Method::Post: pedido.metodo = "POST"; break;
-        case QHttpServerRequest::Method::Put: pedido.metodo = "PUT"; break;
-        case QHttpServerRequest::Method::Delete: pedido.metodo = "DELETE"; break;
-        case QHttpServerRequest::Method::Head: pedido.metodo = "HEAD"; break;
-        default: pedido.metodo = "OTHER"; break;
+        case QHttpServerRequest::Method::Get:
+            pedido.metodo = "GET";
+            break;
+        case QHttpServerRequest::Method::Post:
+            pedido.metodo = "POST";
+            break;
+        case QHttpServerRequest::Method::Put:
+            pedido.metodo = "PUT";
+            break;
+        case QHttpServerRequest::Method::Delete:
+            pedido.metodo = "DELETE";
+            break;
+        case QHttpServerRequest::Method::Head:
+            pedido.metodo = "HEAD";
+            break;
+        default:
+            pedido.metodo = "OTHER";
+            break;
     }
     pedido.caminho = request.url().path(QUrl::FullyDecoded);
     pedido.consulta = request.query();
