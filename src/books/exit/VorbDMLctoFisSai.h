@@ -128,6 +128,10 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     int PegarEstabSelecionado();
     bool ValidarImportacao(TnItemImportacao* sender) override;
     qint64 ChaveImportacao() const { return FCHAVEImport; }
+    // The cancelled notes the import stored are corrected in their period, by the correction
+    // process (reached by its class name; without it nothing runs).
+    void DepoisImportar(TnItemImportacao* sender) override;
+    void AjustarNotasCanceladas();
 
     // ---- The RS annexes ----
     // After the inherited configuration, the establishment's RS option is read.

@@ -10,6 +10,7 @@
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
 #include "framework/core/TnConfig.h"
+#include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/data/VariaveisExternas.h"
 #include "framework/db/Esquema.h"
@@ -19,6 +20,7 @@
 #include "framework/fiscal/ControleEstab.h"
 #include "framework/fiscal/ControleICMSSP.h"
 #include "framework/fiscal/FuncoesLctoFis.h"
+#include "framework/process/TnDMPowerParam.h"
 
 namespace {
 QString texto(const char* utf8) {
@@ -429,4 +431,34 @@ bool TVorbDMLctoFisSai::ValidarImportacao(TnItemImportacao* sender) {
                                        QStringLiteral("duplSaida")))
         resultado = false;
     return resultado;
+}
+
+void TVorbDMLctoFisSai::DepoisImportar(TnItemImportacao* sender) {
+    TVorbDMLctoFisLivro::DepoisImportar(sender);
+    if (FImpCodigoEmpresa != 0 && FImpCodigoEstab != 0 && FImpDataInicial.isValid() &&
+        FImpDataFinal.isValid())
+        AjustarNotasCanceladas();
+}
+
+void TVorbDMLctoFisSai::AjustarNotasCanceladas() {
+    const QString classe = QStringLiteral("TVorbDPAjustaNotaCancelada");
+    const QString instancia = QStringLiteral("imp");
+    auto* processo = Nutilform::CriarDM<TnDMPowerParam>(classe, nullptr, instancia);
+    if (!processo) return;
+    try {
+        processo->Param(QStringLiteral("pCodigoEmpresa")).SetAsInteger(FImpCodigoEmpresa);
+        processo->Param(QStringLiteral("pCodigoEstab")).SetAsInteger(FImpCodigoEstab);
+        processo->Param(QStringLiteral("pDataInicial")).SetAsDate(FImpDataInicial);
+        processo->Param(QStringLiteral("pDataFinal")).SetAsDate(FImpDataFinal);
+        processo->Param(QStringLiteral("pMovimento")).SetAsInteger(2);
+        processo->Param(QStringLiteral("pImportacao")).SetAsInteger(1);
+        processo->Executar();
+    } catch (const EnError& erro) {
+        Nutilform::DestruirDM(classe, instancia);
+        throw EnError(QString::fromUtf8("Erro ao ajustar lançamentos cancelados: ") + erro.message());
+    } catch (...) {
+        Nutilform::DestruirDM(classe, instancia);
+        throw;
+    }
+    Nutilform::DestruirDM(classe, instancia);
 }

@@ -5,11 +5,13 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "framework/app/Acoes.h"
+#include "framework/app/RegistroClasses.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"
 #include "framework/data/Selecao.h"
 #include "framework/fiscal/ControleEstab.h"
 #include "framework/fiscal/OpcaoVigente.h"
+#include "framework/process/TnDMPowerParam.h"
 #include "testing/RespostasDialogo.h"
 
 namespace {
@@ -510,6 +512,77 @@ TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
     EXPECT_FALSE(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMDuplicataSai")));
     EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CANCELADA"),
               QVariant(QStringLiteral("1")));
+}
+
+// Stands for the correction process of cancelled notes: records what it is asked to run.
+class CorrecaoNotasCanceladas : public TnDMPowerParam {
+  public:
+    CorrecaoNotasCanceladas() {
+        for (const char* nome : {"pCodigoEmpresa", "pCodigoEstab", "pMovimento", "pImportacao"})
+            zvetPowerParam().Add(QLatin1String(nome), TzvetTipoValor::Inteiro);
+        for (const char* nome : {"pDataInicial", "pDataFinal"})
+            zvetPowerParam().Add(QLatin1String(nome), TzvetTipoValor::Data);
+    }
+    void Executar() override {
+        pedidos << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(Param(QStringLiteral("pCodigoEmpresa")).AsInteger())
+                       .arg(Param(QStringLiteral("pCodigoEstab")).AsInteger())
+                       .arg(Param(QStringLiteral("pDataInicial")).AsDate().toString(Qt::ISODate))
+                       .arg(Param(QStringLiteral("pDataFinal")).AsDate().toString(Qt::ISODate))
+                       .arg(Param(QStringLiteral("pMovimento")).AsInteger())
+                       .arg(Param(QStringLiteral("pImportacao")).AsInteger());
+        if (falhar) throw EnError(QStringLiteral("Falha no banco."));
+    }
+    static inline QStringList pedidos;
+    static inline bool falhar = false;
+};
+
+// After an import the cancelled notes it stored are corrected in their period by the process
+// reached by its class name; its failure reaches the import with what went wrong.
+TEST_F(LivroSaida, AfterAnImportTheCancelledNotesAreCorrected) {
+    struct Caso {
+        const char* descricao;
+        bool processo;  // the correction process is installed
+        bool cancelada;
+        bool falha;
+        const char* pedido;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"cancelled", true, true, false, "1 1 2024-03-10 2024-03-10 2 1", nullptr},
+        {"not cancelled", true, false, false, nullptr, nullptr},
+        {"process fails", true, true, true, "1 1 2024-03-10 2024-03-10 2 1",
+         "Erro ao ajustar lançamentos cancelados: Falha no banco."},
+        {"no process", false, true, false, nullptr, nullptr},
+    };
+    const QString classe = QStringLiteral("TVorbDPAjustaNotaCancelada");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        if (c.processo) Nutilform::nRegisterClass<CorrecaoNotasCanceladas>(classe);
+        CorrecaoNotasCanceladas::pedidos.clear();
+        CorrecaoNotasCanceladas::falhar = c.falha;
+        TVorbDMLctoFisSai& saidas = livro();
+        TnClientDataSet& cds = novo(saidas);
+        if (c.cancelada) {
+            cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
+            RespostasDialogo respostas;
+            respostas.responder(QStringLiteral("Sim"), QStringLiteral("Cancelado"));
+            cds.Post();
+        } else {
+            cds.Post();
+        }
+        QString erro;
+        try {
+            saidas.DepoisImportar(nullptr);
+        } catch (const EnError& e) {
+            erro = e.message();
+        }
+        EXPECT_EQ(erro, c.erro ? QString::fromUtf8(c.erro) : QString());
+        EXPECT_EQ(CorrecaoNotasCanceladas::pedidos,
+                  c.pedido ? QStringList{QLatin1String(c.pedido)} : QStringList());
+        Nutilform::DestruirTodosDM();
+        if (c.processo) Nutilform::nUnRegisterClass<CorrecaoNotasCanceladas>(classe);
+    }
 }
 
 // An establishment of Rio Grande do Sul under the state's ICMS option files its annex: for a CFOP

@@ -76,6 +76,8 @@ bool TVorbDMLctoFisDigCFOP::EhOperanteSPED() const {
     return sped.GetEhOpetanteSPED();
 }
 
+void TVorbDMLctoFisDigCFOP::DepoisImportar(TnItemImportacao*) {}
+
 bool TVorbDMLctoFisDigCFOP::ValidarImportacao(TnItemImportacao*) {
     return true;
 }

@@ -81,6 +81,9 @@ class TVorbDMLctoFisDigCFOP : public TnDMClientDataSet {
     // reports what it finds to the import item (`sender`, null for none); false when something
     // is to be corrected. The base finds nothing.
     virtual bool ValidarImportacao(TnItemImportacao* sender);
+    // After the import wrote its rows into the book and validated them: the book's follow-up
+    // work on what was imported. The base has none.
+    virtual void DepoisImportar(TnItemImportacao* sender);
 
     // The freight modalities the document may declare (TVorbControleModalidadeFrete) become the
     // items of MODALIDADEFRETE; a value typed before that the list no longer has is cleared while
