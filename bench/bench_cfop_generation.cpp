@@ -17,10 +17,8 @@
 
 namespace {
 
-// VORB_BENCH_DOCUMENTOS gives a smaller set for a quick look; the figures are taken at 10,000.
-const int kDocumentos = qEnvironmentVariableIsSet("VORB_BENCH_DOCUMENTOS")
-                            ? qEnvironmentVariableIntValue("VORB_BENCH_DOCUMENTOS")
-                            : 10000;
+// The figures are taken at 10,000 (see bench::documentos).
+const int kDocumentos = bench::documentos(10000);
 constexpr int kItens = 20;
 constexpr int kProdutos = 200;
 const QDate kData(2026, 3, 10);
