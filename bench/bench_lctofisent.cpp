@@ -1,6 +1,7 @@
-// 10,000 entry documents of three tax lines each stored through the entry book's data module as
-// an import stores them (import mode, no screen: append, fill, post, which writes the document
-// and its CFOP lines), against the same rows written by raw prepared inserts in one transaction.
+// 10,000 entry documents of three CFOP lines each stored as an import stores them (import mode,
+// no screen: the document through the entry book's module, its lines through the lines' module),
+// per document and in batches of 500 documents per transaction, against the same rows written
+// by raw prepared inserts in one transaction.
 // Reports documents per second; the ratio is raw / module. Engines as in BenchEngines.h.
 #include <benchmark/benchmark.h>
 
@@ -12,11 +13,14 @@
 
 #include "BenchEngines.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisEntCFOP.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/data/TnClientDataSet.h"
 #include "framework/db/Conversao.h"
+#include "framework/db/LoteEscrita.h"
+#include "framework/db/TnDMSQLDataSet.h"
 
 namespace {
 
@@ -64,38 +68,44 @@ void limpar() {
     nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENT"));
 }
 
-void linha(TVorbDMLctoFisImposto& grade, int cfop) {
-    TnClientDataSet& cds = grade.nClientDataSet();
+// One CFOP line of the document just stored, through the lines' own module as an importer
+// writes it (import mode: stored on post).
+void linha(TnClientDataSet& cds, const QVariant& chave, int cfop) {
     cds.Append();
-    cds.FieldByName(u"CodigoEmpresa").SetAsInteger(1);
-    cds.FieldByName(u"CodigoEstab").SetAsInteger(1);
-    cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
-    cds.FieldByName(u"TipoImposto").SetAsInteger(1);
-    cds.FieldByName(u"AliqImposto").SetAsFloat(0);
-    cds.FieldByName(u"ValorContabilImposto").SetAsFloat(kValorLinha);
-    cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
-    cds.FieldByName(u"ValorImposto").SetAsFloat(0);
-    cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
-    cds.FieldByName(u"OutrasImposto").SetAsFloat(kValorLinha);
+    cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
+    cds.FieldByName(u"CHAVELCTOFISENT").SetValue(chave);
+    cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
+    cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
+    cds.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
+    cds.FieldByName(u"TIPOIMPOSTO").SetAsInteger(1);
+    cds.FieldByName(u"ALIQIMPOSTO").SetAsFloat(0);
+    cds.FieldByName(u"VALORCONTABILIMPOSTO").SetAsFloat(kValorLinha);
+    cds.FieldByName(u"BASECALCULOIMPOSTO").SetAsFloat(0);
+    cds.FieldByName(u"VALORIMPOSTO").SetAsFloat(0);
+    cds.FieldByName(u"ISENTASIMPOSTO").SetAsFloat(0);
+    cds.FieldByName(u"OUTRASIMPOSTO").SetAsFloat(kValorLinha);
     cds.Post();
 }
 
-void BM_GravarPeloModulo(benchmark::State& state) {
+// The documents stored as an import stores them: the document through the book's module, then
+// its CFOP lines through theirs, both in import mode. With `porLote` the documents share a write
+// transaction per 500 (LoteEscrita), else each stores in transactions of its own.
+void gravarPeloModulo(benchmark::State& state, bool porLote) {
     preparar(state);
     for (auto _ : state) {
         limpar();
         auto* entradas = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
-        if (!entradas) throw std::runtime_error("TVorbDMLctoFisEnt não criado");
+        auto* linhas = Nutilform::CriarDM<TVorbDMLctoFisEntCFOP>(QStringLiteral("TVorbDMLctoFisEntCFOP"));
+        if (!entradas || !linhas) throw std::runtime_error("módulos do livro de entradas não criados");
         entradas->Configurar();
         entradas->SetImportacao(true);
-        TVorbDMLctoFisImposto& grade = entradas->PegarDMLctoFisImposto();
-        grade.SetImportacao(true);
+        entradas->PegarDMLctoFisImposto().SetImportacao(true);
+        linhas->Configurar();
+        linhas->SetImportacao(true);
         TnClientDataSet& cds = entradas->nClientDataSet();
-        QElapsedTimer relogio;
-        relogio.start();
-        for (int d = 1; d <= kDocumentos; ++d) {
+        TnClientDataSet& cdsLinhas = linhas->nClientDataSet();
+        auto documento = [&](int d) {
             cds.Append();
-            entradas->LimparLctoFisCFOP();
             cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
             cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
             cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
@@ -106,14 +116,38 @@ void BM_GravarPeloModulo(benchmark::State& state) {
             cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
             cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
             cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
-            for (int cfop : kNaturezas) linha(grade, cfop);
             cds.Post();
+            const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
+            for (int cfop : kNaturezas) linha(cdsLinhas, chave, cfop);
+        };
+        int falhas = 0;
+        QElapsedTimer relogio;
+        relogio.start();
+        if (porLote) {
+            LoteEscrita lote(500);
+            for (int d = 1; d <= kDocumentos; ++d)
+                if (!lote.Gravar([&] { documento(d); }, [](const QString&) {})) ++falhas;
+            lote.Concluir();
+        } else {
+            for (int d = 1; d <= kDocumentos; ++d) documento(d);
         }
         const double segundos = relogio.nsecsElapsed() / 1e9;
+        if (falhas) throw std::runtime_error("documentos recusados na importação");
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
+        state.counters["linhas_gravadas"] = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTCFOP"), {}, {}) +
+                                            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENT"), {}, {});
+        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEntCFOP"));
         Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEnt"));
     }
+}
+
+void BM_GravarPeloModulo(benchmark::State& state) {
+    gravarPeloModulo(state, false);
+}
+
+void BM_GravarPeloModuloEmLotes(benchmark::State& state) {
+    gravarPeloModulo(state, true);
 }
 
 void BM_GravarSQLDireto(benchmark::State& state) {
@@ -158,6 +192,8 @@ void BM_GravarSQLDireto(benchmark::State& state) {
         const double segundos = relogio.nsecsElapsed() / 1e9;
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
+        state.counters["linhas_gravadas"] = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTCFOP"), {}, {}) +
+                                            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENT"), {}, {});
     }
 }
 
@@ -167,6 +203,7 @@ void engines(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_GravarPeloModulo)->Apply(engines);
+BENCHMARK(BM_GravarPeloModuloEmLotes)->Apply(engines);
 BENCHMARK(BM_GravarSQLDireto)->Apply(engines);
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Writes the documents of an import in write transactions of a number of documents each, instead
+// of a transaction per document: each document runs under a savepoint, so a failed one is undone
+// alone, handed to the caller's report and the batch goes on. Reads made while a batch is open
+// run in its transaction. Concluir commits the last batch; an object destroyed without it (the
+// import left by an exception) rolls back the open batch.
+class LoteEscrita {
+  public:
+    explicit LoteEscrita(int documentosPorTransacao = 500);
+    ~LoteEscrita();
+    LoteEscrita(const LoteEscrita&) = delete;
+    LoteEscrita& operator=(const LoteEscrita&) = delete;
+
+    // Runs one document's work; false, after passing the error's message to `falhou`, when it
+    // raised (its writes are undone, the others of the batch stay).
+    bool Gravar(const std::function<void()>& documento, const std::function<void(const QString&)>& falhou);
+    void Concluir();
+
+  private:
+    int tamanho_;
+    int noLote_ = 0;
+    bool aberto_ = false;
+};
