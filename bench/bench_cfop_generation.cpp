@@ -73,6 +73,10 @@ void preparar(const benchmark::State& state) {
                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     static const int csts[] = {0, 20, 40, 60, 90, 10};
     for (int d = 1; d <= kDocumentos; ++d) {
+        // As LoteEscrita does: PostgreSQL's foreign-key checks keep the plans of the nearly empty
+        // tables unless their statistics follow the load (quadratic otherwise).
+        if (d >= 64 && (d & (d - 1)) == 0 && nDMConexao().PegarTipoCon() == TipoCon::PostgreSql)
+            executar(query, QStringLiteral("ANALYZE LCTOFISENT, PRODUTO"));
         documento.addBindValue(d);
         documento.addBindValue(d);
         documento.addBindValue(kData);

@@ -124,7 +124,7 @@ void gravarPeloModulo(benchmark::State& state, bool porLote) {
         QElapsedTimer relogio;
         relogio.start();
         if (porLote) {
-            LoteEscrita lote(500);
+            LoteEscrita lote(500, {QStringLiteral("LCTOFISENT"), QStringLiteral("LCTOFISENTCFOP")});
             for (int d = 1; d <= kDocumentos; ++d)
                 if (!lote.Gravar([&] { documento(d); }, [](const QString&) {})) ++falhas;
             lote.Concluir();

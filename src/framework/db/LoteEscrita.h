@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Writes the documents of an import in write transactions of a number of documents each, instead
@@ -8,9 +9,15 @@
 // alone, handed to the caller's report and the batch goes on. Reads made while a batch is open
 // run in its transaction. Concluir commits the last batch; an object destroyed without it (the
 // import left by an exception) rolls back the open batch.
+//
+// PostgreSQL plans the foreign-key checks of a session once, from the statistics the tables had:
+// on tables that were nearly empty when the load began every check would go on reading through
+// an index that only matches the company, and the load would grow with the square of its rows.
+// The tables named in `tabelasGravadas` are analyzed again each time the documents written
+// double (64, 128, 256, ...), which keeps the plans right and the load linear.
 class LoteEscrita {
   public:
-    explicit LoteEscrita(int documentosPorTransacao = 500);
+    explicit LoteEscrita(int documentosPorTransacao = 500, QStringList tabelasGravadas = {});
     ~LoteEscrita();
     LoteEscrita(const LoteEscrita&) = delete;
     LoteEscrita& operator=(const LoteEscrita&) = delete;
@@ -22,6 +29,8 @@ class LoteEscrita {
 
   private:
     int tamanho_;
+    QStringList tabelas_;
+    int gravados_ = 0;
     int noLote_ = 0;
     bool aberto_ = false;
 };

@@ -62,4 +62,15 @@ TEST_F(LoteEscritaTest, BatchLeftWithoutConcluirIsRolledBack) {
     EXPECT_EQ(count(), 0);
 }
 
+// The statistics of the tables written are refreshed inside the open batch as the load doubles
+// (from the 64th document), without disturbing it; a table name must be a plain identifier.
+TEST_F(LoteEscritaTest, TablesWrittenAreAnalyzedAsTheLoadGrowsAndNamesAreChecked) {
+    EXPECT_THROW(LoteEscrita(10, {QStringLiteral("TESTEITEM; drop table TESTEITEM")}), EnError);
+    LoteEscrita lote(100, {QStringLiteral("TESTEITEM")});
+    for (int codigo = 1; codigo <= 130; ++codigo)
+        EXPECT_TRUE(lote.Gravar([&] { inserirItemDeTeste(codigo, "x"); }, [](const QString&) {})) << codigo;
+    lote.Concluir();
+    EXPECT_EQ(count(), 130);
+}
+
 }  // namespace
