@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,6 +30,14 @@ const int kDocumentos = bench::documentos(10000);
 const QDate kData(2026, 3, 10);
 constexpr int kNaturezas[] = {1102, 1556, 1933};
 constexpr double kValorLinha = 100.0;
+
+// Resident memory of the process in KB (Linux), for the memory a document leaves behind.
+double residenteKB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> campos = statm.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toDouble() * 4 : 0;
+}
 
 void executar(QSqlQuery& query, const QString& sql) {
     if (!query.exec(sql)) throw std::runtime_error(sql.toStdString());
@@ -121,6 +130,7 @@ void gravarPeloModulo(benchmark::State& state, bool porLote) {
             for (int cfop : kNaturezas) linha(cdsLinhas, chave, cfop);
         };
         int falhas = 0;
+        const double memoriaAntes = residenteKB();
         QElapsedTimer relogio;
         relogio.start();
         if (porLote) {
@@ -133,6 +143,7 @@ void gravarPeloModulo(benchmark::State& state, bool porLote) {
         }
         const double segundos = relogio.nsecsElapsed() / 1e9;
         if (falhas) throw std::runtime_error("documentos recusados na importação");
+        state.counters["kb_retidos_por_documento"] = (residenteKB() - memoriaAntes) / kDocumentos;
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
         state.counters["linhas_gravadas"] = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTCFOP"), {}, {}) +
