@@ -30,8 +30,9 @@ inline int linhas(int completo) {
 }
 // The documents of a benchmark: VORB_BENCH_DOCUMENTOS gives another number for a closer look.
 inline int documentos(int completo) {
-    return qEnvironmentVariableIsSet("VORB_BENCH_DOCUMENTOS") ? qEnvironmentVariableIntValue("VORB_BENCH_DOCUMENTOS")
-                                                               : linhas(completo);
+    return qEnvironmentVariableIsSet("VORB_BENCH_DOCUMENTOS")
+               ? qEnvironmentVariableIntValue("VORB_BENCH_DOCUMENTOS")
+               : linhas(completo);
 }
 
 struct Engine {

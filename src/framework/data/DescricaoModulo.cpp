@@ -11,7 +11,9 @@
 
 namespace {
 
-QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
+QStringList nomesDaLista(const QString& texto) {
+    return Nutil::ListaDeNomes(texto);
+}
 
 }  // namespace
 
@@ -82,6 +84,15 @@ CampoDescrito& DescricaoModulo::adicionar(const QString& nome, TipoCampoModulo t
         return descartados_.emplace_back(nome, tipo, tamanho, precisao, escala);
     }
     return campos_.emplace_back(nome, tipo, tamanho, precisao, escala);
+}
+
+CampoDescrito& DescricaoModulo::copiar(const CampoDescrito& origem, const QString& nome) {
+    CampoDescrito& copia = adicionar(nome.isEmpty() ? origem.nome() : nome, origem.tipo(), origem.tamanho(),
+                                     origem.precisao(), origem.escala());
+    copia.calculado_ = origem.calculado_;
+    copia.definicao_ = origem.definicao_;
+    copia.problemas_ = origem.problemas_;
+    return copia;
 }
 
 CampoDescrito& DescricaoModulo::inteiroPequeno(const QString& nome) {
@@ -388,11 +399,13 @@ QStringList CatalogoDescricoes::ordensSemIndice(const EsquemaBanco& esquema) con
         const std::optional<DefinicaoTabela> tabela = esquema.definicao(descricao->Tabela());
         if (ordem.isEmpty() || !tabela) continue;
         bool coberta = comecaCom(tabela->chave(), ordem);
-        for (const DefinicaoIndice& indice : tabela->indices()) coberta = coberta || comecaCom(indice.colunas, ordem);
+        for (const DefinicaoIndice& indice : tabela->indices())
+            coberta = coberta || comecaCom(indice.colunas, ordem);
         if (!coberta)
-            avisos.append(QStringLiteral("Módulo %1: a ordem padrão (%2) da tabela %3 não tem índice; cada abertura "
-                                         "ordena a tabela inteira.")
-                              .arg(descricao->Classe(), ordem.join(QStringLiteral(", ")), descricao->Tabela()));
+            avisos.append(
+                QStringLiteral("Módulo %1: a ordem padrão (%2) da tabela %3 não tem índice; cada abertura "
+                               "ordena a tabela inteira.")
+                    .arg(descricao->Classe(), ordem.join(QStringLiteral(", ")), descricao->Tabela()));
     }
     return avisos;
 }

@@ -198,10 +198,12 @@ TEST(CatalogoDescricoes, DefaultOrderWithoutAnIndexIsReported) {
         .chavePrimaria({"EMPRESA", "NUMERO"})
         .indice("IXDOCNOME", {"NOME", "NUMERO"});
     CatalogoDescricoes catalogo;
-    const std::pair<const char*, const char*> casos[] = {
-        {"TPelaChave", "ORDER BY T_T.EMPRESA, T_T.NUMERO"}, {"TInicioDaChave", "order by T_T.EMPRESA desc"},
-        {"TPeloIndice", "ORDER BY NOME"},                   {"TExpressao", "ORDER BY upper(T_T.NOME)"},
-        {"TSemIndice", "ORDER BY T_T.EMPRESA, T_T.NOME"},   {"TForaDeOrdem", "ORDER BY T_T.NUMERO, T_T.NOME"}};
+    const std::pair<const char*, const char*> casos[] = {{"TPelaChave", "ORDER BY T_T.EMPRESA, T_T.NUMERO"},
+                                                         {"TInicioDaChave", "order by T_T.EMPRESA desc"},
+                                                         {"TPeloIndice", "ORDER BY NOME"},
+                                                         {"TExpressao", "ORDER BY upper(T_T.NOME)"},
+                                                         {"TSemIndice", "ORDER BY T_T.EMPRESA, T_T.NOME"},
+                                                         {"TForaDeOrdem", "ORDER BY T_T.NUMERO, T_T.NOME"}};
     for (const auto& [classe, ordem] : casos) catalogo.descrever(classe).Tabela("DOC").OrderBy(ordem);
     const QStringList avisos = catalogo.ordensSemIndice(esquema);
     ASSERT_EQ(avisos.size(), 2) << texto(avisos);

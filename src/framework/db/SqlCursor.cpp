@@ -39,7 +39,6 @@ QVariant exactDecimal(const QVariant& raw, int scale, TipoCon tipo) {
     return QVariant::fromValue(Bcd::fromString(raw.toString()));
 }
 
-
 // What the cursor needs to know of a result column, in the terms of Qt's drivers.
 struct Campo {
     QString nome;
@@ -54,8 +53,8 @@ std::vector<Campo> camposDoRegistro(const QSqlRecord& record) {
     campos.reserve(record.count());
     for (int i = 0; i < record.count(); ++i) {
         const QSqlField field = record.field(i);
-        campos.push_back({field.name(), field.metaType().id(), field.typeID(), static_cast<int>(field.length()),
-                          static_cast<int>(field.precision())});
+        campos.push_back({field.name(), field.metaType().id(), field.typeID(),
+                          static_cast<int>(field.length()), static_cast<int>(field.precision())});
     }
     return campos;
 }
@@ -66,7 +65,8 @@ std::vector<Campo> camposDoRegistro(const QSqlRecord& record) {
 // driver gives no statement handle (the record serves then).
 std::optional<std::vector<Campo>> camposDoFirebird(const QSqlQuery& query) {
     const QVariant handle = query.result() ? query.result()->handle() : QVariant();
-    if (handle.metaType() != QMetaType::fromType<isc_stmt_handle>() || !handle.constData()) return std::nullopt;
+    if (handle.metaType() != QMetaType::fromType<isc_stmt_handle>() || !handle.constData())
+        return std::nullopt;
     isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
     if (!statement) return std::nullopt;
     ISC_STATUS_ARRAY status{};

@@ -230,8 +230,9 @@ TEST_F(ConexaoTest, ExecuteCommandCountsRowsAndExecuteDirectSkipsBlankTexts) {
 // snapshot per statement outside a transaction): catalogue look-ups go through indexes.
 qint64 leiturasPorIndiceFirebird() {
     QSqlQuery query(nDMConexao().database());
-    query.exec(QStringLiteral("select s.MON$RECORD_IDX_READS from MON$ATTACHMENTS a join MON$RECORD_STATS s on "
-                              "s.MON$STAT_ID = a.MON$STAT_ID where a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    query.exec(
+        QStringLiteral("select s.MON$RECORD_IDX_READS from MON$ATTACHMENTS a join MON$RECORD_STATS s on "
+                       "s.MON$STAT_ID = a.MON$STAT_ID where a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
     return query.next() ? query.value(0).toLongLong() : -1;
 }
 
