@@ -79,21 +79,35 @@ void limpar() {
         nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + QLatin1String(tabela));
 }
 
+// The fields of document number `d`, the same in both books.
+void preencherDocumento(TnClientDataSet& cds, int d) {
+    cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
+    cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
+    cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
+    cds.FieldByName(u"NUMERONF").SetValue(d);
+    cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
+    cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
+    cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
+    cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
+    cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
+    cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+}
+
 // One CFOP line of the document just stored, through the lines' own module as an importer
-// writes it (import mode: stored on post).
-void linha(TnClientDataSet& cds, const QVariant& chave, int cfop) {
+// writes it (import mode: stored on post); `campoChave` names the book's document key.
+void linha(TnClientDataSet& cds, const QString& campoChave, const QVariant& chave, int cfop) {
     cds.Append();
     cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
-    cds.FieldByName(u"CHAVELCTOFISENT").SetValue(chave);
+    cds.FieldByName(campoChave).SetValue(chave);
     cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
     cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
     cds.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
     cds.FieldByName(u"TIPOIMPOSTO").SetAsInteger(1);
     cds.FieldByName(u"ALIQIMPOSTO").SetAsFloat(0);
+    for (const char* campo :
+         {"BASECALCULOIMPOSTO", "VALORIMPOSTO", "ISENTASIMPOSTO", "VALOREXVALORADICIONAL"})
+        cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
     cds.FieldByName(u"VALORCONTABILIMPOSTO").SetAsFloat(kValorLinha);
-    cds.FieldByName(u"BASECALCULOIMPOSTO").SetAsFloat(0);
-    cds.FieldByName(u"VALORIMPOSTO").SetAsFloat(0);
-    cds.FieldByName(u"ISENTASIMPOSTO").SetAsFloat(0);
     cds.FieldByName(u"OUTRASIMPOSTO").SetAsFloat(kValorLinha);
     cds.Post();
 }
@@ -117,19 +131,10 @@ void gravarPeloModulo(benchmark::State& state, bool porLote) {
         TnClientDataSet& cdsLinhas = linhas->nClientDataSet();
         auto documento = [&](int d) {
             cds.Append();
-            cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
-            cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
-            cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
-            cds.FieldByName(u"NUMERONF").SetValue(d);
-            cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
-            cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
-            cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
-            cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
-            cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
-            cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+            preencherDocumento(cds, d);
             cds.Post();
             const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
-            for (int cfop : kNaturezas) linha(cdsLinhas, chave, cfop);
+            for (int cfop : kNaturezas) linha(cdsLinhas, QStringLiteral("CHAVELCTOFISENT"), chave, cfop);
         };
         int falhas = 0;
         const double memoriaAntes = residenteKB();
@@ -232,34 +237,10 @@ void BM_GravarSaidasPeloModulo(benchmark::State& state) {
         relogio.start();
         for (int d = 1; d <= kDocumentos; ++d) {
             cds.Append();
-            cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
-            cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
-            cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
-            cds.FieldByName(u"NUMERONF").SetValue(d);
-            cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
-            cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
-            cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
-            cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
-            cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
-            cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+            preencherDocumento(cds, d);
             cds.Post();
             const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
-            for (int cfop : kNaturezasSaida) {
-                linhas.Append();
-                linhas.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
-                linhas.FieldByName(u"CHAVELCTOFISSAI").SetValue(chave);
-                linhas.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
-                linhas.FieldByName(u"DATALCTOFIS").SetValue(kData);
-                linhas.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
-                linhas.FieldByName(u"TIPOIMPOSTO").SetAsInteger(1);
-                linhas.FieldByName(u"ALIQIMPOSTO").SetAsFloat(0);
-                for (const char* campo :
-                     {"BASECALCULOIMPOSTO", "VALORIMPOSTO", "ISENTASIMPOSTO", "VALOREXVALORADICIONAL"})
-                    linhas.FieldByName(QLatin1String(campo)).SetAsFloat(0);
-                linhas.FieldByName(u"VALORCONTABILIMPOSTO").SetAsFloat(kValorLinha);
-                linhas.FieldByName(u"OUTRASIMPOSTO").SetAsFloat(kValorLinha);
-                linhas.Post();
-            }
+            for (int cfop : kNaturezasSaida) linha(linhas, QStringLiteral("CHAVELCTOFISSAI"), chave, cfop);
         }
         const double segundos = relogio.nsecsElapsed() / 1e9;
         state.SetIterationTime(segundos);
