@@ -1,6 +1,7 @@
 #include "framework/fiscal/LctoFisCabecalho.h"
 
 #include <QStringList>
+#include <cmath>
 
 #include "framework/app/Ndialogs.h"
 #include "framework/core/NumberText.h"
@@ -159,6 +160,17 @@ void TVorbDMLctoFisCabecalho::nClientDataSetNewRecord(TnClientDataSet& dataSet) 
     TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
     // Opened by its document, a new row belongs to it.
     if (!AcessoMenu()) InserirValoresAuto();
+}
+
+bool TVorbDMLctoFisCabecalho::IsCalcular(const TnField* field) const {
+    const TnClientDataSet& cds = nClientDataSet();
+    if (Importacao() || (cds.State() != dsEdit && cds.State() != dsInsert)) return false;
+    return !field || field->IsNull() || field->AsFloat() == 0;
+}
+
+double TVorbDMLctoFisCabecalho::CalculaValorImposto(double base, double aliquota, double valorDigitado) {
+    const double calculado = Nutil::RoundValor(base * aliquota / 100, 2);
+    return std::abs(Nutil::RoundValor(calculado - valorDigitado, 2)) <= 0.01 ? valorDigitado : calculado;
 }
 
 bool TVorbDMLctoFisCabecalho::GetFFormClose() const {

@@ -81,6 +81,14 @@ class TVorbDMLctoFisCabecalho : public TVorbDMLctoFisDigCFOP {
     };
     const ConfigEmpresa& GetConfigEmpresa();
 
+    // ---- Automatic filling while a row is typed ----
+    // Whether a value is proposed now: the row is being edited or inserted, the module is not
+    // importing and, given the field being entered, that field is still empty or 0.
+    bool IsCalcular(const TnField* field = nullptr) const;
+    // The tax of base and rate, round(base x rate / 100, 2); a value already typed that is
+    // within a cent of it is kept, so a document's own rounding is not overwritten.
+    static double CalculaValorImposto(double base, double aliquota, double valorDigitado);
+
     // ---- New rows ----
     // Fills the row being inserted (or edited) with the header: company, establishment, document
     // key, date and person, in the fields the detail has; a field already filled keeps its value,
