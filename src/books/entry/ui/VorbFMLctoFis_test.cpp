@@ -314,15 +314,15 @@ TEST_F(TelaEntradas, GerarDuplicataRefusesWhatCannotHaveOne) {
 // is left out, and the entries wait while the document is typed.
 TEST_F(TelaEntradas, TheDetailMenuOffersOnlyTheMainMenusActionsAndWaitsWhileTheDocumentIsTyped) {
     TVorbFMLctoFis& tela = abrir();
-    // This program's main menu has none of the book's details: its sub-menus stay empty and
-    // hidden, and only separators remain of its entries.
+    // Of the book's details this program's main menu has only the items: the sub-menus stay
+    // empty and hidden, and only separators remain of the other entries.
     QMenu& menu = tela.nPopupMenuAux();
     const int doLivro = menu.actions().size();
     emit menu.aboutToShow();
     for (QAction* item : menu.actions()) {
         if (item->menu()) {
             EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
-        } else {
+        } else if (item->text() != QStringLiteral("Detalhamento de Itens (Produtos e Serviços)")) {
             EXPECT_TRUE(item->isSeparator()) << item->text().toStdString();
         }
     }
