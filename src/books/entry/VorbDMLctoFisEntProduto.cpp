@@ -72,7 +72,8 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .MaxLength(3)
         .DisplayLabel(QStringLiteral("Seq."))
         .GrupoNome(QStringLiteral("Dados"))
-        .GrupoLinha(QStringLiteral("Dados do Produto"));
+        .GrupoLinha(QStringLiteral("Dados do Produto"))
+        .GrupoColuna(QStringLiteral("Seq."));
     d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Required(true).Visible(false);
     d.data(QStringLiteral("DATALCTOFIS"))
         .Required(true)
@@ -83,7 +84,9 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOPRODUTO"))
         .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOPRODUTO"))
+        .GrupoNome(QStringLiteral("Dados"))
         .GrupoLinha(QStringLiteral("Dados do Produto"))
+        .GrupoColuna(QString::fromUtf8("Código"))
         .OnSetText(consulta ? QString() : ev + QStringLiteral("CODIGOPRODUTOSetText"))
         .OnChange(consulta ? QString() : ev + QStringLiteral("CODIGOPRODUTOChange"));
     d.inteiro(QStringLiteral("CODIGOCFOP"))
@@ -98,7 +101,7 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .DisplayLabel(QStringLiteral("Unidade Medida"))
         .Hint(QStringLiteral("Sigla da unidade de medida para o produto"))
         .GrupoNome(QStringLiteral("Unidade"))
-        .GrupoLinha(QStringLiteral("Unid. Medida"))
+        .GrupoColuna(QStringLiteral("Unid. Medida"))
         .DisplayWidth(15)
         .ExpressaoValue(QStringLiteral(
             "IF(VAZIO(CODIGOPRODUTO), \"\", EXTERNO(\"UNIDADEMEDIDAPRODUTO\", [CODIGOEMPRESA, CODIGOPRODUTO]))"));
@@ -109,17 +112,20 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .DisplayWidth(15)
         .Hint(QStringLiteral("Informe a quantidade para este produto"))
         .GrupoNome(QStringLiteral("Unidade"))
+        .GrupoColuna(QString::fromUtf8("Quantidade"))
         .OnChange(ev + QStringLiteral("QUANTIDADEChange"));
     dinheiro(d, QStringLiteral("VALORUNITARIO"), QString::fromUtf8("Valor Unitário"))
         .Required(true)
         .Hint(QStringLiteral("Informe o valor de unitário para este produto"))
         .GrupoNome(QStringLiteral("Unidade"))
+        .GrupoColuna(QString::fromUtf8("Valor Unitário"))
         .OnChange(ev + QStringLiteral("VALORUNITARIOChange"))
         .DefOnExit(ev + QStringLiteral("VALORUNITARIODefIntExit"));
     dinheiro(d, QStringLiteral("VALORTOTAL"), QStringLiteral("Valor Total"))
         .Required(true)
         .Hint(QStringLiteral("Informe o valor de total para este produto"))
         .GrupoNome(QStringLiteral("Unidade"))
+        .GrupoColuna(QString::fromUtf8("Valor Total"))
         .DefOnEnter(ev + QStringLiteral("VALORTOTALDefIntEnter"))
         .DefOnExit(ev + QStringLiteral("VALORTOTALDefIntExit"));
     d.inteiroPequeno(QStringLiteral("CODIGOORIGEMPRODUTO"))
@@ -135,8 +141,9 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         const bool icms = b.ehICMS();
         const bool ipiOuIss = !st && !icms;
         CampoDescrito& cst = d.inteiroPequeno(QLatin1String(b.cst))
-                                 .GrupoNome(grupo)
-                                 .GrupoLinha(QStringLiteral("CST"))
+                                 .GrupoNome(QStringLiteral("Impostos"))
+                                 .GrupoLinha(grupo)
+                                 .GrupoColuna(QStringLiteral("CST"))
                                  .DisplayWidth(2)
                                  .ExpressaoEnabled(habilitado)
                                  .DefOnEnter(ev + QStringLiteral("CSTDefIntEnter"))
@@ -155,7 +162,9 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         primeiro = false;
         const QString doProduto = st ? QString() : QStringLiteral(" para este produto");
         valorZero(dinheiro(d, QLatin1String(b.base), QString::fromUtf8("Base Cálculo ") + nome))
-            .GrupoNome(grupo)
+            .GrupoNome(QStringLiteral("Impostos"))
+            .GrupoLinha(grupo)
+            .GrupoColuna(QString::fromUtf8("Base Cálculo"))
             .Hint(QString::fromUtf8("Informe o valor para base de cálculo de ") + nome +
                   QStringLiteral(" para este produto"))
             .ExpressaoEnabled(habilitado)
@@ -167,23 +176,31 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
             .DisplayWidth(6)
             .MinValue(0)
             .MaxValue(100)
-            .GrupoNome(grupo)
+            .GrupoNome(QStringLiteral("Impostos"))
+            .GrupoLinha(grupo)
+            .GrupoColuna(QString::fromUtf8("Alíquota"))
             .Hint(QString::fromUtf8("Informe a alíquota de ") + nome + QStringLiteral(" para este produto"))
             .ExpressaoEnabled(habilitado)
             .OnChange(ev + QStringLiteral("AliqChange"));
         valorZero(dinheiro(d, QLatin1String(b.valor), QStringLiteral("Valor ") + nome))
-            .GrupoNome(grupo)
+            .GrupoNome(QStringLiteral("Impostos"))
+            .GrupoLinha(grupo)
+            .GrupoColuna(QStringLiteral("Valor"))
             .Hint(st ? QString::fromUtf8("Informe o valor de substituição tributária para este produto")
                      : QStringLiteral("Informe o valor de ") + nome + QStringLiteral(" para este produto"))
             .ExpressaoEnabled(habilitado)
             .DefOnEnter(ev + QStringLiteral("ValorDefIntEnter"));
         const QString sufixo = st ? QStringLiteral(" Sub.Tributária") : QLatin1Char(' ') + nome;
         CampoDescrito& isentas = dinheiro(d, QLatin1String(b.isentas), QStringLiteral("Isentas") + sufixo)
-                                     .GrupoNome(grupo)
+                                     .GrupoNome(QStringLiteral("Impostos"))
+                                     .GrupoLinha(grupo)
+                                     .GrupoColuna(QStringLiteral("Isentas"))
                                      .ExpressaoEnabled(habilitado)
                                      .DefOnEnter(ev + QStringLiteral("IsentasDefIntEnter"));
         CampoDescrito& outras = dinheiro(d, QLatin1String(b.outras), QStringLiteral("Outras") + sufixo)
-                                    .GrupoNome(grupo)
+                                    .GrupoNome(QStringLiteral("Impostos"))
+                                    .GrupoLinha(grupo)
+                                    .GrupoColuna(QStringLiteral("Outras"))
                                     .ExpressaoEnabled(habilitado)
                                     .DefOnEnter(ev + QStringLiteral("OutrasDefIntEnter"));
         if (!st) {
@@ -198,7 +215,9 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
                 .DefaultExpression(QStringLiteral("0"))
                 .MinValue(0)
                 .MaxValue(100)
-                .GrupoNome(grupo)
+                .GrupoNome(QStringLiteral("Impostos"))
+                .GrupoLinha(grupo)
+                .GrupoColuna(QString::fromUtf8("% Redução Base Cálculo"))
                 .ExpressaoEnabled(habilitado);
         reducao.Hint(icms ? QString::fromUtf8("Informe a redução de base de ICMS para este produto")
                           : QString::fromUtf8("Informe a Redução de  Substituição Tributária para este produto"));
@@ -334,6 +353,12 @@ void TVorbDMLctoFisEntProduto::DataModuleCreate() {
 
     FCdsTotal = std::make_unique<TnClientDataSet>(QStringLiteral("cdsTotal"));
     CriarDataSetTotaisItens(*FCdsTotal);
+    for (const auto& [campo, rotulo] :
+         {std::pair{"CodigoCFOP", "Código CFOP"}, std::pair{"ValorContabil", "Valor Contábil"},
+          std::pair{"BaseCalculo", "Base Cálculo"}, std::pair{"ValorDesconto", "Desconto"},
+          std::pair{"ValorDespesaAcessoria", "Despesas Acessórias"}, std::pair{"SubTribut", "Substituição Tributária"},
+          std::pair{"SaldoValorContabil", "Saldo Valor Contábil"}})
+        FCdsTotal->FieldByName(QLatin1String(campo)).SetDisplayLabel(QString::fromUtf8(rotulo));
     FTotalizador = std::make_unique<TnTotalizadorItensLctoNota>(TTipoMovTotal::tmvEntrada, *FCdsTotal);
     FControleValorUnit = false;
     FFecharAutomatico = false;
