@@ -96,9 +96,6 @@ class TVorbDMLctoFisEntProduto : public TVorbDMLctoFisEntCabecalho {
     // ---- Validation ----
     // Web: the items, with this row, against the document's accounting value.
     void CloudValidarTotalProdutos();
-    // A CST field against its list, when enabled and filled (EnField otherwise).
-    void ValidarCST(const QString& campo, const QStringList& lista, const QString& mascara,
-                    const QString& imposto);
     bool AtualizarAuditoriaICMS() const { return FAtualizarAuditoriaICMS; }
     bool AtualizarAuditoriaIPI() const { return FAtualizarAuditoriaIPI; }
     bool AtualizarAuditoriaST() const { return FAtualizarAuditoriaST; }
@@ -133,9 +130,6 @@ class TVorbDMLctoFisEntProduto : public TVorbDMLctoFisEntCabecalho {
 
     bool editando() const;
     void calcularTotal();
-    // Whether the block's fields changed and the user confirmed changing an audited item (aborts
-    // on "Não"); false when nothing changed or the item is not audited.
-    bool conferirAuditoria(const QStringList& campos, const std::function<bool()>& auditado);
     const QStringList& listaCSTICMS() const;
     void AtualizarLctoProduto(TnDelta& delta);
     void AtualizarLctoCFOP(TnDelta& delta);

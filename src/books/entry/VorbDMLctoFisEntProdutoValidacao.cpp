@@ -28,10 +28,6 @@ const QString PerguntaDiferenca = QString::fromUtf8(
     "O detalhamento dos Valores dos Produtos/Serviços resulta em diferença. Confirma os valores?");
 const QString ClassePisCofins = QStringLiteral("TVorbDMLctoFisEntPISCOFINS");
 
-bool mudou(const TnField& campo) {
-    return campo.OldValue() != campo.Value();
-}
-
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
     return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
            QStringLiteral(" and ") + Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
@@ -43,28 +39,6 @@ const QStringList& TVorbDMLctoFisEntProduto::listaCSTICMS() const {
     const QDate dataDocumento = data.isValid() ? data : DataLctoFis();
     return dataDocumento.isValid() && dataDocumento < Vorbsconsts::DataCSTICMS2013() ? Vorbsconsts::LstCSTValICMS()
                                                                                      : Vorbsconsts::LstCSTValICMS_2013();
-}
-
-void TVorbDMLctoFisEntProduto::ValidarCST(const QString& campo, const QStringList& lista, const QString& mascara,
-                                          const QString& imposto) {
-    const TnField& field = nClientDataSet().FieldByName(campo);
-    if (!EdEnabledField(campo) || field.IsNull()) return;
-    const QString texto = QStringLiteral("%1").arg(field.AsInteger(), mascara.size(), 10, QLatin1Char('0'));
-    if (lista.contains(texto, Qt::CaseInsensitive)) return;
-    throw EnField(campo, QString::fromUtf8("Código da situação tributária inválido para ") + imposto + QLatin1Char('!'));
-}
-
-bool TVorbDMLctoFisEntProduto::conferirAuditoria(const QStringList& campos, const std::function<bool()>& auditado) {
-    TnClientDataSet& cds = nClientDataSet();
-    bool alterado = false;
-    for (const QString& campo : campos) alterado = alterado || mudou(cds.FieldByName(campo));
-    if (!alterado || !auditado()) return false;
-    if (Ndialogs::nMessageDlg(
-            QString::fromUtf8("Este lançamento já foi auditado, deseja realmente fazer a alteração do mesmo?"),
-            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
-        return true;
-    cds.Cancel();
-    throw EnError(Cancelado);
 }
 
 void TVorbDMLctoFisEntProduto::ValidarDado() {
@@ -97,13 +71,13 @@ void TVorbDMLctoFisEntProduto::ValidarDado() {
     const qint64 chave = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
     const int seq = cds.FieldByName(u"SEQ").AsInteger();
     TVorbServicoLctosAuditados& servico = ServicoLctosAuditados();
-    FAtualizarAuditoriaICMS = conferirAuditoria(
+    FAtualizarAuditoriaICMS = ConfirmarAlteracaoAuditada(
         {QStringLiteral("CODIGOSITUACAOTRIBUT"), QStringLiteral("ALIQICMS"), QStringLiteral("BASECALCULOICMS")},
         [&] { return servico.PossuiLctoEntICMSAuditado(empresa, estab, chave, seq); });
-    FAtualizarAuditoriaIPI = conferirAuditoria({QStringLiteral("CSTIPI"), QStringLiteral("ALIQIPI")}, [&] {
+    FAtualizarAuditoriaIPI = ConfirmarAlteracaoAuditada({QStringLiteral("CSTIPI"), QStringLiteral("ALIQIPI")}, [&] {
         return servico.PossuiLctoEntIPIAuditado(empresa, estab, chave, seq);
     });
-    FAtualizarAuditoriaST = conferirAuditoria({QStringLiteral("CSTSTICMS"), QStringLiteral("ALIQSUBTRIBUT")}, [&] {
+    FAtualizarAuditoriaST = ConfirmarAlteracaoAuditada({QStringLiteral("CSTSTICMS"), QStringLiteral("ALIQSUBTRIBUT")}, [&] {
         return servico.PossuiLctoEntSTAuditado(empresa, estab, chave, seq);
     });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/app/Ndialogs.h"
+#include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
 #include "framework/data/TnClientDataSet.h"
@@ -160,6 +161,32 @@ void TVorbDMLctoFisCabecalho::nClientDataSetNewRecord(TnClientDataSet& dataSet) 
     TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
     // Opened by its document, a new row belongs to it.
     if (!AcessoMenu()) InserirValoresAuto();
+}
+
+void TVorbDMLctoFisCabecalho::ValidarCST(const QString& campo, const QStringList& lista, const QString& mascara,
+                                         const QString& imposto) {
+    const TnField& field = nClientDataSet().FieldByName(campo);
+    if (!EdEnabledField(campo) || field.IsNull()) return;
+    const QString texto = QStringLiteral("%1").arg(field.AsInteger(), int(mascara.size()), 10, QLatin1Char('0'));
+    if (lista.contains(texto, Qt::CaseInsensitive)) return;
+    throw EnField(campo, QString::fromUtf8("Código da situação tributária inválido para ") + imposto + QLatin1Char('!'));
+}
+
+bool TVorbDMLctoFisCabecalho::ConfirmarAlteracaoAuditada(const QStringList& campos,
+                                                        const std::function<bool()>& auditado) {
+    TnClientDataSet& cds = nClientDataSet();
+    bool alterado = false;
+    for (const QString& campo : campos) {
+        const TnField& field = cds.FieldByName(campo);
+        alterado = alterado || field.OldValue() != field.Value();
+    }
+    if (!alterado || !auditado()) return false;
+    if (Ndialogs::nMessageDlg(
+            QString::fromUtf8("Este lançamento já foi auditado, deseja realmente fazer a alteração do mesmo?"),
+            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
+        return true;
+    cds.Cancel();
+    throw EnError(QString::fromUtf8("Cancelado pelo usuário."));
 }
 
 bool TVorbDMLctoFisCabecalho::IsCalcular(const TnField* field) const {

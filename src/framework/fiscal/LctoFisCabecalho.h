@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "framework/fiscal/LctoFisDigCFOP.h"
@@ -88,6 +89,15 @@ class TVorbDMLctoFisCabecalho : public TVorbDMLctoFisDigCFOP {
     // The tax of base and rate, round(base x rate / 100, 2); a value already typed that is
     // within a cent of it is kept, so a document's own rounding is not overwritten.
     static double CalculaValorImposto(double base, double aliquota, double valorDigitado);
+
+    // ---- Checks of typing ----
+    // A tax situation code against its list ("010" with mask "000"), when its field is enabled
+    // and filled; EnField "Código da situação tributária inválido para <imposto>!" otherwise.
+    void ValidarCST(const QString& campo, const QStringList& lista, const QString& mascara, const QString& imposto);
+    // Before a change of audited values is stored: whether one of the fields changed and the user
+    // confirmed changing an audited row. "Não" cancels the row's changes and raises "Cancelado
+    // pelo usuário."; false when nothing changed or `auditado` says the row is not audited.
+    bool ConfirmarAlteracaoAuditada(const QStringList& campos, const std::function<bool()>& auditado);
 
     // ---- New rows ----
     // Fills the row being inserted (or edited) with the header: company, establishment, document

@@ -73,3 +73,23 @@ QString TextoOpcaoSintegra(int codigo) {
 }
 
 }  // namespace TVorbFuncoes
+
+namespace Vorbsconsts {
+
+const QStringList& LstCSTValPIS() {
+    static const QStringList lista = [] {
+        QStringList codigos;
+        for (const auto& [de, ate] : {std::pair{1, 9}, std::pair{49, 56}, std::pair{60, 67}, std::pair{70, 75},
+                                      std::pair{98, 99}})
+            for (int codigo = de; codigo <= ate; ++codigo)
+                codigos << QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
+        return codigos;
+    }();
+    return lista;
+}
+
+const QStringList& LstCSTValCOFINS() {
+    return LstCSTValPIS();
+}
+
+}  // namespace Vorbsconsts

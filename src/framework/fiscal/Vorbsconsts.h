@@ -27,3 +27,9 @@ const QStringList& PegarOpcoesSintegra();
 // the list has none.
 QString TextoOpcaoSintegra(int codigo);
 }  // namespace TVorbFuncoes
+
+namespace Vorbsconsts {
+// The PIS and COFINS CSTs ("01" .. "99"); the two lists are the same codes.
+const QStringList& LstCSTValPIS();
+const QStringList& LstCSTValCOFINS();
+}  // namespace Vorbsconsts
