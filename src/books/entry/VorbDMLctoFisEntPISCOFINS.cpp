@@ -1,5 +1,7 @@
 #include "books/entry/VorbDMLctoFisEntPISCOFINS.h"
 
+#include "books/entry/LctoFisEntDetalheDescricao.h"
+
 #include "cfop/geracao/ServicoLctosAuditados.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/Ndialogs.h"
@@ -28,7 +30,7 @@ const QString ProdutoInvalido =
     QString::fromUtf8("Produto inválido para PIS/COFINS/Outros, deve ser diferente de zero.");
 
 QString selecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return LctoFisEntDetalheDescricao::Selecao();
 }
 
 CampoDescrito& valor(DescricaoModulo& d, const char* campo, int escala, const char* rotulo, const char* dica) {
@@ -42,43 +44,18 @@ CampoDescrito& valor(DescricaoModulo& d, const char* campo, int escala, const ch
 }
 
 void declarar(DescricaoModulo& d, bool consulta) {
-    MenuDescrito menu;
-    menu.Caption = QStringLiteral("PIS/COFINS/Outros");
-    menu.Category = QStringLiteral("02 Movimentos\\10 Entradas");
-    menu.Index = 3;
-    menu.Modulo = QStringLiteral("Vorb");
-    menu.CriarHTTP = true;
-    menu.CriarMenu = false;
-    d.Tabela(QStringLiteral("LCTOFISENTPISCOFINS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT,T_T.SEQ"))
-        .TipoForm(consulta ? TnTipoForm::ntfConGrid : TnTipoForm::ntfCadPersonalizado)
-        .Caption(Caption)
-        .CadCons(consulta ? QStringLiteral("VorbDMLctoFisEntPISCOFINS") : QStringLiteral("VorbDCLctoFisEntPISCOFINS"))
-        .PodeAlterarChave(false)
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;DATALCTOFIS;SEQ"))
-        .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt, Seq"))
-        .VerificaSelecao(selecao())
-        .Menu(menu);
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CHAVELCTOFISENT"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"))
-        .DefOnExit(consulta ? QString() : QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"));
+    namespace D = LctoFisEntDetalheDescricao;
+    D::declararDetalhe(d,
+                       {QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("VorbDMLctoFisEntPISCOFINS"),
+                        QStringLiteral("VorbDCLctoFisEntPISCOFINS"), Caption, QStringLiteral("PIS/COFINS/Outros"), 3},
+                       consulta);
+    D::declararChaveDocumento(d, consulta ? QString() : QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"));
     d.inteiroPequeno(QStringLiteral("SEQ"))
         .Required(true)
         .Dicionario(QStringLiteral("SEQSMALLINT"))
         .AutoIncrementar(false)  // the number of the document's item line
         .CaptionSeparador(QStringLiteral("PIS / COFINS / Outros"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Required(true).Visible(false);
-    d.data(QStringLiteral("DATALCTOFIS"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Data Entrada"))
-        .Hint(QStringLiteral("Informe a data de entrada do documento fiscal"))
-        .Visible(false);
+    D::declararEstabData(d, QStringLiteral("Informe a data de entrada do documento fiscal"));
     d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOPRODUTO"))
@@ -206,13 +183,8 @@ void TVorbDMLctoFisEntPISCOFINS::ChecarApuracao(const QString& acao) {
 
 void TVorbDMLctoFisEntPISCOFINS::ValidarTotalCloud() {
     TnClientDataSet& cds = nClientDataSet();
-    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
-    const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
-    SetCodigoEmpresa(empresa.toInt());
-    SetCodigoEstab(cds.FieldByName(u"CODIGOESTAB").AsInteger());
-    SetDataLctoFis(cds.FieldByName(u"DATALCTOFIS").AsDate());
-    SetChaveLctoFis(chave.toLongLong());
-    const QString condicao = condicaoDocumento(empresa, chave);
+    PosicionarDocumentoDaLinha();
+    const QString condicao = condicaoDocumento(CodigoEmpresa(), ChaveLctoFis());
     int linhas = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("SEQ"), condicao);
     if (cds.State() == dsInsert) ++linhas;
     const int itens = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("SEQ"), condicao);

@@ -36,19 +36,7 @@ class LinhasPisCofins : public LctoFisTeste {
     }
 
     TVorbDMLctoFisEntPISCOFINS& linhas(std::initializer_list<int> cfops = {1102}) {
-        auto* m = Nutilform::CriarDM<TVorbDMLctoFisEntPISCOFINS>(QStringLiteral("TVorbDMLctoFisEntPISCOFINS"));
-        if (!m) throw std::runtime_error("módulo de PIS/COFINS não criado");
-        m->SetAcessoMenu(false);
-        m->SetCodigoEmpresa(empresa);
-        m->SetCodigoEstab(estab);
-        m->SetChaveLctoFis(chave);
-        m->SetDataLctoFis(data);
-        m->SetValorContabil(1000);
-        m->LimparCFOP();
-        for (int cfop : cfops) m->AdicionarCFOP(estab, cfop);
-        m->Configurar();
-        m->FiltrarDados();
-        return *m;
+        return abrirDetalheEnt<TVorbDMLctoFisEntPISCOFINS>(QStringLiteral("TVorbDMLctoFisEntPISCOFINS"), chave, data, cfops);
     }
     static TnClientDataSet& nova(TVorbDMLctoFisEntPISCOFINS& m, int cfop = 1102) {
         TnClientDataSet& cds = m.nClientDataSet();

@@ -1,5 +1,6 @@
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 
+#include "books/entry/LctoFisEntDetalheDescricao.h"
 #include "books/entry/LctoFisEntProdutoBlocos.h"
 #include "books/entry/nTotalizadorItensLctoNota.h"
 #include "framework/app/Acoes.h"
@@ -28,7 +29,7 @@ namespace {
 const QString Caption = QString::fromUtf8("Entradas - Detalhamento de Itens (Produtos e Serviços)");
 
 QString selecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return LctoFisEntDetalheDescricao::Selecao();
 }
 
 // Enabled while the item's CFOP assesses the tax.
@@ -56,15 +57,7 @@ CampoDescrito& dinheiro(DescricaoModulo& d, const QString& campo, const QString&
 
 void declararCampos(DescricaoModulo& d, bool consulta) {
     const QString ev = QStringLiteral("nClientDataSet");
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CHAVELCTOFISENT"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"))
-        .DefOnExit(ev + QStringLiteral("CHAVELCTOFISENTDefIntExit"));
+    LctoFisEntDetalheDescricao::declararChaveDocumento(d, ev + QStringLiteral("CHAVELCTOFISENTDefIntExit"));
     d.inteiroPequeno(QStringLiteral("SEQ"))
         .Required(true)
         .Dicionario(QStringLiteral("SEQSMALLINT"))
@@ -74,12 +67,7 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .GrupoNome(QStringLiteral("Dados"))
         .GrupoLinha(QStringLiteral("Dados do Produto"))
         .GrupoColuna(QStringLiteral("Seq."));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Required(true).Visible(false);
-    d.data(QStringLiteral("DATALCTOFIS"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Data Entrada"))
-        .Hint(QStringLiteral("Informe a data de entrada da NF"))
-        .Visible(false);
+    LctoFisEntDetalheDescricao::declararEstabData(d, QStringLiteral("Informe a data de entrada da NF"));
     d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOPRODUTO"))
@@ -275,24 +263,14 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
 }
 
 void declarar(DescricaoModulo& d, bool consulta) {
-    MenuDescrito menu;
-    menu.Caption = QString::fromUtf8("Detalhamento de Itens (Produtos e Serviços)");
-    menu.Category = QStringLiteral("02 Movimentos\\10 Entradas");
-    menu.Index = 5;
-    menu.Modulo = QStringLiteral("Vorb");
-    menu.CriarHTTP = true;
-    menu.CriarMenu = false;
-    d.Tabela(QStringLiteral("LCTOFISENTPRODUTO"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT,T_T.SEQ"))
-        .TipoForm(consulta ? TnTipoForm::ntfConGrid : TnTipoForm::ntfCadPersonalizado)
-        .Caption(Caption)
-        .CadCons(consulta ? QStringLiteral("VorbDMLctoFisEntProduto") : QStringLiteral("VorbDCLctoFisEntProduto"))
-        .PodeAlterarChave(false)
-        .ChavePrimaria(consulta ? QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;SEQ")
-                                : QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;DATALCTOFIS;SEQ"))
-        .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt, Seq"))
-        .VerificaSelecao(selecao())
-        .Menu(menu);
+    LctoFisEntDetalheDescricao::Detalhe detalhe{QStringLiteral("LCTOFISENTPRODUTO"),
+                                                QStringLiteral("VorbDMLctoFisEntProduto"),
+                                                QStringLiteral("VorbDCLctoFisEntProduto"),
+                                                Caption,
+                                                QString::fromUtf8("Detalhamento de Itens (Produtos e Serviços)"),
+                                                5};
+    if (consulta) detalhe.chavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;SEQ");
+    LctoFisEntDetalheDescricao::declararDetalhe(d, detalhe, consulta);
     declararCampos(d, consulta);
 }
 

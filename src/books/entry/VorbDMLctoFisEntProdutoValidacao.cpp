@@ -84,13 +84,8 @@ void TVorbDMLctoFisEntProduto::ValidarDado() {
 
 void TVorbDMLctoFisEntProduto::CloudValidarTotalProdutos() {
     TnClientDataSet& cds = nClientDataSet();
-    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
-    const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
-    SetCodigoEmpresa(empresa.toInt());
-    SetCodigoEstab(cds.FieldByName(u"CODIGOESTAB").AsInteger());
-    SetDataLctoFis(cds.FieldByName(u"DATALCTOFIS").AsDate());
-    SetChaveLctoFis(chave.toLongLong());
-    const QString condicao = condicaoDocumento(empresa, chave);
+    PosicionarDocumentoDaLinha();
+    const QString condicao = condicaoDocumento(CodigoEmpresa(), ChaveLctoFis());
     double soma =
         TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("sum(VALORTOTAL)"), condicao)
             .toDouble();

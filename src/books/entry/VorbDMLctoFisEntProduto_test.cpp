@@ -52,19 +52,7 @@ class ItensEntrada : public LctoFisTeste {
 
     // The items module as the document opens it: bound to document 10, whose CFOP lists `cfops`.
     TVorbDMLctoFisEntProduto& itens(std::initializer_list<int> cfops = {1102}, const QDate& dataDoc = {}) {
-        auto* m = Nutilform::CriarDM<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"));
-        if (!m) throw std::runtime_error("módulo de itens não criado");
-        m->SetAcessoMenu(false);
-        m->SetCodigoEmpresa(empresa);
-        m->SetCodigoEstab(estab);
-        m->SetChaveLctoFis(chave);
-        m->SetDataLctoFis(dataDoc.isValid() ? dataDoc : data);
-        m->SetValorContabil(1000);
-        m->LimparCFOP();
-        for (int cfop : cfops) m->AdicionarCFOP(estab, cfop);
-        m->Configurar();
-        m->FiltrarDados();
-        return *m;
+        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"), chave, dataDoc.isValid() ? dataDoc : data, cfops);
     }
 
     // A new item typed with the given values (field name, value); not posted.

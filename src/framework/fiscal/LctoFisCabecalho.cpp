@@ -59,6 +59,14 @@ void TVorbDMLctoFisCabecalho::CarregarNF(qint64 _AChaveLctoFis) {
     FCodigoModelo = valor(8).toString();
 }
 
+void TVorbDMLctoFisCabecalho::PosicionarDocumentoDaLinha() {
+    const TnClientDataSet& cds = nClientDataSet();
+    FCodigoEmpresa = cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
+    FCodigoEstab = cds.FieldByName(u"CODIGOESTAB").AsInteger();
+    FDataLctoFis = cds.FieldByName(u"DATALCTOFIS").AsDate();
+    FChaveLctoFis = cds.FieldByName(GetFieldNameChaveLctoFis()).AsLargeInt();
+}
+
 void TVorbDMLctoFisCabecalho::FiltrarDados() {
     TnClientDataSet& cds = nClientDataSet();
     if (AcessoMenu() || !TemDocumento()) {

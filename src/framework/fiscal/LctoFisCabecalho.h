@@ -50,6 +50,9 @@ class TVorbDMLctoFisCabecalho : public TVorbDMLctoFisDigCFOP {
     // The header is filled (a document key was handed or loaded).
     bool TemDocumento() const { return FChaveLctoFis != 0; }
 
+    // The header takes company, establishment, date and document key of the current row (the web
+    // edition works on rows of any document).
+    void PosicionarDocumentoDaLinha();
     // Reads the header of the stored document of that key (company: the header's, else the
     // selection's); a key that does not exist leaves an empty header. Details opened from the
     // main menu call it for the row's key.

@@ -48,19 +48,7 @@ class TelaItensEntrada : public LctoFisTeste {
     }
 
     TVorbDMLctoFisEntProduto& itens() {
-        auto* m = Nutilform::CriarDM<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"));
-        if (!m) throw std::runtime_error("módulo de itens não criado");
-        m->SetAcessoMenu(false);
-        m->SetCodigoEmpresa(empresa);
-        m->SetCodigoEstab(estab);
-        m->SetChaveLctoFis(chave);
-        m->SetDataLctoFis(QDate(2024, 3, 10));
-        m->SetValorContabil(1000);
-        m->LimparCFOP();
-        m->AdicionarCFOP(estab, 1102);
-        m->Configurar();
-        m->FiltrarDados();
-        return *m;
+        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"), chave, QDate(2024, 3, 10), {1102});
     }
 
     static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
