@@ -203,7 +203,10 @@ void BM_ItensPeloModulo(benchmark::State& state) {
         TnClientDataSet& cds = itens->nClientDataSet();
         QElapsedTimer relogio;
         relogio.start();
+        // An import commits its rows per batch: every row joins the batch's transaction.
+        constexpr int kLote = 500;
         for (int d = 1; d <= kDocumentos; ++d) {
+            if (d % kLote == 1) nDMConexao().StartTransaction();
             for (int seq = 1; seq <= kItens; ++seq) {
                 cds.Append();
                 cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
@@ -222,6 +225,7 @@ void BM_ItensPeloModulo(benchmark::State& state) {
             }
             // An import keeps no rows it stored in memory.
             cds.EmptyDataSet();
+            if (d % kLote == 0 || d == kDocumentos) nDMConexao().Commit();
         }
         const double segundos = relogio.nsecsElapsed() / 1e9;
         state.SetIterationTime(segundos);
