@@ -16,6 +16,7 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "books/entry/ui/VorbFMLctoFisDigCFOP.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
@@ -25,6 +26,8 @@
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleCFOP.h"
+#include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/LctoFisCabecalho.h"
 #include "framework/ui/AjudaTestesTela.h"
 #include "framework/ui/CampoEditor.h"
@@ -200,6 +203,33 @@ TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {
     for (size_t i = 0; i < linhas.size(); ++i)
         for (size_t coluna = 0; coluna < esperadas[i].size(); ++coluna)
             EXPECT_EQ(linhas[i][int(coluna)].toDouble(), esperadas[i][coluna]) << i << " " << coluna;
+}
+
+// A stored document whose CFOP details items opens the item screen over its own.
+TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
+    nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set DETALHARITEMNF = '1' where CODIGOCFOP = 1102"));
+    ControleCFOP().Refresh();
+    TVorbFMLctoFis& tela = abrir();
+    ASSERT_TRUE(tela.Inserir());
+    cabecalho(tela, QStringLiteral("4712"));
+    linhaProposta(*tela.TelaImposto());
+    bool telaItens = false;
+    QString documento;
+    AjudaTestesTela::aoAbrirModal([&](QWidget& dialogo) {
+        TVorbFMLctoFisDigCFOP* itens = nullptr;
+        for (QWidget* filho : dialogo.findChildren<QWidget*>())
+            if (!itens) itens = dynamic_cast<TVorbFMLctoFisDigCFOP*>(filho);
+        telaItens = itens != nullptr;
+        if (itens) itens->Cancelar();
+        if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento"))) documento = rotulo->text();
+        dialogo.close();
+    });
+    // Closing without items: the difference against the document is confirmed.
+    respostas_.responder(QStringLiteral("Sim"), QStringLiteral("resulta em diferença"));
+    ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
+    EXPECT_TRUE(telaItens);
+    EXPECT_TRUE(documento.startsWith(QStringLiteral("NF 4712"))) << documento.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // Ctrl+Enter proposes the current value again over what the user typed; Shift+Del keeps the
