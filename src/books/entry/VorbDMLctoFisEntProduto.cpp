@@ -350,12 +350,14 @@ void TVorbDMLctoFisEntProduto::DataModuleDestroy() {
 
 void TVorbDMLctoFisEntProduto::Refresh() {
     FChaveTotais.clear();
+    FChaveSimples.clear();
     TVorbDMLctoFisEntCabecalho::Refresh();
 }
 
 void TVorbDMLctoFisEntProduto::LimparChaveConfig() {
     TVorbDMLctoFisEntCabecalho::LimparChaveConfig();
     FChaveTotais.clear();
+    FChaveSimples.clear();
 }
 
 void TVorbDMLctoFisEntProduto::AntesConfigurar(TnFrm* form) {
@@ -384,18 +386,23 @@ void TVorbDMLctoFisEntProduto::ConfigurarCampo(const TnSender& sender) {
     TVorbDMLctoFisEntCabecalho::ConfigurarCampo(sender);
     if (!sender.EhDataSet() && !sender.EhCampo(u"CODIGOCFOP")) return;
     EdEnabledField(QStringLiteral("TIPOESTOQUE"), Industria());
-    // The product origin is typed by Simples Nacional opters only.
+    // The product origin is typed by Simples Nacional opters only; the option is read again only
+    // for another company, establishment or date.
     const int empresa = CodigoEmpresaDocumento();
     const int estab = CodigoEstabDocumento();
-    bool optante = false;
-    if (empresa != 0 && estab != 0) {
-        TnUtilSSimplesFederal& simples = ControleSSIMPLESFederal();
-        simples.SetCodigoEmpresa(empresa);
-        simples.SetCodigoEstab(estab);
-        const QDate data = DataLctoFis().isValid() ? DataLctoFis() : QDate::currentDate();
-        simples.ProcurarDataOpcao(data, &optante);
+    const QDate data = DataLctoFis().isValid() ? DataLctoFis() : QDate::currentDate();
+    const QString chave = QStringLiteral("%1;%2;%3").arg(empresa).arg(estab).arg(data.toJulianDay());
+    if (chave != FChaveSimples) {
+        FOptanteSimples = false;
+        if (empresa != 0 && estab != 0) {
+            TnUtilSSimplesFederal& simples = ControleSSIMPLESFederal();
+            simples.SetCodigoEmpresa(empresa);
+            simples.SetCodigoEstab(estab);
+            simples.ProcurarDataOpcao(data, &FOptanteSimples);
+        }
+        FChaveSimples = chave;
     }
-    EdVisibleField(QStringLiteral("CODIGOORIGEMPRODUTO"), optante);
+    EdVisibleField(QStringLiteral("CODIGOORIGEMPRODUTO"), FOptanteSimples);
     SetTextoSintegra();
 }
 
@@ -599,7 +606,8 @@ void TVorbDMLctoFisEntProduto::nClientDataSetCODIGOPRODUTOSetText(TnField& field
 }
 
 void TVorbDMLctoFisEntProduto::nClientDataSetCODIGOPRODUTOChange(TnField& field) {
-    if (!editando()) return;
+    // An import brings the unit it stores.
+    if (!editando() || Importacao()) return;
     TnClientDataSet& cds = nClientDataSet();
     TnField& unidade = cds.FieldByName(u"UNIDADEMEDIDA");
     unidade.Clear();

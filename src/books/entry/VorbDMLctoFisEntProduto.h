@@ -140,6 +140,8 @@ class TVorbDMLctoFisEntProduto : public TVorbDMLctoFisEntCabecalho {
     std::unique_ptr<TnClientDataSet> FCdsTotal;
     std::unique_ptr<TnTotalizadorItensLctoNota> FTotalizador;
     QString FChaveTotais;
+    QString FChaveSimples;  // company, establishment and date of the Simples Nacional option read
+    bool FOptanteSimples = false;
     QString FTextoSintegra;
     int FNumeroRegistro = 0;
     int FFocarSeq = 0;
