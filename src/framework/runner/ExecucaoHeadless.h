@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 
 class QTextStream;
 
