@@ -178,9 +178,10 @@ void documentosSemItens() {
     QSqlDatabase db = nDMConexao().database();
     db.transaction();
     QSqlQuery documento(db);
-    documento.prepare(QStringLiteral(
-        "insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, NUMERONF, ESPECIENF, "
-        "DATALCTOFIS, VALORCONTABIL, CDMODELO) values (1, ?, 1, 1, ?, 'NF', ?, ?, '01')"));
+    documento.prepare(
+        QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, "
+                       "NUMERONF, ESPECIENF, "
+                       "DATALCTOFIS, VALORCONTABIL, CDMODELO) values (1, ?, 1, 1, ?, 'NF', ?, ?, '01')"));
     for (int d = 1; d <= kDocumentos; ++d) {
         documento.addBindValue(d);
         documento.addBindValue(d);
@@ -195,7 +196,8 @@ void BM_ItensPeloModulo(benchmark::State& state) {
     preparar(state);
     for (auto _ : state) {
         documentosSemItens();
-        auto* itens = Nutilform::CriarDM<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"));
+        auto* itens =
+            Nutilform::CriarDM<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"));
         if (!itens) throw std::runtime_error("TVorbDMLctoFisEntProduto não criado");
         itens->SetSobDemanda(true);
         itens->SetImportacao(true);
@@ -244,7 +246,8 @@ void BM_ItensSQLDireto(benchmark::State& state) {
         item.prepare(QStringLiteral(
             "insert into LCTOFISENTPRODUTO (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, DATALCTOFIS, "
             "CODIGOPRODUTO, CODIGOCFOP, UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL, "
-            "CODIGOSITUACAOTRIBUT, OUTRASICMS, TIPOESTOQUE, INDMOV, INDNATFRT, REDUCAOBCICMS, REDUCAOBCICMSST) "
+            "CODIGOSITUACAOTRIBUT, OUTRASICMS, TIPOESTOQUE, INDMOV, INDNATFRT, REDUCAOBCICMS, "
+            "REDUCAOBCICMSST) "
             "values (1, ?, ?, 1, ?, ?, 1102, 'UN', 1, ?, ?, 0, ?, 1, '0', 9, 0, 0)"));
         QElapsedTimer relogio;
         relogio.start();

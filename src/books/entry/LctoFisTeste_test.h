@@ -172,8 +172,8 @@ class LctoFisTeste : public CadastroTeste {
     // A detail record of entry document `chave` opened as the document opens it: the header handed
     // over, the document's CFOPs listed, only the document's rows shown.
     template <class T>
-    static T& abrirDetalheEnt(const QString& classe, qint64 chave, const QDate& data, std::initializer_list<int> cfops,
-                              double valorContabil = 1000) {
+    static T& abrirDetalheEnt(const QString& classe, qint64 chave, const QDate& data,
+                              std::initializer_list<int> cfops, double valorContabil = 1000) {
         auto* m = Nutilform::CriarDM<T>(classe);
         if (!m) throw std::runtime_error("detalhe não criado");
         m->SetAcessoMenu(false);

@@ -9,9 +9,9 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
 #include "framework/core/RunMode.h"
-#include "framework/data/Delta.h"
 #include "framework/data/DescricaoModulo.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/Delta.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleApuracao.h"
@@ -33,23 +33,27 @@ QString selecao() {
     return LctoFisEntDetalheDescricao::Selecao();
 }
 
-CampoDescrito& valor(DescricaoModulo& d, const char* campo, int escala, const char* rotulo, const char* dica) {
-    CampoDescrito& c = d.decimal(QLatin1String(campo), 18, escala)
-                           .Required(true)
-                           .DefaultExpression(QStringLiteral("0"))
-                           .DisplayLabel(QString::fromUtf8(rotulo))
-                           .Hint(QString::fromUtf8(dica))
-                           .DisplayFormat(escala == 4 ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00"));
+CampoDescrito& valor(DescricaoModulo& d, const char* campo, int escala, const char* rotulo,
+                     const char* dica) {
+    CampoDescrito& c =
+        d.decimal(QLatin1String(campo), 18, escala)
+            .Required(true)
+            .DefaultExpression(QStringLiteral("0"))
+            .DisplayLabel(QString::fromUtf8(rotulo))
+            .Hint(QString::fromUtf8(dica))
+            .DisplayFormat(escala == 4 ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00"));
     return c;
 }
 
 void declarar(DescricaoModulo& d, bool consulta) {
     namespace D = LctoFisEntDetalheDescricao;
-    D::declararDetalhe(d,
-                       {QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("VorbDMLctoFisEntPISCOFINS"),
-                        QStringLiteral("VorbDCLctoFisEntPISCOFINS"), Caption, QStringLiteral("PIS/COFINS/Outros"), 3},
-                       consulta);
-    D::declararChaveDocumento(d, consulta ? QString() : QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"));
+    D::declararDetalhe(
+        d,
+        {QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("VorbDMLctoFisEntPISCOFINS"),
+         QStringLiteral("VorbDCLctoFisEntPISCOFINS"), Caption, QStringLiteral("PIS/COFINS/Outros"), 3},
+        consulta);
+    D::declararChaveDocumento(
+        d, consulta ? QString() : QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"));
     d.inteiroPequeno(QStringLiteral("SEQ"))
         .Required(true)
         .Dicionario(QStringLiteral("SEQSMALLINT"))
@@ -69,7 +73,8 @@ void declarar(DescricaoModulo& d, bool consulta) {
     valor(d, "BASECALCULOPISCOFINS", 2, "Base Cálculo", "Informe a base de cálculo PIS/COFINS");
     valor(d, "QUANTIDADE", 4, "Quantidade",
           "Informe a quantidade para aplicar alíquota por unidade de medida do produto");
-    d.inteiro(QStringLiteral("CDSITUATRIBUTPIS")).DisplayLabel(QString::fromUtf8("Cód. Situação tributária PIS"));
+    d.inteiro(QStringLiteral("CDSITUATRIBUTPIS"))
+        .DisplayLabel(QString::fromUtf8("Cód. Situação tributária PIS"));
     valor(d, "ALIQPIS", 4, "Alíquota PIS", "Informe a alíquota de PIS/PASEP para este lançamento");
     valor(d, "VALORPIS", 2, "Valor PIS", "Informe o valor de PIS para este lançamento");
     d.texto(QStringLiteral("TIPOCREDITOPIS"), 20)
@@ -90,13 +95,15 @@ void declarar(DescricaoModulo& d, bool consulta) {
             "Informe o código da conta contábil debitada/creditada para EFD Contribuições"));
 }
 
-const RegistroDescricaoModulo descricao("TVorbDMLctoFisEntPISCOFINS", [](DescricaoModulo& d) { declarar(d, false); });
+const RegistroDescricaoModulo descricao("TVorbDMLctoFisEntPISCOFINS",
+                                        [](DescricaoModulo& d) { declarar(d, false); });
 const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntPISCOFINS",
                                                 [](DescricaoModulo& d) { declarar(d, true); });
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
     return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-           QStringLiteral(" and ") + Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
+           QStringLiteral(" and ") +
+           Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
 }
 
 }  // namespace
@@ -136,11 +143,12 @@ double TVorbDMLctoFisEntPISCOFINS::GetTotalBase() {
         chave = ChaveLctoFis();
     }
     FChaveTotalBase = chave.toLongLong();
-    FTotalBase = Nutil::RoundValor(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPISCOFINS"),
-                                                                   QStringLiteral("sum(BASECALCULOPISCOFINS)"),
-                                                                   condicaoDocumento(empresa, chave))
-                                       .toDouble(),
-                                   2);
+    FTotalBase =
+        Nutil::RoundValor(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPISCOFINS"),
+                                                          QStringLiteral("sum(BASECALCULOPISCOFINS)"),
+                                                          condicaoDocumento(empresa, chave))
+                              .toDouble(),
+                          2);
     return FTotalBase;
 }
 
@@ -166,7 +174,9 @@ void TVorbDMLctoFisEntPISCOFINS::ChecarApuracao(const QString& acao) {
     const int empresa = cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
     const int estab = cds.FieldByName(u"CODIGOESTAB").AsInteger();
     const QDate data = cds.FieldByName(u"DATALCTOFIS").AsDate();
-    const auto apurado = [&](int imposto) { return ControleApuracao().ProcurarApuracao(empresa, estab, imposto, data, true); };
+    const auto apurado = [&](int imposto) {
+        return ControleApuracao().ProcurarApuracao(empresa, estab, imposto, data, true);
+    };
     QString qual;
     if (apurado(31) || apurado(39) || apurado(40))
         qual = QStringLiteral("do presumido");
@@ -175,22 +185,26 @@ void TVorbDMLctoFisEntPISCOFINS::ChecarApuracao(const QString& acao) {
     else if (apurado(76))
         qual = QString::fromUtf8("do EFD Contribuições");
     if (qual.isEmpty()) return;
-    throw EnField(QStringLiteral("DATALCTOFIS"),
-                  QString::fromUtf8("Já foi efetuada a apuração %1 nesse período. Exclua a apuração para poder %2 "
-                                    "nessa data")
-                      .arg(qual, acao));
+    throw EnField(
+        QStringLiteral("DATALCTOFIS"),
+        QString::fromUtf8("Já foi efetuada a apuração %1 nesse período. Exclua a apuração para poder %2 "
+                          "nessa data")
+            .arg(qual, acao));
 }
 
 void TVorbDMLctoFisEntPISCOFINS::ValidarTotalCloud() {
     TnClientDataSet& cds = nClientDataSet();
     PosicionarDocumentoDaLinha();
     const QString condicao = condicaoDocumento(CodigoEmpresa(), ChaveLctoFis());
-    int linhas = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("SEQ"), condicao);
+    int linhas = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTPISCOFINS"),
+                                                  QStringLiteral("SEQ"), condicao);
     if (cds.State() == dsInsert) ++linhas;
-    const int itens = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("SEQ"), condicao);
+    const int itens = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTPRODUTO"),
+                                                       QStringLiteral("SEQ"), condicao);
     if (itens < linhas &&
         Ndialogs::nMessageDlg(
-            QString::fromUtf8("O detalhamento dos Valores de PIS/COFINS resulta em diferença. Confirma os valores?"),
+            QString::fromUtf8(
+                "O detalhamento dos Valores de PIS/COFINS resulta em diferença. Confirma os valores?"),
             Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
         throw EnError(QString::fromUtf8("Cancelado pelo usuário."));
     SetAutoInsert(linhas < itens);
@@ -215,7 +229,8 @@ void TVorbDMLctoFisEntPISCOFINS::ValidarDado() {
         const TnField& campo = cds.Fields(i);
         if ((campo.DataType() == ftFMTBcd || campo.DataType() == ftFloat || campo.DataType() == ftCurrency) &&
             campo.AsFloat() < 0)
-            throw EnField(campo.FieldName(), QString::fromUtf8("Valor menor que zero é inválido para este campo!"));
+            throw EnField(campo.FieldName(),
+                          QString::fromUtf8("Valor menor que zero é inválido para este campo!"));
     }
     if (Importacao()) return;
     if (!TemCFOPPisCofins()) throw EnField(QStringLiteral("CHAVELCTOFISENT"), SemNaturezaPisCofins);
@@ -245,9 +260,11 @@ void TVorbDMLctoFisEntPISCOFINS::nClientDataSetBeforeDelete(TnClientDataSet& dat
 }
 
 void TVorbDMLctoFisEntPISCOFINS::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender,
-                                                                    TnClientDataSet& sourceDS, TnDelta& deltaDS,
-                                                                    TUpdateKind updateKind, bool& applied) {
-    TVorbDMLctoFisEntCabecalho::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind, applied);
+                                                                    TnClientDataSet& sourceDS,
+                                                                    TnDelta& deltaDS, TUpdateKind updateKind,
+                                                                    bool& applied) {
+    TVorbDMLctoFisEntCabecalho::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind,
+                                                                   applied);
     if (Importacao() || !FAtualizarAuditoria) return;
     ServicoLctosAuditados().AtualizarAuditorEntPisCofins(
         PegarValorDelta(deltaDS, u"CODIGOEMPRESA").toInt(), PegarValorDelta(deltaDS, u"CODIGOESTAB").toInt(),

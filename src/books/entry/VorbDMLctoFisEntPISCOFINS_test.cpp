@@ -36,7 +36,8 @@ class LinhasPisCofins : public LctoFisTeste {
     }
 
     TVorbDMLctoFisEntPISCOFINS& linhas(std::initializer_list<int> cfops = {1102}) {
-        return abrirDetalheEnt<TVorbDMLctoFisEntPISCOFINS>(QStringLiteral("TVorbDMLctoFisEntPISCOFINS"), chave, data, cfops);
+        return abrirDetalheEnt<TVorbDMLctoFisEntPISCOFINS>(QStringLiteral("TVorbDMLctoFisEntPISCOFINS"),
+                                                           chave, data, cfops);
     }
     static TnClientDataSet& nova(TVorbDMLctoFisEntPISCOFINS& m, int cfop = 1102) {
         TnClientDataSet& cds = m.nClientDataSet();
@@ -58,9 +59,10 @@ class LinhasPisCofins : public LctoFisTeste {
     }
     static void apuracao(int tipoImposto) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
-                           "DATAFINAL, CODIGOUSUARIO, DATAHORAUSUARIO) values (1, 1, :pTipo, :pInicio, :pFim, 1, "
-                           ":pAgora)"),
+            QStringLiteral(
+                "insert into PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
+                "DATAFINAL, CODIGOUSUARIO, DATAHORAUSUARIO) values (1, 1, :pTipo, :pInicio, :pFim, 1, "
+                ":pAgora)"),
             {tipoImposto, QDate(2024, 3, 1), QDate(2024, 3, 31), QDateTime(QDate(2024, 4, 5), QTime(10, 0))});
     }
     static int gravadas() { return quantos(QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("SEQ")); }
@@ -93,15 +95,41 @@ TEST_F(LinhasPisCofins, Validation) {
     };
     const Caso casos[] = {
         {"stored", {1102}, 1102, "CDSITUATRIBUTPIS", 5, "", ""},
-        {"no PIS/COFINS nature", {1556}, 1556, "SEQ", 1, "CHAVELCTOFISENT",
+        {"no PIS/COFINS nature",
+         {1556},
+         1556,
+         "SEQ",
+         1,
+         "CHAVELCTOFISENT",
          "Este lançamento não possui nenhuma natureza que apure PIS/COFINS/Outros!"},
-        {"CFOP of another document", {1102}, 2102, "SEQ", 1, "CODIGOCFOP",
+        {"CFOP of another document",
+         {1102},
+         2102,
+         "SEQ",
+         1,
+         "CODIGOCFOP",
          "A natureza informada difere da natureza do lançamento!"},
-        {"PIS CST", {1102}, 1102, "CDSITUATRIBUTPIS", 10, "CDSITUATRIBUTPIS",
+        {"PIS CST",
+         {1102},
+         1102,
+         "CDSITUATRIBUTPIS",
+         10,
+         "CDSITUATRIBUTPIS",
          "Código da situação tributária inválido para PIS!"},
-        {"COFINS CST", {1102}, 1102, "CDSITUATRIBUTCOFINS", 97, "CDSITUATRIBUTCOFINS",
+        {"COFINS CST",
+         {1102},
+         1102,
+         "CDSITUATRIBUTCOFINS",
+         97,
+         "CDSITUATRIBUTCOFINS",
          "Código da situação tributária inválido para COFINS!"},
-        {"negative", {1102}, 1102, "VALORPIS", -1, "VALORPIS", "Valor menor que zero é inválido para este campo!"},
+        {"negative",
+         {1102},
+         1102,
+         "VALORPIS",
+         -1,
+         "VALORPIS",
+         "Valor menor que zero é inválido para este campo!"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -125,8 +153,8 @@ TEST_F(LinhasPisCofins, AssessedPeriods) {
         std::initializer_list<int> impostos;
         const char* qual;
     };
-    for (const Caso& c : {Caso{{39}, "do presumido"}, Caso{{32}, "do lucro real"}, Caso{{76}, "do EFD Contribuições"},
-                          Caso{{76, 31}, "do presumido"}}) {
+    for (const Caso& c : {Caso{{39}, "do presumido"}, Caso{{32}, "do lucro real"},
+                          Caso{{76}, "do EFD Contribuições"}, Caso{{76, 31}, "do presumido"}}) {
         nDMConexao().ExecuteCommand(QStringLiteral("delete from PERIODOAPURADOFIS"));
         for (int imposto : c.impostos) apuracao(imposto);
         TnClientDataSet& cds = m.nClientDataSet();
@@ -134,9 +162,10 @@ TEST_F(LinhasPisCofins, AssessedPeriods) {
         cds.FieldByName(u"VALORPIS").SetAsFloat(10);
         Erro erro = erroDe([&] { cds.Post(); });
         EXPECT_EQ(erro.campo, QStringLiteral("DATALCTOFIS"));
-        EXPECT_EQ(erro.mensagem, QString::fromUtf8("Já foi efetuada a apuração %1 nesse período. Exclua a apuração "
-                                                   "para poder lançar nessa data")
-                                     .arg(QString::fromUtf8(c.qual)));
+        EXPECT_EQ(erro.mensagem,
+                  QString::fromUtf8("Já foi efetuada a apuração %1 nesse período. Exclua a apuração "
+                                    "para poder lançar nessa data")
+                      .arg(QString::fromUtf8(c.qual)));
         cds.Cancel();
         erro = erroDe([&] { cds.Delete(); });
         EXPECT_TRUE(erro.mensagem.endsWith(QStringLiteral("para poder excluir nessa data")));
@@ -155,7 +184,8 @@ TEST_F(LinhasPisCofins, LineWithoutProduct) {
     const Erro erro = erroDe([&] { cds.Post(); });
     m.SetVisual(false);
     EXPECT_EQ(erro.campo, QStringLiteral("CODIGOPRODUTO"));
-    EXPECT_EQ(erro.mensagem, QString::fromUtf8("Produto inválido para PIS/COFINS/Outros, deve ser diferente de zero."));
+    EXPECT_EQ(erro.mensagem,
+              QString::fromUtf8("Produto inválido para PIS/COFINS/Outros, deve ser diferente de zero."));
     // Without a screen the line is dropped silently.
     EXPECT_THROW(cds.Post(), EnAbort);
     EXPECT_EQ(cds.State(), dsBrowse);
@@ -166,8 +196,9 @@ TEST_F(LinhasPisCofins, AuditedLine) {
     TVorbDMLctoFisEntPISCOFINS& m = linhas();
     nova(m).Post();
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into AUDITORLCTOFISENTPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
-                       "AUDITADOPISCOFINS) values (1, 1, :pChave, 1, 1)"),
+        QStringLiteral(
+            "insert into AUDITORLCTOFISENTPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
+            "AUDITADOPISCOFINS) values (1, 1, :pChave, 1, 1)"),
         {chave});
     TnClientDataSet& cds = m.nClientDataSet();
     RespostasDialogo respostas;

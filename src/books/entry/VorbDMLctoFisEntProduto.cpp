@@ -9,8 +9,8 @@
 #include "framework/core/Rounding.h"
 #include "framework/core/RunMode.h"
 #include "framework/data/DescricaoModulo.h"
-#include "framework/data/TnClientDataSet.h"
 #include "framework/data/VariaveisExternas.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleICMSPE.h"
@@ -91,8 +91,8 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .GrupoNome(QStringLiteral("Unidade"))
         .GrupoColuna(QStringLiteral("Unid. Medida"))
         .DisplayWidth(15)
-        .ExpressaoValue(QStringLiteral(
-            "IF(VAZIO(CODIGOPRODUTO), \"\", EXTERNO(\"UNIDADEMEDIDAPRODUTO\", [CODIGOEMPRESA, CODIGOPRODUTO]))"));
+        .ExpressaoValue(QStringLiteral("IF(VAZIO(CODIGOPRODUTO), \"\", EXTERNO(\"UNIDADEMEDIDAPRODUTO\", "
+                                       "[CODIGOEMPRESA, CODIGOPRODUTO]))"));
     d.decimal(QStringLiteral("QUANTIDADE"), 18, 6)
         .Required(true)
         .DisplayLabel(QStringLiteral("Quantidade"))
@@ -144,8 +144,8 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
             cst.Hint(QString::fromUtf8("Informe o código da situação tributária para este produto"))
                 .DisplayLabel(QStringLiteral("CST"));
         else
-            cst.DisplayLabel(QStringLiteral("CST")).Hint(
-                QString::fromUtf8("Informe o código da situação tributária de ") + nome);
+            cst.DisplayLabel(QStringLiteral("CST"))
+                .Hint(QString::fromUtf8("Informe o código da situação tributária de ") + nome);
         if (primeiro) cst.CaptionSeparador(QStringLiteral("Impostos"));
         primeiro = false;
         const QString doProduto = st ? QString() : QStringLiteral(" para este produto");
@@ -207,8 +207,9 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
                 .GrupoLinha(grupo)
                 .GrupoColuna(QString::fromUtf8("% Redução Base Cálculo"))
                 .ExpressaoEnabled(habilitado);
-        reducao.Hint(icms ? QString::fromUtf8("Informe a redução de base de ICMS para este produto")
-                          : QString::fromUtf8("Informe a Redução de  Substituição Tributária para este produto"));
+        reducao.Hint(
+            icms ? QString::fromUtf8("Informe a redução de base de ICMS para este produto")
+                 : QString::fromUtf8("Informe a Redução de  Substituição Tributária para este produto"));
     }
 
     valorZero(dinheiro(d, QStringLiteral("VALORDESCONTO"), QStringLiteral("Valor Desconto")))
@@ -225,7 +226,8 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .NomesValores({QString::fromUtf8("No próprio estabelecimento=1"),
                        QString::fromUtf8("Em outro estabelecimento=2"), QStringLiteral("Diversas=3")})
         .DefOnEnter(ev + QStringLiteral("TIPOESTOQUEDefIntEnter"));
-    d.inteiro(QStringLiteral("QTDESELOIPI")).DisplayLabel(QStringLiteral("Quantidade de selo de controle do IPI"));
+    d.inteiro(QStringLiteral("QTDESELOIPI"))
+        .DisplayLabel(QStringLiteral("Quantidade de selo de controle do IPI"));
     dinheiro(d, QStringLiteral("VLRFRETE"), QStringLiteral("Valor Frete"));
     dinheiro(d, QStringLiteral("VLRPEDAGIO"), QString::fromUtf8("Valor Pedágio"));
     dinheiro(d, QStringLiteral("VLRSEGURO"), QStringLiteral("Valor Seguro"));
@@ -252,23 +254,26 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
              QString::fromUtf8("5 - Transferência de Produtos em Elaboração entre Estabelecimentos da "
                                "Pessoa Jurídica=5"),
              QStringLiteral("9 - Outras=9")});
-    d.texto(QStringLiteral("DESCRICAOCOMPLREGC170"), 120).DisplayLabel(QString::fromUtf8("Descrição Complementar"));
+    d.texto(QStringLiteral("DESCRICAOCOMPLREGC170"), 120)
+        .DisplayLabel(QString::fromUtf8("Descrição Complementar"));
     dinheiro(d, QStringLiteral("ICMSDESTACADO"), QStringLiteral("ICMS Destacado"));
     dinheiro(d, QStringLiteral("FCPICMSDESTACADO"), QStringLiteral("FCP ICMS Destacado"));
     dinheiro(d, QStringLiteral("VALORIPIDEVOLVIDO"), QStringLiteral("IPI Devolvido"));
     d.caractere(QStringLiteral("INDICADORSITTRIBUT"), 1)
         .DisplayLabel(QString::fromUtf8("Indicador de Situação Tributária"))
         .Hint(QString::fromUtf8("Informe a Situação Tributária dos Itens (NFCom)"))
-        .NomesValores({QStringLiteral("Tributado=0"), QString::fromUtf8("Sem Situação Tributária para o ICMS=1")});
+        .NomesValores(
+            {QStringLiteral("Tributado=0"), QString::fromUtf8("Sem Situação Tributária para o ICMS=1")});
 }
 
 void declarar(DescricaoModulo& d, bool consulta) {
-    LctoFisEntDetalheDescricao::Detalhe detalhe{QStringLiteral("LCTOFISENTPRODUTO"),
-                                                QStringLiteral("VorbDMLctoFisEntProduto"),
-                                                QStringLiteral("VorbDCLctoFisEntProduto"),
-                                                Caption,
-                                                QString::fromUtf8("Detalhamento de Itens (Produtos e Serviços)"),
-                                                5};
+    LctoFisEntDetalheDescricao::Detalhe detalhe{
+        QStringLiteral("LCTOFISENTPRODUTO"),
+        QStringLiteral("VorbDMLctoFisEntProduto"),
+        QStringLiteral("VorbDCLctoFisEntProduto"),
+        Caption,
+        QString::fromUtf8("Detalhamento de Itens (Produtos e Serviços)"),
+        5};
     if (consulta) detalhe.chavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;SEQ");
     LctoFisEntDetalheDescricao::declararDetalhe(d, detalhe, consulta);
     declararCampos(d, consulta);
@@ -305,26 +310,34 @@ TVorbDMLctoFisEntProduto::~TVorbDMLctoFisEntProduto() = default;
 void TVorbDMLctoFisEntProduto::DataModuleCreate() {
     TVorbDMLctoFisEntCabecalho::DataModuleCreate();
     using M = TVorbDMLctoFisEntProduto;
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOPRODUTOSetText"), &M::nClientDataSetCODIGOPRODUTOSetText);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOPRODUTOChange"), &M::nClientDataSetCODIGOPRODUTOChange);
+    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOPRODUTOSetText"),
+                     &M::nClientDataSetCODIGOPRODUTOSetText);
+    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOPRODUTOChange"),
+                     &M::nClientDataSetCODIGOPRODUTOChange);
     RegistrarHandler(QStringLiteral("nClientDataSetCODIGOCFOPSetText"), &M::nClientDataSetCODIGOCFOPSetText);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOCFOPDefIntExit"), &M::nClientDataSetCODIGOCFOPDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOCFOPDefIntExit"),
+                     &M::nClientDataSetCODIGOCFOPDefIntExit);
     RegistrarHandler(QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"),
                      &M::nClientDataSetCHAVELCTOFISENTDefIntExit);
     RegistrarHandler(QStringLiteral("nClientDataSetQUANTIDADEChange"), &M::nClientDataSetQUANTIDADEChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetVALORUNITARIOChange"), &M::nClientDataSetVALORUNITARIOChange);
+    RegistrarHandler(QStringLiteral("nClientDataSetVALORUNITARIOChange"),
+                     &M::nClientDataSetVALORUNITARIOChange);
     RegistrarHandler(QStringLiteral("nClientDataSetVALORUNITARIODefIntExit"),
                      &M::nClientDataSetVALORUNITARIODefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetVALORTOTALDefIntEnter"), &M::nClientDataSetVALORTOTALDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetVALORTOTALDefIntExit"), &M::nClientDataSetVALORTOTALDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetZerarVazioDefIntExit"), &M::nClientDataSetZerarVazioDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetVALORTOTALDefIntEnter"),
+                     &M::nClientDataSetVALORTOTALDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetVALORTOTALDefIntExit"),
+                     &M::nClientDataSetVALORTOTALDefIntExit);
+    RegistrarHandler(QStringLiteral("nClientDataSetZerarVazioDefIntExit"),
+                     &M::nClientDataSetZerarVazioDefIntExit);
     RegistrarHandler(QStringLiteral("nClientDataSetTIPOESTOQUEDefIntEnter"),
                      &M::nClientDataSetTIPOESTOQUEDefIntEnter);
     RegistrarHandler(QStringLiteral("nClientDataSetBaseDefIntEnter"), &M::nClientDataSetBaseDefIntEnter);
     RegistrarHandler(QStringLiteral("nClientDataSetBaseDefIntExit"), &M::nClientDataSetBaseDefIntExit);
     RegistrarHandler(QStringLiteral("nClientDataSetAliqChange"), &M::nClientDataSetAliqChange);
     RegistrarHandler(QStringLiteral("nClientDataSetValorDefIntEnter"), &M::nClientDataSetValorDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetIsentasDefIntEnter"), &M::nClientDataSetIsentasDefIntEnter);
+    RegistrarHandler(QStringLiteral("nClientDataSetIsentasDefIntEnter"),
+                     &M::nClientDataSetIsentasDefIntEnter);
     RegistrarHandler(QStringLiteral("nClientDataSetOutrasDefIntEnter"), &M::nClientDataSetOutrasDefIntEnter);
     RegistrarHandler(QStringLiteral("nClientDataSetCSTDefIntEnter"), &M::nClientDataSetCSTDefIntEnter);
     RegistrarHandler(QStringLiteral("nClientDataSetCSTDefIntExit"), &M::nClientDataSetCSTDefIntExit);
@@ -334,7 +347,8 @@ void TVorbDMLctoFisEntProduto::DataModuleCreate() {
     for (const auto& [campo, rotulo] :
          {std::pair{"CodigoCFOP", "Código CFOP"}, std::pair{"ValorContabil", "Valor Contábil"},
           std::pair{"BaseCalculo", "Base Cálculo"}, std::pair{"ValorDesconto", "Desconto"},
-          std::pair{"ValorDespesaAcessoria", "Despesas Acessórias"}, std::pair{"SubTribut", "Substituição Tributária"},
+          std::pair{"ValorDespesaAcessoria", "Despesas Acessórias"},
+          std::pair{"SubTribut", "Substituição Tributária"},
           std::pair{"SaldoValorContabil", "Saldo Valor Contábil"}})
         FCdsTotal->FieldByName(QLatin1String(campo)).SetDisplayLabel(QString::fromUtf8(rotulo));
     FTotalizador = std::make_unique<TnTotalizadorItensLctoNota>(TTipoMovTotal::tmvEntrada, *FCdsTotal);
@@ -417,14 +431,15 @@ void TVorbDMLctoFisEntProduto::ConfigurarAutoValor(const TnSender& sender) {
     if (total.IsNull() && !unitario.IsNull() && !quantidade.IsNull())
         total.SetAsFloat(Nutil::RoundValor(unitario.AsFloat() * quantidade.AsFloat(), 2));
     else if (unitario.IsNull() && !total.IsNull() && !quantidade.IsNull())
-        unitario.SetAsFloat(quantidade.AsFloat() == 0 ? 0
-                                                      : Nutil::RoundValor(total.AsFloat() / quantidade.AsFloat(), 2));
+        unitario.SetAsFloat(
+            quantidade.AsFloat() == 0 ? 0 : Nutil::RoundValor(total.AsFloat() / quantidade.AsFloat(), 2));
     TnField& movimenta = cds.FieldByName(u"INDMOV");
     if (movimenta.AsString().isEmpty()) movimenta.SetAsString(QStringLiteral("1"));
 }
 
 QString TVorbDMLctoFisEntProduto::GetFieldNameCalculoClose() const {
-    if (nClientDataSet().FindField(QStringLiteral("VALORTOTAL"))) return QStringLiteral("VALORTOTAL;VALORIPI");
+    if (nClientDataSet().FindField(QStringLiteral("VALORTOTAL")))
+        return QStringLiteral("VALORTOTAL;VALORIPI");
     return TVorbDMLctoFisEntCabecalho::GetFieldNameCalculoClose();
 }
 
@@ -448,13 +463,12 @@ void TVorbDMLctoFisEntProduto::nClientDataSetAfterInsert(TnClientDataSet& dataSe
 
 int TVorbDMLctoFisEntProduto::proximaSeq() {
     const TnClientDataSet& cds = nClientDataSet();
-    const QString condicao =
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                            cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
-                            cds.FieldByName(u"CHAVELCTOFISENT").Value()) +
-        QStringLiteral(" and SEQ <= 990");
+    const QString condicao = Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
+                                                 cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+                             QStringLiteral(" and ") +
+                             Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
+                                                 cds.FieldByName(u"CHAVELCTOFISENT").Value()) +
+                             QStringLiteral(" and SEQ <= 990");
     return static_cast<int>(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPRODUTO"),
                                                             QStringLiteral("max(SEQ)"), condicao)
                                 .toInt()) +
@@ -601,7 +615,8 @@ bool TVorbDMLctoFisEntProduto::editando() const {
 }
 
 void TVorbDMLctoFisEntProduto::nClientDataSetCODIGOPRODUTOSetText(TnField& field, const QString& texto) {
-    Trusksfuncoes_u::CODIGOPRODUTOSetText(field, texto, nClientDataSet().FieldByName(u"CODIGOEMPRESA").AsInteger(),
+    Trusksfuncoes_u::CODIGOPRODUTOSetText(field, texto,
+                                          nClientDataSet().FieldByName(u"CODIGOEMPRESA").AsInteger(),
                                           UsaReferencia(), Industria());
 }
 

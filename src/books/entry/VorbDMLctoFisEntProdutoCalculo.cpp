@@ -8,7 +8,7 @@
 #include "books/entry/LctoFisEntProdutoBlocos.h"
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "framework/core/Rounding.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
@@ -47,7 +47,8 @@ void TVorbDMLctoFisEntProduto::nClientDataSetVALORUNITARIODefIntExit(TnField& /*
 
 void TVorbDMLctoFisEntProduto::nClientDataSetVALORTOTALDefIntEnter(TnField& field) {
     const TnClientDataSet& cds = nClientDataSet();
-    if (!IsCalcular(&field) || cds.FieldByName(u"VALORUNITARIO").IsNull() || cds.FieldByName(u"QUANTIDADE").IsNull())
+    if (!IsCalcular(&field) || cds.FieldByName(u"VALORUNITARIO").IsNull() ||
+        cds.FieldByName(u"QUANTIDADE").IsNull())
         return;
     calcularTotal();
     SelecionarConteudo(field.FieldName());
@@ -81,23 +82,23 @@ void TVorbDMLctoFisEntProduto::nClientDataSetTIPOESTOQUEDefIntEnter(TnField& fie
         QStringLiteral("GRUPOPRODUTO"), QStringLiteral("TIPOGRUPOPRODUTOSINCO"),
         Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
                             cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-            QStringLiteral(" and ") + Nutil::ValorParaSQL(QStringLiteral("CODIGOGRUPOPRODUTO"), QStringLiteral("="), grupo));
+            QStringLiteral(" and ") +
+            Nutil::ValorParaSQL(QStringLiteral("CODIGOGRUPOPRODUTO"), QStringLiteral("="), grupo));
     field.SetAsInteger(tipo.isNull() || tipo.toString().isEmpty() ? 1 : tipo.toInt());
 }
 
 double TVorbDMLctoFisEntProduto::CalcularFormulaProduto(const QString& coluna) {
     const TnClientDataSet& cds = nClientDataSet();
     if (cds.FieldByName(u"CODIGOPRODUTO").IsNull()) return 0;
-    const QString formula =
-        TnDMSQLDataSet::PegarValorCampo(
-            QStringLiteral("PRODUTO"), coluna,
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                QStringLiteral(" and ") +
-                Nutil::ValorParaSQL(QStringLiteral("CODIGOPRODUTO"), QStringLiteral("="),
-                                    cds.FieldByName(u"CODIGOPRODUTO").Value()))
-            .toString()
-            .trimmed();
+    const QString formula = TnDMSQLDataSet::PegarValorCampo(
+                                QStringLiteral("PRODUTO"), coluna,
+                                Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
+                                                    cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+                                    QStringLiteral(" and ") +
+                                    Nutil::ValorParaSQL(QStringLiteral("CODIGOPRODUTO"), QStringLiteral("="),
+                                                        cds.FieldByName(u"CODIGOPRODUTO").Value()))
+                                .toString()
+                                .trimmed();
     if (formula.isEmpty()) return 0;
     // The formula reads the item's ICMS, IPI and ISS amounts.
     TnDMRegraBaseCalculo regra;

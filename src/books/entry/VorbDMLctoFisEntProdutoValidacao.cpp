@@ -12,9 +12,9 @@
 #include "framework/core/Rounding.h"
 #include "framework/core/RunMode.h"
 #include "framework/core/TnConfig.h"
-#include "framework/data/Delta.h"
 #include "framework/data/Nutildb_dm.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/Delta.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
@@ -30,15 +30,17 @@ const QString ClassePisCofins = QStringLiteral("TVorbDMLctoFisEntPISCOFINS");
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
     return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-           QStringLiteral(" and ") + Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
+           QStringLiteral(" and ") +
+           Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
 }
 }  // namespace
 
 const QStringList& TVorbDMLctoFisEntProduto::listaCSTICMS() const {
     const QDate data = nClientDataSet().FieldByName(u"DATALCTOFIS").AsDate();
     const QDate dataDocumento = data.isValid() ? data : DataLctoFis();
-    return dataDocumento.isValid() && dataDocumento < Vorbsconsts::DataCSTICMS2013() ? Vorbsconsts::LstCSTValICMS()
-                                                                                     : Vorbsconsts::LstCSTValICMS_2013();
+    return dataDocumento.isValid() && dataDocumento < Vorbsconsts::DataCSTICMS2013()
+               ? Vorbsconsts::LstCSTValICMS()
+               : Vorbsconsts::LstCSTValICMS_2013();
 }
 
 void TVorbDMLctoFisEntProduto::ValidarDado() {
@@ -59,9 +61,12 @@ void TVorbDMLctoFisEntProduto::ValidarDado() {
         throw EnField(QStringLiteral("CODIGOCFOP"),
                       QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Entradas!"));
 
-    ValidarCST(QStringLiteral("CODIGOSITUACAOTRIBUT"), listaCSTICMS(), QStringLiteral("000"), QStringLiteral("ICMS"));
-    ValidarCST(QStringLiteral("CSTIPI"), Vorbsconsts::LstCSTValIPI(), QStringLiteral("00"), QStringLiteral("IPI"));
-    ValidarCST(QStringLiteral("CSTISS"), Vorbsconsts::LstCSTValISS(), QStringLiteral("00"), QStringLiteral("ISS"));
+    ValidarCST(QStringLiteral("CODIGOSITUACAOTRIBUT"), listaCSTICMS(), QStringLiteral("000"),
+               QStringLiteral("ICMS"));
+    ValidarCST(QStringLiteral("CSTIPI"), Vorbsconsts::LstCSTValIPI(), QStringLiteral("00"),
+               QStringLiteral("IPI"));
+    ValidarCST(QStringLiteral("CSTISS"), Vorbsconsts::LstCSTValISS(), QStringLiteral("00"),
+               QStringLiteral("ISS"));
     ValidarCST(QStringLiteral("CSTSTICMS"), listaCSTICMS(), QStringLiteral("000"),
                QString::fromUtf8("Sub. Tributária"));
 
@@ -72,34 +77,35 @@ void TVorbDMLctoFisEntProduto::ValidarDado() {
     const int seq = cds.FieldByName(u"SEQ").AsInteger();
     TVorbServicoLctosAuditados& servico = ServicoLctosAuditados();
     FAtualizarAuditoriaICMS = ConfirmarAlteracaoAuditada(
-        {QStringLiteral("CODIGOSITUACAOTRIBUT"), QStringLiteral("ALIQICMS"), QStringLiteral("BASECALCULOICMS")},
+        {QStringLiteral("CODIGOSITUACAOTRIBUT"), QStringLiteral("ALIQICMS"),
+         QStringLiteral("BASECALCULOICMS")},
         [&] { return servico.PossuiLctoEntICMSAuditado(empresa, estab, chave, seq); });
-    FAtualizarAuditoriaIPI = ConfirmarAlteracaoAuditada({QStringLiteral("CSTIPI"), QStringLiteral("ALIQIPI")}, [&] {
-        return servico.PossuiLctoEntIPIAuditado(empresa, estab, chave, seq);
-    });
-    FAtualizarAuditoriaST = ConfirmarAlteracaoAuditada({QStringLiteral("CSTSTICMS"), QStringLiteral("ALIQSUBTRIBUT")}, [&] {
-        return servico.PossuiLctoEntSTAuditado(empresa, estab, chave, seq);
-    });
+    FAtualizarAuditoriaIPI = ConfirmarAlteracaoAuditada(
+        {QStringLiteral("CSTIPI"), QStringLiteral("ALIQIPI")},
+        [&] { return servico.PossuiLctoEntIPIAuditado(empresa, estab, chave, seq); });
+    FAtualizarAuditoriaST = ConfirmarAlteracaoAuditada(
+        {QStringLiteral("CSTSTICMS"), QStringLiteral("ALIQSUBTRIBUT")},
+        [&] { return servico.PossuiLctoEntSTAuditado(empresa, estab, chave, seq); });
 }
 
 void TVorbDMLctoFisEntProduto::CloudValidarTotalProdutos() {
     TnClientDataSet& cds = nClientDataSet();
     PosicionarDocumentoDaLinha();
     const QString condicao = condicaoDocumento(CodigoEmpresa(), ChaveLctoFis());
-    double soma =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("sum(VALORTOTAL)"), condicao)
-            .toDouble();
+    double soma = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPRODUTO"),
+                                                  QStringLiteral("sum(VALORTOTAL)"), condicao)
+                      .toDouble();
     const TnField& total = cds.FieldByName(u"VALORTOTAL");
     if (cds.State() == dsEdit)
         soma = soma - total.OldValue().toDouble() + total.AsFloat();
     else if (cds.State() == dsInsert)
         soma += total.AsFloat();
     soma = Nutil::RoundValor(soma, 2);
-    const double documento =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"), QStringLiteral("VALORCONTABIL"), condicao)
-            .toDouble();
-    if (soma > documento &&
-        Ndialogs::nMessageDlg(PerguntaDiferenca, Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
+    const double documento = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"),
+                                                             QStringLiteral("VALORCONTABIL"), condicao)
+                                 .toDouble();
+    if (soma > documento && Ndialogs::nMessageDlg(PerguntaDiferenca, Ndialogs::TipoDialogo::Confirmacao,
+                                                  Ndialogs::BotoesSimNao()) != 0)
         throw EnError(Cancelado);
     SetAutoInsert(documento > soma);
 }
@@ -128,7 +134,8 @@ void TVorbDMLctoFisEntProduto::nClientDataSetCSTDefIntExit(TnField& field) {
         ValidarCST(nome, Vorbsconsts::LstCSTValISS(), QStringLiteral("00"), QStringLiteral("ISS"));
     else
         ValidarCST(nome, listaCSTICMS(), QStringLiteral("000"),
-                   nome == QLatin1String("CSTSTICMS") ? QString::fromUtf8("Sub. Tributária") : QStringLiteral("ICMS"));
+                   nome == QLatin1String("CSTSTICMS") ? QString::fromUtf8("Sub. Tributária")
+                                                      : QStringLiteral("ICMS"));
 }
 
 // ---- Once the change is stored ----
@@ -146,7 +153,8 @@ void TVorbDMLctoFisEntProduto::nDataSetProviderBeforeUpdateRecord(TnDataSetProvi
         FCodigoEstabCloud = valor("CODIGOESTAB").toInt();
         FDataLctoCloud = valor("DATALCTOFIS").toDate();
     }
-    TVorbDMLctoFisEntCabecalho::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind, applied);
+    TVorbDMLctoFisEntCabecalho::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind,
+                                                                   applied);
 }
 
 void TVorbDMLctoFisEntProduto::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender,
@@ -166,17 +174,18 @@ void TVorbDMLctoFisEntProduto::nDataSetProviderAfterUpdateRecord(TnDataSetProvid
         if (FAtualizarAuditoriaST) servico.AtualizarAuditorEntST(empresa, estab, chave, seq);
     }
     if (Nutil::EhHttpExe() && !TnConfig::GetHabilitarUsabilidadeLancamentos())
-        ServicoNatureza().RecalcularCFOPLancamentoEnt(FCodigoEmpCloud, FChaveLctoFisEntCloud, FCodigoEstabCloud,
-                                                      FDataLctoCloud);
+        ServicoNatureza().RecalcularCFOPLancamentoEnt(FCodigoEmpCloud, FChaveLctoFisEntCloud,
+                                                      FCodigoEstabCloud, FDataLctoCloud);
 }
 
-void TVorbDMLctoFisEntProduto::atualizarPisCofins(TnDelta& delta, const QString& coluna, const QString& mensagem,
-                                                  const QString& metodo) {
+void TVorbDMLctoFisEntProduto::atualizarPisCofins(TnDelta& delta, const QString& coluna,
+                                                  const QString& mensagem, const QString& metodo) {
     const QString condicao =
         Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
                             PegarValorDelta(delta, u"CODIGOEMPRESA")) +
         QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), PegarValorDelta(delta, u"CODIGOESTAB")) +
+        Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
+                            PegarValorDelta(delta, u"CODIGOESTAB")) +
         QStringLiteral(" and ") +
         Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
                             PegarValorDelta(delta, u"CHAVELCTOFISENT")) +
@@ -187,14 +196,15 @@ void TVorbDMLctoFisEntProduto::atualizarPisCofins(TnDelta& delta, const QString&
     try {
         // A failure undoes only this statement: the item's own change stays stored.
         nDMConexao().ComSavepoint([&] {
-            nDMConexao().ExecuteCommand(QStringLiteral("update LCTOFISENTPISCOFINS set ") +
-                                        Nutil::ValorParaSQL(coluna, QStringLiteral("="), delta.FieldByName(coluna).Value()) +
-                                        QStringLiteral(" where ") + condicao);
+            nDMConexao().ExecuteCommand(
+                QStringLiteral("update LCTOFISENTPISCOFINS set ") +
+                Nutil::ValorParaSQL(coluna, QStringLiteral("="), delta.FieldByName(coluna).Value()) +
+                QStringLiteral(" where ") + condicao);
         });
     } catch (const std::exception& erro) {
         QString texto = mensagem + QLatin1Char('\n') + QString::fromUtf8(erro.what()) + QLatin1Char('\n') +
-                        QString::fromUtf8("O Lançamento de Pis/Cofins não será atualizado.") + QLatin1Char('\n') +
-                        QStringLiteral("Favor entrar em contato com o Suporte.");
+                        QString::fromUtf8("O Lançamento de Pis/Cofins não será atualizado.") +
+                        QLatin1Char('\n') + QStringLiteral("Favor entrar em contato com o Suporte.");
         if (Nutil::EhUsoInterno()) texto += QLatin1Char('\n') + QString::fromUtf8("Método: ") + metodo;
         Ndialogs::nMessageDlg(texto, Ndialogs::TipoDialogo::Erro, {Ndialogs::BotaoOk});
         return;
@@ -206,15 +216,17 @@ void TVorbDMLctoFisEntProduto::atualizarPisCofins(TnDelta& delta, const QString&
 }
 
 void TVorbDMLctoFisEntProduto::AtualizarLctoProduto(TnDelta& delta) {
-    atualizarPisCofins(delta, QStringLiteral("CODIGOPRODUTO"),
-                       QString::fromUtf8("Erro ao tentar atualizar o campo Código Produto do Lançamento de Pis/Cofins: "),
-                       QStringLiteral("TVorbDMLctoFisEntProduto.AtualizarLctoProduto"));
+    atualizarPisCofins(
+        delta, QStringLiteral("CODIGOPRODUTO"),
+        QString::fromUtf8("Erro ao tentar atualizar o campo Código Produto do Lançamento de Pis/Cofins: "),
+        QStringLiteral("TVorbDMLctoFisEntProduto.AtualizarLctoProduto"));
 }
 
 void TVorbDMLctoFisEntProduto::AtualizarLctoCFOP(TnDelta& delta) {
-    atualizarPisCofins(delta, QStringLiteral("CODIGOCFOP"),
-                       QString::fromUtf8("Erro ao tentar atualizar o campo Código CFOP do Lançamento de Pis/Cofins: "),
-                       QStringLiteral("TVorbDMLctoFisEntProduto.AtualizarLctoCFOP"));
+    atualizarPisCofins(
+        delta, QStringLiteral("CODIGOCFOP"),
+        QString::fromUtf8("Erro ao tentar atualizar o campo Código CFOP do Lançamento de Pis/Cofins: "),
+        QStringLiteral("TVorbDMLctoFisEntProduto.AtualizarLctoCFOP"));
 }
 
 // ---- The item screen closing ----

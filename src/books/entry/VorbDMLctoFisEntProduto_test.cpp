@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/nTotalizadorItensLctoNota.h"
 #include "framework/app/Acoes.h"
@@ -29,8 +31,9 @@ class ItensEntrada : public LctoFisTeste {
         natureza({.cfop = 1933, .icms = false, .iss = true});
         natureza({.cfop = 1556});  // details no item
         natureza({.cfop = 5102});
-        executar("update CFOP set DETALHARITEMNF = '1', APURAIPI = '1', APURASUBTRIBUT = '1' where CODIGOCFOP <> "
-                 "1556");
+        executar(
+            "update CFOP set DETALHARITEMNF = '1', APURAIPI = '1', APURASUBTRIBUT = '1' where CODIGOCFOP <> "
+            "1556");
         executar("update CFOP set APURAIPI = '0', APURASUBTRIBUT = '0' where CODIGOCFOP = 1933");
         produto(100);
         produto(200);
@@ -45,18 +48,21 @@ class ItensEntrada : public LctoFisTeste {
         nDMConexao().ExecuteCommand(
             QStringLiteral(
                 "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, :pCFOP, 1, 0, "
+                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, :pCFOP, 1, "
+                "0, "
                 ":pData, 1, :pValor)"),
             {chave, cfop, data, valor});
     }
 
     // The items module as the document opens it: bound to document 10, whose CFOP lists `cfops`.
     TVorbDMLctoFisEntProduto& itens(std::initializer_list<int> cfops = {1102}, const QDate& dataDoc = {}) {
-        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"), chave, dataDoc.isValid() ? dataDoc : data, cfops);
+        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"), chave,
+                                                         dataDoc.isValid() ? dataDoc : data, cfops);
     }
 
     // A new item typed with the given values (field name, value); not posted.
-    static TnClientDataSet& novo(TVorbDMLctoFisEntProduto& m, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+    static TnClientDataSet& novo(TVorbDMLctoFisEntProduto& m,
+                                 std::initializer_list<std::pair<const char*, QVariant>> valores) {
         TnClientDataSet& cds = m.nClientDataSet();
         cds.Append();
         for (const auto& [campo, valor] : valores) cds.FieldByName(QLatin1String(campo)).SetValue(valor);
@@ -208,10 +214,15 @@ TEST_F(ItensEntrada, TaxBlocksFilledOnEnter) {
     cds.Cancel();
 
     // With formulas the product gives the ST base and tax over the item's values.
-    executar("update PRODUTO set BASESUBSTTRIBUTARIA = 'bsICMS*1,5', VALORSUBSTTRIBUTARIA = 'vlrICMS-bsICMS' "
-             "where CODIGOPRODUTO = 100");
-    novo(m, {{"CODIGOPRODUTO", 100}, {"QUANTIDADE", 1}, {"VALORUNITARIO", 1000}, {"BASECALCULOICMS", 1000},
-             {"VALORICMS", 170}, {"VALORSUBTRIBUT", 5}});
+    executar(
+        "update PRODUTO set BASESUBSTTRIBUTARIA = 'bsICMS*1,5', VALORSUBSTTRIBUTARIA = 'vlrICMS-bsICMS' "
+        "where CODIGOPRODUTO = 100");
+    novo(m, {{"CODIGOPRODUTO", 100},
+             {"QUANTIDADE", 1},
+             {"VALORUNITARIO", 1000},
+             {"BASECALCULOICMS", 1000},
+             {"VALORICMS", 170},
+             {"VALORSUBTRIBUT", 5}});
     entrar(cds, "BASECALCULOSUBTRIBUT");
     EXPECT_DOUBLE_EQ(valor(cds, "BASECALCULOSUBTRIBUT"), 1500);
     cds.FieldByName(u"VALORSUBTRIBUT").Clear();
@@ -226,11 +237,14 @@ TEST_F(ItensEntrada, RateFromTheIcmsRatesRegister) {
         int destino;
         double base, valor, isentas, outras;
     };
-    for (const Caso& c : {Caso{10, 1, 900, 162, 0, 100}, Caso{10, 2, 900, 162, 100, 0}, Caso{0, 1, 1000, 180, 0, 0}}) {
+    for (const Caso& c :
+         {Caso{10, 1, 900, 162, 0, 100}, Caso{10, 2, 900, 162, 100, 0}, Caso{0, 1, 1000, 180, 0, 0}}) {
         TVorbDMLctoFisEntProduto& m = itens();
-        TnClientDataSet& cds = novo(m, {{"QUANTIDADE", 1}, {"VALORUNITARIO", 1000}, {"BASECALCULOICMS", 1000}});
-        m.CalcularImposto(QStringLiteral("BASECALCULOICMS"), QStringLiteral("ALIQICMS"), QStringLiteral("VALORICMS"),
-                          QStringLiteral("ISENTASICMS"), QStringLiteral("OUTRASICMS"), c.reducao, 18, c.destino);
+        TnClientDataSet& cds =
+            novo(m, {{"QUANTIDADE", 1}, {"VALORUNITARIO", 1000}, {"BASECALCULOICMS", 1000}});
+        m.CalcularImposto(QStringLiteral("BASECALCULOICMS"), QStringLiteral("ALIQICMS"),
+                          QStringLiteral("VALORICMS"), QStringLiteral("ISENTASICMS"),
+                          QStringLiteral("OUTRASICMS"), c.reducao, 18, c.destino);
         SCOPED_TRACE(c.destino);
         EXPECT_DOUBLE_EQ(valor(cds, "BASECALCULOICMS"), c.base);
         EXPECT_DOUBLE_EQ(valor(cds, "ALIQICMS"), 18);
@@ -264,7 +278,8 @@ TEST_F(ItensEntrada, ValidationOfCfopAndCsts) {
         {1556, {}, "CODIGOSITUACAOTRIBUT", 0, "CHAVELCTOFISENT"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.cfop).arg(QLatin1String(c.campo)).arg(c.cst).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2 %3").arg(c.cfop).arg(QLatin1String(c.campo)).arg(c.cst).toStdString());
         if (c.data.isValid()) {
             nDMSelecao().DefinirPeriodo(QDate(c.data.year(), c.data.month(), 1), c.data);
             executar("delete from LCTOFISENTCFOP");
@@ -282,12 +297,15 @@ TEST_F(ItensEntrada, ValidationOfCfopAndCsts) {
         cds.FieldByName(QLatin1String(c.campo)).SetAsInteger(c.cst);
         const Erro erro = erroDe([&] { cds.Post(); });
         EXPECT_EQ(erro.campo, QLatin1String(c.erro)) << erro.mensagem.toStdString();
-        if (QLatin1String(c.erro) == QLatin1String("CODIGOCFOP"))
-            EXPECT_EQ(erro.mensagem, QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Entradas!"));
-        if (QLatin1String(c.erro) == QLatin1String("CSTIPI"))
-            EXPECT_EQ(erro.mensagem, QString::fromUtf8("Código da situação tributária inválido para IPI!"));
-        if (QLatin1String(c.erro) == QLatin1String("CHAVELCTOFISENT"))
-            EXPECT_EQ(erro.mensagem, QString::fromUtf8("Este lançamento não possui nenhuma natureza que detalhe os itens!"));
+        const QHash<QString, QString> mensagens{
+            {QStringLiteral("CODIGOCFOP"),
+             QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Entradas!")},
+            {QStringLiteral("CSTIPI"), QString::fromUtf8("Código da situação tributária inválido para IPI!")},
+            {QStringLiteral("CHAVELCTOFISENT"),
+             QString::fromUtf8("Este lançamento não possui nenhuma natureza que detalhe os itens!")}};
+        if (mensagens.contains(QLatin1String(c.erro))) {
+            EXPECT_EQ(erro.mensagem, mensagens.value(QLatin1String(c.erro)));
+        }
         EXPECT_EQ(itensGravados(), *c.erro ? 0 : 1);
         if (cds.State() != dsBrowse) cds.Cancel();
         executar("delete from LCTOFISENTPRODUTO");
@@ -297,16 +315,25 @@ TEST_F(ItensEntrada, ValidationOfCfopAndCsts) {
 TEST_F(ItensEntrada, ImportedItemsSkipTypingChecks) {
     TVorbDMLctoFisEntProduto& m = itens({1556});
     m.SetImportacao(true);
-    TnClientDataSet& cds = novo(m, {{"SEQ", 1}, {"CODIGOPRODUTO", 100}, {"CODIGOCFOP", 1556}, {"QUANTIDADE", 2},
-                                    {"VALORUNITARIO", 10}, {"UNIDADEMEDIDA", "UN"}, {"CODIGOSITUACAOTRIBUT", 999}});
+    TnClientDataSet& cds = novo(m, {{"SEQ", 1},
+                                    {"CODIGOPRODUTO", 100},
+                                    {"CODIGOCFOP", 1556},
+                                    {"QUANTIDADE", 2},
+                                    {"VALORUNITARIO", 10},
+                                    {"UNIDADEMEDIDA", "UN"},
+                                    {"CODIGOSITUACAOTRIBUT", 999}});
     cds.FieldByName(u"INDMOV").Clear();
     m.ConfigurarAutoValor(TnSender(cds));
     cds.Post();
     m.SetImportacao(false);
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("INDMOV"), QStringLiteral("SEQ = 1")).toString(),
-              QStringLiteral("1"));
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("VALORTOTAL"), QStringLiteral("SEQ = 1")).toDouble(),
-              20.0);
+    EXPECT_EQ(
+        gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("INDMOV"), QStringLiteral("SEQ = 1"))
+            .toString(),
+        QStringLiteral("1"));
+    EXPECT_EQ(
+        gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("VALORTOTAL"), QStringLiteral("SEQ = 1"))
+            .toDouble(),
+        20.0);
 }
 
 // A changed value that the audit marked asks first; confirmed, the mark goes once stored.
@@ -314,11 +341,14 @@ TEST_F(ItensEntrada, AuditedItems) {
     TVorbDMLctoFisEntProduto& m = itens();
     item(m, 1, 1000);
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into AUDITORLCTOFISENTPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
-                       "AUDITADOICMS, AUDITADOIPI, AUDITADOST) values (1, 1, :pChave, 1, 1, 1, 1)"),
+        QStringLiteral(
+            "insert into AUDITORLCTOFISENTPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
+            "AUDITADOICMS, AUDITADOIPI, AUDITADOST) values (1, 1, :pChave, 1, 1, 1, 1)"),
         {chave});
     const auto marca = [](const char* coluna) {
-        return gravado(QStringLiteral("AUDITORLCTOFISENTPRODUTO"), QLatin1String(coluna), QStringLiteral("SEQ = 1")).toInt();
+        return gravado(QStringLiteral("AUDITORLCTOFISENTPRODUTO"), QLatin1String(coluna),
+                       QStringLiteral("SEQ = 1"))
+            .toInt();
     };
     TnClientDataSet& cds = m.nClientDataSet();
     {
@@ -337,7 +367,9 @@ TEST_F(ItensEntrada, AuditedItems) {
         EXPECT_EQ(erro.mensagem, QString::fromUtf8("Cancelado pelo usuário."));
         EXPECT_EQ(cds.State(), dsBrowse);
         EXPECT_DOUBLE_EQ(valor(cds, "ALIQICMS"), 0);
-        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("ALIQICMS"), QStringLiteral("SEQ = 1")).toDouble(),
+        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("ALIQICMS"),
+                          QStringLiteral("SEQ = 1"))
+                      .toDouble(),
                   0.0);
         EXPECT_EQ(marca("AUDITADOICMS"), 1);
     }
@@ -359,9 +391,10 @@ TEST_F(ItensEntrada, PisCofinsLinesFollowTheItem) {
     item(m, 1, 1000);
     const auto linhaPisCofins = [&](int seq, int produto, int cfop) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into LCTOFISENTPISCOFINS (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, "
-                           "DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, TIPOCREDITOPIS, TIPOCREDITO) values (1, :pChave, "
-                           ":pSeq, 1, :pData, :pProduto, :pCFOP, '1', '1')"),
+            QStringLiteral(
+                "insert into LCTOFISENTPISCOFINS (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, "
+                "DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, TIPOCREDITOPIS, TIPOCREDITO) values (1, :pChave, "
+                ":pSeq, 1, :pData, :pProduto, :pCFOP, '1', '1')"),
             {chave, seq, data, produto, cfop});
     };
     linhaPisCofins(1, 100, 1102);
@@ -384,8 +417,13 @@ TEST_F(ItensEntrada, PisCofinsLinesFollowTheItem) {
 // An item the database refuses leaves nothing stored and the document's lines as they were.
 TEST_F(ItensEntrada, FailedStoreLeavesTheDatabaseAsItWas) {
     TVorbDMLctoFisEntProduto& m = itens();
-    TnClientDataSet& cds = novo(m, {{"SEQ", 1}, {"CODIGOPRODUTO", 999}, {"CODIGOCFOP", 1102}, {"QUANTIDADE", 1},
-                                    {"VALORUNITARIO", 10}, {"UNIDADEMEDIDA", "UN"}, {"CODIGOSITUACAOTRIBUT", 0}});
+    TnClientDataSet& cds = novo(m, {{"SEQ", 1},
+                                    {"CODIGOPRODUTO", 999},
+                                    {"CODIGOCFOP", 1102},
+                                    {"QUANTIDADE", 1},
+                                    {"VALORUNITARIO", 10},
+                                    {"UNIDADEMEDIDA", "UN"},
+                                    {"CODIGOSITUACAOTRIBUT", 0}});
     EXPECT_THROW(cds.Post(), EnError);
     EXPECT_EQ(cds.State(), dsInsert);
     EXPECT_EQ(itensGravados(), 0);
@@ -443,7 +481,8 @@ TEST_F(ItensEntrada, TotalsByCfopAndClosing) {
 TEST_F(ItensEntrada, ItemsSumAgainstTheDocument) {
     TVorbDMLctoFisEntProduto& m = itens();
     item(m, 1, 600);
-    TnClientDataSet& cds = novo(m, {{"SEQ", 2}, {"CODIGOPRODUTO", 100}, {"QUANTIDADE", 1}, {"VALORUNITARIO", 400.01}});
+    TnClientDataSet& cds =
+        novo(m, {{"SEQ", 2}, {"CODIGOPRODUTO", 100}, {"QUANTIDADE", 1}, {"VALORUNITARIO", 400.01}});
     {
         RespostasDialogo respostas;
         respostas.responder(QString::fromUtf8("Não"), QStringLiteral("resulta em diferença"));

@@ -12,7 +12,8 @@ TVorbDPCalculoAuxiliarSTCloud::TVorbDPCalculoAuxiliarSTCloud() {
     p.SetCaption(QStringLiteral("Buscar Dados Cadastrais do Halvern Torvane"));
     p.Add(QStringLiteral("pTipoCalculo"), TzvetTipoValor::Inteiro)
         .SetCaption(QString::fromUtf8("Tipo do Cálculo"))
-        .SetNomesValores(QStringList{QString::fromUtf8("Cálculo DIFAL=0"), QString::fromUtf8("Cálculo MVA/IVA=1")})
+        .SetNomesValores(
+            QStringList{QString::fromUtf8("Cálculo DIFAL=0"), QString::fromUtf8("Cálculo MVA/IVA=1")})
         .SetHint(QString::fromUtf8("Informe o cálculo de MVA/IVA ou DIFAL"))
         .SetRequired(true);
     const auto valor = [&p](const char* alias, const char* caption, const char* hint) -> TzvetParamItem& {
@@ -36,9 +37,11 @@ TVorbDPCalculoAuxiliarSTCloud::TVorbDPCalculoAuxiliarSTCloud() {
     valor("pValorICMSST", "Valor ICMS ST:", "");
     // The entry item the calculation belongs to.
     for (const auto& [alias, tipo] :
-         {std::pair{"pCodigoEmpresa", TzvetTipoValor::Inteiro}, std::pair{"pChaveLctoFisEnt", TzvetTipoValor::Inteiro},
-          std::pair{"pCodigoCFOP", TzvetTipoValor::Inteiro}, std::pair{"pCodigoProduto", TzvetTipoValor::Inteiro},
-          std::pair{"pSeq", TzvetTipoValor::Inteiro}, std::pair{"pDataLctoFis", TzvetTipoValor::Data}})
+         {std::pair{"pCodigoEmpresa", TzvetTipoValor::Inteiro},
+          std::pair{"pChaveLctoFisEnt", TzvetTipoValor::Inteiro},
+          std::pair{"pCodigoCFOP", TzvetTipoValor::Inteiro},
+          std::pair{"pCodigoProduto", TzvetTipoValor::Inteiro}, std::pair{"pSeq", TzvetTipoValor::Inteiro},
+          std::pair{"pDataLctoFis", TzvetTipoValor::Data}})
         p.Add(QLatin1String(alias), tipo).SetExpressaoVisible(QStringLiteral("false"));
 }
 
@@ -47,7 +50,8 @@ QString TVorbDPCalculoAuxiliarSTCloud::PegarVerificaSelecao() {
 }
 
 void TVorbDPCalculoAuxiliarSTCloud::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
-                                                     const TnPerModulos& modulos, const TnClasseAcao& classe) {
+                                                     const TnPerModulos& modulos,
+                                                     const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb) && !modulos.Contem(TnPerModulos::ModuloYumt)) return;
     lista.CriarAction(classe, onExecute)
         .SetCategory(QStringLiteral("01 Cadastros\\100 Gerais"))

@@ -26,8 +26,8 @@ TEST(CalculoAuxiliarST, ParametersAndAction) {
     p.AvaliarExpressoes();
     EXPECT_TRUE(mva.Enabled());
     EXPECT_TRUE(mva.AsString().isEmpty());
-    for (const char* oculto : {"pCodigoEmpresa", "pChaveLctoFisEnt", "pCodigoCFOP", "pCodigoProduto", "pSeq",
-                               "pDataLctoFis"})
+    for (const char* oculto :
+         {"pCodigoEmpresa", "pChaveLctoFisEnt", "pCodigoCFOP", "pCodigoProduto", "pSeq", "pDataLctoFis"})
         EXPECT_FALSE(p.Param(QLatin1String(oculto)).Visible()) << oculto;
 
     TnActionList lista;

@@ -171,17 +171,19 @@ void TVorbDMLctoFisCabecalho::nClientDataSetNewRecord(TnClientDataSet& dataSet) 
     if (!AcessoMenu()) InserirValoresAuto();
 }
 
-void TVorbDMLctoFisCabecalho::ValidarCST(const QString& campo, const QStringList& lista, const QString& mascara,
-                                         const QString& imposto) {
+void TVorbDMLctoFisCabecalho::ValidarCST(const QString& campo, const QStringList& lista,
+                                         const QString& mascara, const QString& imposto) {
     const TnField& field = nClientDataSet().FieldByName(campo);
     if (!EdEnabledField(campo) || field.IsNull()) return;
-    const QString texto = QStringLiteral("%1").arg(field.AsInteger(), int(mascara.size()), 10, QLatin1Char('0'));
+    const QString texto =
+        QStringLiteral("%1").arg(field.AsInteger(), int(mascara.size()), 10, QLatin1Char('0'));
     if (lista.contains(texto, Qt::CaseInsensitive)) return;
-    throw EnField(campo, QString::fromUtf8("Código da situação tributária inválido para ") + imposto + QLatin1Char('!'));
+    throw EnField(campo, QString::fromUtf8("Código da situação tributária inválido para ") + imposto +
+                             QLatin1Char('!'));
 }
 
 bool TVorbDMLctoFisCabecalho::ConfirmarAlteracaoAuditada(const QStringList& campos,
-                                                        const std::function<bool()>& auditado) {
+                                                         const std::function<bool()>& auditado) {
     TnClientDataSet& cds = nClientDataSet();
     bool alterado = false;
     for (const QString& campo : campos) {
@@ -190,7 +192,8 @@ bool TVorbDMLctoFisCabecalho::ConfirmarAlteracaoAuditada(const QStringList& camp
     }
     if (!alterado || !auditado()) return false;
     if (Ndialogs::nMessageDlg(
-            QString::fromUtf8("Este lançamento já foi auditado, deseja realmente fazer a alteração do mesmo?"),
+            QString::fromUtf8(
+                "Este lançamento já foi auditado, deseja realmente fazer a alteração do mesmo?"),
             Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
         return true;
     cds.Cancel();

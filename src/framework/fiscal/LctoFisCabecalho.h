@@ -96,7 +96,8 @@ class TVorbDMLctoFisCabecalho : public TVorbDMLctoFisDigCFOP {
     // ---- Checks of typing ----
     // A tax situation code against its list ("010" with mask "000"), when its field is enabled
     // and filled; EnField "Código da situação tributária inválido para <imposto>!" otherwise.
-    void ValidarCST(const QString& campo, const QStringList& lista, const QString& mascara, const QString& imposto);
+    void ValidarCST(const QString& campo, const QStringList& lista, const QString& mascara,
+                    const QString& imposto);
     // Before a change of audited values is stored: whether one of the fields changed and the user
     // confirmed changing an audited row. "Não" cancels the row's changes and raises "Cancelado
     // pelo usuário."; false when nothing changed or `auditado` says the row is not audited.

@@ -43,7 +43,8 @@ const QStringList& LstCSTValIPI() {
 const QStringList& LstCSTValISS() {
     static const QStringList lista = [] {
         QStringList codigos;
-        for (int codigo = 0; codigo <= 10; ++codigo) codigos << QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
+        for (int codigo = 0; codigo <= 10; ++codigo)
+            codigos << QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
         return codigos;
     }();
     return lista;
@@ -79,8 +80,8 @@ namespace Vorbsconsts {
 const QStringList& LstCSTValPIS() {
     static const QStringList lista = [] {
         QStringList codigos;
-        for (const auto& [de, ate] : {std::pair{1, 9}, std::pair{49, 56}, std::pair{60, 67}, std::pair{70, 75},
-                                      std::pair{98, 99}})
+        for (const auto& [de, ate] :
+             {std::pair{1, 9}, std::pair{49, 56}, std::pair{60, 67}, std::pair{70, 75}, std::pair{98, 99}})
             for (int codigo = de; codigo <= ate; ++codigo)
                 codigos << QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
         return codigos;

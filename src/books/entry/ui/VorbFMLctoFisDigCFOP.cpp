@@ -11,7 +11,7 @@
 #include <QToolBar>
 
 #include "books/entry/VorbDMLctoFisEntProduto.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/fiscal/Vorbsconsts.h"
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TnFrmCons.h"
@@ -48,16 +48,18 @@ TVorbFMLctoFisDigCFOP::TVorbFMLctoFisDigCFOP(TVorbDMLctoFisEntProduto& itens, QW
     BarraFerramentas().addWidget(espaco);
     BarraFerramentas().addWidget(lblOpcaoSintegra_);
 
-    actOpcaoSintegra_ = acao(BarraFerramentas(), *this, QStringLiteral("actOpcaoSintegra"), QStringLiteral("Sintegra"),
-                             QStringLiteral("Selecione um código do Sintegra"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    actAliquotaICMS_ = acao(BarraFerramentas(), *this, QStringLiteral("actAliquotaICMS"),
-                            QString::fromUtf8("Alíquota ICMS"),
-                            QString::fromUtf8("Escolher a alíquota e a redução do ICMS no cadastro de alíquotas"),
-                            QKeySequence(Qt::Key_F2));
-    actAliquotaST_ = acao(BarraFerramentas(), *this, QStringLiteral("actAliquotaST"),
-                          QString::fromUtf8("Alíquota Sub. Tribut."),
-                          QString::fromUtf8("Escolher a alíquota da substituição tributária no cadastro de alíquotas"),
-                          QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    actOpcaoSintegra_ =
+        acao(BarraFerramentas(), *this, QStringLiteral("actOpcaoSintegra"), QStringLiteral("Sintegra"),
+             QStringLiteral("Selecione um código do Sintegra"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actAliquotaICMS_ =
+        acao(BarraFerramentas(), *this, QStringLiteral("actAliquotaICMS"), QString::fromUtf8("Alíquota ICMS"),
+             QString::fromUtf8("Escolher a alíquota e a redução do ICMS no cadastro de alíquotas"),
+             QKeySequence(Qt::Key_F2));
+    actAliquotaST_ =
+        acao(BarraFerramentas(), *this, QStringLiteral("actAliquotaST"),
+             QString::fromUtf8("Alíquota Sub. Tribut."),
+             QString::fromUtf8("Escolher a alíquota da substituição tributária no cadastro de alíquotas"),
+             QKeySequence(Qt::SHIFT | Qt::Key_F2));
     connect(actOpcaoSintegra_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actOpcaoSintegraExecute(); }); });
     connect(actAliquotaICMS_, &QAction::triggered, this,
@@ -115,31 +117,31 @@ void TVorbFMLctoFisDigCFOP::AtualizarTextoSintegra() {
 
 void TVorbFMLctoFisDigCFOP::actOpcaoSintegraExecute() {
     bool escolheu = false;
-    const QString opcao =
-        QInputDialog::getItem(this, QStringLiteral("Sintegra"), QStringLiteral("Selecione um código do Sintegra"),
-                              TVorbFuncoes::PegarOpcoesSintegra(), 0, false, &escolheu);
+    const QString opcao = QInputDialog::getItem(this, QStringLiteral("Sintegra"),
+                                                QStringLiteral("Selecione um código do Sintegra"),
+                                                TVorbFuncoes::PegarOpcoesSintegra(), 0, false, &escolheu);
     itens_.EscolherOpcaoSintegra(escolheu ? opcao : QString());
     AtualizarTextoSintegra();
 }
 
 void TVorbFMLctoFisDigCFOP::actAliquotaICMSExecute() {
-    Nutilform::PesquisarClasse(QStringLiteral("TVorbDCAliquotaICMS"), this, QString(), {},
-                               [this](const TnClientDataSet& escolhida) {
-                                   itens_.CalcularImposto(
-                                       QStringLiteral("BASECALCULOICMS"), QStringLiteral("ALIQICMS"),
-                                       QStringLiteral("VALORICMS"), QStringLiteral("ISENTASICMS"),
-                                       QStringLiteral("OUTRASICMS"), escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
-                                       escolhida.FieldByName(u"ALIQICMS").AsFloat(),
-                                       escolhida.FieldByName(u"DESTINODIFERENCA").AsInteger());
-                               });
+    Nutilform::PesquisarClasse(
+        QStringLiteral("TVorbDCAliquotaICMS"), this, QString(), {}, [this](const TnClientDataSet& escolhida) {
+            itens_.CalcularImposto(QStringLiteral("BASECALCULOICMS"), QStringLiteral("ALIQICMS"),
+                                   QStringLiteral("VALORICMS"), QStringLiteral("ISENTASICMS"),
+                                   QStringLiteral("OUTRASICMS"),
+                                   escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
+                                   escolhida.FieldByName(u"ALIQICMS").AsFloat(),
+                                   escolhida.FieldByName(u"DESTINODIFERENCA").AsInteger());
+        });
 }
 
 void TVorbFMLctoFisDigCFOP::actAliquotaSTExecute() {
-    Nutilform::PesquisarClasse(QStringLiteral("TVorbDCAliquotaICMS"), this, QString(), {},
-                               [this](const TnClientDataSet& escolhida) {
-                                   itens_.CalcularImpostoST(escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
-                                                            escolhida.FieldByName(u"ALIQICMS").AsFloat());
-                               });
+    Nutilform::PesquisarClasse(
+        QStringLiteral("TVorbDCAliquotaICMS"), this, QString(), {}, [this](const TnClientDataSet& escolhida) {
+            itens_.CalcularImpostoST(escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
+                                     escolhida.FieldByName(u"ALIQICMS").AsFloat());
+        });
 }
 
 bool TVorbFMLctoFisDigCFOP::PodeFecharItens() {

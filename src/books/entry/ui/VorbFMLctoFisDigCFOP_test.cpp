@@ -35,10 +35,11 @@ class TelaItensEntrada : public LctoFisTeste {
         nDMConexao().ExecuteCommand(QStringLiteral("update PRODUTO set UNIDADEMEDIDA = 'UN'"));
         documento(Livro::Entrada, chave, QDate(2024, 3, 10));
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                           "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                           "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) values (1, :pChave, 1102, 1, 12, :pData, 1, "
-                           "1000, 500, 60, 300, 200)"),
+            QStringLiteral(
+                "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) values (1, :pChave, 1102, 1, 12, :pData, 1, "
+                "1000, 500, 60, 300, 200)"),
             {chave, QDate(2024, 3, 10)});
         ControleCFOP().Refresh();
     }
@@ -48,7 +49,8 @@ class TelaItensEntrada : public LctoFisTeste {
     }
 
     TVorbDMLctoFisEntProduto& itens() {
-        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"), chave, QDate(2024, 3, 10), {1102});
+        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"), chave,
+                                                         QDate(2024, 3, 10), {1102});
     }
 
     static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
@@ -112,19 +114,22 @@ TEST_F(TelaItensEntrada, ThreeItemsOfDifferentCstsAreStoredAndReachTheDocument) 
 
     item(tela, "500,00", "0", "");    // taxed: the base is the total
     item(tela, "300,00", "40", "0");  // exempt: no base, the total goes to exempt
-    EXPECT_EQ(tela.LblOpcaoSintegra().text(), QString::fromUtf8("Seq 2 - Número seqüencial do produto ou serviço"));
+    EXPECT_EQ(tela.LblOpcaoSintegra().text(),
+              QString::fromUtf8("Seq 2 - Número seqüencial do produto ou serviço"));
     item(tela, "200,00", "90", "0", true);  // other: the total left once exempt is 0
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select SEQ, CODIGOSITUACAOTRIBUT, VALORTOTAL, BASECALCULOICMS, ALIQICMS, VALORICMS, "
-                       "ISENTASICMS, OUTRASICMS, UNIDADEMEDIDA from LCTOFISENTPRODUTO where CHAVELCTOFISENT = :pChave "
-                       "order by SEQ"),
+        QStringLiteral(
+            "select SEQ, CODIGOSITUACAOTRIBUT, VALORTOTAL, BASECALCULOICMS, ALIQICMS, VALORICMS, "
+            "ISENTASICMS, OUTRASICMS, UNIDADEMEDIDA from LCTOFISENTPRODUTO where CHAVELCTOFISENT = :pChave "
+            "order by SEQ"),
         {chave});
     const std::vector<std::vector<double>> esperados = {
         {1, 0, 500, 500, 12, 60, 0, 0}, {2, 40, 300, 0, 0, 0, 300, 0}, {3, 90, 200, 0, 0, 0, 0, 200}};
     for (const auto& esperado : esperados) {
         ASSERT_TRUE(cursor->next());
         for (size_t coluna = 0; coluna < esperado.size(); ++coluna)
-            EXPECT_EQ(cursor->value(int(coluna)).toDouble(), esperado[coluna]) << esperado[0] << " " << coluna;
+            EXPECT_EQ(cursor->value(int(coluna)).toDouble(), esperado[coluna])
+                << esperado[0] << " " << coluna;
         EXPECT_EQ(cursor->value(8).toString(), QStringLiteral("UN"));
     }
     EXPECT_FALSE(cursor->next());

@@ -207,7 +207,8 @@ TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {
 
 // A stored document whose CFOP details items opens the item screen over its own.
 TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
-    nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set DETALHARITEMNF = '1' where CODIGOCFOP = 1102"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update CFOP set DETALHARITEMNF = '1' where CODIGOCFOP = 1102"));
     ControleCFOP().Refresh();
     TVorbFMLctoFis& tela = abrir();
     ASSERT_TRUE(tela.Inserir());
@@ -221,7 +222,8 @@ TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
             if (!itens) itens = dynamic_cast<TVorbFMLctoFisDigCFOP*>(filho);
         telaItens = itens != nullptr;
         if (itens) itens->Cancelar();
-        if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento"))) documento = rotulo->text();
+        if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento")))
+            documento = rotulo->text();
         dialogo.close();
     });
     // Closing without items: the difference against the document is confirmed.
