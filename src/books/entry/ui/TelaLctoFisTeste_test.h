@@ -7,14 +7,48 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <memory>
+#include <stdexcept>
+
+#include "books/entry/ui/VorbFMLctoFis.h"
+#include "framework/app/Acoes.h"
+#include "framework/app/TnPerModulos.h"
+#include "framework/data/Nutilform.h"
 #include "framework/ui/AjudaTestesTela.h"
 #include "framework/ui/CampoEditor.h"
+#include "framework/ui/TelaGerada.h"
 #include "framework/ui/TnFrmCad.h"
+#include "framework/ui/TnFrmMenu.h"
 
 namespace TelaLctoFisTeste {
+
+// Opens a book's screen from the main window's menu as the user does, waiting for it while the
+// events that build it are still queued (a loaded machine may need more than one pass).
+inline TVorbFMLctoFis& abrirPeloMenu(std::unique_ptr<TnFrmMenu>& menu, TnActionList& acoes,
+                                     const QString& acao, const QString& classe, const char* titulo) {
+    Nutilform::InstalarTelasGeradas();
+    menu = std::make_unique<TnFrmMenu>(acoes);
+    Nutilform::GerarPrincActions(acoes, menu->HandlerAcoes(), TnPerModulos{TnPerModulos::ModuloVorb});
+    menu->Criar();
+    menu->resize(1100, 900);
+    menu->show();
+    menu->activateWindow();
+    QAction* qacao = menu->AcaoQt(acao);
+    if (!qacao) throw std::runtime_error(std::string("sem a ação ") + titulo);
+    qacao->trigger();
+    const QDeadlineTimer prazo(10000);
+    for (;;) {
+        QApplication::processEvents();
+        auto* tela = dynamic_cast<TVorbFMLctoFis*>(menu->TelaAberta(classe));
+        if (tela && tela->TelaImposto()) return *tela;
+        if (prazo.hasExpired()) throw std::runtime_error(std::string(titulo) + " não abriu sua tela");
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
 
 // Types into the field's control as a person would: over what it shows, then Enter. A list
 // takes the value picked.

@@ -68,20 +68,8 @@ class TelaEntradas : public LctoFisTeste {
 
     // "Entradas" from the main window's menu.
     TVorbFMLctoFis& abrir() {
-        Nutilform::InstalarTelasGeradas();
-        menu_ = std::make_unique<TnFrmMenu>(acoes_);
-        Nutilform::GerarPrincActions(acoes_, menu_->HandlerAcoes(), TnPerModulos{TnPerModulos::ModuloVorb});
-        menu_->Criar();
-        menu_->resize(1100, 900);
-        menu_->show();
-        menu_->activateWindow();
-        QAction* acao = menu_->AcaoQt(QStringLiteral("actTVorbDMLctoFisEnt"));
-        if (!acao) throw std::runtime_error("sem a ação Entradas");
-        acao->trigger();
-        QApplication::processEvents();
-        auto* tela = dynamic_cast<TVorbFMLctoFis*>(menu_->TelaAberta(QStringLiteral("TVorbDMLctoFisEnt")));
-        if (!tela || !tela->TelaImposto()) throw std::runtime_error("Entradas não abriu sua tela");
-        return *tela;
+        return TelaLctoFisTeste::abrirPeloMenu(menu_, acoes_, QStringLiteral("actTVorbDMLctoFisEnt"),
+                                               QStringLiteral("TVorbDMLctoFisEnt"), "Entradas");
     }
 
     static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
