@@ -24,7 +24,12 @@ class Usuarios : public TestDatabase {
         TestDatabase::SetUp();
         ASSERT_TRUE(pasta_.isValid());
         Nutil::setFolderRoot(pasta_.path());  // refusals are logged
-        usuarios_.SetEsperar([this](milliseconds espera) { esperas_.push_back(espera.count()); });
+        // Waiting moves the test's clock, so the waits recorded are the ones earned.
+        usuarios_.SetRelogio([this] { return agora_; });
+        usuarios_.SetEsperar([this](milliseconds espera) {
+            esperas_.push_back(espera.count());
+            agora_ = agora_.addMSecs(espera.count());
+        });
     }
     void TearDown() override {
         usuarios_.Deslogar();
@@ -45,6 +50,7 @@ class Usuarios : public TestDatabase {
     QTemporaryDir pasta_;
     TnDMUsuario usuarios_;
     std::vector<qint64> esperas_;
+    QDateTime agora_ = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
 };
 
 TEST_F(Usuarios, PasswordsAreStoredOnlyAsSaltedSlowHashes) {

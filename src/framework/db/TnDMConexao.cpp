@@ -9,6 +9,7 @@
 
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
+#include "framework/core/Sinais.h"
 #include "framework/db/ErroBanco.h"
 #include "framework/db/FirebirdArquivo.h"
 #include "framework/db/SqlParameters.h"
@@ -71,7 +72,10 @@ void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) 
             const QFileInfo file(config.arquivo);
             if (!file.exists()) {
                 if (!criarSeNaoExistir)
-                    throw EnError(QStringLiteral("O banco de dados %1 não existe.").arg(config.arquivo));
+                    throw EnError(QStringLiteral("O banco de dados %1 não existe%2.")
+                                      .arg(config.arquivo, config.origem.isEmpty()
+                                                               ? QString()
+                                                               : QStringLiteral(" (%1)").arg(config.origem)));
                 if (!QDir().mkpath(file.absolutePath()))
                     throw EnError(QStringLiteral("Não foi possível criar a pasta %1 do banco de dados.")
                                       .arg(file.absolutePath()));
@@ -101,8 +105,11 @@ void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) 
         throw EnError(
             QStringLiteral("O driver de banco de dados para %1 não está instalado.").arg(config.descricao()));
     }
-    if (!db.open()) {
-        const QString message = db.lastError().text();
+    const bool aberto = db.open();
+    // The Firebird client sets handlers of its own on its first attachment.
+    Nsinais::Reinstalar();
+    if (!aberto) {
+        const QString message = Nutilexception::MensagemAbertura(db.lastError(), config.tipo);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
         throw EnError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
