@@ -166,6 +166,7 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app);
 // file that cannot be used) ends with one message and exit code 1; a signal ends the run cleanly
 // with 128 + its number.
 int main(int argc, char** argv) {
+    Nsinais::Instalar();
     int codigo = 1;
     // Outlives the handlers below, so a failure is also shown in the window of a desktop start.
     std::unique_ptr<QCoreApplication> app;
@@ -195,7 +196,7 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     app = janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorb"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORB_VERSION));
-    Nsinais::Instalar();
+    Nsinais::EncerrarLacosAoReceber();
 
     // A scheduled launch ends here, before anything shows: refused without the token of its
     // half-hour slot, and with its token because this version has no jobs executor.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <thread>
 
 namespace Nsinais {
 
@@ -18,26 +20,24 @@ int tubo[2] = {-1, -1};
 std::atomic<int> recebido{0};
 std::atomic<bool> instalado{false};
 
-void tratar(int sinal) {
-    if (recebido.exchange(sinal) != 0) {
-        // Asked again while the first one is still being handled: end now.
-        ::signal(sinal, SIG_DFL);
-        ::raise(sinal);
-        return;
-    }
-    const int salvo = errno;
-    const char byte = static_cast<char>(sinal);
-    [[maybe_unused]] const ssize_t escrito = ::write(tubo[1], &byte, 1);
-    errno = salvo;
+sigset_t sinaisTratados() {
+    sigset_t conjunto;
+    sigemptyset(&conjunto);
+    sigaddset(&conjunto, SIGTERM);
+    sigaddset(&conjunto, SIGINT);
+    return conjunto;
 }
 
-void instalarTratadores() {
-    struct sigaction acao {};
-    acao.sa_handler = tratar;
-    sigemptyset(&acao.sa_mask);
-    acao.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &acao, nullptr);
-    ::sigaction(SIGINT, &acao, nullptr);
+// The one thread that takes the signals.
+void esperarSinais() {
+    const sigset_t conjunto = sinaisTratados();
+    for (;;) {
+        int sinal = 0;
+        if (sigwait(&conjunto, &sinal) != 0) continue;
+        if (recebido.exchange(sinal) != 0) _exit(128 + sinal);  // asked again: end now
+        const char byte = static_cast<char>(sinal);
+        [[maybe_unused]] const ssize_t escrito = ::write(tubo[1], &byte, 1);
+    }
 }
 
 }  // namespace
@@ -48,6 +48,14 @@ void Instalar() {
         instalado = false;
         return;
     }
+    // Threads started from here on inherit the blocked signals.
+    const sigset_t conjunto = sinaisTratados();
+    pthread_sigmask(SIG_BLOCK, &conjunto, nullptr);
+    std::thread(esperarSinais).detach();
+}
+
+void EncerrarLacosAoReceber() {
+    if (!instalado.load() || !QCoreApplication::instance()) return;
     auto* notificador = new QSocketNotifier(tubo[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notificador, &QSocketNotifier::activated, notificador, [] {
         char byte = 0;
@@ -55,11 +63,6 @@ void Instalar() {
         }
         QCoreApplication::exit(CodigoSaidaSinal());
     });
-    instalarTratadores();
-}
-
-void Reinstalar() {
-    if (instalado.load()) instalarTratadores();
 }
 
 int SinalRecebido() {
@@ -78,8 +81,7 @@ bool AguardarEntrada(int descritor) {
         if (recebido.load() != 0) return false;
         const int pronto = ::poll(esperas, quantas, -1);
         if (pronto < 0 && errno == EINTR) continue;
-        if (recebido.load() != 0) return false;
-        return true;
+        return recebido.load() == 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "framework/core/Errors.h"
+#include "framework/core/Pastas.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ TEST(ConexaoConfig, TheSettingsAreCheckedBeforeAnyDatabaseIsChosen) {
 
 TEST(ConexaoConfig, OnlyTheDefaultDatabaseMayBeCreatedAndARelativePathIsTheSettingsFolders) {
     QTemporaryDir pasta;
+    Nutil::setFolderRoot(pasta.filePath(QStringLiteral("raiz")));
     const QString arquivo = pasta.filePath(QStringLiteral("vorb.ini"));
     auto ler = [&](const QByteArray& conteudo) {
         QFile file(arquivo);
@@ -84,6 +86,7 @@ TEST(ConexaoConfig, OnlyTheDefaultDatabaseMayBeCreatedAndARelativePathIsTheSetti
     QFile::remove(arquivo);
     ASSERT_TRUE(QDir().mkpath(arquivo));
     EXPECT_THROW(ConexaoConfig::lerDasConfiguracoes(arquivo), EnError);
+    Nutil::setFolderRoot(QString());
 }
 
 }  // namespace

@@ -630,7 +630,6 @@ ResultadoConversao criarBancoNovo(const ConexaoConfig& config) {
     }
     Nutilsequence::FecharConexao();
     conexao.Desconectar();
-    descarte.arquivo.clear();
     etapa(QStringLiteral("mover o banco novo"));
     if (!moverSemSubstituir(temporario, config.arquivo)) return ResultadoConversao{};
     resultado.banco = config.descricao();

@@ -9,7 +9,6 @@
 
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
-#include "framework/core/Sinais.h"
 #include "framework/db/ErroBanco.h"
 #include "framework/db/FirebirdArquivo.h"
 #include "framework/db/SqlParameters.h"
@@ -105,10 +104,7 @@ void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) 
         throw EnError(
             QStringLiteral("O driver de banco de dados para %1 não está instalado.").arg(config.descricao()));
     }
-    const bool aberto = db.open();
-    // The Firebird client sets handlers of its own on its first attachment.
-    Nsinais::Reinstalar();
-    if (!aberto) {
+    if (!db.open()) {
         const QString message = Nutilexception::MensagemAbertura(db.lastError(), config.tipo);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
