@@ -97,6 +97,9 @@ bool criarAdministradorSeNecessario(InteracaoProjeto& interacao) {
             [&](const QString& nome) { return interacao.pedirSenhaAdministrador(nome); });
     } catch (const EnOperacaoCancelada&) {
         return false;
+    } catch (const Nutilexception::EnErroBanco& erro) {
+        // Another workstation's first start created the administrator at the same moment: log in.
+        if (erro.tipo() != Nutilexception::ErroChaveDuplicada || !usuarios.ExisteUsuario()) throw;
     }
     return true;
 }
