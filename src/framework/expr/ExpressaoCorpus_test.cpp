@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -15,10 +14,10 @@
 
 namespace {
 
-// The texts of testdata/expressoes.txt, found beside this source file.
+// The texts of testdata/expressoes.txt beside this source file; the build names that folder, since
+// the compiler cache compiles with paths relative to the build folder.
 QStringList corpus() {
-    QFile arquivo(
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("testdata/expressoes.txt")));
+    QFile arquivo(QDir(QString::fromUtf8(VORB_EXPR_TESTDATA)).filePath(QStringLiteral("expressoes.txt")));
     if (!arquivo.open(QIODevice::ReadOnly)) return {};
     QStringList textos;
     for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'))) {
