@@ -148,6 +148,26 @@ TEST_F(Inicio, AFolderThatCannotBeMadeEndsWithOneMessage) {
     }
 }
 
+// A password on the command line is seen by every user of the machine: refused before anything
+// is done; it comes from a file descriptor instead.
+TEST_F(Inicio, ThePasswordComesFromADescriptorNeverFromTheCommandLine) {
+    if (isPostgreSql()) GTEST_SKIP() << "the demonstration database is an embedded file of its own";
+    const QString arquivo = pasta_.filePath(QStringLiteral("demo.fdb"));
+    EXPECT_EQ(executar({QStringLiteral("demo"), QStringLiteral("--arquivo"), arquivo, QStringLiteral("--criar"),
+                        QStringLiteral("--senha-demo"), QStringLiteral("SenhaVisivel1")}),
+              2);
+    EXPECT_TRUE(erros_.contains(QStringLiteral("não é aceita na linha de comando"))) << erros_.toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    QProcess* filho = iniciar({QStringLiteral("demo"), QStringLiteral("--arquivo"), arquivo, QStringLiteral("--criar"),
+                               QStringLiteral("--senha-demo-fd"), QStringLiteral("0")});
+    filho->write("SenhaPelaEntrada1\n");
+    filho->closeWriteChannel();
+    ASSERT_TRUE(filho->waitForFinished(120000));
+    EXPECT_EQ(filho->exitCode(), 0) << filho->readAllStandardError().toStdString();
+    EXPECT_TRUE(filho->readAllStandardOutput().contains("Usuários criados: ADMIN, demo."));
+}
+
 // Two programs converting one database at the same moment take turns: both end well, and the
 // conversion is recorded once.
 TEST_F(Inicio, TwoProgramsConvertingOneDatabaseTakeTurns) {
