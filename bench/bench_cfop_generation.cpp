@@ -179,4 +179,6 @@ BENCHMARK(BM_RecalcularCFOPTransacaoPorDocumento)->Apply(engines);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::executar(argc, argv);
+}

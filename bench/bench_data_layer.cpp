@@ -12,9 +12,9 @@
 #include "BenchEngines.h"
 #include "framework/core/Bcd.h"
 #include "framework/data/NutildbCDS.h"
-#include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnDataSetProvider.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnClientDataSet.h"
+#include "framework/dataset/TnField.h"
 #include "framework/db/Nutildb.h"
 
 namespace {
@@ -124,4 +124,6 @@ BENCHMARK(BM_StoreProvider)->Apply(engines)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::executar(argc, argv);
+}

@@ -119,4 +119,6 @@ BENCHMARK(BM_LookupLayer)->Apply(engines);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::executar(argc, argv);
+}

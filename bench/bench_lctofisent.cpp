@@ -15,7 +15,7 @@
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/Conversao.h"
 
 namespace {
@@ -173,4 +173,6 @@ BENCHMARK(BM_GravarSQLDireto)->Apply(engines);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::executar(argc, argv); }
+int main(int argc, char** argv) {
+    return bench::executar(argc, argv);
+}

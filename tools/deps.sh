@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libqt6sql6-ibase libqt6sql6-psql qt6-qpa-plugins libqt6svg6 breeze-icon-theme
   firebird3.0-server-core libfbclient2 firebird-dev
   zlib1g-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+  mold lld clang-14 libclang-rt-14-dev clang-format-14
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(postgresql-15)

@@ -19,4 +19,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORB_B
 # until exit, which would drown every real finding. Set ASAN_OPTIONS to ask for them.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The sanitizers make the compiler warn where the plain build does not (guesses about values that
+# the instrumentation hides); the plain build keeps warnings as errors.
+export VORB_WERROR=${VORB_WERROR:-0}
 VORB_BUILD_DIR="$build" exec "$root/tools/test.sh" "$@"

@@ -4,9 +4,9 @@
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/data/VariaveisExternas.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 namespace Ncfgfiscal {
 

@@ -7,7 +7,7 @@
 #include "framework/data/VariaveisExternas.h"
 #include "framework/fiscal/ControleEstab.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 class CfgTeste : public CadastroTeste {
   protected:

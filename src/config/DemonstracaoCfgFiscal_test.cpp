@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/Usuario.h"
-#include "framework/registers/CadastroTeste_test.h"
 #include "framework/registers/EmpresaDemonstracao.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

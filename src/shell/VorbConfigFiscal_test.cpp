@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/db/TnDMSQLDataSet.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
 namespace {

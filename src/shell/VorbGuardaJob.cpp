@@ -4,9 +4,9 @@
 #include <QTextStream>
 
 #include "framework/app/LinhaComando.h"
-#include "framework/app/Nutilprojeto.h"
 #include "framework/core/Crc32.h"
 #include "framework/core/TnConfig.h"
+#include "framework/runner/Nutilprojeto.h"
 
 namespace VorbJob {
 

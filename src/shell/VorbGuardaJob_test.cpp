@@ -6,9 +6,9 @@
 #include <QTextStream>
 
 #include "framework/app/LinhaComando.h"
-#include "framework/app/Nutilprojeto.h"
 #include "framework/core/Pastas.h"
 #include "framework/core/TnConfig.h"
+#include "framework/runner/Nutilprojeto.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 #include "framework/ui/TnFrmMenuTorvane.h"
 
 class QMenu;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 
 // The rules of the program's main form that hold without a screen, shared by the desktop window
 // (TVorbSMenu) and the main form of the headless runs (TVorbSMenuSemTela, "vorb processo").

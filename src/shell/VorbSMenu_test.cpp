@@ -20,13 +20,13 @@
 #include "framework/core/RunMode.h"
 #include "framework/core/TnConfig.h"
 #include "framework/data/VariaveisExternas.h"
-#include "framework/registers/CadastroTeste_test.h"
 #include "framework/ui/AjudaTestesTela.h"
 #include "framework/ui/CampoEditor.h"
 #include "framework/ui/RegistroTelas.h"
 #include "framework/ui/TnFrmPowerParam.h"
 #include "shell/VorbConfigFiscal.h"
 #include "shell/VorbSMenuSemTela.h"
+#include "testing/CadastroTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
 using namespace AjudaTestesTela;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-#include "framework/app/ExecucaoHeadless.h"
 #include "framework/app/LinhaComando.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
@@ -20,6 +19,7 @@
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/registers/EmpresaDemonstracao.h"
+#include "framework/runner/ExecucaoHeadless.h"
 #include "framework/ui/ProjetoDesktop.h"
 #include "shell/VorbGuardaJob.h"
 

@@ -16,18 +16,36 @@
 #if __has_include("framework/db/Conversao.h")
 #include "framework/db/Conversao.h"
 #define VORB_HAS_CONVERSION 1
+#include "framework/db/Esquema.h"
 #endif
 
 namespace {
 
-QString env(const char* name) { return qEnvironmentVariable(name); }
+QString env(const char* name) {
+    return qEnvironmentVariable(name);
+}
 
-// One template per build of the test program: the schema is whatever the program links.
+// One template per schema when the tests name a cache folder of their own (tools/test.sh gives each
+// run a fresh one): the test programs that link the same tables and reference rows share it, so
+// the conversion runs once per run instead of once per program. A program that reacts to the end of
+// a conversion (Nutil::FDepoisConverter) may seed rows of its own and keeps a template of its own,
+// and so does every program when the cache folder outlives the build (the default temp folder).
 QString templateKey() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QByteArray seed = program.absoluteFilePath().toUtf8() + '|' +
-                            QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '|' +
-                            QByteArray::number(program.size());
+    QByteArray seed = program.absoluteFilePath().toUtf8() + '|' +
+                      QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '|' +
+                      QByteArray::number(program.size());
+#ifdef VORB_HAS_CONVERSION
+    if (!env("VORB_TEST_CACHE").isEmpty() && !Nutil::FDepoisConverter) {
+        const EsquemaBanco& esquema = EsquemaRegistrado();
+        seed = esquema.textoCanonico().toUtf8();
+        for (const EsquemaBanco::ArquivoDados& dados : esquema.arquivosDados()) {
+            QFile file(dados.arquivo);
+            seed += '\n' + dados.arquivo.toUtf8() + '\n' +
+                    (file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+        }
+    }
+#endif
     return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex().left(16));
 }
 
@@ -98,15 +116,17 @@ QString postgresTemplate() {
     lock.lock();
     TnDMConexao connection;
     connection.Conectar(postgresConfig(QStringLiteral("postgres")), false);
-    const bool exists = connection.ExecuteQuery(QStringLiteral("select 1 from pg_database where datname = :pNome"),
-                                                {name})
-                            ->next();
+    const bool exists =
+        connection.ExecuteQuery(QStringLiteral("select 1 from pg_database where datname = :pNome"), {name})
+            ->next();
     connection.Desconectar();
     if (!exists) {
         const QString building = name + QStringLiteral("_b");
-        postgresMaintenance({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building),
-                             QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
-                                 .arg(building)});
+        postgresMaintenance(
+            {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building),
+             QStringLiteral(
+                 "CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
+                 .arg(building)});
         TnDMConexao& main = nDMConexao();
         main.Conectar(postgresConfig(building), false);
         convert();
@@ -134,9 +154,10 @@ void TestDatabase::SetUp() {
             if (env("VORB_TEST_PGHOST").isEmpty())
                 FAIL() << "VORB_TEST_PGHOST names no PostgreSQL server for the postgresql run of this test";
             const QString source = postgresTemplate();
-            postgresDatabase_ = QStringLiteral("vorbtest_%1")
-                                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(20));
-            postgresMaintenance({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(postgresDatabase_, source)});
+            postgresDatabase_ =
+                QStringLiteral("vorbtest_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(20));
+            postgresMaintenance(
+                {QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(postgresDatabase_, source)});
             config_ = postgresConfig(postgresDatabase_);
         } else {
             const QString source = firebirdTemplate();
@@ -158,7 +179,8 @@ void TestDatabase::TearDown() {
     nDMConexao().Desconectar();
     if (!postgresDatabase_.isEmpty()) {
         try {
-            postgresMaintenance({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresDatabase_)});
+            postgresMaintenance(
+                {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresDatabase_)});
         } catch (const EnError&) {
         }
     }

@@ -14,12 +14,14 @@ class QTemporaryDir;
 //   VORB_TEST_ENGINE   firebird (default) or postgresql
 //   VORB_TEST_PGHOST   PostgreSQL socket folder or host (required for postgresql)
 //   VORB_TEST_PGPORT   PostgreSQL port (default 5432)
-//   VORB_TEST_CACHE    folder for the converted template database (default: a temp folder)
-// A converted template is made once per test program build and copied for every test, so the
-// conversion runs once however many tests there are. When the engine is postgresql and no
+//   VORB_TEST_CACHE    folder for the converted template databases of one run of the tests
+//                      (default: a temp folder)
+// A converted template is made once per schema in a VORB_TEST_CACHE folder (once per test program
+// build in the default folder) and copied for every test, so the conversion runs once however
+// many tests there are. When the engine is postgresql and no
 // server is named, the test fails: a database test never skips an engine silently.
 class TestDatabase : public ::testing::Test {
-protected:
+  protected:
     TestDatabase();
     ~TestDatabase() override;
     void SetUp() override;
@@ -33,7 +35,7 @@ protected:
     // Opens a second, independent connection's configuration to the same test database.
     ConexaoConfig sameDatabase() const { return config_; }
 
-private:
+  private:
     ConexaoConfig config_;
     std::unique_ptr<QTemporaryDir> folder_;
     QString postgresDatabase_;

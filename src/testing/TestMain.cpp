@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include <gmock/gmock.h>
+#include <QCoreApplication>
 #include <memory>
 
 // A test program that links the framework's screens defines this to make a QApplication;

@@ -11,7 +11,7 @@
 #include "framework/core/Session.h"
 #include "framework/core/TnConfig.h"
 #include "framework/fiscal/ControleSPEDFis.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 enum class Livro { Entrada, Saida };
 

@@ -3,8 +3,8 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
-#include "framework/data/Definicao.h"
 #include "framework/data/Selecao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/fiscal/ControleEstab.h"
 #include "testing/RespostasDialogo.h"
 

@@ -12,7 +12,7 @@
 #include "framework/core/Errors.h"
 #include "framework/data/Nutildb_dm.h"
 #include "framework/data/Nutilform.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/fiscal/LctoFisCabecalho.h"
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "framework/app/AcaoModulo.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/ControleUsuario.h"
 #include "framework/app/DireitoUsuario.h"
@@ -14,9 +13,10 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
 #include "framework/core/RunMode.h"
-#include "framework/data/Definicao.h"
+#include "framework/data/AcaoModulo.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/VariaveisExternas.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/db/Esquema.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/core/Rounding.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 

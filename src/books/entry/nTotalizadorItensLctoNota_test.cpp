@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "books/entry/LctoFisTeste_test.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 namespace {
 

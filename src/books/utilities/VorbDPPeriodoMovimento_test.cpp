@@ -7,7 +7,7 @@
 #include "framework/data/Selecao.h"
 #include "framework/data/VariaveisExternas.h"
 #include "framework/process/ExecucaoProcesso.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/TnPerModulos.h"
 #include "framework/core/RunMode.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 class ApuracaoTeste : public CadastroTeste {
   protected:

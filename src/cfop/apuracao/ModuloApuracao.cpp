@@ -4,7 +4,7 @@
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 namespace Napuracao {
 

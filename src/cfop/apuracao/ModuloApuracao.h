@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "framework/app/AcaoModulo.h"
 #include "framework/app/TnAction.h"
+#include "framework/data/AcaoModulo.h"
 #include "framework/registers/RegrasCadastro.h"
 
 class TnPerModulos;

@@ -5,7 +5,7 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
-#include "framework/data/Delta.h"
+#include "framework/dataset/Delta.h"
 #include "framework/db/Nutildb.h"
 #include "framework/db/SqlLiteral.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "framework/app/AcaoModulo.h"
+#include "framework/data/AcaoModulo.h"
 
 class TnPerModulos;
 

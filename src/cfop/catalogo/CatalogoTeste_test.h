@@ -8,7 +8,7 @@
 
 #include "framework/app/Acoes.h"
 #include "framework/app/TnPerModulos.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 class CatalogoTeste : public CadastroTeste {
   protected:

@@ -2,7 +2,7 @@
 
 #include "framework/core/Errors.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/registers/RegrasCadastro.h"
 
 namespace Ncatalogo {

@@ -6,9 +6,9 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
-#include "framework/data/Delta.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
+#include "framework/dataset/Delta.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
 

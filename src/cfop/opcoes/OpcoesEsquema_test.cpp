@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/db/TnDMConexao.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/fiscal/ControleEstab.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 class OpcoesTeste : public CadastroTeste {
   protected:

@@ -1,12 +1,12 @@
 #include "cfop/opcoes/VorbDMOpcaoIPI.h"
 
-#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
+#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/fiscal/ControleIPI.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMOpcaoIPI)

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "framework/fiscal/VorbDMOpcaoBase.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
+#include "framework/fiscal/VorbDMOpcaoBase.h"
 
 class TnControleImpostoGrupo;
 

@@ -1,6 +1,5 @@
 #include "cfop/opcoes/VorbDMOpcaoISSQN.h"
 
-#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/DateText.h"
@@ -8,6 +7,7 @@
 #include "framework/core/RunMode.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
+#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/fiscal/ControleISSQN.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMOpcaoISSQN)

@@ -1,13 +1,13 @@
 #include "cfop/opcoes/VorbDMOutraOpeIPI.h"
 
-#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
-#include "framework/data/Delta.h"
+#include "framework/dataset/Delta.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
+#include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/fiscal/ControleIPI.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMOutraOpeIPI)

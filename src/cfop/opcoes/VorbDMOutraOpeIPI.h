@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/fiscal/VorbDMOutraOperacaoFis.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
+#include "framework/fiscal/VorbDMOutraOperacaoFis.h"
 
 class TVorbDMInfAdicApuracaoIPI;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/fiscal/VorbDMOutraOperacaoFis.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
+#include "framework/fiscal/VorbDMOutraOperacaoFis.h"
 
 // The other operations of the ISSQN assessment ("Outras Operações - ISSQN"): OUTRAOPERACAOFIS
 // rows of operations 440 to 475. For Federal District establishments the same rows carry the ISS

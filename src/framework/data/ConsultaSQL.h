@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/ValoresSql.h"
 
 class SqlCursor;

@@ -4,8 +4,8 @@
 
 #include "framework/core/Errors.h"
 #include "framework/data/CacheSQL.h"
-#include "framework/data/Definicao.h"
 #include "framework/data/NutildbCDS.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 #include "testing/TestDatabase.h"

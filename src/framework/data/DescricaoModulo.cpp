@@ -8,7 +8,9 @@
 
 namespace {
 
-QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
+QStringList nomesDaLista(const QString& texto) {
+    return Nutil::ListaDeNomes(texto);
+}
 
 }  // namespace
 

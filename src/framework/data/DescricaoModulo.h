@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 
 namespace Nutildicionario {
 class TnDicionario;

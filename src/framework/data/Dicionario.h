@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 
 // The data dictionary: named field definitions ("CODIGOEMPRESA", "DICSIMNAO", "DICVALOR" ...)
 // whose settings a field takes when its definition names the entry. Entries are declared in code

@@ -6,7 +6,7 @@
 #include "framework/core/Errors.h"
 #include "framework/data/ConsultaSQL.h"
 #include "framework/data/NutildbComandos.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/TnDMConexao.h"
 
 namespace Nutildb {

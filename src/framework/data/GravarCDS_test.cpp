@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Errors.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "testing/TestDatabase.h"

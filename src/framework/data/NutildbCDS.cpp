@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "framework/core/Errors.h"
-#include "framework/data/Definicao.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/Definicao.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 namespace Nutildb {
 

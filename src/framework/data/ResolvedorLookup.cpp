@@ -17,7 +17,9 @@
 
 namespace {
 
-QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
+QStringList nomesDaLista(const QString& texto) {
+    return Nutil::ListaDeNomes(texto);
+}
 
 // The link of a field, as its definition describes it.
 struct Ligacao {

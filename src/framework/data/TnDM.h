@@ -18,7 +18,7 @@ class SemPerguntas;
 //
 // Hooks are public virtual operations; an override runs the inherited one first.
 //
-// Modes (each a flag the Parts test):
+// Modes (each a flag the modules test):
 // - import (SetImportacao): rows written by a program or an import. No question is asked while it
 //   is on (the module holds the dialogs service's no-question guard), suggestions and typing
 //   checks are skipped by the modules, and checks that guard stored data still run;

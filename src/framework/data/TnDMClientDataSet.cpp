@@ -7,20 +7,22 @@
 #include "framework/app/Ndialogs.h"
 #include "framework/core/Errors.h"
 #include "framework/data/ContextoRegistro.h"
-#include "framework/data/Delta.h"
 #include "framework/data/Dicionario.h"
-#include "framework/data/IndiceDataSet.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/ResolvedorLookup.h"
 #include "framework/data/Selecao.h"
 #include "framework/data/TnDataSetProvider.h"
+#include "framework/dataset/Delta.h"
+#include "framework/dataset/IndiceDataSet.h"
 #include "framework/db/ErroBanco.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/expr/Expressao.h"
 
 namespace {
 
-QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
+QStringList nomesDaLista(const QString& texto) {
+    return Nutil::ListaDeNomes(texto);
+}
 
 TFieldType tipoDoCampo(TipoCampoModulo tipo) {
     switch (tipo) {

@@ -10,8 +10,8 @@
 
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/EdEstado.h"
-#include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnDM.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 class ContextoRegistro;
 class InscricaoSelecao;

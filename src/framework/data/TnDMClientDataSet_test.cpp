@@ -5,8 +5,8 @@
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
-#include "framework/data/Delta.h"
 #include "framework/data/TnDMTeste_test.h"
+#include "framework/dataset/Delta.h"
 #include "framework/expr/FieldExpressionFunctions.h"
 #include "testing/RespostasDialogo.h"
 

@@ -8,9 +8,9 @@
 
 #include "framework/core/Errors.h"
 #include "framework/data/ConsultaSQL.h"
-#include "framework/data/Definicao.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/NutildbComandos.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/SqlLiteral.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/data/Delta.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/Delta.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/ValoresSql.h"
 
 class DescricaoModulo;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Errors.h"
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/db/ErroBanco.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"

@@ -11,12 +11,12 @@
 // PostgreSQL reads its own password file (~/.pgpass) or service file (pg_service.conf).
 struct ConexaoConfig {
     TipoCon tipo = TipoCon::Firebird;
-    QString arquivo;   // Firebird: local file (embedded) or "host:path" (server)
-    QString usuario;   // Firebird: SYSDBA by default; PostgreSQL: the login role
-    QString host;      // PostgreSQL: host name or socket folder
-    int porta = 0;     // PostgreSQL: port (0: the server's default)
-    QString banco;     // PostgreSQL: database name
-    QString servico;   // PostgreSQL: service name of pg_service.conf (host, port and database come from it)
+    QString arquivo;  // Firebird: local file (embedded) or "host:path" (server)
+    QString usuario;  // Firebird: SYSDBA by default; PostgreSQL: the login role
+    QString host;     // PostgreSQL: host name or socket folder
+    int porta = 0;    // PostgreSQL: port (0: the server's default)
+    QString banco;    // PostgreSQL: database name
+    QString servico;  // PostgreSQL: service name of pg_service.conf (host, port and database come from it)
 
     // Whether a missing embedded file may be created: only the default database (nothing
     // configured) allows it by itself; "vorb banco" and --criar allow it explicitly. A path

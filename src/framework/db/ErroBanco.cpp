@@ -9,7 +9,11 @@ namespace Nutilexception {
 
 EnErroBanco::EnErroBanco(TipoErroBanco tipo, const QString& mensagemServidor, const QString& restricao,
                          const QString& sql)
-    : EnError(mensagemServidor), tipo_(tipo), restricao_(restricao), mensagemServidor_(mensagemServidor), sql_(sql) {}
+    : EnError(mensagemServidor),
+      tipo_(tipo),
+      restricao_(restricao),
+      mensagemServidor_(mensagemServidor),
+      sql_(sql) {}
 
 namespace {
 
@@ -38,12 +42,16 @@ EnErroBanco CriarErroBanco(const QSqlError& erro, TipoCon tipo, const QString& s
     const QString code = erro.nativeErrorCode().trimmed();
     TipoErroBanco kind = ErroOutro;
     if (tipo == TipoCon::PostgreSql) {
-        if (code == QLatin1String("23505")) kind = ErroChaveDuplicada;
-        else if (code == QLatin1String("23503")) kind = ErroReferencia;
+        if (code == QLatin1String("23505"))
+            kind = ErroChaveDuplicada;
+        else if (code == QLatin1String("23503"))
+            kind = ErroReferencia;
     } else {
         const qint64 number = code.toLongLong();
-        if (number == kFirebirdUniqueKey || number == kFirebirdNoDuplicates) kind = ErroChaveDuplicada;
-        else if (number == kFirebirdForeignKey) kind = ErroReferencia;
+        if (number == kFirebirdUniqueKey || number == kFirebirdNoDuplicates)
+            kind = ErroChaveDuplicada;
+        else if (number == kFirebirdForeignKey)
+            kind = ErroReferencia;
         // The driver does not always carry the status code; the text is stable.
         else if (message.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive) ||
                  message.contains(QLatin1String("attempt to store duplicate value"), Qt::CaseInsensitive))

@@ -16,7 +16,7 @@ enum TipoErroBanco { ErroOutro = 0, ErroChaveDuplicada = 1, ErroReferencia = 2 }
 // violated reference (whose constraint, upper-case, is in `restricao`), and the statement that
 // failed is kept for the log.
 class EnErroBanco : public EnError {
-public:
+  public:
     EnErroBanco(TipoErroBanco tipo, const QString& mensagemServidor, const QString& restricao,
                 const QString& sql);
     TipoErroBanco tipo() const { return tipo_; }
@@ -24,7 +24,7 @@ public:
     const QString& mensagemServidor() const { return mensagemServidor_; }
     const QString& sql() const { return sql_; }
 
-private:
+  private:
     TipoErroBanco tipo_;
     QString restricao_;
     QString mensagemServidor_;

@@ -24,15 +24,16 @@ void criarBancoFirebird(const QString& arquivo, const QString& usuario) {
     path.replace(QLatin1Char('\''), QLatin1String("''"));
     QString user = usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario;
     user.replace(QLatin1Char('\''), QLatin1String("''"));
-    const QByteArray statement = QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8")
-                                     .arg(path, user)
-                                     .toUtf8();
+    const QByteArray statement =
+        QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8")
+            .arg(path, user)
+            .toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_db_handle database = 0;
     isc_tr_handle transaction = 0;
     if (isc_dsql_execute_immediate(status, &database, &transaction, 0, statement.constData(), 3, nullptr)) {
-        throw EnError(
-            QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(arquivo, statusText(status)));
+        throw EnError(QStringLiteral("Não foi possível criar o banco de dados %1: %2")
+                          .arg(arquivo, statusText(status)));
     }
     isc_detach_database(status, &database);
 }

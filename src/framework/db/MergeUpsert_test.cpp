@@ -91,9 +91,9 @@ const char* const valoresBares =
 }  // namespace
 
 // The shapes that the configuration copiers and the family copy pass.
-TEST(MergeUpsertShapes, CallersOfTheSpec) {
+TEST(MergeUpsertShapes, ConfigurationCopiersAndFamilyCopy) {
     conferir({
-        {"63.132 IPI, sem atualizar",
+        {"importação NF-e, IPI, sem atualizar",
          {"CFGIMPNFEIPI", "DEST", colunasIpi, selectIpi, "ORI", condicaoIpi, valoresIpi, "", "",
           "PKCFGIMPNFEIPI"},
          "MERGE INTO CFGIMPNFEIPI DEST USING (select cast(5 as integer) CODIGOEMPRESA, O.SEQCFGIMPNFE, "
@@ -111,7 +111,7 @@ TEST(MergeUpsertShapes, CallersOfTheSpec) {
          "integer) CODIGOEMPRESA, O.SEQCFGIMPNFE, O.CST, O.IPIVALORENT, O.IPIVALORSAI from CFGIMPNFEIPI O "
          "where "
          "O.CODIGOEMPRESA = 1) ORI ON CONFLICT ON CONSTRAINT PKCFGIMPNFEIPI DO NOTHING"},
-        {"63.132 IPI, atualizando",
+        {"importação NF-e, IPI, atualizando",
          {"CFGIMPNFEIPI", "DEST", colunasIpi, selectIpi, "ORI", condicaoIpi, valoresIpi,
           "DEST.IPIVALORENT = ORI.IPIVALORENT, DEST.IPIVALORSAI = ORI.IPIVALORSAI",
           "IPIVALORENT = EXCLUDED.IPIVALORENT, IPIVALORSAI = EXCLUDED.IPIVALORSAI", "PKCFGIMPNFEIPI"},
@@ -161,7 +161,7 @@ TEST(MergeUpsertShapes, CallersOfTheSpec) {
          "CSTICMSSAI = EXCLUDED.CSTICMSSAI"},
         // fixed destination keys among the insert values, no EXCLUDED list: PostgreSQL
         // takes its update from the merge assignments.
-        {"77.103 configuração copiada, sobrepondo",
+        {"configuração copiada entre empresas, sobrepondo",
          {"UNIDMEDIDANOME", "D", "CODIGOEMPRESA, CODIGOUN, NOMEUN",
           "select 5, O.CODIGOUN, O.NOMEUN from UNIDMEDIDANOME O where O.CODIGOEMPRESA = 1", "O",
           "D.CODIGOEMPRESA=5 and D.CODIGOUN=O.CODIGOUN", "5, O.CODIGOUN, O.NOMEUN", "D.NOMEUN=O.NOMEUN", "",
@@ -176,7 +176,7 @@ TEST(MergeUpsertShapes, CallersOfTheSpec) {
          "FROM "
          "(select 5, O.CODIGOUN, O.NOMEUN from UNIDMEDIDANOME O where O.CODIGOEMPRESA = 1) O ON CONFLICT ON "
          "CONSTRAINT PKUNIDMEDIDANOME DO UPDATE SET NOMEUN = EXCLUDED.NOMEUN"},
-        {"77.103 configuração copiada, sem sobrepor",
+        {"configuração copiada entre empresas, sem sobrepor",
          {"CfgEstabFis", "D", "CODIGOEMPRESA, CODIGOESTAB, USASINTEGRA",
           "select CODIGOEMPRESA, CODIGOESTAB, USASINTEGRA from CfgEstabFis O where O.CODIGOEMPRESA = 1", "O",
           "D.CODIGOEMPRESA=5 and D.CODIGOESTAB=O.CODIGOESTAB", "5, O.CODIGOESTAB, O.USASINTEGRA", "", "",
@@ -190,7 +190,7 @@ TEST(MergeUpsertShapes, CallersOfTheSpec) {
          "O.USASINTEGRA FROM (select CODIGOEMPRESA, CODIGOESTAB, USASINTEGRA from CfgEstabFis O where "
          "O.CODIGOEMPRESA = 1) O ON CONFLICT ON CONSTRAINT PKCfgEstabFis DO NOTHING"},
         // the update assigns the key columns only.
-        {"77.134 regras de CFOP",
+        {"regras de CFOP copiadas",
          {"CFOPREGRA", "DESTINO",
           "CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, REGRAOPERACAOFIS",
           "select 5 CODIGOEMPRESA, 2 CODIGOESTAB, O.CODIGOCFOP, O.CODIGOOPERACAOFIS, O.REGRAOPERACAOFIS from "

@@ -4,8 +4,12 @@
 
 namespace Nutildb {
 
-void ExecutarSQLDireto(const QString& sql, const ValoresSql& valores) { nDMConexao().Executar(sql, valores); }
+void ExecutarSQLDireto(const QString& sql, const ValoresSql& valores) {
+    nDMConexao().Executar(sql, valores);
+}
 
-void ExecuteDirect(const QStringList& sqls) { nDMConexao().ExecuteDirect(sqls); }
+void ExecuteDirect(const QStringList& sqls) {
+    nDMConexao().ExecuteDirect(sqls);
+}
 
 }  // namespace Nutildb

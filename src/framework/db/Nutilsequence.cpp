@@ -22,7 +22,8 @@ TnDMConexao& sequenceConnection() {
     auto& connection = sequenceConnectionSlot();
     const TnDMConexao& main = nDMConexao();
     if (!main.Conectado()) throw EnError(QStringLiteral("O banco de dados não está conectado."));
-    if (!connection || !connection->Conectado() || connection->config().descricao() != main.config().descricao() ||
+    if (!connection || !connection->Conectado() ||
+        connection->config().descricao() != main.config().descricao() ||
         connection->config().tipo != main.config().tipo) {
         connection = std::make_unique<TnDMConexao>();
         connection->Conectar(main.config(), false);
@@ -37,9 +38,10 @@ void checkIdentifier(const QString& name) {
 }
 
 bool sequenceExists(TnDMConexao& connection, const QString& name) {
-    const QString sql = connection.PegarTipoCon() == TipoCon::PostgreSql
-                            ? QStringLiteral("select 1 from pg_class where relkind = 'S' and relname = :pNome")
-                            : QStringLiteral("select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = :pNome");
+    const QString sql =
+        connection.PegarTipoCon() == TipoCon::PostgreSql
+            ? QStringLiteral("select 1 from pg_class where relkind = 'S' and relname = :pNome")
+            : QStringLiteral("select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = :pNome");
     const QString stored = connection.PegarTipoCon() == TipoCon::PostgreSql ? name.toLower() : name;
     return connection.ExecuteQuery(sql, {stored})->next();
 }
@@ -48,8 +50,8 @@ void createSequence(TnDMConexao& connection, const QString& name, qint64 lastUse
     try {
         if (connection.PegarTipoCon() == TipoCon::PostgreSql) {
             connection.Executar(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS %1 MINVALUE 0 START WITH %2")
-                                          .arg(name)
-                                          .arg(lastUsed + 1));
+                                    .arg(name)
+                                    .arg(lastUsed + 1));
         } else {
             connection.Executar(QStringLiteral("CREATE SEQUENCE %1").arg(name));
             connection.Executar(QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2").arg(name).arg(lastUsed));
@@ -110,7 +112,8 @@ qint64 PegarProximaSequenceEmpresa(const QString& nomeSequence, int codigoEmpres
     TnDMConexao& connection = sequenceConnection();
     if (!sequenceExists(connection, name)) {
         auto cursor = connection.ExecuteQuery(
-            QStringLiteral("select max(%1) from %2 where CODIGOEMPRESA = :pCodigoEmpresa").arg(campoChave, tabela),
+            QStringLiteral("select max(%1) from %2 where CODIGOEMPRESA = :pCodigoEmpresa")
+                .arg(campoChave, tabela),
             {codigoEmpresa});
         qint64 highest = 0;
         if (cursor->next() && !cursor->value(0).isNull()) highest = cursor->value(0).toLongLong();
@@ -122,10 +125,10 @@ qint64 PegarProximaSequenceEmpresa(const QString& nomeSequence, int codigoEmpres
 }  // namespace Nutilsequence
 
 qint64 ProximaChaveLctoFis(int codigoEmpresa, bool entrada) {
-    return entrada ? Nutilsequence::PegarProximaSequenceEmpresa(QStringLiteral("DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"),
-                                                                codigoEmpresa, QStringLiteral("LCTOFISENT"),
-                                                                QStringLiteral("CHAVELCTOFISENT"))
-                   : Nutilsequence::PegarProximaSequenceEmpresa(QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"),
-                                                                codigoEmpresa, QStringLiteral("LCTOFISSAI"),
-                                                                QStringLiteral("CHAVELCTOFISSAI"));
+    return entrada ? Nutilsequence::PegarProximaSequenceEmpresa(
+                         QStringLiteral("DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"), codigoEmpresa,
+                         QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"))
+                   : Nutilsequence::PegarProximaSequenceEmpresa(
+                         QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"), codigoEmpresa,
+                         QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI"));
 }

@@ -20,10 +20,11 @@ TEST_F(SequenceTest, NamedGeneratorStartsAtOneAndIsNotRolledBack) {
 }
 
 TEST_F(SequenceTest, DocumentKeysArePerCompanyAndContinueFromStoredKeys) {
-    nDMConexao().ExecuteDirect({QStringLiteral("create table LCTOFISENT (CODIGOEMPRESA integer not null, "
-                                               "CHAVELCTOFISENT bigint not null, primary key (CODIGOEMPRESA, CHAVELCTOFISENT))"),
-                                QStringLiteral("insert into LCTOFISENT values (1, 41)"),
-                                QStringLiteral("insert into LCTOFISENT values (2, 7)")});
+    nDMConexao().ExecuteDirect(
+        {QStringLiteral("create table LCTOFISENT (CODIGOEMPRESA integer not null, "
+                        "CHAVELCTOFISENT bigint not null, primary key (CODIGOEMPRESA, CHAVELCTOFISENT))"),
+         QStringLiteral("insert into LCTOFISENT values (1, 41)"),
+         QStringLiteral("insert into LCTOFISENT values (2, 7)")});
     EXPECT_EQ(ProximaChaveLctoFis(1, true), 42);
     EXPECT_EQ(ProximaChaveLctoFis(1, true), 43);
     EXPECT_EQ(ProximaChaveLctoFis(2, true), 8);
@@ -34,9 +35,10 @@ TEST_F(SequenceTest, DocumentKeysArePerCompanyAndContinueFromStoredKeys) {
 
 TEST_F(SequenceTest, NamesThatAreNotIdentifiersAreRefused) {
     EXPECT_THROW(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN; drop table X")), EnError);
-    EXPECT_THROW(Nutilsequence::PegarProximaSequenceEmpresa(QStringLiteral("DYN_GENX(CODIGOEMPRESA)"), 1,
-                                                            QStringLiteral("T where 1=1; --"), QStringLiteral("K")),
-                 EnError);
+    EXPECT_THROW(
+        Nutilsequence::PegarProximaSequenceEmpresa(QStringLiteral("DYN_GENX(CODIGOEMPRESA)"), 1,
+                                                   QStringLiteral("T where 1=1; --"), QStringLiteral("K")),
+        EnError);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ QString dateTimeText(const QDateTime& dateTime) {
     return quoted(dateTime.toString(format));
 }
 
-bool isIntegerType(int id) { return Nutil::ehTipoInteiro(id); }
+bool isIntegerType(int id) {
+    return Nutil::ehTipoInteiro(id);
+}
 
 bool isTextType(int id) {
     return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;

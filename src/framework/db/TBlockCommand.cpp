@@ -4,7 +4,8 @@
 #include "framework/db/TnDMConexao.h"
 
 QString MensagemFalhaGravacao(const QString& mensagemOriginal) {
-    return QStringLiteral("Problema ao gravar os registros no Banco de Dados! Mensagem original: ") + mensagemOriginal;
+    return QStringLiteral("Problema ao gravar os registros no Banco de Dados! Mensagem original: ") +
+           mensagemOriginal;
 }
 
 TBlockCommand::TBlockCommand(TipoCon tipo, int tamanhoBloco) : tipo_(tipo), tamanhoBloco_(tamanhoBloco) {}
@@ -27,9 +28,12 @@ void TBlockCommand::GravarCommands() {
     comandos_.clear();
 }
 
-void TBlockCommand::ExecutarComTransacao() { GravarCommands(); }
+void TBlockCommand::ExecutarComTransacao() {
+    GravarCommands();
+}
 
-TAutoExecBlockCommand::TAutoExecBlockCommand(TipoCon tipo, int tamanhoBloco) : TBlockCommand(tipo, tamanhoBloco) {}
+TAutoExecBlockCommand::TAutoExecBlockCommand(TipoCon tipo, int tamanhoBloco)
+    : TBlockCommand(tipo, tamanhoBloco) {}
 
 void TAutoExecBlockCommand::Add(const QString& sql) {
     TBlockCommand::Add(sql);

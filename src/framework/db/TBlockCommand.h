@@ -11,7 +11,7 @@ QString MensagemFalhaGravacao(const QString& mensagemOriginal);
 // Statements collected for a connection kind and run in order. A failure rolls back the whole
 // batch and raises "Problema ao gravar os registros no Banco de Dados! Mensagem original: ...".
 class TBlockCommand {
-public:
+  public:
     explicit TBlockCommand(TipoCon tipo, int tamanhoBloco = 300);
     virtual ~TBlockCommand() = default;
 
@@ -28,7 +28,7 @@ public:
     // Runs the statements in write transaction 1 and commits, then clears them.
     void ExecutarComTransacao();
 
-private:
+  private:
     TipoCon tipo_;
     int tamanhoBloco_;
     QStringList comandos_;
@@ -38,7 +38,7 @@ private:
 // Call Executar at the end for the last, partial block; statements still queued when the
 // batch is destroyed are not run.
 class TAutoExecBlockCommand : public TBlockCommand {
-public:
+  public:
     explicit TAutoExecBlockCommand(TipoCon tipo, int tamanhoBloco = 100);
     void Add(const QString& sql);
     void Executar() { GravarCommands(); }

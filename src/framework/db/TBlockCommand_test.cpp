@@ -11,13 +11,14 @@
 namespace {
 
 class BlockCommandTest : public TestDatabase {
-protected:
+  protected:
     void SetUp() override {
         TestDatabase::SetUp();
         criarTabelasDeTeste();
     }
     static QString insertText(int code) {
-        return QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, %1, 'a:b')").arg(code);
+        return QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, %1, 'a:b')")
+            .arg(code);
     }
     static int count() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTEITEM"), {}, {}); }
 };
@@ -31,8 +32,9 @@ TEST_F(BlockCommandTest, RunsInOrderAndClears) {
     batch.ExecutarComTransacao();
     EXPECT_EQ(batch.Count(), 0);
     EXPECT_FALSE(nDMConexao().InTransaction());
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("TESTEITEM"), QStringLiteral("NOME"), {}).toString(),
-              QStringLiteral("b"));
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("TESTEITEM"), QStringLiteral("NOME"), {}).toString(),
+        QStringLiteral("b"));
 }
 
 TEST_F(BlockCommandTest, FailureLeavesNoPartialRowsAndGivesTheStandardText) {

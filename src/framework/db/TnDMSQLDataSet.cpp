@@ -33,10 +33,12 @@ QStringList splitColumns(const QString& campos) {
 
 }  // namespace
 
-QVariant TnDMSQLDataSet::PegarValorCampo(const QString& tabela, const QString& campos, const QString& condicao) {
+QVariant TnDMSQLDataSet::PegarValorCampo(const QString& tabela, const QString& campos,
+                                         const QString& condicao) {
     const QStringList columns = splitColumns(campos);
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select {LIMIT (1)} ") + columns.join(QStringLiteral(", ")) +
-                                           QStringLiteral(" from ") + tabela + whereClause(condicao));
+    auto cursor =
+        nDMConexao().ExecuteQuery(QStringLiteral("select {LIMIT (1)} ") + columns.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" from ") + tabela + whereClause(condicao));
     if (columns.size() > 1) {
         if (!cursor->next()) return QVariant();
         return cursor->row();
@@ -46,36 +48,37 @@ QVariant TnDMSQLDataSet::PegarValorCampo(const QString& tabela, const QString& c
 
 bool TnDMSQLDataSet::PegarTemRegistro(const QString& tabela, const QString& campo, const QString& condicao) {
     auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select {LIMIT (1)} ") +
-                                           (campo.trimmed().isEmpty() ? QStringLiteral("1") : campo) +
-                                           QStringLiteral(" from ") + tabela + whereClause(condicao));
+                                            (campo.trimmed().isEmpty() ? QStringLiteral("1") : campo) +
+                                            QStringLiteral(" from ") + tabela + whereClause(condicao));
     return cursor->next();
 }
 
 int TnDMSQLDataSet::PegarQtdRegistro(const QString& tabela, const QString& campo, const QString& condicao) {
     const QString counted = campo.trimmed().isEmpty() ? QStringLiteral("*") : campo;
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select count(") + counted + QStringLiteral(") from ") +
-                                           tabela + whereClause(condicao));
+    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select count(") + counted +
+                                            QStringLiteral(") from ") + tabela + whereClause(condicao));
     return cursor->next() ? cursor->value(0).toInt() : 0;
 }
 
-qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& campo, const QString& condicao,
-                                          qint64 inicio, qint64 passo) {
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select max(") + campo + QStringLiteral(") from ") + tabela +
-                                           whereClause(condicao));
+qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& campo,
+                                          const QString& condicao, qint64 inicio, qint64 passo) {
+    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select max(") + campo +
+                                            QStringLiteral(") from ") + tabela + whereClause(condicao));
     QVariant highest;
     if (cursor->next()) highest = cursor->value(0);
     const qint64 base = highest.isNull() ? inicio : highest.toLongLong();
     return base + passo;
 }
 
-int TnDMSQLDataSet::PegarProximoCodigoInt(const QString& tabela, const QString& campo, const QString& condicao,
-                                          int inicio, int passo) {
+int TnDMSQLDataSet::PegarProximoCodigoInt(const QString& tabela, const QString& campo,
+                                          const QString& condicao, int inicio, int passo) {
     return static_cast<int>(PegarProximoCodigo(tabela, campo, condicao, inicio, passo));
 }
 
-qint64 TnDMSQLDataSet::PegarPrimeiroCodigo(const QString& tabela, const QString& campo, const QString& condicao) {
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select min(") + campo + QStringLiteral(") from ") + tabela +
-                                           whereClause(condicao));
+qint64 TnDMSQLDataSet::PegarPrimeiroCodigo(const QString& tabela, const QString& campo,
+                                           const QString& condicao) {
+    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select min(") + campo +
+                                            QStringLiteral(") from ") + tabela + whereClause(condicao));
     if (!cursor->next()) return 0;
     const QVariant lowest = cursor->value(0);
     return lowest.isNull() ? 0 : lowest.toLongLong();
@@ -88,7 +91,7 @@ int TnDMSQLDataSet::LimpaRegistro(const QString& tabela, const QString& condicao
 int TnDMSQLDataSet::UpDateValorCampo(const QString& tabela, const QString& campo, const QVariant& valor,
                                      const QString& condicao) {
     return nDMConexao().ExecuteCommand(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + campo +
-                                       QStringLiteral(" = :pValorCampo") + whereClause(condicao),
+                                           QStringLiteral(" = :pValorCampo") + whereClause(condicao),
                                        ValoresSql{valor});
 }
 

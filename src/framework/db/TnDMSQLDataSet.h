@@ -7,7 +7,7 @@
 // join CFOP F on ..."); `condicao` is a condition built with ValorParaSQL (empty: every row).
 // They run in whatever transaction the connection has open.
 class TnDMSQLDataSet {
-public:
+  public:
     // The value of the first matching row; a list of columns (separated by ';' or ',') gives a
     // QVariantList with one value per column. Null when no row matches.
     static QVariant PegarValorCampo(const QString& tabela, const QString& campos, const QString& condicao);

@@ -9,7 +9,7 @@
 namespace {
 
 class SQLDataSetTest : public TestDatabase {
-protected:
+  protected:
     void SetUp() override {
         TestDatabase::SetUp();
         criarTabelasDeTeste();
@@ -20,40 +20,54 @@ protected:
 };
 
 TEST_F(SQLDataSetTest, ValueOfFirstRowListOfColumnsAndNullWhenNone) {
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), QStringLiteral("CODIGO = 9")).toString(),
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), QStringLiteral("CODIGO = 9"))
+                  .toString(),
               QStringLiteral("nove"));
     const QVariantList both =
-        TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("CODIGO;NOME"), QStringLiteral("CODIGO = 5")).toList();
+        TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("CODIGO;NOME"), QStringLiteral("CODIGO = 5"))
+            .toList();
     ASSERT_EQ(both.size(), 2);
     EXPECT_EQ(both.at(0).toInt(), 5);
     EXPECT_EQ(both.at(1).toString(), QStringLiteral("cinco"));
-    EXPECT_TRUE(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), QStringLiteral("CODIGO = 1")).isNull());
+    EXPECT_TRUE(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), QStringLiteral("CODIGO = 1"))
+                    .isNull());
     EXPECT_TRUE(
-        TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("CODIGO, NOME"), QStringLiteral("CODIGO = 1")).isNull());
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(table + QStringLiteral(" t join TESTEITEM u on u.CODIGO = t.CODIGO"),
-                                              QStringLiteral("max(t.CODIGO)"), {})
-                  .toInt(),
-              9);
+        TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("CODIGO, NOME"), QStringLiteral("CODIGO = 1"))
+            .isNull());
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarValorCampo(table + QStringLiteral(" t join TESTEITEM u on u.CODIGO = t.CODIGO"),
+                                        QStringLiteral("max(t.CODIGO)"), {})
+            .toInt(),
+        9);
 }
 
 TEST_F(SQLDataSetTest, ExistenceCountAndCodes) {
-    EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(table, QStringLiteral("CODIGO"), QStringLiteral("NOME = 'nove'")));
-    EXPECT_FALSE(TnDMSQLDataSet::PegarTemRegistro(table, QStringLiteral("CODIGO"), QStringLiteral("NOME = 'dez'")));
+    EXPECT_TRUE(
+        TnDMSQLDataSet::PegarTemRegistro(table, QStringLiteral("CODIGO"), QStringLiteral("NOME = 'nove'")));
+    EXPECT_FALSE(
+        TnDMSQLDataSet::PegarTemRegistro(table, QStringLiteral("CODIGO"), QStringLiteral("NOME = 'dez'")));
     EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(table, QStringLiteral("CODIGO"), {}), 2);
-    EXPECT_EQ(TnDMSQLDataSet::PegarProximoCodigo(table, QStringLiteral("CODIGO"), QStringLiteral("CODIGOEMPRESA = 1")), 10);
-    EXPECT_EQ(TnDMSQLDataSet::PegarProximoCodigo(table, QStringLiteral("CODIGO"), QStringLiteral("CODIGOEMPRESA = 2")), 1);
-    EXPECT_EQ(TnDMSQLDataSet::PegarProximoCodigoInt(table, QStringLiteral("CODIGO"), QStringLiteral("CODIGOEMPRESA = 2"),
-                                                    100, 10),
+    EXPECT_EQ(TnDMSQLDataSet::PegarProximoCodigo(table, QStringLiteral("CODIGO"),
+                                                 QStringLiteral("CODIGOEMPRESA = 1")),
+              10);
+    EXPECT_EQ(TnDMSQLDataSet::PegarProximoCodigo(table, QStringLiteral("CODIGO"),
+                                                 QStringLiteral("CODIGOEMPRESA = 2")),
+              1);
+    EXPECT_EQ(TnDMSQLDataSet::PegarProximoCodigoInt(table, QStringLiteral("CODIGO"),
+                                                    QStringLiteral("CODIGOEMPRESA = 2"), 100, 10),
               110);
     EXPECT_EQ(TnDMSQLDataSet::PegarPrimeiroCodigo(table, QStringLiteral("CODIGO"), {}), 5);
-    EXPECT_EQ(TnDMSQLDataSet::PegarPrimeiroCodigo(table, QStringLiteral("CODIGO"), QStringLiteral("CODIGO > 100")), 0);
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarPrimeiroCodigo(table, QStringLiteral("CODIGO"), QStringLiteral("CODIGO > 100")),
+        0);
 }
 
 TEST_F(SQLDataSetTest, UpdateAndDelete) {
     EXPECT_EQ(TnDMSQLDataSet::UpDateValorCampo(table, QStringLiteral("NOME"), QStringLiteral("it's"),
                                                QStringLiteral("CODIGO = 5")),
               1);
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), QStringLiteral("CODIGO = 5")).toString(),
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), QStringLiteral("CODIGO = 5"))
+                  .toString(),
               QStringLiteral("it's"));
     EXPECT_EQ(TnDMSQLDataSet::LimpaRegistro(table, QStringLiteral("CODIGO = 9")), 1);
     EXPECT_EQ(TnDMSQLDataSet::LimpaRegistro(table, {}), 1);

@@ -11,7 +11,7 @@
 // order each distinct name first appears in the text, or by name ignoring case. A name given
 // both ways takes its named value.
 class ValoresSql {
-public:
+  public:
     ValoresSql() = default;
     ValoresSql(std::initializer_list<QVariant> posicionais) : posicionais_(posicionais) {}
     ValoresSql(const QVariantList& posicionais) : posicionais_(posicionais) {}  // NOLINT: implicit on purpose
@@ -32,7 +32,7 @@ public:
     const QHash<QString, QVariant>& nomeados() const { return nomeados_; }
     bool vazio() const { return posicionais_.isEmpty() && nomeados_.isEmpty(); }
 
-private:
+  private:
     QVariantList posicionais_;
     QHash<QString, QVariant> nomeados_;
 };

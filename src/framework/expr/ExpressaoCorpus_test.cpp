@@ -45,7 +45,6 @@ TEST(ExpressaoCorpus, EveryRealTextIsRead) {
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
-
 const QStringList& pedacos() {
     static const QStringList lista = {
         QStringLiteral("("),

@@ -4,8 +4,8 @@
 #include "framework/core/DateText.h"
 #include "framework/core/Rounding.h"
 #include "framework/data/Selecao.h"
-#include "framework/data/TnField.h"
 #include "framework/data/VariaveisExternas.h"
+#include "framework/dataset/TnField.h"
 #include "framework/db/Esquema.h"
 
 namespace TVorbFuncoes {

@@ -5,7 +5,7 @@
 #include "framework/app/Ndialogs.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"

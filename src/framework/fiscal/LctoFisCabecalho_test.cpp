@@ -4,7 +4,7 @@
 
 #include "framework/app/RegistroClasses.h"
 #include "framework/fiscal/DetalheLctoFisTeste_test.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

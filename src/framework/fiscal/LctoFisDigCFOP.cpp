@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 
 #include "framework/core/Errors.h"
-#include "framework/data/Definicao.h"
 #include "framework/data/ResolvedorLookup.h"
 #include "framework/data/Selecao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/db/Esquema.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/SqlLiteral.h"

@@ -1,6 +1,6 @@
 #include "framework/fiscal/OutraEmpresa.h"
 
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

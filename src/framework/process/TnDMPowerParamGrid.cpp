@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/data/TnClientDataSet.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnClientDataSet.h"
+#include "framework/dataset/TnField.h"
 
 void TnDMPowerParamGrid::SetDataSetGrid(TnClientDataSet* dataSet) {
     dataSetGrid_ = dataSet;

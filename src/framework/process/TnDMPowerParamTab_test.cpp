@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "framework/core/Pastas.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/process/ExecucaoProcesso.h"
 #include "testing/RespostasDialogo.h"
 

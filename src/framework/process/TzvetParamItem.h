@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 
 class TzvetPowerParam;
 

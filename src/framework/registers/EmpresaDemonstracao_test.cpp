@@ -2,7 +2,7 @@
 
 #include "framework/app/Usuario.h"
 #include "framework/core/Session.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "framework/registers/HaskDMEmpresa.h"
 
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDate>
 
 #include "framework/fiscal/ControleEstab.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "framework/registers/HaskDMPessoa.h"
 
 #include "framework/app/RegistroClasses.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
 // A document's person field, typed as the books type it (the rows stay in memory).

@@ -1,7 +1,7 @@
 #include "framework/registers/HaskDMProduto.h"
 
 #include "framework/app/RegistroClasses.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "testing/CadastroTeste_test.h"
 
 // An item's product field of a company that may type products by their reference (the rows stay
 // in memory).

@@ -11,7 +11,7 @@
 #include "framework/data/ResolvedorLookup.h"
 #include "framework/data/Selecao.h"
 #include "framework/data/TnDMClientDataSet.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 #include "framework/db/Esquema.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"

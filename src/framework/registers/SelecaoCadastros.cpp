@@ -3,12 +3,12 @@
 #include <QDate>
 #include <QVariantList>
 
-#include "framework/app/Nutilprojeto.h"
 #include "framework/core/Errors.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/process/MensagemControle.h"
+#include "framework/runner/Nutilprojeto.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QDate>
 #include <memory>
 
-#include "framework/app/Nutilprojeto.h"
 #include "framework/process/MensagemControle.h"
-#include "framework/registers/CadastroTeste_test.h"
+#include "framework/runner/Nutilprojeto.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "framework/data/Definicao.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/Definicao.h"
+#include "framework/dataset/TnField.h"
 #include "framework/process/TzvetParamItem.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <chrono>
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 
 class QLabel;
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 
 class CadastroEmpresas;
 class QComboBox;

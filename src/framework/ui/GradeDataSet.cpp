@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
-#include "framework/data/Definicao.h"
-#include "framework/data/TnClientDataSet.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/Definicao.h"
+#include "framework/dataset/TnClientDataSet.h"
+#include "framework/dataset/TnField.h"
 #include "framework/ui/TratamentoErros.h"
 
 ModeloGradeDataSet::ModeloGradeDataSet(TnClientDataSet& dataSet, QObject* parent)

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 
 class ServicoDialogosQt;
 class TnFrmLogin;

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "framework/data/Nutilform.h"
-#include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/process/TnDMPowerParamTab.h"
 #include "framework/ui/RegistroTelas.h"

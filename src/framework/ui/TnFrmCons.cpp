@@ -11,8 +11,8 @@
 
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
-#include "framework/data/TnClientDataSet.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TratamentoErros.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "framework/app/AcoesPadrao.h"
-#include "framework/app/Nutilprojeto.h"
 #include "framework/app/TnAction.h"
+#include "framework/runner/Nutilprojeto.h"
 
 class QDockWidget;
 class QLabel;

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "framework/app/Ndialogs.h"
-#include "framework/data/TnClientDataSet.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnClientDataSet.h"
+#include "framework/dataset/TnField.h"
 #include "framework/process/TnDMPowerParamTab.h"
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TratamentoErros.h"

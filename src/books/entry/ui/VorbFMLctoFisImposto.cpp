@@ -9,10 +9,10 @@
 #include <QToolBar>
 
 #include "books/entry/VorbDMLctoFisImposto.h"
-#include "framework/data/Definicao.h"
 #include "framework/data/Nutilform.h"
-#include "framework/data/TnClientDataSet.h"
-#include "framework/data/TnField.h"
+#include "framework/dataset/Definicao.h"
+#include "framework/dataset/TnClientDataSet.h"
+#include "framework/dataset/TnField.h"
 #include "framework/ui/CampoEditor.h"
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TnFrmCons.h"

@@ -8,10 +8,10 @@
 #include "books/utilities/VorbDPPeriodoMovimento.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/VariaveisExternas.h"
-#include "framework/registers/CadastroTeste_test.h"
 #include "framework/ui/CampoEditor.h"
 #include "framework/ui/RegistroTelas.h"
 #include "framework/ui/TnFrmPowerParam.h"
+#include "testing/CadastroTeste_test.h"
 
 namespace {
 

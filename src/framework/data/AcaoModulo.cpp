@@ -1,4 +1,4 @@
-#include "framework/app/AcaoModulo.h"
+#include "framework/data/AcaoModulo.h"
 
 #include "framework/app/TnPerModulos.h"
 #include "framework/data/Nutilform.h"

@@ -1,4 +1,4 @@
-#include "framework/app/ExecucaoHeadless.h"
+#include "framework/runner/ExecucaoHeadless.h"
 
 #include <gtest/gtest.h>
 

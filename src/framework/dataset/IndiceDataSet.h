@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 
 // The inner pieces of TnClientDataSet: its stored rows, the comparison of cell values and the
 // sorted permutations (indexes) over the rows. Nothing here fires events or knows about states.

@@ -1,4 +1,4 @@
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 
 #include <gtest/gtest.h>
 

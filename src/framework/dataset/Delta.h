@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 // One field of the row a provider is applying, as its hooks read it.
 //

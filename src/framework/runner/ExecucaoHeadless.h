@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 
 class QTextStream;
 

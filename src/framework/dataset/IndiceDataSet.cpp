@@ -1,4 +1,4 @@
-#include "framework/data/IndiceDataSet.h"
+#include "framework/dataset/IndiceDataSet.h"
 
 #include "framework/core/ValueTypes.h"
 

@@ -1,4 +1,4 @@
-#include "framework/data/Delta.h"
+#include "framework/dataset/Delta.h"
 
 #include "framework/core/Errors.h"
 

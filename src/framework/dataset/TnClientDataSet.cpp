@@ -1,14 +1,14 @@
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
 #include <unordered_map>
 
 #include "framework/core/Errors.h"
-#include "framework/data/FiltroDataSet.h"
-#include "framework/data/IndiceDataSet.h"
+#include "framework/dataset/FiltroDataSet.h"
+#include "framework/dataset/IndiceDataSet.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "framework/data/FiltroDataSet.h"
+#include "framework/dataset/FiltroDataSet.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 
 #include "framework/core/Errors.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/data/Definicao.h"
+#include "framework/dataset/Definicao.h"
 
 #include "framework/core/NumberText.h"
 
@@ -30,7 +30,9 @@ bool contem(const QStringList& lista, const QString& nome) {
     return lista.contains(nome.trimmed(), Qt::CaseInsensitive);
 }
 
-QStringList nomesDaLista(const QString& texto) { return Nutil::ListaDeNomes(texto); }
+QStringList nomesDaLista(const QString& texto) {
+    return Nutil::ListaDeNomes(texto);
+}
 
 // The event's name as Eventos spells it; EnError for a name that is no event.
 const QString& nomeEvento(const QString& evento) {

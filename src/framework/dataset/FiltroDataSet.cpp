@@ -1,11 +1,11 @@
-#include "framework/data/FiltroDataSet.h"
+#include "framework/dataset/FiltroDataSet.h"
 
 #include <QStringList>
 #include <map>
 #include <vector>
 
 #include "framework/core/Errors.h"
-#include "framework/data/IndiceDataSet.h"
+#include "framework/dataset/IndiceDataSet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/app/Nutilprojeto.h"
+#include "framework/runner/Nutilprojeto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 
 #include "framework/core/ValueTypes.h"
 
@@ -10,8 +10,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
-#include "framework/data/IndiceDataSet.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/IndiceDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ bool eh(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<T>();
 }
 
-bool ehInteiro(const QVariant& value) { return Nutil::ehTipoInteiro(value.metaType().id()); }
+bool ehInteiro(const QVariant& value) {
+    return Nutil::ehTipoInteiro(value.metaType().id());
+}
 
 bool ehReal(const QVariant& value) {
     return value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float;

@@ -1,11 +1,11 @@
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 
 #include "framework/core/Errors.h"
-#include "framework/data/TnClientDataSet.h"
+#include "framework/dataset/TnClientDataSet.h"
 
 namespace {
 

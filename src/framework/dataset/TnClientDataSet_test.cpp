@@ -1,5 +1,5 @@
-#include "framework/data/TnClientDataSet.h"
-#include "framework/data/Definicao.h"
+#include "framework/dataset/TnClientDataSet.h"
+#include "framework/dataset/Definicao.h"
 
 #include <gtest/gtest.h>
 

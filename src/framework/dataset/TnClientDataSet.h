@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 
 class EnError;
 struct ColunaIndice;

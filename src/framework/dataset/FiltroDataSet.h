@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/data/TnField.h"
+#include "framework/dataset/TnField.h"
 
 // The filter text of a TnClientDataSet, parsed once and evaluated per row.
 //

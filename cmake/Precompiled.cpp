@@ -1,0 +1,1 @@
+// Holds the precompiled headers that the targets of the code reuse; compiles to nothing.
