@@ -72,7 +72,8 @@ class Inicio : public TestDatabase {
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         ambiente.remove(QStringLiteral("VORB_SENHA"));
         if (!raizFirebird.isEmpty()) ambiente.insert(QStringLiteral("FIREBIRD"), raizFirebird);
-        for (auto it = ambienteExtra_.cbegin(); it != ambienteExtra_.cend(); ++it) ambiente.insert(it.key(), it.value());
+        for (auto it = ambienteExtra_.cbegin(); it != ambienteExtra_.cend(); ++it)
+            ambiente.insert(it.key(), it.value());
         processo->setProcessEnvironment(ambiente);
         processo->start(Programa, argumentos);
         EXPECT_TRUE(processo->waitForStarted(10000));
@@ -130,11 +131,12 @@ TEST_F(Inicio, AFolderThatCannotBeMadeEndsWithOneMessage) {
         ambienteExtra_.insert(QString::fromLatin1(variavel), bloqueio.fileName() + QStringLiteral("/sub"));
         for (const QStringList& argumentos :
              {QStringList{QStringLiteral("banco")},
-              QStringList{QStringLiteral("banco"), QStringLiteral("--arquivo"), pasta_.filePath(QStringLiteral("x.fdb"))},
-              QStringList{QStringLiteral("processo"), QStringLiteral("TQualquer"), QStringLiteral("--empresa"),
-                          QStringLiteral("1"), QStringLiteral("--estab"), QStringLiteral("1"),
-                          QStringLiteral("--inicio"), QStringLiteral("01/01/2026"), QStringLiteral("--fim"),
-                          QStringLiteral("31/01/2026")}}) {
+              QStringList{QStringLiteral("banco"), QStringLiteral("--arquivo"),
+                          pasta_.filePath(QStringLiteral("x.fdb"))},
+              QStringList{QStringLiteral("processo"), QStringLiteral("TQualquer"),
+                          QStringLiteral("--empresa"), QStringLiteral("1"), QStringLiteral("--estab"),
+                          QStringLiteral("1"), QStringLiteral("--inicio"), QStringLiteral("01/01/2026"),
+                          QStringLiteral("--fim"), QStringLiteral("31/01/2026")}}) {
             SCOPED_TRACE(argumentos.join(QLatin1Char(' ')).toStdString());
             // A file named on the command line needs neither folder.
             if (argumentos.contains(QStringLiteral("--arquivo"))) {
@@ -142,7 +144,8 @@ TEST_F(Inicio, AFolderThatCannotBeMadeEndsWithOneMessage) {
                 continue;
             }
             EXPECT_EQ(executar(argumentos), 1) << erros_.toStdString();
-            EXPECT_TRUE(erros_.contains(QStringLiteral("Não foi possível criar a pasta"))) << erros_.toStdString();
+            EXPECT_TRUE(erros_.contains(QStringLiteral("Não foi possível criar a pasta")))
+                << erros_.toStdString();
             EXPECT_EQ(erros_.count(QLatin1Char('\n')), 1) << erros_.toStdString();
         }
     }
@@ -153,14 +156,16 @@ TEST_F(Inicio, AFolderThatCannotBeMadeEndsWithOneMessage) {
 TEST_F(Inicio, ThePasswordComesFromADescriptorNeverFromTheCommandLine) {
     if (isPostgreSql()) GTEST_SKIP() << "the demonstration database is an embedded file of its own";
     const QString arquivo = pasta_.filePath(QStringLiteral("demo.fdb"));
-    EXPECT_EQ(executar({QStringLiteral("demo"), QStringLiteral("--arquivo"), arquivo, QStringLiteral("--criar"),
-                        QStringLiteral("--senha-demo"), QStringLiteral("SenhaVisivel1")}),
-              2);
+    EXPECT_EQ(
+        executar({QStringLiteral("demo"), QStringLiteral("--arquivo"), arquivo, QStringLiteral("--criar"),
+                  QStringLiteral("--senha-demo"), QStringLiteral("SenhaVisivel1")}),
+        2);
     EXPECT_TRUE(erros_.contains(QStringLiteral("não é aceita na linha de comando"))) << erros_.toStdString();
     EXPECT_FALSE(QFile::exists(arquivo));
 
-    QProcess* filho = iniciar({QStringLiteral("demo"), QStringLiteral("--arquivo"), arquivo, QStringLiteral("--criar"),
-                               QStringLiteral("--senha-demo-fd"), QStringLiteral("0")});
+    QProcess* filho =
+        iniciar({QStringLiteral("demo"), QStringLiteral("--arquivo"), arquivo, QStringLiteral("--criar"),
+                 QStringLiteral("--senha-demo-fd"), QStringLiteral("0")});
     filho->write("SenhaPelaEntrada1\n");
     filho->closeWriteChannel();
     ASSERT_TRUE(filho->waitForFinished(120000));
@@ -171,8 +176,8 @@ TEST_F(Inicio, ThePasswordComesFromADescriptorNeverFromTheCommandLine) {
 // Two programs converting one database at the same moment take turns: both end well, and the
 // conversion is recorded once.
 TEST_F(Inicio, TwoProgramsConvertingOneDatabaseTakeTurns) {
-    nDMConexao().ExecuteDirect({QStringLiteral("delete from VORBVERSAOBANCO"),
-                                QStringLiteral("drop index IXUSUARIONOME")});
+    nDMConexao().ExecuteDirect(
+        {QStringLiteral("delete from VORBVERSAOBANCO"), QStringLiteral("drop index IXUSUARIONOME")});
     configurarBanco();
     soltarBanco();
     const QString raiz = isPostgreSql() ? QString() : raizFirebirdCompartilhada(pasta_);
@@ -198,15 +203,17 @@ TEST_F(Inicio, SignalsEndTheProgramWhileItWaitsForAPerson) {
         QStringList argumentos;
         QString espera;  // what the program shows once it waits
     };
-    const QStringList processo{QStringLiteral("processo"), QStringLiteral("TQualquer"), QStringLiteral("--empresa"),
-                               QStringLiteral("1"), QStringLiteral("--estab"), QStringLiteral("1"),
-                               QStringLiteral("--inicio"), QStringLiteral("01/01/2026"), QStringLiteral("--fim"),
-                               QStringLiteral("31/01/2026")};
+    const QStringList processo{QStringLiteral("processo"),  QStringLiteral("TQualquer"),
+                               QStringLiteral("--empresa"), QStringLiteral("1"),
+                               QStringLiteral("--estab"),   QStringLiteral("1"),
+                               QStringLiteral("--inicio"),  QStringLiteral("01/01/2026"),
+                               QStringLiteral("--fim"),     QStringLiteral("31/01/2026")};
     const Caso casos[] = {{SIGTERM, processo, QStringLiteral("Senha:")},
                           {SIGINT, processo, QStringLiteral("Senha:")},
                           {SIGTERM, {}, QStringLiteral("Banco de dados:")}};
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.argumentos.join(QLatin1Char(' ')).toStdString() + " signal " + std::to_string(caso.sinal));
+        SCOPED_TRACE(caso.argumentos.join(QLatin1Char(' ')).toStdString() + " signal " +
+                     std::to_string(caso.sinal));
         QProcess* filho = iniciar(caso.argumentos);
         QString lido;
         ASSERT_TRUE(esperarTexto(*filho, caso.espera, lido)) << lido.toStdString();

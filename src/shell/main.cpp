@@ -60,8 +60,9 @@ QCommandLineOption opcaoDemo() {
 QCommandLineOption opcaoCriar() {
     return QCommandLineOption(
         QStringLiteral("criar"),
-        QStringLiteral("Cria o banco de dados configurado (ou o de --arquivo) quando ele não existe. Sem esta "
-                       "opção, só o banco padrão e o comando \"banco\" criam um banco novo."));
+        QStringLiteral(
+            "Cria o banco de dados configurado (ou o de --arquivo) quando ele não existe. Sem esta "
+            "opção, só o banco padrão e o comando \"banco\" criam um banco novo."));
 }
 
 const QString VariavelSenha = QStringLiteral("VORB_SENHA");
@@ -83,9 +84,10 @@ QString lerSenhaDemo(const QCommandLineParser& parser, const QCommandLineOption&
         bool ok = false;
         const int descritor = parser.value(opcao).toInt(&ok);
         if (!ok || descritor < 0)
-            throw EnError(QStringLiteral("--senha-demo-fd espera o número de um descritor de arquivo aberto (0: a "
-                                         "entrada padrão), não \"%1\".")
-                              .arg(parser.value(opcao)));
+            throw EnError(
+                QStringLiteral("--senha-demo-fd espera o número de um descritor de arquivo aberto (0: a "
+                               "entrada padrão), não \"%1\".")
+                    .arg(parser.value(opcao)));
         const std::optional<QString> senha =
             Nexecucaoheadless::LerSenha(descritor, QStringLiteral("Senha dos usuários de demonstração: "));
         if (!senha) throw EnOperacaoCancelada(QStringLiteral("A senha não foi informada."));
@@ -193,7 +195,8 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     Nutilarquivo::SetArgumentosLinhaComando(argumentosPrograma.mid(1));
     const QStringList argumentos = VorbJob::SemArgumentosJob(argumentosPrograma);
     const bool janela = !VorbJob::EhExecucaoJob() && abreJanela(argumentos);
-    app = janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    app =
+        janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorb"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORB_VERSION));
     Nsinais::EncerrarLacosAoReceber();
@@ -242,9 +245,10 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     parser.addOption(criarOption);
     for (const QString& argumento : argumentos)
         if (argumento == OpcaoSenhaNaLinha || argumento.startsWith(OpcaoSenhaNaLinha + QLatin1Char('='))) {
-            QTextStream(stderr) << QStringLiteral("A senha não é aceita na linha de comando, que todos os usuários da "
-                                                  "máquina veem: use --senha-demo-fd 0 e digite-a na entrada padrão, "
-                                                  "ou a variável de ambiente VORB_SENHA.")
+            QTextStream(stderr) << QStringLiteral(
+                                       "A senha não é aceita na linha de comando, que todos os usuários da "
+                                       "máquina veem: use --senha-demo-fd 0 e digite-a na entrada padrão, "
+                                       "ou a variável de ambiente VORB_SENHA.")
                                 << '\n';
             return 2;
         }
@@ -267,8 +271,10 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
         config = ConexaoConfig::lerDasConfiguracoes();
     }
     // A file named on the command line or in the settings is created only when asked.
-    if (parser.isSet(criarOption) || positional.value(0) == ComandoBanco) config.podeCriar = true;
-    else if (parser.isSet(arquivoOption)) config.podeCriar = false;
+    if (parser.isSet(criarOption) || positional.value(0) == ComandoBanco)
+        config.podeCriar = true;
+    else if (parser.isSet(arquivoOption))
+        config.podeCriar = false;
     // The desktop window comes after the database is ready: every start converts first.
     const QString senhaDemo = parser.isSet(demoOption) || positional.value(0) == ComandoDemo
                                   ? lerSenhaDemo(parser, senhaDemoOption)

@@ -35,7 +35,8 @@ QString chave(const QString& nome) {
 
 namespace Nutilform {
 
-bool nRegisterClass(const QString& nome, std::type_index tipo, FabricaClasse fabrica, LancadorTipo lancarTipo) {
+bool nRegisterClass(const QString& nome, std::type_index tipo, FabricaClasse fabrica,
+                    LancadorTipo lancarTipo) {
     Registro& r = registro();
     std::unique_lock lock(r.mutex);
     const QString key = chave(nome);

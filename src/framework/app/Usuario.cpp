@@ -126,8 +126,7 @@ void gravarHashSenha(int codigo, const QString& hash) {
 // What is left of the wait that the last refusal earned.
 std::chrono::milliseconds esperaRestante(int falhas, const QDateTime& ultima, const QDateTime& agora) {
     if (falhas <= 0 || !ultima.isValid()) return std::chrono::milliseconds(0);
-    const qint64 restante =
-        agora.msecsTo(ultima.addMSecs(TnDMUsuario::EsperaAposFalhas(falhas).count()));
+    const qint64 restante = agora.msecsTo(ultima.addMSecs(TnDMUsuario::EsperaAposFalhas(falhas).count()));
     return std::chrono::milliseconds(std::max<qint64>(0, restante));
 }
 
@@ -198,12 +197,14 @@ struct TnDMUsuario::Estado {
             try {
                 const int falhas = emTransacao([&] {
                     nDMConexao().ExecuteCommand(
-                        QStringLiteral("update USUARIO set FALHASLOGIN = case when ULTIMAFALHALOGIN is null or "
-                                       "ULTIMAFALHALOGIN < :pLimite then 1 else FALHASLOGIN + 1 end, "
-                                       "ULTIMAFALHALOGIN = :pAgora where CODIGOUSUARIO = :pCodigo"),
+                        QStringLiteral(
+                            "update USUARIO set FALHASLOGIN = case when ULTIMAFALHALOGIN is null or "
+                            "ULTIMAFALHALOGIN < :pLimite then 1 else FALHASLOGIN + 1 end, "
+                            "ULTIMAFALHALOGIN = :pAgora where CODIGOUSUARIO = :pCodigo"),
                         {limite, agora, codigo});
                     auto cursor = nDMConexao().ExecuteQuery(
-                        QStringLiteral("select FALHASLOGIN from USUARIO where CODIGOUSUARIO = :pCodigo"), {codigo});
+                        QStringLiteral("select FALHASLOGIN from USUARIO where CODIGOUSUARIO = :pCodigo"),
+                        {codigo});
                     return cursor->next() ? cursor->value(0).toInt() : 1;
                 });
                 return EsperaAposFalhas(falhas);
@@ -337,8 +338,8 @@ TnUsuario TnDMUsuario::Logar(const QString& nome, const QString& senha) {
     // An unknown name checks a hash as well, so that the answer takes as long.
     const bool senhaConfere = ConferirSenha(gravado ? gravado->hash : estado_->pegarHashFicticio(), senha);
     if (!gravado || !senhaConfere || !gravado->usuario.ativo) {
-        const std::chrono::milliseconds espera = gravado ? estado_->registrarFalhaGravada(gravado->usuario.codigo)
-                                                         : estado_->registrarFalha(nome);
+        const std::chrono::milliseconds espera =
+            gravado ? estado_->registrarFalhaGravada(gravado->usuario.codigo) : estado_->registrarFalha(nome);
         Nutil::LogarSumario(QStringLiteral("Login recusado para o usuário \"%1\".")
                                 .arg(nome.trimmed().left(TamanhoMaximoNome)));
         if (const Esperar esperar = estado_->pegarEsperar()) esperar(espera);

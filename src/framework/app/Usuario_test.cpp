@@ -162,8 +162,8 @@ TEST_F(Usuarios, APasswordNeedsEightCharactersBesidesSpacesAndIsNotTheName) {
     const struct {
         const char* senha;
         bool aceita;
-    } casos[] = {{"        ", false},   {"  abc  def  ", false}, {"a b c d e f g h", true},
-                 {"Bruna", false},     {" bruna1234 ", true},   {"BRUNA-SILVA", true}};
+    } casos[] = {{"        ", false}, {"  abc  def  ", false}, {"a b c d e f g h", true},
+                 {"Bruna", false},    {" bruna1234 ", true},   {"BRUNA-SILVA", true}};
     const int bruna = usuarios_.CriarUsuario(QStringLiteral("Bruna"), Senha);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.senha);
@@ -175,7 +175,8 @@ TEST_F(Usuarios, APasswordNeedsEightCharactersBesidesSpacesAndIsNotTheName) {
             EXPECT_THROW(usuarios_.CriarUsuario(QStringLiteral("outra"), senha), EnError);
         }
     }
-    EXPECT_THROW(usuarios_.CriarUsuario(QStringLiteral("carlos1234"), QStringLiteral(" CARLOS1234 ")), EnError);
+    EXPECT_THROW(usuarios_.CriarUsuario(QStringLiteral("carlos1234"), QStringLiteral(" CARLOS1234 ")),
+                 EnError);
 }
 
 // The refusals of a user are counted in the database: another program (another workstation)
@@ -203,4 +204,3 @@ TEST_F(Usuarios, RefusalsOfAUserHoldForEveryProgram) {
 }
 
 }  // namespace
-

@@ -75,7 +75,8 @@ void writeLine(const char* kind, const QString& sender, const QString& text) {
                                       O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (descriptor < 0) return;
         ::fchmod(descriptor, S_IRUSR | S_IWUSR);  // a file made by an older version
-        [[maybe_unused]] const ssize_t written = ::write(descriptor, bytes.constData(), static_cast<size_t>(bytes.size()));
+        [[maybe_unused]] const ssize_t written =
+            ::write(descriptor, bytes.constData(), static_cast<size_t>(bytes.size()));
         ::close(descriptor);
     } catch (...) {
         // no folder for the log: nothing to do

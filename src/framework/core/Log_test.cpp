@@ -24,8 +24,8 @@ TEST(Log, OnlyItsOwnerReadsItAndItRotatesBySize) {
         antigo.setPermissions(antigo.permissions() | QFile::ReadOther | QFile::ReadGroup);
     }
     Nutil::LogarSumario(QStringLiteral("primeira linha"));
-    EXPECT_EQ(QFileInfo(log).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
-                                              QFile::WriteOther),
+    EXPECT_EQ(QFileInfo(log).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
 
     const QString megabyte(1024 * 1024, QLatin1Char('x'));

@@ -34,28 +34,31 @@ void conferirArquivo(const QString& arquivo) {
     const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
-    if (utf8.hasError() || bytes.contains('\0'))
-        throw recusar(QStringLiteral("ele não é um texto UTF-8."));
+    if (utf8.hasError() || bytes.contains('\0')) throw recusar(QStringLiteral("ele não é um texto UTF-8."));
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
         const bool section = line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
         const bool value = line.indexOf(QLatin1Char('=')) > 0;
         if (!section && !value)
-            throw recusar(QStringLiteral("a linha %1 (\"%2\") não é uma seção [Nome] nem uma chave Nome=valor.")
-                              .arg(i + 1)
-                              .arg(line.left(60)));
+            throw recusar(
+                QStringLiteral("a linha %1 (\"%2\") não é uma seção [Nome] nem uma chave Nome=valor.")
+                    .arg(i + 1)
+                    .arg(line.left(60)));
     }
 }
 
 TipoCon lerTipo(const QSettings& settings, const QString& arquivo) {
     const QString tipo = settings.value(QStringLiteral("Tipo")).toString().trimmed().toLower();
-    if (tipo.isEmpty() || tipo == QLatin1String("firebird") || tipo == QLatin1String("0")) return TipoCon::Firebird;
+    if (tipo.isEmpty() || tipo == QLatin1String("firebird") || tipo == QLatin1String("0"))
+        return TipoCon::Firebird;
     if (tipo == QLatin1String("postgresql") || tipo == QLatin1String("3")) return TipoCon::PostgreSql;
-    throw erroConfiguracao(arquivo, QStringLiteral("Tipo"),
-                           QStringLiteral("\"%1\" não é um tipo de banco conhecido; use firebird ou postgresql.")
-                               .arg(settings.value(QStringLiteral("Tipo")).toString().left(40)));
+    throw erroConfiguracao(
+        arquivo, QStringLiteral("Tipo"),
+        QStringLiteral("\"%1\" não é um tipo de banco conhecido; use firebird ou postgresql.")
+            .arg(settings.value(QStringLiteral("Tipo")).toString().left(40)));
 }
 
 int lerPorta(const QSettings& settings, const QString& arquivo) {
@@ -64,8 +67,9 @@ int lerPorta(const QSettings& settings, const QString& arquivo) {
     bool ok = false;
     const int porta = text.toInt(&ok);
     if (!ok || porta < 1 || porta > 65535)
-        throw erroConfiguracao(arquivo, QStringLiteral("Porta"),
-                               QStringLiteral("\"%1\" não é um número de porta de 1 a 65535.").arg(text.left(40)));
+        throw erroConfiguracao(
+            arquivo, QStringLiteral("Porta"),
+            QStringLiteral("\"%1\" não é um número de porta de 1 a 65535.").arg(text.left(40)));
     return porta;
 }
 
@@ -134,8 +138,9 @@ ConexaoConfig ConexaoConfig::lerDasConfiguracoes(const QString& arquivoConfigura
         // A relative path means the same file from whatever folder the program starts in.
         const QString pasta = QFileInfo(arquivoConfiguracao).absolutePath();
         config.arquivo = QDir::cleanPath(QDir(pasta).absoluteFilePath(arquivo));
-        config.origem += QStringLiteral("; o caminho relativo \"%1\" foi resolvido a partir da pasta %2 do "
-                                        "arquivo de configurações")
+        config.origem += QStringLiteral(
+                             "; o caminho relativo \"%1\" foi resolvido a partir da pasta %2 do "
+                             "arquivo de configurações")
                              .arg(arquivo, QDir::toNativeSeparators(pasta));
     }
     return config;

@@ -26,10 +26,15 @@ TEST(ConexaoConfig, TheSettingsAreCheckedBeforeAnyDatabaseIsChosen) {
         {"postgresql with a port", "[Banco]\nTipo=postgresql\nHost=db\nPorta=5433\nBanco=fiscal\n", nullptr},
         {"kind by its number", "[Banco]\nTipo=3\nPorta=5432\n", nullptr},
         {"unknown kind", "[Banco]\nTipo=oracle\n", "seção [Banco], chave Tipo: \"oracle\" não é um tipo"},
-        {"port not a number", "[Banco]\nTipo=postgresql\nPorta=abc\n", "chave Porta: \"abc\" não é um número de porta"},
+        {"port not a number", "[Banco]\nTipo=postgresql\nPorta=abc\n",
+         "chave Porta: \"abc\" não é um número de porta"},
         {"port out of range", "[Banco]\nTipo=postgresql\nPorta=70000\n", "chave Porta: \"70000\""},
         {"port zero", "[Banco]\nTipo=postgresql\nPorta=0\n", "chave Porta"},
-        {"binary", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "não é um texto UTF-8"},
+        {"binary",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
+         "não é um texto UTF-8"},
         {"garbled line", "[Banco]\nTipo=firebird\nisto não é configuração\n", "a linha 3"},
         {"not UTF-8", "[Banco]\nArquivo=/dados/\xe7\xe3o.fdb\n", "não é um texto UTF-8"},
     };
@@ -46,7 +51,8 @@ TEST(ConexaoConfig, TheSettingsAreCheckedBeforeAnyDatabaseIsChosen) {
             EXPECT_EQ(caso.erro, nullptr) << "accepted";
         } catch (const EnError& erro) {
             ASSERT_NE(caso.erro, nullptr) << erro.message().toStdString();
-            EXPECT_TRUE(erro.message().contains(QString::fromUtf8(caso.erro))) << erro.message().toStdString();
+            EXPECT_TRUE(erro.message().contains(QString::fromUtf8(caso.erro)))
+                << erro.message().toStdString();
             EXPECT_TRUE(erro.message().contains(arquivo)) << erro.message().toStdString();
         }
     }
@@ -76,7 +82,8 @@ TEST(ConexaoConfig, OnlyTheDefaultDatabaseMayBeCreatedAndARelativePathIsTheSetti
     const ConexaoConfig relativo = ler("[Banco]\nArquivo=dados/vorb.fdb\n");
     EXPECT_FALSE(relativo.podeCriar);
     EXPECT_EQ(relativo.arquivo, QDir(pasta.path()).filePath(QStringLiteral("dados/vorb.fdb")));
-    EXPECT_TRUE(relativo.origem.contains(QStringLiteral("caminho relativo"))) << relativo.origem.toStdString();
+    EXPECT_TRUE(relativo.origem.contains(QStringLiteral("caminho relativo")))
+        << relativo.origem.toStdString();
 
     const ConexaoConfig servidor = ler("[Banco]\nArquivo=servidor:/srv/vorb.fdb\n");
     EXPECT_FALSE(servidor.embutido());

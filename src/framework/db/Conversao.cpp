@@ -1,5 +1,7 @@
 #include "framework/db/Conversao.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -10,18 +12,16 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <cstdio>
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
+#include "framework/db/ConexaoConfig.h"
 #include "framework/db/ConversaoCatalogo.h"
 #include "framework/db/ConversaoFirebird.h"
-#include "framework/db/ConexaoConfig.h"
 #include "framework/db/ErroBanco.h"
 #include "framework/db/Esquema.h"
 #include "framework/db/FirebirdArquivo.h"
@@ -32,7 +32,7 @@
 namespace Nutil {
 std::function<void(QObject* sender)> FDepoisConverter;
 std::function<void(const QString& etapa)> FAntesEtapaConversao;
-}
+}  // namespace Nutil
 
 namespace {
 
@@ -487,7 +487,8 @@ void converterEsquema(TnDMConexao& conexao, const EsquemaBanco& esquema, Resulta
     conversor.confirmarLote();
     for (const EsquemaBanco::ArquivoDados& dados : ordenarArquivos(esquema, tabelas)) {
         etapa(dados.arquivo);
-        resultado.dadosCarregados.push_back(CarregarDadosReferencia(*porNome.value(dados.tabela), dados.arquivo));
+        resultado.dadosCarregados.push_back(
+            CarregarDadosReferencia(*porNome.value(dados.tabela), dados.arquivo));
     }
     if (stored.checksum == hash && !resultado.alterouEsquema())
         resultado.versao = stored.versao;  // checked everything, found nothing new
@@ -526,13 +527,14 @@ ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTud
     const CatalogoBanco catalogo = LerCatalogo(conexao);
     const QStringList alheias = tabelasAlheias(catalogo);
     if (!catalogo.temTabela(TabelaVersao) && !alheias.isEmpty())
-        throw EnError(QStringLiteral("O banco de dados %1 não é um banco deste programa: ele já tem tabelas (%2) e "
-                                     "não tem a tabela de versão %3. Nada foi alterado; indique um banco vazio "
-                                     "ou um banco deste programa.")
-                          .arg(resultado.banco,
-                               alheias.mid(0, 5).join(QStringLiteral(", ")) +
-                                   (alheias.size() > 5 ? QStringLiteral(" ...") : QString()),
-                               TabelaVersao));
+        throw EnError(
+            QStringLiteral("O banco de dados %1 não é um banco deste programa: ele já tem tabelas (%2) e "
+                           "não tem a tabela de versão %3. Nada foi alterado; indique um banco vazio "
+                           "ou um banco deste programa.")
+                .arg(resultado.banco,
+                     alheias.mid(0, 5).join(QStringLiteral(", ")) +
+                         (alheias.size() > 5 ? QStringLiteral(" ...") : QString()),
+                     TabelaVersao));
     {
         BloqueioConversao lock(conexao, catalogo);
         // Another workstation may have finished the same conversion while this one waited.
@@ -540,7 +542,8 @@ ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTud
         if (!verificarTudo && stored.checksum == hash) {
             resultado.versao = stored.versao;
             resultado.jaAtualizado = true;
-        } else if (conexao.PegarTipoCon() == TipoCon::PostgreSql && tabelasAlheias(LerCatalogo(conexao)).isEmpty()) {
+        } else if (conexao.PegarTipoCon() == TipoCon::PostgreSql &&
+                   tabelasAlheias(LerCatalogo(conexao)).isEmpty()) {
             // An empty PostgreSQL database is converted whole or not at all.
             conexao.StartTransaction(1);
             try {
@@ -602,10 +605,12 @@ bool moverSemSubstituir(const QString& origem, const QString& destino) {
 ResultadoConversao criarBancoNovo(const ConexaoConfig& config) {
     const QFileInfo destino(config.arquivo);
     if (!QDir().mkpath(destino.absolutePath()))
-        throw EnError(QStringLiteral("Não foi possível criar a pasta %1 do banco de dados.").arg(destino.absolutePath()));
+        throw EnError(QStringLiteral("Não foi possível criar a pasta %1 do banco de dados.")
+                          .arg(destino.absolutePath()));
     removerTemporariosAbandonados(destino);
-    const QString temporario = destino.absoluteDir().filePath(QLatin1Char('.') + destino.fileName() + MarcaTemporario +
-                                                              QString::number(QCoreApplication::applicationPid()));
+    const QString temporario =
+        destino.absoluteDir().filePath(QLatin1Char('.') + destino.fileName() + MarcaTemporario +
+                                       QString::number(QCoreApplication::applicationPid()));
     QFile::remove(temporario);
     struct Descarte {
         QString arquivo;
@@ -642,10 +647,11 @@ ResultadoConversao AbrirBanco(const ConexaoConfig& config, bool verificarTudo) {
     ResultadoConversao criado;
     if (config.embutido() && !QFileInfo::exists(config.arquivo)) {
         if (!config.podeCriar)
-            throw EnError(QStringLiteral("O banco de dados %1 não existe%2. Corrija o caminho; para criar um banco "
-                                         "novo nele, use o comando \"vorb banco\" ou a opção --criar.")
-                              .arg(QDir::toNativeSeparators(config.arquivo),
-                                   config.origem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(config.origem)));
+            throw EnError(
+                QStringLiteral("O banco de dados %1 não existe%2. Corrija o caminho; para criar um banco "
+                               "novo nele, use o comando \"vorb banco\" ou a opção --criar.")
+                    .arg(QDir::toNativeSeparators(config.arquivo),
+                         config.origem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(config.origem)));
         criado = criarBancoNovo(config);
     }
     nDMConexao().Conectar(config, false);

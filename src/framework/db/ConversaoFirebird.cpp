@@ -38,13 +38,14 @@ void executarEmTransacao(isc_db_handle* database, const QStringList& sqls, bool 
                                                    isc_tpb_read_committed, isc_tpb_rec_version};
     ISC_STATUS_ARRAY status{};
     isc_tr_handle transaction = 0;
-    if (isc_start_transaction(status, &transaction, 1, database, static_cast<unsigned short>(sizeof esperaLeituraConfirmada),
+    if (isc_start_transaction(status, &transaction, 1, database,
+                              static_cast<unsigned short>(sizeof esperaLeituraConfirmada),
                               esperaLeituraConfirmada))
         throw EnError(textoDoStatus(status));
     for (const QString& sql : sqls) {
         const QByteArray statement = sql.toUtf8();
-        if (isc_dsql_execute_immediate(status, database, &transaction, 0, statement.constData(), SQL_DIALECT_V6,
-                                       nullptr)) {
+        if (isc_dsql_execute_immediate(status, database, &transaction, 0, statement.constData(),
+                                       SQL_DIALECT_V6, nullptr)) {
             const QString message = textoDoStatus(status);
             ISC_STATUS_ARRAY ignored{};
             isc_rollback_transaction(ignored, &transaction);
@@ -55,7 +56,8 @@ void executarEmTransacao(isc_db_handle* database, const QStringList& sqls, bool 
         *manter = transaction;
         return;
     }
-    if (confirmar ? isc_commit_transaction(status, &transaction) : isc_rollback_transaction(status, &transaction)) {
+    if (confirmar ? isc_commit_transaction(status, &transaction)
+                  : isc_rollback_transaction(status, &transaction)) {
         const QString message = textoDoStatus(status);
         ISC_STATUS_ARRAY ignored{};
         if (transaction) isc_rollback_transaction(ignored, &transaction);
@@ -91,18 +93,19 @@ BloqueioConversaoFirebird::BloqueioConversaoFirebird(const QSqlDatabase& db, con
         }
     }
     try {
-        executarEmTransacao(database,
-                            {QStringLiteral("insert into %1 (CHAVE) select 1 from RDB$DATABASE where not exists "
-                                            "(select 1 from %1 where CHAVE = 1)")
-                                 .arg(tabela)},
-                            true);
+        executarEmTransacao(
+            database,
+            {QStringLiteral("insert into %1 (CHAVE) select 1 from RDB$DATABASE where not exists "
+                            "(select 1 from %1 where CHAVE = 1)")
+                 .arg(tabela)},
+            true);
     } catch (const EnError&) {
         // inserted by another program at the same moment
     }
     isc_tr_handle transaction = 0;
-    executarEmTransacao(database,
-                        {QStringLiteral("update %1 set MOMENTO = current_timestamp where CHAVE = 1").arg(tabela)},
-                        false, &transaction);
+    executarEmTransacao(
+        database, {QStringLiteral("update %1 set MOMENTO = current_timestamp where CHAVE = 1").arg(tabela)},
+        false, &transaction);
     transacao_ = transaction;
 }
 

@@ -298,8 +298,10 @@ class ConversaoPrimeira : public ConversaoTest {
     ConexaoConfig bancoVazio(bool criar) {
         ConexaoConfig vazio = config();
         if (isPostgreSql()) {
-            vazio.banco = QStringLiteral("vorbvazio_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
-            manutencao({QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(vazio.banco)});
+            vazio.banco =
+                QStringLiteral("vorbvazio_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
+            manutencao(
+                {QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(vazio.banco)});
             bancosPostgres_.append(vazio.banco);
         } else {
             vazio.arquivo = pasta_->filePath(QStringLiteral("novo/vorb.fdb"));
@@ -328,8 +330,11 @@ TEST_F(ConversaoPrimeira, AFirstConversionStoppedAtAnyStepLeavesNothingAndTheNex
     pasta_.emplace();
     const ConexaoConfig vazio = bancoVazio(false);
     using Etapa = std::variant<int, QString>;  // the n-th step, or the first step that starts so
-    std::vector<Etapa> etapas{2, total / 3, 2 * total / 3, total, QStringLiteral("COMMIT"), QStringLiteral("gravar a versão")};
-    if (!isPostgreSql()) etapas.insert(etapas.end(), {QStringLiteral("CREATE DATABASE"), QStringLiteral("mover o banco novo")});
+    std::vector<Etapa> etapas{
+        2, total / 3, 2 * total / 3, total, QStringLiteral("COMMIT"), QStringLiteral("gravar a versão")};
+    if (!isPostgreSql())
+        etapas.insert(etapas.end(),
+                      {QStringLiteral("CREATE DATABASE"), QStringLiteral("mover o banco novo")});
     for (const Etapa& etapa : etapas) {
         SCOPED_TRACE(std::holds_alternative<int>(etapa) ? QString::number(std::get<int>(etapa)).toStdString()
                                                         : std::get<QString>(etapa).toStdString());
@@ -391,7 +396,8 @@ TEST_F(ConversaoPrimeira, ADatabaseOfAnotherSystemIsRefusedBeforeAnythingIsWritt
         ConverterBanco();
         FAIL() << "a database of another system was converted";
     } catch (const EnError& erro) {
-        EXPECT_TRUE(erro.message().contains(QStringLiteral("não é um banco deste programa"))) << erro.message().toStdString();
+        EXPECT_TRUE(erro.message().contains(QStringLiteral("não é um banco deste programa")))
+            << erro.message().toStdString();
         EXPECT_TRUE(erro.message().contains(QStringLiteral("EMPRESA")));
     }
     const CatalogoBanco catalogo = LerCatalogo(nDMConexao());
@@ -400,4 +406,3 @@ TEST_F(ConversaoPrimeira, ADatabaseOfAnotherSystemIsRefusedBeforeAnythingIsWritt
 }
 
 }  // namespace
-

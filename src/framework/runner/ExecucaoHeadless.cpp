@@ -18,8 +18,8 @@
 #include "framework/core/DateText.h"
 #include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
-#include "framework/core/Sinais.h"
 #include "framework/core/Session.h"
+#include "framework/core/Sinais.h"
 #include "framework/data/Nutilform.h"
 #include "framework/db/ConexaoConfig.h"
 #include "framework/db/Nutilsequence.h"
@@ -201,7 +201,8 @@ PedidoProcesso LerPedidoProcesso(const QStringList& argumentos) {
 int ExecutarPedido(const PedidoProcesso& pedido, QTextStream& saida, QTextStream& erros) {
     // Judged from the registry: a class that is not a process (a window, a register) is never built.
     if (!Nutilform::ClasseRegistrada(pedido.classe)) {
-        erros << QStringLiteral("Erro: processo não encontrado: %1. Verifique o nome da classe.").arg(pedido.classe)
+        erros << QStringLiteral("Erro: processo não encontrado: %1. Verifique o nome da classe.")
+                     .arg(pedido.classe)
               << Qt::endl;
         return SaidaUso;
     }

@@ -173,7 +173,8 @@ TEST_F(ComandoProcesso, AWrongCommandLineOrLoginEndsWithoutRunning) {
     QStringList janela = argumentos({});
     janela[0] = QStringLiteral("TTesteJanelaHeadless");
     EXPECT_EQ(executar(janela), Nexecucaoheadless::SaidaUso);
-    EXPECT_TRUE(erros_.contains(QStringLiteral("TTesteJanelaHeadless não é um processo."))) << erros_.toStdString();
+    EXPECT_TRUE(erros_.contains(QStringLiteral("TTesteJanelaHeadless não é um processo.")))
+        << erros_.toStdString();
     EXPECT_EQ(janelasConstruidas, 0);
 
     qputenv("VORB_SENHA", "outra-senha-qualquer");

@@ -4,9 +4,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "framework/app/RegistroClasses.h"
