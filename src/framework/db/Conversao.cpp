@@ -542,9 +542,9 @@ ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTud
         if (!verificarTudo && stored.checksum == hash) {
             resultado.versao = stored.versao;
             resultado.jaAtualizado = true;
-        } else if (conexao.PegarTipoCon() == TipoCon::PostgreSql &&
-                   tabelasAlheias(LerCatalogo(conexao)).isEmpty()) {
-            // An empty PostgreSQL database is converted whole or not at all.
+        } else if (conexao.PegarTipoCon() == TipoCon::PostgreSql && LerCatalogo(conexao).colunas.isEmpty()) {
+            // An empty PostgreSQL database (not even converted before) is converted whole or not
+            // at all.
             conexao.StartTransaction(1);
             try {
                 converterEsquema(conexao, esquema, resultado, stored, hash, false);

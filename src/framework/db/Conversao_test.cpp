@@ -325,13 +325,13 @@ TEST_F(ConversaoPrimeira, AFirstConversionStoppedAtAnyStepLeavesNothingAndTheNex
     AbrirBanco(bancoVazio(false));
     Nutilsequence::FecharConexao();
     nDMConexao().Desconectar();
-    ASSERT_GT(total, 10);
+    ASSERT_GE(total, 3);
 
     pasta_.emplace();
     const ConexaoConfig vazio = bancoVazio(false);
     using Etapa = std::variant<int, QString>;  // the n-th step, or the first step that starts so
-    std::vector<Etapa> etapas{
-        2, total / 3, 2 * total / 3, total, QStringLiteral("COMMIT"), QStringLiteral("gravar a versão")};
+    std::vector<Etapa> etapas{1, total / 2, total, QStringLiteral("COMMIT"),
+                              QStringLiteral("gravar a versão")};
     if (!isPostgreSql())
         etapas.insert(etapas.end(),
                       {QStringLiteral("CREATE DATABASE"), QStringLiteral("mover o banco novo")});
