@@ -1,5 +1,5 @@
-// 10,000 entry documents of three tax lines each stored through the entry book's data module as
-// an import stores them (import mode, no screen: append, fill, post, which writes the document
+// 10,000 entry (and exit) documents of three tax lines each stored through the book's data module
+// as an import stores them (import mode, no screen: append, fill, post, which writes the document
 // and its CFOP lines), against the same rows written by raw prepared inserts in one transaction.
 // Reports documents per second; the ratio is raw / module. Engines as in BenchEngines.h.
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include "BenchEngines.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "books/exit/VorbDMLctoFisSai.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/dataset/TnClientDataSet.h"
@@ -26,6 +27,7 @@ const int kDocumentos = qEnvironmentVariableIsSet("VORB_BENCH_DOCUMENTOS")
                             : 10000;
 const QDate kData(2026, 3, 10);
 constexpr int kNaturezas[] = {1102, 1556, 1933};
+constexpr int kNaturezasSaida[] = {5102, 5405, 5933};
 constexpr double kValorLinha = 100.0;
 
 void executar(QSqlQuery& query, const QString& sql) {
@@ -49,7 +51,7 @@ void preparar(const benchmark::State& state) {
                         "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"));
     executar(query, QStringLiteral("insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)"));
     executar(query, QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
-    for (int cfop : kNaturezas)
+    for (int cfop : {1102, 1556, 1933, 5102, 5405, 5933})
         executar(query, QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, "
                                        "APURAICMS, APURAISS, EXVALORADICIONAL) values (1, 1, %1, 'Natureza', "
                                        "'1', '0', 0)")
@@ -62,8 +64,8 @@ void preparar(const benchmark::State& state) {
 }
 
 void limpar() {
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENTCFOP"));
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENT"));
+    for (const char* tabela : {"LCTOFISENTCFOP", "LCTOFISENT", "LCTOFISSAICFOP", "LCTOFISSAI"})
+        nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + QLatin1String(tabela));
 }
 
 void linha(TVorbDMLctoFisImposto& grade, int cfop) {
@@ -163,6 +165,101 @@ void BM_GravarSQLDireto(benchmark::State& state) {
     }
 }
 
+// The exit book: its documents through the book, their lines through the book's CFOP lines
+// record, as an import of exits writes them.
+void BM_GravarSaidasPeloModulo(benchmark::State& state) {
+    preparar(state);
+    for (auto _ : state) {
+        limpar();
+        auto* saidas = Nutilform::CriarDM<TVorbDMLctoFisSai>(QStringLiteral("TVorbDMLctoFisSai"));
+        if (!saidas) throw std::runtime_error("TVorbDMLctoFisSai não criado");
+        saidas->Configurar();
+        saidas->SetImportacao(true);
+        TnDMClientDataSet* dmLinhas = saidas->PegarDMLctoFisCFOP();
+        if (!dmLinhas) throw std::runtime_error("TVorbDMLctoFisSaiCFOP não criado");
+        dmLinhas->SetImportacao(true);
+        dmLinhas->SetAplicarNoPost(true);
+        TnClientDataSet& cds = saidas->nClientDataSet();
+        TnClientDataSet& linhas = dmLinhas->nClientDataSet();
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int d = 1; d <= kDocumentos; ++d) {
+            cds.Append();
+            cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
+            cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
+            cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
+            cds.FieldByName(u"NUMERONF").SetValue(d);
+            cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
+            cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
+            cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
+            cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
+            cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
+            cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+            cds.Post();
+            const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
+            for (int cfop : kNaturezasSaida) {
+                linhas.Append();
+                linhas.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
+                linhas.FieldByName(u"CHAVELCTOFISSAI").SetValue(chave);
+                linhas.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
+                linhas.FieldByName(u"DATALCTOFIS").SetValue(kData);
+                linhas.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
+                linhas.FieldByName(u"TIPOIMPOSTO").SetAsInteger(1);
+                linhas.FieldByName(u"ALIQIMPOSTO").SetAsFloat(0);
+                for (const char* campo :
+                     {"BASECALCULOIMPOSTO", "VALORIMPOSTO", "ISENTASIMPOSTO", "VALOREXVALORADICIONAL"})
+                    linhas.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+                linhas.FieldByName(u"VALORCONTABILIMPOSTO").SetAsFloat(kValorLinha);
+                linhas.FieldByName(u"OUTRASIMPOSTO").SetAsFloat(kValorLinha);
+                linhas.Post();
+            }
+        }
+        const double segundos = relogio.nsecsElapsed() / 1e9;
+        state.SetIterationTime(segundos);
+        state.counters["documentos/s"] = kDocumentos / segundos;
+        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisSai"));
+    }
+}
+
+void BM_GravarSaidasSQLDireto(benchmark::State& state) {
+    preparar(state);
+    for (auto _ : state) {
+        limpar();
+        QSqlDatabase db = nDMConexao().database();
+        db.transaction();
+        QSqlQuery documento(db);
+        documento.prepare(QStringLiteral(
+            "insert into LCTOFISSAI (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
+            "NUMERONFFINAL, ESPECIENF, DATALCTOFIS, VALORCONTABIL, CDMODELO, CODIGOTIPODCTOSINTEGRA, "
+            "MEIOPAGAMENTO, CANCELADA, CDSITUACAO, FINALIDADEOPERACAO, ORIGEMDADO) values (1, ?, 1, 1, ?, ?, "
+            "'NF', ?, ?, '01', 1, 90, '0', 0, 0, 3)"));
+        QSqlQuery linhaCFOP(db);
+        linhaCFOP.prepare(QStringLiteral(
+            "insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
+            "ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, ?, ?, 1, 0, ?, 1, ?, 0, 0, 0, "
+            "?, 0)"));
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int d = 1; d <= kDocumentos; ++d) {
+            for (const QVariant& valor :
+                 {QVariant(d), QVariant(d), QVariant(d), QVariant(kData), QVariant(kValorLinha * 3)})
+                documento.addBindValue(valor);
+            if (!documento.exec()) throw std::runtime_error(documento.lastError().text().toStdString());
+            for (int cfop : kNaturezasSaida) {
+                for (const QVariant& valor : {QVariant(d), QVariant(cfop), QVariant(kData),
+                                              QVariant(kValorLinha), QVariant(kValorLinha)})
+                    linhaCFOP.addBindValue(valor);
+                if (!linhaCFOP.exec()) throw std::runtime_error(linhaCFOP.lastError().text().toStdString());
+            }
+        }
+        db.commit();
+        const double segundos = relogio.nsecsElapsed() / 1e9;
+        state.SetIterationTime(segundos);
+        state.counters["documentos/s"] = kDocumentos / segundos;
+    }
+}
+
 void engines(benchmark::internal::Benchmark* benchmark) {
     bench::engines(benchmark);
     benchmark->UseManualTime()->Iterations(1);
@@ -170,6 +267,8 @@ void engines(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_GravarPeloModulo)->Apply(engines);
 BENCHMARK(BM_GravarSQLDireto)->Apply(engines);
+BENCHMARK(BM_GravarSaidasPeloModulo)->Apply(engines);
+BENCHMARK(BM_GravarSaidasSQLDireto)->Apply(engines);
 
 }  // namespace
 

@@ -514,11 +514,6 @@ QString TVorbDMLctoFisEnt::PegarVerificaSelecao() {
     return selecaoLivro();
 }
 
-QString TVorbDMLctoFisEnt::NomeComponente() const {
-    const QString nome = ClassName().mid(1);
-    return Sufixo().isEmpty() ? nome : nome + QLatin1Char('_') + Sufixo();
-}
-
 void TVorbDMLctoFisEnt::DataModuleCreate() {
     TVorbDMLctoFisDigCFOP::DataModuleCreate();
     RegistrarHandlersDigitacao();
@@ -552,55 +547,6 @@ void TVorbDMLctoFisEnt::LimparChaveConfig() {
     if (FDMLctoFisImposto) FDMLctoFisImposto->LimparChaveConfig();
 }
 
-void TVorbDMLctoFisEnt::nClientDataSetBeforeOpen(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeOpen(dataSet);
-    if (Importacao()) return;
-    TnField& pessoa = dataSet.FieldByName(u"CODIGOPESSOA");
-    pessoa.SetDisplayWidth(18);
-    if (pessoa.Definicao()) pessoa.Definicao()->SetDisplayWidth(18);
-}
-
-qint64 TVorbDMLctoFisEnt::ProximaChaveLcto() {
-    if (FProximaChaveLcto != 0)
-        ++FProximaChaveLcto;
-    else
-        FProximaChaveLcto = TnDMSQLDataSet::PegarProximoCodigo(
-            QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"),
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                CodigoEmpresaDocumento()),
-            0, 1);
-    return FProximaChaveLcto;
-}
-
-// A document typed on the screen belongs to the selected company and establishment.
-void TVorbDMLctoFisEnt::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
-    Ncadastros::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeInsert(dataSet);
-    // A new document starts with every field open; its rules apply once the row exists.
-    for (int i = 0; i < dataSet.FieldCount(); ++i) EdEnabledField(dataSet.Fields(i).FieldName(), true);
-    FEstaInserindo = true;
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetBeforeEdit(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeEdit(dataSet);
-    ServicoArquivoMorto().VerificaPeriodo(dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger(),
-                                          dataSet.FieldByName(u"DATALCTOFIS").AsDate());
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetBeforeRefreshRecord(dataSet);
-    CarregarLctoFisCFOP(true);
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetAfterRefresh(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetAfterRefresh(dataSet);
-    CarregarLctoFisCFOP(true);
-}
-
 void TVorbDMLctoFisEnt::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetAfterInsert(dataSet);
     if (Importacao()) {
@@ -626,17 +572,7 @@ void TVorbDMLctoFisEnt::ConfigurarAutoValor(const TnSender& sender) {
     TVorbDMLctoFisDigCFOP::ConfigurarAutoValor(sender);
     if (!sender.EhDataSet()) return;
     TnClientDataSet& cds = sender.DataSet();
-    const bool inserindo = cds.State() == TDataSetState::dsInsert;
-    if (inserindo || cds.Modified()) {
-        if (const int usuario = Nutil::codigoUsuarioLogado(); usuario > 0)
-            cds.FieldByName(u"CODIGOUSUARIO").SetAsInteger(usuario);
-        cds.FieldByName(u"DATAHORALCTOFIS").SetValue(QDateTime::currentDateTime());
-    }
-    if (FEstaGravando) {
-        TnField& conciliada = cds.FieldByName(u"CONCILIADA");
-        if (inserindo || conciliada.IsNull()) conciliada.SetAsString(QStringLiteral("0"));
-        cds.FieldByName(u"ORIGEMDADO").SetAsInteger(FAutomatico ? 1 : Importacao() ? 3 : 2);
-    }
+    CarimbarDocumento(cds, FAutomatico);
     // An imported cancelled document keeps no values.
     if (Importacao()) {
         if (cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
@@ -735,175 +671,24 @@ QDate TVorbDMLctoFisEnt::GetDataFinalSelecao() {
     return dataSelecao(QStringLiteral("DataLctoFis_MENORIGUAL"), FDataFinalSelecao);
 }
 
-TVorbDMLctoFisImposto& TVorbDMLctoFisEnt::PegarDMLctoFisImposto() {
-    if (FDMLctoFisImposto) return *FDMLctoFisImposto;
-    auto* grade = Nutilform::CriarDM<TVorbDMLctoFisImposto>(QStringLiteral("TVorbDMLctoFisImposto"), nullptr,
-                                                            NomeComponente());
-    if (!grade)
-        throw EnError(
-            QString::fromUtf8("Não é possível abrir os impostos do documento fiscal!\n"
-                              "Verifique a permissão de acesso para TVorbDMLctoFisImposto"));
-    grade->SetOrigemLcto(QLatin1Char('A'));
-    grade->Abrir();
-    grade->SetPodeRefresh(false);
-    grade->SetDataSetMain(&nClientDataSet());
-    // The history, SINTEGRA type and model the stored line's CFOP configures are proposed to the
-    // document's empty fields.
-    grade->SetAoGravarLinha([this](TVorbDMLctoFisImposto& linha) {
-        SetSugestoesCFOP(linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoHistFis")),
-                         linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoTipoDctoSintegra")),
-                         linha.CarregarCfgCFOPString(QStringLiteral("CfgCDMODELO")));
-        // The document's fields follow the lines' CFOPs (IPI, FunRural, transport).
-        if (FManutencao || linha.ManutencaoCFOP()) return;
-        FPodeSetarFocoPessoa = false;
-        try {
-            ChecarConfigurarCampo(nClientDataSet());
-        } catch (...) {
-            FPodeSetarFocoPessoa = true;
-            throw;
-        }
+void TVorbDMLctoFisEnt::AoGravarLinhaImposto(TVorbDMLctoFisImposto& linha) {
+    SetSugestoesCFOP(linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoHistFis")),
+                     linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoTipoDctoSintegra")),
+                     linha.CarregarCfgCFOPString(QStringLiteral("CfgCDMODELO")));
+    // The document's fields follow the lines' CFOPs (IPI, FunRural, transport).
+    if (FManutencao || linha.ManutencaoCFOP()) return;
+    FPodeSetarFocoPessoa = false;
+    try {
+        ChecarConfigurarCampo(nClientDataSet());
+    } catch (...) {
         FPodeSetarFocoPessoa = true;
-    });
-    FDMLctoFisImposto = grade;
-    return *grade;
+        throw;
+    }
+    FPodeSetarFocoPessoa = true;
 }
 
 TVorbDMLctoFisEntCFOP* TVorbDMLctoFisEnt::PegarDMLctoFisEntCFOP() {
-    auto* linhas = Nutilform::CriarDM<TVorbDMLctoFisEntCFOP>(QStringLiteral("TVorbDMLctoFisEntCFOP"), nullptr,
-                                                             NomeComponente());
-    if (!linhas) return nullptr;
-    // The book stores the lines of a document at once, after the document itself.
-    linhas->SetAplicarNoPost(false);
-    if (!VerificaSelecaoManual().isEmpty()) linhas->SetVerificaSelecaoManual(VerificaSelecaoManual());
-    linhas->Configurar();
-    return linhas;
-}
-
-void TVorbDMLctoFisEnt::LimparLctoFisCFOP() {
-    if (!FDMLctoFisImposto) return;
-    TVorbDMLctoFisImposto& grade = *FDMLctoFisImposto;
-    TnClientDataSet& linhas = grade.nClientDataSet();
-    grade.InicializarValoresExternos();
-    if (linhas.State() == dsEdit || linhas.State() == dsInsert) linhas.Cancel();
-    const bool manutencao = grade.ManutencaoCFOP();
-    grade.SetManutencaoCFOP(true);
-    linhas.EmptyDataSet();
-    linhas.MergeChangeLog();
-    grade.SetManutencaoCFOP(manutencao);
-    grade.TotalizarCDSTotal();
-    grade.AtualizarPK();
-    grade.InicializarFlags();
-}
-
-namespace {
-// Switches a flag on for the duration of a scope, whatever leaves it.
-class Ligado {
-  public:
-    explicit Ligado(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Ligado() { flag_ = false; }
-    Ligado(const Ligado&) = delete;
-    Ligado& operator=(const Ligado&) = delete;
-
-  private:
-    bool& flag_;
-};
-
-QString filtroDocumento(const TnClientDataSet& documento) {
-    return Nutil::ValorParaFiltro(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                  documento.FieldByName(u"CODIGOEMPRESA").Value()) +
-           QStringLiteral(" and ") +
-           Nutil::ValorParaFiltro(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
-                                  documento.FieldByName(u"CHAVELCTOFISENT").Value());
-}
-
-void filtrar(TnClientDataSet& dataSet, const QString& filtro) {
-    if (dataSet.Filter() != filtro) dataSet.SetFilter(filtro);
-    if (!dataSet.Filtered()) dataSet.SetFiltered(true);
-}
-}  // namespace
-
-void TVorbDMLctoFisEnt::CarregarLctoFisCFOP(bool refresh) {
-    if (!FDMLctoFisImposto) return;
-    LimparLctoFisCFOP();
-    TVorbDMLctoFisImposto& grade = *FDMLctoFisImposto;
-    const TnClientDataSet& documento = nClientDataSet();
-    grade.SetTotalNF(documento.FieldByName(u"VALORCONTABIL").AsFloat());
-    if (documento.FieldByName(u"CHAVELCTOFISENT").AsLargeInt() == 0 || documento.State() == dsInsert) return;
-    Ligado manutencao(FManutencao);
-    grade.SetManutencaoCFOP(true);
-    FTemTabelaContabil = false;
-    try {
-        if (TVorbDMLctoFisEntCFOP* dmLinhas = PegarDMLctoFisEntCFOP()) {
-            if (refresh) dmLinhas->Refresh();
-            TnClientDataSet& gravadas = dmLinhas->nClientDataSet();
-            filtrar(gravadas, filtroDocumento(documento));
-            TnClientDataSet& linhas = grade.nClientDataSet();
-            for (gravadas.First(); !gravadas.Eof(); gravadas.Next()) {
-                linhas.Append();
-                for (int i = 0; i < linhas.FieldCount(); ++i) {
-                    TnField& campo = linhas.Fields(i);
-                    if (const TnField* origem = gravadas.FindField(campo.FieldName()))
-                        campo.SetValue(origem->Value());
-                }
-                linhas.Post();
-                FTemTabelaContabil = FTemTabelaContabil || !linhas.FieldByName(u"CodigoTabCtbFis").IsNull();
-            }
-            grade.AtualizarPK();
-            grade.TotalizarCDSTotal();
-            linhas.MergeChangeLog();
-        }
-    } catch (...) {
-        grade.SetManutencaoCFOP(false);
-        throw;
-    }
-    grade.SetManutencaoCFOP(false);
-}
-
-void TVorbDMLctoFisEnt::GravarLctoFisCFOP() {
-    TVorbDMLctoFisEntCFOP* dmLinhas = PegarDMLctoFisEntCFOP();
-    if (!dmLinhas)
-        throw EnError(
-            QString::fromUtf8("Não é possível gravar os impostos do documento fiscal!\n"
-                              "Verifique a permissão de acesso para TVorbDMLctoFisEntCFOP"));
-    const TnClientDataSet& documento = nClientDataSet();
-    const QVariant empresa = documento.FieldByName(u"CODIGOEMPRESA").Value();
-    const QVariant chave = documento.FieldByName(u"CHAVELCTOFISENT").Value();
-    TnClientDataSet& gravadas = dmLinhas->nClientDataSet();
-    filtrar(gravadas, filtroDocumento(documento));
-    // The stored lines go and the grid's come in their place, in one store.
-    for (gravadas.Last(); !gravadas.IsEmpty();) gravadas.Delete();
-    TnClientDataSet& linhas = PegarDMLctoFisImposto().nClientDataSet();
-    FTemTabelaContabil = false;
-    const auto clone = Nutildb::CloneCDS(linhas);
-    try {
-        for (clone->First(); !clone->Eof(); clone->Next()) {
-            gravadas.Append();
-            for (int i = 0; i < clone->FieldCount(); ++i) {
-                const TnField& campo = clone->Fields(i);
-                if (TnField* destino = gravadas.FindField(campo.FieldName()))
-                    destino->SetValue(campo.Value());
-            }
-            gravadas.FieldByName(u"CODIGOEMPRESA").SetValue(empresa);
-            gravadas.FieldByName(u"CHAVELCTOFISENT").SetValue(chave);
-            gravadas.FieldByName(u"DATALCTOFIS").SetValue(documento.FieldByName(u"DATALCTOFIS").Value());
-            gravadas.FieldByName(u"CODIGOESTAB").SetValue(documento.FieldByName(u"CODIGOESTAB").Value());
-            gravadas.Post();
-            FTemTabelaContabil = FTemTabelaContabil || !clone->FieldByName(u"CodigoTabCtbFis").IsNull();
-        }
-    } catch (const EnField& erro) {
-        if (gravadas.State() != dsBrowse) gravadas.Cancel();
-        gravadas.CancelUpdates();
-        if (PegarDMLctoFisImposto().nClientDataSet().FindField(erro.fieldName()))
-            PegarDMLctoFisImposto().EdFocusedField(erro.fieldName());
-        throw;
-    }
-    if (gravadas.ChangeCount() == 0) return;
-    gravadas.LimparMensagensFalha();
-    if (dmLinhas->ApplyUpdates(0) > 0) {
-        const QString falhas = gravadas.MensagensFalha().join(QLatin1Char('\n'));
-        gravadas.CancelUpdates();
-        throw EnError(QString::fromUtf8("Não foi possível gravar as CFOPs.\n") + falhas);
-    }
+    return dynamic_cast<TVorbDMLctoFisEntCFOP*>(PegarDMLctoFisCFOP());
 }
 
 // A stored document on its screen keeps its tax lines in step with the grid.
@@ -918,18 +703,4 @@ void TVorbDMLctoFisEnt::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     DepoisGravar(dataSet);
     // The screen offers the conference of what was typed on it when it closes.
     if (insercao && Visual() && !Importacao() && !ManutencaoTela()) FTeveInsercao = true;
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetAfterScroll(TnClientDataSet& dataSet) {
-    TVorbDMLctoFisDigCFOP::nClientDataSetAfterScroll(dataSet);
-    if (!FDMLctoFisImposto) return;
-    if (const TnField& pessoa = dataSet.FieldByName(u"CODIGOPESSOA"); !pessoa.IsNull())
-        FDMLctoFisImposto->SetCodigoPessoa(pessoa.AsFloat());
-    CarregarLctoFisCFOP(false);
-}
-
-void TVorbDMLctoFisEnt::nClientDataSetAfterCancel(TnClientDataSet& dataSet) {
-    FEstaInserindo = false;
-    TVorbDMLctoFisDigCFOP::nClientDataSetAfterCancel(dataSet);
-    CarregarLctoFisCFOP(false);
 }

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "books/entry/VorbDMLctoFisLivro.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
-#include "framework/fiscal/LctoFisDigCFOP.h"
 
 class DescricaoModulo;
 class TVorbDMLctoFisImposto;
@@ -19,8 +19,10 @@ class TnItemImportacao;
 // document an establishment receives. The stored row takes its key from the company's generator
 // "DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"; while a new document is typed, the key field shows the
 // provisional key, the company's next free code counted on from insert to insert.
-class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
+class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
   public:
+    QChar OrigemGrade() const override { return QLatin1Char('A'); }
+    QString ClasseLinhasCFOP() const override { return QStringLiteral("TVorbDMLctoFisEntCFOP"); }
     static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                  const TnPerModulos& modulos, const TnClasseAcao& classe);
     static QString PegarVerificaSelecao();
@@ -36,18 +38,8 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
     // Enables and requires the fields by the establishment's SINTEGRA use, the document's model
     // and the CFOPs of its tax lines (IPI, FunRural, transport).
     void ConfigurarCampo(const TnSender& sender) override;
-    void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
-    void nClientDataSetBeforeInsert(TnClientDataSet& dataSet) override;
-    void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
-    // An archived period cannot be edited.
-    void nClientDataSetBeforeEdit(TnClientDataSet& dataSet) override;
-    // A refreshed row shows its stored tax lines again.
-    void nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterRefresh(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;
-    void nClientDataSetAfterCancel(TnClientDataSet& dataSet) override;
     void nClientDataSetBeforeCancel(TnClientDataSet& dataSet) override;
     void nClientDataSetBeforePost(TnClientDataSet& dataSet) override;
     void nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
@@ -75,18 +67,9 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
     // "Ir para Tela de Manutenção": the maintenance editor's action, positioned on the document.
     void IrParaTelaManutExecute();
 
-    // ---- The document's tax lines ----
-    // The book's per-CFOP tax grid, created on first use under the book's name (origin "A"),
-    // bound to the document's dataset.
-    TVorbDMLctoFisImposto& PegarDMLctoFisImposto();
-    bool TemDMLctoFisImposto() const { return FDMLctoFisImposto != nullptr; }
     // The stored CFOP lines of the book, under the book's name and selection; null when the class
     // is absent or not allowed to the user.
     TVorbDMLctoFisEntCFOP* PegarDMLctoFisEntCFOP();
-    // Fills the tax grid with the current document's stored lines (a new document starts empty);
-    // nothing before the grid exists. With `refresh` the stored lines are read again first.
-    void CarregarLctoFisCFOP(bool refresh);
-    void LimparLctoFisCFOP();
 
     // The establishment sends SINTEGRA files (its setting "UsaSINTEGRA" is 2 or 4).
     bool UsaSINTEGRA();
@@ -100,15 +83,8 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
     QDate GetDataInicialSelecao();
     QDate GetDataFinalSelecao();
 
-    // Reading advances the provisional key and answers it; the first read after a Refresh starts
-    // from the company's next free code.
-    qint64 ProximaChaveLcto();
-    void SetProximaChaveLcto(qint64 chave) { FProximaChaveLcto = chave; }
-
     // Driven by the grid maintenance editor.
     bool Manutencao() const { return ManutencaoTela(); }
-    // The document's lines have an accounting table (as last loaded or stored).
-    bool TemTabelaContabil() const { return FTemTabelaContabil; }
     void SetAutomatico(bool automatico) { FAutomatico = automatico; }
     void SetPodeSetarFocoPessoa(bool pode) { FPodeSetarFocoPessoa = pode; }
     // The document is a cancelled note (set by the document's validation).
@@ -122,17 +98,15 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
 
     // Validation
     void ValidarDado() override;
+    // The history, SINTEGRA type and model of a stored line's CFOP are proposed to the document,
+    // whose fields then follow the lines' CFOPs.
+    void AoGravarLinhaImposto(TVorbDMLctoFisImposto& linha) override;
     // Another stored document with the same company, establishment, supplier, number, species,
     // series and subseries. Asking, the user keeps the copy or drops the typed document and is
     // shown the stored one (silent abort); not asking, only a warning names the document.
-    void VerificarDuplicacaoNF(bool perguntar);
+    void VerificarDuplicacaoNF(bool perguntar) override;
     // A document in a cancelled situation, or without value, is offered to be cancelled.
     void ChecarCancelamento();
-    bool EhSituacaoCancelada() const;
-    bool ConfirmarCancelamento();
-    QString MontarMensagemCancelamento() const;
-    void ZerarValoresDocumento();
-    void ZerarLinhasImposto();
     // A document with withheld taxes must keep a nature that assesses them.
     void ChecarNaturezaRetido();
     // Key of the first document stored by the running import; 0 outside one.
@@ -142,39 +116,20 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
     // supplier, number, species, series, subseries) is reported to the import item, one message
     // each; past 300 the whole list goes to a file of the temporary folder. Ends the import.
     bool ValidarImportacao(TnItemImportacao* sender) override;
-    // An import message reaches the manager of an import item; other senders hear nothing.
-    static void EnviarMensagemImportacao(TnItemImportacao* sender, const QString& mensagem);
-    // Above this number of repeated documents an import lists them in a file.
-    static constexpr int LimiteMensagensDuplicidade = 300;
     // An ISS complementary entry skips most header rules.
     void SetLctoISSCompl(bool complementar) { FLctoISSCompl = complementar; }
 
-    // ---- Conference when the screen closes ----
-    // The user confers the documents typed at the screen's close (right "DireitoLctoConferencia";
-    // held when the rights checks are switched off).
-    static bool DireitoLctoConferencia();
-    // Run by the screen when it is about to close, after its own check: when documents were
-    // inserted on it, the user is offered the conference of what was typed since the screen
-    // opened. `podeFechar` stays as the screen decided.
-    void DoFormCloseQuery(bool& podeFechar) override;
-    // When the screen was opened; documents typed since then are conferred.
-    void SetDataHoraIniFrmCriado(const QDateTime& quando) override { FDataHoraIniFrmCriado = quando; }
-    bool TeveInsercao() const { return FTeveInsercao; }
+    // The conference of typed documents lists entries ("1").
+    QString OrigemConferencia() const override { return QStringLiteral("1"); }
 
     // Provider hooks
-    void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
-                                            TnDelta& deltaDS, TUpdateKind updateKind, bool& applied) override;
     // After the provider stored a row: a deleted document leaves the open modules, a modified one
     // carries its cancellation, date, establishment and supplier to the rows that hang on it.
     void AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKind updateKind);
 
   private:
-    // The name the book's own tax grid and CFOP lines are created under.
-    QString NomeComponente() const;
     QDate dataSelecao(const QString& parametro, QDate& guardada);
 
-    qint64 FProximaChaveLcto = 0;
-    bool FEstaGravando = false;
     bool FAutomatico = false;
     bool FNotaCancelada = false;
     bool FPodeSetarFocoPessoa = true;
@@ -185,15 +140,8 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
     QString FChaveControlaPatrimonio;
     QDate FDataInicialSelecao;
     QDate FDataFinalSelecao;
-    TVorbDMLctoFisImposto* FDMLctoFisImposto = nullptr;
-    bool FManutencao = false;
-    bool FTemTabelaContabil = false;
-
-    // After the document is stored: its grid lines replace its stored CFOP lines.
-    void GravarLctoFisCFOP();
 
     // Validation
-    qint64 FCHAVEImport = 0;
     bool FLctoISSCompl = false;
     int FCodigoCFOPRet = 0;
     double FValorContabilRet = 0;
@@ -205,15 +153,9 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
     // model, any other establishment the type.
     void AlinharTipoSintegraAoModelo();
     void AlinharModeloAoTipoSintegra();
-    bool FTeveInsercao = false;
-    // From BeforeInsert to AfterInsert: the field rules wait for the new row.
-    bool FEstaInserindo = false;
     bool FGravandoInsercao = false;
-    QDateTime FDataHoraIniFrmCriado;
 
     // Provider hooks
-    QList<qint64> FChavesDuplicataExcluida;
-    bool AtualizarTabelaDependente(const QString& tabela, const QString& set, const QString& condicao);
     void AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set, const QString& condicao);
     void CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave);
     void AtualizarLctoFisEntRetido(const TnDelta& deltaDS);
@@ -270,9 +212,6 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisDigCFOP> {
     bool ChaveAcessoPertenceDocumento();
 
   private:
-    // Automatic values and suggestions are written only while the user types a document.
-    bool IsCalcular() const;
-    bool IsSugerir() const;
     double TotalIPIRestante(double jaDistribuido);
     int FCodigoHist = 0;
     int FCodigoTipoDctoSintegra = 0;

@@ -21,8 +21,19 @@ namespace {
 QString selecaoLinhas() {
     return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
 }
-QString caption() {
-    return QStringLiteral("Entradas - Naturezas");
+// The book's names in the declaration of its CFOP lines.
+const NomesLinhasCFOP& nomesEntrada() {
+    static const NomesLinhasCFOP nomes{
+        .Tabela = QStringLiteral("LCTOFISENTCFOP"),
+        .Chave = QStringLiteral("CHAVELCTOFISENT"),
+        .Caption = QStringLiteral("Entradas - Naturezas"),
+        .Categoria = QStringLiteral("02 Movimentos\\10 Entradas"),
+        .Cadastro = QStringLiteral("VorbDMLctoFisEntCFOP"),
+        .Consulta = QStringLiteral("VorbDCLctoFisEntCFOP"),
+        .ChavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO"),
+        .RotuloData = QStringLiteral("Data Entrada"),
+        .HintData = QStringLiteral("Informe a data de entrada da NF")};
+    return nomes;
 }
 
 // The values of a line, after its key, in the stored order.
@@ -30,41 +41,43 @@ const char* const valoresLinha[] = {"VALORCONTABILIMPOSTO", "BASECALCULOIMPOSTO"
                                     "VALORIMPOSTO",         "ISENTASIMPOSTO",     "OUTRASIMPOSTO",
                                     "VALOREXVALORADICIONAL"};
 
-void declararCabecalho(DescricaoModulo& d, const QString& cadCons, TnTipoForm tipoForm) {
+void declararCabecalho(DescricaoModulo& d, const NomesLinhasCFOP& n, const QString& cadCons,
+                       TnTipoForm tipoForm) {
+    // "CHAVELCTOFISENT" reads "ChaveLctoFisEnt" in the ordering clauses.
+    const QString chave =
+        QStringLiteral("ChaveLctoFis") + n.Chave.mid(12).left(1) + n.Chave.mid(13).toLower();
     MenuDescrito menu;
-    menu.Caption = caption();
-    menu.Category = QStringLiteral("02 Movimentos\\10 Entradas");
+    menu.Caption = n.Caption;
+    menu.Category = n.Categoria;
     menu.Index = 2;
     menu.Modulo = QStringLiteral("Vorb");
     menu.ImageIndex = 0;
     menu.CriarMenu = false;
-    d.Tabela(QStringLiteral("LCTOFISENTCFOP"))
-        .OrderBy(QStringLiteral(
-            "ORDER BY t_t.CodigoEmpresa,t_t.ChaveLctoFisEnt,t_t.TipoImposto,t_t.CodigoCFOP,t_t.AliqImposto"))
+    d.Tabela(n.Tabela)
+        .OrderBy(QStringLiteral("ORDER BY t_t.CodigoEmpresa,t_t.") + chave +
+                 QStringLiteral(",t_t.TipoImposto,t_t.CodigoCFOP,t_t.AliqImposto"))
         .TipoForm(tipoForm)
-        .Caption(caption())
+        .Caption(n.Caption)
         .CadCons(cadCons)
         .PodeAlterarChave(false)
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO"))
-        .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt, TipoImposto, CodigoCFOP, AliqImposto"))
+        .ChavePrimaria(n.ChavePrimaria)
+        .Ordem(QStringLiteral("CodigoEmpresa, ") + chave +
+               QStringLiteral(", TipoImposto, CodigoCFOP, AliqImposto"))
         .VerificaSelecao(selecaoLinhas())
         .Menu(menu);
 }
 
-CampoDescrito& chaveDocumento(DescricaoModulo& d) {
+CampoDescrito& chaveDocumento(DescricaoModulo& d, const NomesLinhasCFOP& n) {
     d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOEMPRESA"))
         .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"))
         .MaxLength(4);
-    return d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CHAVELCTOFISENT"))
-        .Visible(false)
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"));
+    return d.inteiroGrande(n.Chave).Required(true).Dicionario(n.Chave).Visible(false).LinkKeyFields(
+        QStringLiteral("CODIGOEMPRESA;") + n.Chave);
 }
 
-void estabData(DescricaoModulo& d) {
+void estabData(DescricaoModulo& d, const NomesLinhasCFOP& n) {
     d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOESTAB"))
@@ -73,9 +86,9 @@ void estabData(DescricaoModulo& d) {
         .MaxLength(4);
     d.data(QStringLiteral("DATALCTOFIS"))
         .Required(true)
-        .DisplayLabel(QStringLiteral("Data Entrada"))
+        .DisplayLabel(n.RotuloData)
         .Visible(false)
-        .Hint(QStringLiteral("Informe a data de entrada da NF"))
+        .Hint(n.HintData)
         .TipoControle(TnTipoControle::ntcActData);
 }
 
@@ -101,10 +114,12 @@ CampoDescrito& valor(DescricaoModulo& d, const char* campo, const char* rotulo, 
         .Hint(QString::fromUtf8(dica));
 }
 
-void declararLinhas(DescricaoModulo& d) {
-    declararCabecalho(d, QStringLiteral("VorbDCLctoFisEntCFOP"), TnTipoForm::ntfCadGrid);
-    chaveDocumento(d);
-    estabData(d);
+}  // namespace
+
+void DeclararLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& n) {
+    declararCabecalho(d, n, n.Consulta, TnTipoForm::ntfCadGrid);
+    chaveDocumento(d, n);
+    estabData(d, n);
     cfopTipo(d);
     valor(d, "VALORCONTABILIMPOSTO", "Valor Contábil",
           "Informe o valor contábil para este código fiscal de operação (CFOP)")
@@ -139,14 +154,15 @@ void declararLinhas(DescricaoModulo& d) {
 }
 
 // The twin shows the lines in its own column order, without the exclusion and the table.
-void declararConsulta(DescricaoModulo& d) {
-    declararCabecalho(d, QStringLiteral("VorbDMLctoFisEntCFOP"), TnTipoForm::ntfConGrid);
-    d.Atributos(QStringLiteral(
-                    "CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, CODIGOESTAB, "
-                    "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
-                    "OUTRASIMPOSTO"))
-        .Ordem(QStringLiteral("CODIGOEMPRESA,CHAVELCTOFISENT,TIPOIMPOSTO,CODIGOCFOP,ALIQIMPOSTO"));
-    chaveDocumento(d);
+void DeclararConsultaLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& n) {
+    declararCabecalho(d, n, n.Cadastro, TnTipoForm::ntfConGrid);
+    d.Atributos(QStringLiteral("CODIGOEMPRESA, ") + n.Chave +
+                QStringLiteral(", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, CODIGOESTAB, "
+                               "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
+                               "ISENTASIMPOSTO, OUTRASIMPOSTO"))
+        .Ordem(QStringLiteral("CODIGOEMPRESA,") + n.Chave +
+               QStringLiteral(",TIPOIMPOSTO,CODIGOCFOP,ALIQIMPOSTO"));
+    chaveDocumento(d, n);
     d.inteiro(QStringLiteral("CODIGOCFOP"))
         .Dicionario(QStringLiteral("CODIGOCFOP"))
         .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"));
@@ -157,7 +173,7 @@ void declararConsulta(DescricaoModulo& d) {
     d.decimal(QStringLiteral("ALIQIMPOSTO"), 18, 2)
         .DisplayLabel(QString::fromUtf8("Alíquota"))
         .DisplayFormat(QStringLiteral("#,##0.00"));
-    estabData(d);
+    estabData(d, n);
     for (const auto& [campo, rotulo] :
          {std::pair{"VALORCONTABILIMPOSTO", "Valor Contábil"},
           std::pair{"BASECALCULOIMPOSTO", "Base Cálculo"}, std::pair{"VALORIMPOSTO", "Valor Imposto"},
@@ -167,8 +183,13 @@ void declararConsulta(DescricaoModulo& d) {
             .DisplayFormat(QStringLiteral("#,##0.00"));
 }
 
-const RegistroDescricaoModulo descricaoLinhas("TVorbDMLctoFisEntCFOP", declararLinhas);
-const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntCFOP", declararConsulta);
+namespace {
+const RegistroDescricaoModulo descricaoLinhas("TVorbDMLctoFisEntCFOP", [](DescricaoModulo& d) {
+    DeclararLinhasCFOP(d, nomesEntrada());
+});
+const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntCFOP", [](DescricaoModulo& d) {
+    DeclararConsultaLinhasCFOP(d, nomesEntrada());
+});
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
     return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
@@ -189,7 +210,7 @@ void TVorbDMLctoFisEntCFOP::GerarPrincAction(TnActionList& lista, const TnExecut
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
         .SetCategory(QStringLiteral("02 Movimentos\\10 Entradas"))
-        .SetCaption(caption())
+        .SetCaption(nomesEntrada().Caption)
         .SetMenuIndex(2)
         .SetOpcaoAdicional(true);
 }
@@ -203,7 +224,7 @@ void TVorbDCLctoFisEntCFOP::GerarPrincAction(TnActionList& lista, const TnExecut
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
         .SetCategory(QString::fromUtf8("02 Movimentos\\20 Saídas\\00 Consultas"))
-        .SetCaption(caption())
+        .SetCaption(nomesEntrada().Caption)
         .SetMenuIndex(2)
         .SetControlaDireito(false);
 }
@@ -260,8 +281,12 @@ void TVorbDMLctoFisEntCFOP::ConfigurarAutoValor(const TnSender& sender) {
                 tabelaCFOP != 0)
                 tabela.SetAsInteger(tabelaCFOP);
     }
+    ZerarValoresVaziosLinhaCFOP(cds, ChavePrimaria());
+}
+
+void ZerarValoresVaziosLinhaCFOP(TnClientDataSet& cds, const QString& chavePrimaria) {
     const QStringList indice = cds.IndexFieldNames().isEmpty()
-                                   ? ChavePrimaria().split(QLatin1Char(';'))
+                                   ? chavePrimaria.split(QLatin1Char(';'))
                                    : cds.IndexFieldNames().split(QLatin1Char(';'));
     for (int i = 1; i < cds.FieldCount(); ++i) {
         TnField& campo = cds.Fields(i);

@@ -44,5 +44,25 @@ class TVorbDCLctoFisEntCFOP : public TnDMLookup {
     static QString PegarVerificaSelecao();
 };
 
+// The names of a book in its CFOP lines record: the table, the document key, the menu, the
+// record and lookup twin, the primary key and how the (hidden) date is called.
+struct NomesLinhasCFOP {
+    QString Tabela;
+    QString Chave;
+    QString Caption;
+    QString Categoria;
+    QString Cadastro;
+    QString Consulta;
+    QString ChavePrimaria;
+    QString RotuloData;
+    QString HintData;
+};
+// The fields of the stored CFOP lines of a book, and of their read-only twin.
+void DeclararLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& nomes);
+void DeclararConsultaLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& nomes);
+
+// The values a line leaves empty (but its key) are stored as 0; an accounting table 0 as none.
+void ZerarValoresVaziosLinhaCFOP(TnClientDataSet& cds, const QString& chavePrimaria);
+
 // "1", "2", "3" or "0" as GetTipoImpostoCloudAjax answers, as a number (0: neither).
 int TipoImpostoCFOP(int codigoEmpresa, int codigoEstab, int codigoCFOP);

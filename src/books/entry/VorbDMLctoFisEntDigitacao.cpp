@@ -1,11 +1,9 @@
 // While an entry document is typed: suggestions written into empty fields as the user enters
 // them, values derived from others, and the checks of the access keys.
 
-#include <QHash>
-#include <QRegularExpression>
-
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "books/entry/VorbDMLctoFisLivro.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/core/Errors.h"
@@ -32,69 +30,6 @@ bool contem(std::initializer_list<const char*> lista, const QString& valor) {
     for (const char* item : lista)
         if (valor.compare(QLatin1String(item), Qt::CaseInsensitive) == 0) return true;
     return false;
-}
-
-QString digitos(const QString& texto) {
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit()) d += c;
-    return d;
-}
-
-// The IBGE code of a state, the first two digits of every access key.
-QString codigoUF(const QString& sigla) {
-    static const QHash<QString, QString> codigos{
-        {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
-        {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
-        {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
-        {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
-    return codigos.value(sigla.trimmed().toUpper());
-}
-
-// The issuer's part of an access key: state, issue month, CNPJ, model, series and number (34
-// digits); empty when the issuer's state or CNPJ is unknown.
-struct DadosChave {
-    QString uf;
-    QString cnpj;
-    QDate emissao;
-    QString modelo;
-    QString serie;
-    qint64 numero = 0;
-
-    QString prefixo() const {
-        const QString codigo = codigoUF(uf);
-        const QString documento = digitos(cnpj);
-        if (codigo.isEmpty() || documento.size() != 14) return QString();
-        return codigo +
-               (emissao.isValid() ? emissao.toString(QStringLiteral("yyMM")) : QStringLiteral("0000")) +
-               documento + modelo.right(2).rightJustified(2, QLatin1Char('0')) +
-               QString::number(serie.toInt()).rightJustified(3, QLatin1Char('0')) +
-               QString::number(numero).rightJustified(9, QLatin1Char('0'));
-    }
-};
-
-// 44 digits whose last one is the modulo-11 check digit of the others.
-bool validarChaveNFe(const QString& chave) {
-    static const QRegularExpression formato(QStringLiteral("^\\d{44}$"));
-    if (!formato.match(chave).hasMatch()) return false;
-    int soma = 0;
-    int peso = 2;
-    for (int i = 42; i >= 0; --i) {
-        soma += chave.at(i).digitValue() * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    const int dv = resto < 2 ? 0 : 11 - resto;
-    return chave.at(43).digitValue() == dv;
-}
-
-// The key names the document's issuer, issue month, model, series and number.
-bool chavePertence(const QString& chave, const DadosChave& dados) {
-    const QString prefixo = dados.prefixo();
-    if (prefixo.isEmpty()) return false;
-    const QString esperado =
-        dados.emissao.isValid() ? prefixo : prefixo.left(2) + chave.mid(2, 4) + prefixo.mid(6);
-    return chave.startsWith(esperado);
 }
 
 }  // namespace
@@ -184,15 +119,6 @@ void TVorbDMLctoFisEnt::nClientDataSetDATALCTOFISDefIntExit(TnField& field) {
 
 void TVorbDMLctoFisEnt::nClientDataSetCDMODELODefIntChange(TnField&) {
     ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
-}
-
-bool TVorbDMLctoFisEnt::IsCalcular() const {
-    const TDataSetState estado = nClientDataSet().State();
-    return (estado == dsEdit || estado == dsInsert) && !Importacao();
-}
-
-bool TVorbDMLctoFisEnt::IsSugerir() const {
-    return IsCalcular() && !ManutencaoTela();
 }
 
 void TVorbDMLctoFisEnt::SetSugestoesCFOP(int codigoHist, int codigoTipoDctoSintegra,
@@ -497,9 +423,9 @@ bool TVorbDMLctoFisEnt::PodeSugerirChaveAcesso(const QString& modelo) {
 namespace {
 // The issuer of the document: the supplier for a third-party note, the establishment itself
 // otherwise.
-DadosChave dadosChave(TVorbDMLctoFisEnt& livro) {
+DadosChaveAcesso dadosChave(TVorbDMLctoFisEnt& livro) {
     const TnClientDataSet& cds = livro.nClientDataSet();
-    DadosChave dados;
+    DadosChaveAcesso dados;
     if (cds.FieldByName(u"EMITENTENF").AsString() == QLatin1String("T")) {
         const QVariantList pessoa = livro
                                         .EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"),
@@ -533,8 +459,8 @@ QString TVorbDMLctoFisEnt::GerarChaveAcessoDocumento() {
 }
 
 bool TVorbDMLctoFisEnt::ChaveAcessoPertenceDocumento() {
-    return chavePertence(nClientDataSet().FieldByName(u"CHAVENFEENT").AsString().trimmed(),
-                         dadosChave(*this));
+    return ChaveAcessoPertence(nClientDataSet().FieldByName(u"CHAVENFEENT").AsString().trimmed(),
+                               dadosChave(*this));
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetCHAVENFEENTDefIntEnter(TnField& field) {
@@ -556,7 +482,7 @@ bool TVorbDMLctoFisEnt::ValidarChaveAcesso(bool gerarErro) {
         return true;
     }
     QString mensagem;
-    if (!validarChaveNFe(chave))
+    if (!ValidarChaveNFe(chave))
         mensagem = chaveInvalida();
     else if (!ChaveAcessoPertenceDocumento())
         mensagem = QStringLiteral("Chave válida, porém não pertence a este lançamento!");
@@ -577,7 +503,7 @@ bool TVorbDMLctoFisEnt::ValidarChaveAcesso(bool gerarErro) {
 void TVorbDMLctoFisEnt::nClientDataSetCHAVENFEENTREFDefIntExit(TnField& field) {
     const QString chave = field.AsString().trimmed();
     if (!chave.isEmpty()) {
-        if (!validarChaveNFe(chave)) avisar(chaveInvalida());
+        if (!ValidarChaveNFe(chave)) avisar(chaveInvalida());
     } else if (!ManutencaoTela() && editando(field.DataSet()) && !field.IsNull()) {
         field.Clear();
     }

@@ -78,10 +78,6 @@ const QList<std::pair<QString, QString>>& tabelasDuplicata() {
     return tabelas;
 }
 
-bool ehTabelaSPED(const QString& tabela) {
-    return tabela.contains(QLatin1String("SPED"), Qt::CaseInsensitive);
-}
-
 void atualizarModulos(const QString& assunto, const QString& condicao) {
     Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + assunto, QString(), condicao);
     Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDC") + assunto, QString(), condicao);
@@ -92,40 +88,7 @@ QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
            QStringLiteral(" and CHAVELCTOFISENT = ") + Nutil::ValorParaSQL(chave);
 }
 
-QList<qint64> chavesDuplicata(const QVariant& empresa, const QVariant& chave) {
-    QList<qint64> chaves;
-    const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select CHAVEDUPLICATAENT from DUPLICATAENT where CODIGOEMPRESA = :pCodigoEmpresa and "
-                       "CHAVELCTOFISENT = :pChaveLctoFis"),
-        {empresa, chave});
-    while (cursor->next()) chaves << cursor->value(0).toLongLong();
-    return chaves;
-}
 }  // namespace
-
-// Before a document is deleted: its titles are noted for the open modules, and the counterpart
-// its branch transfer created goes with it.
-void TVorbDMLctoFisEnt::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender,
-                                                           TnClientDataSet& sourceDS, TnDelta& deltaDS,
-                                                           TUpdateKind updateKind, bool& applied) {
-    TVorbDMLctoFisDigCFOP::nDataSetProviderBeforeUpdateRecord(sender, sourceDS, deltaDS, updateKind, applied);
-    if (updateKind != ukDelete) return;
-    const QVariant empresa = PegarValorDelta(deltaDS, u"CODIGOEMPRESA");
-    const QVariant estab = PegarValorDelta(deltaDS, u"CODIGOESTAB");
-    const QVariant chave = PegarValorDelta(deltaDS, u"CHAVELCTOFISENT");
-    FChavesDuplicataExcluida = chavesDuplicata(empresa, chave);
-    if (!ControleEstab().AsBoolean(empresa.toInt(), estab.toInt(), QStringLiteral("UtilizaTransfFilial")))
-        return;
-    // Without the transfer process installed there is no counterpart to remove.
-    auto* transferencia = Nutilform::CriarDM<TnDMPowerParam>(QStringLiteral("TVorbDPTransfFilial"));
-    if (!transferencia) return;
-    transferencia->SetControlValues(QStringLiteral("pExcluirLctoContrapartida"), QStringLiteral("1"));
-    transferencia->SetControlValues(QStringLiteral("pCodigoEmpresa"), empresa.toString());
-    transferencia->SetControlValues(QStringLiteral("pTipoMovimento"), QStringLiteral("A"));
-    transferencia->SetControlValues(QStringLiteral("pChaveLctoFis"), chave.toString());
-    transferencia->SetControlValues(QStringLiteral("pEmitirMenssagem"), QStringLiteral("0"));
-    transferencia->Executar();
-}
 
 void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKind updateKind) {
     const QVariant empresa = PegarValorDelta(deltaDS, u"CODIGOEMPRESA");
@@ -162,7 +125,7 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
             QStringLiteral(", CODIGOESTAB = ") +
             Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOESTAB"));
         AtualizarTabelasDependentes(Vorbsfuncoes_u::GetListaTabelasDependentesEntrada(), set, condicao);
-        for (const qint64 duplicata : chavesDuplicata(empresa, chave)) {
+        for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDuplicata =
                 QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
                 QStringLiteral(" and CODIGOPESSOA = ") + Nutil::ValorParaSQL(pessoa) +
@@ -174,7 +137,7 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
     }
     if (deltaDS.FieldByName(u"CODIGOPESSOA").Changed()) {
         const QString set = QStringLiteral("CODIGOPESSOA = ") + Nutil::ValorParaSQL(pessoa);
-        for (const qint64 duplicata : chavesDuplicata(empresa, chave)) {
+        for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDuplicata =
                 condicao + QStringLiteral(" and CHAVEDUPLICATAENT = ") + Nutil::ValorParaSQL(duplicata);
             if (AtualizarTabelaDependente(QStringLiteral("DUPLICATAENT"), set, condicaoDuplicata))
@@ -184,45 +147,19 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
     if (!ManutencaoTela() && !Importacao()) AtualizarLctoFisEntRetido(deltaDS);
 }
 
-bool TVorbDMLctoFisEnt::AtualizarTabelaDependente(const QString& tabela, const QString& set,
-                                                  const QString& condicao) {
-    return nDMConexao().ExecuteCommand(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + set +
-                                       QStringLiteral(" where ") + condicao) > 0;
-}
-
 // The SPED tables move only for a company that keeps the EFD ICMS/IPI; the grid maintenance
 // editor moves every table but the CFOP lines, which it writes itself.
 void TVorbDMLctoFisEnt::AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set,
                                                     const QString& condicao) {
-    const bool operanteSPED = EhOperanteSPED();
-    for (const QString& tabela : tabelas) {
-        const bool manutencao =
-            ManutencaoTela() && tabela.compare(QLatin1String("LCTOFISENTCFOP"), Qt::CaseInsensitive) != 0;
-        const bool mover = (!ehTabelaSPED(tabela) || operanteSPED) &&
-                           !tabelasForaDaMudanca().contains(tabela, Qt::CaseInsensitive);
-        if (!mover && !manutencao) continue;
-        try {
-            if (AtualizarTabelaDependente(tabela, set, condicao)) atualizarModulos(tabela, condicao);
-        } catch (const EnError&) {
-            throw EnError(QString::fromUtf8("Não foi possível atualizar a tabela ") + tabela);
-        }
-    }
+    TVorbDMLctoFisLivro::AtualizarTabelasDependentes(
+        tabelas, set, condicao, tabelasForaDaMudanca(), [](const QString& tabela) {
+            return tabela.compare(QLatin1String("LCTOFISENTCFOP"), Qt::CaseInsensitive) != 0;
+        });
 }
 
 void TVorbDMLctoFisEnt::CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave) {
-    for (const QString& tabela : Vorbsfuncoes_u::GetListaTabelasDependentesEntrada()) {
-        if (tabelasMantidasNoCancelamento().contains(tabela, Qt::CaseInsensitive)) continue;
-        try {
-            nDMConexao().ExecuteCommand(
-                QStringLiteral("delete from ") + tabela + QStringLiteral(" where CODIGOEMPRESA = ") +
-                Nutil::ValorParaSQL(empresa) + QStringLiteral(" AND CHAVELCTOFISENT = ") +
-                Nutil::ValorParaSQL(chave));
-            Nutildb::AtualizarDM(QStringLiteral("TVorbDM") + tabela, QString(), 0);
-        } catch (const EnError& erro) {
-            throw EnError(QStringLiteral("Erro ao cancelar registros filhos da tabela ") + tabela +
-                          QStringLiteral(": ") + erro.message());
-        }
-    }
+    TVorbDMLctoFisLivro::CancelarRegistrosFilhos(Vorbsfuncoes_u::GetListaTabelasDependentesEntrada(),
+                                                 tabelasMantidasNoCancelamento(), empresa, chave, false);
 }
 
 // The withheld-taxes row follows its document's header and the nature that withholds.

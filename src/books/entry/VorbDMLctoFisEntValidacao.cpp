@@ -70,14 +70,7 @@ void TVorbDMLctoFisEnt::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetBeforePost(dataSet);
     validarNumeroDocumento(dataSet);
     FGravandoInsercao = dataSet.State() == dsInsert;
-    FEstaGravando = true;
-    try {
-        ConfigurarAutoValor(dataSet);
-    } catch (...) {
-        FEstaGravando = false;
-        throw;
-    }
-    FEstaGravando = false;
+    Gravando([&] { ConfigurarAutoValor(dataSet); });
     if (TnField& situacao = dataSet.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
     AlinharModeloAoTipoSintegra();
     if (FLctoISSCompl) return;
@@ -133,21 +126,9 @@ void TVorbDMLctoFisEnt::ValidarDado() {
     AlinharTipoSintegraAoModelo();
     if (TnField& situacao = cds.FieldByName(u"CDSITUACAO"); situacao.IsNull()) situacao.SetAsInteger(0);
 
-    FEstaGravando = true;
-    try {
-        TVorbDMLctoFisDigCFOP::ValidarDado();
-    } catch (...) {
-        FEstaGravando = false;
-        throw;
-    }
-    FEstaGravando = false;
-
+    Gravando([this] { TVorbDMLctoFisDigCFOP::ValidarDado(); });
     // An import reports its repeated documents once, at its end.
-    if (Importacao()) {
-        if (FCHAVEImport == 0) FCHAVEImport = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
-    } else {
-        VerificarDuplicacaoNF(true);
-    }
+    ChecarDuplicidadeDocumento();
     if (!FLctoISSCompl) {
         validarCabecalho();
         validarLinhasImposto();
@@ -295,35 +276,7 @@ void TVorbDMLctoFisEnt::VerificarDuplicacaoNF(bool perguntar) {
             Ndialogs::TipoDialogo::Aviso, {QStringLiteral("OK")});
         return;
     }
-    if (Ndialogs::nMessageDlg(texto("Documento existente, confirma inclusão em duplicidade?"),
-                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
-        return;
-    const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
-    cds.Cancel();
-    if (!cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"), {empresa, outra}))
-        Ndialogs::nShowMessage(
-            texto("O lançamento %1 não encontra-se no período selecionado.").arg(outra.toString()));
-    Abort();
-}
-
-bool TVorbDMLctoFisEnt::EhSituacaoCancelada() const {
-    const int situacao = nClientDataSet().FieldByName(u"CDSITUACAO").AsInteger();
-    return situacao >= 2 && situacao <= 5;
-}
-
-QString TVorbDMLctoFisEnt::MontarMensagemCancelamento() const {
-    const bool inutilizado = nClientDataSet().FieldByName(u"CDSITUACAO").AsInteger() == 5;
-    return texto("Documento Fiscal ") +
-           (inutilizado ? texto("Cancelado/Inutilizado") : texto("Cancelado/Denegado")) +
-           texto(
-               "?\nATENÇÃO: Todos os registros vinculados a este documento serão excluídos.\n"
-               "Verifique se há duplicatas baixadas integradas ao Módulo Contábil e proceda com a "
-               "manutenção!!!");
-}
-
-bool TVorbDMLctoFisEnt::ConfirmarCancelamento() {
-    return Ndialogs::nMessageDlg(MontarMensagemCancelamento(), Ndialogs::TipoDialogo::Confirmacao,
-                                 Ndialogs::BotoesSimNao()) == 0;
+    ConfirmarDocumentoRepetido(outra);
 }
 
 void TVorbDMLctoFisEnt::ChecarCancelamento() {
@@ -346,41 +299,6 @@ void TVorbDMLctoFisEnt::ChecarCancelamento() {
         }
     }
     FNotaCancelada = cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1");
-}
-
-void TVorbDMLctoFisEnt::ZerarValoresDocumento() {
-    TnClientDataSet& cds = nClientDataSet();
-    if (!EhSituacaoCancelada()) cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
-    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
-    for (const char* campo :
-         {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI", "VLRDESC", "VLRABATNTRIB",
-          "VLRFRETE", "VLRSEGURO", "VLROUTRDESP", "VLRPEDAGIO"})
-        cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
-}
-
-// A cancelled document keeps one tax line, without values, so that its nature stays on record.
-void TVorbDMLctoFisEnt::ZerarLinhasImposto() {
-    if (!TemDMLctoFisImposto()) return;
-    TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
-    TnClientDataSet& linhas = grade.nClientDataSet();
-    if (linhas.IsEmpty()) return;
-    const bool manutencao = grade.ManutencaoCFOP();
-    grade.SetManutencaoCFOP(true);
-    try {
-        linhas.First();
-        while (linhas.RecordCount() > 1) linhas.Delete();
-        linhas.First();
-        linhas.Edit();
-        for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
-                                  "IsentasImposto", "OutrasImposto", "ValorExValorAdicional"})
-            linhas.FieldByName(QLatin1String(campo)).SetAsFloat(0);
-        linhas.Post();
-    } catch (...) {
-        if (linhas.State() != dsBrowse) linhas.Cancel();
-        grade.SetManutencaoCFOP(manutencao);
-        throw;
-    }
-    grade.SetManutencaoCFOP(manutencao);
 }
 
 bool TVorbDMLctoFisEnt::ApuraRetido(int codigoCFOP) {
@@ -411,108 +329,32 @@ void TVorbDMLctoFisEnt::ChecarNaturezaRetido() {
 
 // ---- Import ----
 
-void TVorbDMLctoFisEnt::EnviarMensagemImportacao(TnItemImportacao* sender, const QString& mensagem) {
-    if (sender) sender->Gerente().DoMessage(sender, TnTipoMensagemImportacao::Erro, mensagem);
-}
-
-namespace {
-// The rows of a query as text, one a line with the columns separated by ";", under a line with
-// the column names.
-void gravarTexto(const QString& arquivo, const QStringList& colunas, const QList<QVariantList>& linhas) {
-    QFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        throw EnError(texto("Não foi possível gravar o arquivo ") + arquivo);
-    QTextStream escrita(&saida);
-    escrita << colunas.join(QLatin1Char(';')) << '\n';
-    for (const QVariantList& linha : linhas) {
-        QStringList valores;
-        for (const QVariant& valor : linha) valores << (valor.isNull() ? QString() : valor.toString());
-        escrita << valores.join(QLatin1Char(';')) << '\n';
-    }
-}
-}  // namespace
-
 bool TVorbDMLctoFisEnt::ValidarImportacao(TnItemImportacao* sender) {
     bool resultado = TVorbDMLctoFisDigCFOP::ValidarImportacao(sender);
-    if (FCHAVEImport == 0) return resultado;
     // Every document of the import paired with an older one it repeats.
-    const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select l.CHAVELCTOFISENT CHAVELCTOFISENTNOVO, l2.CHAVELCTOFISENT, l.CODIGOEMPRESA, "
-            "l.CODIGOESTAB, l.CODIGOPESSOA, l.NUMERONF, l.ESPECIENF, l.SERIENF, l.SUBSERIENF from LCTOFISENT "
-            "l "
-            "join LCTOFISENT l2 on l.CODIGOEMPRESA = l2.CODIGOEMPRESA and l.CODIGOPESSOA = l2.CODIGOPESSOA "
-            "and l.CODIGOESTAB = l2.CODIGOESTAB and l.NUMERONF = l2.NUMERONF and l.ESPECIENF = l2.ESPECIENF "
-            "and coalesce(l.SERIENF, '') = coalesce(l2.SERIENF, '') and coalesce(l.SUBSERIENF, '') = "
-            "coalesce(l2.SUBSERIENF, '') and l2.CHAVELCTOFISENT < :pChaveAnterior where l.CODIGOEMPRESA = "
-            ":pEmpresa and l.CHAVELCTOFISENT >= :pChaveImportacao order by l.NUMERONF, l.ESPECIENF, "
-            "l.SERIENF, l.SUBSERIENF, l.CHAVELCTOFISENT, l2.CHAVELCTOFISENT"),
-        {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport});
-    QList<QVariantList> duplicados;
-    while (cursor->next()) duplicados << cursor->row();
-    const auto campo = [](const QVariantList& linha, int coluna) {
-        return linha.at(coluna).isNull() ? QString() : linha.at(coluna).toString();
+    const QString consulta = QStringLiteral(
+        "select l.CHAVELCTOFISENT CHAVELCTOFISENTNOVO, l2.CHAVELCTOFISENT, l.CODIGOEMPRESA, "
+        "l.CODIGOESTAB, l.CODIGOPESSOA, l.NUMERONF, l.ESPECIENF, l.SERIENF, l.SUBSERIENF from LCTOFISENT "
+        "l "
+        "join LCTOFISENT l2 on l.CODIGOEMPRESA = l2.CODIGOEMPRESA and l.CODIGOPESSOA = l2.CODIGOPESSOA "
+        "and l.CODIGOESTAB = l2.CODIGOESTAB and l.NUMERONF = l2.NUMERONF and l.ESPECIENF = l2.ESPECIENF "
+        "and coalesce(l.SERIENF, '') = coalesce(l2.SERIENF, '') and coalesce(l.SUBSERIENF, '') = "
+        "coalesce(l2.SUBSERIENF, '') and l2.CHAVELCTOFISENT < :pChaveAnterior where l.CODIGOEMPRESA = "
+        ":pEmpresa and l.CHAVELCTOFISENT >= :pChaveImportacao order by l.NUMERONF, l.ESPECIENF, "
+        "l.SERIENF, l.SUBSERIENF, l.CHAVELCTOFISENT, l2.CHAVELCTOFISENT");
+    const auto mensagem = [](const QVariantList& linha) {
+        const auto campo = [&linha](int coluna) {
+            return linha.at(coluna).isNull() ? QString() : linha.at(coluna).toString();
+        };
+        return texto("Documento Fiscal duplicado (Entrada): Empresa ") + campo(2) +
+               texto(" | Chave atual. ") + campo(0) + texto(" | Chave velha. ") + campo(1) +
+               texto(" | Estab. ") + campo(3) + texto(" | Fornecedor ") + campo(4) + texto(" | Nro. ") +
+               campo(5) + texto(" | Esp. ") + campo(6) + texto(" | Ser. ") + campo(7) + texto(" | Sub. ") +
+               campo(8);
     };
-    int enviados = 0;
-    for (const QVariantList& linha : duplicados) {
-        EnviarMensagemImportacao(sender, texto("Documento Fiscal duplicado (Entrada): Empresa ") +
-                                             campo(linha, 2) + texto(" | Chave atual. ") + campo(linha, 0) +
-                                             texto(" | Chave velha. ") + campo(linha, 1) +
-                                             texto(" | Estab. ") + campo(linha, 3) + texto(" | Fornecedor ") +
-                                             campo(linha, 4) + texto(" | Nro. ") + campo(linha, 5) +
-                                             texto(" | Esp. ") + campo(linha, 6) + texto(" | Ser. ") +
-                                             campo(linha, 7) + texto(" | Sub. ") + campo(linha, 8));
+    if (!RelatarDuplicidadesImportacao(sender, consulta,
+                                       {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport}, mensagem,
+                                       QStringLiteral("duplEntrada")))
         resultado = false;
-        if (++enviados > LimiteMensagensDuplicidade) break;
-    }
-    if (enviados > LimiteMensagensDuplicidade) {
-        // The full list goes to the program's temporary folder under a name of its own.
-        const QString arquivo = Nutil::PegarDirTemp() + QStringLiteral("duplEntrada") +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz")) +
-                                QStringLiteral(".txt");
-        gravarTexto(arquivo, cursor->columnNames(), duplicados);
-        EnviarMensagemImportacao(sender, texto("+ de 300 duplicidades"));
-        EnviarMensagemImportacao(sender, texto("Existem %1 documentos duplicados").arg(duplicados.size()));
-        EnviarMensagemImportacao(sender, texto("Para ver todos consulte o arquivo ") + arquivo);
-    }
-    FCHAVEImport = 0;
     return resultado;
-}
-
-// ---- Conference when the screen closes ----
-
-bool TVorbDMLctoFisEnt::DireitoLctoConferencia() {
-    TnDMDireitoUsuario& direitos = Ndmdireitousuario_u::nDMDireitoUsuario();
-    return !direitos.ControleLigado() || direitos.TemDireito(QStringLiteral("DireitoLctoConferencia"));
-}
-
-void TVorbDMLctoFisEnt::DoFormCloseQuery(bool& /*podeFechar*/) {
-    if (!VerificaSelecaoManual().isEmpty() || Importacao() || !FTeveInsercao || !DireitoLctoConferencia() ||
-        nClientDataSet().IsEmpty())
-        return;
-    if (Ndialogs::nMessageDlg(texto("Deseja conferir os lançamentos digitados?"),
-                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
-        return;
-    // The conference lists what this user typed on this screen since it opened.
-    const QString classe = QStringLiteral("TVorbDPConferirLctoFisDigitacao");
-    auto* processo = Nutilform::CriarDM<TnDMPowerParam>(classe);
-    if (!processo) return;
-    const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
-    try {
-        processo->Param(QStringLiteral("pCodigoEmpresa"))
-            .SetAsString(QString::number(GetCodigoEmpresaSelecao()));
-        processo->Param(QStringLiteral("pCodigoEstab")).SetAsString(QString::number(GetCodigoEstabSelecao()));
-        processo->Param(QStringLiteral("pDataHoraInicial"))
-            .SetAsString(FDataHoraIniFrmCriado.toString(formato));
-        processo->Param(QStringLiteral("pDataHoraFinal"))
-            .SetAsString(QDateTime::currentDateTime().toString(formato));
-        processo->Param(QStringLiteral("pOrigemLcto")).SetAsString(QStringLiteral("1"));
-        processo->Param(QStringLiteral("pCodigoUsuario"))
-            .SetAsString(QString::number(Nutil::codigoUsuarioLogado()));
-        processo->Executar();
-    } catch (...) {
-        Nutilform::DestruirDM(classe);
-        throw;
-    }
-    Nutilform::DestruirDM(classe);
 }

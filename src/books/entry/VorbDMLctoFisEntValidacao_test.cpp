@@ -520,7 +520,7 @@ TEST_F(ValidacaoEntrada, AnImportReportsItsRepeatedDocuments) {
         Nutilform::DestruirTodosDM();
     }
     // Without an import item the messages go nowhere.
-    TVorbDMLctoFisEnt::EnviarMensagemImportacao(nullptr, QStringLiteral("ninguém ouve"));
+    EnviarMensagemImportacaoLctoFis(nullptr, QStringLiteral("ninguém ouve"));
     Nutil::setFolderRoot(QString());
 }
 

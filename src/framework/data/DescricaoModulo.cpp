@@ -83,6 +83,15 @@ CampoDescrito& DescricaoModulo::adicionar(const QString& nome, TipoCampoModulo t
     return campos_.emplace_back(nome, tipo, tamanho, precisao, escala);
 }
 
+CampoDescrito& DescricaoModulo::copiar(const CampoDescrito& origem, const QString& nome) {
+    CampoDescrito& copia = adicionar(nome.isEmpty() ? origem.nome() : nome, origem.tipo(), origem.tamanho(),
+                                     origem.precisao(), origem.escala());
+    copia.calculado_ = origem.calculado_;
+    copia.definicao_ = origem.definicao_;
+    copia.problemas_ = origem.problemas_;
+    return copia;
+}
+
 CampoDescrito& DescricaoModulo::inteiroPequeno(const QString& nome) {
     return adicionar(nome, TipoCampoModulo::SmallInt);
 }

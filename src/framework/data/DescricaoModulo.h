@@ -182,6 +182,9 @@ class DescricaoModulo {
     CampoDescrito& booleano(const QString& nome);
     // A field declared before, to change it (ignoring case).
     CampoDescrito& campo(const QString& nome);
+    // A field declared as `origem` of another description is (type, size, every setting and
+    // event), under the name `nome` (the same name when empty); the twin books share fields so.
+    CampoDescrito& copiar(const CampoDescrito& origem, const QString& nome = {});
 
     const std::deque<CampoDescrito>& campos() const { return campos_; }
     const CampoDescrito* procurarCampo(const QString& nome) const;  // ignoring case

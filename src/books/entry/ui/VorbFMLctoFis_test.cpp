@@ -16,6 +16,7 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
+#include "books/entry/ui/TelaLctoFisTeste_test.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
@@ -80,38 +81,10 @@ class TelaEntradas : public LctoFisTeste {
         return *tela;
     }
 
-    // Types into the field's control as a person would: over what it shows, then Enter. A list
-    // takes the value picked.
     static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
-        CampoEditor* editor = tela.Editor(QLatin1String(campo));
-        ASSERT_NE(editor, nullptr) << campo;
-        QWidget& controle = editor->controle();
-        controle.setFocus();
-        QApplication::processEvents();
-        if (auto* data = dynamic_cast<QDateEdit*>(&controle)) {
-            data->setDate(QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")));
-            editor->confirmar();
-            return;
-        }
-        if (auto* lista = dynamic_cast<QComboBox*>(&controle)) {
-            lista->setCurrentIndex(lista->findData(texto));
-            editor->confirmar();
-            return;
-        }
-        auto* linha = dynamic_cast<QLineEdit*>(&controle);
-        ASSERT_NE(linha, nullptr) << campo;
-        linha->selectAll();
-        for (QChar c : texto) {
-            QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(&controle, &pressionada);
-        }
-        AjudaTestesTela::teclar(controle, Qt::Key_Return);
+        TelaLctoFisTeste::digitar(tela, campo, texto);
     }
-    // Passes through the field, keeping what the screen proposes there.
-    static void passar(TnFrmCad& tela, const char* campo) {
-        tela.Editor(QLatin1String(campo))->controle().setFocus();
-        QApplication::processEvents();
-    }
+    static void passar(TnFrmCad& tela, const char* campo) { TelaLctoFisTeste::passar(tela, campo); }
     static void cabecalho(TVorbFMLctoFis& tela, const QString& numero, bool meioPagamento = true) {
         // The company and the establishment come from the selection.
         digitar(tela, "CODIGOPESSOA", QStringLiteral("1"));

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "framework/fiscal/LctoFisDigCFOP.h"
+
+class TVorbDMLctoFisImposto;
+
+// What the entry and exit books do alike around one fiscal document: the per-CFOP tax grid the
+// book owns, the stored CFOP lines it keeps in step with the grid, the provisional key of a new
+// document, the cancellation of a document and the report of the documents an import repeated.
+// The book's table, key and CFOP lines record follow from its document slots.
+class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
+  public:
+    // "LCTOFISENT" or "LCTOFISSAI", from the key field's name.
+    QString TabelaLctoFis() const { return GetFieldNameChaveLctoFis().mid(5); }
+    // Origin of the book's tax grid: "A" entry, "B" exit.
+    virtual QChar OrigemGrade() const = 0;
+    // Class name of the record of the stored CFOP lines ("TVorbDMLctoFisEntCFOP", ...).
+    virtual QString ClasseLinhasCFOP() const = 0;
+
+    // ---- What both books do as their document is opened, typed and browsed ----
+    // The customer or supplier field shows wider; a document typed on the screen belongs to the
+    // selected company and establishment and starts with every field open (its rules apply once
+    // the row exists); an archived period cannot be edited; a refreshed, scrolled to or cancelled
+    // row shows its stored tax lines again.
+    void nClientDataSetBeforeOpen(TnClientDataSet& dataSet) override;
+    void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforeInsert(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforeEdit(TnClientDataSet& dataSet) override;
+    void nClientDataSetBeforeRefreshRecord(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterRefresh(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;
+    void nClientDataSetAfterCancel(TnClientDataSet& dataSet) override;
+
+    // ---- The document's tax lines ----
+    // The book's per-CFOP tax grid, created on first use under the book's name, bound to the
+    // document's dataset.
+    TVorbDMLctoFisImposto& PegarDMLctoFisImposto();
+    bool TemDMLctoFisImposto() const { return FDMLctoFisImposto != nullptr; }
+    // The stored CFOP lines of the book, under the book's name and selection; null when the class
+    // is absent or not allowed to the user.
+    TnDMClientDataSet* PegarDMLctoFisCFOP();
+    // Fills the tax grid with the current document's stored lines (a new document starts empty);
+    // nothing before the grid exists. With `refresh` the stored lines are read again first.
+    void CarregarLctoFisCFOP(bool refresh);
+    void LimparLctoFisCFOP();
+    // The document's lines have an accounting table (as last loaded or stored).
+    bool TemTabelaContabil() const { return FTemTabelaContabil; }
+
+    // Reading advances the provisional key and answers it; the first read after a Refresh starts
+    // from the company's next free code.
+    qint64 ProximaChaveLcto();
+    void SetProximaChaveLcto(qint64 chave) { FProximaChaveLcto = chave; }
+
+    // ---- Cancellation ----
+    // Situations 2 to 5: cancelled, denied or voided.
+    bool EhSituacaoCancelada() const;
+    QString MontarMensagemCancelamento() const;
+    bool ConfirmarCancelamento();
+    void ZerarValoresDocumento();
+    // A cancelled document keeps one tax line without values, so that its nature stays on
+    // record. `mesmoSemLinhas`: an empty grid gets that line too.
+    void ZerarLinhasImposto(bool mesmoSemLinhas = false);
+
+    // ---- Conference when the screen closes ----
+    // The user confers the documents typed at the screen's close (right "DireitoLctoConferencia";
+    // held when the rights checks are switched off).
+    static bool DireitoLctoConferencia();
+    // Run by the screen when it is about to close, after its own check: when documents were
+    // inserted on it, the user is offered the conference of what was typed since the screen
+    // opened. `podeFechar` stays as the screen decided.
+    void DoFormCloseQuery(bool& podeFechar) override;
+    // When the screen was opened; documents typed since then are conferred.
+    void SetDataHoraIniFrmCriado(const QDateTime& quando) override { FDataHoraIniFrmCriado = quando; }
+    bool TeveInsercao() const { return FTeveInsercao; }
+    // The book's code in the conference process ("pOrigemLcto").
+    virtual QString OrigemConferencia() const = 0;
+
+  protected:
+    // The name the book's own tax grid and CFOP lines are created under.
+    QString NomeComponente() const;
+    // Automatic values and suggestions are written only while the user types a document.
+    bool IsCalcular() const;
+    bool IsSugerir() const;
+    // After the document is stored: its grid lines replace its stored CFOP lines.
+    void GravarLctoFisCFOP();
+    // Runs after each stored grid line (and while lines are loaded). Default: nothing.
+    virtual void AoGravarLinhaImposto(TVorbDMLctoFisImposto& /*grade*/) {}
+    // The documents the running import repeated (none outside one), as `consulta` answers them
+    // (one row each), reported to the import item with `mensagem` per row; past the limit the
+    // whole list goes to a file of the temporary folder named `arquivo` and a time stamp. False
+    // when there was any. Ends the import.
+    bool RelatarDuplicidadesImportacao(TnItemImportacao* sender, const QString& consulta,
+                                       const QVariantList& parametros,
+                                       const std::function<QString(const QVariantList&)>& mensagem,
+                                       const QString& arquivo);
+
+    // ---- Rows that hang on the document (provider hooks) ----
+    // Before a document is deleted: its duplicatas are noted for the open modules
+    // (FChavesDuplicataExcluida), and the counterpart its branch transfer created goes with it.
+    void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
+                                            TnDelta& deltaDS, TUpdateKind updateKind, bool& applied) override;
+    // The keys of the document's duplicatas.
+    QList<qint64> ChavesDuplicata(const QVariant& empresa, const QVariant& chave) const;
+    QList<qint64> FChavesDuplicataExcluida;
+    // Updates the rows of `tabela` under `condicao`; true when some row changed.
+    bool AtualizarTabelaDependente(const QString& tabela, const QString& set, const QString& condicao);
+    // Moves the rows of the dependent tables, and refreshes the open modules of each table that
+    // changed. A table of `foraDaMudanca` stays unless `moverNaManutencao` answers true for it in
+    // maintenance-screen mode; a SPED table moves only for a SPED filer. A failure names the table.
+    void AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set, const QString& condicao,
+                                     const QStringList& foraDaMudanca,
+                                     const std::function<bool(const QString&)>& moverNaManutencao);
+    // A cancelled document loses the rows of its dependent tables, but for those of `mantidas`;
+    // the open modules of each table read again the document's rows (`soDocumento`) or all.
+    void CancelarRegistrosFilhos(const QStringList& tabelas, const QStringList& mantidas,
+                                 const QVariant& empresa, const QVariant& chave, bool soDocumento);
+
+    // Runs `acao` as part of storing the document (FEstaGravando on meanwhile).
+    void Gravando(const std::function<void()>& acao);
+    // Another stored document with the same number is offered to the user as the book says;
+    // during an import only the key of its first document is kept for the report at its end.
+    virtual void VerificarDuplicacaoNF(bool perguntar) = 0;
+    void ChecarDuplicidadeDocumento();
+    // The user keeps the typed copy of the stored document `outra`, or drops it and is shown the
+    // stored one (silent abort).
+    void ConfirmarDocumentoRepetido(const QVariant& outra);
+    // Key of the first document stored by the running import; 0 outside one.
+    qint64 FCHAVEImport = 0;
+
+    // Who typed the document and when; while it is stored, its reconciliation mark and its
+    // origin (1 automatic, 2 typed, 3 imported).
+    void CarimbarDocumento(TnClientDataSet& cds, bool automatico);
+
+    // From BeforeInsert to AfterInsert: the field rules wait for the new row.
+    bool FEstaInserindo = false;
+    // While the book's BeforePost and validation write the automatic values.
+    bool FEstaGravando = false;
+    qint64 FProximaChaveLcto = 0;
+    // Documents were inserted on the screen since it opened (DataModuleCreate or the screen).
+    bool FTeveInsercao = false;
+    QDateTime FDataHoraIniFrmCriado = QDateTime::currentDateTime();
+    TVorbDMLctoFisImposto* FDMLctoFisImposto = nullptr;
+    // While the grid is loaded from the stored lines.
+    bool FManutencao = false;
+    bool FTemTabelaContabil = false;
+};
+
+// The import message reaches the manager of an import item; other senders hear nothing.
+void EnviarMensagemImportacaoLctoFis(TnItemImportacao* sender, const QString& mensagem);
+// Above this number of repeated documents an import lists them in a file.
+inline constexpr int LimiteMensagensDuplicidadeLctoFis = 300;
+
+// ---- Access keys of electronic documents ----
+// The issuer's part of an access key: state, issue month, CNPJ, model, series and number.
+struct DadosChaveAcesso {
+    QString uf;
+    QString cnpj;
+    QDate emissao;
+    QString modelo;
+    QString serie;
+    qint64 numero = 0;
+    // The 34 digits; empty when the issuer's state or CNPJ is unknown.
+    QString prefixo() const;
+};
+// 44 digits whose last one is the modulo-11 check digit of the others.
+bool ValidarChaveNFe(const QString& chave);
+// The key names the document's issuer, issue month (when known), model, series and number.
+bool ChaveAcessoPertence(const QString& chave, const DadosChaveAcesso& dados);

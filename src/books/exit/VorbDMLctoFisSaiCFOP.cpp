@@ -1,0 +1,72 @@
+#include "books/exit/VorbDMLctoFisSaiCFOP.h"
+
+#include "books/entry/VorbDMLctoFisEntCFOP.h"
+#include "framework/app/Acoes.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/data/DescricaoModulo.h"
+
+VORB_REGISTRAR_CLASSE(TVorbDMLctoFisSaiCFOP)
+VORB_REGISTRAR_ACOES(TVorbDMLctoFisSaiCFOP)
+VORB_REGISTRAR_CLASSE(TVorbDCLctoFisSaiCFOP)
+VORB_REGISTRAR_ACOES(TVorbDCLctoFisSaiCFOP)
+
+namespace {
+const NomesLinhasCFOP& nomesSaida() {
+    static const NomesLinhasCFOP nomes{
+        .Tabela = QStringLiteral("LCTOFISSAICFOP"),
+        .Chave = QStringLiteral("CHAVELCTOFISSAI"),
+        .Caption = QString::fromUtf8("Saídas - Naturezas"),
+        .Categoria = QString::fromUtf8("02 Movimentos\\20 Saídas"),
+        .Cadastro = QStringLiteral("VorbDMLctoFisSaiCFOP"),
+        .Consulta = QStringLiteral("VorbDCLctoFisSaiCFOP"),
+        .ChavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISSAI;CODIGOCFOP;TIPOIMPOSTO;ALIQIMPOSTO"),
+        .RotuloData = QString::fromUtf8("Data Saída"),
+        .HintData = QString::fromUtf8("Informe a data de saída da NF")};
+    return nomes;
+}
+QString selecao() {
+    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+}
+
+const RegistroDescricaoModulo descricaoLinhas("TVorbDMLctoFisSaiCFOP", [](DescricaoModulo& d) {
+    DeclararLinhasCFOP(d, nomesSaida());
+});
+const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisSaiCFOP", [](DescricaoModulo& d) {
+    DeclararConsultaLinhasCFOP(d, nomesSaida());
+});
+}  // namespace
+
+// Kept by the exit book; no menu entry of its own.
+void TVorbDMLctoFisSaiCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                             const TnPerModulos& modulos, const TnClasseAcao& classe) {
+    if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
+    lista.CriarAction(classe, onExecute)
+        .SetCategory(nomesSaida().Categoria)
+        .SetCaption(nomesSaida().Caption)
+        .SetMenuIndex(2)
+        .SetCriarMenu(false);
+}
+
+QString TVorbDMLctoFisSaiCFOP::PegarVerificaSelecao() {
+    return selecao();
+}
+
+void TVorbDCLctoFisSaiCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                             const TnPerModulos& modulos, const TnClasseAcao& classe) {
+    if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
+    lista.CriarAction(classe, onExecute)
+        .SetCategory(QString::fromUtf8("02 Movimentos\\20 Saídas\\00 Consultas"))
+        .SetCaption(nomesSaida().Caption)
+        .SetMenuIndex(2)
+        .SetControlaDireito(false)
+        .SetCriarMenu(false);
+}
+
+QString TVorbDCLctoFisSaiCFOP::PegarVerificaSelecao() {
+    return selecao();
+}
+
+void TVorbDMLctoFisSaiCFOP::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
+    ZerarValoresVaziosLinhaCFOP(dataSet, ChavePrimaria());
+}

@@ -1,0 +1,433 @@
+#include "books/exit/VorbDMLctoFisSai.h"
+
+#include <gtest/gtest.h>
+
+#include "books/entry/LctoFisTeste_test.h"
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "framework/app/Acoes.h"
+#include "framework/data/DescricaoModulo.h"
+#include "framework/data/Dicionario.h"
+#include "framework/data/Selecao.h"
+#include "framework/fiscal/ControleEstab.h"
+#include "testing/RespostasDialogo.h"
+
+namespace {
+
+class LivroSaida : public LctoFisTeste {
+  protected:
+    void SetUp() override {
+        LctoFisTeste::SetUp();
+        selecionarMarco2024();
+        natureza({.cfop = 5102});
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+        AtualizarConfiguracaoEstabFis(empresa, estab);
+    }
+    TVorbDMLctoFisSai& livro() {
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisSai>(QStringLiteral("TVorbDMLctoFisSai"));
+        if (!modulo) throw std::runtime_error("livro não criado");
+        modulo->Configurar();
+        modulo->SetVisual(true);
+        return *modulo;
+    }
+    // A new exit typed as the screen would: the number taken as proposed, one tax line of its
+    // whole value.
+    static TnClientDataSet& novo(TVorbDMLctoFisSai& saidas, double valor = 1000) {
+        TnClientDataSet& cds = saidas.nClientDataSet();
+        cds.Append();
+        cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(pessoa);
+        saidas.nClientDataSetNUMERONFDefIntEnter(cds.FieldByName(u"NUMERONF"));
+        cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("NF"));
+        cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 10));
+        cds.FieldByName(u"VALORCONTABIL").SetAsFloat(valor);
+        cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+        linha(saidas.PegarDMLctoFisImposto(), 5102, valor);
+        return cds;
+    }
+    static void linha(TVorbDMLctoFisImposto& grade, int cfop, double contabil) {
+        TnClientDataSet& cds = grade.nClientDataSet();
+        cds.Append();
+        cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
+        cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
+        cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
+        cds.FieldByName(u"TipoImposto").SetAsInteger(1);
+        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+        cds.FieldByName(u"ValorContabilImposto").SetAsFloat(contabil);
+        cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
+        cds.FieldByName(u"ValorImposto").SetAsFloat(0);
+        cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(0);
+        cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
+        cds.FieldByName(u"OutrasImposto").SetAsFloat(contabil);
+        cds.Post();
+    }
+    static QVariant coluna(qint64 chave, const char* nome) {
+        return gravado(QStringLiteral("LCTOFISSAI"), QLatin1String(nome),
+                       QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = %1").arg(chave));
+    }
+    static int documentos() {
+        return quantos(QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI"));
+    }
+};
+
+TEST_F(LivroSaida, DescriptionsClassOperationsAndMenuAction) {
+    for (const char* classe :
+         {"TVorbDMLctoFisSai", "TVorbDCLctoFisSai", "TVorbDMLctoFisSaiCFOP", "TVorbDCLctoFisSaiCFOP"}) {
+        const DescricaoModulo* descricao = DescricoesRegistradas().procurar(QLatin1String(classe));
+        ASSERT_NE(descricao, nullptr) << classe;
+        EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()).join(QLatin1Char('\n')).toStdString(), "")
+            << classe;
+    }
+    const DescricaoModulo* saidas = DescricoesRegistradas().procurar(QStringLiteral("TVorbDMLctoFisSai"));
+    EXPECT_EQ(saidas->campos().size(), 66u);
+    EXPECT_EQ(saidas->campos().at(5).nome(), QStringLiteral("NUMERONFFINAL"));
+    EXPECT_EQ(saidas->procurarCampo(QStringLiteral("CODIGOPESSOA"))->definicao().DisplayLabel(),
+              QStringLiteral("Cliente"));
+    EXPECT_EQ(saidas->procurarCampo(QStringLiteral("CHAVELCTOFISSAI"))->definicao().NomeSequence(),
+              QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"));
+    EXPECT_EQ(Nutilform::ChavePrimaria(QStringLiteral("TVorbDMLctoFisSai")).toStdString(),
+              "CODIGOEMPRESA;CHAVELCTOFISSAI");
+    TnActionList lista;
+    Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
+    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisSai"));
+    ASSERT_NE(acao, nullptr);
+    EXPECT_EQ(acao->Category(), QString::fromUtf8("20 Movimentos\\20 Saídas"));
+    EXPECT_EQ(acao->Caption(), QString::fromUtf8("Saídas"));
+    EXPECT_EQ(acao->MenuIndex(), 10);
+    EXPECT_EQ(acao->ImageIndex(), 217);
+}
+
+// The stored row takes the generator's key and the typed range; its lines go to LCTOFISSAICFOP;
+// the next number counts on from the stored final number without reading the table again.
+TEST_F(LivroSaida, AnExitIsStoredWithItsNumberRangeAndItsTaxLines) {
+    documento(Livro::Saida, 5, QDate(2024, 3, 2));
+    nDMConexao().ExecuteCommand(QStringLiteral("update LCTOFISSAI set NUMERONF = 99, NUMERONFFINAL = 99"));
+    TVorbDMLctoFisSai& saidas = livro();
+    TnClientDataSet& cds = novo(saidas);
+    EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), 6);
+    EXPECT_EQ(cds.FieldByName(u"NUMERONF").AsLargeInt(), 100);
+    saidas.nClientDataSetNUMERONFFINALDefIntEnter(cds.FieldByName(u"NUMERONFFINAL"));
+    EXPECT_EQ(cds.FieldByName(u"NUMERONFFINAL").AsLargeInt(), 100);
+    cds.FieldByName(u"NUMERONFFINAL").SetText(QStringLiteral("1.05"));  // "." is dropped
+    cds.Post();
+    EXPECT_EQ(coluna(6, "NUMERONFFINAL").toLongLong(), 105);
+    EXPECT_EQ(coluna(6, "CONTRIBUINTE"), QVariant(QStringLiteral("0")));
+    EXPECT_EQ(gravado(QStringLiteral("LCTOFISSAICFOP"),
+                      QStringLiteral("CODIGOCFOP;VALORCONTABILIMPOSTO;DATALCTOFIS"),
+                      QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = 6"))
+                  .toList()
+                  .value(0)
+                  .toInt(),
+              5102);
+    EXPECT_EQ(saidas.UltimoNumeroNF(), 105);
+
+    // Table changed behind the book: the counter is the book's own.
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update LCTOFISSAI set NUMERONFFINAL = 500 where CHAVELCTOFISSAI = 5"));
+    novo(saidas);
+    EXPECT_EQ(cds.FieldByName(u"NUMERONF").AsLargeInt(), 106);
+    EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), 7);
+    cds.FieldByName(u"NUMERONFFINAL").Clear();
+    cds.Post();  // a single document is a range of one
+    EXPECT_EQ(coluna(7, "NUMERONFFINAL").toLongLong(), 106);
+    saidas.Refresh();
+    novo(saidas);
+    EXPECT_EQ(cds.FieldByName(u"NUMERONF").AsLargeInt(), 501);  // read again after a refresh
+    cds.Cancel();
+}
+
+TEST_F(LivroSaida, TheCustomersContributorFlag) {
+    struct Caso {
+        const char* contribuinte;  // the customer's stored flag (null: none)
+        const char* inscricao;
+        const char* tipo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {nullptr, "ISENTO", "1", "0"}, {nullptr, "123.456", "1", "1"}, {nullptr, "123456", "4", "0"},
+        {"1", nullptr, "4", "1"},      {"0", "123456", "1", "0"},      {nullptr, nullptr, "1", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.inscricao << " " << c.tipo);
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("update PESSOA set CONTRIBUINTE = :c, INSCRESTAD = :i, TIPOINSCR = :t"),
+            {c.contribuinte ? QVariant(QLatin1String(c.contribuinte)) : QVariant(),
+             c.inscricao ? QVariant(QLatin1String(c.inscricao)) : QVariant(),
+             c.tipo ? QVariant(QString::fromLatin1(c.tipo).toInt()) : QVariant()});
+        TVorbDMLctoFisSai& saidas = livro();
+        TnClientDataSet& cds = novo(saidas);
+        saidas.nClientDataSetCONTRIBUINTEDefIntEnter(cds.FieldByName(u"CONTRIBUINTE"));
+        EXPECT_EQ(cds.FieldByName(u"CONTRIBUINTE").AsString(), QLatin1String(c.esperado));
+        cds.Cancel();
+        Nutilform::DestruirTodosDM();
+    }
+}
+
+// Typed from a Reducao Z, every stored row belongs to it; the book is told when the last coupon of
+// the batch is stored.
+TEST_F(LivroSaida, ABatchTypedFromAReducaoZ) {
+    TVorbDMLctoFisSai& saidas = livro();
+    saidas.SetNumeroReducaoZ(57);
+    saidas.SetCupomFinal(2);
+    int fechou = 0;
+    saidas.SetFecharTela([&fechou] { ++fechou; });
+    TnClientDataSet& cds = novo(saidas);
+    cds.FieldByName(u"CODIGOREDUCAOZ").SetAsInteger(3);
+    cds.Post();
+    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CODIGOREDUCAOZ").toInt(), 57);
+    EXPECT_EQ(fechou, 0);
+    novo(saidas);
+    EXPECT_EQ(cds.FieldByName(u"NUMERONF").AsLargeInt(), 2);
+    cds.Post();
+    EXPECT_EQ(fechou, 1);
+    saidas.SetNumeroReducaoZ(0);
+    novo(saidas);
+    cds.FieldByName(u"CODIGOREDUCAOZ").SetAsInteger(3);
+    cds.Post();
+    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CODIGOREDUCAOZ").toInt(), 3);
+}
+
+// A change of model on a SPED filer's document drops the keys the new model has not.
+TEST_F(LivroSaida, AChangeOfModelClearsTheKeysTheModelHasNot) {
+    operanteSPED();
+    struct Caso {
+        const char* modelo;
+        bool chaveNFe;
+        bool chaveNFSe;
+        bool sat;
+    };
+    for (const Caso& c :
+         {Caso{"01", false, false, false}, Caso{"59", true, false, true}, Caso{"99", true, true, false}}) {
+        SCOPED_TRACE(c.modelo);
+        TVorbDMLctoFisSai& saidas = livro();
+        TnClientDataSet& cds = novo(saidas);
+        cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
+        cds.FieldByName(u"CHAVENFESAI").SetAsString(QString(44, QLatin1Char('1')));
+        cds.FieldByName(u"CHAVENFESAIREF").SetAsString(QString(44, QLatin1Char('2')));
+        cds.FieldByName(u"CHAVENFSESAI").SetAsString(QString(50, QLatin1Char('3')));
+        cds.FieldByName(u"CODIGOSAT").SetAsInteger(1);
+        cds.FieldByName(u"CDMODELO").SetAsString(QLatin1String(c.modelo));
+        EXPECT_EQ(!cds.FieldByName(u"CHAVENFESAI").IsNull(), c.chaveNFe);
+        EXPECT_EQ(!cds.FieldByName(u"CHAVENFESAIREF").IsNull(), c.chaveNFe);
+        EXPECT_EQ(!cds.FieldByName(u"CHAVENFSESAI").IsNull(), c.chaveNFSe);
+        EXPECT_EQ(!cds.FieldByName(u"CODIGOSAT").IsNull(), c.sat);
+        cds.Cancel();
+        Nutilform::DestruirTodosDM();
+    }
+}
+
+TEST_F(LivroSaida, AWrongExitIsRefusedOnTheFieldToCorrect) {
+    nDMConexao().ExecuteCommand(QStringLiteral("insert into LCTOFISSAIREDUCAOZ (CODIGOEMPRESA, "
+                                               "CODIGOREDUCAOZ, CODIGOESTAB, CODIGOIMPRESSORAFISCAL, "
+                                               "DATALCTOFIS, CONTADORREDUCAOZ, CONTADORREINICIOOPERACAO, "
+                                               "DATAHORALCTOREDZ, ORIGEMDADO) values (1, 7, 1, "
+                                               "1, :d, 1, 1, :h, 2)"),
+                                {QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 2), QTime(20, 0))});
+    struct Caso {
+        const char* nome;
+        std::function<void(TVorbDMLctoFisSai&)> errar;
+        QString campo;
+        QString mensagem;
+    };
+    const auto valor = [](const char* campo, const QVariant& v) {
+        return [campo, v](TVorbDMLctoFisSai& livro) {
+            livro.nClientDataSet().FieldByName(QLatin1String(campo)).SetValue(v);
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"number zero", valor("NUMERONF", 0), QStringLiteral("NUMERONF"),
+         QString::fromUtf8("O número do documento deve ser maior que zero!")},
+        {"final below initial", valor("NUMERONFFINAL", 0), QStringLiteral("NUMERONFFINAL"),
+         QString::fromUtf8("O número final do documento não deve ser menor que o inicial!")},
+        {"ten-digit final number", valor("NUMERONFFINAL", Q_INT64_C(1234567890)),
+         QStringLiteral("NUMERONFFINAL"),
+         QString::fromUtf8("O número da Documento Fiscal deve conter até 9 caracteres.")},
+        {"no tax line", [](TVorbDMLctoFisSai& livro) { livro.LimparLctoFisCFOP(); },
+         QStringLiteral("CodigoCFOP"),
+         QString::fromUtf8("É obrigatório detalhar ao menos um tipo de imposto.")},
+        {"SCP branch is the selected one",
+         [](TVorbDMLctoFisSai& livro) {
+             livro.nClientDataSet().FieldByName(u"CODIGOESTABSCP").SetAsInteger(estab);
+         },
+         QStringLiteral("CODIGOESTABSCP"),
+         QString::fromUtf8("Atenção: O estabelecimento informado no campo Filial SCP não pode ser o mesmo da "
+                           "Filial selecionada.")},
+    };
+    for (const Caso& caso : casos) {
+        TVorbDMLctoFisSai& saidas = livro();
+        TnClientDataSet& cds = novo(saidas);
+        caso.errar(saidas);
+        const Erro erro = erroDe([&] { cds.Post(); });
+        EXPECT_EQ(erro.campo, caso.campo) << caso.nome;
+        EXPECT_EQ(erro.mensagem, caso.mensagem) << caso.nome;
+        EXPECT_EQ(cds.State(), dsInsert) << caso.nome;
+        cds.Cancel();
+        Nutilform::DestruirTodosDM();
+    }
+    EXPECT_EQ(documentos(), 1 - 1);
+
+    // The date of a coupon of a Reducao Z stays; its other fields may change.
+    TVorbDMLctoFisSai& saidas = livro();
+    TnClientDataSet& cds = novo(saidas);
+    cds.FieldByName(u"CODIGOREDUCAOZ").SetAsInteger(7);
+    cds.Post();
+    cds.Edit();
+    cds.FieldByName(u"VALORCONTABIL").SetAsFloat(1000);
+    cds.Post();
+    cds.Edit();
+    cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 11));
+    const Erro erro = erroDe([&] { cds.Post(); });
+    EXPECT_EQ(erro.campo, QStringLiteral("CODIGOTIPODCTOSINTEGRA"));
+    EXPECT_EQ(erro.mensagem,
+              QString::fromUtf8("Data do Cupom fiscal não pode ser alterado por este cadastro. "
+                                "Utilize o cadastro da Redução Z correspondente."));
+    cds.Cancel();
+}
+
+// With the control on, the number must fall in an authorisation of the document's species,
+// series and subseries, used from a day not after the document's.
+TEST_F(LivroSaida, PrintingAuthorisationsGuardTheNumbers) {
+    nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USACONTROLEAIDF = '1'"));
+    AtualizarConfiguracaoEstabFis(empresa, estab);
+    inserirMunicipio(QStringLiteral("SC"), 1, QStringLiteral("Florianópolis"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into GRAFICA (CODIGOGRAFICA, NOMEGRAFICA, INSCRFEDERAL, SIGLAESTADO, "
+                       "CODIGOMUNIC) values (1, 'G', "
+                       "'11.222.333/0001-81', 'SC', 1)"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into TIPODCTOSINTEGRA (CODIGOTIPODCTOSINTEGRA, DESCRTIPODCTOSINTEGRA) values "
+                       "(1, 'Nota Fiscal')"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral(
+            "insert into AIDF (CODIGOEMPRESA, CODIGOESTAB, ESPECIEDOCFISCAL, SERIEDOCFISCAL, "
+            "SUBSERIEINTERNO, "
+            "SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL, NUMEROAIDF, NUMEROINICIALDOCFISCAL, "
+            "NUMEROFINALDOCFISCAL, CODIGOGRAFICA, CODIGOTIPODCTOSINTEGRA) values (1, 1, 'NF', '1', '00', "
+            "null, :d, 'A1', 100, 200, 1, 1)"),
+        {QDate(2024, 3, 10)});
+    struct Caso {
+        qint64 numero;
+        const char* serie;
+        QDate data;
+        const char* mensagem;  // empty: stored
+    };
+    const Caso casos[] = {
+        {300, "1", QDate(2024, 3, 10),
+         "Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais que compreendam "
+         "o "
+         "número desta NF."},
+        {150, "2", QDate(2024, 3, 10),
+         "Não foi encontrada uma autorização (AIDF/AUPD) cadastrada para documentos fiscais com esta "
+         "Espécie/Série/Subsérie."},
+        {150, "1", QDate(2024, 3, 9),
+         "A Data de Emissão deve ser maior ou igual a data de utilização da autorização (AIDF/AUPD) para "
+         "emissão "
+         "de documento fiscais."},
+        {150, "1", QDate(2024, 3, 10), ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        TVorbDMLctoFisSai& saidas = livro();
+        TnClientDataSet& cds = novo(saidas);
+        cds.FieldByName(u"NUMERONF").SetValue(c.numero);
+        cds.FieldByName(u"NUMERONFFINAL").SetValue(c.numero);
+        cds.FieldByName(u"SERIENF").SetAsString(QLatin1String(c.serie));
+        cds.FieldByName(u"DATALCTOFIS").SetValue(c.data);
+        const Erro erro = erroDe([&] { cds.Post(); });
+        EXPECT_EQ(erro.mensagem, QString::fromUtf8(c.mensagem));
+        if (!erro.mensagem.isEmpty()) {
+            EXPECT_EQ(erro.campo, QStringLiteral("NUMERONF"));
+            cds.Cancel();
+        }
+        Nutilform::DestruirTodosDM();
+    }
+    // Leaving the number of a new document under a single authorisation fills what is empty.
+    TVorbDMLctoFisSai& saidas = livro();
+    TnClientDataSet& cds = saidas.nClientDataSet();
+    cds.Append();
+    cds.FieldByName(u"NUMERONF").SetValue(160);
+    cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("CF"));
+    saidas.nClientDataSetNUMERONFDefIntExit(cds.FieldByName(u"NUMERONF"));
+    EXPECT_EQ(cds.FieldByName(u"ESPECIENF").AsString(), QStringLiteral("CF"));
+    EXPECT_EQ(cds.FieldByName(u"SERIENF").AsString(), QStringLiteral("1"));
+    cds.Cancel();
+    // A fiscal coupon is never held against the authorisations.
+    TnClientDataSet& cupom = novo(saidas);
+    cupom.FieldByName(u"NUMERONF").SetValue(900);
+    cupom.FieldByName(u"NUMERONFFINAL").SetValue(900);
+    cupom.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(60);
+    cupom.Post();
+    EXPECT_EQ(documentos(), 2);
+}
+
+// Two exits of one establishment with the same number, species and series are repeated,
+// whatever their customers.
+TEST_F(LivroSaida, ARepeatedNumberIsOneDocumentWhateverTheCustomer) {
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
+    TVorbDMLctoFisSai& saidas = livro();
+    TnClientDataSet& cds = novo(saidas);
+    cds.Post();
+    novo(saidas);
+    cds.FieldByName(u"NUMERONF").SetValue(1);
+    cds.FieldByName(u"NUMERONFFINAL").SetValue(1);
+    cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
+    RespostasDialogo respostas;
+    respostas.responder(QString::fromUtf8("Não"), QStringLiteral("duplicidade"));
+    EXPECT_ANY_THROW(cds.Post());  // the user drops the typed document
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(cds.State(), dsBrowse);
+}
+
+// After the provider stores a change: the customer reaches the document's duplicatas, the date
+// the rows that hang on it.
+TEST_F(LivroSaida, ChangesOfCustomerAndDateReachTheDuplicatas) {
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
+    TVorbDMLctoFisSai& saidas = livro();
+    TnClientDataSet& cds = novo(saidas);
+    cds.Post();
+    const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
+    nDMConexao().ExecuteCommand(
+        QStringLiteral(
+            "insert into DUPLICATASAI (CODIGOEMPRESA, CODIGOESTAB, CHAVEDUPLICATASAI, CODIGOPESSOA, "
+            "CHAVELCTOFISSAI, NUMERODUPLICATASAI, DATALCTOFIS) values (1, 1, 1, 1, :c, "
+            "'1', :d)"),
+        {chave, QDate(2024, 3, 10)});
+    cds.Edit();
+    cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
+    cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 12));
+    cds.Post();
+    EXPECT_EQ(gravado(QStringLiteral("DUPLICATASAI"), QStringLiteral("CODIGOPESSOA"),
+                      QStringLiteral("CHAVEDUPLICATASAI = 1"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(gravado(QStringLiteral("DUPLICATASAI"), QStringLiteral("DATALCTOFIS"),
+                      QStringLiteral("CHAVEDUPLICATASAI = 1"))
+                  .toDate(),
+              QDate(2024, 3, 12));
+}
+
+// What a stored exit asks for follows its CFOPs, model and state.
+TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
+    operanteSPED();
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update CFOP set DETALHARDUPLICATA = '1' where CODIGOCFOP = 5102"));
+    TVorbDMLctoFisSai& saidas = livro();
+    TnClientDataSet& cds = novo(saidas);
+    cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("02"));
+    cds.Post();
+    EXPECT_EQ(saidas.DetalhesDocumento(),
+              (QStringList{"TVorbDMLctoFisSaiDetPessoaCupom", "TVorbDMLctoFisSaiComplReducaoZ",
+                           "TVorbDMLctoFisSaiISS", "TVorbDMDuplicataSai"}));
+    // The cancelled document asks for no duplicatas.
+    cds.Edit();
+    cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
+    RespostasDialogo respostas;
+    respostas.responder(QStringLiteral("Sim"), QStringLiteral("Cancelado"));
+    cds.Post();
+    EXPECT_FALSE(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMDuplicataSai")));
+    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CANCELADA"),
+              QVariant(QStringLiteral("1")));
+}
+
+}  // namespace

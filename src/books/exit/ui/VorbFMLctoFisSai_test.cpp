@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+
+#include "books/entry/LctoFisTeste_test.h"
+#include "books/entry/VorbDMLctoFisImposto.h"
+#include "books/entry/ui/TelaLctoFisTeste_test.h"
+#include "books/entry/ui/VorbFMLctoFis.h"
+#include "books/entry/ui/VorbFMLctoFisImposto.h"
+#include "books/exit/VorbDMLctoFisSai.h"
+#include "framework/app/Acoes.h"
+#include "framework/app/TnPerModulos.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/Selecao.h"
+#include "framework/ui/AjudaTestesTela.h"
+#include "framework/ui/CampoEditor.h"
+#include "framework/ui/GradeDataSet.h"
+#include "framework/ui/TelaGerada.h"
+#include "framework/ui/TnFrmMenu.h"
+#include "testing/RespostasDialogo.h"
+
+namespace {
+
+// An exit document typed on its screen as the user types it.
+class TelaSaidas : public LctoFisTeste {
+  protected:
+    void SetUp() override {
+        LctoFisTeste::SetUp();
+        nDMSelecao().DefinirEmpresa(empresa);
+        nDMSelecao().DefinirEstab(estab);
+        nDMSelecao().DefinirPeriodo(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        auto executar = [](const char* sql) { nDMConexao().ExecuteCommand(QString::fromUtf8(sql)); };
+        executar("insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)");
+        executar("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)");
+        executar("update ESTAB set SIGLAESTADO = 'SC'");
+        executar("update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'");
+        natureza({.cfop = 5102});
+        // The last exit of the establishment was number 41.
+        documento(Livro::Saida, 1, QDate(2024, 2, 1));
+        executar("update LCTOFISSAI set NUMERONF = 41, NUMERONFFINAL = 41");
+    }
+    void TearDown() override {
+        menu_.reset();
+        Nutilform::DestruirTodosDM();
+        LctoFisTeste::TearDown();
+    }
+
+    // "Saídas" from the main window's menu.
+    TVorbFMLctoFis& abrir() {
+        Nutilform::InstalarTelasGeradas();
+        menu_ = std::make_unique<TnFrmMenu>(acoes_);
+        Nutilform::GerarPrincActions(acoes_, menu_->HandlerAcoes(), TnPerModulos{TnPerModulos::ModuloVorb});
+        menu_->Criar();
+        menu_->resize(1100, 900);
+        menu_->show();
+        menu_->activateWindow();
+        QAction* acao = menu_->AcaoQt(QStringLiteral("actTVorbDMLctoFisSai"));
+        if (!acao) throw std::runtime_error("sem a ação Saídas");
+        acao->trigger();
+        QApplication::processEvents();
+        auto* tela = dynamic_cast<TVorbFMLctoFis*>(menu_->TelaAberta(QStringLiteral("TVorbDMLctoFisSai")));
+        if (!tela || !tela->TelaImposto()) throw std::runtime_error("Saídas não abriu sua tela");
+        return *tela;
+    }
+
+    static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
+        TelaLctoFisTeste::digitar(tela, campo, texto);
+    }
+    static void passar(TnFrmCad& tela, const char* campo) { TelaLctoFisTeste::passar(tela, campo); }
+
+    RespostasDialogo respostas_;
+    TnActionList acoes_;
+    std::unique_ptr<TnFrmMenu> menu_;
+};
+
+TEST_F(TelaSaidas, AnExitTypedOnTheScreenTakesTheNextNumberAndIsStoredWithItsTaxLine) {
+    TVorbFMLctoFis& tela = abrir();
+    EXPECT_EQ(tela.TipoMovimento(), TVorbFMLctoFis::Movimento::Saida);
+    TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
+    ASSERT_TRUE(tela.Inserir());
+    digitar(tela, "CODIGOPESSOA", QStringLiteral("1"));
+    passar(tela, "NUMERONF");
+    passar(tela, "NUMERONFFINAL");
+    EXPECT_EQ(tela.Modulo().nClientDataSet().FieldByName(u"NUMERONF").AsLargeInt(), 42);
+    EXPECT_EQ(tela.Modulo().nClientDataSet().FieldByName(u"NUMERONFFINAL").AsLargeInt(), 42);
+    digitar(tela, "ESPECIENF", QStringLiteral("NF"));
+    digitar(tela, "DATALCTOFIS", QStringLiteral("10/03/2024"));
+    digitar(tela, "VALORCONTABIL", QStringLiteral("1000,00"));
+    digitar(tela, "CODIGOTIPODCTOSINTEGRA", QStringLiteral("1"));
+    digitar(tela, "MEIOPAGAMENTO", QStringLiteral("90"));
+
+    ASSERT_TRUE(impostos.Inserir());
+    digitar(impostos, "CodigoCFOP", QStringLiteral("5102"));
+    for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
+                              "IsentasImposto", "OutrasImposto"})
+        passar(impostos, campo);
+    ASSERT_TRUE(impostos.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
+
+    tela.resize(1000, 900);
+    const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    EXPECT_TRUE(tela.grab().save(pasta + QStringLiteral("/lancamento-saidas.png")));
+
+    ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
+    const auto documento =
+        nDMConexao().ExecuteQuery(QStringLiteral("select CHAVELCTOFISSAI, NUMERONF, NUMERONFFINAL, "
+                                                 "VALORCONTABIL from LCTOFISSAI where CHAVELCTOFISSAI <> 1"));
+    ASSERT_TRUE(documento->next());
+    EXPECT_EQ(documento->value(0).toLongLong(), 2);
+    EXPECT_EQ(documento->value(1).toLongLong(), 42);
+    EXPECT_EQ(documento->value(2).toLongLong(), 42);
+    EXPECT_EQ(documento->value(3).toDouble(), 1000.0);
+    const auto linhas = linhasCFOP(Livro::Saida, 2);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].value(0).toInt(), 5102);
+}
+
+}  // namespace
