@@ -107,14 +107,41 @@ VersaoGravada lerVersao(TnDMConexao& conexao) {
     return result;
 }
 
+// Firebird keeps the system-table entries of a DDL commit that was killed half-way; a table or a
+// character set the catalogue lacks then "exists" for the engine, and no later run gets past it.
+bool estruturaDanificada(TipoCon tipo, const QString& sql, const QString& mensagem) {
+    if (tipo != TipoCon::Firebird) return false;
+    return sql.startsWith(QLatin1String("CREATE TABLE")) || mensagem.contains(QLatin1String("RDB$")) ||
+           mensagem.contains(QLatin1String("CHARACTER SET"), Qt::CaseInsensitive);
+}
+
+EnError erroEstruturaDanificada(const QString& banco, const QString& oQue, const QString& mensagem) {
+    return EnError(
+        QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nA estrutura interna do banco "
+                       "está danificada (provavelmente por uma conversão interrompida) e executar a "
+                       "conversão de novo não resolve. Faça uma cópia de segurança e restaure-a com o "
+                       "gbak (gbak -b banco.fdb copia.fbk; gbak -c copia.fbk restaurado.fdb) e use o "
+                       "banco restaurado.")
+            .arg(banco, oQue, mensagem));
+}
+
 // Only one program converts a database at a time: on PostgreSQL a session advisory lock, on
 // Firebird the row lock of BloqueioConversaoFirebird.
 class BloqueioConversao {
   public:
     BloqueioConversao(TnDMConexao& conexao, const CatalogoBanco& catalogo) : conexao_(conexao) {
         if (conexao_.PegarTipoCon() != TipoCon::PostgreSql) {
-            firebird_ = std::make_unique<BloqueioConversaoFirebird>(conexao_.database(), TabelaBloqueio,
-                                                                    !catalogo.temTabela(TabelaBloqueio));
+            const bool criar = !catalogo.temTabela(TabelaBloqueio);
+            try {
+                firebird_ =
+                    std::make_unique<BloqueioConversaoFirebird>(conexao_.database(), TabelaBloqueio, criar);
+            } catch (const EnError& erro) {
+                // Creating a table the catalogue lacks fails only on damaged metadata.
+                if (!criar) throw;
+                throw erroEstruturaDanificada(conexao_.config().descricao(),
+                                              QStringLiteral("criar a tabela %1").arg(TabelaBloqueio),
+                                              erro.message());
+            }
             return;
         }
         conexao_.ExecuteQuery(QStringLiteral("select pg_advisory_lock(%1)").arg(ChaveBloqueioConversao))
@@ -138,14 +165,6 @@ class BloqueioConversao {
     bool ativo_ = false;
     std::unique_ptr<BloqueioConversaoFirebird> firebird_;
 };
-
-// Firebird keeps the system-table entries of a DDL commit that was killed half-way; a table or a
-// character set the catalogue lacks then "exists" for the engine, and no later run gets past it.
-bool estruturaDanificada(TipoCon tipo, const QString& sql, const QString& mensagem) {
-    if (tipo != TipoCon::Firebird) return false;
-    return sql.startsWith(QLatin1String("CREATE TABLE")) || mensagem.contains(QLatin1String("RDB$")) ||
-           mensagem.contains(QLatin1String("CHARACTER SET"), Qt::CaseInsensitive);
-}
 
 class Conversor {
   public:
@@ -342,14 +361,7 @@ class Conversor {
             }
             if (existe(catalogo_)) return false;
             if (estruturaDanificada(tipo_, sql, message))
-                throw EnError(
-                    QStringLiteral(
-                        "A conversão do banco de dados %1 parou ao %2: %3\nA estrutura interna do banco "
-                        "está danificada (provavelmente por uma conversão interrompida) e executar a "
-                        "conversão de novo não resolve. Faça uma cópia de segurança e restaure-a com o "
-                        "gbak (gbak -b banco.fdb copia.fbk; gbak -c copia.fbk restaurado.fdb) e use o "
-                        "banco restaurado.")
-                        .arg(resultado_.banco, oQue, message));
+                throw erroEstruturaDanificada(resultado_.banco, oQue, message);
             throw EnError(
                 QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nO que foi criado antes "
                                "permanece no banco; corrija a causa e execute a conversão de novo.")

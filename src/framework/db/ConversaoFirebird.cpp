@@ -81,6 +81,7 @@ BloqueioConversaoFirebird::BloqueioConversaoFirebird(const QSqlDatabase& db, con
     static_assert(sizeof(isc_tr_handle) == sizeof(transacao_));
     isc_db_handle handle = handleFirebird(db);
     isc_db_handle* database = &handle;
+    QString falhaCriacao;
     if (criarTabela) {
         try {
             executarEmTransacao(database,
@@ -88,8 +89,10 @@ BloqueioConversaoFirebird::BloqueioConversaoFirebird(const QSqlDatabase& db, con
                                                 "CONSTRAINT PK%1 PRIMARY KEY (CHAVE))")
                                      .arg(tabela)},
                                 true);
-        } catch (const EnError&) {
-            // another program created it meanwhile; the insert below tells if it is really there
+        } catch (const EnError& erro) {
+            // Another program created it meanwhile, or the table cannot be made: the update
+            // below tells which.
+            falhaCriacao = erro.message();
         }
     }
     try {
@@ -103,9 +106,15 @@ BloqueioConversaoFirebird::BloqueioConversaoFirebird(const QSqlDatabase& db, con
         // inserted by another program at the same moment
     }
     isc_tr_handle transaction = 0;
-    executarEmTransacao(
-        database, {QStringLiteral("update %1 set MOMENTO = current_timestamp where CHAVE = 1").arg(tabela)},
-        false, &transaction);
+    try {
+        executarEmTransacao(
+            database,
+            {QStringLiteral("update %1 set MOMENTO = current_timestamp where CHAVE = 1").arg(tabela)}, false,
+            &transaction);
+    } catch (const EnError&) {
+        if (falhaCriacao.isEmpty()) throw;
+        throw EnError(falhaCriacao);
+    }
     transacao_ = transaction;
 }
 
