@@ -21,6 +21,7 @@
 #include "framework/registers/EmpresaDemonstracao.h"
 #include "framework/runner/ExecucaoHeadless.h"
 #include "framework/ui/ProjetoDesktop.h"
+#include "framework/web/ComandoWeb.h"
 #include "shell/VorbGuardaJob.h"
 
 namespace {
@@ -213,6 +214,10 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
         return Nexecucaoheadless::ExecutarComandoProcesso(argumentos.mid(2),
                                                           QStringLiteral("TVorbSMenuSemTela"));
 
+    // "web" serves the web edition until SIGINT or SIGTERM (vorb web --help).
+    if (argumentos.size() > 1 && argumentos.at(1) == Nweb::ComandoWeb)
+        return Nweb::ExecutarComandoWeb(argumentos.mid(2), QStringLiteral("TVorbSMenuSemTela"));
+
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Escrituração fiscal.\n\n"
@@ -223,6 +228,8 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
         "          só o banco padrão (nada configurado) e a opção --criar criam um banco novo.\n"
         "  processo Executa um processo pelo nome da classe e mostra a sua árvore de mensagens\n"
         "          (vorb processo --help).\n"
+        "  web     Serve a edição web em 127.0.0.1 na porta da seção [Web] das configurações\n"
+        "          (vorb web --help).\n"
         "  demo    Cria no banco a empresa de demonstração (uma empresa, dois estabelecimentos em estados\n"
         "          diferentes, pessoas, produtos, municípios e os usuários ADMIN e demo); rodar de novo não\n"
         "          duplica nada. --demo faz o mesmo antes de abrir a janela.\n\n"

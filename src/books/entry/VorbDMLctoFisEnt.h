@@ -236,6 +236,8 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     const QStringList& DetalhesDocumento() const { return FDetalhesDocumento; }
     // Web edition: the screens the browser opens for the document, by class name.
     const QJsonObject& AbrirTelasCloud() const { return FAbrirTelasCloud; }
+    // The web screen reads the follow-up screens of the last post here.
+    QJsonObject PegarJsonConteudo() override { return FAbrirTelasCloud; }
     // Accounting tables of tax lines the last store removed (decimal text, no repeats).
     const QStringList& LstTabCtbLimparCtb() const { return FLstTabCtbLimparCtb; }
     bool TemAlteracaoTabCtb() const { return FTemAlteracaoTabCtb; }

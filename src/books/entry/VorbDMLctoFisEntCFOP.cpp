@@ -2,6 +2,7 @@
 
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
+#include "framework/app/RotinasPublicadas.h"
 #include "framework/core/Errors.h"
 #include "framework/core/RunMode.h"
 #include "framework/data/DescricaoModulo.h"
@@ -406,3 +407,41 @@ double TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(int _ACodigoEmpresa, int 
         throw;
     }
 }
+
+// The routines the web front end calls by name (POST /rotina/TVorbDMLctoFisEntCFOP/<rotina>).
+namespace {
+
+QList<ArgumentoRotina> empresaEstabCFOP() {
+    return {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab"),
+            ArgumentoRotina::inteiro("_ACodigoCFOP")};
+}
+
+const Nrotinas::PublicacaoRotina rotinaTipoImposto("TVorbDMLctoFisEntCFOP", "GetTipoImpostoCloudAjax",
+                                                   empresaEstabCFOP(), [](const ArgumentosRotina& a) {
+                                                       return QJsonValue(
+                                                           TVorbDMLctoFisEntCFOP::GetTipoImpostoCloudAjax(
+                                                               a.inteiro(0), a.inteiro(1), a.inteiro(2)));
+                                                   });
+const Nrotinas::PublicacaoRotina rotinaTabCTBFis("TVorbDMLctoFisEntCFOP", "GetTabCTBFisCloudAjax",
+                                                 empresaEstabCFOP(), [](const ArgumentosRotina& a) {
+                                                     return QJsonValue(
+                                                         TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(
+                                                             a.inteiro(0), a.inteiro(1), a.inteiro(2)));
+                                                 });
+const Nrotinas::PublicacaoRotina rotinaDigiFilial(
+    "TVorbDMLctoFisEntCFOP", "CarregarCampoDigiFilialAjax",
+    {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab")},
+    [](const ArgumentosRotina& a) {
+        return QJsonValue(TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(a.inteiro(0), a.inteiro(1)));
+    });
+const Nrotinas::PublicacaoRotina rotinaAliquota("TVorbDMLctoFisEntCFOP", "RetornaAliquotaCloudAjax",
+                                                {ArgumentoRotina::inteiro("_ACodigoEmpresa"),
+                                                 ArgumentoRotina::inteiro("_ACodigoEstab"),
+                                                 ArgumentoRotina::inteiro64("_AChaveLctoFisEnt")},
+                                                [](const ArgumentosRotina& a) {
+                                                    return QJsonValue(
+                                                        TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(
+                                                            a.inteiro(0), a.inteiro(1), a.inteiro64(2)));
+                                                });
+
+}  // namespace

@@ -6,8 +6,10 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
+#include "framework/core/RunMode.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Nutilform.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/dataset/Delta.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
@@ -141,6 +143,21 @@ void TVorbDMCfgCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao&
         .SetCaption(QStringLiteral("Configurar Entradas e Saídas"))
         .SetMenuIndex(80)
         .SetOpcaoAdicional(true);
+}
+
+void TVorbDMCfgCFOP::DepoisConfigurar(TnFrm* form) {
+    TnDMClientDataSet::DepoisConfigurar(form);
+    if (!Nutil::EhCloud()) return;
+    for (const QString& nome :
+         {QStringLiteral("REGRABASEICMS"), QStringLiteral("REGRABASEISS"), QStringLiteral("REGRABASEIPI")}) {
+        TnField& campo = nClientDataSet().FieldByName(nome);
+        TnDefinicao& definicao = *campo.Definicao();
+        definicao.SetDicionario(QString());
+        definicao.SetLinkKeyFields(nome)
+            .SetLinkLookupDataSetNome(QStringLiteral("TVorbDCDicRegraBaseCalculo"))
+            .SetLinkLookupKeyFields(QStringLiteral("DICIONARIO"))
+            .SetTipoControle(TnTipoControle::ntcLinkEdit);
+    }
 }
 
 QString TVorbDMCfgCFOP::PegarVerificaSelecao() {

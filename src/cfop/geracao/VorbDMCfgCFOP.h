@@ -16,6 +16,9 @@ class TVorbDMCfgCFOP : public TnDMClientDataSet {
                                  const TnPerModulos& modulos, const TnClasseAcao& classe);
     static QString PegarVerificaSelecao();
 
+    // In the cloud edition the base-rule fields are picked from the rule dictionary
+    // (TVorbDCDicRegraBaseCalculo, key DICIONARIO) instead of the desktop's formula editor.
+    void DepoisConfigurar(TnFrm* form) override;
     void ValidarDado() override;
     void Refresh() override;
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;

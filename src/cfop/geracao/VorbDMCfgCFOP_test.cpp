@@ -4,9 +4,12 @@
 
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/app/Acoes.h"
+#include "framework/core/RunMode.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"
+#include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
+#include "framework/dataset/Definicao.h"
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
@@ -116,6 +119,27 @@ TEST_F(CfgCFOPTeste, TaxFieldsAreEnabledOnlyForTheTaxesTheNatureAssesses) {
     EXPECT_TRUE(modulo.EdEnabledField(QStringLiteral("ALIQICMS")));
     EXPECT_FALSE(modulo.EdEnabledField(QStringLiteral("ALIQISS")));
     dados.Cancel();
+}
+
+TEST_F(CfgCFOPTeste, InTheCloudEditionRuleFieldsArePickedFromTheRuleDictionary) {
+    for (const bool cloud : {false, true}) {
+        Nutil::RunMode modo;
+        modo.cloud = cloud;
+        Nutil::setRunMode(modo);
+        auto modulo = Nutilform::CriarDMNovo<TnDMClientDataSet>(QStringLiteral("TVorbDMCfgCFOP"));
+        modulo->Configurar();
+        for (const char* campo : {"REGRABASEICMS", "REGRABASEISS", "REGRABASEIPI"}) {
+            const TnDefinicao& d = *modulo->nClientDataSet().FieldByName(QLatin1String(campo)).Definicao();
+            EXPECT_EQ(d.LinkLookupDataSetNome(),
+                      cloud ? QStringLiteral("TVorbDCDicRegraBaseCalculo") : QString())
+                << campo;
+            EXPECT_EQ(d.LinkLookupKeyFields(), cloud ? QStringLiteral("DICIONARIO") : QString()) << campo;
+            EXPECT_EQ(d.LinkKeyFields(), cloud ? QLatin1String(campo) : QString()) << campo;
+            EXPECT_EQ(d.TipoControle(), cloud ? TnTipoControle::ntcLinkEdit : TnTipoControle::ntcPadrao)
+                << campo;
+        }
+    }
+    Nutil::setRunMode(Nutil::RunMode());
 }
 
 TEST_F(CfgCFOPTeste, TheSharedConfigurationSeesEveryStoredChange) {

@@ -6,6 +6,7 @@
 
 #include "framework/app/Ndialogs.h"
 #include "framework/core/Errors.h"
+#include "framework/core/RunMode.h"
 #include "framework/data/ContextoRegistro.h"
 #include "framework/data/Dicionario.h"
 #include "framework/data/Nutilform.h"
@@ -154,6 +155,7 @@ class TnDMClientDataSet::DataSetModulo : public TnClientDataSet {
         if (m_.armazenaNoPost()) m_.armazenar(inserindo ? ukInsert : ukModify);
     }
     void DoAfterPost() override {
+        m_.digitadosCloud_.clear();
         if (m_.armazenaNoPost()) MergeChangeLog();
         m_.nClientDataSetAfterPost(*this);
         TnClientDataSet::DoAfterPost();
@@ -169,6 +171,7 @@ class TnDMClientDataSet::DataSetModulo : public TnClientDataSet {
         TnClientDataSet::DoBeforeCancel();
     }
     void DoAfterCancel() override {
+        m_.digitadosCloud_.clear();
         m_.nClientDataSetAfterCancel(*this);
         TnClientDataSet::DoAfterCancel();
         m_.depoisDeLinha();
@@ -619,7 +622,9 @@ void TnDMClientDataSet::avaliarExpressoes(TnField& campo) {
         auto tem = [](const QString& t) { return !t.trimmed().isEmpty(); };
         if (tem(e.ExpressaoValue()) && podeEscrever) {
             const QVariant resultado = valor(e.ExpressaoValue());
-            if (!ValorCampo::nulo(resultado) && (e.ForcarValor() || campo.IsNull())) {
+            const bool mantemDigitado = e.PermiteAlterarValorCloud() && Nutil::EhHttpExe() &&
+                                        digitadosCloud_.contains(nome.toUpper());
+            if (!ValorCampo::nulo(resultado) && !mantemDigitado && (e.ForcarValor() || campo.IsNull())) {
                 const QVariant convertido = campo.ConverterValor(resultado);
                 if (!CelulaDataSet::iguais(convertido, campo.Value())) campo.SetValue(convertido);
             }

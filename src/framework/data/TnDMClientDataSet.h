@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -169,6 +171,19 @@ class TnDMClientDataSet : public TnDM {
     // The loaded rows that meet the condition go, without touching the database.
     void ExcluirRegistros(const QString& condicao);
 
+    // ---- The web edition ----
+    // Extra settings of the module's web screen, read by the front end with the definitions.
+    // Default: none.
+    virtual QJsonObject PegarJsonConfigExtra() { return QJsonObject(); }
+    // What the module reports to the web screen about its current row, read after each change of
+    // a field and after a post (the follow-up screens to open, totals ...). Default: nothing.
+    virtual QJsonObject PegarJsonConteudo() { return QJsonObject(); }
+    // A field whose value the web user typed: a forced value of its expression does not overwrite
+    // it when its definition allows the change (PermiteAlterarValorCloud), in the web executable.
+    // The marks last until the row is posted or cancelled.
+    void MarcarValorDigitadoCloud(const QString& campo) { digitadosCloud_.insert(campo.toUpper()); }
+    void LimparValoresDigitadosCloud() { digitadosCloud_.clear(); }
+
     // ---- Field state (works without a screen; a screen observes Ed()) ----
     EdEstado& Ed() { return ed_; }
     bool EdEnabledField(const QString& campo) const;
@@ -318,6 +333,7 @@ class TnDMClientDataSet : public TnDM {
     bool reavaliando_ = false;
     bool finalizando_ = false;
     QStringList filaMudancas_;
+    QSet<QString> digitadosCloud_;  // upper-case names
 
     std::vector<DetalheDescrito> infoDetalhes_;
     TnDMClientDataSet* mestre_ = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
+#include "framework/core/RunMode.h"
 #include "framework/data/TnDMTeste_test.h"
 #include "framework/dataset/Delta.h"
 #include "framework/expr/FieldExpressionFunctions.h"
@@ -180,7 +181,8 @@ void declararItem(DescricaoModulo& d) {
     d.decimal(QStringLiteral("FATOR"), 18, 4)
         .DisplayLabel(QStringLiteral("Fator"))
         .ExpressaoValue(QStringLiteral("IF(VAZIO(VALOR), 0, EXTERNO(\"TESTEDOBRO\", [VALOR]))"))
-        .ForcarValor(true);
+        .ForcarValor(true)
+        .PermiteAlterarValorCloud(true);
     d.data(QStringLiteral("DATA"))
         .DisplayLabel(QStringLiteral("Data"))
         .ExpressaoValue(QStringLiteral("IF(IGUAL(FLAG, 1), \"31/01/2024\", )"))
@@ -296,6 +298,35 @@ TEST_F(ModuloTabela, AnInsertTakesItsKeyFromTheCompanySequenceWhenStored) {
     cds.Post();
     EXPECT_EQ(valorGravado(QStringLiteral("NOME"), 9).toString(), QStringLiteral("OITO E MEIO"));
     EXPECT_TRUE(eventos.contains(QStringLiteral("AfterUpdateRecord(modify, CODIGO=9)")));
+}
+
+// In the web executable a forced value that the definition lets the web user change keeps what
+// the user typed, until the row is posted or cancelled; elsewhere the forced value wins.
+TEST_F(ModuloTabela, AForcedValueTheWebUserTypedIsKeptWhereTheDefinitionAllowsIt) {
+    TTesteDMItem& dm = criarItem();
+    dm.Abrir();
+    TnClientDataSet& cds = dm.nClientDataSet();
+    for (const bool web : {false, true}) {
+        SCOPED_TRACE(web ? "web" : "desktop");
+        Nutil::RunMode modo;
+        modo.httpExe = web;
+        Nutil::setRunMode(modo);
+        cds.Append();
+        cds.FieldByName(u"FLAG").SetAsString(QStringLiteral("1"));
+        cds.FieldByName(u"VALOR").SetAsFloat(2);
+        EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), 4.0);
+        dm.MarcarValorDigitadoCloud(QStringLiteral("fator"));
+        cds.FieldByName(u"FATOR").SetAsFloat(7);
+        cds.FieldByName(u"VALOR").SetAsFloat(3);
+        EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), web ? 7.0 : 6.0);
+        cds.Cancel();
+        cds.Append();  // the mark went with the cancelled row
+        cds.FieldByName(u"FLAG").SetAsString(QStringLiteral("1"));
+        cds.FieldByName(u"VALOR").SetAsFloat(5);
+        EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), 10.0);
+        cds.Cancel();
+    }
+    Nutil::setRunMode(Nutil::RunMode());
 }
 
 // Nothing is stored unless every check passed, and a refused row stays as typed, in its state.

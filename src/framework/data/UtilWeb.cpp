@@ -1,0 +1,357 @@
+#include "framework/data/UtilWeb.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonDocument>
+
+#include "framework/core/Bcd.h"
+#include "framework/core/Currency.h"
+#include "framework/core/Errors.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/TnDMClientDataSet.h"
+#include "framework/dataset/Definicao.h"
+#include "framework/dataset/TnClientDataSet.h"
+#include "framework/dataset/TnField.h"
+#include "framework/db/SqlLiteral.h"
+
+namespace {
+
+// Runs `passo` on every row the dataset shows and puts the cursor back where it was.
+template <class Passo>
+void percorrer(TnClientDataSet& dataSet, Passo passo) {
+    if (!dataSet.Active()) return;
+    const TnBookmark marca = dataSet.Bookmark();
+    dataSet.DisableControls();
+    try {
+        dataSet.First();
+        while (!dataSet.Eof()) {
+            if (!passo()) break;
+            dataSet.Next();
+        }
+    } catch (...) {
+        if (!marca.isNull() && dataSet.BookmarkValid(marca)) dataSet.GotoBookmark(marca);
+        dataSet.EnableControls();
+        throw;
+    }
+    if (!marca.isNull() && dataSet.BookmarkValid(marca)) dataSet.GotoBookmark(marca);
+    dataSet.EnableControls();
+}
+
+QJsonObject campoGrade(const TnField& campo) {
+    return QJsonObject{{QStringLiteral("Nome"), campo.FieldName()},
+                       {QStringLiteral("Titulo"), campo.DisplayLabel()},
+                       {QStringLiteral("Tipo"), TnUtilConsultaWeb::NomeTipo(campo)},
+                       {QStringLiteral("Tamanho"), campo.Size()},
+                       {QStringLiteral("Escala"), campo.Scale()},
+                       {QStringLiteral("Visivel"), campo.Visible()},
+                       {QStringLiteral("Formato"), campo.DisplayFormat()}};
+}
+
+QJsonObject estadoCampo(TnDMClientDataSet& modulo, const TnField& campo) {
+    const QString nome = campo.FieldName();
+    QJsonObject estado{{QStringLiteral("Habilitado"), modulo.EdEnabledField(nome)},
+                       {QStringLiteral("Visivel"), modulo.EdVisibleField(nome)},
+                       {QStringLiteral("Obrigatorio"), modulo.EdRequiredField(nome) || campo.Required()},
+                       {QStringLiteral("SomenteLeitura"), modulo.EdReadOnlyField(nome) || campo.ReadOnly()}};
+    const QString mascara = modulo.Ed().Mask(nome);
+    if (!mascara.isEmpty()) estado.insert(QStringLiteral("Mascara"), mascara);
+    return estado;
+}
+
+}  // namespace
+
+QString TnUtilConsultaWeb::NomeTipo(const TnField& campo) {
+    switch (campo.DataType()) {
+        case ftSmallint:
+        case ftInteger:
+        case ftLargeint:
+            return QStringLiteral("inteiro");
+        case ftFloat:
+            return QStringLiteral("numero");
+        case ftCurrency:
+        case ftFMTBcd:
+            return QStringLiteral("decimal");
+        case ftMemo:
+            return QStringLiteral("memo");
+        case ftDate:
+            return QStringLiteral("data");
+        case ftTime:
+            return QStringLiteral("hora");
+        case ftTimeStamp:
+            return QStringLiteral("datahora");
+        case ftBoolean:
+            return QStringLiteral("logico");
+        default:
+            break;
+    }
+    return QStringLiteral("texto");
+}
+
+QJsonValue TnUtilConsultaWeb::ValorJson(const TnField& campo) {
+    if (campo.IsNull()) return QJsonValue(QJsonValue::Null);
+    switch (campo.DataType()) {
+        case ftSmallint:
+        case ftInteger:
+        case ftLargeint:
+            return QJsonValue(campo.AsLargeInt());
+        case ftFloat:
+            return QJsonValue(campo.AsFloat());
+        case ftCurrency:
+            return QJsonValue(campo.AsCurrency().toString());
+        case ftFMTBcd:
+            return QJsonValue(campo.AsBCD().toString());
+        case ftDate:
+            return QJsonValue(campo.AsDate().toString(Qt::ISODate));
+        case ftTime:
+            return QJsonValue(campo.AsTime().toString(Qt::ISODate));
+        case ftTimeStamp:
+            return QJsonValue(campo.AsDateTime().toString(Qt::ISODate));
+        case ftBoolean:
+            return QJsonValue(campo.AsBoolean());
+        default:
+            break;
+    }
+    return QJsonValue(campo.AsString());
+}
+
+void TnUtilConsultaWeb::DefinirValor(TnField& campo, const QJsonValue& valor) {
+    if (valor.isNull() || valor.isUndefined()) {
+        campo.Clear();
+        return;
+    }
+    const auto recusar = [&campo]() {
+        throw EnField(campo.FieldName(),
+                      QStringLiteral("Valor inválido para o campo %1.").arg(campo.DisplayLabel()));
+    };
+    if (valor.isArray() || valor.isObject()) recusar();
+    switch (campo.DataType()) {
+        case ftDate:
+        case ftTimeStamp: {
+            if (!valor.isString()) recusar();
+            const QString texto = valor.toString().trimmed();
+            if (texto.isEmpty()) {
+                campo.Clear();
+                return;
+            }
+            QDateTime momento = QDateTime::fromString(texto, Qt::ISODate);
+            if (!momento.isValid()) {
+                QDate data = QDate::fromString(texto, Qt::ISODate);
+                if (!data.isValid()) data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+                if (!data.isValid()) recusar();
+                momento = data.startOfDay();
+            }
+            if (campo.DataType() == ftDate)
+                campo.SetAsDate(momento.date());
+            else
+                campo.SetAsDateTime(momento);
+            return;
+        }
+        case ftBoolean:
+            if (valor.isBool()) {
+                campo.SetAsBoolean(valor.toBool());
+                return;
+            }
+            break;
+        case ftCurrency:
+        case ftFMTBcd:
+        case ftFloat:
+        case ftSmallint:
+        case ftInteger:
+        case ftLargeint:
+            if (valor.isString()) {
+                QString texto = valor.toString().trimmed();
+                if (texto.isEmpty()) {
+                    campo.Clear();
+                    return;
+                }
+                // Both "1234.5" and the Brazilian "1.234,5" are read.
+                if (texto.contains(QLatin1Char(',')))
+                    texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+                campo.SetValue(texto);
+                return;
+            }
+            if (valor.isDouble()) {
+                if (campo.DataType() == ftFMTBcd || campo.DataType() == ftCurrency)
+                    campo.SetValue(QString::number(valor.toDouble(), 'f', qMax(campo.Scale(), 4)));
+                else
+                    campo.SetValue(valor.toDouble());
+                return;
+            }
+            recusar();
+        default:
+            break;
+    }
+    if (valor.isString()) {
+        campo.SetValue(valor.toString());
+        return;
+    }
+    campo.SetValue(valor.toVariant());
+}
+
+QJsonObject TnUtilConsultaWeb::RegistroAtual(const TnClientDataSet& dataSet) {
+    QJsonObject registro;
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        const TnField& campo = dataSet.Fields(i);
+        registro.insert(campo.FieldName(), ValorJson(campo));
+    }
+    return registro;
+}
+
+QJsonArray TnUtilConsultaWeb::JSONDataSetData(TnClientDataSet& dataSet) {
+    QJsonArray registros;
+    percorrer(dataSet, [&] {
+        registros.append(RegistroAtual(dataSet));
+        return true;
+    });
+    return registros;
+}
+
+QString TnUtilConsultaWeb::SerializarDataset(TnClientDataSet& dataSet, bool somenteVisiveis,
+                                             int maximoRegistros, bool comCampos) {
+    QList<const TnField*> campos;
+    for (int i = 0; i < dataSet.FieldCount(); ++i)
+        if (!somenteVisiveis || dataSet.Fields(i).Visible()) campos.append(&dataSet.Fields(i));
+    QJsonObject resultado;
+    if (comCampos) {
+        QJsonArray lista;
+        for (const TnField* campo : campos) lista.append(campoGrade(*campo));
+        resultado.insert(QStringLiteral("Campos"), lista);
+    }
+    QJsonArray registros;
+    percorrer(dataSet, [&] {
+        if (maximoRegistros >= 0 && registros.size() >= maximoRegistros) return false;
+        QJsonObject registro;
+        for (const TnField* campo : campos) registro.insert(campo->FieldName(), ValorJson(*campo));
+        registros.append(registro);
+        return true;
+    });
+    resultado.insert(QStringLiteral("Registros"), registros);
+    resultado.insert(QStringLiteral("Total"), registros.size());
+    return QString::fromUtf8(QJsonDocument(resultado).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject TnUtilDMWeb::ChaveRegistro(const TnDMClientDataSet& modulo) {
+    QJsonObject chave;
+    const TnClientDataSet& dataSet = modulo.nClientDataSet();
+    for (const QString& nome : modulo.ChavePrimaria().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const TnField* campo = dataSet.FindField(nome.trimmed());
+        if (campo) chave.insert(campo->FieldName(), TnUtilConsultaWeb::ValorJson(*campo));
+    }
+    return chave;
+}
+
+bool TnUtilDMWeb::EncontrarRegistroDM(TnDMClientDataSet& modulo, const QJsonObject& chave) {
+    QHash<QString, QJsonValue> membros;
+    for (auto it = chave.begin(); it != chave.end(); ++it) membros.insert(it.key().toUpper(), it.value());
+    TnClientDataSet& dataSet = modulo.nClientDataSet();
+    const QStringList nomes = modulo.ChavePrimaria().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (nomes.isEmpty()) return false;
+    QStringList campos;
+    QVariantList valores;
+    QStringList condicoes;
+    for (const QString& bruto : nomes) {
+        const QString nome = bruto.trimmed();
+        TnField* campo = dataSet.FindField(nome);
+        const QJsonValue valor = membros.value(nome.toUpper());
+        if (!campo || valor.isUndefined() || valor.isNull() || valor.isArray() || valor.isObject())
+            return false;
+        // The key value converted as the field converts it: a wrong kind finds nothing.
+        QVariant convertido;
+        if (valor.isString() && (campo->DataType() == ftDate || campo->DataType() == ftTimeStamp)) {
+            convertido = QDate::fromString(valor.toString().left(10), Qt::ISODate);
+        } else {
+            try {
+                convertido =
+                    campo->ConverterValor(valor.isString() ? QVariant(valor.toString()) : valor.toVariant());
+            } catch (const EnField&) {
+                return false;
+            }
+        }
+        if (!convertido.isValid() || convertido.isNull()) return false;
+        campos.append(campo->FieldName());
+        valores.append(convertido);
+        condicoes.append(campo->FieldName() + QStringLiteral(" = ") + Nutil::ValorParaSQL(convertido));
+    }
+    const QString nomesCampos = campos.join(QLatin1Char(';'));
+    if (dataSet.Locate(nomesCampos, valores)) return true;
+    if (!modulo.SobDemanda()) return false;
+    modulo.FetchRegistros(condicoes.join(QStringLiteral(" and ")));
+    return dataSet.Locate(nomesCampos, valores);
+}
+
+QJsonObject TnUtilDMWeb::EstadoCampos(TnDMClientDataSet& modulo) {
+    QJsonObject estados;
+    TnClientDataSet& dataSet = modulo.nClientDataSet();
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        const TnField& campo = dataSet.Fields(i);
+        estados.insert(campo.FieldName(), estadoCampo(modulo, campo));
+    }
+    return estados;
+}
+
+QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
+    QJsonArray definicoes;
+    TnClientDataSet& dataSet = modulo.nClientDataSet();
+    const QStringList chave = modulo.ChavePrimaria().toUpper().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        const TnField& campo = dataSet.Fields(i);
+        QJsonObject definicao = campoGrade(campo);
+        definicao.insert(QStringLiteral("Chave"), chave.contains(campo.FieldName().toUpper()));
+        definicao.insert(QStringLiteral("Calculado"), !campo.IsStored());
+        if (const std::shared_ptr<TnDefinicao>& d = campo.Definicao()) {
+            definicao.insert(QStringLiteral("Dica"), d->Hint());
+            definicao.insert(QStringLiteral("Mascara"), d->EditMask());
+            definicao.insert(QStringLiteral("Colunas"), d->Colunas());
+            definicao.insert(QStringLiteral("Controle"), static_cast<int>(d->TipoControle()));
+            definicao.insert(QStringLiteral("Separador"), d->CaptionSeparador());
+            definicao.insert(QStringLiteral("Maiusculas"), d->UpperCase());
+            definicao.insert(QStringLiteral("PermiteAlterarValor"),
+                             d->Expressoes().PermiteAlterarValorCloud());
+            definicao.insert(
+                QStringLiteral("ValorForcado"),
+                d->Expressoes().ForcarValor() && !d->Expressoes().ExpressaoValue().trimmed().isEmpty());
+            if (!d->NomesValores().isEmpty()) {
+                QJsonArray valores;
+                for (const ItemNomeValor& item : LerNomesValores(d->NomesValores()))
+                    valores.append(QJsonObject{{QStringLiteral("Nome"), item.nome},
+                                               {QStringLiteral("Valor"), item.valor}});
+                definicao.insert(QStringLiteral("Valores"), valores);
+            }
+            const QString lookup =
+                !d->LinkLookupDataSetNome().isEmpty() ? d->LinkLookupDataSetNome() : d->LinkLookupCadastro();
+            if (!lookup.isEmpty())
+                definicao.insert(QStringLiteral("Lookup"),
+                                 QJsonObject{{QStringLiteral("Classe"), lookup},
+                                             {QStringLiteral("Cadastro"), d->LinkLookupCadastro()},
+                                             {QStringLiteral("Chave"),
+                                              d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
+                                             {QStringLiteral("Resultado"), d->LinkLookupResultField()}});
+        }
+        const QJsonObject estado = estadoCampo(modulo, campo);
+        for (auto it = estado.begin(); it != estado.end(); ++it) definicao.insert(it.key(), it.value());
+        definicoes.append(definicao);
+    }
+    return definicoes;
+}
+
+QJsonObject ExecutarInstanciaModal(
+    const QString& classe, const std::function<void(TnDMClientDataSet& modulo, QJsonObject& resposta)>& passo,
+    bool erroNoJson) {
+    static const QString Instancia = QStringLiteral("Modal");
+    QJsonObject resposta;
+    try {
+        auto* modulo = Nutilform::CriarDM<TnDMClientDataSet>(classe, nullptr, Instancia);
+        if (!modulo) throw EnError(QStringLiteral("Não é possível abrir %1.").arg(classe));
+        passo(*modulo, resposta);
+    } catch (const EnError& erro) {
+        Nutilform::DestruirDMDefinitivo(classe, Instancia);
+        if (!erroNoJson) throw;
+        resposta.insert(QStringLiteral("Erro"), erro.message());
+        return resposta;
+    } catch (...) {
+        Nutilform::DestruirDMDefinitivo(classe, Instancia);
+        throw;
+    }
+    Nutilform::DestruirDMDefinitivo(classe, Instancia);
+    return resposta;
+}

@@ -1,0 +1,182 @@
+#include "framework/web/ComandoWeb.h"
+
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <csignal>
+#include <memory>
+
+#include "framework/app/Acoes.h"
+#include "framework/app/Biblioteca.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/app/TnAction.h"
+#include "framework/app/Usuario.h"
+#include "framework/core/Errors.h"
+#include "framework/core/Log.h"
+#include "framework/core/RunMode.h"
+#include "framework/core/Session.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/Selecao.h"
+#include "framework/db/ConexaoConfig.h"
+#include "framework/db/Conversao.h"
+#include "framework/db/Nutilsequence.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/runner/Nutilprojeto.h"
+#include "framework/web/ConfigWeb.h"
+#include "framework/web/ServicoWeb.h"
+#include "framework/web/ServidorHttp.h"
+
+namespace Nweb {
+
+namespace {
+
+// SIGINT and SIGTERM end the event loop from the loop itself. They are blocked in every thread
+// (set before the database engine starts its threads, which inherit the mask) and read from a
+// signalfd, so that no handler of the embedded database engine runs on them while it is attached.
+class ParadaPorSinal {
+  public:
+    ParadaPorSinal() {
+        sigemptyset(&sinais_);
+        sigaddset(&sinais_, SIGINT);
+        sigaddset(&sinais_, SIGTERM);
+        ::pthread_sigmask(SIG_BLOCK, &sinais_, &anterior_);
+        descritor_ = ::signalfd(-1, &sinais_, SFD_NONBLOCK | SFD_CLOEXEC);
+        if (descritor_ < 0) return;
+        notificador_ = std::make_unique<QSocketNotifier>(descritor_, QSocketNotifier::Read);
+        QObject::connect(notificador_.get(), &QSocketNotifier::activated, [this] {
+            signalfd_siginfo info;
+            while (::read(descritor_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+            }
+            QCoreApplication::quit();
+        });
+    }
+    ~ParadaPorSinal() {
+        notificador_.reset();
+        if (descritor_ >= 0) ::close(descritor_);
+        ::pthread_sigmask(SIG_SETMASK, &anterior_, nullptr);
+    }
+    ParadaPorSinal(const ParadaPorSinal&) = delete;
+    ParadaPorSinal& operator=(const ParadaPorSinal&) = delete;
+
+  private:
+    sigset_t sinais_;
+    sigset_t anterior_;
+    int descritor_ = -1;
+    std::unique_ptr<QSocketNotifier> notificador_;
+};
+
+}  // namespace
+
+int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu) {
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Serve a edição web em 127.0.0.1, na porta da seção [Web] das configurações (vorb.ini)."));
+    parser.addHelpOption();
+    const QCommandLineOption portaOption(
+        QStringLiteral("porta"), QStringLiteral("Porta (0: uma porta livre)."), QStringLiteral("porta"));
+    const QCommandLineOption arquivoOption(
+        QStringLiteral("arquivo"),
+        QStringLiteral("Usa o arquivo do Firebird embutido indicado em vez do banco configurado."),
+        QStringLiteral("caminho"));
+    parser.addOption(portaOption);
+    parser.addOption(arquivoOption);
+    if (!parser.parse(QStringList{QStringLiteral("vorb web")} + argumentos) ||
+        !parser.positionalArguments().isEmpty()) {
+        erros << QStringLiteral("Erro: ")
+              << (parser.errorText().isEmpty() ? QStringLiteral("argumento inesperado.") : parser.errorText())
+              << Qt::endl;
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        saida << parser.helpText() << Qt::endl;
+        return 0;
+    }
+    ConfigWeb config = ConfigWeb::lerDasConfiguracoes();
+    if (parser.isSet(portaOption)) {
+        bool ok = false;
+        const int porta = parser.value(portaOption).toInt(&ok);
+        if (!ok || porta < 0 || porta > 65535) {
+            erros << QStringLiteral("Erro: porta inválida.") << Qt::endl;
+            return 2;
+        }
+        config.porta = porta;
+    }
+    ConexaoConfig conexaoConfig = ConexaoConfig::lerDasConfiguracoes();
+    if (parser.isSet(arquivoOption)) {
+        conexaoConfig = ConexaoConfig::padrao();
+        conexaoConfig.arquivo =
+            QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
+    }
+
+    Nutil::RunMode modo = Nutil::runMode();
+    const Nutil::RunMode modoAnterior = modo;
+    modo.httpExe = true;
+    modo.cloud = config.cloud;
+    Nutil::setRunMode(modo);
+
+    ParadaPorSinal parada;
+    TnDMConexao& conexao = nDMConexao();
+    std::unique_ptr<TnFrmMenuBase> form;
+    int codigo = 1;
+    try {
+        conexao.Conectar(conexaoConfig, true);
+        ConverterBanco();
+        if (!nDMUsuario().ExisteUsuario())
+            throw EnError(
+                QStringLiteral("O banco não tem usuários: abra o programa uma vez (ou rode \"vorb demo\") "
+                               "para criar o administrador."));
+        const QString classeFormulario = !classeMenu.isEmpty() && Nutilform::ClasseRegistrada(classeMenu)
+                                             ? classeMenu
+                                             : QStringLiteral("TnFrmMenuBase");
+        form = Nutilform::CriarClasse<TnFrmMenuBase>(classeFormulario);
+        if (!form)
+            throw EnError(
+                QStringLiteral("O formulário principal %1 não está registrado.").arg(classeFormulario));
+        form->FormCreate();
+        TnFrmMenuBase* const principal = form.get();
+        Nbibliotecas::AbrirBibliotecas(
+            [principal](const QString& nome) { return principal->PodeAbrirPacote(nome); });
+        // The web edition opens classes itself; its actions only describe them.
+        Nutilform::GerarPrincActions(
+            Nutilform::ActionListSistema(), [](TnAction&) {}, principal->ModulosPrograma());
+
+        ServicoWeb servico(config);
+        ServidorHttp servidor(servico);
+        const quint16 porta = servidor.Escutar(static_cast<quint16>(config.porta));
+        if (porta == 0)
+            throw EnError(QStringLiteral("Não foi possível escutar em 127.0.0.1:%1 (porta em uso?).")
+                              .arg(config.porta));
+        saida << QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta) << Qt::endl;
+        Nutil::LogarSumario(QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta));
+        codigo = QCoreApplication::exec();
+        servico.EncerrarSessoes();
+        saida << QStringLiteral("Servidor web encerrado.") << Qt::endl;
+    } catch (const EnError& erro) {
+        erros << QStringLiteral("Erro: ") << erro.message() << Qt::endl;
+        Nutil::LogarSumario(erro.message());
+        codigo = 1;
+    } catch (const std::exception& erro) {
+        erros << QStringLiteral("Erro: ") << QString::fromUtf8(erro.what()) << Qt::endl;
+        codigo = 1;
+    }
+    Nutilform::ActionListSistema().Clear();
+    Nutilform::DestruirTodosDM();
+    if (form) form->FormDestroy();
+    form.reset();
+    Nbibliotecas::FecharBibliotecas();
+    nDMSelecao().DesfazerSelecao();
+    Nutil::setUsuarioLogado(0, QString());
+    Nutilsequence::FecharConexao();
+    conexao.Desconectar();
+    Nutil::setRunMode(modoAnterior);
+    return codigo;
+}
+
+}  // namespace Nweb

@@ -1,0 +1,1029 @@
+#include "framework/web/ServicoWeb.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QRegularExpression>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "framework/app/Acoes.h"
+#include "framework/app/DireitoUsuario.h"
+#include "framework/app/Menu.h"
+#include "framework/app/Ndialogs.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/app/RotinasPublicadas.h"
+#include "framework/app/TnAction.h"
+#include "framework/app/Usuario.h"
+#include "framework/core/Errors.h"
+#include "framework/core/Log.h"
+#include "framework/core/Session.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/Selecao.h"
+#include "framework/data/TnDMClientDataSet.h"
+#include "framework/data/UtilWeb.h"
+#include "framework/dataset/TnField.h"
+#include "framework/db/SqlCursor.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/process/ExecucaoProcesso.h"
+#include "framework/process/Progresso.h"
+#include "framework/process/TnDMPowerParam.h"
+#include "framework/web/SessoesWeb.h"
+
+const QByteArray ServicoWeb::NomeCookie = QByteArrayLiteral("vorb_sessao");
+const QByteArray ServicoWeb::CabecalhoCsrf = QByteArrayLiteral("x-csrf-token");
+
+namespace {
+
+// A request refused before or while it ran: its status and what the user reads.
+struct ErroWeb {
+    int status;
+    QString mensagem;
+    QString campo;
+    QString parametro;
+};
+
+[[noreturn]] void recusar(int status, const QString& mensagem) {
+    throw ErroWeb{status, mensagem, {}, {}};
+}
+
+RespostaWeb json(int status, const QJsonValue& valor) {
+    RespostaWeb resposta;
+    resposta.status = status;
+    if (valor.isObject())
+        resposta.corpo = QJsonDocument(valor.toObject()).toJson(QJsonDocument::Compact);
+    else if (valor.isArray())
+        resposta.corpo = QJsonDocument(valor.toArray()).toJson(QJsonDocument::Compact);
+    else  // a bare value: wrapped so that every answer is a JSON document
+        resposta.corpo = QJsonDocument(QJsonArray{valor}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    return resposta;
+}
+
+RespostaWeb erroJson(const ErroWeb& erro) {
+    QJsonObject corpo{{QStringLiteral("Erro"), erro.mensagem}};
+    if (!erro.campo.isEmpty()) corpo.insert(QStringLiteral("Campo"), erro.campo);
+    if (!erro.parametro.isEmpty()) corpo.insert(QStringLiteral("Parametro"), erro.parametro);
+    return json(erro.status, corpo);
+}
+
+QJsonObject lerObjeto(const PedidoWeb& pedido) {
+    if (pedido.corpo.trimmed().isEmpty()) return QJsonObject();
+    QJsonParseError problema;
+    const QJsonDocument documento = QJsonDocument::fromJson(pedido.corpo, &problema);
+    if (problema.error != QJsonParseError::NoError)
+        recusar(400, QStringLiteral("O corpo do pedido não é um JSON válido (%1, posição %2).")
+                         .arg(problema.errorString())
+                         .arg(problema.offset));
+    if (!documento.isObject()) recusar(400, QStringLiteral("O corpo do pedido deve ser um objeto JSON."));
+    return documento.object();
+}
+
+QJsonObject objetoMembro(const QJsonObject& objeto, const QString& nome) {
+    const QJsonValue valor = objeto.value(nome);
+    if (valor.isUndefined() || valor.isNull()) return QJsonObject();
+    if (!valor.isObject()) recusar(400, QStringLiteral("O membro \"%1\" deve ser um objeto JSON.").arg(nome));
+    return valor.toObject();
+}
+
+QString textoMembro(const QJsonObject& objeto, const QString& nome) {
+    const QJsonValue valor = objeto.value(nome);
+    if (valor.isUndefined() || valor.isNull()) return QString();
+    if (!valor.isString()) recusar(400, QStringLiteral("O membro \"%1\" deve ser um texto.").arg(nome));
+    return valor.toString();
+}
+
+int inteiroMembro(const QJsonObject& objeto, const QString& nome) {
+    const QJsonValue valor = objeto.value(nome);
+    if (valor.isDouble() && valor.toDouble() == static_cast<double>(valor.toInt())) return valor.toInt();
+    if (valor.isString()) {
+        bool ok = false;
+        const int numero = valor.toString().trimmed().toInt(&ok);
+        if (ok) return numero;
+    }
+    recusar(400, QStringLiteral("O membro \"%1\" deve ser um número inteiro.").arg(nome));
+}
+
+QDate dataMembro(const QJsonObject& objeto, const QString& nome) {
+    const QString texto = textoMembro(objeto, nome).trimmed();
+    QDate data = QDate::fromString(texto, Qt::ISODate);
+    if (!data.isValid()) data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid())
+        recusar(400, QStringLiteral("O membro \"%1\" deve ser uma data (aaaa-mm-dd).").arg(nome));
+    return data;
+}
+
+QByteArray valorCookie(const PedidoWeb& pedido, const QByteArray& nome) {
+    for (const QByteArray& parte : pedido.cabecalhos.value("cookie").split(';')) {
+        const QByteArray item = parte.trimmed();
+        if (item.startsWith(nome + '=')) return item.mid(nome.size() + 1);
+    }
+    return QByteArray();
+}
+
+const QRegularExpression& nomeClasseValido() {
+    static const QRegularExpression padrao(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,99}$"));
+    return padrao;
+}
+
+QJsonObject selecaoJson(const Nutilprojeto::SelecaoProjeto& selecao) {
+    return QJsonObject{{QStringLiteral("Empresa"), selecao.empresa},
+                       {QStringLiteral("Estab"), selecao.estab},
+                       {QStringLiteral("Inicio"), selecao.inicio.toString(Qt::ISODate)},
+                       {QStringLiteral("Fim"), selecao.fim.toString(Qt::ISODate)}};
+}
+
+bool mesmaSelecao(const Nutilprojeto::SelecaoProjeto& a, const Nutilprojeto::SelecaoProjeto& b) {
+    return a.empresa == b.empresa && a.estab == b.estab && a.inicio == b.inicio && a.fim == b.fim;
+}
+
+// ---- the questions of a run, answered from the browser ----
+
+// Answers the questions of a run from the answers the browser sent, in order. A question without
+// an answer is kept and the run stops there (a silent abort, before anything was written: the
+// framework asks its questions before it opens the run's transaction); the browser asks the user
+// and runs again with one answer more. Notices are collected for the answer.
+class DialogosWeb : public Ndialogs::ServicoDialogos {
+  public:
+    explicit DialogosWeb(QJsonArray respostas) : respostas_(std::move(respostas)) {}
+
+    int perguntar(const Ndialogs::Pergunta& pergunta) override {
+        const QJsonValue resposta = proxima(pergunta);
+        const int indice = resposta.isDouble() ? resposta.toInt() : -1;
+        if (indice < 0 || indice >= pergunta.botoes.size())
+            recusar(400, QStringLiteral("A resposta à pergunta \"%1\" deve ser o número de um dos botões.")
+                             .arg(pergunta.texto));
+        return indice;
+    }
+    bool pedirTexto(const Ndialogs::Pergunta& pergunta, QString& valor) override {
+        const QJsonValue resposta = proxima(pergunta);
+        if (resposta.isNull() || resposta.isBool()) return false;  // null or false: the user gave up
+        if (!resposta.isString())
+            recusar(400, QStringLiteral("A resposta a \"%1\" deve ser um texto.").arg(pergunta.titulo));
+        valor = resposta.toString();
+        return true;
+    }
+    void mostrar(const Ndialogs::Pergunta& pergunta) override {
+        avisos_.append(pergunta.titulo.isEmpty() ? pergunta.texto
+                                                 : pergunta.titulo + QStringLiteral(": ") + pergunta.texto);
+    }
+
+    const std::optional<Ndialogs::Pergunta>& Pendente() const { return pendente_; }
+    const QJsonArray& Avisos() const { return avisos_; }
+
+  private:
+    QJsonValue proxima(const Ndialogs::Pergunta& pergunta) {
+        if (usadas_ < respostas_.size()) return respostas_.at(usadas_++);
+        pendente_ = pergunta;
+        Abort();
+    }
+
+    QJsonArray respostas_;
+    int usadas_ = 0;
+    std::optional<Ndialogs::Pergunta> pendente_;
+    QJsonArray avisos_;
+};
+
+QJsonObject perguntaJson(const Ndialogs::Pergunta& pergunta) {
+    const bool entrada = pergunta.forma == Ndialogs::Pergunta::Forma::Entrada;
+    QJsonObject objeto{
+        {QStringLiteral("Texto"), pergunta.texto},
+        {QStringLiteral("Tipo"), entrada ? QStringLiteral("texto") : QStringLiteral("botoes")}};
+    if (entrada) {
+        objeto.insert(QStringLiteral("Titulo"), pergunta.titulo);
+        objeto.insert(QStringLiteral("Valor"), pergunta.valor);
+    } else {
+        objeto.insert(QStringLiteral("Botoes"), QJsonArray::fromStringList(pergunta.botoes));
+        objeto.insert(QStringLiteral("Padrao"), pergunta.padrao);
+    }
+    return objeto;
+}
+
+QJsonObject noJson(const TnTreeNode& no) {
+    QJsonObject item{{QStringLiteral("Tipo"), no.Tipo()},
+                     {QStringLiteral("Icone"), no.Icone()},
+                     {QStringLiteral("Texto"), no.Texto()}};
+    if (no.QtdFilhos() > 0) {
+        QJsonArray filhos;
+        for (int i = 0; i < no.QtdFilhos(); ++i) filhos.append(noJson(*no.Filho(i)));
+        item.insert(QStringLiteral("Filhos"), filhos);
+    }
+    return item;
+}
+
+QJsonArray arvoreJson(const TnListaMensagemTree& lista) {
+    QJsonArray raizes;
+    for (int i = 0; i < lista.QtdRaizes(); ++i) raizes.append(noJson(*lista.Raiz(i)));
+    return raizes;
+}
+
+QJsonObject progressoJson(const TnFraProgresso& progresso) {
+    const auto barra = [](const TnFraProgresso::Barra& b) {
+        return QJsonObject{{QStringLiteral("Maximo"), b.maximo},
+                           {QStringLiteral("Posicao"), b.posicao},
+                           {QStringLiteral("Percentual"), b.percentual()},
+                           {QStringLiteral("Texto"), b.texto}};
+    };
+    return QJsonObject{{QStringLiteral("Texto"), progresso.Texto()},
+                       {QStringLiteral("Total"), barra(progresso.Total())},
+                       {QStringLiteral("Parcial"), barra(progresso.Parcial())},
+                       {QStringLiteral("Cancelado"), progresso.Cancelado()}};
+}
+
+// Serves the requests that may come while a process runs (its progress, its cancel): pending
+// events are processed at most every 50 ms between the run's steps.
+class ObservadorProgressoWeb : public ObservadorProgresso {
+  public:
+    void alterado(const TnFraProgresso&, Alteracao) override {
+        if (relogio_.isValid() && relogio_.elapsed() < 50) return;
+        relogio_.start();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+  private:
+    QElapsedTimer relogio_;
+};
+
+QString nomeTipoParametro(TzvetTipoValor tipo) {
+    switch (tipo) {
+        case TzvetTipoValor::Inteiro:
+            return QStringLiteral("inteiro");
+        case TzvetTipoValor::Numero:
+            return QStringLiteral("numero");
+        case TzvetTipoValor::Data:
+            return QStringLiteral("data");
+        case TzvetTipoValor::SimNao:
+            return QStringLiteral("logico");
+        case TzvetTipoValor::Selecao:
+        case TzvetTipoValor::SelecaoTexto:
+            return QStringLiteral("selecao");
+        case TzvetTipoValor::Texto:
+            break;
+    }
+    return QStringLiteral("texto");
+}
+
+}  // namespace
+
+struct ServicoWeb::Estado {
+    ConfigWeb config;
+    SessoesWeb sessoes;
+    // Refused log-ins per name (upper case): how many in a row and when the last one was.
+    struct Falhas {
+        int quantidade = 0;
+        QDateTime ultima;
+    };
+    QHash<QString, Falhas> falhas;
+    std::optional<Nutilprojeto::SelecaoProjeto> selecaoAplicada;
+    bool selecaoVazia = true;
+
+    // The run in progress (one at a time in a process; its session may ask its progress or
+    // cancel it while it runs).
+    struct Execucao {
+        int sessao = 0;
+        TnFraProgresso* progresso = nullptr;
+    };
+    std::optional<Execucao> execucao;
+
+    explicit Estado(const ConfigWeb& c) : config(c), sessoes(c.sessaoMinutos) {}
+
+    RespostaWeb atender(const PedidoWeb& pedido);
+    RespostaWeb arquivoEstatico(const QString& caminho);
+    RespostaWeb login(const PedidoWeb& pedido);
+    SessaoWeb& sessaoDoPedido(const PedidoWeb& pedido);
+    void ativar(SessaoWeb& sessao);
+    RespostaWeb rotear(const PedidoWeb& pedido, SessaoWeb& sessao, const QStringList& partes);
+
+    RespostaWeb selecao(const PedidoWeb& pedido, SessaoWeb& sessao);
+    RespostaWeb empresas(const PedidoWeb& pedido);
+    QJsonArray menu();
+    RespostaWeb modulo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe,
+                       const QString& operacao, const QString& detalhe);
+    RespostaWeb processo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe,
+                         const QString& operacao);
+    RespostaWeb andamento(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& operacao);
+    RespostaWeb rotina(const PedidoWeb& pedido, const QString& classe, const QString& nome);
+
+    const TnAction* acaoWeb(const QString& classe) const;
+    const TnAction* conferirAcesso(const QString& classe, bool aceitaLookup);
+    TnDMClientDataSet& abrirModulo(SessaoWeb& sessao, const QString& classe);
+};
+
+ServicoWeb::ServicoWeb(const ConfigWeb& config) : estado_(std::make_unique<Estado>(config)) {
+    // Log-ins refused in a row wait here without holding the server: see login().
+    nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
+}
+
+ServicoWeb::~ServicoWeb() {
+    EncerrarSessoes();
+    nDMUsuario().SetEsperar([](std::chrono::milliseconds espera) { std::this_thread::sleep_for(espera); });
+}
+
+void ServicoWeb::EncerrarSessoes() {
+    estado_->sessoes.EncerrarTodas();
+}
+
+int ServicoWeb::QuantidadeSessoes() const {
+    return estado_->sessoes.Quantidade();
+}
+
+qint64 ServicoWeb::LimiteCorpo() const {
+    return qint64(estado_->config.limiteCorpoKB) * 1024;
+}
+
+RespostaWeb ServicoWeb::Atender(const PedidoWeb& pedido) {
+    try {
+        if (pedido.corpo.size() > LimiteCorpo())
+            recusar(413, QStringLiteral("O corpo do pedido passa do limite de %1 KB.")
+                             .arg(estado_->config.limiteCorpoKB));
+        return estado_->atender(pedido);
+    } catch (const ErroWeb& erro) {
+        return erroJson(erro);
+    } catch (const EnField& erro) {
+        return erroJson({422, erro.message(), erro.fieldName(), {}});
+    } catch (const EnParam& erro) {
+        return erroJson({422, erro.message(), {}, erro.paramName()});
+    } catch (const EnError& erro) {
+        return erroJson({422, erro.message(), {}, {}});
+    } catch (const EnAbort&) {
+        return erroJson({422, QStringLiteral("Operação interrompida."), {}, {}});
+    } catch (const std::exception& erro) {
+        Nutil::LogarSumario(
+            QStringLiteral("Web: %1 %2: %3")
+                .arg(QString::fromLatin1(pedido.metodo), pedido.caminho, QString::fromUtf8(erro.what())));
+        return erroJson(
+            {500, QStringLiteral("Erro interno do servidor; o pedido não foi concluído."), {}, {}});
+    }
+}
+
+RespostaWeb ServicoWeb::Estado::atender(const PedidoWeb& pedido) {
+    const QStringList partes = pedido.caminho.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const bool api = !partes.isEmpty() &&
+                     (partes.first() == QLatin1String("api") || partes.first() == QLatin1String("rotina"));
+    if (!api) {
+        if (pedido.metodo != "GET") recusar(405, QStringLiteral("Método não permitido."));
+        return arquivoEstatico(partes.isEmpty() ? QStringLiteral("index.html")
+                                                : partes.join(QLatin1Char('/')));
+    }
+    // While a run is in progress only its progress and its cancel are served.
+    if (execucao && !(partes.size() >= 3 && partes.at(1) == QLatin1String("execucao")))
+        recusar(503, QStringLiteral("O servidor está executando um processo; tente de novo em instantes."));
+    if (partes.size() == 2 && partes.at(1) == QLatin1String("login")) {
+        if (pedido.metodo != "POST") recusar(405, QStringLiteral("Use POST para entrar."));
+        return login(pedido);
+    }
+    SessaoWeb& sessao = sessaoDoPedido(pedido);
+    ativar(sessao);
+    return rotear(pedido, sessao, partes);
+}
+
+RespostaWeb ServicoWeb::Estado::arquivoEstatico(const QString& caminho) {
+    static const QRegularExpression seguro(QStringLiteral("^[A-Za-z0-9_-]+\\.(html|js|css|svg)$"));
+    if (!seguro.match(caminho).hasMatch()) recusar(404, QStringLiteral("Página não encontrada."));
+    QFile arquivo(QStringLiteral(":/framework/web/www/") + caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) recusar(404, QStringLiteral("Página não encontrada."));
+    RespostaWeb resposta;
+    resposta.corpo = arquivo.readAll();
+    const QString extensao = caminho.section(QLatin1Char('.'), -1);
+    resposta.tipo = extensao == QLatin1String("html")  ? "text/html; charset=utf-8"
+                    : extensao == QLatin1String("js")  ? "text/javascript; charset=utf-8"
+                    : extensao == QLatin1String("css") ? "text/css; charset=utf-8"
+                                                       : "image/svg+xml";
+    resposta.cabecalhos.append({QByteArray("Cache-Control"), QByteArray("no-cache")});
+    return resposta;
+}
+
+RespostaWeb ServicoWeb::Estado::login(const PedidoWeb& pedido) {
+    const QJsonObject corpo = lerObjeto(pedido);
+    const QString nome = textoMembro(corpo, QStringLiteral("usuario")).trimmed();
+    const QString senha = textoMembro(corpo, QStringLiteral("senha"));
+    if (nome.isEmpty()) recusar(400, QStringLiteral("Informe o usuário."));
+    // The same growing wait as the desktop's after refusals of one name, without holding the
+    // server: a log-in of that name inside its wait is refused at once.
+    Falhas& falha = falhas[nome.toUpper()];
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    if (falha.quantidade > 0 && falha.ultima.secsTo(agora) > 15 * 60) falha = Falhas();
+    if (falha.quantidade > 0) {
+        const qint64 espera = TnDMUsuario::EsperaAposFalhas(falha.quantidade).count();
+        const qint64 passou = falha.ultima.msecsTo(agora);
+        if (passou < espera)
+            throw ErroWeb{429,
+                          QStringLiteral("Aguarde %1 segundos antes de tentar de novo.")
+                              .arg((espera - passou + 999) / 1000),
+                          {},
+                          {}};
+    }
+    TnUsuario usuario;
+    try {
+        usuario = nDMUsuario().Logar(nome, senha);
+    } catch (const EnError& erro) {
+        ++falha.quantidade;
+        falha.ultima = agora;
+        recusar(401, erro.message());
+    }
+    falhas.remove(nome.toUpper());
+    sessoes.LimparExpiradas();
+    SessaoWeb& sessao = sessoes.Criar(usuario.codigo, usuario.nome, usuario.administrador);
+    RespostaWeb resposta = json(200, QJsonObject{{QStringLiteral("Usuario"), usuario.nome},
+                                                 {QStringLiteral("Administrador"), usuario.administrador},
+                                                 {QStringLiteral("Csrf"), QString::fromLatin1(sessao.csrf)}});
+    resposta.cabecalhos.append(
+        {QByteArray("Set-Cookie"), NomeCookie + '=' + sessao.id +
+                                       "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" +
+                                       QByteArray::number(sessoes.DuracaoMinutos() * 60)});
+    return resposta;
+}
+
+SessaoWeb& ServicoWeb::Estado::sessaoDoPedido(const PedidoWeb& pedido) {
+    SessaoWeb* sessao = sessoes.Encontrar(valorCookie(pedido, NomeCookie));
+    if (!sessao) recusar(401, QStringLiteral("Sessão expirada ou inexistente; entre novamente."));
+    // Reading the session's own token back is the one request that does not carry it.
+    const bool leituraSessao = pedido.metodo == "GET" && pedido.caminho == QLatin1String("/api/sessao");
+    if (!leituraSessao && !SessoesWeb::TokensIguais(pedido.cabecalhos.value(CabecalhoCsrf), sessao->csrf))
+        recusar(403, QStringLiteral("Pedido recusado: o token de segurança da sessão não confere."));
+    return *sessao;
+}
+
+// The process-wide user and selection become the session's, so that the data modules read them
+// as on the desktop. The selection is applied only when it changes.
+void ServicoWeb::Estado::ativar(SessaoWeb& sessao) {
+    if (Nutil::codigoUsuarioLogado() != sessao.usuario)
+        Nutil::setUsuarioLogado(sessao.usuario, sessao.nomeUsuario);
+    if (!sessao.selecao) {
+        if (!selecaoVazia) {
+            nDMSelecao().DesfazerSelecao();
+            selecaoAplicada.reset();
+            selecaoVazia = true;
+        }
+        return;
+    }
+    if (selecaoAplicada && mesmaSelecao(*selecaoAplicada, *sessao.selecao)) return;
+    TnDMSelecao& dmSelecao = nDMSelecao();
+    dmSelecao.DefinirEmpresa(sessao.selecao->empresa);
+    dmSelecao.DefinirEstab(sessao.selecao->estab);
+    dmSelecao.DefinirPeriodo(sessao.selecao->inicio, sessao.selecao->fim);
+    selecaoAplicada = sessao.selecao;
+    selecaoVazia = false;
+}
+
+RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessao,
+                                       const QStringList& partes) {
+    const bool get = pedido.metodo == "GET";
+    const bool post = pedido.metodo == "POST";
+    const auto exigir = [&](bool ok) {
+        if (!ok) recusar(405, QStringLiteral("Método não permitido para %1.").arg(pedido.caminho));
+    };
+    const auto classeDe = [&](int indice) {
+        const QString classe = partes.value(indice);
+        if (!nomeClasseValido().match(classe).hasMatch())
+            recusar(404, QStringLiteral("Classe não encontrada."));
+        return classe;
+    };
+
+    if (partes.first() == QLatin1String("rotina")) {
+        if (partes.size() != 3) recusar(404, QStringLiteral("Rotina não encontrada."));
+        exigir(post);
+        return rotina(pedido, classeDe(1), partes.at(2));
+    }
+    const QString recurso = partes.value(1);
+    if (partes.size() == 2 && recurso == QLatin1String("sessao")) {
+        exigir(get);
+        QJsonObject corpo{{QStringLiteral("Usuario"), sessao.nomeUsuario},
+                          {QStringLiteral("Administrador"), sessao.administrador},
+                          {QStringLiteral("Csrf"), QString::fromLatin1(sessao.csrf)}};
+        if (sessao.selecao) corpo.insert(QStringLiteral("Selecao"), selecaoJson(*sessao.selecao));
+        return json(200, corpo);
+    }
+    if (partes.size() == 2 && recurso == QLatin1String("logout")) {
+        exigir(post);
+        sessoes.Encerrar(sessao.id);
+        RespostaWeb resposta = json(200, QJsonObject{{QStringLiteral("Ok"), true}});
+        resposta.cabecalhos.append(
+            {QByteArray("Set-Cookie"), NomeCookie + "=; Path=/; HttpOnly; SameSite=Strict; Max-Age=0"});
+        return resposta;
+    }
+    if (partes.size() == 2 && recurso == QLatin1String("selecao")) return selecao(pedido, sessao);
+    if (partes.size() == 2 &&
+        (recurso == QLatin1String("empresas") || recurso == QLatin1String("estabelecimentos"))) {
+        exigir(get);
+        return empresas(pedido);
+    }
+    if (partes.size() == 2 && recurso == QLatin1String("menu")) {
+        exigir(get);
+        return json(200, QJsonObject{{QStringLiteral("Itens"), menu()}});
+    }
+    if (partes.size() == 2 && recurso == QLatin1String("rotinas")) {
+        exigir(get);
+        QJsonArray lista;
+        for (const RotinaPublicada& r : Nrotinas::RotinasPublicadas()) {
+            if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(r.classe)) continue;
+            QJsonArray argumentos;
+            for (const ArgumentoRotina& a : r.argumentos) argumentos.append(a.nome);
+            lista.append(QJsonObject{{QStringLiteral("Classe"), r.classe},
+                                     {QStringLiteral("Rotina"), r.nome},
+                                     {QStringLiteral("Argumentos"), argumentos}});
+        }
+        return json(200, QJsonObject{{QStringLiteral("Rotinas"), lista}});
+    }
+    if (recurso == QLatin1String("modulo") && (partes.size() == 4 || partes.size() == 5)) {
+        exigir(partes.at(3) == QLatin1String("definicoes") || partes.at(3) == QLatin1String("registros") ||
+                       partes.at(3) == QLatin1String("detalhe")
+                   ? get
+                   : post);
+        return modulo(pedido, sessao, classeDe(2), partes.at(3),
+                      partes.size() == 5 ? classeDe(4) : QString());
+    }
+    if (recurso == QLatin1String("processo") && (partes.size() == 3 || partes.size() == 4)) {
+        const QString operacao = partes.value(3);
+        exigir(operacao.isEmpty() ? get : post);
+        return processo(pedido, sessao, classeDe(2), operacao);
+    }
+    if (recurso == QLatin1String("execucao") && partes.size() == 3)
+        return andamento(pedido, sessao, partes.at(2));
+    recusar(404, QStringLiteral("Rota não encontrada: %1.").arg(pedido.caminho));
+}
+
+// ---- selection ----
+
+RespostaWeb ServicoWeb::Estado::selecao(const PedidoWeb& pedido, SessaoWeb& sessao) {
+    if (pedido.metodo == "GET") {
+        return json(200, sessao.selecao
+                             ? QJsonObject{{QStringLiteral("Selecao"), selecaoJson(*sessao.selecao)}}
+                             : QJsonObject());
+    }
+    if (pedido.metodo != "POST") recusar(405, QStringLiteral("Método não permitido."));
+    const QJsonObject corpo = lerObjeto(pedido);
+    Nutilprojeto::SelecaoProjeto nova;
+    nova.empresa = inteiroMembro(corpo, QStringLiteral("Empresa"));
+    nova.estab = inteiroMembro(corpo, QStringLiteral("Estab"));
+    nova.inicio = dataMembro(corpo, QStringLiteral("Inicio"));
+    nova.fim = dataMembro(corpo, QStringLiteral("Fim"));
+    // The same checks as the desktop's selection; taken, it fills the selection parameters and
+    // the external variables.
+    Nutilprojeto::AplicarSelecao(nova);
+    sessao.selecao = nova;
+    selecaoAplicada = nova;
+    selecaoVazia = false;
+    // The session's open modules read the new selection.
+    for (const QString& classe : std::as_const(sessao.modulos))
+        if (auto* m =
+                dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(classe, sessao.Instancia())))
+            if (m->Aberto() && !m->TemTrabalhoPendente()) m->Refresh();
+    return json(200, QJsonObject{{QStringLiteral("Selecao"), selecaoJson(nova)}});
+}
+
+RespostaWeb ServicoWeb::Estado::empresas(const PedidoWeb& pedido) {
+    const bool estabs = pedido.caminho.endsWith(QLatin1String("estabelecimentos"));
+    QJsonArray lista;
+    const auto ler = [&](const QString& sql, const ValoresSql& valores) {
+        std::unique_ptr<SqlCursor> consulta = nDMConexao().ExecuteQuery(sql, valores);
+        while (consulta->next())
+            lista.append(QJsonObject{{QStringLiteral("Codigo"), consulta->value(0).toInt()},
+                                     {QStringLiteral("Nome"), consulta->value(1).toString().trimmed()}});
+    };
+    if (estabs) {
+        bool ok = false;
+        const int empresa = pedido.consulta.queryItemValue(QStringLiteral("empresa")).toInt(&ok);
+        if (!ok) recusar(400, QStringLiteral("Informe a empresa (número)."));
+        ler(QStringLiteral("select CODIGOESTAB, NOMEESTAB from ESTAB where CODIGOEMPRESA = :pEmpresa order "
+                           "by CODIGOESTAB"),
+            {empresa});
+    } else {
+        ler(QStringLiteral("select CODIGOEMPRESA, NOMEEMPRESA from EMPRESA order by CODIGOEMPRESA"), {});
+    }
+    return json(200, QJsonObject{{QStringLiteral("Itens"), lista}});
+}
+
+// ---- menu and access ----
+
+// The action of the class offered in the web edition (CriarHTTP); null when none.
+const TnAction* ServicoWeb::Estado::acaoWeb(const QString& classe) const {
+    const TnAction* acao = Nutilform::ActionListSistema().FindAction(QStringLiteral("act") + classe);
+    return acao && acao->CriarHTTP() ? acao : nullptr;
+}
+
+// The class may be reached over HTTP by this user: it is registered, it has an action offered
+// in the web edition (or, where aceitaLookup, it is a read-only lookup twin), and the user has
+// the right to it.
+const TnAction* ServicoWeb::Estado::conferirAcesso(const QString& classe, bool aceitaLookup) {
+    if (!Nutilform::ClasseRegistrada(classe))
+        recusar(404, QStringLiteral("Classe %1 não encontrada.").arg(classe));
+    const TnAction* acao = acaoWeb(classe);
+    if (!acao && !(aceitaLookup && Nutilform::PegarTipoObjeto(classe) == 2))
+        recusar(404, QStringLiteral("%1 não está disponível na edição web.").arg(classe));
+    if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(classe, acao))
+        recusar(
+            403,
+            QStringLiteral("O usuário não tem direito de acesso a %1.").arg(acao ? acao->Caption() : classe));
+    return acao;
+}
+
+QJsonArray ServicoWeb::Estado::menu() {
+    TnDMDireitoUsuario& direitos = Ndmdireitousuario_u::nDMDireitoUsuario();
+    const std::function<QJsonArray(const TnItemMenu&)> itens = [&](const TnItemMenu& pasta) {
+        QJsonArray lista;
+        for (const TnItemMenu& item : pasta.itens) {
+            if (item.tipo == TnItemMenu::Tipo::Pasta) {
+                const QJsonArray filhos = itens(item);
+                if (!filhos.isEmpty())
+                    lista.append(QJsonObject{{QStringLiteral("Pasta"), item.caption},
+                                             {QStringLiteral("Itens"), filhos}});
+                continue;
+            }
+            if (item.tipo != TnItemMenu::Tipo::Acao || !item.acao || !item.acao->CriarHTTP() ||
+                !item.acao->Visible())
+                continue;
+            const QString classe = item.acao->Name().mid(3);
+            if (!direitos.PodeCriar(classe, item.acao)) continue;
+            const int tipo = Nutilform::PegarTipoObjeto(classe);
+            lista.append(
+                QJsonObject{{QStringLiteral("Acao"), item.acao->Name()},
+                            {QStringLiteral("Classe"), classe},
+                            {QStringLiteral("Titulo"), item.caption},
+                            {QStringLiteral("Tipo"), tipo == 1 || tipo == 2 ? QStringLiteral("cadastro")
+                                                                            : QStringLiteral("processo")}});
+        }
+        return lista;
+    };
+    return itens(MontarMenu(Nutilform::ActionListSistema()));
+}
+
+// ---- data modules ----
+
+TnDMClientDataSet& ServicoWeb::Estado::abrirModulo(SessaoWeb& sessao, const QString& classe) {
+    const TnAction* acao = conferirAcesso(classe, true);
+    const QString instancia = sessao.Instancia();
+    if (auto* aberto = dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(classe, instancia)))
+        return *aberto;
+    TnDM* dm = Nutilform::CriarDM(classe, acao, instancia);
+    if (!dm) recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(classe));
+    auto* modulo = dynamic_cast<TnDMClientDataSet*>(dm);
+    if (!modulo) {
+        Nutilform::DestruirDMDefinitivo(classe, instancia);
+        recusar(404, QStringLiteral("%1 não é um cadastro.").arg(classe));
+    }
+    sessao.modulos.insert(classe.toUpper());
+    try {
+        modulo->SetAcessoMenu(acao != nullptr);
+        modulo->Configurar();
+    } catch (...) {
+        sessao.modulos.remove(classe.toUpper());
+        Nutilform::DestruirDMDefinitivo(classe, instancia);
+        throw;
+    }
+    return *modulo;
+}
+
+namespace {
+
+// The row a change works on: the stored row of the key (edit), or a new one (insert).
+void prepararLinha(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
+    TnClientDataSet& dataSet = modulo.nClientDataSet();
+    if (dataSet.State() == dsEdit || dataSet.State() == dsInsert) dataSet.Cancel();
+    modulo.LimparValoresDigitadosCloud();
+    const QJsonObject chave = objetoMembro(corpo, QStringLiteral("Chave"));
+    if (chave.isEmpty()) {
+        if (!modulo.TelaPermiteInserir())
+            recusar(422, QStringLiteral("Este cadastro não permite incluir registros."));
+        dataSet.Append();
+        return;
+    }
+    if (!TnUtilDMWeb::EncontrarRegistroDM(modulo, chave))
+        recusar(404,
+                QStringLiteral("Registro não encontrado; ele pode ter sido excluído por outro usuário."));
+    dataSet.Edit();
+}
+
+// The values the user typed, in the order of the fields (so that expressions see them as the
+// form shows them); each is marked as typed.
+void aplicarValores(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
+    const QJsonObject valores = objetoMembro(corpo, QStringLiteral("Valores"));
+    TnClientDataSet& dataSet = modulo.nClientDataSet();
+    QHash<QString, QJsonValue> porNome;
+    for (auto it = valores.begin(); it != valores.end(); ++it) {
+        if (!dataSet.FindField(it.key()))
+            throw EnError(QStringLiteral("Campo desconhecido: %1.").arg(it.key().left(100)));
+        porNome.insert(it.key().toUpper(), it.value());
+    }
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        TnField& campo = dataSet.Fields(i);
+        const auto it = porNome.constFind(campo.FieldName().toUpper());
+        if (it == porNome.constEnd()) continue;
+        const QString nome = campo.FieldName();
+        if (!campo.IsStored() || campo.ReadOnly() || modulo.EdReadOnlyField(nome) ||
+            !modulo.EdEnabledField(nome)) {
+            // A value equal to the current one (the form sends back what it shows) is no change.
+            if (TnUtilConsultaWeb::ValorJson(campo) == *it) continue;
+            throw EnField(nome,
+                          QStringLiteral("O campo %1 não pode ser alterado.").arg(campo.DisplayLabel()));
+        }
+        modulo.MarcarValorDigitadoCloud(nome);
+        TnUtilConsultaWeb::DefinirValor(campo, *it);
+    }
+}
+
+QJsonObject linhaJson(TnDMClientDataSet& modulo) {
+    return QJsonObject{
+        {QStringLiteral("Registro"), TnUtilConsultaWeb::RegistroAtual(modulo.nClientDataSet())},
+        {QStringLiteral("Chave"), TnUtilDMWeb::ChaveRegistro(modulo)},
+        {QStringLiteral("Estados"), TnUtilDMWeb::EstadoCampos(modulo)},
+        {QStringLiteral("Conteudo"), modulo.PegarJsonConteudo()}};
+}
+
+// Leaves the row as it was when a change fails or only asked for the form's state.
+void desfazer(TnDMClientDataSet& modulo) {
+    TnClientDataSet& dataSet = modulo.nClientDataSet();
+    if (dataSet.State() == dsEdit || dataSet.State() == dsInsert) dataSet.Cancel();
+    modulo.LimparValoresDigitadosCloud();
+}
+
+bool contemTexto(const TnClientDataSet& dataSet, const QList<const TnField*>& campos, const QString& filtro) {
+    for (const TnField* campo : campos)
+        if (campo->DisplayText().contains(filtro, Qt::CaseInsensitive)) return true;
+    (void)dataSet;
+    return false;
+}
+
+}  // namespace
+
+RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe,
+                                       const QString& operacao, const QString& detalhe) {
+    TnDMClientDataSet& m = abrirModulo(sessao, classe);
+    TnClientDataSet& dataSet = m.nClientDataSet();
+    if (operacao == QLatin1String("definicoes") && detalhe.isEmpty()) {
+        desfazer(m);
+        QJsonArray detalhes;
+        for (const DetalheDescrito& d : m.InfoDetalhes()) detalhes.append(d.Classe);
+        const TnAction* acao = acaoWeb(classe);
+        return json(
+            200, QJsonObject{
+                     {QStringLiteral("Classe"), classe},
+                     {QStringLiteral("Titulo"), acao ? acao->Caption() : classe},
+                     {QStringLiteral("Chave"), m.ChavePrimaria()},
+                     {QStringLiteral("SomenteLeitura"), m.PegarTipoObjeto() == 2},
+                     {QStringLiteral("PermiteInserir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteInserir()},
+                     {QStringLiteral("PermiteExcluir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteExcluir()},
+                     {QStringLiteral("Campos"), TnUtilDMWeb::Definicoes(m)},
+                     {QStringLiteral("Detalhes"), detalhes},
+                     {QStringLiteral("ConfigExtra"), m.PegarJsonConfigExtra()}});
+    }
+    if (operacao == QLatin1String("registros") && detalhe.isEmpty()) {
+        desfazer(m);
+        const QUrlQuery& q = pedido.consulta;
+        const int inicio = qMax(0, q.queryItemValue(QStringLiteral("inicio")).toInt());
+        int quantidade = q.queryItemValue(QStringLiteral("quantidade")).toInt();
+        if (quantidade <= 0 || quantidade > 500) quantidade = 50;
+        const QString ordem = q.queryItemValue(QStringLiteral("ordem"));
+        const QString filtro = q.queryItemValue(QStringLiteral("filtro")).trimmed();
+        const QString campoFiltro = q.queryItemValue(QStringLiteral("campo"));
+        // Fields are named by the client: only names of the module's own fields are used.
+        if (!ordem.isEmpty()) {
+            const TnField* campo = dataSet.FindField(ordem);
+            if (!campo) recusar(400, QStringLiteral("Campo de ordem desconhecido."));
+            const bool descendente = q.queryItemValue(QStringLiteral("desc")) == QLatin1String("1");
+            if (descendente) {
+                dataSet.AddIndex(QStringLiteral("WebOrdem"), campo->FieldName(), {}, campo->FieldName());
+                dataSet.SetIndexName(QStringLiteral("WebOrdem"));
+            } else {
+                dataSet.SetIndexFieldNames(campo->FieldName());
+            }
+        }
+        QList<const TnField*> camposFiltro;
+        if (!campoFiltro.isEmpty()) {
+            const TnField* campo = dataSet.FindField(campoFiltro);
+            if (!campo) recusar(400, QStringLiteral("Campo de filtro desconhecido."));
+            camposFiltro.append(campo);
+        } else {
+            for (int i = 0; i < dataSet.FieldCount(); ++i)
+                if (dataSet.Fields(i).Visible()) camposFiltro.append(&dataSet.Fields(i));
+        }
+        // Rows read a packet at a time (or on demand) are read as far as the page needs.
+        if (m.SobDemanda() && dataSet.RecordCount() == 0) m.FetchRegistros(QString());
+        if (m.PacketRecords() > 0 && filtro.isEmpty() && ordem.isEmpty())
+            while (dataSet.RecordCount() < inicio + quantidade && m.GetNextPacket() > 0) {
+            }
+        else if (m.PacketRecords() > 0)
+            while (m.GetNextPacket() > 0) {
+            }
+        QJsonArray registros;
+        int total = 0;
+        const TnBookmark marca = dataSet.Bookmark();
+        dataSet.DisableControls();
+        dataSet.First();
+        while (!dataSet.Eof()) {
+            if (filtro.isEmpty() || contemTexto(dataSet, camposFiltro, filtro)) {
+                if (total >= inicio && total < inicio + quantidade) {
+                    QJsonObject registro = TnUtilConsultaWeb::RegistroAtual(dataSet);
+                    registros.append(registro);
+                }
+                ++total;
+            }
+            dataSet.Next();
+        }
+        if (!marca.isNull() && dataSet.BookmarkValid(marca)) dataSet.GotoBookmark(marca);
+        dataSet.EnableControls();
+        return json(200, QJsonObject{{QStringLiteral("Registros"), registros},
+                                     {QStringLiteral("Total"), total},
+                                     {QStringLiteral("Inicio"), inicio}});
+    }
+    if (operacao == QLatin1String("detalhe") && !detalhe.isEmpty()) {
+        desfazer(m);
+        bool declarado = false;
+        for (const DetalheDescrito& d : m.InfoDetalhes())
+            declarado = declarado || d.Classe.compare(detalhe, Qt::CaseInsensitive) == 0;
+        if (!declarado) recusar(404, QStringLiteral("%1 não é um detalhe de %2.").arg(detalhe, classe));
+        QJsonParseError problema;
+        const QJsonDocument chave = QJsonDocument::fromJson(
+            pedido.consulta.queryItemValue(QStringLiteral("chave"), QUrl::FullyDecoded).toUtf8(), &problema);
+        if (problema.error != QJsonParseError::NoError || !chave.isObject())
+            recusar(400, QStringLiteral("Informe a chave do registro (objeto JSON)."));
+        if (!TnUtilDMWeb::EncontrarRegistroDM(m, chave.object()))
+            recusar(404, QStringLiteral("Registro não encontrado."));
+        TnDMClientDataSet* det = m.CriarDetalhe(detalhe, sessao.Instancia());
+        if (!det) recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(detalhe));
+        const QJsonDocument dados = QJsonDocument::fromJson(
+            TnUtilConsultaWeb::SerializarDataset(det->nClientDataSet(), true, 500, true).toUtf8());
+        return json(200, dados.object());
+    }
+    if (m.PegarTipoObjeto() != 1) recusar(403, QStringLiteral("%1 é somente para consulta.").arg(classe));
+    const QJsonObject corpo = lerObjeto(pedido);
+    if (operacao == QLatin1String("campo")) {
+        // The form's state after the values typed so far; nothing is stored.
+        try {
+            prepararLinha(m, corpo);
+            aplicarValores(m, corpo);
+            const QJsonObject resposta = linhaJson(m);
+            desfazer(m);
+            return json(200, resposta);
+        } catch (...) {
+            desfazer(m);
+            throw;
+        }
+    }
+    if (operacao == QLatin1String("gravar")) {
+        try {
+            prepararLinha(m, corpo);
+            aplicarValores(m, corpo);
+            dataSet.Post();
+        } catch (...) {
+            desfazer(m);
+            throw;
+        }
+        return json(200, linhaJson(m));
+    }
+    if (operacao == QLatin1String("excluir")) {
+        desfazer(m);
+        if (!m.TelaPermiteExcluir())
+            recusar(422, QStringLiteral("Este cadastro não permite excluir registros."));
+        const QJsonObject chave = objetoMembro(corpo, QStringLiteral("Chave"));
+        if (chave.isEmpty() || !TnUtilDMWeb::EncontrarRegistroDM(m, chave))
+            recusar(404,
+                    QStringLiteral("Registro não encontrado; ele pode ter sido excluído por outro usuário."));
+        dataSet.Delete();
+        return json(200, QJsonObject{{QStringLiteral("Ok"), true}});
+    }
+    recusar(404, QStringLiteral("Operação desconhecida: %1.").arg(operacao.left(50)));
+}
+
+// ---- processes ----
+
+RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe,
+                                         const QString& operacao) {
+    const TnAction* acao = conferirAcesso(classe, false);
+    TnDMPtr<TnDMPowerParam> p = Nutilform::CriarDMNovo<TnDMPowerParam>(classe, acao);
+    if (!p) recusar(404, QStringLiteral("%1 não é um processo.").arg(classe));
+    p->Configurar();
+    const auto parametros = [&] {
+        QJsonArray lista;
+        const TzvetPowerParam& pp = p->zvetPowerParam();
+        for (int i = 0; i < pp.Count(); ++i) {
+            const TzvetParamItem& item = pp.Items(i);
+            if (item.Kind() != zvetptUser) continue;
+            QJsonObject objeto{{QStringLiteral("Alias"), item.Alias()},
+                               {QStringLiteral("Titulo"), item.Caption()},
+                               {QStringLiteral("Dica"), item.Hint()},
+                               {QStringLiteral("Tipo"), nomeTipoParametro(item.TipoValor())},
+                               {QStringLiteral("Valor"), item.AsString()},
+                               {QStringLiteral("Obrigatorio"), item.Required()},
+                               {QStringLiteral("Visivel"), item.Visible()},
+                               {QStringLiteral("Habilitado"), item.Enabled()}};
+            if (!item.NomesValores().isEmpty()) {
+                QJsonArray valores;
+                for (const ItemNomeValor& v : LerNomesValores(item.NomesValores()))
+                    valores.append(
+                        QJsonObject{{QStringLiteral("Nome"), v.nome}, {QStringLiteral("Valor"), v.valor}});
+                objeto.insert(QStringLiteral("Valores"), valores);
+            }
+            lista.append(objeto);
+        }
+        return lista;
+    };
+    if (operacao.isEmpty())
+        return json(200, QJsonObject{{QStringLiteral("Classe"), classe},
+                                     {QStringLiteral("Titulo"), p->zvetPowerParam().Caption().isEmpty()
+                                                                    ? (acao ? acao->Caption() : classe)
+                                                                    : p->zvetPowerParam().Caption()},
+                                     {QStringLiteral("Parametros"), parametros()}});
+    if (operacao != QLatin1String("executar")) recusar(404, QStringLiteral("Operação desconhecida."));
+
+    const QJsonObject corpo = lerObjeto(pedido);
+    const QJsonObject valores = objetoMembro(corpo, QStringLiteral("Parametros"));
+    for (auto it = valores.begin(); it != valores.end(); ++it) {
+        TzvetParamItem* item = p->zvetPowerParam().FindParam(it.key());
+        if (!item || item->Kind() != zvetptUser)
+            throw EnParam(it.key().left(100),
+                          QStringLiteral("Parâmetro desconhecido: %1.").arg(it.key().left(100)));
+        const QJsonValue v = it.value();
+        const QString texto =
+            v.isString() ? v.toString()
+            : v.isBool() ? (v.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+            : v.isDouble()
+                ? QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
+            : v.isNull()
+                ? QString()
+                : (recusar(400, QStringLiteral("O valor de %1 deve ser um texto.").arg(it.key())), QString());
+        p->SetControlValues(item->Alias(), texto);
+    }
+    const QJsonValue respostas = corpo.value(QStringLiteral("Respostas"));
+    if (!respostas.isUndefined() && !respostas.isNull() && !respostas.isArray())
+        recusar(400, QStringLiteral("O membro \"Respostas\" deve ser uma lista."));
+    DialogosWeb dialogos(respostas.toArray());
+    Ndialogs::ServicoInstalado instalado(dialogos);
+    TnFraProgresso& progresso = p->CriarProgresso();
+    progresso.SetObservador(std::make_unique<ObservadorProgressoWeb>());
+    execucao = Execucao{sessao.numero, &progresso};
+    Nexecucaoprocesso::ResultadoExecucao resultado;
+    try {
+        resultado = Nexecucaoprocesso::ExecutarProcesso(*p);
+    } catch (...) {
+        execucao.reset();
+        throw;
+    }
+    execucao.reset();
+    QString situacao;
+    switch (resultado.situacao) {
+        case Nexecucaoprocesso::SituacaoExecucao::Concluida:
+            situacao = QStringLiteral("Concluida");
+            break;
+        case Nexecucaoprocesso::SituacaoExecucao::Abortada:
+            situacao = QStringLiteral("Abortada");
+            break;
+        case Nexecucaoprocesso::SituacaoExecucao::Cancelada:
+            situacao = QStringLiteral("Cancelada");
+            break;
+        case Nexecucaoprocesso::SituacaoExecucao::Falhou:
+            situacao = QStringLiteral("Falhou");
+            break;
+    }
+    QJsonObject resposta{{QStringLiteral("Situacao"), situacao},
+                         {QStringLiteral("Mensagem"), resultado.mensagem},
+                         {QStringLiteral("Arvore"), arvoreJson(*p->GetMsgTreeLista())},
+                         {QStringLiteral("Progresso"), progressoJson(progresso)},
+                         {QStringLiteral("Avisos"), dialogos.Avisos()}};
+    if (!resultado.parametro.isEmpty()) resposta.insert(QStringLiteral("Parametro"), resultado.parametro);
+    if (dialogos.Pendente()) {
+        resposta.insert(QStringLiteral("Situacao"), QStringLiteral("Pergunta"));
+        resposta.insert(QStringLiteral("Pergunta"), perguntaJson(*dialogos.Pendente()));
+    }
+    return json(200, resposta);
+}
+
+// The run in progress: GET /api/execucao/andamento, POST /api/execucao/cancelar (only the session
+// that started it).
+RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& sessao,
+                                          const QString& operacao) {
+    const bool daSessao = execucao && execucao->sessao == sessao.numero;
+    if (operacao == QLatin1String("andamento")) {
+        if (pedido.metodo != "GET") recusar(405, QStringLiteral("Use GET."));
+        if (!daSessao) return json(200, QJsonObject{{QStringLiteral("Executando"), false}});
+        return json(200, QJsonObject{{QStringLiteral("Executando"), true},
+                                     {QStringLiteral("Progresso"), progressoJson(*execucao->progresso)}});
+    }
+    if (operacao == QLatin1String("cancelar")) {
+        if (pedido.metodo != "POST") recusar(405, QStringLiteral("Use POST."));
+        if (!daSessao) recusar(404, QStringLiteral("Nenhum processo desta sessão está em execução."));
+        execucao->progresso->Cancelar();
+        return json(200, QJsonObject{{QStringLiteral("Ok"), true}});
+    }
+    recusar(404, QStringLiteral("Rota não encontrada."));
+}
+
+// ---- published routines ----
+
+RespostaWeb ServicoWeb::Estado::rotina(const PedidoWeb& pedido, const QString& classe, const QString& nome) {
+    const std::optional<RotinaPublicada> r = Nrotinas::PegarRotina(classe, nome);
+    if (!r) recusar(404, QStringLiteral("Rotina não encontrada: %1.%2.").arg(classe, nome.left(100)));
+    if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(r->classe))
+        recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(r->classe));
+    const QJsonObject corpo = lerObjeto(pedido);
+    const ArgumentosRotina argumentos = Nrotinas::LerArgumentos(*r, corpo);
+    // A routine answers with no question put: the browser is not waiting for one.
+    const Ndialogs::SemPerguntas semPerguntas(QStringLiteral("rotina da edição web"));
+    const QJsonValue resultado = r->funcao(argumentos);
+    return json(200, resultado);
+}

@@ -1,0 +1,385 @@
+// The web edition over real HTTP: the service on a free loopback port, driven by a keep-alive
+// client, on a test database of each engine.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include "framework/app/Acoes.h"
+#include "framework/app/DireitoUsuario.h"
+#include "framework/app/Ndialogs.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/app/RotinasPublicadas.h"
+#include "framework/app/TnAction.h"
+#include "framework/app/Usuario.h"
+#include "framework/core/Errors.h"
+#include "framework/core/RunMode.h"
+#include "framework/core/Session.h"
+#include "framework/core/TnConfig.h"
+#include "framework/data/Nutilform.h"
+#include "framework/data/Selecao.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/db/TnDMSQLDataSet.h"
+#include "framework/process/Progresso.h"
+#include "framework/process/TnDMPowerParam.h"
+#include "framework/web/ClienteHttpLocal_test.h"
+#include "framework/web/ServicoWeb.h"
+#include "framework/web/ServidorHttp.h"
+#include "testing/TestDatabase.h"
+
+namespace {
+
+// A process of the tests: adds one message per unit of "pQuantidade"; with "pPerguntar" = 1 it
+// asks a confirmation first, and "Não" stops it before anything is reported.
+class TWebTesteProcesso : public TnDMPowerParam {
+  public:
+    TWebTesteProcesso() {
+        zvetPowerParam().SetCaption(QStringLiteral("Processo de teste"));
+        zvetPowerParam()
+            .Add(QStringLiteral("pQuantidade"), TzvetTipoValor::Inteiro)
+            .SetCaption(QStringLiteral("Quantidade"))
+            .SetRequired(true);
+        zvetPowerParam()
+            .Add(QStringLiteral("pPerguntar"), TzvetTipoValor::SimNao)
+            .SetCaption(QStringLiteral("Perguntar"));
+    }
+    void AntesExecutareAbrirTransacao() override {
+        TnDMPowerParam::AntesExecutareAbrirTransacao();
+        if (Param(QStringLiteral("pPerguntar")).AsBoolean() &&
+            !Ndialogs::DialogPerguntaSimNao(QStringLiteral("Continuar?")))
+            ::Abort();
+    }
+    void Executar() override {
+        TnDMPowerParam::Executar();
+        for (int i = 1; i <= Param(QStringLiteral("pQuantidade")).AsInteger(); ++i)
+            MsgTree(5, QStringLiteral("Passo %1").arg(i));
+        if (duranteExecucao) {
+            GetProgresso()->ConfigurarProgressoTotal(2, QStringLiteral("Trabalhando"));
+            GetProgresso()->IncProgressoTotal();
+            duranteExecucao();
+            ChecarCancelado();
+        }
+    }
+    // What a test does while the run is in progress.
+    static inline std::function<void()> duranteExecucao;
+};
+VORB_REGISTRAR_CLASSE(TWebTesteProcesso)
+
+const Nrotinas::PublicacaoRotina rotinaSomar(
+    "TWebTesteProcesso", "SomarAjax",
+    {ArgumentoRotina::inteiro("_AA"), ArgumentoRotina::inteiro64("_AB"), ArgumentoRotina::base64("_ATexto")},
+    [](const ArgumentosRotina& a) {
+        return QJsonValue(QJsonObject{
+            {"Soma", double(a.inteiro(0) + a.inteiro64(1))}, {"BNulo", a.nulo(1)}, {"Texto", a.texto(2)}});
+    });
+const Nrotinas::PublicacaoRotina rotinaEco("TWebTesteProcesso", "EcoCloud", {ArgumentoRotina::params()},
+                                           [](const ArgumentosRotina& a) { return QJsonValue(a.texto(0)); });
+
+class ServicoWebTeste : public TestDatabase {
+  protected:
+    void SetUp() override {
+        TestDatabase::SetUp();
+        Nutil::RunMode modo;
+        modo.httpExe = true;
+        Nutil::setRunMode(modo);
+        nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
+        nDMUsuario().CriarUsuario(QStringLiteral("WEB"), Senha);
+        nDMUsuario().CriarUsuario(QStringLiteral("OUTRO"), Senha);
+        TnActionList& acoes = Nutilform::ActionListSistema();
+        acoes.CriarAction(TnClasseAcao{QStringLiteral("THaskDMEstado"), QString()}, {})
+            .SetCategory(QStringLiteral("10 Cadastros"))
+            .SetCaption(QStringLiteral("Estados"))
+            .SetCriarHTTP(true);
+        acoes.CriarAction(TnClasseAcao{QStringLiteral("TWebTesteProcesso"), QString()}, {})
+            .SetCategory(QStringLiteral("50 Processos"))
+            .SetCaption(QStringLiteral("Processo de teste"))
+            .SetCriarHTTP(true);
+        acoes.CriarAction(TnClasseAcao{QStringLiteral("THaskDCMunicipio"), QString()}, {})
+            .SetCategory(QStringLiteral("10 Cadastros"))
+            .SetCaption(QStringLiteral("Só no desktop"));
+        ConfigWeb config;
+        config.limiteCorpoKB = 64;
+        servico_ = std::make_unique<ServicoWeb>(config);
+        servidor_ = std::make_unique<ServidorHttp>(*servico_);
+        porta_ = servidor_->Escutar(0);
+        ASSERT_NE(porta_, 0);
+    }
+    void TearDown() override {
+        servidor_.reset();
+        servico_.reset();
+        Nutilform::ActionListSistema().Clear();
+        Nutilform::DestruirTodosDM();
+        nDMSelecao().DesfazerSelecao();
+        Nutil::setUsuarioLogado(0, QString());
+        TnConfig::setValue(TnDMDireitoUsuario::SwitchControle, false);
+        Nutil::setRunMode(Nutil::RunMode());
+        TestDatabase::TearDown();
+    }
+    std::unique_ptr<ClienteHttpLocal> entrar() {
+        auto cliente = std::make_unique<ClienteHttpLocal>(porta_);
+        EXPECT_EQ(cliente->entrar(QStringLiteral("web"), Senha).status, 200);
+        return cliente;
+    }
+    static int estados(const QString& sigla) {
+        return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("ESTADO"), QStringLiteral("SIGLAESTADO"),
+                                                QStringLiteral("SIGLAESTADO = '%1'").arg(sigla));
+    }
+
+    static inline const QString Senha = QStringLiteral("senha-web-123");
+    std::unique_ptr<ServicoWeb> servico_;
+    std::unique_ptr<ServidorHttp> servidor_;
+    quint16 porta_ = 0;
+};
+
+TEST_F(ServicoWebTeste, LoginGivesAnHttpOnlyStrictCookieAndEveryLaterRequestNeedsItsToken) {
+    ClienteHttpLocal cliente(porta_);
+    const RespostaHttp recusado = cliente.entrar(QStringLiteral("OUTRO"), QStringLiteral("errada"));
+    EXPECT_EQ(recusado.status, 401);
+    EXPECT_EQ(recusado.json().value("Erro").toString(), TnDMUsuario::MensagemLoginRecusado);
+    EXPECT_EQ(cliente.entrar(QStringLiteral("ninguem"), Senha).json().value("Erro").toString(),
+              TnDMUsuario::MensagemLoginRecusado);
+    // Refused again at once, even with the right password: that name waits, without holding the
+    // server, while another name logs in.
+    EXPECT_EQ(cliente.entrar(QStringLiteral("outro"), Senha).status, 429);
+    EXPECT_EQ(cliente.get("/index.html").status, 200);
+
+    ClienteHttpLocal outro(porta_);
+    EXPECT_EQ(outro.get("/api/menu").status, 401);
+    const RespostaHttp aceito = outro.entrar(QStringLiteral("web"), Senha);
+    ASSERT_EQ(aceito.status, 200);
+    const QByteArray cookie = aceito.cabecalho("set-cookie");
+    EXPECT_TRUE(cookie.contains("HttpOnly"));
+    EXPECT_TRUE(cookie.contains("SameSite=Strict"));
+    EXPECT_TRUE(cookie.contains("Max-Age="));
+    EXPECT_EQ(outro.get("/api/menu").status, 200);
+
+    const QByteArray token = outro.csrf;
+    outro.csrf.clear();
+    EXPECT_EQ(outro.get("/api/menu").status, 403);
+    outro.csrf = QByteArray(token.size(), 'a');
+    EXPECT_EQ(outro.post("/api/logout", {}).status, 403);
+    // The page reads its token back with the cookie alone.
+    EXPECT_EQ(outro.get("/api/sessao").json().value("Csrf").toString().toLatin1(), token);
+    outro.csrf = token;
+    EXPECT_EQ(outro.post("/api/logout", {}).status, 200);
+    EXPECT_EQ(outro.get("/api/menu").status, 401);
+}
+
+TEST_F(ServicoWebTeste, MenuListsOnlyTheWebActionsTheUserHasTheRightTo) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QByteArray menu = cliente.get("/api/menu").corpo;
+    EXPECT_TRUE(menu.contains("THaskDMEstado"));
+    EXPECT_TRUE(menu.contains("TWebTesteProcesso"));
+    EXPECT_FALSE(menu.contains("HaskDCMunicipio"));
+    EXPECT_EQ(cliente.get("/api/modulo/THaskDCMunicipio/definicoes").status, 200);  // a lookup twin
+    EXPECT_EQ(cliente.post("/api/modulo/THaskDCMunicipio/gravar", {}).status, 403);
+    EXPECT_EQ(cliente.get("/api/modulo/TnFrmMenuBase/definicoes").status, 404);
+
+    TnConfig::setValue(TnDMDireitoUsuario::SwitchControle, true);
+    Ndmdireitousuario_u::nDMDireitoUsuario().Recarregar();
+    const QByteArray semDireito = cliente.get("/api/menu").corpo;
+    EXPECT_FALSE(semDireito.contains("THaskDMEstado"));
+    EXPECT_EQ(cliente.get("/api/modulo/THaskDMEstado/definicoes").status, 403);
+    EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/SomarAjax", {}).status, 403);
+}
+
+TEST_F(ServicoWebTeste, RegisterRoundTripEvaluatesExpressionsOnTheServerAndRefusesWithTheFieldToCorrect) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QJsonObject definicoes = cliente.get("/api/modulo/THaskDMEstado/definicoes").json();
+    EXPECT_EQ(definicoes.value("Chave").toString(), QStringLiteral("SIGLAESTADO"));
+    QStringList campos;
+    for (const QJsonValue& c : definicoes.value("Campos").toArray())
+        campos << c.toObject().value("Nome").toString();
+    EXPECT_TRUE(campos.contains(QStringLiteral("NOMEESTADO")));
+
+    // A foreign place: the IBGE code is disabled and cleared by the register's expressions.
+    const QJsonObject estado =
+        cliente
+            .post("/api/modulo/THaskDMEstado/campo",
+                  {{"Valores", QJsonObject{{"SIGLAESTADO", "ZZ"}, {"ESTADOBRASIL", "0"}}}})
+            .json();
+    EXPECT_FALSE(
+        estado.value("Estados").toObject().value("CODIGOIBGE").toObject().value("Habilitado").toBool());
+    EXPECT_EQ(estados("ZZ"), 0);  // asking the form's state stores nothing
+
+    // A Brazilian state without its IBGE code: refused naming the field, nothing stored.
+    const RespostaHttp recusado = cliente.post(
+        "/api/modulo/THaskDMEstado/gravar",
+        {{"Valores", QJsonObject{{"SIGLAESTADO", "ZZ"}, {"NOMEESTADO", "Zona"}, {"CODIGOIBGE", 99}}}});
+    EXPECT_EQ(recusado.status, 422);
+    EXPECT_EQ(recusado.json().value("Campo").toString(), QStringLiteral("CODIGOIBGE"));
+    EXPECT_EQ(estados("ZZ"), 0);
+
+    // Text that looks like SQL is stored as typed.
+    const QString nome = QStringLiteral("x'); delete from ESTADO; --");
+    const RespostaHttp gravado = cliente.post(
+        "/api/modulo/THaskDMEstado/gravar",
+        {{"Valores", QJsonObject{{"SIGLAESTADO", "ZZ"}, {"NOMEESTADO", nome}, {"ESTADOBRASIL", "0"}}}});
+    ASSERT_EQ(gravado.status, 200) << gravado.corpo.toStdString();
+    EXPECT_EQ(gravado.json().value("Chave").toObject().value("SIGLAESTADO").toString(), QStringLiteral("ZZ"));
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"), QStringLiteral("NOMEESTADO"),
+                                              QStringLiteral("SIGLAESTADO = 'ZZ'"))
+                  .toString(),
+              nome);
+
+    const QJsonObject pagina =
+        cliente.get("/api/modulo/THaskDMEstado/registros?filtro=delete&quantidade=10").json();
+    EXPECT_EQ(pagina.value("Total").toInt(), 1);
+    EXPECT_EQ(cliente.get("/api/modulo/THaskDMEstado/registros?ordem=NAOEXISTE").status, 400);
+
+    const RespostaHttp alterado = cliente.post("/api/modulo/THaskDMEstado/gravar",
+                                               {{"Chave", QJsonObject{{"siglaestado", "ZZ"}}},
+                                                {"Valores", QJsonObject{{"NOMEESTADO", "Zona Franca"}}}});
+    EXPECT_EQ(alterado.status, 200);
+    EXPECT_EQ(
+        cliente.post("/api/modulo/THaskDMEstado/excluir", {{"Chave", QJsonObject{{"SIGLAESTADO", "ZZ"}}}})
+            .status,
+        200);
+    EXPECT_EQ(estados("ZZ"), 0);
+    EXPECT_EQ(
+        cliente.post("/api/modulo/THaskDMEstado/excluir", {{"Chave", QJsonObject{{"SIGLAESTADO", "ZZ"}}}})
+            .status,
+        404);
+}
+
+TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QJsonObject soma =
+        cliente
+            .post("/rotina/TWebTesteProcesso/SomarAjax",
+                  {{"_aa", 2}, {"_ATEXTO", QString::fromLatin1(QByteArray("olá").toBase64())}})
+            .json();
+    EXPECT_EQ(soma.value("Soma").toInt(), 2);
+    EXPECT_TRUE(soma.value("BNulo").toBool());  // a missing member reads as null
+    EXPECT_EQ(soma.value("Texto").toString(), QString::fromUtf8("olá"));
+    EXPECT_EQ(cliente.post("/rotina/twebtesteprocesso/somarajax", {{"_AA", "40"}, {"_AB", 2}})
+                  .json()
+                  .value("Soma")
+                  .toInt(),
+              42);
+    // _AParams: the whole object as one text; a bare text answer is a JSON text.
+    EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/EcoCloud", {{"A", 1}}).corpo,
+              QByteArray("\"{\\\"A\\\":1}\""));
+
+    const RespostaHttp tipoErrado = cliente.post("/rotina/TWebTesteProcesso/SomarAjax", {{"_AA", "dois"}});
+    EXPECT_EQ(tipoErrado.status, 422);
+    EXPECT_EQ(tipoErrado.json().value("Parametro").toString(), QStringLiteral("_AA"));
+    EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/Executar", {}).status, 404);
+    EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/NaoExisteAjax", {}).status, 404);
+    EXPECT_EQ(cliente.get("/rotina/TWebTesteProcesso/SomarAjax").status, 405);
+    EXPECT_FALSE(Nrotinas::PublicarRotina(
+        {QStringLiteral("TWebTesteProcesso"), QStringLiteral("Executar"), {}, [](const ArgumentosRotina&) {
+             return QJsonValue();
+         }}));
+}
+
+TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTheBrowser) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QJsonObject descricao = cliente.get("/api/processo/TWebTesteProcesso").json();
+    EXPECT_EQ(descricao.value("Parametros").toArray().first().toObject().value("Alias").toString(),
+              QStringLiteral("pQuantidade"));
+
+    // Each run states every parameter: the values this user typed last are remembered.
+    const QJsonObject faltando =
+        cliente
+            .post("/api/processo/TWebTesteProcesso/executar",
+                  {{"Parametros", QJsonObject{{"pQuantidade", ""}, {"pPerguntar", false}}}})
+            .json();
+    EXPECT_EQ(faltando.value("Situacao").toString(), QStringLiteral("Falhou"));
+    EXPECT_EQ(faltando.value("Parametro").toString(), QStringLiteral("pQuantidade"));
+
+    const QJsonObject concluido =
+        cliente
+            .post("/api/processo/TWebTesteProcesso/executar",
+                  {{"Parametros", QJsonObject{{"pQuantidade", 2}, {"pPerguntar", false}}}})
+            .json();
+    EXPECT_EQ(concluido.value("Situacao").toString(), QStringLiteral("Concluida"));
+    EXPECT_EQ(concluido.value("Arvore").toArray().size(), 2);
+
+    const QJsonObject parametros{{"pQuantidade", "1"}, {"pPerguntar", true}};
+    const QJsonObject pergunta =
+        cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", parametros}}).json();
+    EXPECT_EQ(pergunta.value("Situacao").toString(), QStringLiteral("Pergunta"));
+    EXPECT_EQ(pergunta.value("Pergunta").toObject().value("Texto").toString(), QStringLiteral("Continuar?"));
+    EXPECT_TRUE(pergunta.value("Arvore").toArray().isEmpty());
+    const QJsonObject sim = cliente
+                                .post("/api/processo/TWebTesteProcesso/executar",
+                                      {{"Parametros", parametros}, {"Respostas", QJsonArray{0}}})
+                                .json();
+    EXPECT_EQ(sim.value("Situacao").toString(), QStringLiteral("Concluida"));
+    const QJsonObject nao = cliente
+                                .post("/api/processo/TWebTesteProcesso/executar",
+                                      {{"Parametros", parametros}, {"Respostas", QJsonArray{1}}})
+                                .json();
+    EXPECT_EQ(nao.value("Situacao").toString(), QStringLiteral("Abortada"));
+    EXPECT_EQ(
+        cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", QJsonObject{{"pNada", 1}}}})
+            .status,
+        422);
+}
+
+TEST_F(ServicoWebTeste, WhileAProcessRunsItsSessionSeesItsProgressAndMayCancelIt) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    EXPECT_FALSE(cliente.get("/api/execucao/andamento").json().value("Executando").toBool());
+    EXPECT_EQ(cliente.post("/api/execucao/cancelar", {}).status, 404);
+
+    // A second connection of the same session asks while the run is in progress.
+    ClienteHttpLocal mesmaSessao(porta_);
+    mesmaSessao.cookie = cliente.cookie;
+    mesmaSessao.csrf = cliente.csrf;
+    QJsonObject andamento;
+    int outroPedido = 0;
+    TWebTesteProcesso::duranteExecucao = [&] {
+        andamento = mesmaSessao.get("/api/execucao/andamento").json();
+        outroPedido = mesmaSessao.get("/api/menu").status;
+        mesmaSessao.post("/api/execucao/cancelar", {});
+    };
+    const QJsonObject resultado =
+        cliente
+            .post("/api/processo/TWebTesteProcesso/executar",
+                  {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
+            .json();
+    TWebTesteProcesso::duranteExecucao = nullptr;
+    EXPECT_TRUE(andamento.value("Executando").toBool());
+    EXPECT_EQ(andamento.value("Progresso").toObject().value("Total").toObject().value("Percentual").toInt(),
+              50);
+    EXPECT_EQ(outroPedido, 503);
+    EXPECT_EQ(resultado.value("Situacao").toString(), QStringLiteral("Cancelada"));
+    EXPECT_EQ(cliente.get("/api/menu").status, 200);
+}
+
+TEST_F(ServicoWebTeste, BadInputGetsAClearJsonErrorAndTheServerKeepsServing) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    struct Caso {
+        QByteArray metodo;
+        QByteArray caminho;
+        QByteArray corpo;
+        int status;
+    };
+    const QList<Caso> casos = {
+        {"POST", "/api/modulo/THaskDMEstado/gravar", "{\"Valores\": ", 400},
+        {"POST", "/api/modulo/THaskDMEstado/gravar", "[1, 2]", 400},
+        {"POST", "/api/modulo/THaskDMEstado/gravar", "{\"Valores\": 5}", 400},
+        {"POST", "/api/modulo/THaskDMEstado/gravar", "{\"Valores\": {\"NAOEXISTE\": 1}}", 422},
+        {"POST", "/api/modulo/THaskDMEstado/gravar", QByteArray(70 * 1024, ' '), 413},
+        {"GET", "/api/nada", {}, 404},
+        {"GET", "/api/modulo/x;drop/definicoes", {}, 404},
+        {"GET", "/../../etc/passwd", {}, 404},
+        {"POST", "/api/selecao", "{\"Empresa\": \"um\"}", 400},
+    };
+    for (const Caso& caso : casos) {
+        const RespostaHttp r = cliente.enviar(caso.metodo, caso.caminho, caso.corpo);
+        EXPECT_EQ(r.status, caso.status) << caso.caminho.toStdString() << " " << r.corpo.toStdString();
+        EXPECT_FALSE(r.json().value("Erro").toString().isEmpty()) << caso.caminho.toStdString();
+    }
+    EXPECT_EQ(cliente.get("/api/menu").status, 200);
+    EXPECT_EQ(servico_->QuantidadeSessoes(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,483 @@
+// The web edition's front end: log-in, selection, menu, register screens built from the data
+// modules' definitions, process screens and the published routines. Talks JSON to the server;
+// every request after the log-in carries the session's anti-forgery token.
+'use strict';
+
+const estado = { csrf: '', selecao: null };
+
+function el(tag, atributos, ...filhos) {
+  const e = document.createElement(tag);
+  for (const [nome, valor] of Object.entries(atributos || {})) {
+    if (nome === 'texto') e.textContent = valor;
+    else if (nome.startsWith('on')) e.addEventListener(nome.slice(2), valor);
+    else if (valor === true) e.setAttribute(nome, '');
+    else if (valor !== false && valor !== undefined && valor !== null) e.setAttribute(nome, valor);
+  }
+  for (const f of filhos) if (f !== null && f !== undefined) e.append(f);
+  return e;
+}
+const $ = (id) => document.getElementById(id);
+
+class ErroServidor extends Error {
+  constructor(status, corpo) {
+    super((corpo && corpo.Erro) || ('Erro ' + status));
+    this.status = status;
+    this.campo = corpo && corpo.Campo;
+    this.parametro = corpo && corpo.Parametro;
+  }
+}
+
+async function api(metodo, caminho, corpo) {
+  const opcoes = { method: metodo, headers: {}, credentials: 'same-origin' };
+  if (estado.csrf) opcoes.headers['X-CSRF-Token'] = estado.csrf;
+  if (corpo !== undefined) {
+    opcoes.headers['Content-Type'] = 'application/json';
+    opcoes.body = JSON.stringify(corpo);
+  }
+  const resposta = await fetch(caminho, opcoes);
+  const texto = await resposta.text();
+  const dados = texto ? JSON.parse(texto) : {};
+  if (resposta.status === 401 && caminho !== '/api/login') { mostrarLogin(); throw new ErroServidor(401, dados); }
+  if (!resposta.ok) throw new ErroServidor(resposta.status, dados);
+  return dados;
+}
+
+function mostrar(id) {
+  for (const t of ['tela-login', 'tela-selecao', 'tela-principal']) $(t).hidden = t !== id;
+}
+
+// ---- log-in and selection ----
+
+function mostrarLogin() {
+  estado.csrf = '';
+  mostrar('tela-login');
+  $('login-usuario').focus();
+}
+
+async function entrar(evento) {
+  evento.preventDefault();
+  $('login-erro').textContent = '';
+  try {
+    const r = await api('POST', '/api/login', { usuario: $('login-usuario').value, senha: $('login-senha').value });
+    estado.csrf = r.Csrf;
+    $('login-senha').value = '';
+    $('cab-usuario').textContent = r.Usuario;
+    await abrirSelecao();
+  } catch (e) { $('login-erro').textContent = e.message; }
+}
+
+function opcoes(select, itens, valor) {
+  select.replaceChildren(...itens.map((i) => el('option', { value: i.Codigo, texto: `${i.Codigo} - ${i.Nome}` })));
+  if (valor) select.value = String(valor);
+}
+
+async function carregarEstabs(valor) {
+  const empresa = $('sel-empresa').value;
+  if (!empresa) return;
+  const r = await api('GET', '/api/estabelecimentos?empresa=' + encodeURIComponent(empresa));
+  opcoes($('sel-estab'), r.Itens, valor);
+}
+
+async function abrirSelecao() {
+  mostrar('tela-selecao');
+  $('selecao-erro').textContent = '';
+  const s = estado.selecao;
+  opcoes($('sel-empresa'), (await api('GET', '/api/empresas')).Itens, s && s.Empresa);
+  await carregarEstabs(s && s.Estab);
+  const hoje = new Date();
+  const primeiro = new Date(hoje.getFullYear(), hoje.getMonth(), 1);
+  const ultimo = new Date(hoje.getFullYear(), hoje.getMonth() + 1, 0);
+  const iso = (d) => `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+  $('sel-inicio').value = s ? s.Inicio : iso(primeiro);
+  $('sel-fim').value = s ? s.Fim : iso(ultimo);
+}
+
+async function confirmarSelecao(evento) {
+  evento.preventDefault();
+  try {
+    const r = await api('POST', '/api/selecao', {
+      Empresa: Number($('sel-empresa').value), Estab: Number($('sel-estab').value),
+      Inicio: $('sel-inicio').value, Fim: $('sel-fim').value,
+    });
+    estado.selecao = r.Selecao;
+    await abrirPrincipal();
+  } catch (e) { $('selecao-erro').textContent = e.message; }
+}
+
+function dataBR(iso) { return iso ? iso.split('-').reverse().join('/') : ''; }
+
+async function abrirPrincipal() {
+  mostrar('tela-principal');
+  const s = estado.selecao;
+  $('cab-selecao').textContent = s ? `Empresa ${s.Empresa} · Estab. ${s.Estab} · ${dataBR(s.Inicio)} a ${dataBR(s.Fim)}` : '';
+  const menu = await api('GET', '/api/menu');
+  const montar = (itens) => itens.map((item) => item.Pasta !== undefined
+    ? el('details', { open: true }, el('summary', { texto: item.Pasta }), ...montar(item.Itens))
+    : el('a', { href: '#', 'data-classe': item.Classe, onclick: (e) => { e.preventDefault(); marcar(e.target); abrirItem(item); } , texto: item.Titulo }));
+  $('menu').replaceChildren(...montar(menu.Itens));
+}
+
+function marcar(link) {
+  for (const a of document.querySelectorAll('nav a.ativo')) a.classList.remove('ativo');
+  link.classList.add('ativo');
+}
+
+function abrirItem(item) {
+  if (item.Tipo === 'cadastro') abrirCadastro(item.Classe).catch(erroNaArea);
+  else abrirProcesso(item.Classe).catch(erroNaArea);
+}
+
+function erroNaArea(e) {
+  $('area').replaceChildren(el('p', { class: 'erro', texto: e.message }));
+}
+
+// ---- register screen ----
+
+function textoValor(campo, valor) {
+  if (valor === null || valor === undefined) return '';
+  if (campo.Valores) {
+    const item = campo.Valores.find((v) => v.Valor === String(valor));
+    if (item) return item.Nome;
+  }
+  if (campo.Tipo === 'data') return dataBR(valor);
+  if (campo.Tipo === 'decimal' || campo.Tipo === 'numero') return Number(valor).toLocaleString('pt-BR', { minimumFractionDigits: campo.Escala || 0, maximumFractionDigits: Math.max(campo.Escala || 0, 6) });
+  if (campo.Tipo === 'logico') return valor ? 'Sim' : 'Não';
+  return String(valor);
+}
+
+async function abrirCadastro(classe) {
+  const def = await api('GET', `/api/modulo/${classe}/definicoes`);
+  const tela = new TelaCadastro(classe, def);
+  $('area').replaceChildren(tela.raiz);
+  await tela.carregar();
+}
+
+class TelaCadastro {
+  constructor(classe, def) {
+    this.classe = classe;
+    this.def = def;
+    this.campos = def.Campos.filter((c) => c.Visivel);
+    this.pagina = { inicio: 0, quantidade: 20, ordem: '', desc: false, filtro: '' };
+    this.chave = null;       // key of the row in the form; null: a new row
+    this.digitados = {};     // values the user typed, sent to the server
+    this.controles = {};
+    this.erro = el('p', { class: 'erro', role: 'alert' });
+    this.info = el('span', { class: 'dica' });
+    this.corpoGrade = el('tbody');
+    const cab = el('tr', {}, ...this.campos.map((c) => el('th', { texto: c.Titulo, title: c.Dica || c.Nome, onclick: () => this.ordenar(c.Nome) })));
+    this.filtro = el('input', { type: 'search', placeholder: 'Filtrar...', 'aria-label': 'Filtrar' });
+    this.filtro.addEventListener('keydown', (e) => { if (e.key === 'Enter') { this.pagina.filtro = this.filtro.value; this.pagina.inicio = 0; this.carregar(); } });
+    const botao = (texto, acao, extra) => el('button', Object.assign({ type: 'button', onclick: acao, texto }, extra || {}));
+    this.btnGravar = botao('Gravar', () => this.gravar(), { id: 'btn-gravar', disabled: def.SomenteLeitura });
+    this.form = el('form', { class: 'formulario', onsubmit: (e) => { e.preventDefault(); this.gravar(); } });
+    this.abas = el('div', { class: 'abas' });
+    this.detalhe = el('div');
+    this.raiz = el('div', {},
+      el('h2', { texto: def.Titulo }),
+      el('div', { class: 'barra' }, this.filtro,
+        botao('Anterior', () => this.mover(-1), { class: 'secundario' }),
+        botao('Próxima', () => this.mover(1), { class: 'secundario' }), this.info),
+      el('table', { class: 'grade' }, el('thead', {}, cab), this.corpoGrade),
+      el('div', { class: 'barra' },
+        botao('Incluir', () => this.novo(), { id: 'btn-incluir', disabled: !def.PermiteInserir }), this.btnGravar,
+        botao('Cancelar', () => this.cancelar(), { class: 'secundario' }),
+        botao('Excluir', () => this.excluir(), { class: 'secundario', disabled: !def.PermiteExcluir })),
+      this.erro, this.form, this.abas, this.detalhe);
+    this.montarFormulario();
+  }
+
+  montarFormulario() {
+    const filhos = [];
+    for (const c of this.campos) {
+      if (c.Separador) filhos.push(el('div', { class: 'separador', texto: c.Separador }));
+      let controle;
+      if (c.Valores) {
+        controle = el('select', { name: c.Nome }, el('option', { value: '', texto: '' }),
+          ...c.Valores.map((v) => el('option', { value: v.Valor, texto: v.Nome })));
+      } else if (c.Tipo === 'memo') {
+        controle = el('textarea', { name: c.Nome, rows: 3 });
+      } else {
+        const tipo = c.Tipo === 'data' ? 'date' : 'text';
+        controle = el('input', { name: c.Nome, type: tipo, maxlength: c.Tipo === 'texto' && c.Tamanho ? c.Tamanho : null,
+          inputmode: ['inteiro', 'decimal', 'numero'].includes(c.Tipo) ? 'decimal' : null });
+      }
+      controle.id = 'campo-' + c.Nome;
+      controle.title = c.Dica || '';
+      controle.addEventListener('change', () => this.mudou(c, controle));
+      this.controles[c.Nome] = controle;
+      filhos.push(el('label', { class: c.Tipo === 'memo' || (c.Tamanho || 0) > 40 ? 'largo' : null }, c.Titulo, controle));
+    }
+    this.form.replaceChildren(...filhos);
+    this.form.hidden = true;
+  }
+
+  async carregar() {
+    const p = this.pagina;
+    const q = new URLSearchParams({ inicio: p.inicio, quantidade: p.quantidade });
+    if (p.ordem) { q.set('ordem', p.ordem); if (p.desc) q.set('desc', '1'); }
+    if (p.filtro) q.set('filtro', p.filtro);
+    try {
+      const r = await api('GET', `/api/modulo/${this.classe}/registros?${q}`);
+      this.total = r.Total;
+      this.corpoGrade.replaceChildren(...r.Registros.map((reg) => {
+        const tr = el('tr', {}, ...this.campos.map((c) => el('td', { class: ['inteiro', 'decimal', 'numero'].includes(c.Tipo) ? 'numero' : null, texto: textoValor(c, reg[c.Nome]) })));
+        tr.addEventListener('click', () => { for (const s of this.corpoGrade.querySelectorAll('.selecionada')) s.classList.remove('selecionada'); tr.classList.add('selecionada'); this.editar(reg); });
+        return tr;
+      }));
+      const fim = Math.min(p.inicio + p.quantidade, r.Total);
+      this.info.textContent = r.Total ? `${p.inicio + 1}–${fim} de ${r.Total}` : 'Nenhum registro';
+    } catch (e) { this.erro.textContent = e.message; }
+  }
+
+  mover(direcao) {
+    const novo = this.pagina.inicio + direcao * this.pagina.quantidade;
+    if (novo < 0 || novo >= (this.total || 0)) return;
+    this.pagina.inicio = novo;
+    this.carregar();
+  }
+
+  ordenar(nome) {
+    this.pagina.desc = this.pagina.ordem === nome ? !this.pagina.desc : false;
+    this.pagina.ordem = nome;
+    this.carregar();
+  }
+
+  chaveDe(reg) {
+    const chave = {};
+    for (const nome of this.def.Chave.split(';').filter(Boolean)) chave[nome] = reg[nome];
+    return chave;
+  }
+
+  editar(reg) {
+    this.chave = this.chaveDe(reg);
+    this.digitados = {};
+    this.preencher(reg);
+    this.avaliar();
+    this.mostrarDetalhes();
+  }
+
+  novo() {
+    this.chave = null;
+    this.digitados = {};
+    this.preencher({});
+    this.avaliar();
+    this.detalhe.replaceChildren();
+    this.abas.replaceChildren();
+  }
+
+  cancelar() {
+    this.form.hidden = true;
+    this.erro.textContent = '';
+    this.digitados = {};
+  }
+
+  preencher(reg) {
+    this.form.hidden = false;
+    this.erro.textContent = '';
+    for (const c of this.campos) this.mostrarValor(c, reg[c.Nome]);
+  }
+
+  mostrarValor(c, valor) {
+    const controle = this.controles[c.Nome];
+    controle.classList.remove('invalido');
+    if (valor === null || valor === undefined) controle.value = '';
+    else if (c.Valores || c.Tipo === 'data') controle.value = String(valor).slice(0, c.Tipo === 'data' ? 10 : undefined);
+    else controle.value = textoValor(c, valor);
+  }
+
+  valorDigitado(c, controle) {
+    const texto = controle.value;
+    if (texto === '') return null;
+    if (c.Tipo === 'logico') return texto === '1' || texto.toLowerCase() === 'sim';
+    return texto;  // numbers go as typed ("1.234,56"); the server reads them
+  }
+
+  mudou(c, controle) {
+    this.digitados[c.Nome] = this.valorDigitado(c, controle);
+    this.avaliar(c.Nome);
+  }
+
+  corpo() {
+    const corpo = { Valores: this.digitados };
+    if (this.chave) corpo.Chave = this.chave;
+    return corpo;
+  }
+
+  // The server evaluates the row as the desktop does: values, enabled, visible, required.
+  async avaliar(focado) {
+    try {
+      const r = await api('POST', `/api/modulo/${this.classe}/campo`, this.corpo());
+      this.aplicar(r, focado);
+    } catch (e) { this.mostrarErro(e); }
+  }
+
+  aplicar(r, focado) {
+    for (const c of this.campos) {
+      const controle = this.controles[c.Nome];
+      const est = r.Estados[c.Nome] || {};
+      // What the user is typing, or typed and the server kept, is not overwritten by a late answer.
+      const digitado = c.Nome === focado || controle === document.activeElement ||
+        (c.Nome in this.digitados && this.digitados[c.Nome] === this.valorDigitado(c, controle) && !c.ValorForcado);
+      if (!digitado) this.mostrarValor(c, r.Registro[c.Nome]);
+      controle.disabled = est.Habilitado === false || est.SomenteLeitura === true || this.def.SomenteLeitura ||
+        (this.chave && c.Chave);
+      controle.parentElement.hidden = est.Visivel === false;
+      controle.classList.toggle('obrigatorio', !!est.Obrigatorio);
+    }
+  }
+
+  mostrarErro(e) {
+    this.erro.textContent = e.message;
+    if (e.campo && this.controles[e.campo]) {
+      this.controles[e.campo].classList.add('invalido');
+      this.controles[e.campo].focus();
+    }
+  }
+
+  async gravar() {
+    if (this.form.hidden) return;
+    this.btnGravar.disabled = true;
+    try {
+      const r = await api('POST', `/api/modulo/${this.classe}/gravar`, this.corpo());
+      this.chave = r.Chave;
+      this.digitados = {};
+      this.aplicar(r);
+      this.erro.replaceChildren(el('span', { class: 'ok', texto: 'Registro gravado.' }));
+      const telas = Object.entries(r.Conteudo || {}).filter(([, pede]) => pede === true).map(([classe]) => classe);
+      if (telas.length) this.erro.append(el('span', { class: 'dica', texto: ' Complete também: ' + telas.join(', ') }));
+      await this.carregar();
+      this.mostrarDetalhes();
+    } catch (e) { this.mostrarErro(e); } finally { this.btnGravar.disabled = this.def.SomenteLeitura; }
+  }
+
+  async excluir() {
+    if (!this.chave || !confirm('Excluir o registro?')) return;
+    try {
+      await api('POST', `/api/modulo/${this.classe}/excluir`, { Chave: this.chave });
+      this.cancelar();
+      await this.carregar();
+    } catch (e) { this.mostrarErro(e); }
+  }
+
+  mostrarDetalhes() {
+    if (!this.def.Detalhes.length || !this.chave) return;
+    this.abas.replaceChildren(...this.def.Detalhes.map((classe) =>
+      el('button', { type: 'button', texto: classe, onclick: (e) => this.abrirDetalhe(classe, e.target) })));
+  }
+
+  async abrirDetalhe(classe, botao) {
+    for (const b of this.abas.children) b.classList.toggle('ativo', b === botao);
+    try {
+      const q = new URLSearchParams({ chave: JSON.stringify(this.chave) });
+      const r = await api('GET', `/api/modulo/${this.classe}/detalhe/${classe}?${q}`);
+      this.detalhe.replaceChildren(grade(r.Campos, r.Registros));
+    } catch (e) { this.detalhe.replaceChildren(el('p', { class: 'erro', texto: e.message })); }
+  }
+}
+
+function grade(campos, registros) {
+  return el('table', { class: 'grade' },
+    el('thead', {}, el('tr', {}, ...campos.map((c) => el('th', { texto: c.Titulo })))),
+    el('tbody', {}, ...registros.map((reg) => el('tr', {}, ...campos.map((c) => el('td', { texto: textoValor(c, reg[c.Nome]) }))))));
+}
+
+// ---- process screen ----
+
+async function abrirProcesso(classe) {
+  const def = await api('GET', `/api/processo/${classe}`);
+  const controles = {};
+  const campos = def.Parametros.filter((p) => p.Visivel).map((p) => {
+    let c;
+    if (p.Valores) c = el('select', {}, ...p.Valores.map((v) => el('option', { value: v.Valor, texto: v.Nome })));
+    else if (p.Tipo === 'logico') c = el('select', {}, el('option', { value: '0', texto: 'Não' }), el('option', { value: '1', texto: 'Sim' }));
+    else c = el('input', { type: 'text' });
+    c.value = p.Valor;
+    c.disabled = !p.Habilitado;
+    c.classList.toggle('obrigatorio', p.Obrigatorio);
+    controles[p.Alias] = c;
+    return el('label', { title: p.Dica }, p.Titulo, c);
+  });
+  const erro = el('p', { class: 'erro', role: 'alert' });
+  const barra = el('progress', { max: 100, value: 0, hidden: true });
+  const resultado = el('div');
+  const respostas = [];
+  const executar = async () => {
+    erro.textContent = '';
+    const parametros = {};
+    for (const [alias, c] of Object.entries(controles)) parametros[alias] = c.value;
+    barra.hidden = false;
+    const acompanhar = setInterval(async () => {
+      try {
+        const a = await api('GET', '/api/execucao/andamento');
+        if (a.Executando) barra.value = a.Progresso.Total.Percentual;
+      } catch (e) { /* the run's own answer tells */ }
+    }, 500);
+    try {
+      const r = await api('POST', `/api/processo/${classe}/executar`, { Parametros: parametros, Respostas: respostas });
+      if (r.Situacao === 'Pergunta') {
+        const p = r.Pergunta;
+        if (p.Tipo === 'texto') respostas.push(prompt(p.Texto, p.Valor || ''));
+        else respostas.push(p.Botoes.length === 2 ? (confirm(p.Texto) ? 0 : 1) : Math.max(0, p.Botoes.indexOf(prompt(p.Texto + '\n' + p.Botoes.join(' / '), p.Botoes[p.Padrao]))));
+        return executar();
+      }
+      respostas.length = 0;
+      barra.value = 100;
+      const arvore = (nos) => el('ul', { class: 'arvore' }, ...nos.map((n) => el('li', { class: 't' + n.Icone }, n.Texto, n.Filhos ? arvore(n.Filhos) : null)));
+      resultado.replaceChildren(el('p', { texto: r.Situacao === 'Concluida' ? 'Processo concluído.' : r.Mensagem || r.Situacao }), arvore(r.Arvore),
+        ...r.Avisos.map((a) => el('p', { class: 'dica', texto: a })));
+      if (r.Parametro && controles[r.Parametro]) controles[r.Parametro].focus();
+    } catch (e) { erro.textContent = e.message; } finally { clearInterval(acompanhar); }
+  };
+  const cancelar = () => api('POST', '/api/execucao/cancelar').catch(() => {});
+  $('area').replaceChildren(el('h2', { texto: def.Titulo }), el('div', { class: 'formulario' }, ...campos),
+    el('div', { class: 'barra' }, el('button', { type: 'button', id: 'btn-executar', texto: 'Executar', onclick: () => executar() }),
+      el('button', { type: 'button', class: 'secundario', texto: 'Cancelar', onclick: cancelar })),
+    barra, erro, resultado);
+}
+
+// ---- published routines ----
+
+async function abrirRotinas() {
+  const r = await api('GET', '/api/rotinas');
+  const escolha = el('select', { id: 'rotina-nome' }, ...r.Rotinas.map((x, i) => el('option', { value: i, texto: `${x.Classe}.${x.Rotina}` })));
+  const corpo = el('textarea', { id: 'rotina-corpo', rows: 6 });
+  const saida = el('pre', { class: 'resultado', id: 'rotina-resultado' });
+  const preparar = () => {
+    const x = r.Rotinas[escolha.value];
+    if (!x) return;
+    const modelo = {};
+    for (const a of x.Argumentos) if (a !== '_AParams') modelo[a] = null;
+    corpo.value = JSON.stringify(modelo, null, 2);
+  };
+  escolha.addEventListener('change', preparar);
+  preparar();
+  const chamar = async () => {
+    const x = r.Rotinas[escolha.value];
+    try {
+      const resposta = await api('POST', `/rotina/${x.Classe}/${x.Rotina}`, JSON.parse(corpo.value || '{}'));
+      saida.textContent = JSON.stringify(resposta, null, 2);
+    } catch (e) { saida.textContent = 'Erro: ' + e.message; }
+  };
+  $('area').replaceChildren(el('h2', { texto: 'Rotinas publicadas' }), el('label', {}, 'Rotina', escolha),
+    el('label', {}, 'Parâmetros (JSON)', corpo), el('div', { class: 'barra' }, el('button', { type: 'button', texto: 'Chamar', onclick: chamar })), saida);
+}
+
+// ---- start ----
+
+async function iniciar() {
+  $('form-login').addEventListener('submit', entrar);
+  $('form-selecao').addEventListener('submit', confirmarSelecao);
+  $('sel-empresa').addEventListener('change', () => carregarEstabs());
+  $('btn-selecao').addEventListener('click', () => abrirSelecao().catch(erroNaArea));
+  $('btn-rotinas').addEventListener('click', () => abrirRotinas().catch(erroNaArea));
+  $('btn-sair').addEventListener('click', async () => { try { await api('POST', '/api/logout'); } finally { mostrarLogin(); } });
+  try {
+    const s = await api('GET', '/api/sessao');
+    estado.csrf = s.Csrf;
+    $('cab-usuario').textContent = s.Usuario;
+    estado.selecao = s.Selecao || null;
+    if (estado.selecao) await abrirPrincipal(); else await abrirSelecao();
+  } catch (e) { mostrarLogin(); }
+}
+
+document.addEventListener('DOMContentLoaded', iniciar);

@@ -1,0 +1,51 @@
+// The web edition in a real browser: logs in, takes the selection, opens a register from the
+// menu, types and stores a row, and leaves a screenshot. Debian's chromium, driven by
+// puppeteer-core (nothing is downloaded). Arguments: the server's address and the screenshot file.
+import puppeteer from 'puppeteer-core';
+
+const [endereco, captura] = process.argv.slice(2);
+const senha = process.env.VORB_SENHA;
+const navegador = await puppeteer.launch({
+  executablePath: process.env.VORB_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--lang=pt-BR'],
+  defaultViewport: { width: 1366, height: 768 },
+});
+let falhou = false;
+const pagina = await navegador.newPage();
+pagina.setDefaultTimeout(20000);
+pagina.on('pageerror', (erro) => { console.error('Erro na página:', erro.message); falhou = true; });
+try {
+  await pagina.goto(endereco, { waitUntil: 'networkidle0' });
+  await pagina.waitForSelector('#login-usuario', { visible: true });
+  await pagina.type('#login-usuario', 'ADMIN');
+  await pagina.type('#login-senha', senha);
+  await pagina.click('#login-entrar');
+  await pagina.waitForFunction(() => document.querySelector('#sel-estab').options.length > 0 &&
+    !document.querySelector('#tela-selecao').hidden);
+  await pagina.click('#selecao-ok');
+  const item = await pagina.waitForSelector('nav a[data-classe="TVorbDMHistoricoFis"]', { visible: true });
+  await item.click();
+  await pagina.waitForSelector('#btn-incluir', { visible: true });
+  await pagina.click('#btn-incluir');
+  await pagina.waitForSelector('#campo-CODIGOHISTFIS', { visible: true });
+  // The form may suggest the next code: the user's own replaces it.
+  await pagina.click('#campo-CODIGOHISTFIS', { clickCount: 3 });
+  await pagina.type('#campo-CODIGOHISTFIS', '501');
+  await pagina.type('#campo-DESCRHISTFIS', 'Histórico digitado no navegador');
+  await pagina.$eval('#campo-DESCRHISTFIS', (e) => e.dispatchEvent(new Event('change')));
+  await pagina.click('#btn-gravar');
+  await pagina.waitForFunction(() => document.querySelector('.ok')?.textContent === 'Registro gravado.');
+  await pagina.waitForFunction(() => [...document.querySelectorAll('table.grade td')]
+    .some((td) => td.textContent === 'Histórico digitado no navegador'));
+  await pagina.waitForFunction(() => [...document.querySelectorAll('table.grade td')].some((td) => td.textContent === '501'));
+  await pagina.screenshot({ path: captura });
+  console.log('Registro gravado pelo navegador; captura em ' + captura);
+} catch (erro) {
+  console.error('Falha:', erro.message);
+  await pagina.screenshot({ path: captura }).catch(() => {});
+  falhou = true;
+} finally {
+  await navegador.close();
+}
+process.exit(falhou ? 1 : 0);
