@@ -65,6 +65,10 @@ void EncerrarLacosAoReceber() {
     });
 }
 
+bool Instalado() {
+    return instalado.load();
+}
+
 int SinalRecebido() {
     return recebido.load();
 }

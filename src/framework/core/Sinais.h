@@ -15,6 +15,8 @@ namespace Nsinais {
 void Instalar();
 // Once the application object exists: a signal leaves its event loops.
 void EncerrarLacosAoReceber();
+// Whether Instalar ran.
+bool Instalado();
 // The signal received (SIGTERM, SIGINT), or 0.
 int SinalRecebido();
 // The exit code of a run that a signal ended: 128 + the signal, as shells report it.
