@@ -120,6 +120,8 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
         conexaoConfig.arquivo =
             QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
     }
+    // The server needs a database with users: it never creates one ("vorb banco" does).
+    conexaoConfig.podeCriar = false;
 
     Nutil::RunMode modo = Nutil::runMode();
     const Nutil::RunMode modoAnterior = modo;
@@ -132,8 +134,7 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
     std::unique_ptr<TnFrmMenuBase> form;
     int codigo = 1;
     try {
-        conexao.Conectar(conexaoConfig, true);
-        ConverterBanco();
+        AbrirBanco(conexaoConfig);
         if (!nDMUsuario().ExisteUsuario())
             throw EnError(
                 QStringLiteral("O banco não tem usuários: abra o programa uma vez (ou rode \"vorb demo\") "
