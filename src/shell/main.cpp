@@ -12,8 +12,10 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
+#include "framework/core/Sinais.h"
 #include "framework/db/ConexaoConfig.h"
 #include "framework/db/Conversao.h"
+#include "framework/db/ErroBanco.h"
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/registers/EmpresaDemonstracao.h"
@@ -56,12 +58,43 @@ QCommandLineOption opcaoDemo() {
         QStringLiteral("Cria a empresa de demonstração (como o comando \"demo\") e abre a janela."));
 }
 
+QCommandLineOption opcaoCriar() {
+    return QCommandLineOption(
+        QStringLiteral("criar"),
+        QStringLiteral(
+            "Cria o banco de dados configurado (ou o de --arquivo) quando ele não existe. Sem esta "
+            "opção, só o banco padrão e o comando \"banco\" criam um banco novo."));
+}
+
+const QString VariavelSenha = QStringLiteral("VORB_SENHA");
+const QString OpcaoSenhaNaLinha = QStringLiteral("--senha-demo");
+
 QCommandLineOption opcaoSenhaDemo() {
     return QCommandLineOption(
-        QStringLiteral("senha-demo"),
-        QStringLiteral("Senha dos usuários que a demonstração cria (pelo menos 8 caracteres); sem ela, uma "
-                       "senha é gerada e mostrada uma única vez."),
-        QStringLiteral("senha"));
+        QStringLiteral("senha-demo-fd"),
+        QStringLiteral("Lê do descritor de arquivo indicado (0: a entrada padrão) a senha dos usuários que a "
+                       "demonstração cria (pelo menos 8 caracteres). A senha também pode vir da variável de "
+                       "ambiente VORB_SENHA; nunca da linha de comando, que todos os usuários da máquina "
+                       "veem. Sem nenhuma das duas, uma senha é gerada e mostrada uma única vez."),
+        QStringLiteral("n"));
+}
+
+// The demonstration users' password: from the descriptor named, else from the environment.
+QString lerSenhaDemo(const QCommandLineParser& parser, const QCommandLineOption& opcao) {
+    if (parser.isSet(opcao)) {
+        bool ok = false;
+        const int descritor = parser.value(opcao).toInt(&ok);
+        if (!ok || descritor < 0)
+            throw EnError(
+                QStringLiteral("--senha-demo-fd espera o número de um descritor de arquivo aberto (0: a "
+                               "entrada padrão), não \"%1\".")
+                    .arg(parser.value(opcao)));
+        const std::optional<QString> senha =
+            Nexecucaoheadless::LerSenha(descritor, QStringLiteral("Senha dos usuários de demonstração: "));
+        if (!senha) throw EnOperacaoCancelada(QStringLiteral("A senha não foi informada."));
+        return *senha;
+    }
+    return qEnvironmentVariable(VariavelSenha.toLatin1().constData());
 }
 
 // Whether this run opens the desktop window: no command, and neither help nor version asked.
@@ -75,6 +108,7 @@ bool abreJanela(const QStringList& argumentos) {
     previa.addOption(opcaoVerificar());
     previa.addOption(opcaoDemo());
     previa.addOption(opcaoSenhaDemo());
+    previa.addOption(opcaoCriar());
     return previa.parse(argumentos) && previa.positionalArguments().isEmpty() &&
            !previa.isSet(QStringLiteral("help")) && !previa.isSet(QStringLiteral("help-all")) &&
            !previa.isSet(QStringLiteral("version"));
@@ -88,8 +122,8 @@ void mostrarNaJanela(const QString& texto) {
     QMessageBox::critical(nullptr, QStringLiteral("Erro"), texto);
 }
 
-// Opens (creating an embedded file when missing) and converts the database; the work the
-// program does at every start before its window opens. `depois` runs on the open database
+// Opens (creating an embedded file when missing and allowed) and converts the database; the work
+// the program does at every start before its window opens. `depois` runs on the open database
 // (the desktop window) and gives the exit code.
 int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo,
                          const std::function<int()>& depois = {}) {
@@ -103,11 +137,9 @@ int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo,
         }
     } fechamento;
     try {
-        TnDMConexao& conexao = nDMConexao();
-        conexao.Conectar(config, true);
+        const ResultadoConversao resultado = AbrirBanco(config, verificarTudo);
         out << QStringLiteral("Banco de dados: %1 (%2)").arg(config.descricao(), nomeDoServidor(config.tipo))
             << '\n';
-        const ResultadoConversao resultado = ConverterBanco(verificarTudo);
         for (const QString& line : resultado.descricao()) out << line << '\n';
         for (const QString& conflito : Nutilform::ConflitosRegistro())
             err << QStringLiteral("Aviso: ") << conflito << '\n';
@@ -115,9 +147,10 @@ int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo,
         err.flush();
         return depois ? depois() : 0;
     } catch (const EnError& error) {
+        const QString mensagem = Nutilexception::MensagemParaUsuario(error);
         Nutil::LogarSumario(error.message());
-        err << QStringLiteral("Erro: ") << error.message() << '\n';
-        mostrarNaJanela(error.message());
+        err << QStringLiteral("Erro: ") << mensagem << '\n';
+        mostrarNaJanela(mensagem);
     } catch (const std::exception& error) {
         Nutil::LogarSumario(QString::fromUtf8(error.what()));
         const QString mensagem = QStringLiteral("Erro no banco de dados %1: %2")
@@ -128,9 +161,34 @@ int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo,
     return 1;
 }
 
+int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app);
+
 }  // namespace
 
+// Whatever fails before or around the work (an unwritable settings or data folder, a settings
+// file that cannot be used) ends with one message and exit code 1; a signal ends the run cleanly
+// with 128 + its number.
 int main(int argc, char** argv) {
+    Nsinais::Instalar();
+    int codigo = 1;
+    // Outlives the handlers below, so a failure is also shown in the window of a desktop start.
+    std::unique_ptr<QCoreApplication> app;
+    try {
+        codigo = executar(argc, argv, app);
+    } catch (const EnOperacaoCancelada& erro) {
+        QTextStream(stderr) << erro.message() << '\n';
+    } catch (const EnError& erro) {
+        QTextStream(stderr) << QStringLiteral("Erro: ") << erro.message() << '\n';
+        mostrarNaJanela(erro.message());
+    } catch (const std::exception& erro) {
+        QTextStream(stderr) << QStringLiteral("Erro: ") << QString::fromUtf8(erro.what()) << '\n';
+    }
+    return Nsinais::SinalRecebido() != 0 ? Nsinais::CodigoSaidaSinal() : codigo;
+}
+
+namespace {
+
+int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     QStringList argumentosPrograma;
     for (int i = 0; i < argc; ++i) argumentosPrograma << QString::fromLocal8Bit(argv[i]);
     // The suite's job switches are read by the guard, never by the parser below; a job run has no
@@ -138,10 +196,11 @@ int main(int argc, char** argv) {
     Nutilarquivo::SetArgumentosLinhaComando(argumentosPrograma.mid(1));
     const QStringList argumentos = VorbJob::SemArgumentosJob(argumentosPrograma);
     const bool janela = !VorbJob::EhExecucaoJob() && abreJanela(argumentos);
-    const std::unique_ptr<QCoreApplication> app =
+    app =
         janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorb"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORB_VERSION));
+    Nsinais::EncerrarLacosAoReceber();
 
     // A scheduled launch ends here, before anything shows: refused without the token of its
     // half-hour slot, and with its token because this version has no jobs executor.
@@ -165,7 +224,8 @@ int main(int argc, char** argv) {
         "Comandos:\n"
         "  banco   Abre o banco de dados configurado (criando o arquivo do Firebird embutido quando não\n"
         "          existe), converte-o para a versão atual do programa e mostra onde ele está e o que a\n"
-        "          conversão fez. Termina com código 0, ou com 1 e a mensagem do erro.\n"
+        "          conversão fez. Termina com código 0, ou com 1 e a mensagem do erro. Fora este comando,\n"
+        "          só o banco padrão (nada configurado) e a opção --criar criam um banco novo.\n"
         "  processo Executa um processo pelo nome da classe e mostra a sua árvore de mensagens\n"
         "          (vorb processo --help).\n"
         "  web     Serve a edição web em 127.0.0.1 na porta da seção [Web] das configurações\n"
@@ -186,8 +246,19 @@ int main(int argc, char** argv) {
     parser.addOption(verificarOption);
     const QCommandLineOption demoOption = opcaoDemo();
     const QCommandLineOption senhaDemoOption = opcaoSenhaDemo();
+    const QCommandLineOption criarOption = opcaoCriar();
     parser.addOption(demoOption);
     parser.addOption(senhaDemoOption);
+    parser.addOption(criarOption);
+    for (const QString& argumento : argumentos)
+        if (argumento == OpcaoSenhaNaLinha || argumento.startsWith(OpcaoSenhaNaLinha + QLatin1Char('='))) {
+            QTextStream(stderr) << QStringLiteral(
+                                       "A senha não é aceita na linha de comando, que todos os usuários da "
+                                       "máquina veem: use --senha-demo-fd 0 e digite-a na entrada padrão, "
+                                       "ou a variável de ambiente VORB_SENHA.")
+                                << '\n';
+            return 2;
+        }
     parser.process(argumentos);
 
     const QStringList positional = parser.positionalArguments();
@@ -199,13 +270,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    ConexaoConfig config = ConexaoConfig::lerDasConfiguracoes();
+    ConexaoConfig config;
     if (parser.isSet(arquivoOption)) {
-        config = ConexaoConfig::padrao();
+        config.usuario = QStringLiteral("SYSDBA");
         config.arquivo = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
+    } else {
+        config = ConexaoConfig::lerDasConfiguracoes();
     }
+    // A file named on the command line or in the settings is created only when asked.
+    if (parser.isSet(criarOption) || positional.value(0) == ComandoBanco)
+        config.podeCriar = true;
+    else if (parser.isSet(arquivoOption))
+        config.podeCriar = false;
     // The desktop window comes after the database is ready: every start converts first.
-    const QString senhaDemo = parser.value(senhaDemoOption);
+    const QString senhaDemo = parser.isSet(demoOption) || positional.value(0) == ComandoDemo
+                                  ? lerSenhaDemo(parser, senhaDemoOption)
+                                  : QString();
     const bool demo = parser.isSet(demoOption) || positional.value(0) == ComandoDemo;
     if (!janela && !demo) return abrirEConverterBanco(config, parser.isSet(verificarOption));
     // The splash shows from the conversion on; the runner closes it when the window shows.
@@ -218,3 +298,5 @@ int main(int argc, char** argv) {
     if (janela) Nutilprojeto::FecharSplash();
     return codigo;
 }
+
+}  // namespace

@@ -15,7 +15,8 @@ encerrar() {
 trap encerrar EXIT
 export HOME="$pasta" XDG_CONFIG_HOME="$pasta/config"
 export VORB_SENHA="senha-do-navegador-$RANDOM"
-"$vorb" demo --arquivo "$pasta/vorb.fdb" --senha-demo "$VORB_SENHA" > "$pasta/demo.log"
+# The demonstration users' password comes from VORB_SENHA (never from the command line).
+"$vorb" demo --arquivo "$pasta/vorb.fdb" --criar > "$pasta/demo.log"
 "$vorb" web --arquivo "$pasta/vorb.fdb" --porta 0 > "$pasta/web.log" 2>&1 &
 servidor=$!
 for _ in $(seq 1 100); do

@@ -35,13 +35,14 @@ QString chave(const QString& nome) {
 
 namespace Nutilform {
 
-bool nRegisterClass(const QString& nome, std::type_index tipo, FabricaClasse fabrica) {
+bool nRegisterClass(const QString& nome, std::type_index tipo, FabricaClasse fabrica,
+                    LancadorTipo lancarTipo) {
     Registro& r = registro();
     std::unique_lock lock(r.mutex);
     const QString key = chave(nome);
     auto found = r.porNome.find(key);
     if (found == r.porNome.end()) {
-        r.porNome.insert(key, Entrada{InfoClasse{nome.trimmed(), tipo, fabrica}, 1});
+        r.porNome.insert(key, Entrada{InfoClasse{nome.trimmed(), tipo, fabrica, lancarTipo}, 1});
         r.nomePorTipo[tipo] = nome.trimmed();
         return true;
     }

@@ -16,24 +16,30 @@
 namespace Nutilform {
 
 using FabricaClasse = std::unique_ptr<TnObjetoRegistrado> (*)();
+// Throws a null pointer of the registered class: a handler for a pointer to a base class catches
+// it exactly when the class derives from that base, so its kind is known without building it.
+using LancadorTipo = void (*)();
 
 struct InfoClasse {
     QString nome;  // as registered
     std::type_index tipo;
     FabricaClasse fabrica;
+    LancadorTipo lancarTipo = nullptr;
 };
 
 // Registers a class under its name. Counted: registering the same class again only counts, and
 // it stays registered until it has been unregistered as many times. A different class under a
 // name already taken (in any case) is refused, keeps nothing and answers false; the refusal is
 // listed by ConflitosRegistro.
-bool nRegisterClass(const QString& nome, std::type_index tipo, FabricaClasse fabrica);
+bool nRegisterClass(const QString& nome, std::type_index tipo, FabricaClasse fabrica,
+                    LancadorTipo lancarTipo = nullptr);
 template <class T>
 bool nRegisterClass(const QString& nome) {
     static_assert(std::is_base_of_v<TnObjetoRegistrado, T>,
                   "registered classes derive from TnObjetoRegistrado");
-    return nRegisterClass(nome, typeid(T),
-                          [] { return std::unique_ptr<TnObjetoRegistrado>(std::make_unique<T>()); });
+    return nRegisterClass(
+        nome, typeid(T), [] { return std::unique_ptr<TnObjetoRegistrado>(std::make_unique<T>()); },
+        [] { throw static_cast<T*>(nullptr); });
 }
 
 // Undoes one registration of that class under that name; the last one removes it.
@@ -48,6 +54,21 @@ bool ClasseRegistrada(const QString& nome);
 QStringList ClassesRegistradas();              // as registered, in name order
 QStringList ConflitosRegistro();               // registrations refused because the name was taken
 QString NomeRegistrado(std::type_index tipo);  // empty when that class is not registered
+
+// Whether the class registered under nome is a Base (or derives from it), answered from the
+// registry without building an instance; false for an unknown name.
+template <class Base>
+bool ClasseDerivaDe(const QString& nome) {
+    const std::optional<InfoClasse> info = PegarClasse(nome);
+    if (!info || !info->lancarTipo) return false;
+    try {
+        info->lancarTipo();
+    } catch (Base*) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
 
 // A new instance of the class registered under nome, owned by the caller; null when no class
 // has that name.

@@ -45,10 +45,15 @@ class BytesSenha {
     QByteArray bytes_;
 };
 
-void validarSenha(const QString& senha) {
-    if (senha.size() < TnDMUsuario::TamanhoMinimoSenha)
-        throw EnError(QStringLiteral("A senha deve ter pelo menos %1 caracteres.")
+void validarSenha(const QString& senha, const QString& nome) {
+    qsizetype visiveis = 0;
+    for (const QChar c : senha)
+        if (!c.isSpace()) ++visiveis;
+    if (visiveis < TnDMUsuario::TamanhoMinimoSenha)
+        throw EnError(QStringLiteral("A senha deve ter pelo menos %1 caracteres além dos espaços.")
                           .arg(TnDMUsuario::TamanhoMinimoSenha));
+    if (senha.trimmed().compare(nome.trimmed(), Qt::CaseInsensitive) == 0)
+        throw EnError(QStringLiteral("A senha não pode ser o nome do usuário."));
 }
 
 QString validarNome(const QString& nome) {
@@ -63,10 +68,13 @@ QString validarNome(const QString& nome) {
 struct UsuarioGravado {
     TnUsuario usuario;
     QString hash;
+    int falhas = 0;
+    QDateTime ultimaFalha;
 };
 
-const QString SelectUsuario =
-    QStringLiteral("select CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO from USUARIO where ");
+const QString SelectUsuario = QStringLiteral(
+    "select CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO, FALHASLOGIN, ULTIMAFALHALOGIN "
+    "from USUARIO where ");
 
 std::optional<UsuarioGravado> lerUsuario(const QString& condicao, const ValoresSql& valores) {
     auto cursor = nDMConexao().ExecuteQuery(SelectUsuario + condicao, valores);
@@ -77,6 +85,8 @@ std::optional<UsuarioGravado> lerUsuario(const QString& condicao, const ValoresS
     result.hash = cursor->value(2).toString();
     result.usuario.administrador = cursor->value(3).toString() == QLatin1String("1");
     result.usuario.ativo = cursor->value(4).toString() == QLatin1String("1");
+    result.falhas = cursor->value(5).toInt();
+    result.ultimaFalha = cursor->value(6).toDateTime();
     return result;
 }
 
@@ -113,6 +123,20 @@ void gravarHashSenha(int codigo, const QString& hash) {
     });
 }
 
+// What is left of the wait that the last refusal earned.
+std::chrono::milliseconds esperaRestante(int falhas, const QDateTime& ultima, const QDateTime& agora) {
+    if (falhas <= 0 || !ultima.isValid()) return std::chrono::milliseconds(0);
+    const qint64 restante = agora.msecsTo(ultima.addMSecs(TnDMUsuario::EsperaAposFalhas(falhas).count()));
+    return std::chrono::milliseconds(std::max<qint64>(0, restante));
+}
+
+bool conflitoConcorrente(const std::exception& erro) {
+    const QString texto = QString::fromUtf8(erro.what());
+    return texto.contains(QLatin1String("concurrent update"), Qt::CaseInsensitive) ||
+           texto.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
+           texto.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 const QString TnDMUsuario::NomeAdministrador = QStringLiteral("ADMIN");
@@ -127,12 +151,13 @@ struct TnDMUsuario::Estado {
     std::mutex mutex;
     QHash<QString, Falhas> falhasPorNome;  // key: login upper case
     Esperar esperar;
+    Relogio relogio = [] { return QDateTime::currentDateTime(); };
     QString hashFicticio;  // checked for unknown names, so that they cost what a known name costs
 
     // Counts a refusal of the name and answers the wait it earns.
     std::chrono::milliseconds registrarFalha(const QString& nome) {
+        const QDateTime agora = pegarRelogio()();
         std::lock_guard lock(mutex);
-        const QDateTime agora = QDateTime::currentDateTimeUtc();
         const QDateTime limite =
             agora.addSecs(-std::chrono::duration_cast<std::chrono::seconds>(JanelaFalhas).count());
         if (falhasPorNome.size() >= MaximoNomesContados) {
@@ -155,6 +180,39 @@ struct TnDMUsuario::Estado {
     Esperar pegarEsperar() {
         std::lock_guard lock(mutex);
         return esperar;
+    }
+
+    Relogio pegarRelogio() {
+        std::lock_guard lock(mutex);
+        return relogio;
+    }
+
+    // Counts a refusal of a stored user in the database, in one statement so that programs
+    // refusing at the same moment each get their own count; answers the wait it earns.
+    std::chrono::milliseconds registrarFalhaGravada(int codigo) {
+        const QDateTime agora = pegarRelogio()();
+        const QDateTime limite =
+            agora.addSecs(-std::chrono::duration_cast<std::chrono::seconds>(JanelaFalhas).count());
+        for (int tentativa = 0;; ++tentativa) {
+            try {
+                const int falhas = emTransacao([&] {
+                    nDMConexao().ExecuteCommand(
+                        QStringLiteral(
+                            "update USUARIO set FALHASLOGIN = case when ULTIMAFALHALOGIN is null or "
+                            "ULTIMAFALHALOGIN < :pLimite then 1 else FALHASLOGIN + 1 end, "
+                            "ULTIMAFALHALOGIN = :pAgora where CODIGOUSUARIO = :pCodigo"),
+                        {limite, agora, codigo});
+                    auto cursor = nDMConexao().ExecuteQuery(
+                        QStringLiteral("select FALHASLOGIN from USUARIO where CODIGOUSUARIO = :pCodigo"),
+                        {codigo});
+                    return cursor->next() ? cursor->value(0).toInt() : 1;
+                });
+                return EsperaAposFalhas(falhas);
+            } catch (const std::exception& erro) {
+                // Firebird refuses the second of two updates of the row at one moment: count again.
+                if (tentativa >= 5 || !conflitoConcorrente(erro)) throw;
+            }
+        }
     }
 
     QString pegarHashFicticio() {
@@ -183,6 +241,11 @@ std::chrono::milliseconds TnDMUsuario::EsperaAposFalhas(int falhas) {
 void TnDMUsuario::SetEsperar(Esperar esperar) {
     std::lock_guard lock(estado_->mutex);
     estado_->esperar = std::move(esperar);
+}
+
+void TnDMUsuario::SetRelogio(Relogio relogio) {
+    std::lock_guard lock(estado_->mutex);
+    estado_->relogio = relogio ? std::move(relogio) : Relogio([] { return QDateTime::currentDateTime(); });
 }
 
 QString TnDMUsuario::GerarHashSenha(const QString& senha) {
@@ -220,7 +283,7 @@ bool TnDMUsuario::CriarAdministradorInicial(const PedirSenha& pedirSenha) {
 
 int TnDMUsuario::CriarUsuario(const QString& nome, const QString& senha, bool administrador) {
     const QString nomeValido = validarNome(nome);
-    validarSenha(senha);
+    validarSenha(senha, nomeValido);
     const QString hash = GerarHashSenha(senha);
     return emTransacao([&] {
         if (lerUsuarioPorNome(nomeValido))
@@ -237,7 +300,9 @@ int TnDMUsuario::CriarUsuario(const QString& nome, const QString& senha, bool ad
 }
 
 void TnDMUsuario::AlterarSenha(int codigo, const QString& novaSenha) {
-    validarSenha(novaSenha);
+    const std::optional<TnUsuario> usuario = PegarUsuario(codigo);
+    if (!usuario) throw EnError(QStringLiteral("O usuário %1 não existe.").arg(codigo));
+    validarSenha(novaSenha, usuario->nome);
     gravarHashSenha(codigo, GerarHashSenha(novaSenha));
 }
 
@@ -263,16 +328,30 @@ std::optional<TnUsuario> TnDMUsuario::PegarUsuario(const QString& nome) const {
 TnUsuario TnDMUsuario::Logar(const QString& nome, const QString& senha) {
     const std::optional<UsuarioGravado> gravado =
         nome.trimmed().isEmpty() ? std::nullopt : lerUsuarioPorNome(nome);
+    if (gravado) {
+        // A refusal in another program counts here too: its wait is served before the check.
+        const std::chrono::milliseconds restante =
+            esperaRestante(gravado->falhas, gravado->ultimaFalha, estado_->pegarRelogio()());
+        if (restante.count() > 0)
+            if (const Esperar esperar = estado_->pegarEsperar()) esperar(restante);
+    }
     // An unknown name checks a hash as well, so that the answer takes as long.
     const bool senhaConfere = ConferirSenha(gravado ? gravado->hash : estado_->pegarHashFicticio(), senha);
     if (!gravado || !senhaConfere || !gravado->usuario.ativo) {
-        const std::chrono::milliseconds espera = estado_->registrarFalha(nome);
+        const std::chrono::milliseconds espera =
+            gravado ? estado_->registrarFalhaGravada(gravado->usuario.codigo) : estado_->registrarFalha(nome);
         Nutil::LogarSumario(QStringLiteral("Login recusado para o usuário \"%1\".")
                                 .arg(nome.trimmed().left(TamanhoMaximoNome)));
         if (const Esperar esperar = estado_->pegarEsperar()) esperar(espera);
         throw EnError(MensagemLoginRecusado);
     }
     estado_->esquecerFalhas(nome);
+    if (gravado->falhas > 0)
+        emTransacao([&] {
+            nDMConexao().ExecuteCommand(
+                QStringLiteral("update USUARIO set FALHASLOGIN = 0 where CODIGOUSUARIO = :pCodigo"),
+                {gravado->usuario.codigo});
+        });
     iniciarSodium();
     const QByteArray hash = gravado->hash.toLatin1();
     if (crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -16,7 +17,12 @@
 // A refused login says the same whether the user does not exist, is inactive or typed a wrong
 // password, and costs the same time. Each consecutive refusal of one login name makes the next
 // refusal of that name wait longer (1 s, 2 s, 4 s ... up to 30 s); a successful login, or
-// 15 minutes without a refusal, starts the count again. The counts live in memory.
+// 15 minutes without a refusal, starts the count again. The count of a user is kept in the
+// database (USUARIO.FALHASLOGIN), so every program and workstation shares it: refusals in
+// parallel each earn the next wait, and a login of that user waits, before its password is
+// checked, what is left of the wait of the last refusal. Unknown names are counted in memory.
+//
+// A password has at least TamanhoMinimoSenha characters besides spaces and is not the user's name.
 struct TnUsuario {
     int codigo = 0;
     QString nome;
@@ -36,6 +42,8 @@ class TnDMUsuario {
     using PedirSenha = std::function<std::optional<QString>(const QString& nomeUsuario)>;
     // Waits that long; replaced in tests so that they do not sleep.
     using Esperar = std::function<void(std::chrono::milliseconds espera)>;
+    // The current time; replaced in tests together with Esperar.
+    using Relogio = std::function<QDateTime()>;
 
     TnDMUsuario();
     ~TnDMUsuario();
@@ -63,6 +71,7 @@ class TnDMUsuario {
     void Deslogar();
 
     void SetEsperar(Esperar esperar);
+    void SetRelogio(Relogio relogio);
     // The wait after the given number of consecutive refusals of one name.
     static std::chrono::milliseconds EsperaAposFalhas(int falhas);
 

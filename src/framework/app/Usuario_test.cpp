@@ -24,7 +24,12 @@ class Usuarios : public TestDatabase {
         TestDatabase::SetUp();
         ASSERT_TRUE(pasta_.isValid());
         Nutil::setFolderRoot(pasta_.path());  // refusals are logged
-        usuarios_.SetEsperar([this](milliseconds espera) { esperas_.push_back(espera.count()); });
+        // Waiting moves the test's clock, so the waits recorded are the ones earned.
+        usuarios_.SetRelogio([this] { return agora_; });
+        usuarios_.SetEsperar([this](milliseconds espera) {
+            esperas_.push_back(espera.count());
+            agora_ = agora_.addMSecs(espera.count());
+        });
     }
     void TearDown() override {
         usuarios_.Deslogar();
@@ -45,6 +50,7 @@ class Usuarios : public TestDatabase {
     QTemporaryDir pasta_;
     TnDMUsuario usuarios_;
     std::vector<qint64> esperas_;
+    QDateTime agora_ = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
 };
 
 TEST_F(Usuarios, PasswordsAreStoredOnlyAsSaltedSlowHashes) {
@@ -150,6 +156,51 @@ TEST_F(Usuarios, NamesAreUniqueIgnoringCaseAndPasswordsHaveAMinimumLength) {
     EXPECT_THROW(usuarios_.AlterarSenha(999, Senha), EnError);
     EXPECT_EQ(usuarios_.PegarUsuario(QStringLiteral("ana"))->nome, QStringLiteral("Ana"));
     EXPECT_FALSE(usuarios_.PegarUsuario(QStringLiteral("bia")).has_value());
+}
+
+TEST_F(Usuarios, APasswordNeedsEightCharactersBesidesSpacesAndIsNotTheName) {
+    const struct {
+        const char* senha;
+        bool aceita;
+    } casos[] = {{"        ", false}, {"  abc  def  ", false}, {"a b c d e f g h", true},
+                 {"Bruna", false},    {" bruna1234 ", true},   {"BRUNA-SILVA", true}};
+    const int bruna = usuarios_.CriarUsuario(QStringLiteral("Bruna"), Senha);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.senha);
+        const QString senha = QString::fromUtf8(caso.senha);
+        if (caso.aceita) {
+            EXPECT_NO_THROW(usuarios_.AlterarSenha(bruna, senha));
+        } else {
+            EXPECT_THROW(usuarios_.AlterarSenha(bruna, senha), EnError);
+            EXPECT_THROW(usuarios_.CriarUsuario(QStringLiteral("outra"), senha), EnError);
+        }
+    }
+    EXPECT_THROW(usuarios_.CriarUsuario(QStringLiteral("carlos1234"), QStringLiteral(" CARLOS1234 ")),
+                 EnError);
+}
+
+// The refusals of a user are counted in the database: another program (another workstation)
+// earns the next wait, and a login there first serves what is left of the last one.
+TEST_F(Usuarios, RefusalsOfAUserHoldForEveryProgram) {
+    usuarios_.CriarUsuario(QStringLiteral("ana"), Senha);
+    recusa(QStringLiteral("ana"), QStringLiteral("errada-123"));
+    recusa(QStringLiteral("ana"), QStringLiteral("errada-123"));
+    EXPECT_EQ(esperas_, (std::vector<qint64>{1000, 2000}));
+
+    TnDMUsuario outroPrograma;
+    std::vector<qint64> esperasOutro;
+    outroPrograma.SetRelogio([this] { return agora_; });
+    outroPrograma.SetEsperar([&](milliseconds espera) { esperasOutro.push_back(espera.count()); });
+    EXPECT_THROW(outroPrograma.Logar(QStringLiteral("ana"), QStringLiteral("errada-456")), EnError);
+    EXPECT_EQ(esperasOutro, (std::vector<qint64>{4000}));  // the third refusal in a row
+
+    // No time went by in the other program: its wait is served before this check.
+    esperas_.clear();
+    usuarios_.Logar(QStringLiteral("ana"), Senha);
+    EXPECT_EQ(esperas_, (std::vector<qint64>{4000}));
+    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select FALHASLOGIN from USUARIO"));
+    ASSERT_TRUE(cursor->next());
+    EXPECT_EQ(cursor->value(0).toInt(), 0);  // a success starts the count again
 }
 
 }  // namespace

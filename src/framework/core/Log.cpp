@@ -2,12 +2,17 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
 #include <QStringList>
 #include <atomic>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/core/Pastas.h"
 #include "framework/core/TnConfig.h"
@@ -40,6 +45,15 @@ QMutex& fileMutex() {
     return mutex;
 }
 
+void rotateIfFull(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() < TamanhoMaximoLog) return;
+    const auto numbered = [&](int n) { return path + QLatin1Char('.') + QString::number(n); };
+    QFile::remove(numbered(ArquivosAntigosLog));
+    for (int n = ArquivosAntigosLog - 1; n >= 1; --n) QFile::rename(numbered(n), numbered(n + 1));
+    QFile::rename(path, numbered(1));
+}
+
 void writeLine(const char* kind, const QString& sender, const QString& text) {
     QString body = text;
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -55,8 +69,15 @@ void writeLine(const char* kind, const QString& sender, const QString& text) {
     try {
         const QString path = logFilePath();
         QMutexLocker lock(&fileMutex());
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write(bytes);
+        rotateIfFull(path);
+        // Created owner-only: the log names users and databases.
+        const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0) return;
+        ::fchmod(descriptor, S_IRUSR | S_IWUSR);  // a file made by an older version
+        [[maybe_unused]] const ssize_t written =
+            ::write(descriptor, bytes.constData(), static_cast<size_t>(bytes.size()));
+        ::close(descriptor);
     } catch (...) {
         // no folder for the log: nothing to do
     }

@@ -81,6 +81,10 @@ QString PegarArquivoConfiguracao() {
     return PegarDirInis() + QStringLiteral("vorb.ini");
 }
 
+QString PegarArquivoLembrancas() {
+    return PegarDirInis() + QStringLiteral("vorb-lembrancas.ini");
+}
+
 QString PegarSectionUsuario(const QString& name) {
     QString section = name + QLatin1Char('_') + QString::number(codigoUsuarioLogado());
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");

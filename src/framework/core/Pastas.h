@@ -19,7 +19,11 @@ QString PegarDirInis();
 // The per-user data folder (log, local database files).
 QString PegarDirDados();
 // The settings file of the switches (TnConfig) and of the connection: PegarDirInis() + "vorb.ini".
+// It is the operator's file: the program reads it and never rewrites it on its own.
 QString PegarArquivoConfiguracao();
+// What the program remembers between runs for the person (the last login, the last selection of
+// each user): PegarDirInis() + "vorb-lembrancas.ini", a file of the program's own.
+QString PegarArquivoLembrancas();
 
 // The per-user section (and file base name) of a screen or module: the name, "_" and the
 // logged-in user's code ("frmTVorbDMLctoFisEnt_12"). Characters that a file name cannot hold

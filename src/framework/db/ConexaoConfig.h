@@ -18,12 +18,25 @@ struct ConexaoConfig {
     QString banco;    // PostgreSQL: database name
     QString servico;  // PostgreSQL: service name of pg_service.conf (host, port and database come from it)
 
+    // Whether a missing embedded file may be created: only the default database (nothing
+    // configured) allows it by itself; "vorb banco" and --criar allow it explicitly. A path
+    // that someone configured and that is missing is a mistake to report, not a new database.
+    bool podeCriar = false;
+    // Where the place came from, for the message about a missing database: the settings file,
+    // its section and key, and how a relative path was resolved. Empty: the command line.
+    QString origem;
+
     // The place named in messages: the file, "host:path" or "host:port/database".
     QString descricao() const;
     bool embutido() const;
 
     // The default embedded database file of this user.
     static ConexaoConfig padrao();
-    // Reads the "Banco" section of the settings file; the default when it names nothing.
+    // Reads the "Banco" section of the settings file; the default when the file names nothing.
+    // The settings are checked: a file that cannot be read (a folder, not text, not in the INI
+    // format), an unknown engine kind or a port that is not a number from 1 to 65535 raises
+    // EnError naming the file, the section and the key. A relative Arquivo is taken from the
+    // settings file's folder.
     static ConexaoConfig lerDasConfiguracoes();
+    static ConexaoConfig lerDasConfiguracoes(const QString& arquivoConfiguracao);
 };

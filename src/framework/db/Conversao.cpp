@@ -1,29 +1,48 @@
 #include "framework/db/Conversao.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
+#include "framework/db/ConexaoConfig.h"
 #include "framework/db/ConversaoCatalogo.h"
 #include "framework/db/ConversaoFirebird.h"
 #include "framework/db/ErroBanco.h"
 #include "framework/db/Esquema.h"
+#include "framework/db/FirebirdArquivo.h"
+#include "framework/db/Nutilsequence.h"
 #include "framework/db/SqlExpander.h"
 #include "framework/db/TnDMConexao.h"
 
 namespace Nutil {
 std::function<void(QObject* sender)> FDepoisConverter;
-}
+std::function<void(const QString& etapa)> FAntesEtapaConversao;
+}  // namespace Nutil
 
 namespace {
 
 const QString TabelaVersao = QStringLiteral("VORBVERSAOBANCO");
+// The row whose update serialises conversions on Firebird.
+const QString TabelaBloqueio = QStringLiteral("VORBBLOQUEIOCONVERSAO");
+
+void etapa(const QString& oQue) {
+    if (Nutil::FAntesEtapaConversao) Nutil::FAntesEtapaConversao(oQue);
+}
 
 // Changes whenever the conversion itself starts creating objects differently, so databases
 // converted by an older program are checked again.
@@ -88,10 +107,43 @@ VersaoGravada lerVersao(TnDMConexao& conexao) {
     return result;
 }
 
+// Firebird keeps the system-table entries of a DDL commit that was killed half-way; a table or a
+// character set the catalogue lacks then "exists" for the engine, and no later run gets past it.
+bool estruturaDanificada(TipoCon tipo, const QString& sql, const QString& mensagem) {
+    if (tipo != TipoCon::Firebird) return false;
+    return sql.startsWith(QLatin1String("CREATE TABLE")) || mensagem.contains(QLatin1String("RDB$")) ||
+           mensagem.contains(QLatin1String("CHARACTER SET"), Qt::CaseInsensitive);
+}
+
+EnError erroEstruturaDanificada(const QString& banco, const QString& oQue, const QString& mensagem) {
+    return EnError(
+        QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nA estrutura interna do banco "
+                       "está danificada (provavelmente por uma conversão interrompida) e executar a "
+                       "conversão de novo não resolve. Faça uma cópia de segurança e restaure-a com o "
+                       "gbak (gbak -b banco.fdb copia.fbk; gbak -c copia.fbk restaurado.fdb) e use o "
+                       "banco restaurado.")
+            .arg(banco, oQue, mensagem));
+}
+
+// Only one program converts a database at a time: on PostgreSQL a session advisory lock, on
+// Firebird the row lock of BloqueioConversaoFirebird.
 class BloqueioConversao {
   public:
-    explicit BloqueioConversao(TnDMConexao& conexao) : conexao_(conexao) {
-        if (conexao_.PegarTipoCon() != TipoCon::PostgreSql) return;
+    BloqueioConversao(TnDMConexao& conexao, const CatalogoBanco& catalogo) : conexao_(conexao) {
+        if (conexao_.PegarTipoCon() != TipoCon::PostgreSql) {
+            const bool criar = !catalogo.temTabela(TabelaBloqueio);
+            try {
+                firebird_ =
+                    std::make_unique<BloqueioConversaoFirebird>(conexao_.database(), TabelaBloqueio, criar);
+            } catch (const EnError& erro) {
+                // Creating a table the catalogue lacks fails only on damaged metadata.
+                if (!criar) throw;
+                throw erroEstruturaDanificada(conexao_.config().descricao(),
+                                              QStringLiteral("criar a tabela %1").arg(TabelaBloqueio),
+                                              erro.message());
+            }
+            return;
+        }
         conexao_.ExecuteQuery(QStringLiteral("select pg_advisory_lock(%1)").arg(ChaveBloqueioConversao))
             ->next();
         ativo_ = true;
@@ -111,15 +163,26 @@ class BloqueioConversao {
   private:
     TnDMConexao& conexao_;
     bool ativo_ = false;
+    std::unique_ptr<BloqueioConversaoFirebird> firebird_;
 };
 
 class Conversor {
   public:
-    Conversor(TnDMConexao& conexao, ResultadoConversao& resultado)
+    // lote: the database is new and private to this run; the statements of a step are committed
+    // together (confirmarLote), and a failure ends the run (the database is discarded).
+    Conversor(TnDMConexao& conexao, ResultadoConversao& resultado, bool lote)
         : conexao_(conexao),
           tipo_(conexao.PegarTipoCon()),
           resultado_(resultado),
-          catalogo_(LerCatalogo(conexao)) {}
+          catalogo_(LerCatalogo(conexao)),
+          lote_(lote) {}
+
+    void confirmarLote() {
+        if (pendentes_.isEmpty()) return;
+        etapa(QStringLiteral("COMMIT"));
+        executarDdlFirebird(conexao_.database(), pendentes_);
+        pendentes_.clear();
+    }
 
     void converterTabela(const DefinicaoTabela& tabela) {
         const QString& t = tabela.nome();
@@ -273,6 +336,11 @@ class Conversor {
     // conversion naming what it was doing. Answers whether this run created the object.
     bool executar(const QString& sql, const QString& oQue,
                   const std::function<bool(const CatalogoBanco&)>& existe) {
+        etapa(sql);
+        if (lote_ && tipo_ == TipoCon::Firebird) {
+            pendentes_.append(sql);
+            return true;
+        }
         try {
             if (tipo_ == TipoCon::Firebird) {
                 executarDdlFirebird(conexao_.database(), sql);
@@ -283,11 +351,17 @@ class Conversor {
             return true;
         } catch (const std::exception& error) {
             const QString message = mensagemDe(error);
+            if (conexao_.InTransaction())  // one transaction for the whole: nothing stays
+                throw EnError(QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nNada foi "
+                                             "gravado; corrija a causa e execute a conversão de novo.")
+                                  .arg(resultado_.banco, oQue, message));
             try {
                 catalogo_ = LerCatalogo(conexao_);
             } catch (const std::exception&) {
             }
             if (existe(catalogo_)) return false;
+            if (estruturaDanificada(tipo_, sql, message))
+                throw erroEstruturaDanificada(resultado_.banco, oQue, message);
             throw EnError(
                 QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nO que foi criado antes "
                                "permanece no banco; corrija a causa e execute a conversão de novo.")
@@ -299,6 +373,8 @@ class Conversor {
     TipoCon tipo_;
     ResultadoConversao& resultado_;
     CatalogoBanco catalogo_;
+    bool lote_;
+    QStringList pendentes_;
 };
 
 // Files of tables that others refer to load first, so a file may refer to rows of another.
@@ -333,6 +409,7 @@ std::vector<EsquemaBanco::ArquivoDados> ordenarArquivos(const EsquemaBanco& esqu
 }
 
 void gravarVersao(TnDMConexao& conexao, ResultadoConversao& resultado, const QString& hash) {
+    etapa(QStringLiteral("gravar a versão"));
     conexao.StartTransaction(1);
     try {
         auto cursor = conexao.ExecuteQuery(QStringLiteral("select max(VERSAO) from %1").arg(TabelaVersao));
@@ -395,7 +472,45 @@ ResultadoConversao ConverterBanco(bool verificarTudo) {
     return ConverterBanco(EsquemaRegistrado(), verificarTudo);
 }
 
-ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTudo) {
+namespace {
+
+// The tables of the database that are not the conversion's own.
+QStringList tabelasAlheias(const CatalogoBanco& catalogo) {
+    QStringList tabelas;
+    for (auto it = catalogo.colunas.cbegin(); it != catalogo.colunas.cend(); ++it)
+        if (it.key() != TabelaVersao && it.key() != TabelaBloqueio) tabelas.append(it.key());
+    tabelas.sort();
+    return tabelas;
+}
+
+void converterEsquema(TnDMConexao& conexao, const EsquemaBanco& esquema, ResultadoConversao& resultado,
+                      const VersaoGravada& stored, const QString& hash, bool lote) {
+    const std::vector<DefinicaoTabela> tabelas = esquema.tabelas();
+    QHash<QString, const DefinicaoTabela*> porNome;
+    for (const DefinicaoTabela& tabela : tabelas) porNome.insert(tabela.nome(), &tabela);
+    Conversor conversor(conexao, resultado, lote);
+    conversor.converterTabela(definicaoTabelaVersao());
+    for (const DefinicaoTabela& tabela : tabelas) conversor.converterTabela(tabela);
+    conversor.confirmarLote();
+    for (const DefinicaoTabela& tabela : tabelas) conversor.criarIndices(tabela);
+    conversor.confirmarLote();
+    for (const DefinicaoTabela& tabela : tabelas) conversor.criarChavesEstrangeiras(tabela, porNome);
+    for (const QString& gerador : esquema.geradores()) conversor.criarGerador(gerador);
+    conversor.confirmarLote();
+    for (const EsquemaBanco::ArquivoDados& dados : ordenarArquivos(esquema, tabelas)) {
+        etapa(dados.arquivo);
+        resultado.dadosCarregados.push_back(
+            CarregarDadosReferencia(*porNome.value(dados.tabela), dados.arquivo));
+    }
+    if (stored.checksum == hash && !resultado.alterouEsquema())
+        resultado.versao = stored.versao;  // checked everything, found nothing new
+    else
+        gravarVersao(conexao, resultado, hash);
+}
+
+}  // namespace
+
+ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTudo, bool bancoNovo) {
     TnDMConexao& conexao = nDMConexao();
     ResultadoConversao resultado;
     resultado.banco = conexao.config().descricao();
@@ -420,35 +535,140 @@ ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTud
         return resultado;
     }
 
+    // A database of another system is left as it is: nothing of it is ours to change.
+    const CatalogoBanco catalogo = LerCatalogo(conexao);
+    const QStringList alheias = tabelasAlheias(catalogo);
+    if (!catalogo.temTabela(TabelaVersao) && !alheias.isEmpty())
+        throw EnError(
+            QStringLiteral("O banco de dados %1 não é um banco deste programa: ele já tem tabelas (%2) e "
+                           "não tem a tabela de versão %3. Nada foi alterado; indique um banco vazio "
+                           "ou um banco deste programa.")
+                .arg(resultado.banco,
+                     alheias.mid(0, 5).join(QStringLiteral(", ")) +
+                         (alheias.size() > 5 ? QStringLiteral(" ...") : QString()),
+                     TabelaVersao));
     {
-        BloqueioConversao lock(conexao);
+        BloqueioConversao lock(conexao, catalogo);
         // Another workstation may have finished the same conversion while this one waited.
         stored = lerVersao(conexao);
         if (!verificarTudo && stored.checksum == hash) {
             resultado.versao = stored.versao;
             resultado.jaAtualizado = true;
+        } else if (conexao.PegarTipoCon() == TipoCon::PostgreSql && LerCatalogo(conexao).colunas.isEmpty()) {
+            // An empty PostgreSQL database (not even converted before) is converted whole or not
+            // at all.
+            conexao.StartTransaction(1);
+            try {
+                converterEsquema(conexao, esquema, resultado, stored, hash, false);
+                etapa(QStringLiteral("COMMIT"));
+                conexao.Commit(1);
+            } catch (...) {
+                conexao.RollBack(1);
+                throw;
+            }
         } else {
-            const std::vector<DefinicaoTabela> tabelas = esquema.tabelas();
-            QHash<QString, const DefinicaoTabela*> porNome;
-            for (const DefinicaoTabela& tabela : tabelas) porNome.insert(tabela.nome(), &tabela);
-            Conversor conversor(conexao, resultado);
-            conversor.converterTabela(definicaoTabelaVersao());
-            for (const DefinicaoTabela& tabela : tabelas) conversor.converterTabela(tabela);
-            for (const DefinicaoTabela& tabela : tabelas) conversor.criarIndices(tabela);
-            for (const DefinicaoTabela& tabela : tabelas) conversor.criarChavesEstrangeiras(tabela, porNome);
-            for (const QString& gerador : esquema.geradores()) conversor.criarGerador(gerador);
-            for (const EsquemaBanco::ArquivoDados& dados : ordenarArquivos(esquema, tabelas))
-                resultado.dadosCarregados.push_back(
-                    CarregarDadosReferencia(*porNome.value(dados.tabela), dados.arquivo));
-            if (stored.checksum == hash && !resultado.alterouEsquema())
-                resultado.versao = stored.versao;  // checked everything, found nothing new
-            else
-                gravarVersao(conexao, resultado, hash);
+            converterEsquema(conexao, esquema, resultado, stored, hash,
+                             bancoNovo && conexao.PegarTipoCon() == TipoCon::Firebird);
         }
     }
     if (!resultado.jaAtualizado)
         Nutil::LogarSumario(QStringLiteral("Conversão do banco de dados %1:\n").arg(resultado.banco) +
                             resultado.descricao().join(QLatin1Char('\n')));
     depoisConverter();
+    return resultado;
+}
+
+namespace {
+
+const QString MarcaTemporario = QStringLiteral(".novo-");
+
+// Files that runs killed while creating this database left behind: their program is gone.
+void removerTemporariosAbandonados(const QFileInfo& destino) {
+    const QDir pasta = destino.absoluteDir();
+    const QString prefixo = QLatin1Char('.') + destino.fileName() + MarcaTemporario;
+    for (const QString& nome : pasta.entryList({prefixo + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        bool ok = false;
+        const qint64 pid = nome.mid(prefixo.size()).toLongLong(&ok);
+        if (!ok || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still at work
+        QFile::remove(pasta.filePath(nome));
+    }
+}
+
+// Moves the finished file into place unless another program got there first (then its database
+// serves and this one goes). Answers whether this file was moved.
+bool moverSemSubstituir(const QString& origem, const QString& destino) {
+    const QByteArray from = QFile::encodeName(origem), to = QFile::encodeName(destino);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+    int erro = errno;
+    if (erro == EINVAL || erro == ENOSYS) {  // a file system without it: a hard link never replaces either
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return true;
+        }
+        erro = errno;
+    }
+    QFile::remove(origem);
+    if (erro == EEXIST) return false;
+    throw EnError(QStringLiteral("O banco de dados novo não pôde ser posto em %1: %2")
+                      .arg(destino, QString::fromLocal8Bit(strerror(erro))));
+}
+
+ResultadoConversao criarBancoNovo(const ConexaoConfig& config) {
+    const QFileInfo destino(config.arquivo);
+    if (!QDir().mkpath(destino.absolutePath()))
+        throw EnError(QStringLiteral("Não foi possível criar a pasta %1 do banco de dados.")
+                          .arg(destino.absolutePath()));
+    removerTemporariosAbandonados(destino);
+    const QString temporario =
+        destino.absoluteDir().filePath(QLatin1Char('.') + destino.fileName() + MarcaTemporario +
+                                       QString::number(QCoreApplication::applicationPid()));
+    QFile::remove(temporario);
+    struct Descarte {
+        QString arquivo;
+        ~Descarte() {
+            if (!arquivo.isEmpty()) QFile::remove(arquivo);
+        }
+    } descarte{temporario};
+
+    ConexaoConfig novo = config;
+    novo.arquivo = temporario;
+    etapa(QStringLiteral("CREATE DATABASE"));
+    criarBancoFirebird(temporario, config.usuario);
+    TnDMConexao& conexao = nDMConexao();
+    ResultadoConversao resultado;
+    try {
+        conexao.Conectar(novo, false);
+        resultado = ConverterBanco(EsquemaRegistrado(), false, true);
+    } catch (...) {
+        Nutilsequence::FecharConexao();
+        conexao.Desconectar();
+        throw;
+    }
+    Nutilsequence::FecharConexao();
+    conexao.Desconectar();
+    etapa(QStringLiteral("mover o banco novo"));
+    if (!moverSemSubstituir(temporario, config.arquivo)) return ResultadoConversao{};
+    resultado.banco = config.descricao();
+    return resultado;
+}
+
+}  // namespace
+
+ResultadoConversao AbrirBanco(const ConexaoConfig& config, bool verificarTudo) {
+    ResultadoConversao criado;
+    if (config.embutido() && !QFileInfo::exists(config.arquivo)) {
+        if (!config.podeCriar)
+            throw EnError(
+                QStringLiteral("O banco de dados %1 não existe%2. Corrija o caminho; para criar um banco "
+                               "novo nele, use o comando \"vorb banco\" ou a opção --criar.")
+                    .arg(QDir::toNativeSeparators(config.arquivo),
+                         config.origem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(config.origem)));
+        criado = criarBancoNovo(config);
+    }
+    nDMConexao().Conectar(config, false);
+    ResultadoConversao resultado = ConverterBanco(verificarTudo);
+    // The creation's own conversion is what this start did; the run above only found it done.
+    if (!criado.banco.isEmpty() && resultado.jaAtualizado) return criado;
     return resultado;
 }

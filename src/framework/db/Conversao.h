@@ -9,6 +9,7 @@
 
 class EsquemaBanco;
 class QObject;
+struct ConexaoConfig;
 
 // What a conversion did to the database.
 struct ResultadoConversao {
@@ -42,13 +43,31 @@ struct ResultadoConversao {
 // On a failure it raises EnError naming the table, column or object and the server's message;
 // everything created before stays, and running again carries on from there. After a successful
 // run (also one with nothing to do) it raises Nutil::FDepoisConverter once.
+//
+// A database that is neither empty nor ours (tables of its own and no VORBVERSAOBANCO) is
+// refused before anything is written. On PostgreSQL an empty database is converted in one
+// transaction, so a failure or a kill leaves it empty. bancoNovo: the database was just created
+// under a temporary name (AbrirBanco); its statements are committed a few at a time.
 ResultadoConversao ConverterBanco(bool verificarTudo = false);
-ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTudo = false);
+ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTudo = false,
+                                  bool bancoNovo = false);
+
+// Connects nDMConexao() to the database of config and converts it; the program's start. A
+// missing embedded Firebird file is created only when config.podeCriar (otherwise EnError names
+// the path and where it was configured). A new file is built under a temporary name in its
+// folder, converted there and moved into place when whole, so a failure or a kill leaves either
+// no database or a complete one; files left by a killed run are removed at the next creation.
+// Two programs creating the same file at once both end on the one that got there first.
+ResultadoConversao AbrirBanco(const ConexaoConfig& config, bool verificarTudo = false);
 
 namespace Nutil {
 
 // Raised once by every successful conversion run, after the database is at the current
 // version; sender is null. A unit assigns it at start-up (the shell seeds its default jobs).
 extern std::function<void(QObject* sender)> FDepoisConverter;
+
+// Called before every statement and commit of a conversion with what it is about to do; a test
+// raises from it to stop a conversion at a chosen step, as a kill would.
+extern std::function<void(const QString& etapa)> FAntesEtapaConversao;
 
 }  // namespace Nutil

@@ -10,8 +10,16 @@
 #include "framework/core/Errors.h"
 #include "framework/db/ConversaoCatalogo.h"
 #include "framework/db/Esquema.h"
+#include "framework/db/FirebirdArquivo.h"
+#include "framework/db/Nutilsequence.h"
 #include "framework/db/TnDMConexao.h"
 #include "testing/TestDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -259,6 +267,142 @@ TEST_F(ConversaoTest, ProgramSchemaIsValidAndTheTestDatabaseIsAtItsVersion) {
     EXPECT_TRUE(EsquemaRegistrado().validar().isEmpty())
         << EsquemaRegistrado().validar().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(ConverterBanco().jaAtualizado);
+}
+
+// Databases that the conversion meets for the first time: a file the program creates, an empty
+// PostgreSQL database someone created for it, a database of another system.
+class ConversaoPrimeira : public ConversaoTest {
+  protected:
+    void TearDown() override {
+        Nutil::FAntesEtapaConversao = nullptr;
+        Nutilsequence::FecharConexao();
+        nDMConexao().Desconectar();
+        for (const QString& banco : bancosPostgres_) {
+            try {
+                manutencao({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(banco)});
+            } catch (const EnError&) {
+            }
+        }
+        ConversaoTest::TearDown();
+    }
+
+    void manutencao(const QStringList& comandos) {
+        ConexaoConfig postgres = config();
+        postgres.banco = QStringLiteral("postgres");
+        TnDMConexao conexao;
+        conexao.Conectar(postgres, false);
+        conexao.ExecuteDirect(comandos);
+    }
+
+    // An empty database of this run's engine; a Firebird file only when `criar`.
+    ConexaoConfig bancoVazio(bool criar) {
+        ConexaoConfig vazio = config();
+        if (isPostgreSql()) {
+            vazio.banco =
+                QStringLiteral("vorbvazio_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
+            manutencao(
+                {QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(vazio.banco)});
+            bancosPostgres_.append(vazio.banco);
+        } else {
+            vazio.arquivo = pasta_->filePath(QStringLiteral("novo/vorb.fdb"));
+            QDir().mkpath(QFileInfo(vazio.arquivo).absolutePath());
+            if (criar) criarBancoFirebird(vazio.arquivo, vazio.usuario);
+        }
+        vazio.podeCriar = true;
+        return vazio;
+    }
+
+    std::optional<QTemporaryDir> pasta_{std::in_place};
+    QStringList bancosPostgres_;
+};
+
+// A first conversion stopped at any step (as a kill would stop it) leaves no database file, or
+// on PostgreSQL an empty database; the next start converts it whole.
+TEST_F(ConversaoPrimeira, AFirstConversionStoppedAtAnyStepLeavesNothingAndTheNextStartWorks) {
+    // The steps of a whole first conversion, counted on a database of its own.
+    int total = 0;
+    Nutil::FAntesEtapaConversao = [&total](const QString&) { ++total; };
+    AbrirBanco(bancoVazio(false));
+    Nutilsequence::FecharConexao();
+    nDMConexao().Desconectar();
+    ASSERT_GE(total, 3);
+
+    pasta_.emplace();
+    const ConexaoConfig vazio = bancoVazio(false);
+    using Etapa = std::variant<int, QString>;  // the n-th step, or the first step that starts so
+    std::vector<Etapa> etapas{1, total / 2, total, QStringLiteral("COMMIT"),
+                              QStringLiteral("gravar a versão")};
+    if (!isPostgreSql())
+        etapas.insert(etapas.end(),
+                      {QStringLiteral("CREATE DATABASE"), QStringLiteral("mover o banco novo")});
+    for (const Etapa& etapa : etapas) {
+        SCOPED_TRACE(std::holds_alternative<int>(etapa) ? QString::number(std::get<int>(etapa)).toStdString()
+                                                        : std::get<QString>(etapa).toStdString());
+        int contadas = 0;
+        bool parou = false;
+        Nutil::FAntesEtapaConversao = [&](const QString& atual) {
+            ++contadas;
+            const bool aqui = std::holds_alternative<int>(etapa) ? contadas == std::get<int>(etapa)
+                                                                 : atual.startsWith(std::get<QString>(etapa));
+            if (aqui && !parou) {
+                parou = true;
+                throw EnError(QStringLiteral("parada na etapa ") + atual.left(60));
+            }
+        };
+        EXPECT_THROW(AbrirBanco(vazio), EnError);
+        EXPECT_TRUE(parou);
+        if (isPostgreSql()) {
+            EXPECT_TRUE(LerCatalogo(nDMConexao()).colunas.isEmpty());
+        } else {
+            EXPECT_EQ(QDir(QFileInfo(vazio.arquivo).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList());
+        }
+        Nutilsequence::FecharConexao();
+        nDMConexao().Desconectar();
+    }
+    Nutil::FAntesEtapaConversao = nullptr;
+
+    const ResultadoConversao primeira = AbrirBanco(vazio);
+    EXPECT_EQ(primeira.versao, 1);
+    EXPECT_FALSE(primeira.tabelasCriadas.isEmpty());
+    EXPECT_EQ(primeira.banco, vazio.descricao());
+    // Made in one go or step by step, the database is the one declared.
+    const ResultadoConversao conferida = ConverterBanco(true);
+    EXPECT_FALSE(conferida.alterouEsquema()) << conferida.descricao().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(conferida.avisos.isEmpty()) << conferida.avisos.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ConversaoPrimeira, AMissingFileIsCreatedOnlyWhenAllowed) {
+    if (isPostgreSql()) GTEST_SKIP() << "only an embedded Firebird file is created by the program";
+    ConexaoConfig configurado = bancoVazio(false);
+    configurado.podeCriar = false;
+    configurado.origem = QStringLiteral("configurado em vorb.ini, seção [Banco], chave Arquivo");
+    try {
+        AbrirBanco(configurado);
+        FAIL() << "a configured path that is missing was created";
+    } catch (const EnError& erro) {
+        EXPECT_TRUE(erro.message().contains(configurado.arquivo)) << erro.message().toStdString();
+        EXPECT_TRUE(erro.message().contains(configurado.origem)) << erro.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(configurado.arquivo));
+}
+
+// A database with tables of its own and no version table belongs to another system.
+TEST_F(ConversaoPrimeira, ADatabaseOfAnotherSystemIsRefusedBeforeAnythingIsWritten) {
+    const ConexaoConfig alheio = bancoVazio(true);
+    nDMConexao().Conectar(alheio, false);
+    executar(QStringLiteral("create table EMPRESA (CODIGO integer, NOME varchar(20))"));
+    try {
+        ConverterBanco();
+        FAIL() << "a database of another system was converted";
+    } catch (const EnError& erro) {
+        EXPECT_TRUE(erro.message().contains(QStringLiteral("não é um banco deste programa")))
+            << erro.message().toStdString();
+        EXPECT_TRUE(erro.message().contains(QStringLiteral("EMPRESA")));
+    }
+    const CatalogoBanco catalogo = LerCatalogo(nDMConexao());
+    EXPECT_EQ(catalogo.colunas.keys(), QStringList{QStringLiteral("EMPRESA")});
+    EXPECT_EQ(catalogo.colunas.value(QStringLiteral("EMPRESA")).size(), 2);
 }
 
 }  // namespace

@@ -67,4 +67,56 @@ TipoErroBanco ErroBanco(const std::exception& erro) {
     return ErroOutro;
 }
 
+namespace {
+
+bool contem(const QString& texto, const char* trecho) {
+    return texto.contains(QLatin1String(trecho), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString MensagemParaUsuario(const std::exception& erro) {
+    const auto* database = dynamic_cast<const EnErroBanco*>(&erro);
+    if (!database) {
+        if (const auto* own = dynamic_cast<const EnError*>(&erro)) return own->message();
+        return QString::fromUtf8(erro.what());
+    }
+    const QString& servidor = database->mensagemServidor();
+    QString explicacao;
+    if (database->tipo() == ErroChaveDuplicada)
+        explicacao = QStringLiteral(
+                         "Estes dados já foram gravados, talvez por outro usuário ao mesmo tempo (%1); "
+                         "nada desta operação foi gravado. Confira os dados e tente de novo.")
+                         .arg(database->restricao().isEmpty() ? QStringLiteral("chave repetida")
+                                                              : database->restricao());
+    else if (database->tipo() == ErroReferencia)
+        explicacao = QStringLiteral(
+                         "O registro refere-se a dados que não existem, ou é usado por outros que "
+                         "ainda existem (%1); nada desta operação foi gravado.")
+                         .arg(database->restricao());
+    else if (contem(servidor, "update conflicts with concurrent update") || contem(servidor, "deadlock") ||
+             contem(servidor, "lock conflict") || contem(servidor, "could not serialize access"))
+        explicacao = QStringLiteral(
+            "Outro usuário alterou os mesmos dados ao mesmo tempo; nada desta operação "
+            "foi gravado. Tente de novo.");
+    else
+        return database->message();
+    return explicacao + QStringLiteral("\n(Servidor: %1)").arg(servidor);
+}
+
+QString MensagemAbertura(const QSqlError& erro, TipoCon tipo) {
+    QString servidor = erro.databaseText().trimmed();
+    if (servidor.isEmpty()) servidor = erro.text().trimmed();
+    if (tipo == TipoCon::Firebird) {
+        if (contem(servidor, "already opened with engine instance"))
+            return QStringLiteral(
+                "o arquivo está aberto por outro programa com o Firebird embutido, que abre "
+                "um arquivo em um só programa por vez. Feche o outro programa, ou use um "
+                "servidor Firebird para que vários programas usem o banco ao mesmo tempo.");
+        if (contem(servidor, "not a valid database") || contem(servidor, "file is not a database"))
+            return QStringLiteral("o arquivo não é um banco de dados do Firebird.");
+    }
+    return servidor;
+}
+
 }  // namespace Nutilexception

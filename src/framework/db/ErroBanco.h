@@ -37,4 +37,13 @@ EnErroBanco CriarErroBanco(const QSqlError& erro, TipoCon tipo, const QString& s
 // Kind of any exception: a database error gives its own kind, anything else ErroOutro.
 TipoErroBanco ErroBanco(const std::exception& erro);
 
+// The text of a failure for the person who sees it: a database error from a race with another
+// program (the same key written at the same moment, a row changed meanwhile) says so in plain
+// words and keeps the server's text after it; anything else gives its own message.
+QString MensagemParaUsuario(const std::exception& erro);
+
+// Why a database could not be opened, in words for the person: an embedded Firebird file that
+// another program holds, a file that is not a database, else the server's text.
+QString MensagemAbertura(const QSqlError& erro, TipoCon tipo);
+
 }  // namespace Nutilexception

@@ -71,7 +71,10 @@ void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) 
             const QFileInfo file(config.arquivo);
             if (!file.exists()) {
                 if (!criarSeNaoExistir)
-                    throw EnError(QStringLiteral("O banco de dados %1 não existe.").arg(config.arquivo));
+                    throw EnError(QStringLiteral("O banco de dados %1 não existe%2.")
+                                      .arg(config.arquivo, config.origem.isEmpty()
+                                                               ? QString()
+                                                               : QStringLiteral(" (%1)").arg(config.origem)));
                 if (!QDir().mkpath(file.absolutePath()))
                     throw EnError(QStringLiteral("Não foi possível criar a pasta %1 do banco de dados.")
                                       .arg(file.absolutePath()));
@@ -102,7 +105,7 @@ void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) 
             QStringLiteral("O driver de banco de dados para %1 não está instalado.").arg(config.descricao()));
     }
     if (!db.open()) {
-        const QString message = db.lastError().text();
+        const QString message = Nutilexception::MensagemAbertura(db.lastError(), config.tipo);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
         throw EnError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")

@@ -193,6 +193,11 @@ TEST_F(ConexaoTest, DatabaseErrorsAreClassified) {
         EXPECT_EQ(error.tipo(), Nutilexception::ErroChaveDuplicada);
         EXPECT_EQ(Nutilexception::ErroBanco(error), Nutilexception::ErroChaveDuplicada);
         EXPECT_FALSE(error.mensagemServidor().isEmpty());
+        // The person reads what happened; the server's own text follows for support.
+        const QString paraUsuario = Nutilexception::MensagemParaUsuario(error);
+        EXPECT_TRUE(paraUsuario.startsWith(QStringLiteral("Estes dados já foram gravados")))
+            << paraUsuario.toStdString();
+        EXPECT_TRUE(paraUsuario.contains(error.mensagemServidor()));
     }
     nDMConexao().ExecuteDirect({QStringLiteral("create unique index IXTESTEITEMNOME on TESTEITEM (NOME)")});
     try {

@@ -18,6 +18,11 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .padrao(true)
         .dataHora(QStringLiteral("DATACADASTRO"))
+        // Refused logins in a row and the last one: the wait they earn holds for every program.
+        .inteiro(QStringLiteral("FALHASLOGIN"))
+        .obrigatoria()
+        .padrao(0)
+        .dataHora(QStringLiteral("ULTIMAFALHALOGIN"))
         .chavePrimaria({QStringLiteral("CODIGOUSUARIO")})
         .indiceUnico(QStringLiteral("IXUSUARIONOME"), {QStringLiteral("NOMEUSUARIO")});
 });

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <optional>
 
-#ifdef Q_OS_UNIX
 #include <termios.h>
 #include <unistd.h>
-#endif
+
+#include <cerrno>
 
 #include "framework/app/DireitoUsuario.h"
 #include "framework/app/LinhaComando.h"
@@ -19,6 +19,7 @@
 #include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Session.h"
+#include "framework/core/Sinais.h"
 #include "framework/data/Nutilform.h"
 #include "framework/db/ConexaoConfig.h"
 #include "framework/db/Nutilsequence.h"
@@ -33,27 +34,41 @@ namespace {
 
 const QString VariavelSenha = QStringLiteral("VORB_SENHA");
 
-// One line of the standard input, without echo when it is a terminal.
-QString lerSenhaDaEntrada(const QString& pedido) {
-    QTextStream(stderr) << pedido << Qt::flush;
-#ifdef Q_OS_UNIX
-    termios anterior{};
-    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &anterior) == 0;
-    if (terminal) {
-        termios semEco = anterior;
-        semEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &semEco);
+// One line of the descriptor; nothing when a signal ended the wait.
+std::optional<QString> lerLinha(int descritor) {
+    QByteArray linha;
+    for (;;) {
+        if (!Nsinais::AguardarEntrada(descritor)) return std::nullopt;
+        char byte = 0;
+        const ssize_t lido = ::read(descritor, &byte, 1);
+        if (lido < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (lido <= 0 || byte == '\n') break;
+        linha.append(byte);
     }
-    const QString linha = QTextStream(stdin).readLine();
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &anterior);
+    if (linha.endsWith('\r')) linha.chop(1);
+    return QString::fromUtf8(linha);
+}
+
+}  // namespace
+
+std::optional<QString> LerSenha(int descritor, const QString& pedido) {
+    QTextStream(stderr) << pedido << Qt::flush;
+    termios anterior{};
+    const bool semEco = isatty(descritor) && tcgetattr(descritor, &anterior) == 0;
+    if (semEco) {
+        termios novo = anterior;
+        novo.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(descritor, TCSANOW, &novo);
+    }
+    const std::optional<QString> linha = lerLinha(descritor);
+    if (semEco) {
+        tcsetattr(descritor, TCSANOW, &anterior);
         QTextStream(stderr) << '\n';
     }
     return linha;
-#else
-    return QTextStream(stdin).readLine();
-#endif
 }
+
+namespace {
 
 // The person's side of a headless run: the request's answers, given once.
 class InteracaoHeadless : public Nutilprojeto::InteracaoProjeto {
@@ -75,7 +90,9 @@ class InteracaoHeadless : public Nutilprojeto::InteracaoProjeto {
             return std::nullopt;
         }
         const QString usuario = pedido_.usuario.isEmpty() ? TnDMUsuario::NomeAdministrador : pedido_.usuario;
-        return Nutilprojeto::CredenciaisLogin{usuario, senha()};
+        const std::optional<QString> lida = senha();
+        if (!lida) return std::nullopt;
+        return Nutilprojeto::CredenciaisLogin{usuario, *lida};
     }
 
     std::optional<Nutilprojeto::SelecaoProjeto> escolherSelecao(const QString& problema) override {
@@ -93,13 +110,13 @@ class InteracaoHeadless : public Nutilprojeto::InteracaoProjeto {
     }
 
   private:
-    QString senha() {
+    std::optional<QString> senha() {
         if (!senha_) {
             senha_ = qEnvironmentVariableIsSet(VariavelSenha.toLatin1().constData())
                          ? qEnvironmentVariable(VariavelSenha.toLatin1().constData())
-                         : lerSenhaDaEntrada(QStringLiteral("Senha: "));
+                         : LerSenha(STDIN_FILENO, QStringLiteral("Senha: "));
         }
-        return *senha_;
+        return senha_;
     }
 
     const PedidoProcesso& pedido_;
@@ -182,6 +199,17 @@ PedidoProcesso LerPedidoProcesso(const QStringList& argumentos) {
 }
 
 int ExecutarPedido(const PedidoProcesso& pedido, QTextStream& saida, QTextStream& erros) {
+    // Judged from the registry: a class that is not a process (a window, a register) is never built.
+    if (!Nutilform::ClasseRegistrada(pedido.classe)) {
+        erros << QStringLiteral("Erro: processo não encontrado: %1. Verifique o nome da classe.")
+                     .arg(pedido.classe)
+              << Qt::endl;
+        return SaidaUso;
+    }
+    if (!Nutilform::ClasseDerivaDe<TnDMPowerParam>(pedido.classe)) {
+        erros << QStringLiteral("Erro: %1 não é um processo.").arg(pedido.classe) << Qt::endl;
+        return SaidaUso;
+    }
     if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(pedido.classe)) {
         erros << QStringLiteral("Erro: o usuário %1 não tem direito de executar %2.")
                      .arg(Nutil::nomeUsuarioLogado(), pedido.classe)

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "framework/runner/Nutilprojeto.h"
 
@@ -55,5 +56,11 @@ int ExecutarComandoProcesso(const QStringList& argumentos, const QString& classe
 
 // The description of the sub-command for --help.
 QString TextoAjuda();
+
+// A password read as one line from the file descriptor (0: the standard input; a terminal does
+// not echo it), after writing `pedido` to the standard error. Nothing when a signal ended the
+// wait. A password comes this way or from the environment, never from the command line, which
+// every user of the machine can see.
+std::optional<QString> LerSenha(int descritor, const QString& pedido);
 
 }  // namespace Nexecucaoheadless

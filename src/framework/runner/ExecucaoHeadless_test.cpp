@@ -48,6 +48,15 @@ class TTesteProcessoHeadless : public TnDMPowerParam {
 };
 VORB_BIBLIOTECA_CLASSE("VorbPk", TTesteProcessoHeadless)
 
+// A registered class that is not a process (a window, a register): building one is what a
+// command line naming it must never do.
+int janelasConstruidas = 0;
+class TTesteJanelaHeadless : public TnObjetoRegistrado {
+  public:
+    TTesteJanelaHeadless() { ++janelasConstruidas; }
+};
+VORB_REGISTRAR_CLASSE(TTesteJanelaHeadless)
+
 QStringList argumentos(std::initializer_list<const char*> extras) {
     QStringList lista{QStringLiteral("TTesteProcessoHeadless"),
                       QStringLiteral("--empresa"),
@@ -160,6 +169,13 @@ TEST_F(ComandoProcesso, AWrongCommandLineOrLoginEndsWithoutRunning) {
     EXPECT_TRUE(erros_.contains(QStringLiteral("processo não encontrado: TVorbDPNaoConstruido")));
 
     EXPECT_EQ(executar({QStringLiteral("TTesteProcessoHeadless")}), Nexecucaoheadless::SaidaUso);
+
+    QStringList janela = argumentos({});
+    janela[0] = QStringLiteral("TTesteJanelaHeadless");
+    EXPECT_EQ(executar(janela), Nexecucaoheadless::SaidaUso);
+    EXPECT_TRUE(erros_.contains(QStringLiteral("TTesteJanelaHeadless não é um processo.")))
+        << erros_.toStdString();
+    EXPECT_EQ(janelasConstruidas, 0);
 
     qputenv("VORB_SENHA", "outra-senha-qualquer");
     EXPECT_EQ(executar(argumentos({})), Nexecucaoheadless::SaidaErro);

@@ -11,9 +11,11 @@
 #include "framework/core/DateText.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
+#include "framework/core/Sinais.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/ConexaoConfig.h"
 #include "framework/db/Conversao.h"
+#include "framework/db/ErroBanco.h"
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/TnDMConexao.h"
 
@@ -95,6 +97,9 @@ bool criarAdministradorSeNecessario(InteracaoProjeto& interacao) {
             [&](const QString& nome) { return interacao.pedirSenhaAdministrador(nome); });
     } catch (const EnOperacaoCancelada&) {
         return false;
+    } catch (const Nutilexception::EnErroBanco& erro) {
+        // Another workstation's first start created the administrator at the same moment: log in.
+        if (erro.tipo() != Nutilexception::ErroChaveDuplicada || !usuarios.ExisteUsuario()) throw;
     }
     return true;
 }
@@ -104,7 +109,7 @@ bool logar(InteracaoProjeto& interacao, const QString& classeLogin) {
     QString recusa;
     for (int tentativa = 0; tentativa < TentativasInteracao; ++tentativa) {
         const std::optional<CredenciaisLogin> credenciais = interacao.pedirLogin(classeLogin, recusa);
-        if (!credenciais) return false;
+        if (!credenciais || Nsinais::SinalRecebido() != 0) return false;
         try {
             nDMUsuario().Logar(credenciais->usuario, credenciais->senha);
             return true;
@@ -121,7 +126,7 @@ bool logar(InteracaoProjeto& interacao, const QString& classeLogin) {
 std::optional<SelecaoProjeto> selecionar(InteracaoProjeto& interacao, QString problema = QString()) {
     for (int tentativa = 0; tentativa < TentativasInteracao; ++tentativa) {
         const std::optional<SelecaoProjeto> selecao = interacao.escolherSelecao(problema);
-        if (!selecao) return std::nullopt;
+        if (!selecao || Nsinais::SinalRecebido() != 0) return std::nullopt;
         try {
             AplicarSelecao(*selecao);
             return selecao;
@@ -215,10 +220,11 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
     try {
         interacao->mostrarSplash(classeSplash, titulo);
         if (!conexao.Conectado()) {
-            conexao.Conectar(ConexaoConfig::lerDasConfiguracoes(), true);
             conectouAqui = true;
+            AbrirBanco(ConexaoConfig::lerDasConfiguracoes());
+        } else {
+            ConverterBanco();
         }
-        ConverterBanco();
         logado = logar(*interacao, classeLogin);
         std::optional<SelecaoProjeto> selecionada;
         if (logado) selecionada = selecionar(*interacao);
@@ -253,7 +259,7 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
         }
     } catch (const EnError& erro) {
         Nutil::LogarSumario(erro.message());
-        interacao->mostrarErro(erro.message());
+        interacao->mostrarErro(Nutilexception::MensagemParaUsuario(erro));
         codigo = 1;
     } catch (const std::exception& erro) {
         Nutil::LogarSumario(QString::fromUtf8(erro.what()));

@@ -14,6 +14,15 @@
 
 namespace AjudaTestesTela {
 
+// The first child of `pai` of class T. The screens' classes carry no meta-object of their own, so
+// QObject::findChild<T*> would take any widget of their Qt base class for a T.
+template <class T>
+T* filhoDaClasse(const QObject& pai) {
+    for (QObject* filho : pai.findChildren<QObject*>())
+        if (auto* procurado = dynamic_cast<T*>(filho)) return procurado;
+    return nullptr;
+}
+
 // Runs `acao` on the next modal dialog as soon as it shows. When none shows in `limiteMs`
 // the modal dialog then open, if any, is closed, so a failing test ends instead of waiting.
 inline void aoAbrirModal(std::function<void(QWidget& dialogo)> acao, int limiteMs = 5000) {

@@ -182,6 +182,12 @@ CampoEditor::CampoEditor(Tipo tipo, const TnDefinicao& definicao, const QString&
 }
 
 CampoEditor::~CampoEditor() {
+    // The control loses the focus while the base class destroys it and then reports that its
+    // editing finished: by then this editor is gone, so nothing of it may be called any more.
+    if (controle_) {
+        controle_->removeEventFilter(this);
+        for (QObject* filho : children()) filho->disconnect(this);
+    }
     // The caption lives in the form's layout; it goes with the control it names.
     if (rotulo_ && !rotulo_->parent()) delete rotulo_;
 }

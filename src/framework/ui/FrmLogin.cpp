@@ -95,12 +95,12 @@ Nutilprojeto::CredenciaisLogin TnFrmLogin::Credenciais() const {
 }
 
 QString TnFrmLogin::UltimoUsuario() {
-    QSettings arquivo(Nutil::PegarArquivoConfiguracao(), QSettings::IniFormat);
+    QSettings arquivo(Nutil::PegarArquivoLembrancas(), QSettings::IniFormat);
     return arquivo.value(GrupoLogin + QLatin1Char('/') + ChaveUltimoUsuario).toString();
 }
 
 void TnFrmLogin::LembrarUsuario(const QString& nome) {
-    QSettings arquivo(Nutil::PegarArquivoConfiguracao(), QSettings::IniFormat);
+    QSettings arquivo(Nutil::PegarArquivoLembrancas(), QSettings::IniFormat);
     arquivo.setValue(GrupoLogin + QLatin1Char('/') + ChaveUltimoUsuario, nome);
 }
 

@@ -234,7 +234,7 @@ QString grupoLembrado() {
 }  // namespace
 
 SelecaoLembrada SelecaoLembrada::ler() {
-    QSettings arquivo(Nutil::PegarArquivoConfiguracao(), QSettings::IniFormat);
+    QSettings arquivo(Nutil::PegarArquivoLembrancas(), QSettings::IniFormat);
     arquivo.beginGroup(grupoLembrado());
     SelecaoLembrada lembrada;
     lembrada.empresa = arquivo.value(QStringLiteral("Empresa")).toInt();
@@ -254,7 +254,7 @@ SelecaoLembrada SelecaoLembrada::daSelecao(const TnDMSelecao& selecao) {
 }
 
 void SelecaoLembrada::gravar() const {
-    QSettings arquivo(Nutil::PegarArquivoConfiguracao(), QSettings::IniFormat);
+    QSettings arquivo(Nutil::PegarArquivoLembrancas(), QSettings::IniFormat);
     arquivo.beginGroup(grupoLembrado());
     arquivo.setValue(QStringLiteral("Empresa"), empresa);
     arquivo.setValue(QStringLiteral("Estab"), estab);

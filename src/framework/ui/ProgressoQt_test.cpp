@@ -1,4 +1,5 @@
 #include "framework/ui/ProgressoQt.h"
+#include "framework/ui/AjudaTestesTela.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST(ProgressoQt, ProcessWithoutScreenShowsAModalProgressWindow) {
     QDialog* janela = janelaVisivel();
     ASSERT_NE(janela, nullptr);
     EXPECT_EQ(janela->windowModality(), Qt::ApplicationModal);
-    auto* frame = janela->findChild<TnFraProgressoQt*>();
+    auto* frame = AjudaTestesTela::filhoDaClasse<TnFraProgressoQt>(*janela);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->TextoTotal().text(), QStringLiteral("Lendo"));
 

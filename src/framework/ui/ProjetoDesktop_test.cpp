@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -102,6 +103,13 @@ class ProjetoDesktop : public TestDatabase {
 };
 
 TEST_F(ProjetoDesktop, FirstStartGoesFromTheAdministratorPasswordToTheMainWindow) {
+    // The operator's settings file, with its comments: the program only reads it.
+    const QByteArray configuracao = "; escritório central\n[Config]\nLogar=0\n";
+    {
+        QFile ini(Nutil::PegarArquivoConfiguracao());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(configuracao);
+    }
     aoAbrir<TnFrmSenhaAdministrador>([this](TnFrmSenhaAdministrador& senha) {
         senha.Senha().setText(Senha);
         senha.Confirmacao().setText(Senha);
@@ -125,6 +133,9 @@ TEST_F(ProjetoDesktop, FirstStartGoesFromTheAdministratorPasswordToTheMainWindow
     Nutil::setUsuarioLogado(administrador->codigo, administrador->nome);  // remembered per user
     EXPECT_EQ(SelecaoLembrada::ler().estab, 2);
     Nutil::setUsuarioLogado(0, QString());
+    QFile ini(Nutil::PegarArquivoConfiguracao());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), configuracao);
 }
 
 TEST_F(ProjetoDesktop, ARefusedLoginComesBackWithTheReason) {

@@ -20,6 +20,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/RunMode.h"
 #include "framework/core/Session.h"
+#include "framework/core/Sinais.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/ConexaoConfig.h"
@@ -38,9 +39,12 @@ namespace {
 // SIGINT and SIGTERM end the event loop from the loop itself. They are blocked in every thread
 // (set before the database engine starts its threads, which inherit the mask) and read from a
 // signalfd, so that no handler of the embedded database engine runs on them while it is attached.
+// The program's own handling, when installed, does the same for the whole run and is left alone.
 class ParadaPorSinal {
   public:
     ParadaPorSinal() {
+        if (Nsinais::Instalado()) return;
+        ativa_ = true;
         sigemptyset(&sinais_);
         sigaddset(&sinais_, SIGINT);
         sigaddset(&sinais_, SIGTERM);
@@ -56,6 +60,7 @@ class ParadaPorSinal {
         });
     }
     ~ParadaPorSinal() {
+        if (!ativa_) return;
         notificador_.reset();
         if (descritor_ >= 0) ::close(descritor_);
         ::pthread_sigmask(SIG_SETMASK, &anterior_, nullptr);
@@ -64,6 +69,7 @@ class ParadaPorSinal {
     ParadaPorSinal& operator=(const ParadaPorSinal&) = delete;
 
   private:
+    bool ativa_ = false;
     sigset_t sinais_;
     sigset_t anterior_;
     int descritor_ = -1;
@@ -114,6 +120,8 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
         conexaoConfig.arquivo =
             QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
     }
+    // The server needs a database with users: it never creates one ("vorb banco" does).
+    conexaoConfig.podeCriar = false;
 
     Nutil::RunMode modo = Nutil::runMode();
     const Nutil::RunMode modoAnterior = modo;
@@ -126,8 +134,7 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
     std::unique_ptr<TnFrmMenuBase> form;
     int codigo = 1;
     try {
-        conexao.Conectar(conexaoConfig, true);
-        ConverterBanco();
+        AbrirBanco(conexaoConfig);
         if (!nDMUsuario().ExisteUsuario())
             throw EnError(
                 QStringLiteral("O banco não tem usuários: abra o programa uma vez (ou rode \"vorb demo\") "

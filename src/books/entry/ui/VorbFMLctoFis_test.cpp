@@ -504,7 +504,7 @@ TEST_F(TelaEntradas, ADetailOfTheDocumentIsShownModallyOverTheScreen) {
     AjudaTestesTela::aoAbrirModal([&](QWidget& dialogo) {
         if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento")))
             documentoMostrado = rotulo->text();
-        comGrade = dialogo.findChild<TnFrmCadGrid*>() != nullptr;
+        comGrade = AjudaTestesTela::filhoDaClasse<TnFrmCadGrid>(dialogo) != nullptr;
         if (auto* detalhe = dynamic_cast<TnDMClientDataSet*>(
                 Nutilform::FindGlobalDataModule(classe, QStringLiteral("LctoFisDet"))))
             chaveDaLinha = detalhe->nClientDataSet().FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
