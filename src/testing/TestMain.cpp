@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <memory>
 
 // A test program that links the framework's screens defines this to make a QApplication;
@@ -9,6 +11,13 @@ __attribute__((weak)) std::unique_ptr<QCoreApplication> vorbCriarAplicacaoDeTest
 // Every test area shares this main: the Qt application object must exist before any
 // database driver, settings file or widget is touched.
 int main(int argc, char** argv) {
+    // Test programs run in parallel: each keeps its settings and data folders to itself, so that a
+    // switch one test turns on in its settings file never reaches a test of another program.
+    const QTemporaryDir pastas(QDir::tempPath() + QStringLiteral("/vorb-test-home.XXXXXX"));
+    if (pastas.isValid()) {
+        qputenv("XDG_CONFIG_HOME", pastas.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", pastas.filePath(QStringLiteral("data")).toUtf8());
+    }
     std::unique_ptr<QCoreApplication> app = vorbCriarAplicacaoDeTeste
                                                 ? vorbCriarAplicacaoDeTeste(argc, argv)
                                                 : std::make_unique<QCoreApplication>(argc, argv);
