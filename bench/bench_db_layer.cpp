@@ -54,9 +54,9 @@ void BM_InsertBulkLayer(benchmark::State& state) {
         state.PauseTiming();
         recreate(state, QStringLiteral("BENCHINSERT"));
         state.ResumeTiming();
-        InsercaoEmMassa insercao(QStringLiteral("BENCHINSERT"),
-                                 {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR"),
-                                  QStringLiteral("DATA")});
+        InsercaoEmMassa insercao(
+            QStringLiteral("BENCHINSERT"),
+            {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR"), QStringLiteral("DATA")});
         for (int i = 0; i < kRows; ++i)
             insercao.Adicionar({i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
         insercao.Gravar();
@@ -68,7 +68,8 @@ void BM_InsertBulkLayer(benchmark::State& state) {
 // PostgreSQL (the server reads it), EXECUTE BLOCK of 400 literal inserts on Firebird.
 void BM_InsertEngineBulk(benchmark::State& state) {
     const bool postgres = state.range(0) == 3;
-    const QString file = QDir::temp().filePath(QStringLiteral("vorb-bench-copy-%1.csv").arg(QCoreApplication::applicationPid()));
+    const QString file = QDir::temp().filePath(
+        QStringLiteral("vorb-bench-copy-%1.csv").arg(QCoreApplication::applicationPid()));
     for (auto _ : state) {
         state.PauseTiming();
         recreate(state, QStringLiteral("BENCHINSERT"));
@@ -86,8 +87,9 @@ void BM_InsertEngineBulk(benchmark::State& state) {
                               .toUtf8());
             csv.close();
             csv.setPermissions(csv.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup);
-            if (!query.exec(QStringLiteral("copy BENCHINSERT (ID, NOME, VALOR, DATA) from '%1' with (format csv)")
-                                .arg(file))) {
+            if (!query.exec(
+                    QStringLiteral("copy BENCHINSERT (ID, NOME, VALOR, DATA) from '%1' with (format csv)")
+                        .arg(file))) {
                 state.SkipWithError("COPY failed");
                 break;
             }

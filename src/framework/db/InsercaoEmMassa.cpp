@@ -41,7 +41,8 @@ void InsercaoEmMassa::Adicionar(QVariantList linha) {
 }
 
 QString InsercaoEmMassa::textoInsercao(int quantidade) const {
-    QString texto = QStringLiteral("insert into %1 (%2) values ").arg(tabela_, colunas_.join(QStringLiteral(", ")));
+    QString texto =
+        QStringLiteral("insert into %1 (%2) values ").arg(tabela_, colunas_.join(QStringLiteral(", ")));
     int parametro = 0;
     for (int linha = 0; linha < quantidade; ++linha) {
         texto += linha == 0 ? QStringLiteral("(") : QStringLiteral(", (");
@@ -69,7 +70,8 @@ void InsercaoEmMassa::localizarFalha(int inicio, int quantidade) {
             nDMConexao().ComSavepoint([&] { gravarBloco(i, 1); });
         } catch (const Nutilexception::EnErroBanco& erro) {
             throw Nutilexception::EnErroBanco(
-                erro.tipo(), QStringLiteral("Linha %1 de %2: %3").arg(i + 1).arg(tabela_, erro.mensagemServidor()),
+                erro.tipo(),
+                QStringLiteral("Linha %1 de %2: %3").arg(i + 1).arg(tabela_, erro.mensagemServidor()),
                 erro.restricao(), erro.sql());
         }
     }

@@ -22,8 +22,8 @@ class InsercaoEmMassaTest : public TestDatabase {
     static int count() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTEITEM"), {}, {}); }
     static InsercaoEmMassa itens() {
         return InsercaoEmMassa(QStringLiteral("TESTEITEM"),
-                               {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGO"), QStringLiteral("NOME"),
-                                QStringLiteral("FLAG"), QStringLiteral("DATA")},
+                               {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGO"),
+                                QStringLiteral("NOME"), QStringLiteral("FLAG"), QStringLiteral("DATA")},
                                3);
     }
 };
@@ -32,8 +32,8 @@ class InsercaoEmMassaTest : public TestDatabase {
 TEST_F(InsercaoEmMassaTest, WritesEveryRowWithItsValues) {
     InsercaoEmMassa insercao = itens();
     for (int codigo = 1; codigo <= 7; ++codigo)
-        insercao.Adicionar({1, codigo, QStringLiteral("item %1").arg(codigo), codigo % 2 == 0,
-                            QDate(2024, 1, codigo)});
+        insercao.Adicionar(
+            {1, codigo, QStringLiteral("item %1").arg(codigo), codigo % 2 == 0, QDate(2024, 1, codigo)});
     insercao.Gravar();
     EXPECT_EQ(insercao.Count(), 0);
     EXPECT_FALSE(nDMConexao().InTransaction());
@@ -71,7 +71,8 @@ TEST_F(InsercaoEmMassaTest, FailedRowWritesNothingAndIsNamed) {
 }
 
 TEST_F(InsercaoEmMassaTest, RefusesBadNamesAndRowsOfTheWrongSize) {
-    EXPECT_THROW(InsercaoEmMassa(QStringLiteral("TESTEITEM; drop table X"), {QStringLiteral("CODIGO")}), EnError);
+    EXPECT_THROW(InsercaoEmMassa(QStringLiteral("TESTEITEM; drop table X"), {QStringLiteral("CODIGO")}),
+                 EnError);
     EXPECT_THROW(InsercaoEmMassa(QStringLiteral("TESTEITEM"), {QStringLiteral("CODIGO)")}), EnError);
     InsercaoEmMassa insercao = itens();
     EXPECT_THROW(insercao.Adicionar({1, 2}), EnError);

@@ -363,7 +363,8 @@ TnDMConexao::ComandoPreparado& TnDMConexao::preparadoNaTransacao(const QString& 
     return *found->second;
 }
 
-void TnDMConexao::executarPreparado(ComandoPreparado& command, const QString& sql, const ValoresSql& valores) {
+void TnDMConexao::executarPreparado(ComandoPreparado& command, const QString& sql,
+                                    const ValoresSql& valores) {
     const QVariantList values = valoresDosMarcadores(command.preparado, valores);
     for (int i = 0; i < values.size(); ++i) command.query->bindValue(i, valorParaBind(values.at(i)));
     Nutil::LogDebug(command.preparado.texto);
