@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -110,6 +111,23 @@ void BM_InsertEngineBulk(benchmark::State& state) {
     }
     QFile::remove(file);
     state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// A period loaded, deleted and loaded again three times on Firebird, where each deletion leaves
+// old versions of the rows behind for the engine to collect: the time of each load.
+void BM_RecarregarPeriodoExcluido(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        recreate(state, QStringLiteral("BENCHINSERT"));
+        state.ResumeTiming();
+        for (int rodada = 1; rodada <= 4; ++rodada) {
+            QElapsedTimer relogio;
+            relogio.start();
+            bench::insertLayer(QStringLiteral("BENCHINSERT"), kRows);
+            state.counters[QStringLiteral("carga%1_ms").arg(rodada).toStdString()] = relogio.elapsed();
+            nDMConexao().Executar(QStringLiteral("delete from BENCHINSERT"));
+        }
+    }
 }
 
 void BM_ReadRaw(benchmark::State& state) {
@@ -229,6 +247,7 @@ BENCHMARK(BM_InsertRaw)->Apply(engines);
 BENCHMARK(BM_InsertLayer)->Apply(engines);
 BENCHMARK(BM_InsertBulkLayer)->Apply(engines);
 BENCHMARK(BM_InsertEngineBulk)->Apply(engines);
+BENCHMARK(BM_RecarregarPeriodoExcluido)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadRaw)->Apply(engines);
 BENCHMARK(BM_ReadLayer)->Apply(engines);
 BENCHMARK(BM_ReadDocumentsRaw)->Apply(engines);
