@@ -4,11 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <memory>
 
 #include "BenchEngines.h"
+#include "framework/db/InsercaoEmMassa.h"
 #include "framework/db/Nutildb.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
@@ -43,6 +47,87 @@ void BM_InsertLayer(benchmark::State& state) {
         bench::insertLayer(QStringLiteral("BENCHINSERT"), kRows);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The same rows through the layer's bulk path.
+void BM_InsertBulkLayer(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        recreate(state, QStringLiteral("BENCHINSERT"));
+        state.ResumeTiming();
+        InsercaoEmMassa insercao(
+            QStringLiteral("BENCHINSERT"),
+            {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR"), QStringLiteral("DATA")});
+        for (int i = 0; i < kRows; ++i)
+            insercao.Adicionar({i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
+        insercao.Gravar();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The engine's own bulk load of the same rows, the floor of any bulk path: COPY from a file on
+// PostgreSQL (the server reads it), EXECUTE BLOCK of 400 literal inserts on Firebird.
+void BM_InsertEngineBulk(benchmark::State& state) {
+    const bool postgres = state.range(0) == 3;
+    const QString file = QDir::temp().filePath(
+        QStringLiteral("vorb-bench-copy-%1.csv").arg(QCoreApplication::applicationPid()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        recreate(state, QStringLiteral("BENCHINSERT"));
+        state.ResumeTiming();
+        QSqlDatabase db = nDMConexao().database();
+        QSqlQuery query(db);
+        if (postgres) {
+            QFile csv(file);
+            csv.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            for (int i = 0; i < kRows; ++i)
+                csv.write(QStringLiteral("%1,item %1,%2,2024-01-%3\n")
+                              .arg(i)
+                              .arg(i * 1.25, 0, 'f', 2)
+                              .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                              .toUtf8());
+            csv.close();
+            csv.setPermissions(csv.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+            if (!query.exec(
+                    QStringLiteral("copy BENCHINSERT (ID, NOME, VALOR, DATA) from '%1' with (format csv)")
+                        .arg(file))) {
+                state.SkipWithError("COPY failed");
+                break;
+            }
+            continue;
+        }
+        db.transaction();
+        constexpr int kPorBloco = 400;
+        for (int inicio = 0; inicio < kRows; inicio += kPorBloco) {
+            QString bloco = QStringLiteral("execute block as begin\n");
+            for (int i = inicio; i < std::min(kRows, inicio + kPorBloco); ++i)
+                bloco += QStringLiteral("insert into BENCHINSERT values (%1, 'item %1', %2, '2024-01-%3');\n")
+                             .arg(i)
+                             .arg(i * 1.25, 0, 'f', 2)
+                             .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+            query.exec(bloco + QStringLiteral("end"));
+        }
+        db.commit();
+    }
+    QFile::remove(file);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// A period loaded, deleted and loaded again three times on Firebird, where each deletion leaves
+// old versions of the rows behind for the engine to collect: the time of each load.
+void BM_RecarregarPeriodoExcluido(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        recreate(state, QStringLiteral("BENCHINSERT"));
+        state.ResumeTiming();
+        for (int rodada = 1; rodada <= 4; ++rodada) {
+            QElapsedTimer relogio;
+            relogio.start();
+            bench::insertLayer(QStringLiteral("BENCHINSERT"), kRows);
+            state.counters[QStringLiteral("carga%1_ms").arg(rodada).toStdString()] = relogio.elapsed();
+            nDMConexao().Executar(QStringLiteral("delete from BENCHINSERT"));
+        }
+    }
 }
 
 void BM_ReadRaw(benchmark::State& state) {
@@ -160,6 +245,9 @@ void engines(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_InsertRaw)->Apply(engines);
 BENCHMARK(BM_InsertLayer)->Apply(engines);
+BENCHMARK(BM_InsertBulkLayer)->Apply(engines);
+BENCHMARK(BM_InsertEngineBulk)->Apply(engines);
+BENCHMARK(BM_RecarregarPeriodoExcluido)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadRaw)->Apply(engines);
 BENCHMARK(BM_ReadLayer)->Apply(engines);
 BENCHMARK(BM_ReadDocumentsRaw)->Apply(engines);

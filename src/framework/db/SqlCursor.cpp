@@ -131,7 +131,7 @@ std::optional<std::vector<Campo>> camposDoFirebird(const QSqlQuery& query) {
 
 }  // namespace
 
-SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao* conexao)
+SqlCursor::SqlCursor(std::shared_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao* conexao)
     : query_(std::move(query)), tipoCon_(tipo), conexao_(conexao) {
     if (conexao_) conexao_->cursoresAbertos_.push_back(this);
     std::optional<std::vector<Campo>> campos;
@@ -218,6 +218,7 @@ void SqlCursor::lerRestante() {
     if (query_->isActive() && query_->isValid()) atual_ = linhaAtual();
     while (query_->isActive() && query_->next()) restantes_.push_back(linhaAtual());
     query_->finish();
+    query_.reset();
     emMemoria_ = true;
     if (conexao_) std::erase(conexao_->cursoresAbertos_, this);
     conexao_ = nullptr;

@@ -32,7 +32,9 @@ class SqlCursor {
   public:
     // A cursor of `conexao` is told by it to read its remaining rows before the connection runs
     // another statement (PostgreSQL streams one result at a time and would drop the rest).
-    SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao* conexao = nullptr);
+    // The query may be one the connection keeps prepared: the cursor lets go of it once its rows
+    // are read into memory.
+    SqlCursor(std::shared_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao* conexao = nullptr);
     ~SqlCursor();
     SqlCursor(const SqlCursor&) = delete;
     SqlCursor& operator=(const SqlCursor&) = delete;
@@ -62,7 +64,7 @@ class SqlCursor {
         int escala;
         int tamanho;
     };
-    std::unique_ptr<QSqlQuery> query_;
+    std::shared_ptr<QSqlQuery> query_;
     TipoCon tipoCon_;
     QStringList nomes_;
     std::vector<Coluna> colunas_;

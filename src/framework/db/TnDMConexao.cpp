@@ -45,7 +45,7 @@ QVariantList valoresDosMarcadores(const SqlPreparado& prepared, const ValoresSql
 
 struct TnDMConexao::ComandoPreparado {
     SqlPreparado preparado;
-    std::unique_ptr<QSqlQuery> query;
+    std::shared_ptr<QSqlQuery> query;
 };
 
 TnDMConexao::TnDMConexao() : nome_(QStringLiteral("vorb_%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
@@ -340,29 +340,51 @@ int TnDMConexao::executarComando(const QString& sql, const ValoresSql& valores, 
         auto query = executar(sql, valores, false);
         return contar ? query->numRowsAffected() : 0;
     }
+    ComandoPreparado& command = preparadoNaTransacao(sql, false);
+    executarPreparado(command, sql, valores);
+    // Counting costs the Firebird driver a call to the server: done only when asked.
+    return contar ? command.query->numRowsAffected() : 0;
+}
+
+TnDMConexao::ComandoPreparado& TnDMConexao::preparadoNaTransacao(const QString& sql, bool consulta) {
     const bool converter = Nutil::PodeOnSQLConverte();
-    const QString key = (converter ? QLatin1Char('1') : QLatin1Char('0')) + sql;
+    const QString key = QString(consulta ? QLatin1Char('Q') : QLatin1Char('C')) +
+                        (converter ? QLatin1Char('1') : QLatin1Char('0')) + sql;
     auto found = comandos_.find(key);
     if (found == comandos_.end()) {
         auto command = std::make_unique<ComandoPreparado>();
         command->preparado = prepararSql(sql, config_.tipo, converter);
-        command->query = std::make_unique<QSqlQuery>(database());
+        command->query = std::make_shared<QSqlQuery>(database());
         command->query->setForwardOnly(true);
+        if (consulta)
+            command->query->setNumericalPrecisionPolicy(
+                config_.tipo == TipoCon::PostgreSql ? QSql::HighPrecision : QSql::LowPrecisionDouble);
         if (!command->query->prepare(command->preparado.texto))
             throw Nutilexception::CriarErroBanco(command->query->lastError(), config_.tipo, sql);
         found = comandos_.emplace(key, std::move(command)).first;
     }
-    ComandoPreparado& command = *found->second;
+    return *found->second;
+}
+
+void TnDMConexao::executarPreparado(ComandoPreparado& command, const QString& sql,
+                                    const ValoresSql& valores) {
     const QVariantList values = valoresDosMarcadores(command.preparado, valores);
     for (int i = 0; i < values.size(); ++i) command.query->bindValue(i, valorParaBind(values.at(i)));
     Nutil::LogDebug(command.preparado.texto);
     if (!command.query->exec())
         throw Nutilexception::CriarErroBanco(command.query->lastError(), config_.tipo, sql);
-    // Counting costs the Firebird driver a call to the server: done only when asked.
-    return contar ? command.query->numRowsAffected() : 0;
 }
 
 std::unique_ptr<SqlCursor> TnDMConexao::ExecuteQuery(const QString& sql, const ValoresSql& valores) {
+    lerCursoresAbertos();
+    if (fisicaAberta_ && !valores.vazio()) {
+        ComandoPreparado& query = preparadoNaTransacao(sql, true);
+        // Held by a cursor still open (Firebird): this run takes a statement of its own.
+        if (query.query.use_count() == 1) {
+            executarPreparado(query, sql, valores);
+            return std::make_unique<SqlCursor>(query.query, config_.tipo, this);
+        }
+    }
     return std::make_unique<SqlCursor>(executar(sql, valores, true), config_.tipo, this);
 }
 

@@ -76,6 +76,10 @@ class TnDMConexao {
     void lerCursoresAbertos();
     std::unique_ptr<QSqlQuery> executar(const QString& sql, const ValoresSql& valores, bool comResultado);
     int executarComando(const QString& sql, const ValoresSql& valores, bool contar);
+    struct ComandoPreparado;
+    // The statement of `sql` prepared in the open transaction, prepared now when it is not yet.
+    ComandoPreparado& preparadoNaTransacao(const QString& sql, bool consulta);
+    void executarPreparado(ComandoPreparado& comando, const QString& sql, const ValoresSql& valores);
     void iniciarFisica(bool somenteLeitura);
     void encerrarFisica(bool confirmar);
     void reabrirLeituraSeAberta();
@@ -96,10 +100,10 @@ class TnDMConexao {
         bool desfeito;
     };
     std::vector<NivelSavepoint> niveisSavepoint_;
-    // Commands prepared during the open transaction, by text: a loop of inserts prepares once.
-    // Dropped when the transaction ends, so no prepared statement outlives it (Firebird would
-    // otherwise keep its tables locked against changes of structure).
-    struct ComandoPreparado;
+    // Commands and queries prepared during the open transaction, by text: a loop of inserts or
+    // of look-ups prepares once (a query whose cursor is still open runs in a statement of its
+    // own). Dropped when the transaction ends, so no prepared statement outlives it (Firebird
+    // would otherwise keep its tables locked against changes of structure).
     std::unordered_map<QString, std::unique_ptr<ComandoPreparado>> comandos_;
     std::vector<SqlCursor*> cursoresAbertos_;
 };

@@ -71,6 +71,36 @@ TEST_F(ConexaoTest, AQueryRunWhileAResultIsOpenLeavesThatResultWhole) {
     EXPECT_EQ(lidos, (QList<int>{1, 2, 3}));
 }
 
+// Queries are kept prepared in a transaction: the same text run again while a cursor of it is
+// still open (a recursive read), or after one left half read, gives each run its own rows.
+TEST_F(ConexaoTest, AQueryKeptPreparedGivesEachRunItsOwnRows) {
+    for (int code = 1; code <= 4; ++code) insert(code);
+    TnDMConexao& conexao = nDMConexao();
+    conexao.StartTransaction(1);
+    const QString sql = QStringLiteral("select CODIGO from TESTEITEM where CODIGO >= :pDe order by CODIGO");
+    auto lerTudo = [&](int de) {
+        QList<int> lidos;
+        auto cursor = conexao.ExecuteQuery(sql, {de});
+        while (cursor->next()) lidos << cursor->value(0).toInt();
+        return lidos;
+    };
+    {
+        auto metade = conexao.ExecuteQuery(sql, {1});
+        ASSERT_TRUE(metade->next());
+    }
+    auto externo = conexao.ExecuteQuery(sql, {2});
+    QList<QList<int>> internos;
+    QList<int> lidos;
+    while (externo->next()) {
+        lidos << externo->value(0).toInt();
+        internos << lerTudo(lidos.last() + 1);
+    }
+    conexao.Commit(1);
+    EXPECT_EQ(lidos, (QList<int>{2, 3, 4}));
+    EXPECT_EQ(internos, (QList<QList<int>>{{3, 4}, {4}, {}}));
+    EXPECT_EQ(lerTudo(3), (QList<int>{3, 4}));
+}
+
 TEST_F(ConexaoTest, RepeatedParameterTakesOneValueAndUnboundOneIsNamed) {
     insert(1);
     insert(2);
