@@ -124,6 +124,7 @@ class TnDMClientDataSet::DataSetModulo : public TnClientDataSet {
     }
     void DoOnNewRecord() override {
         m_.preencherCamposMestre();
+        m_.preencherEmpresaEstabSelecionados();
         if (m_.Importacao())
             if (TnField* origem = FindField(u"ORIGEMDADO"); origem && origem->IsNull())
                 origem->SetAsInteger(3);
@@ -885,6 +886,19 @@ void TnDMClientDataSet::preencherCamposMestre() {
     const QVariantList valores = valoresMestre();
     for (int i = 0; i < camposDetalhe_.size(); ++i)
         dataSet_->FieldByName(camposDetalhe_.at(i)).SetValue(valores.value(i));
+}
+
+// A new row of a module restricted to the selected company or establishment takes them, as a
+// user who selected them expects; a value already there (from the master) stays.
+void TnDMClientDataSet::preencherEmpresaEstabSelecionados() {
+    for (const ChaveSelecao& chave : LerVerificaSelecao(VerificaSelecao())) {
+        if (chave.operador != QLatin1String("=") ||
+            (chave.coluna != QLatin1String("CODIGOEMPRESA") && chave.coluna != QLatin1String("CODIGOESTAB")))
+            continue;
+        TnField* campo = dataSet_->FindField(chave.coluna);
+        const TnParamSelecao* param = nDMSelecao().GetParams().FindParam(chave.nome);
+        if (campo && campo->IsNull() && param && !param->IsNull()) campo->SetValue(param->Value());
+    }
 }
 
 // The open details re-read their rows when the master's row is another one.

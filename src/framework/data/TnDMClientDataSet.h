@@ -302,6 +302,7 @@ class TnDMClientDataSet : public TnDM {
     void depoisDeLinha();
     void acompanharMestre();
     void preencherCamposMestre();
+    void preencherEmpresaEstabSelecionados();
 
     std::unique_ptr<DataSetModulo> dataSet_;
     const DescricaoModulo* descricao_ = nullptr;
