@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
 #include <memory>
 
 #include "framework/data/Nutilform.h"
@@ -18,6 +19,21 @@
 #include "framework/db/TnDMConexao.h"
 
 namespace bench {
+
+// The quick mode of tools/bench.sh (VORB_BENCH_RAPIDO set): every benchmark runs on a hundredth
+// of its rows, only to show that it still builds and runs. Figures are never taken from it.
+inline bool rapido() {
+    return qEnvironmentVariableIsSet("VORB_BENCH_RAPIDO");
+}
+inline int linhas(int completo) {
+    return rapido() ? std::max(1, completo / 100) : completo;
+}
+// The documents of a benchmark: VORB_BENCH_DOCUMENTOS gives another number for a closer look.
+inline int documentos(int completo) {
+    return qEnvironmentVariableIsSet("VORB_BENCH_DOCUMENTOS")
+               ? qEnvironmentVariableIntValue("VORB_BENCH_DOCUMENTOS")
+               : linhas(completo);
+}
 
 struct Engine {
     ConexaoConfig config;

@@ -17,10 +17,8 @@
 
 namespace {
 
-// VORB_BENCH_DOCUMENTOS gives a smaller set for a quick look; the figures are taken at 10,000.
-const int kDocumentos = qEnvironmentVariableIsSet("VORB_BENCH_DOCUMENTOS")
-                            ? qEnvironmentVariableIntValue("VORB_BENCH_DOCUMENTOS")
-                            : 10000;
+// The figures are taken at 10,000 (see bench::documentos).
+const int kDocumentos = bench::documentos(10000);
 constexpr int kItens = 20;
 constexpr int kProdutos = 200;
 const QDate kData(2026, 3, 10);
@@ -75,6 +73,10 @@ void preparar(const benchmark::State& state) {
                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     static const int csts[] = {0, 20, 40, 60, 90, 10};
     for (int d = 1; d <= kDocumentos; ++d) {
+        // As LoteEscrita does: PostgreSQL's foreign-key checks keep the plans of the nearly empty
+        // tables unless their statistics follow the load (quadratic otherwise).
+        if (d >= 64 && (d & (d - 1)) == 0 && nDMConexao().PegarTipoCon() == TipoCon::PostgreSql)
+            executar(query, QStringLiteral("ANALYZE LCTOFISENT, PRODUTO"));
         documento.addBindValue(d);
         documento.addBindValue(d);
         documento.addBindValue(kData);

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kStored = 10000;
+const int kRows = bench::linhas(100000);
+const int kStored = bench::linhas(10000);
 const QString kSelect = QStringLiteral("select ID, NOME, VALOR, DATA from BENCHDADOS");
 
 void fill(const benchmark::State& state) {

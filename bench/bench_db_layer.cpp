@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kLookups = 1000;
+const int kRows = bench::linhas(100000);
+const int kLookups = bench::linhas(1000);
 
 using bench::connect;
 using bench::recreate;
@@ -81,6 +81,54 @@ void BM_ReadLayer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// Reads the size of a document's items (20 rows, an exact decimal among the columns), each in
+// its own statement inside one read transaction: what a per-document process reads.
+constexpr int kLinhasPorLeitura = 20;
+const int kLeituras = bench::linhas(1000);
+
+void BM_ReadDocumentsRaw(benchmark::State& state) {
+    fill(state);
+    QSqlDatabase db = nDMConexao().database();
+    for (auto _ : state) {
+        db.transaction();
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM where ID between ? and ?"));
+        for (int i = 0; i < kLeituras; ++i) {
+            const int first = i * 97 % (kRows - kLinhasPorLeitura);
+            query.bindValue(0, first);
+            query.bindValue(1, first + kLinhasPorLeitura - 1);
+            query.exec();
+            while (query.next()) {
+                benchmark::DoNotOptimize(query.value(0).toInt());
+                benchmark::DoNotOptimize(query.value(2).toDouble());
+            }
+        }
+        db.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kLeituras);
+}
+
+void BM_ReadDocumentsLayer(benchmark::State& state) {
+    fill(state);
+    TnDMConexao& connection = nDMConexao();
+    for (auto _ : state) {
+        connection.StartTransactionRO(1);
+        for (int i = 0; i < kLeituras; ++i) {
+            const int first = i * 97 % (kRows - kLinhasPorLeitura);
+            auto cursor = connection.ExecuteQuery(
+                QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM where ID between :pDe and :pAte"),
+                {first, first + kLinhasPorLeitura - 1});
+            while (cursor->next()) {
+                benchmark::DoNotOptimize(cursor->value(0));
+                benchmark::DoNotOptimize(cursor->value(2));
+            }
+        }
+        connection.CommitRO(1);
+    }
+    state.SetItemsProcessed(state.iterations() * kLeituras);
+}
+
 void BM_LookupRaw(benchmark::State& state) {
     fill(state);
     for (auto _ : state) {
@@ -114,6 +162,8 @@ BENCHMARK(BM_InsertRaw)->Apply(engines);
 BENCHMARK(BM_InsertLayer)->Apply(engines);
 BENCHMARK(BM_ReadRaw)->Apply(engines);
 BENCHMARK(BM_ReadLayer)->Apply(engines);
+BENCHMARK(BM_ReadDocumentsRaw)->Apply(engines);
+BENCHMARK(BM_ReadDocumentsLayer)->Apply(engines);
 BENCHMARK(BM_LookupRaw)->Apply(engines);
 BENCHMARK(BM_LookupLayer)->Apply(engines);
 

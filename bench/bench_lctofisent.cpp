@@ -1,34 +1,45 @@
-// 10,000 entry (and exit) documents of three tax lines each stored through the book's data module
-// as an import stores them (import mode, no screen: append, fill, post, which writes the document
-// and its CFOP lines), against the same rows written by raw prepared inserts in one transaction.
+// 10,000 entry (and exit) documents of three CFOP lines each stored as an import stores them
+// (import mode, no screen: the document through the book's module, its lines through the lines'
+// module), entries per document and in batches of 500 documents per transaction, against the
+// same rows written by raw prepared inserts in one transaction.
 // Reports documents per second; the ratio is raw / module. Engines as in BenchEngines.h.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "BenchEngines.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisEntCFOP.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "books/exit/VorbDMLctoFisSai.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/Conversao.h"
+#include "framework/db/LoteEscrita.h"
+#include "framework/db/TnDMSQLDataSet.h"
 
 namespace {
 
-// VORB_BENCH_DOCUMENTOS gives a smaller set for a quick look; the figures are taken at 10,000.
-const int kDocumentos = qEnvironmentVariableIsSet("VORB_BENCH_DOCUMENTOS")
-                            ? qEnvironmentVariableIntValue("VORB_BENCH_DOCUMENTOS")
-                            : 10000;
+// The figures are taken at 10,000 (see bench::documentos).
+const int kDocumentos = bench::documentos(10000);
 const QDate kData(2026, 3, 10);
 constexpr int kNaturezas[] = {1102, 1556, 1933};
 constexpr int kNaturezasSaida[] = {5102, 5405, 5933};
 constexpr double kValorLinha = 100.0;
+
+// Resident memory of the process in KB (Linux), for the memory a document leaves behind.
+double residenteKB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> campos = statm.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toDouble() * 4 : 0;
+}
 
 void executar(QSqlQuery& query, const QString& sql) {
     if (!query.exec(sql)) throw std::runtime_error(sql.toStdString());
@@ -68,56 +79,94 @@ void limpar() {
         nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + QLatin1String(tabela));
 }
 
-void linha(TVorbDMLctoFisImposto& grade, int cfop) {
-    TnClientDataSet& cds = grade.nClientDataSet();
+// The fields of document number `d`, the same in both books.
+void preencherDocumento(TnClientDataSet& cds, int d) {
+    cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
+    cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
+    cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
+    cds.FieldByName(u"NUMERONF").SetValue(d);
+    cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
+    cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
+    cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
+    cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
+    cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
+    cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+}
+
+// One CFOP line of the document just stored, through the lines' own module as an importer
+// writes it (import mode: stored on post); `campoChave` names the book's document key.
+void linha(TnClientDataSet& cds, const QString& campoChave, const QVariant& chave, int cfop) {
     cds.Append();
-    cds.FieldByName(u"CodigoEmpresa").SetAsInteger(1);
-    cds.FieldByName(u"CodigoEstab").SetAsInteger(1);
-    cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
-    cds.FieldByName(u"TipoImposto").SetAsInteger(1);
-    cds.FieldByName(u"AliqImposto").SetAsFloat(0);
-    cds.FieldByName(u"ValorContabilImposto").SetAsFloat(kValorLinha);
-    cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
-    cds.FieldByName(u"ValorImposto").SetAsFloat(0);
-    cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
-    cds.FieldByName(u"OutrasImposto").SetAsFloat(kValorLinha);
+    cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
+    cds.FieldByName(campoChave).SetValue(chave);
+    cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
+    cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
+    cds.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
+    cds.FieldByName(u"TIPOIMPOSTO").SetAsInteger(1);
+    cds.FieldByName(u"ALIQIMPOSTO").SetAsFloat(0);
+    for (const char* campo :
+         {"BASECALCULOIMPOSTO", "VALORIMPOSTO", "ISENTASIMPOSTO", "VALOREXVALORADICIONAL"})
+        cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
+    cds.FieldByName(u"VALORCONTABILIMPOSTO").SetAsFloat(kValorLinha);
+    cds.FieldByName(u"OUTRASIMPOSTO").SetAsFloat(kValorLinha);
     cds.Post();
 }
 
-void BM_GravarPeloModulo(benchmark::State& state) {
+// The documents stored as an import stores them: the document through the book's module, then
+// its CFOP lines through theirs, both in import mode. With `porLote` the documents share a write
+// transaction per 500 (LoteEscrita), else each stores in transactions of its own.
+void gravarPeloModulo(benchmark::State& state, bool porLote) {
     preparar(state);
     for (auto _ : state) {
         limpar();
         auto* entradas = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
-        if (!entradas) throw std::runtime_error("TVorbDMLctoFisEnt não criado");
+        auto* linhas = Nutilform::CriarDM<TVorbDMLctoFisEntCFOP>(QStringLiteral("TVorbDMLctoFisEntCFOP"));
+        if (!entradas || !linhas) throw std::runtime_error("módulos do livro de entradas não criados");
         entradas->Configurar();
         entradas->SetImportacao(true);
-        TVorbDMLctoFisImposto& grade = entradas->PegarDMLctoFisImposto();
-        grade.SetImportacao(true);
+        entradas->PegarDMLctoFisImposto().SetImportacao(true);
+        linhas->Configurar();
+        linhas->SetImportacao(true);
         TnClientDataSet& cds = entradas->nClientDataSet();
+        TnClientDataSet& cdsLinhas = linhas->nClientDataSet();
+        auto documento = [&](int d) {
+            cds.Append();
+            preencherDocumento(cds, d);
+            cds.Post();
+            const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
+            for (int cfop : kNaturezas) linha(cdsLinhas, QStringLiteral("CHAVELCTOFISENT"), chave, cfop);
+        };
+        int falhas = 0;
+        const double memoriaAntes = residenteKB();
         QElapsedTimer relogio;
         relogio.start();
-        for (int d = 1; d <= kDocumentos; ++d) {
-            cds.Append();
-            entradas->LimparLctoFisCFOP();
-            cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
-            cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
-            cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
-            cds.FieldByName(u"NUMERONF").SetValue(d);
-            cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
-            cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
-            cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
-            cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
-            cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
-            cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
-            for (int cfop : kNaturezas) linha(grade, cfop);
-            cds.Post();
+        if (porLote) {
+            LoteEscrita lote(500, {QStringLiteral("LCTOFISENT"), QStringLiteral("LCTOFISENTCFOP")});
+            for (int d = 1; d <= kDocumentos; ++d)
+                if (!lote.Gravar([&] { documento(d); }, [](const QString&) {})) ++falhas;
+            lote.Concluir();
+        } else {
+            for (int d = 1; d <= kDocumentos; ++d) documento(d);
         }
         const double segundos = relogio.nsecsElapsed() / 1e9;
+        if (falhas) throw std::runtime_error("documentos recusados na importação");
+        state.counters["kb_retidos_por_documento"] = (residenteKB() - memoriaAntes) / kDocumentos;
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
+        state.counters["linhas_gravadas"] =
+            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTCFOP"), {}, {}) +
+            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENT"), {}, {});
+        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEntCFOP"));
         Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEnt"));
     }
+}
+
+void BM_GravarPeloModulo(benchmark::State& state) {
+    gravarPeloModulo(state, false);
+}
+
+void BM_GravarPeloModuloEmLotes(benchmark::State& state) {
+    gravarPeloModulo(state, true);
 }
 
 void BM_GravarSQLDireto(benchmark::State& state) {
@@ -162,6 +211,9 @@ void BM_GravarSQLDireto(benchmark::State& state) {
         const double segundos = relogio.nsecsElapsed() / 1e9;
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
+        state.counters["linhas_gravadas"] =
+            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTCFOP"), {}, {}) +
+            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENT"), {}, {});
     }
 }
 
@@ -185,34 +237,10 @@ void BM_GravarSaidasPeloModulo(benchmark::State& state) {
         relogio.start();
         for (int d = 1; d <= kDocumentos; ++d) {
             cds.Append();
-            cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
-            cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
-            cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
-            cds.FieldByName(u"NUMERONF").SetValue(d);
-            cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
-            cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
-            cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
-            cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
-            cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
-            cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
+            preencherDocumento(cds, d);
             cds.Post();
             const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
-            for (int cfop : kNaturezasSaida) {
-                linhas.Append();
-                linhas.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
-                linhas.FieldByName(u"CHAVELCTOFISSAI").SetValue(chave);
-                linhas.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
-                linhas.FieldByName(u"DATALCTOFIS").SetValue(kData);
-                linhas.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
-                linhas.FieldByName(u"TIPOIMPOSTO").SetAsInteger(1);
-                linhas.FieldByName(u"ALIQIMPOSTO").SetAsFloat(0);
-                for (const char* campo :
-                     {"BASECALCULOIMPOSTO", "VALORIMPOSTO", "ISENTASIMPOSTO", "VALOREXVALORADICIONAL"})
-                    linhas.FieldByName(QLatin1String(campo)).SetAsFloat(0);
-                linhas.FieldByName(u"VALORCONTABILIMPOSTO").SetAsFloat(kValorLinha);
-                linhas.FieldByName(u"OUTRASIMPOSTO").SetAsFloat(kValorLinha);
-                linhas.Post();
-            }
+            for (int cfop : kNaturezasSaida) linha(linhas, QStringLiteral("CHAVELCTOFISSAI"), chave, cfop);
         }
         const double segundos = relogio.nsecsElapsed() / 1e9;
         state.SetIterationTime(segundos);
@@ -266,6 +294,7 @@ void engines(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_GravarPeloModulo)->Apply(engines);
+BENCHMARK(BM_GravarPeloModuloEmLotes)->Apply(engines);
 BENCHMARK(BM_GravarSQLDireto)->Apply(engines);
 BENCHMARK(BM_GravarSaidasPeloModulo)->Apply(engines);
 BENCHMARK(BM_GravarSaidasSQLDireto)->Apply(engines);

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kMunicipios = 100000;
+const int kMunicipios = bench::linhas(100000);
 
 // The converted database with the demonstration company and 100,000 municipalities, once per
 // engine; the selection of the demonstration's first establishment.

@@ -255,7 +255,8 @@ void TVorbDMLctoFisEntCFOP::ConfigurarAutoValor(const TnSender& sender) {
         if (cancelada.toString() == QLatin1String("1"))
             for (const char* campo : valoresLinha) cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
     }
-    if ((!Nutil::EhHttpExe() && !Importacao()) || semDocumento) {
+    // Without its key the line names no document yet (a line just appended): nothing to read.
+    if (((!Nutil::EhHttpExe() && !Importacao()) || semDocumento) && !empresa.isNull() && !chave.isNull()) {
         const QVariantList documento =
             TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"),
                                             QStringLiteral("DATALCTOFIS, CODIGOESTAB"),

@@ -297,8 +297,11 @@ QString TVorbDMLctoFisImposto::InscrEstad() {
 }
 
 QString TVorbDMLctoFisImposto::EstadoEstab() {
-    if (FEstadoEstab.isEmpty()) {
-        const TnClientDataSet& cds = nClientDataSet();
+    const TnClientDataSet& cds = nClientDataSet();
+    const QString chave = cds.FieldByName(u"CodigoEmpresa").AsString() + QLatin1Char(';') +
+                          cds.FieldByName(u"CodigoEstab").AsString();
+    if (FEstadoEstab.isEmpty() || chave != FChaveEstadoEstab) {
+        FChaveEstadoEstab = chave;
         FEstadoEstab = TnDMSQLDataSet::PegarValorCampo(
                            QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
                            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
@@ -312,6 +315,9 @@ QString TVorbDMLctoFisImposto::EstadoEstab() {
 }
 
 void TVorbDMLctoFisImposto::InicializarFlags() {
+    // An import keeps what it read of the supplier and the establishment from one document to
+    // the next: both are keyed by their codes and read again when a document names others.
+    if (Importacao()) return;
     FOldCodigoPessoa = -1;
     FEstadoEstab.clear();
     FEstadoFornecedor.clear();

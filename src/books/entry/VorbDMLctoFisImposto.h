@@ -230,6 +230,7 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     double FCodigoPessoa = 0;
     double FOldCodigoPessoa = -1;
     QString FEstadoEstab;
+    QString FChaveEstadoEstab;  // company;establishment FEstadoEstab was read for
     QString FEstadoFornecedor;
     bool FFornecedorNacional = true;
     double FAliqExterna = 0;

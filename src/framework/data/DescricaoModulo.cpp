@@ -1,10 +1,13 @@
 #include "framework/data/DescricaoModulo.h"
 
+#include <QRegularExpression>
+
 #include "framework/core/NumberText.h"
 
 #include "framework/core/Errors.h"
 #include "framework/data/Dicionario.h"
 #include "framework/data/Selecao.h"
+#include "framework/db/Esquema.h"
 
 namespace {
 
@@ -354,6 +357,57 @@ QStringList CatalogoDescricoes::validar(const Nutildicionario::TnDicionario& dic
     QStringList problemas = problemas_;
     for (const auto& descricao : descricoes_) problemas += descricao->validar(dicionario);
     return problemas;
+}
+
+namespace {
+
+// The plain columns of an ORDER BY text, without alias or direction ("ORDER BY T_T.A, T_T.B
+// DESC" gives A, B); empty when an item is an expression the check cannot judge.
+QStringList colunasDaOrdem(const QString& orderBy, const QString& alias) {
+    static const QRegularExpression item(QStringLiteral(R"(^(?:(\w+)\.)?(\w+)(?:\s+(?:ASC|DESC))?$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString texto = orderBy.trimmed();
+    static const QRegularExpression prefixo(QStringLiteral(R"(^ORDER\s+BY\s+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    texto.remove(prefixo);
+    QStringList colunas;
+    for (const QString& parte : texto.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch encontrado = item.match(parte.trimmed());
+        if (!encontrado.hasMatch()) return {};
+        const QString qualificador = encontrado.captured(1);
+        if (!qualificador.isEmpty() && qualificador.compare(alias, Qt::CaseInsensitive) != 0) return {};
+        colunas.append(encontrado.captured(2).toUpper());
+    }
+    return colunas;
+}
+
+bool comecaCom(const QStringList& colunas, const QStringList& inicio) {
+    if (inicio.size() > colunas.size()) return false;
+    for (qsizetype i = 0; i < inicio.size(); ++i)
+        if (colunas.at(i).compare(inicio.at(i), Qt::CaseInsensitive) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+QStringList CatalogoDescricoes::ordensSemIndice(const EsquemaBanco& esquema) const {
+    QStringList avisos;
+    for (const auto& descricao : descricoes_) {
+        if (descricao->Tabela().isEmpty() || descricao->OrderBy().isEmpty() || !descricao->SQL().isEmpty())
+            continue;
+        const QStringList ordem = colunasDaOrdem(descricao->OrderBy(), descricao->Alias());
+        const std::optional<DefinicaoTabela> tabela = esquema.definicao(descricao->Tabela());
+        if (ordem.isEmpty() || !tabela) continue;
+        bool coberta = comecaCom(tabela->chave(), ordem);
+        for (const DefinicaoIndice& indice : tabela->indices())
+            coberta = coberta || comecaCom(indice.colunas, ordem);
+        if (!coberta)
+            avisos.append(
+                QStringLiteral("Módulo %1: a ordem padrão (%2) da tabela %3 não tem índice; cada abertura "
+                               "ordena a tabela inteira.")
+                    .arg(descricao->Classe(), ordem.join(QStringLiteral(", ")), descricao->Tabela()));
+    }
+    return avisos;
 }
 
 CatalogoDescricoes& DescricoesRegistradas() {

@@ -272,6 +272,8 @@ class DescricaoModulo {
 
 // The descriptions of the program's module classes, filled by the RegistroDescricaoModulo objects
 // of their units.
+class EsquemaBanco;
+
 class CatalogoDescricoes {
   public:
     CatalogoDescricoes();
@@ -287,6 +289,10 @@ class CatalogoDescricoes {
     const DescricaoModulo* procurar(const QString& nome) const;
     QStringList classes() const;  // in registration order
     QStringList validar(const Nutildicionario::TnDicionario& dicionario) const;
+    // Warnings for modules whose default order (OrderBy over plain columns of their table) is
+    // not the start of the table's primary key or of one of its indexes: the engine would sort
+    // every row of the table each time the register opens.
+    QStringList ordensSemIndice(const EsquemaBanco& esquema) const;
 
   private:
     std::vector<std::unique_ptr<DescricaoModulo>> descricoes_;

@@ -6,6 +6,7 @@
 
 #include "framework/core/Errors.h"
 #include "framework/data/Dicionario.h"
+#include "framework/db/Esquema.h"
 
 namespace {
 
@@ -184,6 +185,30 @@ TEST(CatalogoDescricoes, FindsByClassOrDataSetNameIgnoringCaseAndReportsRepeated
     const QStringList problemas = catalogo.validar(TnDicionario());
     ASSERT_EQ(problemas.size(), 1) << texto(problemas);
     EXPECT_TRUE(problemas[0].contains("descrita mais de uma vez")) << texto(problemas);
+}
+
+// A register opens in its default order: without an index that starts with those columns the
+// engine sorts the whole table on every open.
+TEST(CatalogoDescricoes, DefaultOrderWithoutAnIndexIsReported) {
+    EsquemaBanco esquema;
+    esquema.tabela("DOC")
+        .inteiro("EMPRESA")
+        .inteiro("NUMERO")
+        .texto("NOME", 20)
+        .chavePrimaria({"EMPRESA", "NUMERO"})
+        .indice("IXDOCNOME", {"NOME", "NUMERO"});
+    CatalogoDescricoes catalogo;
+    const std::pair<const char*, const char*> casos[] = {{"TPelaChave", "ORDER BY T_T.EMPRESA, T_T.NUMERO"},
+                                                         {"TInicioDaChave", "order by T_T.EMPRESA desc"},
+                                                         {"TPeloIndice", "ORDER BY NOME"},
+                                                         {"TExpressao", "ORDER BY upper(T_T.NOME)"},
+                                                         {"TSemIndice", "ORDER BY T_T.EMPRESA, T_T.NOME"},
+                                                         {"TForaDeOrdem", "ORDER BY T_T.NUMERO, T_T.NOME"}};
+    for (const auto& [classe, ordem] : casos) catalogo.descrever(classe).Tabela("DOC").OrderBy(ordem);
+    const QStringList avisos = catalogo.ordensSemIndice(esquema);
+    ASSERT_EQ(avisos.size(), 2) << texto(avisos);
+    EXPECT_TRUE(avisos[0].contains("TSemIndice") && avisos[0].contains("EMPRESA, NOME")) << texto(avisos);
+    EXPECT_TRUE(avisos[1].contains("TForaDeOrdem")) << texto(avisos);
 }
 
 TEST(CatalogoDescricoes, RegisteredDescriptionsAreConsistent) {

@@ -2,6 +2,8 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
+#include <functional>
 #include <memory>
 
 #include "framework/core/Errors.h"
@@ -18,6 +20,13 @@ std::unique_ptr<TnDMConexao>& sequenceConnectionSlot() {
     return connection;
 }
 
+// The sequences this connection has already found or created: each is looked up in the
+// catalogue once per connection, not before every number.
+QSet<QString>& knownSequences() {
+    static QSet<QString> names;
+    return names;
+}
+
 TnDMConexao& sequenceConnection() {
     auto& connection = sequenceConnectionSlot();
     const TnDMConexao& main = nDMConexao();
@@ -25,6 +34,7 @@ TnDMConexao& sequenceConnection() {
     if (!connection || !connection->Conectado() ||
         connection->config().descricao() != main.config().descricao() ||
         connection->config().tipo != main.config().tipo) {
+        knownSequences().clear();
         connection = std::make_unique<TnDMConexao>();
         connection->Conectar(main.config(), false);
     }
@@ -71,6 +81,23 @@ qint64 nextValue(TnDMConexao& connection, const QString& name) {
     return cursor->value(0).toLongLong();
 }
 
+// The next number of a sequence, created first by `create` when the catalogue does not have it.
+// A sequence known to this connection is not looked up again; when it was dropped meanwhile,
+// the failed number sends it back to the catalogue once.
+qint64 nextValueCreating(TnDMConexao& connection, const QString& name, const std::function<void()>& create) {
+    if (knownSequences().contains(name)) {
+        try {
+            return nextValue(connection, name);
+        } catch (const EnError&) {
+            knownSequences().remove(name);
+        }
+    }
+    if (!sequenceExists(connection, name)) create();
+    const qint64 value = nextValue(connection, name);
+    knownSequences().insert(name);
+    return value;
+}
+
 QMutex& sequenceMutex() {
     static QMutex mutex;
     return mutex;
@@ -83,6 +110,7 @@ namespace Nutilsequence {
 void FecharConexao() {
     QMutexLocker lock(&sequenceMutex());
     sequenceConnectionSlot().reset();
+    knownSequences().clear();
 }
 
 qint64 PegarProximaSequence(const QString& nome) {
@@ -90,8 +118,7 @@ qint64 PegarProximaSequence(const QString& nome) {
     checkIdentifier(name);
     QMutexLocker lock(&sequenceMutex());
     TnDMConexao& connection = sequenceConnection();
-    if (!sequenceExists(connection, name)) createSequence(connection, name, 0);
-    return nextValue(connection, name);
+    return nextValueCreating(connection, name, [&] { createSequence(connection, name, 0); });
 }
 
 QString NomeSequenceEmpresa(const QString& nomeSequence, int codigoEmpresa) {
@@ -110,7 +137,7 @@ qint64 PegarProximaSequenceEmpresa(const QString& nomeSequence, int codigoEmpres
     checkIdentifier(campoChave.trimmed().toUpper());
     QMutexLocker lock(&sequenceMutex());
     TnDMConexao& connection = sequenceConnection();
-    if (!sequenceExists(connection, name)) {
+    return nextValueCreating(connection, name, [&] {
         auto cursor = connection.ExecuteQuery(
             QStringLiteral("select max(%1) from %2 where CODIGOEMPRESA = :pCodigoEmpresa")
                 .arg(campoChave, tabela),
@@ -118,8 +145,7 @@ qint64 PegarProximaSequenceEmpresa(const QString& nomeSequence, int codigoEmpres
         qint64 highest = 0;
         if (cursor->next() && !cursor->value(0).isNull()) highest = cursor->value(0).toLongLong();
         createSequence(connection, name, highest);
-    }
-    return nextValue(connection, name);
+    });
 }
 
 }  // namespace Nutilsequence

@@ -33,6 +33,15 @@ TEST_F(SequenceTest, DocumentKeysArePerCompanyAndContinueFromStoredKeys) {
               QStringLiteral("GENCHAVELCTOFISSAI_15"));
 }
 
+// A sequence is looked up in the catalogue once per connection; one dropped meanwhile is
+// created again on its next number instead of failing.
+TEST_F(SequenceTest, SequenceDroppedAfterUseIsCreatedAgain) {
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 1);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 2);
+    nDMConexao().ExecuteDirect({QStringLiteral("DROP SEQUENCE GEN_TESTE")});
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 1);
+}
+
 TEST_F(SequenceTest, NamesThatAreNotIdentifiersAreRefused) {
     EXPECT_THROW(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN; drop table X")), EnError);
     EXPECT_THROW(

@@ -1,9 +1,14 @@
 #include "framework/db/SqlCursor.h"
 
+#include <ibase.h>
+
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "framework/core/Bcd.h"
 #include "framework/core/Errors.h"
@@ -34,25 +39,116 @@ QVariant exactDecimal(const QVariant& raw, int scale, TipoCon tipo) {
     return QVariant::fromValue(Bcd::fromString(raw.toString()));
 }
 
+// What the cursor needs to know of a result column, in the terms of Qt's drivers.
+struct Campo {
+    QString nome;
+    int tipoQt;     // QMetaType id of the driver's values
+    int tipoBanco;  // the engine's own type number
+    int tamanho;    // bytes
+    int escala;     // decimals of an exact numeric
+};
+
+std::vector<Campo> camposDoRegistro(const QSqlRecord& record) {
+    std::vector<Campo> campos;
+    campos.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i) {
+        const QSqlField field = record.field(i);
+        campos.push_back({field.name(), field.metaType().id(), field.typeID(),
+                          static_cast<int>(field.length()), static_cast<int>(field.precision())});
+    }
+    return campos;
+}
+
+// The columns of an executed Firebird statement from the statement's own description. Qt's
+// driver answers QSqlQuery::record() with a catalogue query per scaled column, which cost more
+// than the read itself; the statement already knows type, scale and length. Empty when the
+// driver gives no statement handle (the record serves then).
+std::optional<std::vector<Campo>> camposDoFirebird(const QSqlQuery& query) {
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (handle.metaType() != QMetaType::fromType<isc_stmt_handle>() || !handle.constData())
+        return std::nullopt;
+    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    if (!statement) return std::nullopt;
+    ISC_STATUS_ARRAY status{};
+    std::vector<char> memoria(XSQLDA_LENGTH(1));
+    auto* descricao = reinterpret_cast<XSQLDA*>(memoria.data());
+    descricao->version = SQLDA_VERSION1;
+    descricao->sqln = 1;
+    if (isc_dsql_describe(status, &statement, SQLDA_VERSION1, descricao)) return std::nullopt;
+    if (descricao->sqld > descricao->sqln) {
+        const short colunas = descricao->sqld;
+        memoria.assign(XSQLDA_LENGTH(colunas), 0);
+        descricao = reinterpret_cast<XSQLDA*>(memoria.data());
+        descricao->version = SQLDA_VERSION1;
+        descricao->sqln = colunas;
+        if (isc_dsql_describe(status, &statement, SQLDA_VERSION1, descricao)) return std::nullopt;
+    }
+    std::vector<Campo> campos;
+    campos.reserve(descricao->sqld);
+    for (int i = 0; i < descricao->sqld; ++i) {
+        const XSQLVAR& var = descricao->sqlvar[i];
+        const bool escalado = var.sqlscale < 0;
+        int tipoQt = QMetaType::UnknownType;
+        switch (var.sqltype & ~1) {  // as the driver hands the values over
+            case SQL_VARYING:
+            case SQL_TEXT:
+                tipoQt = QMetaType::QString;
+                break;
+            case SQL_SHORT:
+            case SQL_LONG:
+                tipoQt = escalado ? QMetaType::Double : QMetaType::Int;
+                break;
+            case SQL_INT64:
+                tipoQt = escalado ? QMetaType::Double : QMetaType::LongLong;
+                break;
+            case SQL_FLOAT:
+            case SQL_DOUBLE:
+                tipoQt = QMetaType::Double;
+                break;
+            case SQL_TIMESTAMP:
+                tipoQt = QMetaType::QDateTime;
+                break;
+            case SQL_TYPE_TIME:
+                tipoQt = QMetaType::QTime;
+                break;
+            case SQL_TYPE_DATE:
+                tipoQt = QMetaType::QDate;
+                break;
+            case SQL_BLOB:
+                tipoQt = QMetaType::QByteArray;
+                break;
+            case SQL_BOOLEAN:
+                tipoQt = QMetaType::Bool;
+                break;
+            default:
+                break;
+        }
+        campos.push_back({QString::fromLatin1(var.aliasname, var.aliasname_length).simplified(), tipoQt,
+                          var.sqltype, var.sqllen, -var.sqlscale});
+    }
+    return campos;
+}
+
 }  // namespace
 
 SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao* conexao)
     : query_(std::move(query)), tipoCon_(tipo), conexao_(conexao) {
     if (conexao_) conexao_->cursoresAbertos_.push_back(this);
-    const QSqlRecord record = query_->record();
-    nomes_.reserve(record.count());
-    colunas_.reserve(record.count());
-    for (int i = 0; i < record.count(); ++i) {
-        const QSqlField field = record.field(i);
-        nomes_.append(field.name().toUpper());
+    std::optional<std::vector<Campo>> campos;
+    if (tipo == TipoCon::Firebird) campos = camposDoFirebird(*query_);
+    if (!campos) campos = camposDoRegistro(query_->record());
+    nomes_.reserve(static_cast<qsizetype>(campos->size()));
+    colunas_.reserve(campos->size());
+    for (const Campo& campo : *campos) {
+        nomes_.append(campo.nome.toUpper());
         Coluna column{TipoColuna::Desconhecido, 0, 0};
-        const int typeId = field.typeID() & ~1;
-        switch (field.metaType().id()) {
+        const int typeId = campo.tipoBanco & ~1;
+        switch (campo.tipoQt) {
             case QMetaType::Short:
                 column.tipo = TipoColuna::SmallInt;
                 break;
             case QMetaType::Int:
-                column.tipo = field.length() == 2 ? TipoColuna::SmallInt : TipoColuna::Integer;
+                column.tipo = campo.tamanho == 2 ? TipoColuna::SmallInt : TipoColuna::Integer;
                 break;
             case QMetaType::LongLong:
             case QMetaType::ULongLong:
@@ -60,9 +156,9 @@ SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao
                 break;
             case QMetaType::Double:
                 // Exact numerics come as double with their scale; float columns have none.
-                if (tipo == TipoCon::PostgreSql ? field.typeID() == 1700 : typeId == kFirebirdInt64) {
+                if (tipo == TipoCon::PostgreSql ? campo.tipoBanco == 1700 : typeId == kFirebirdInt64) {
                     column.tipo = TipoColuna::Bcd;
-                    column.escala = field.precision();
+                    column.escala = campo.escala;
                 } else {
                     column.tipo = TipoColuna::Float;
                 }
@@ -77,14 +173,14 @@ SqlCursor::SqlCursor(std::unique_ptr<QSqlQuery> query, TipoCon tipo, TnDMConexao
                 column.tipo = TipoColuna::Memo;
                 break;
             case QMetaType::QString:
-                column.tipo = (tipo == TipoCon::PostgreSql && field.typeID() == 25) ? TipoColuna::Memo
-                                                                                    : TipoColuna::String;
-                column.tamanho = field.length();
+                column.tipo = (tipo == TipoCon::PostgreSql && campo.tipoBanco == 25) ? TipoColuna::Memo
+                                                                                     : TipoColuna::String;
+                column.tamanho = campo.tamanho;
                 if (tipo == TipoCon::Firebird && typeId == kFirebirdText) {
-                    column.tamanho = field.length() / kFirebirdBytesPerChar;
+                    column.tamanho = campo.tamanho / kFirebirdBytesPerChar;
                     column.escala = -1;  // marks a padded CHAR column
                 } else if (tipo == TipoCon::Firebird) {
-                    column.tamanho = field.length() / kFirebirdBytesPerChar;
+                    column.tamanho = campo.tamanho / kFirebirdBytesPerChar;
                 }
                 break;
             default:

@@ -135,6 +135,7 @@ void TnDMConexao::Desconectar() {
     QSqlDatabase::removeDatabase(nome_);
     aberta_ = false;
     nivelEscrita_ = nivelLeitura_ = savepoints_ = 0;
+    niveisSavepoint_.clear();
     fisicaAberta_ = fisicaSomenteLeitura_ = condenada_ = false;
 }
 
@@ -210,6 +211,13 @@ void TnDMConexao::Commit(int) {
 
 void TnDMConexao::RollBack(int) {
     if (nivelEscrita_ == 0) return;
+    if (!niveisSavepoint_.empty() && nivelEscrita_ > niveisSavepoint_.back().nivel) {
+        // A level opened inside a savepoint's work: the savepoint undoes it, the transaction
+        // around the savepoint stays usable.
+        --nivelEscrita_;
+        niveisSavepoint_.back().desfeito = true;
+        return;
+    }
     encerrarFisica(false);
     --nivelEscrita_;
     if (nivelEscrita_ > 0) {
@@ -254,18 +262,39 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
     QSqlQuery query(database());
     if (!query.exec(QStringLiteral("SAVEPOINT ") + name))
         throw Nutilexception::CriarErroBanco(query.lastError(), config_.tipo, query.lastQuery());
-    try {
-        work();
-    } catch (...) {
+    const size_t indice = niveisSavepoint_.size();
+    niveisSavepoint_.push_back({nivelEscrita_, false});
+    auto desfazer = [&] {
+        if (niveisSavepoint_.size() > indice) {
+            nivelEscrita_ = niveisSavepoint_[indice].nivel;
+            niveisSavepoint_.resize(indice);
+        }
         if (fisicaAberta_) {
+            lerCursoresAbertos();
             QSqlQuery undo(database());
             undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
             undo.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
         }
         --savepoints_;
+    };
+    try {
+        work();
+    } catch (...) {
+        desfazer();
         throw;
     }
-    if (fisicaAberta_) query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    if (niveisSavepoint_.size() > indice && niveisSavepoint_[indice].desfeito) {
+        // The work rolled an inner level back and carried on: none of it is kept.
+        desfazer();
+        throw EnError(
+            QStringLiteral("A gravação foi desfeita porque uma etapa interna falhou; nenhum dado desta "
+                           "operação foi gravado."));
+    }
+    if (niveisSavepoint_.size() > indice) niveisSavepoint_.resize(indice);
+    if (fisicaAberta_) {
+        lerCursoresAbertos();
+        query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    }
     --savepoints_;
 }
 

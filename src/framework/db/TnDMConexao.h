@@ -52,7 +52,9 @@ class TnDMConexao {
 
     // Runs work under a savepoint of the open transaction: when it raises, only its own effects
     // are undone and the transaction stays usable (PostgreSQL aborts a transaction at the first
-    // failed statement otherwise). Outside a transaction it runs as is.
+    // failed statement otherwise). A write level the work opens and rolls back undoes the work
+    // the same way (ComSavepoint raises when the work carried on after it). Outside a
+    // transaction it runs as is.
     void ComSavepoint(const std::function<void()>& work);
 
     // A statement without result; gives the number of rows affected.
@@ -87,6 +89,13 @@ class TnDMConexao {
     bool fisicaSomenteLeitura_ = false;
     bool condenada_ = false;  // an inner level rolled back: the outer levels can only roll back
     int savepoints_ = 0;
+    // The write level each open savepoint was taken at; a RollBack of a level opened inside the
+    // savepoint's work marks it undone instead of ending the transaction.
+    struct NivelSavepoint {
+        int nivel;
+        bool desfeito;
+    };
+    std::vector<NivelSavepoint> niveisSavepoint_;
     // Commands prepared during the open transaction, by text: a loop of inserts prepares once.
     // Dropped when the transaction ends, so no prepared statement outlives it (Firebird would
     // otherwise keep its tables locked against changes of structure).

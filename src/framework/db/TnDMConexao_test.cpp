@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "framework/core/Bcd.h"
@@ -223,6 +224,35 @@ TEST_F(ConexaoTest, ExecuteCommandCountsRowsAndExecuteDirectSkipsBlankTexts) {
     EXPECT_EQ(nDMConexao().ExecuteCommand(
                   QStringLiteral("update TESTEITEM set NOME = 'a' where CODIGOEMPRESA = 1")),
               2);
+}
+
+// Reads of the connection's own attachment so far, from Firebird's monitoring tables (a fresh
+// snapshot per statement outside a transaction): catalogue look-ups go through indexes.
+qint64 leiturasPorIndiceFirebird() {
+    QSqlQuery query(nDMConexao().database());
+    query.exec(
+        QStringLiteral("select s.MON$RECORD_IDX_READS from MON$ATTACHMENTS a join MON$RECORD_STATS s on "
+                       "s.MON$STAT_ID = a.MON$STAT_ID where a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    return query.next() ? query.value(0).toLongLong() : -1;
+}
+
+// A read sends its own statement and nothing else: the description of its exact decimals comes
+// from the statement, never from a catalogue query per column.
+TEST_F(ConexaoTest, AReadOfExactDecimalsSendsNoCatalogueQuery) {
+    if (nDMConexao().PegarTipoCon() != TipoCon::Firebird) GTEST_SKIP() << "Firebird describes by catalogue";
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into TESTEITEM (CODIGOEMPRESA, CODIGO, VALOR, FATOR) values (1, 1, 12.5, 0.0001)"));
+    const QString sql = QStringLiteral("select VALOR, FATOR, VALOR * 2 as DOBRO from TESTEITEM");
+    nDMConexao().ExecuteQuery(sql)->next();
+    const qint64 antes = leiturasPorIndiceFirebird();
+    auto cursor = nDMConexao().ExecuteQuery(sql);
+    ASSERT_TRUE(cursor->next());
+    EXPECT_EQ(leiturasPorIndiceFirebird() - antes, 0);
+    EXPECT_EQ(cursor->columnType(0), TipoColuna::Bcd);
+    EXPECT_EQ(cursor->columnScale(1), 4);
+    EXPECT_EQ(cursor->columnScale(2), 2);
+    EXPECT_EQ(cursor->value(0).value<Bcd>().toString(), QStringLiteral("12.50"));
+    EXPECT_EQ(cursor->value(QStringLiteral("dobro")).value<Bcd>().toString(), QStringLiteral("25.00"));
 }
 
 TEST(ConexaoSemBanco, FileThatCannotBeCreatedNamesThePlace) {

@@ -19,6 +19,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .decimal(QStringLiteral("VALORMINRECISS"), 18, 2)
         .chavePrimaria({QStringLiteral("SIGLAESTADO"), QStringLiteral("CODIGOMUNIC")})
         .indice(QStringLiteral("IXMUNICIPIONOME"), {QStringLiteral("NOMEMUNIC")})
+        .indice(QStringLiteral("IXMUNICIPIOESTADONOME"),
+                {QStringLiteral("SIGLAESTADO"), QStringLiteral("NOMEMUNIC")})
         .chaveEstrangeira(QStringLiteral("FKMUNICIPIOESTADO"), {QStringLiteral("SIGLAESTADO")},
                           QStringLiteral("ESTADO"));
 });

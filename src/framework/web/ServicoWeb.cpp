@@ -422,8 +422,9 @@ RespostaWeb ServicoWeb::Estado::login(const PedidoWeb& pedido) {
     try {
         usuario = nDMUsuario().Logar(nome, senha);
     } catch (const EnError& erro) {
+        // The wait counts from the refusal, not from the request: checking a password takes time.
         ++falha.quantidade;
-        falha.ultima = agora;
+        falha.ultima = QDateTime::currentDateTimeUtc();
         recusar(401, erro.message());
     }
     falhas.remove(nome.toUpper());

@@ -136,11 +136,11 @@ TEST_F(ServicoWebTeste, LoginGivesAnHttpOnlyStrictCookieAndEveryLaterRequestNeed
     const RespostaHttp recusado = cliente.entrar(QStringLiteral("OUTRO"), QStringLiteral("errada"));
     EXPECT_EQ(recusado.status, 401);
     EXPECT_EQ(recusado.json().value("Erro").toString(), TnDMUsuario::MensagemLoginRecusado);
-    EXPECT_EQ(cliente.entrar(QStringLiteral("ninguem"), Senha).json().value("Erro").toString(),
-              TnDMUsuario::MensagemLoginRecusado);
     // Refused again at once, even with the right password: that name waits, without holding the
     // server, while another name logs in.
     EXPECT_EQ(cliente.entrar(QStringLiteral("outro"), Senha).status, 429);
+    EXPECT_EQ(cliente.entrar(QStringLiteral("ninguem"), Senha).json().value("Erro").toString(),
+              TnDMUsuario::MensagemLoginRecusado);
     EXPECT_EQ(cliente.get("/index.html").status, 200);
 
     ClienteHttpLocal outro(porta_);
