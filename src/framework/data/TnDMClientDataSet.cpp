@@ -124,7 +124,6 @@ class TnDMClientDataSet::DataSetModulo : public TnClientDataSet {
     }
     void DoOnNewRecord() override {
         m_.preencherCamposMestre();
-        m_.preencherEmpresaEstabSelecionados();
         if (m_.Importacao())
             if (TnField* origem = FindField(u"ORIGEMDADO"); origem && origem->IsNull())
                 origem->SetAsInteger(3);
@@ -888,9 +887,7 @@ void TnDMClientDataSet::preencherCamposMestre() {
         dataSet_->FieldByName(camposDetalhe_.at(i)).SetValue(valores.value(i));
 }
 
-// A new row of a module restricted to the selected company or establishment takes them, as a
-// user who selected them expects; a value already there (from the master) stays.
-void TnDMClientDataSet::preencherEmpresaEstabSelecionados() {
+void TnDMClientDataSet::PreencherEmpresaEstabSelecionados() {
     for (const ChaveSelecao& chave : LerVerificaSelecao(VerificaSelecao())) {
         if (chave.operador != QLatin1String("=") ||
             (chave.coluna != QLatin1String("CODIGOEMPRESA") && chave.coluna != QLatin1String("CODIGOESTAB")))
