@@ -3,6 +3,8 @@
 // module), entries per document and in batches of 500 documents per transaction, against the
 // same rows written by raw prepared inserts in one transaction.
 // Reports documents per second; the ratio is raw / module. Engines as in BenchEngines.h.
+// The same entry documents with five items each, the items stored through the items module in
+// import mode, against raw prepared inserts of the same item rows.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 #include "BenchEngines.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisEntCFOP.h"
+#include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "books/exit/VorbDMLctoFisSai.h"
 #include "framework/data/Nutilform.h"
@@ -32,6 +35,7 @@ const QDate kData(2026, 3, 10);
 constexpr int kNaturezas[] = {1102, 1556, 1933};
 constexpr int kNaturezasSaida[] = {5102, 5405, 5933};
 constexpr double kValorLinha = 100.0;
+constexpr int kItens = 5;
 
 // Resident memory of the process in KB (Linux), for the memory a document leaves behind.
 double residenteKB() {
@@ -67,6 +71,10 @@ void preparar(const benchmark::State& state) {
                                        "APURAICMS, APURAISS, EXVALORADICIONAL) values (1, 1, %1, 'Natureza', "
                                        "'1', '0', 0)")
                             .arg(cfop));
+    for (int produto = 1; produto <= kItens; ++produto)
+        executar(query, QStringLiteral("insert into PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO, "
+                                       "UNIDADEMEDIDA) values (1, %1, 'Produto', 'UN')")
+                            .arg(produto));
     db.commit();
     nDMSelecao().DefinirEmpresa(1);
     nDMSelecao().DefinirEstab(1);
@@ -75,7 +83,8 @@ void preparar(const benchmark::State& state) {
 }
 
 void limpar() {
-    for (const char* tabela : {"LCTOFISENTCFOP", "LCTOFISENT", "LCTOFISSAICFOP", "LCTOFISSAI"})
+    for (const char* tabela :
+         {"LCTOFISENTPRODUTO", "LCTOFISENTCFOP", "LCTOFISENT", "LCTOFISSAICFOP", "LCTOFISSAI"})
         nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + QLatin1String(tabela));
 }
 
@@ -288,6 +297,103 @@ void BM_GravarSaidasSQLDireto(benchmark::State& state) {
     }
 }
 
+// The documents the items belong to, written raw (not timed).
+void documentosSemItens() {
+    limpar();
+    QSqlDatabase db = nDMConexao().database();
+    db.transaction();
+    QSqlQuery documento(db);
+    documento.prepare(
+        QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, "
+                       "NUMERONF, ESPECIENF, "
+                       "DATALCTOFIS, VALORCONTABIL, CDMODELO) values (1, ?, 1, 1, ?, 'NF', ?, ?, '01')"));
+    for (int d = 1; d <= kDocumentos; ++d) {
+        documento.addBindValue(d);
+        documento.addBindValue(d);
+        documento.addBindValue(kData);
+        documento.addBindValue(kValorLinha * kItens);
+        if (!documento.exec()) throw std::runtime_error(documento.lastError().text().toStdString());
+    }
+    db.commit();
+}
+
+void BM_ItensPeloModulo(benchmark::State& state) {
+    preparar(state);
+    for (auto _ : state) {
+        documentosSemItens();
+        auto* itens =
+            Nutilform::CriarDM<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"));
+        if (!itens) throw std::runtime_error("TVorbDMLctoFisEntProduto não criado");
+        itens->SetSobDemanda(true);
+        itens->SetImportacao(true);
+        itens->Configurar();
+        TnClientDataSet& cds = itens->nClientDataSet();
+        QElapsedTimer relogio;
+        relogio.start();
+        // An import commits its rows per batch: every row joins the batch's transaction.
+        constexpr int kLote = 500;
+        for (int d = 1; d <= kDocumentos; ++d) {
+            if (d % kLote == 1) nDMConexao().StartTransaction();
+            for (int seq = 1; seq <= kItens; ++seq) {
+                cds.Append();
+                cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(1);
+                cds.FieldByName(u"CHAVELCTOFISENT").SetValue(d);
+                cds.FieldByName(u"SEQ").SetAsInteger(seq);
+                cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
+                cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
+                cds.FieldByName(u"CODIGOPRODUTO").SetAsInteger(seq);
+                cds.FieldByName(u"CODIGOCFOP").SetAsInteger(1102);
+                cds.FieldByName(u"UNIDADEMEDIDA").SetAsString(QStringLiteral("UN"));
+                cds.FieldByName(u"QUANTIDADE").SetAsFloat(1);
+                cds.FieldByName(u"VALORUNITARIO").SetAsFloat(kValorLinha);
+                cds.FieldByName(u"CODIGOSITUACAOTRIBUT").SetAsInteger(0);
+                cds.FieldByName(u"OUTRASICMS").SetAsFloat(kValorLinha);
+                cds.Post();
+            }
+            // An import keeps no rows it stored in memory.
+            cds.EmptyDataSet();
+            if (d % kLote == 0 || d == kDocumentos) nDMConexao().Commit();
+        }
+        const double segundos = relogio.nsecsElapsed() / 1e9;
+        state.SetIterationTime(segundos);
+        state.counters["documentos/s"] = kDocumentos / segundos;
+        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEntProduto"));
+    }
+}
+
+void BM_ItensSQLDireto(benchmark::State& state) {
+    preparar(state);
+    for (auto _ : state) {
+        documentosSemItens();
+        QSqlDatabase db = nDMConexao().database();
+        db.transaction();
+        QSqlQuery item(db);
+        item.prepare(QStringLiteral(
+            "insert into LCTOFISENTPRODUTO (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, DATALCTOFIS, "
+            "CODIGOPRODUTO, CODIGOCFOP, UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL, "
+            "CODIGOSITUACAOTRIBUT, OUTRASICMS, TIPOESTOQUE, INDMOV, INDNATFRT, REDUCAOBCICMS, "
+            "REDUCAOBCICMSST) "
+            "values (1, ?, ?, 1, ?, ?, 1102, 'UN', 1, ?, ?, 0, ?, 1, '0', 9, 0, 0)"));
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int d = 1; d <= kDocumentos; ++d)
+            for (int seq = 1; seq <= kItens; ++seq) {
+                item.addBindValue(d);
+                item.addBindValue(seq);
+                item.addBindValue(kData);
+                item.addBindValue(seq);
+                item.addBindValue(kValorLinha);
+                item.addBindValue(kValorLinha);
+                item.addBindValue(kValorLinha);
+                if (!item.exec()) throw std::runtime_error(item.lastError().text().toStdString());
+            }
+        db.commit();
+        const double segundos = relogio.nsecsElapsed() / 1e9;
+        state.SetIterationTime(segundos);
+        state.counters["documentos/s"] = kDocumentos / segundos;
+    }
+}
+
 void engines(benchmark::internal::Benchmark* benchmark) {
     bench::engines(benchmark);
     benchmark->UseManualTime()->Iterations(1);
@@ -298,6 +404,8 @@ BENCHMARK(BM_GravarPeloModuloEmLotes)->Apply(engines);
 BENCHMARK(BM_GravarSQLDireto)->Apply(engines);
 BENCHMARK(BM_GravarSaidasPeloModulo)->Apply(engines);
 BENCHMARK(BM_GravarSaidasSQLDireto)->Apply(engines);
+BENCHMARK(BM_ItensPeloModulo)->Apply(engines);
+BENCHMARK(BM_ItensSQLDireto)->Apply(engines);
 
 }  // namespace
 

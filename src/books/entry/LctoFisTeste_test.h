@@ -169,6 +169,26 @@ class LctoFisTeste : public CadastroTeste {
              p.OutrasICMS});
     }
 
+    // A detail record of entry document `chave` opened as the document opens it: the header handed
+    // over, the document's CFOPs listed, only the document's rows shown.
+    template <class T>
+    static T& abrirDetalheEnt(const QString& classe, qint64 chave, const QDate& data,
+                              std::initializer_list<int> cfops, double valorContabil = 1000) {
+        auto* m = Nutilform::CriarDM<T>(classe);
+        if (!m) throw std::runtime_error("detalhe não criado");
+        m->SetAcessoMenu(false);
+        m->SetCodigoEmpresa(empresa);
+        m->SetCodigoEstab(estab);
+        m->SetChaveLctoFis(chave);
+        m->SetDataLctoFis(data);
+        m->SetValorContabil(valorContabil);
+        m->LimparCFOP();
+        for (int cfop : cfops) m->AdicionarCFOP(estab, cfop);
+        m->Configurar();
+        m->FiltrarDados();
+        return *m;
+    }
+
     // The document's CFOP lines as the book lists them.
     static std::vector<QVariantList> linhasCFOP(Livro livro, qint64 chave) {
         const auto cursor = nDMConexao().ExecuteQuery(

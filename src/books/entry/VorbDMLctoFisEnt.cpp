@@ -703,4 +703,5 @@ void TVorbDMLctoFisEnt::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     DepoisGravar(dataSet);
     // The screen offers the conference of what was typed on it when it closes.
     if (insercao && Visual() && !Importacao() && !ManutencaoTela()) FTeveInsercao = true;
+    if (Visual() && !Importacao() && !ManutencaoTela()) AbrirDetalhesDocumento();
 }

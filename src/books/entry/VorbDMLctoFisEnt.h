@@ -55,6 +55,9 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     // A cancelled document opens nothing unless a menu entry asked (`_AChamadaPelaAction`). A
     // class that is absent or not allowed raises EnError naming it.
     void ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamadaPelaAction);
+    // After a document is stored on its screen, the detail records its CFOPs ask for
+    // (DetalhesDocumento) are shown one after the other; a record this program lacks is skipped.
+    void AbrirDetalhesDocumento();
     // Menu-entry handlers; each gets the entry's name ("mi" + "act" + the detail's class).
     void actAbrirDMAux(const QString& nomeItem);
     void actAbrirDMContabilizacao(const QString& nomeItem);

@@ -9,6 +9,7 @@
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "cfop/geracao/DadosCFOP.h"
 #include "framework/app/Acoes.h"
+#include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"
 #include "framework/data/Nutildb_dm.h"
 #include "framework/data/Nutilform.h"
@@ -217,6 +218,13 @@ void TVorbDMLctoFisEnt::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamadaP
 
     if (const auto& exibir = ExibirTelaDetalhe()) exibir(*detalhe);
     if (documento.State() == dsBrowse && !documento.IsEmpty()) documento.RefreshRecord();
+}
+
+void TVorbDMLctoFisEnt::AbrirDetalhesDocumento() {
+    if (!ExibirTelaDetalhe()) return;
+    const QStringList detalhes = DetalhesDocumento();
+    for (const QString& classe : detalhes)
+        if (Nutilform::ClasseRegistrada(classe)) ExibirDMAuxiliar(classe, false);
 }
 
 void TVorbDMLctoFisEnt::actAbrirDMAux(const QString& nomeItem) {

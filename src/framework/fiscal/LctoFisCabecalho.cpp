@@ -1,8 +1,10 @@
 #include "framework/fiscal/LctoFisCabecalho.h"
 
 #include <QStringList>
+#include <cmath>
 
 #include "framework/app/Ndialogs.h"
+#include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
 #include "framework/dataset/TnClientDataSet.h"
@@ -55,6 +57,14 @@ void TVorbDMLctoFisCabecalho::CarregarNF(qint64 _AChaveLctoFis) {
     FSubSerieNF = valor(6).toString();
     FValorContabil = valor(7).toDouble();
     FCodigoModelo = valor(8).toString();
+}
+
+void TVorbDMLctoFisCabecalho::PosicionarDocumentoDaLinha() {
+    const TnClientDataSet& cds = nClientDataSet();
+    FCodigoEmpresa = cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
+    FCodigoEstab = cds.FieldByName(u"CODIGOESTAB").AsInteger();
+    FDataLctoFis = cds.FieldByName(u"DATALCTOFIS").AsDate();
+    FChaveLctoFis = cds.FieldByName(GetFieldNameChaveLctoFis()).AsLargeInt();
 }
 
 void TVorbDMLctoFisCabecalho::FiltrarDados() {
@@ -159,6 +169,46 @@ void TVorbDMLctoFisCabecalho::nClientDataSetNewRecord(TnClientDataSet& dataSet) 
     TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
     // Opened by its document, a new row belongs to it.
     if (!AcessoMenu()) InserirValoresAuto();
+}
+
+void TVorbDMLctoFisCabecalho::ValidarCST(const QString& campo, const QStringList& lista,
+                                         const QString& mascara, const QString& imposto) {
+    const TnField& field = nClientDataSet().FieldByName(campo);
+    if (!EdEnabledField(campo) || field.IsNull()) return;
+    const QString texto =
+        QStringLiteral("%1").arg(field.AsInteger(), int(mascara.size()), 10, QLatin1Char('0'));
+    if (lista.contains(texto, Qt::CaseInsensitive)) return;
+    throw EnField(campo, QString::fromUtf8("Código da situação tributária inválido para ") + imposto +
+                             QLatin1Char('!'));
+}
+
+bool TVorbDMLctoFisCabecalho::ConfirmarAlteracaoAuditada(const QStringList& campos,
+                                                         const std::function<bool()>& auditado) {
+    TnClientDataSet& cds = nClientDataSet();
+    bool alterado = false;
+    for (const QString& campo : campos) {
+        const TnField& field = cds.FieldByName(campo);
+        alterado = alterado || field.OldValue() != field.Value();
+    }
+    if (!alterado || !auditado()) return false;
+    if (Ndialogs::nMessageDlg(
+            QString::fromUtf8(
+                "Este lançamento já foi auditado, deseja realmente fazer a alteração do mesmo?"),
+            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
+        return true;
+    cds.Cancel();
+    throw EnError(QString::fromUtf8("Cancelado pelo usuário."));
+}
+
+bool TVorbDMLctoFisCabecalho::IsCalcular(const TnField* field) const {
+    const TnClientDataSet& cds = nClientDataSet();
+    if (Importacao() || (cds.State() != dsEdit && cds.State() != dsInsert)) return false;
+    return !field || field->IsNull() || field->AsFloat() == 0;
+}
+
+double TVorbDMLctoFisCabecalho::CalculaValorImposto(double base, double aliquota, double valorDigitado) {
+    const double calculado = Nutil::RoundValor(base * aliquota / 100, 2);
+    return std::abs(Nutil::RoundValor(calculado - valorDigitado, 2)) <= 0.01 ? valorDigitado : calculado;
 }
 
 bool TVorbDMLctoFisCabecalho::GetFFormClose() const {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "framework/fiscal/LctoFisDigCFOP.h"
@@ -49,6 +50,9 @@ class TVorbDMLctoFisCabecalho : public TVorbDMLctoFisDigCFOP {
     // The header is filled (a document key was handed or loaded).
     bool TemDocumento() const { return FChaveLctoFis != 0; }
 
+    // The header takes company, establishment, date and document key of the current row (the web
+    // edition works on rows of any document).
+    void PosicionarDocumentoDaLinha();
     // Reads the header of the stored document of that key (company: the header's, else the
     // selection's); a key that does not exist leaves an empty header. Details opened from the
     // main menu call it for the row's key.
@@ -80,6 +84,24 @@ class TVorbDMLctoFisCabecalho : public TVorbDMLctoFisDigCFOP {
         bool industria = false;
     };
     const ConfigEmpresa& GetConfigEmpresa();
+
+    // ---- Automatic filling while a row is typed ----
+    // Whether a value is proposed now: the row is being edited or inserted, the module is not
+    // importing and, given the field being entered, that field is still empty or 0.
+    bool IsCalcular(const TnField* field = nullptr) const;
+    // The tax of base and rate, round(base x rate / 100, 2); a value already typed that is
+    // within a cent of it is kept, so a document's own rounding is not overwritten.
+    static double CalculaValorImposto(double base, double aliquota, double valorDigitado);
+
+    // ---- Checks of typing ----
+    // A tax situation code against its list ("010" with mask "000"), when its field is enabled
+    // and filled; EnField "Código da situação tributária inválido para <imposto>!" otherwise.
+    void ValidarCST(const QString& campo, const QStringList& lista, const QString& mascara,
+                    const QString& imposto);
+    // Before a change of audited values is stored: whether one of the fields changed and the user
+    // confirmed changing an audited row. "Não" cancels the row's changes and raises "Cancelado
+    // pelo usuário."; false when nothing changed or `auditado` says the row is not audited.
+    bool ConfirmarAlteracaoAuditada(const QStringList& campos, const std::function<bool()>& auditado);
 
     // ---- New rows ----
     // Fills the row being inserted (or edited) with the header: company, establishment, document

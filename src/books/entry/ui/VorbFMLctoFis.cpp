@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisEntProduto.h"
+#include "books/entry/ui/VorbFMLctoFisDigCFOP.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/TnAction.h"
@@ -108,8 +110,9 @@ class MolduraDetalhe : public QDialog {
   public:
     using QDialog::QDialog;
     TnFrmCad* tela = nullptr;
+    std::function<bool()> podeFechar;  // the screen's own closing check, when it has one
     void reject() override {
-        if (!tela || tela->PodeFechar()) QDialog::reject();
+        if (!tela || (podeFechar ? podeFechar() : tela->PodeFechar())) QDialog::reject();
     }
 };
 
@@ -380,7 +383,13 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
         documento->setContentsMargins(5, 3, 5, 3);
         layoutMoldura->addWidget(documento);
     }
-    moldura.tela = new TnFrmCadGrid(detalhe, &moldura);
+    if (auto* itens = dynamic_cast<TVorbDMLctoFisEntProduto*>(&detalhe)) {
+        auto* telaItens = new TVorbFMLctoFisDigCFOP(*itens, &moldura);
+        moldura.tela = telaItens;
+        moldura.podeFechar = [telaItens] { return telaItens->PodeFecharItens(); };
+    } else {
+        moldura.tela = new TnFrmCadGrid(detalhe, &moldura);
+    }
     layoutMoldura->addWidget(moldura.tela, 1);
     moldura.resize(std::max(width(), LarguraMinima), std::max(height() * 2 / 3, 400));
     moldura.exec();

@@ -17,6 +17,7 @@
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "books/entry/ui/TelaLctoFisTeste_test.h"
+#include "books/entry/ui/VorbFMLctoFisDigCFOP.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
@@ -26,6 +27,8 @@
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleCFOP.h"
+#include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/LctoFisCabecalho.h"
 #include "framework/ui/AjudaTestesTela.h"
 #include "framework/ui/CampoEditor.h"
@@ -175,6 +178,35 @@ TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {
             EXPECT_EQ(linhas[i][int(coluna)].toDouble(), esperadas[i][coluna]) << i << " " << coluna;
 }
 
+// A stored document whose CFOP details items opens the item screen over its own.
+TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("update CFOP set DETALHARITEMNF = '1' where CODIGOCFOP = 1102"));
+    ControleCFOP().Refresh();
+    TVorbFMLctoFis& tela = abrir();
+    ASSERT_TRUE(tela.Inserir());
+    cabecalho(tela, QStringLiteral("4712"));
+    linhaProposta(*tela.TelaImposto());
+    bool telaItens = false;
+    QString documento;
+    AjudaTestesTela::aoAbrirModal([&](QWidget& dialogo) {
+        TVorbFMLctoFisDigCFOP* itens = nullptr;
+        for (QWidget* filho : dialogo.findChildren<QWidget*>())
+            if (!itens) itens = dynamic_cast<TVorbFMLctoFisDigCFOP*>(filho);
+        telaItens = itens != nullptr;
+        if (itens) itens->Cancelar();
+        if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento")))
+            documento = rotulo->text();
+        dialogo.close();
+    });
+    // Closing without items: the difference against the document is confirmed.
+    respostas_.responder(QStringLiteral("Sim"), QStringLiteral("resulta em diferença"));
+    ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
+    EXPECT_TRUE(telaItens);
+    EXPECT_TRUE(documento.startsWith(QStringLiteral("NF 4712"))) << documento.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // Ctrl+Enter proposes the current value again over what the user typed; Shift+Del keeps the
 // CFOP, clears the values typed after it and puts the user back on it.
 TEST_F(TelaEntradas, TheGridsCommandsProposeAgainAndRestartTheValues) {
@@ -287,15 +319,16 @@ TEST_F(TelaEntradas, GerarDuplicataRefusesWhatCannotHaveOne) {
 // is left out, and the entries wait while the document is typed.
 TEST_F(TelaEntradas, TheDetailMenuOffersOnlyTheMainMenusActionsAndWaitsWhileTheDocumentIsTyped) {
     TVorbFMLctoFis& tela = abrir();
-    // This program's main menu has none of the book's details: its sub-menus stay empty and
-    // hidden, and only separators remain of its entries.
+    // Of the book's details this program's main menu has only the items and the PIS/COFINS
+    // lines: the sub-menus stay empty and hidden, and only separators remain of the others.
     QMenu& menu = tela.nPopupMenuAux();
     const int doLivro = menu.actions().size();
     emit menu.aboutToShow();
     for (QAction* item : menu.actions()) {
         if (item->menu()) {
             EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
-        } else {
+        } else if (item->text() != QStringLiteral("Detalhamento de Itens (Produtos e Serviços)") &&
+                   item->text() != QStringLiteral("PIS/COFINS/Outros")) {
             EXPECT_TRUE(item->isSeparator()) << item->text().toStdString();
         }
     }

@@ -1,0 +1,43 @@
+#include "books/entry/VorbDPCalculoAuxiliarSTCloud.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/app/Acoes.h"
+#include "framework/app/TnPerModulos.h"
+#include "framework/process/TzvetPowerParam.h"
+
+namespace {
+
+TEST(CalculoAuxiliarST, ParametersAndAction) {
+    TVorbDPCalculoAuxiliarSTCloud calculadora;
+    TzvetPowerParam& p = calculadora.zvetPowerParam();
+    EXPECT_EQ(p.Count(), 15);
+    TzvetParamItem& tipo = p.Param(QStringLiteral("pTipoCalculo"));
+    TzvetParamItem& mva = p.Param(QStringLiteral("pMVA"));
+
+    // DIFAL: no MVA to type, and 0.
+    tipo.SetAsString(QStringLiteral("0"));
+    mva.SetAsString(QStringLiteral("35"));
+    p.AvaliarExpressoes();
+    EXPECT_FALSE(mva.Enabled());
+    EXPECT_EQ(mva.AsString(), QStringLiteral("0"));
+    // MVA/IVA: emptied for typing.
+    tipo.SetAsString(QStringLiteral("1"));
+    p.AvaliarExpressoes();
+    EXPECT_TRUE(mva.Enabled());
+    EXPECT_TRUE(mva.AsString().isEmpty());
+    for (const char* oculto :
+         {"pCodigoEmpresa", "pChaveLctoFisEnt", "pCodigoCFOP", "pCodigoProduto", "pSeq", "pDataLctoFis"})
+        EXPECT_FALSE(p.Param(QLatin1String(oculto)).Visible()) << oculto;
+
+    TnActionList lista;
+    Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
+    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDPCalculoAuxiliarSTCloud"));
+    ASSERT_NE(acao, nullptr);
+    EXPECT_EQ(acao->Category(), QStringLiteral("01 Cadastros\\100 Gerais"));
+    EXPECT_EQ(acao->Caption(), QStringLiteral("Calculadora"));
+    EXPECT_EQ(acao->MenuIndex(), 30);
+    EXPECT_FALSE(acao->ControlaDireito());
+}
+
+}  // namespace
