@@ -1,5 +1,5 @@
 // The web edition in a real browser: logs in, takes the selection, opens a register from the
-// menu, types and stores a row, and leaves a screenshot. Debian's chromium, driven by
+// menu, types and stores a row, picks a value in a lookup, and leaves screenshots. Debian's chromium, driven by
 // puppeteer-core (nothing is downloaded). Arguments: the server's address and the screenshot file.
 import puppeteer from 'puppeteer-core';
 
@@ -39,6 +39,20 @@ try {
   await pagina.waitForFunction(() => [...document.querySelectorAll('table.grade td')]
     .some((td) => td.textContent === 'Histórico digitado no navegador'));
   await pagina.waitForFunction(() => [...document.querySelectorAll('table.grade td')].some((td) => td.textContent === '501'));
+  // A new option row takes the selected company and establishment; the establishment's picker
+  // lists the lookup's rows and fills the field with the row picked.
+  await pagina.$eval('nav a[data-classe="TVorbDMOpcaoISSQN"]', (a) => a.click());
+  await pagina.waitForFunction(() => document.querySelector('h2')?.textContent === 'Optante pelo ISSQN');
+  await pagina.click('#btn-incluir');
+  await pagina.waitForFunction(() => document.querySelector('#campo-CODIGOEMPRESA').value !== '' &&
+    document.querySelector('#campo-CODIGOESTAB').value !== '');
+  await pagina.$eval('#campo-CODIGOESTAB', (e) => { e.value = ''; e.dispatchEvent(new Event('change')); });
+  await pagina.click('button[aria-label="Pesquisar Filial"]');
+  const linha = await pagina.waitForSelector('dialog.pesquisa tbody tr', { visible: true });
+  await pagina.screenshot({ path: captura.replace(/\.png$/, '-pesquisa.png') });
+  await linha.click();
+  await pagina.waitForFunction(() => !document.querySelector('dialog.pesquisa') &&
+    document.querySelector('#campo-CODIGOESTAB').value !== '');
   await pagina.screenshot({ path: captura });
   console.log('Registro gravado pelo navegador; captura em ' + captura);
 } catch (erro) {

@@ -184,6 +184,23 @@ TEST_F(OpcaoISSQNTeste, RulesAreStoredWithoutBlanks) {
               QVariant(QVariantList{QStringLiteral("QTDEFUNC+1"), QStringLiteral("TOTALFOLHA")}));
 }
 
+TEST_F(OpcaoISSQNTeste, NewRowTakesTheSelectedCompanyAndEstablishment) {
+    selecionar(1, 2);
+    TnClientDataSet& cds = modulo().nClientDataSet();
+    cds.Append();
+    EXPECT_EQ(cds.FieldByName(u"CODIGOEMPRESA").AsInteger(), 1);
+    EXPECT_EQ(cds.FieldByName(u"CODIGOESTAB").AsInteger(), 2);
+    cds.FieldByName(u"DATAISSQN").SetAsDate(dia(2024, 1, 1));
+    cds.FieldByName(u"ENTRADARETIDA").SetAsInteger(1);
+    cds.FieldByName(u"CODIGOIMPOSTO").SetAsInteger(IssMensal);
+    cds.FieldByName(u"VARIACAOIMPOSTO").SetAsInteger(1);
+    cds.Post();
+    EXPECT_EQ(gravado(QStringLiteral("OPCAOISSQN"), QStringLiteral("CODIGOESTAB"),
+                      QStringLiteral("CODIGOEMPRESA = 1"))
+                  .toInt(),
+              2);
+}
+
 TEST_F(OpcaoISSQNTeste, ClosingRowAndFixedEstimateClearTheirFields) {
     TnDMClientDataSet& dm = modulo();
     TnClientDataSet& cds = dm.nClientDataSet();

@@ -70,6 +70,11 @@ const DescricaoModulo* descricaoDaClasse(const QString& classe) {
 
 }  // namespace
 
+QString NomeClasseRegistrada(const QString& nome) {
+    const std::optional<InfoClasse> info = classeRegistrada(nome);
+    return info ? info->nome : QString();
+}
+
 bool EhDaClasse(const TnDM& modulo, const QString& classe) {
     const QString nome = modulo.ClassName();
     const QString procurado = classe.trimmed();

@@ -57,6 +57,8 @@ TnDM* FindGlobalDataModule(const QString& classe, const QString& instancia = QSt
 std::vector<TnDM*> ModulosDaClasse(const QString& classe);
 // Whether the module is an instance of that class (by class or data-set name, ignoring case).
 bool EhDaClasse(const TnDM& modulo, const QString& classe);
+// The registered name of a class named by class name or data-set name; empty when unknown.
+QString NomeClasseRegistrada(const QString& nome);
 
 // The instance name of a live module.
 QString GetSufixo(const TnDM& modulo);

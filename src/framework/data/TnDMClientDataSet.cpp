@@ -890,6 +890,17 @@ void TnDMClientDataSet::preencherCamposMestre() {
         dataSet_->FieldByName(camposDetalhe_.at(i)).SetValue(valores.value(i));
 }
 
+void TnDMClientDataSet::PreencherEmpresaEstabSelecionados() {
+    for (const ChaveSelecao& chave : LerVerificaSelecao(VerificaSelecao())) {
+        if (chave.operador != QLatin1String("=") ||
+            (chave.coluna != QLatin1String("CODIGOEMPRESA") && chave.coluna != QLatin1String("CODIGOESTAB")))
+            continue;
+        TnField* campo = dataSet_->FindField(chave.coluna);
+        const TnParamSelecao* param = nDMSelecao().GetParams().FindParam(chave.nome);
+        if (campo && campo->IsNull() && param && !param->IsNull()) campo->SetValue(param->Value());
+    }
+}
+
 // The open details re-read their rows when the master's row is another one.
 void TnDMClientDataSet::acompanharMestre() {
     for (TnDMClientDataSet* detalhe : std::vector<TnDMClientDataSet*>(detalhes_)) {

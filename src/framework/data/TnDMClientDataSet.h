@@ -249,6 +249,9 @@ class TnDMClientDataSet : public TnDM {
     virtual void nClientDataSetBeforeClose(TnClientDataSet& dataSet);
     virtual void nClientDataSetBeforeInsert(TnClientDataSet& dataSet);
     virtual void nClientDataSetNewRecord(TnClientDataSet& dataSet);
+    // Fills a new row's company and establishment from the selection, where the module's selection
+    // keys restrict its rows to them and the row has none yet.
+    void PreencherEmpresaEstabSelecionados();
     virtual void nClientDataSetAfterInsert(TnClientDataSet& dataSet);
     virtual void nClientDataSetBeforeEdit(TnClientDataSet& dataSet);
     virtual void nClientDataSetAfterEdit(TnClientDataSet& dataSet);

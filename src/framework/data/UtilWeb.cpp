@@ -319,12 +319,15 @@ QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
             }
             const QString lookup =
                 !d->LinkLookupDataSetNome().isEmpty() ? d->LinkLookupDataSetNome() : d->LinkLookupCadastro();
+            const QString classeLookup = Nutilform::NomeClasseRegistrada(lookup);
             if (!lookup.isEmpty())
                 definicao.insert(QStringLiteral("Lookup"),
-                                 QJsonObject{{QStringLiteral("Classe"), lookup},
+                                 QJsonObject{{QStringLiteral("Classe"), classeLookup.isEmpty() ? lookup : classeLookup},
                                              {QStringLiteral("Cadastro"), d->LinkLookupCadastro()},
                                              {QStringLiteral("Chave"),
                                               d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
+                                             {QStringLiteral("Ligacao"),
+                                              d->ChavesLigacao(campo.FieldName()).join(QLatin1Char(';'))},
                                              {QStringLiteral("Resultado"), d->LinkLookupResultField()}});
         }
         const QJsonObject estado = estadoCampo(modulo, campo);

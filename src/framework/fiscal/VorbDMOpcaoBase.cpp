@@ -8,6 +8,11 @@
 
 void TVorbDMOpcaoBase::GetValorImposto(QString&) const {}
 
+void TVorbDMOpcaoBase::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
+    TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
+    PreencherEmpresaEstabSelecionados();
+}
+
 bool TVorbDMOpcaoBase::ApuraOpcao() const {
     return nClientDataSet().FieldByName(GetCampoApura()).AsString() == QLatin1String("1");
 }

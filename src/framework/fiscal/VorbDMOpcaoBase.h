@@ -24,6 +24,9 @@ class TVorbDMOpcaoBase : public TnDMClientDataSet {
     bool ValidarDataConvDOS(const QDate& dataOpcao) const;
 
   protected:
+    // A new row is of the selected company and establishment.
+    void nClientDataSetNewRecord(TnClientDataSet& dataSet) override;
+
     int empresaDaLinha() const;
     int estabDaLinha() const;
     QDate dataDaLinha() const;

@@ -161,6 +161,7 @@ class TelaCadastro {
     this.chave = null;       // key of the row in the form; null: a new row
     this.digitados = {};     // values the user typed, sent to the server
     this.controles = {};
+    this.botoesPesquisa = {};
     this.erro = el('p', { class: 'erro', role: 'alert' });
     this.info = el('span', { class: 'dica' });
     this.corpoGrade = el('tbody');
@@ -205,7 +206,15 @@ class TelaCadastro {
       controle.title = c.Dica || '';
       controle.addEventListener('change', () => this.mudou(c, controle));
       this.controles[c.Nome] = controle;
-      filhos.push(el('label', { class: c.Tipo === 'memo' || (c.Tamanho || 0) > 40 ? 'largo' : null }, c.Titulo, controle));
+      let editor = controle;
+      if (c.Lookup && !c.Valores) {
+        const botao = el('button', { type: 'button', class: 'secundario', texto: '…', title: 'Pesquisar (F2)',
+          'aria-label': 'Pesquisar ' + c.Titulo, onclick: () => this.pesquisar(c) });
+        controle.addEventListener('keydown', (e) => { if (e.key === 'F2') { e.preventDefault(); this.pesquisar(c); } });
+        this.botoesPesquisa[c.Nome] = botao;
+        editor = el('span', { class: 'com-pesquisa' }, controle, botao);
+      }
+      filhos.push(el('label', { class: c.Tipo === 'memo' || (c.Tamanho || 0) > 40 ? 'largo' : null }, c.Titulo, editor));
     }
     this.form.replaceChildren(...filhos);
     this.form.hidden = true;
@@ -321,9 +330,36 @@ class TelaCadastro {
       if (!digitado) this.mostrarValor(c, r.Registro[c.Nome]);
       controle.disabled = est.Habilitado === false || est.SomenteLeitura === true || this.def.SomenteLeitura ||
         (this.chave && c.Chave);
-      controle.parentElement.hidden = est.Visivel === false;
+      controle.closest('label').hidden = est.Visivel === false;
+      if (this.botoesPesquisa[c.Nome]) this.botoesPesquisa[c.Nome].disabled = controle.disabled;
       controle.classList.toggle('obrigatorio', !!est.Obrigatorio);
     }
+  }
+
+  // A row picked in the lookup fills the fields linked to it, as if typed; the server then
+  // evaluates the row (the looked-up texts, expressions and handlers) as for any change.
+  async pesquisar(c) {
+    try {
+      const reg = await pesquisarLookup(c, this.controles[c.Nome].value);
+      if (!reg) return;
+      const colunas = c.Lookup.Chave.split(';').filter(Boolean);
+      const ligacao = (c.Lookup.Ligacao || c.Nome).split(';').filter(Boolean);
+      ligacao.forEach((nome, i) => {
+        const coluna = colunas[i] || colunas[colunas.length - 1];
+        if (!coluna || !(coluna in reg)) return;
+        const controle = this.controles[nome];
+        const campo = this.campos.find((x) => x.Nome === nome);
+        if (!controle || !campo) {
+          if (this.def.Campos.some((x) => x.Nome === nome)) this.digitados[nome] = reg[coluna];
+          return;
+        }
+        if (controle.disabled) return;
+        this.mostrarValor(campo, reg[coluna]);
+        this.digitados[nome] = this.valorDigitado(campo, controle);
+      });
+      await this.avaliar();
+      this.controles[c.Nome].focus();
+    } catch (e) { this.mostrarErro(e); }
   }
 
   mostrarErro(e) {
@@ -373,6 +409,53 @@ class TelaCadastro {
       this.detalhe.replaceChildren(grade(r.Campos, r.Registros));
     } catch (e) { this.detalhe.replaceChildren(el('p', { class: 'erro', texto: e.message })); }
   }
+}
+
+// The lookup picker: searches the rows of a field's lookup module over the row routes and
+// answers the row the user picks (null when closed without one).
+const definicoesPesquisa = {};
+async function pesquisarLookup(campo, texto) {
+  const classe = campo.Lookup.Classe;
+  const def = definicoesPesquisa[classe] || (definicoesPesquisa[classe] = await api('GET', `/api/modulo/${classe}/definicoes`));
+  const campos = def.Campos.filter((c) => c.Visivel);
+  return new Promise((responder) => {
+    const dialogo = el('dialog', { class: 'pesquisa', 'aria-label': 'Pesquisar ' + campo.Titulo });
+    const busca = el('input', { type: 'search', placeholder: 'Pesquisar...', 'aria-label': 'Texto da pesquisa' });
+    busca.value = texto || '';
+    const corpo = el('tbody');
+    const info = el('p', { class: 'dica' });
+    let respondido = false;
+    const fechar = (reg) => {
+      if (respondido) return;
+      respondido = true;
+      dialogo.close();
+      dialogo.remove();
+      responder(reg);
+    };
+    const buscar = async () => {
+      try {
+        const q = new URLSearchParams({ inicio: 0, quantidade: 50 });
+        if (busca.value.trim()) q.set('filtro', busca.value.trim());
+        const r = await api('GET', `/api/modulo/${classe}/registros?${q}`);
+        corpo.replaceChildren(...r.Registros.map((reg) => el('tr', { onclick: () => fechar(reg) },
+          ...campos.map((c) => el('td', { class: ['inteiro', 'decimal', 'numero'].includes(c.Tipo) ? 'numero' : null, texto: textoValor(c, reg[c.Nome]) })))));
+        info.textContent = !r.Total ? 'Nenhum registro encontrado.'
+          : r.Total > r.Registros.length ? `${r.Registros.length} de ${r.Total} registros; refine a pesquisa.` : '';
+      } catch (e) { info.textContent = e.message; }
+    };
+    busca.addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); buscar(); } });
+    dialogo.addEventListener('close', () => fechar(null));
+    dialogo.append(el('h3', { texto: 'Pesquisar ' + campo.Titulo }),
+      el('div', { class: 'barra' }, busca,
+        el('button', { type: 'button', texto: 'Pesquisar', onclick: buscar }),
+        el('button', { type: 'button', class: 'secundario', texto: 'Fechar', onclick: () => fechar(null) })),
+      el('table', { class: 'grade' }, el('thead', {}, el('tr', {}, ...campos.map((c) => el('th', { texto: c.Titulo })))), corpo),
+      info);
+    document.body.append(dialogo);
+    dialogo.showModal();
+    busca.focus();
+    buscar();
+  });
 }
 
 function grade(campos, registros) {
