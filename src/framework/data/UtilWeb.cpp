@@ -321,14 +321,15 @@ QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
                 !d->LinkLookupDataSetNome().isEmpty() ? d->LinkLookupDataSetNome() : d->LinkLookupCadastro();
             const QString classeLookup = Nutilform::NomeClasseRegistrada(lookup);
             if (!lookup.isEmpty())
-                definicao.insert(QStringLiteral("Lookup"),
-                                 QJsonObject{{QStringLiteral("Classe"), classeLookup.isEmpty() ? lookup : classeLookup},
-                                             {QStringLiteral("Cadastro"), d->LinkLookupCadastro()},
-                                             {QStringLiteral("Chave"),
-                                              d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
-                                             {QStringLiteral("Ligacao"),
-                                              d->ChavesLigacao(campo.FieldName()).join(QLatin1Char(';'))},
-                                             {QStringLiteral("Resultado"), d->LinkLookupResultField()}});
+                definicao.insert(
+                    QStringLiteral("Lookup"),
+                    QJsonObject{
+                        {QStringLiteral("Classe"), classeLookup.isEmpty() ? lookup : classeLookup},
+                        {QStringLiteral("Cadastro"), d->LinkLookupCadastro()},
+                        {QStringLiteral("Chave"), d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
+                        {QStringLiteral("Ligacao"),
+                         d->ChavesLigacao(campo.FieldName()).join(QLatin1Char(';'))},
+                        {QStringLiteral("Resultado"), d->LinkLookupResultField()}});
         }
         const QJsonObject estado = estadoCampo(modulo, campo);
         for (auto it = estado.begin(); it != estado.end(); ++it) definicao.insert(it.key(), it.value());

@@ -255,18 +255,17 @@ TEST_F(ServicoWebTeste, LookupPickerSearchesTheLookupRowsAndTheServerResolvesThe
         .SetCriarHTTP(true);
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;
-    ASSERT_EQ(cliente
-                  .post("/api/modulo/THaskDMEstado/gravar",
-                        {{"Valores", QJsonObject{{"SIGLAESTADO", "ZW"}, {"NOMEESTADO", "Zona Oeste"},
-                                                 {"ESTADOBRASIL", "0"}}}})
-                  .status,
-              200);
+    ASSERT_EQ(
+        cliente
+            .post("/api/modulo/THaskDMEstado/gravar",
+                  {{"Valores",
+                    QJsonObject{{"SIGLAESTADO", "ZW"}, {"NOMEESTADO", "Zona Oeste"}, {"ESTADOBRASIL", "0"}}}})
+            .status,
+        200);
 
     QJsonObject lookup;
-    for (const QJsonValue& c : cliente.get("/api/modulo/THaskDMMunicipio/definicoes")
-                                   .json()
-                                   .value("Campos")
-                                   .toArray())
+    for (const QJsonValue& c :
+         cliente.get("/api/modulo/THaskDMMunicipio/definicoes").json().value("Campos").toArray())
         if (c.toObject().value("Nome").toString() == QLatin1String("SIGLAESTADO"))
             lookup = c.toObject().value("Lookup").toObject();
     ASSERT_FALSE(lookup.value("Classe").toString().isEmpty());
@@ -274,8 +273,8 @@ TEST_F(ServicoWebTeste, LookupPickerSearchesTheLookupRowsAndTheServerResolvesThe
     const QString coluna = lookup.value("Chave").toString();
     ASSERT_FALSE(coluna.isEmpty());
 
-    const QString rotaLinhas =
-        QStringLiteral("/api/modulo/%1/registros?filtro=oeste&quantidade=50").arg(lookup.value("Classe").toString());
+    const QString rotaLinhas = QStringLiteral("/api/modulo/%1/registros?filtro=oeste&quantidade=50")
+                                   .arg(lookup.value("Classe").toString());
     const RespostaHttp linhas = cliente.get(rotaLinhas.toUtf8());
     ASSERT_EQ(linhas.status, 200) << linhas.corpo.toStdString();
     const QJsonArray achados = linhas.json().value("Registros").toArray();
@@ -283,9 +282,10 @@ TEST_F(ServicoWebTeste, LookupPickerSearchesTheLookupRowsAndTheServerResolvesThe
     const QJsonValue escolhido = achados.at(0).toObject().value(coluna);
     EXPECT_EQ(escolhido.toString(), QStringLiteral("ZW"));
 
-    const QJsonObject linha =
-        cliente.post("/api/modulo/THaskDMMunicipio/campo", {{"Valores", QJsonObject{{"SIGLAESTADO", escolhido}}}})
-            .json();
+    const QJsonObject linha = cliente
+                                  .post("/api/modulo/THaskDMMunicipio/campo",
+                                        {{"Valores", QJsonObject{{"SIGLAESTADO", escolhido}}}})
+                                  .json();
     EXPECT_EQ(linha.value("Registro").toObject().value("SIGLAESTADO").toString(), QStringLiteral("ZW"));
 }
 
