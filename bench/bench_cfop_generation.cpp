@@ -11,7 +11,7 @@
 #include <QSqlQuery>
 
 #include "BenchEngines.h"
-#include "cfop/geracao/ServicoNatureza.h"
+#include "cfop/generation/ServicoNatureza.h"
 #include "framework/db/Conversao.h"
 #include "framework/db/SqlCursor.h"
 

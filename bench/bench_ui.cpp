@@ -33,7 +33,7 @@ void preparar(const benchmark::State& state) {
     bench::connect(state);
     if (!pronto[state.range(0)]) {
         ConverterBanco();
-        Nempresademonstracao::CriarEmpresaDemonstracao(QStringLiteral("senha-da-bancada"));
+        vorb::demo_company::CriarEmpresaDemonstracao(QStringLiteral("senha-da-bancada"));
         QSqlDatabase db = nDMConexao().database();
         db.transaction();
         QSqlQuery query(db);
@@ -50,7 +50,7 @@ void preparar(const benchmark::State& state) {
         pronto[state.range(0)] = true;
     }
     TnDMSelecao& selecao = nDMSelecao();
-    selecao.DefinirEmpresa(Nempresademonstracao::CodigoEmpresa);
+    selecao.DefinirEmpresa(vorb::demo_company::CodigoEmpresa);
     selecao.DefinirEstab(1);
     selecao.DefinirPeriodo(QDate(2024, 1, 1), QDate(2024, 1, 31));
 }

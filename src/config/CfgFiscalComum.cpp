@@ -8,7 +8,7 @@
 #include "framework/data/VariaveisExternas.h"
 #include "framework/dataset/TnClientDataSet.h"
 
-namespace Ncfgfiscal {
+namespace vorb::fiscal_config {
 
 void recusarSegundaLinha(const TnClientDataSet& dataSet) {
     if (!Nutilpersonal::IsUseHask() && !dataSet.IsEmpty()) Abort();
@@ -44,4 +44,4 @@ void reconfigurarModulosDaEmpresa(const TnDMClientDataSet& modulo) {
     nDMSelecao().ReconfigurarDM(QStringLiteral("CodigoEmpresa"));
 }
 
-}  // namespace Ncfgfiscal
+}  // namespace vorb::fiscal_config

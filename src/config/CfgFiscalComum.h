@@ -7,7 +7,7 @@ class TnDMClientDataSet;
 
 // What the company and establishment configuration modules share: one row per selection, never
 // deleted, and positioned on the general-registers module's selection.
-namespace Ncfgfiscal {
+namespace vorb::fiscal_config {
 
 // Before an insert: a second row of the selection is refused silently (outside the
 // general-registers mode, where the module shows every row).
@@ -24,4 +24,4 @@ void preencherChavesDaSelecao(TnClientDataSet& dataSet, const QStringList& campo
 // an import and in the cloud edition.
 void reconfigurarModulosDaEmpresa(const TnDMClientDataSet& modulo);
 
-}  // namespace Ncfgfiscal
+}  // namespace vorb::fiscal_config

@@ -9,7 +9,7 @@
 namespace {
 
 int semearConfiguracaoFiscal() {
-    using namespace Nempresademonstracao;
+    using namespace vorb::demo_company;
     int inseridas = 0;
     if (InserirSeFaltar(QStringLiteral("CFGEMPRESAFIS"), 1, {QStringLiteral("CODIGOEMPRESA")},
                         {CodigoEmpresa}))
@@ -22,7 +22,7 @@ int semearConfiguracaoFiscal() {
     return inseridas;
 }
 
-const Nempresademonstracao::RegistroPassoDemonstracao registro(QStringLiteral("config.CfgFiscal"),
-                                                               semearConfiguracaoFiscal);
+const vorb::demo_company::RegistroPassoDemonstracao registro(QStringLiteral("config.CfgFiscal"),
+                                                             semearConfiguracaoFiscal);
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace Nempresademonstracao;
+using namespace vorb::demo_company;
 
 class DemonstracaoCfgFiscal : public CadastroTeste {
   protected:

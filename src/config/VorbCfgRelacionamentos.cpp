@@ -409,14 +409,14 @@ void TVorbDMNCMRelacIBSCBS::DataModuleCreate() {
 // The company is hidden on the screen: a new relation belongs to the selected one.
 void TVorbDMNCMRelacIBSCBS::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    Ncfgfiscal::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
-                                         {QStringLiteral("gCodigoEmpresa")});
+    vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
+                                                  {QStringLiteral("gCodigoEmpresa")});
 }
 
 void TVorbDMCFGImpBase::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    Ncfgfiscal::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
-                                         {QStringLiteral("gCodigoEmpresa")});
+    vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
+                                                  {QStringLiteral("gCodigoEmpresa")});
 }
 
 // A company code is a small integer: anything else is refused with the register's own message.

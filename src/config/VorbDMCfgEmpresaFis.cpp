@@ -234,7 +234,7 @@ void TVorbDMCfgEmpresaFis::DepoisConfigurar(TnFrm* form) {
 
 void TVorbDMCfgEmpresaFis::ConfigurarTabela() {
     TnDMClientDataSet::ConfigurarTabela();
-    Ncfgfiscal::posicionarNaSelecao(*this, {QStringLiteral("gCodigoEmpresa")});
+    vorb::fiscal_config::posicionarNaSelecao(*this, {QStringLiteral("gCodigoEmpresa")});
 }
 
 void TVorbDMCfgEmpresaFis::ValidarDado() {
@@ -259,18 +259,18 @@ void TVorbDMCfgEmpresaFis::ValidarDado() {
 void TVorbDMCfgEmpresaFis::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
     if (!IsUseHask())
-        Ncfgfiscal::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
-                                             {QStringLiteral("gCodigoEmpresa")});
+        vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
+                                                      {QStringLiteral("gCodigoEmpresa")});
 }
 
 void TVorbDMCfgEmpresaFis::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeInsert(dataSet);
-    Ncfgfiscal::recusarSegundaLinha(dataSet);
+    vorb::fiscal_config::recusarSegundaLinha(dataSet);
 }
 
 void TVorbDMCfgEmpresaFis::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
-    Ncfgfiscal::recusarExclusao();
+    vorb::fiscal_config::recusarExclusao();
 }
 
 void TVorbDMCfgEmpresaFis::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
@@ -279,7 +279,7 @@ void TVorbDMCfgEmpresaFis::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     if (!IsUseHask()) {
         ControleEstab().Atualizar(codigoEmpresa,
                                   VariaveisExternas().Inteiro(QStringLiteral("gCodigoEstabAtiva")));
-        Ncfgfiscal::reconfigurarModulosDaEmpresa(*this);
+        vorb::fiscal_config::reconfigurarModulosDaEmpresa(*this);
     }
     // The documents of the company number their keys from these sequences: a new company gets
     // them here, before its first entry or exit.

@@ -305,7 +305,7 @@ void TVorbDMCfgEstabFis::DepoisConfigurar(TnFrm* form) {
 
 void TVorbDMCfgEstabFis::ConfigurarTabela() {
     TnDMClientDataSet::ConfigurarTabela();
-    Ncfgfiscal::posicionarNaSelecao(*this, variaveisEstab);
+    vorb::fiscal_config::posicionarNaSelecao(*this, variaveisEstab);
 }
 
 void TVorbDMCfgEstabFis::ValidarDado() {
@@ -325,17 +325,17 @@ void TVorbDMCfgEstabFis::ValidarDado() {
 
 void TVorbDMCfgEstabFis::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    if (!IsUseHask()) Ncfgfiscal::preencherChavesDaSelecao(dataSet, chavesEstab, variaveisEstab);
+    if (!IsUseHask()) vorb::fiscal_config::preencherChavesDaSelecao(dataSet, chavesEstab, variaveisEstab);
 }
 
 void TVorbDMCfgEstabFis::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeInsert(dataSet);
-    Ncfgfiscal::recusarSegundaLinha(dataSet);
+    vorb::fiscal_config::recusarSegundaLinha(dataSet);
 }
 
 void TVorbDMCfgEstabFis::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
-    Ncfgfiscal::recusarExclusao();
+    vorb::fiscal_config::recusarExclusao();
 }
 
 void TVorbDMCfgEstabFis::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
@@ -343,7 +343,7 @@ void TVorbDMCfgEstabFis::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     if (IsUseHask()) return;
     AtualizarConfiguracaoEstabFis(dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger(),
                                   dataSet.FieldByName(u"CODIGOESTAB").AsInteger());
-    Ncfgfiscal::reconfigurarModulosDaEmpresa(*this);
+    vorb::fiscal_config::reconfigurarModulosDaEmpresa(*this);
 }
 
 void TVorbDMCfgEstabFis::nClientDataSetCampoDependenteChange(TnField& field) {

@@ -6,9 +6,9 @@
 // tax codes of services, commerce and other activities.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(esquema,
-                                    {QStringLiteral("OPCAOCONTPATRONAL"), QStringLiteral("APURACONTPATRONAL"),
-                                     QStringLiteral("DATACONTPATRONAL"), false})
+    vorb::fiscal::DeclararTabelaOpcao(
+        esquema, {QStringLiteral("OPCAOCONTPATRONAL"), QStringLiteral("APURACONTPATRONAL"),
+                  QStringLiteral("DATACONTPATRONAL"), false})
         .caractere(QStringLiteral("APURAEFDREINF"), 1)
         .obrigatoria()
         .inteiroPequeno(QStringLiteral("TIPOAPURACAO"))

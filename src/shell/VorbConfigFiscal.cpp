@@ -39,7 +39,7 @@ bool ChecarConfiguracaoEstabFis(int empresa, int estab) {
 
 }  // namespace Vorbsfuncoes_u
 
-namespace VorbConfigFiscal {
+namespace vorb::fiscal_setup {
 
 void VerificarConfigFiscalDos() {
     const auto definicao = EsquemaRegistrado().definicao(TabelaOpcaoSistema);
@@ -60,4 +60,4 @@ void VerificarConfigFiscalDos() {
         Ndialogs::nMessageDlg(ConfiguracaoNaoAlterada, Ndialogs::TipoDialogo::Erro, {QStringLiteral("Ok")});
 }
 
-}  // namespace VorbConfigFiscal
+}  // namespace vorb::fiscal_setup

@@ -12,7 +12,7 @@ bool ChecarConfiguracaoEstabFis(int empresa, int estab);
 }  // namespace Vorbsfuncoes_u
 
 // The checks of the main form around the fiscal configuration.
-namespace VorbConfigFiscal {
+namespace vorb::fiscal_setup {
 
 // Messages of a selection undone because the configuration is missing.
 inline const QString VorbSCancelamentoSelecaoEmpresa = QStringLiteral(
@@ -36,4 +36,4 @@ inline const QString ConfiguracaoNaoAlterada = QStringLiteral(
 // database whose schema does not declare the switch has nothing to check.
 void VerificarConfigFiscalDos();
 
-}  // namespace VorbConfigFiscal
+}  // namespace vorb::fiscal_setup

@@ -26,7 +26,7 @@ TEST_F(ConfigFiscal, CompanyAndEstablishmentNeedTheirOwnRow) {
 
 TEST_F(ConfigFiscal, NoIntegrationSwitchNoQuestion) {
     RespostasDialogo respostas;  // any question would fail the test
-    VorbConfigFiscal::VerificarConfigFiscalDos();
+    vorb::fiscal_setup::VerificarConfigFiscalDos();
     EXPECT_TRUE(respostas.textosPerguntas().isEmpty());
 }
 
@@ -52,11 +52,11 @@ TEST_F(ConfigFiscal, IntegrationSwitchIsTurnedOffOnlyWhenTheUserAgrees) {
                                 : QStringLiteral("null")));
         RespostasDialogo respostas;
         if (caso.resposta) {
-            respostas.responder(QString::fromUtf8(caso.resposta), VorbConfigFiscal::PerguntaIntegracaoDos);
+            respostas.responder(QString::fromUtf8(caso.resposta), vorb::fiscal_setup::PerguntaIntegracaoDos);
             if (QByteArray(caso.resposta) == "Sim")
-                respostas.responder(QStringLiteral("Ok"), VorbConfigFiscal::ConfiguracaoAtualizada);
+                respostas.responder(QStringLiteral("Ok"), vorb::fiscal_setup::ConfiguracaoAtualizada);
         }
-        VorbConfigFiscal::VerificarConfigFiscalDos();
+        vorb::fiscal_setup::VerificarConfigFiscalDos();
         EXPECT_EQ(respostas.textosPerguntas().size(), !caso.resposta                       ? 0
                                                       : QByteArray(caso.resposta) == "Sim" ? 2
                                                                                            : 1);

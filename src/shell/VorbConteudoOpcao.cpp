@@ -1,6 +1,6 @@
 #include "shell/VorbConteudoOpcao.h"
 
-namespace VorbConteudoOpcao {
+namespace vorb::option_content {
 
 const QList<ConteudoAba>& Conteudo() {
     // Tab (creation caption), then its sections with the classes whose actions they offer.
@@ -619,4 +619,4 @@ int ImagemSecao(const QString& secao) {
     return imagens.value(secao, -1);
 }
 
-}  // namespace VorbConteudoOpcao
+}  // namespace vorb::option_content

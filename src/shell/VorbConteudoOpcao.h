@@ -8,7 +8,7 @@
 // What each tab of the regime side panel offers: its sections, each with the classes whose menu
 // actions ("act" + class) it lists as shortcuts. A class whose action is not in the program
 // gives no shortcut; the section titles stay.
-namespace VorbConteudoOpcao {
+namespace vorb::option_content {
 
 struct SecaoAba {
     QString titulo;
@@ -24,4 +24,4 @@ const QList<ConteudoAba>& Conteudo();
 // The image of a section title; -1 for an unknown title.
 int ImagemSecao(const QString& secao);
 
-}  // namespace VorbConteudoOpcao
+}  // namespace vorb::option_content

@@ -8,7 +8,7 @@
 #include "framework/core/TnConfig.h"
 #include "framework/runner/Nutilprojeto.h"
 
-namespace VorbJob {
+namespace vorb::job {
 
 bool EhExecucaoJob() {
     const QString jobs =
@@ -77,4 +77,4 @@ std::optional<int> EncerrarLancamentoJob(QTextStream& erro) {
     return CodigoSaidaSemExecutor;
 }
 
-}  // namespace VorbJob
+}  // namespace vorb::job

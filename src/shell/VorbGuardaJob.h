@@ -15,7 +15,7 @@ class QTextStream;
 // (minutes 31 to 59), written as an unsigned decimal number. WORD, the launcher word, is a
 // setting the program shares with the scheduler (PalavraLancadorJobs in the [Config] group of
 // the settings file); without a valid word no token is accepted.
-namespace VorbJob {
+namespace vorb::job {
 
 // Key of the launcher word in the settings file.
 inline constexpr const char* ChavePalavraLancador = "PalavraLancadorJobs";
@@ -55,4 +55,4 @@ inline constexpr int CodigoSaidaSemExecutor = 3;
 // written to `erro`, for an accepted one).
 std::optional<int> EncerrarLancamentoJob(QTextStream& erro);
 
-}  // namespace VorbJob
+}  // namespace vorb::job

@@ -28,9 +28,9 @@ TEST(ChaveJob, HalfHourSlotHourAndUnsignedCrc) {
         {as(23, 59), "1019960850"},     {as(0, 45), "2408602832"},  // top bit set: ten digits, no sign
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(VorbJob::GerarChaveJob(caso.agora, QStringLiteral("TESTE")), QLatin1String(caso.chave))
+        EXPECT_EQ(vorb::job::GerarChaveJob(caso.agora, QStringLiteral("TESTE")), QLatin1String(caso.chave))
             << caso.agora.toString().toStdString();
-    EXPECT_TRUE(VorbJob::GerarChaveJob(as(10, 0), QString()).isEmpty());
+    EXPECT_TRUE(vorb::job::GerarChaveJob(as(10, 0), QString()).isEmpty());
 }
 
 class GuardaJob : public ::testing::Test {
@@ -49,13 +49,13 @@ class GuardaJob : public ::testing::Test {
     }
     static void argumentos(const QStringList& lista) { Nutilarquivo::SetArgumentosLinhaComando(lista); }
     static void palavra(const QString& valor) {
-        TnConfig::setValue(QLatin1String(VorbJob::ChavePalavraLancador), valor);
+        TnConfig::setValue(QLatin1String(vorb::job::ChavePalavraLancador), valor);
     }
     // The token of the current slot, read so that a slot change while reading does not count.
     static QString chaveAtual() {
         QString chave;
-        do chave = VorbJob::GerarChaveJob();
-        while (chave != VorbJob::GerarChaveJob());
+        do chave = vorb::job::GerarChaveJob();
+        while (chave != vorb::job::GerarChaveJob());
         return chave;
     }
 
@@ -78,7 +78,7 @@ TEST_F(GuardaJob, OnlyJobsTrueWithTheSwitchXIsAJobRun) {
     };
     for (const Caso& caso : casos) {
         argumentos(caso.args);
-        EXPECT_EQ(VorbJob::EhExecucaoJob(), caso.job) << caso.args.join(' ').toStdString();
+        EXPECT_EQ(vorb::job::EhExecucaoJob(), caso.job) << caso.args.join(' ').toStdString();
     }
 }
 
@@ -93,37 +93,37 @@ TEST_F(GuardaJob, AJobRunNeedsTheTokenOfTheCurrentSlot) {
         ASSERT_FALSE(chave.isEmpty());
         Nutilprojeto::SetCodigoSaida(0);
         argumentos({"-Jobs:true", "-x", "-ConfigJob:  " + chave + " "});
-        aceita = VorbJob::PodeExecutarProjeto();
+        aceita = vorb::job::PodeExecutarProjeto();
     }
     EXPECT_TRUE(aceita);
     EXPECT_EQ(Nutilprojeto::CodigoSaida(), 0);
 
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-30 * 60);
     const QStringList recusadas = {QString(), "abc", chave + "0",
-                                   VorbJob::GerarChaveJob(antes, QStringLiteral("TESTE"))};
+                                   vorb::job::GerarChaveJob(antes, QStringLiteral("TESTE"))};
     for (const QString& errada : recusadas) {
         Nutilprojeto::SetCodigoSaida(0);
         argumentos(errada.isEmpty() ? QStringList{"-Jobs:true", "-x"}
                                     : QStringList{"-Jobs:true", "-x", "-ConfigJob:" + errada});
-        EXPECT_FALSE(VorbJob::PodeExecutarProjeto()) << errada.toStdString();
-        EXPECT_EQ(Nutilprojeto::CodigoSaida(), VorbJob::CodigoSaidaRecusa);
+        EXPECT_FALSE(vorb::job::PodeExecutarProjeto()) << errada.toStdString();
+        EXPECT_EQ(Nutilprojeto::CodigoSaida(), vorb::job::CodigoSaidaRecusa);
     }
 }
 
 TEST_F(GuardaJob, WithoutAValidLauncherWordEveryJobRunIsRefused) {
     for (const QString& valor : {QString(), QStringLiteral("teste"), QStringLiteral("TES TE")}) {
         palavra(valor);
-        EXPECT_TRUE(VorbJob::PalavraLancador().isEmpty());
+        EXPECT_TRUE(vorb::job::PalavraLancador().isEmpty());
         argumentos({"-Jobs:true", "-x", "-ConfigJob:"});
-        EXPECT_FALSE(VorbJob::PodeExecutarProjeto());
+        EXPECT_FALSE(vorb::job::PodeExecutarProjeto());
     }
 }
 
 TEST_F(GuardaJob, AnOrdinaryLaunchNeverChecksAToken) {
     argumentos({"-Jobs:false", "-x", "-ConfigJob:errado"});
-    EXPECT_TRUE(VorbJob::PodeExecutarProjeto());
+    EXPECT_TRUE(vorb::job::PodeExecutarProjeto());
     argumentos({});
-    EXPECT_TRUE(VorbJob::PodeExecutarProjeto());
+    EXPECT_TRUE(vorb::job::PodeExecutarProjeto());
     EXPECT_EQ(Nutilprojeto::CodigoSaida(), 0);
 }
 
@@ -135,26 +135,26 @@ TEST_F(GuardaJob, AcceptedJobLaunchEndsWithoutAnExecutorAndNeverWithSuccess) {
         bool mensagem;
     };
     const Caso casos[] = {
-        {{"-Jobs:true", "-x", "-ConfigJob:" + chaveAtual()}, VorbJob::CodigoSaidaSemExecutor, true},
-        {{"-Jobs:true", "-x", "-ConfigJob:errado"}, VorbJob::CodigoSaidaRecusa, false},
+        {{"-Jobs:true", "-x", "-ConfigJob:" + chaveAtual()}, vorb::job::CodigoSaidaSemExecutor, true},
+        {{"-Jobs:true", "-x", "-ConfigJob:errado"}, vorb::job::CodigoSaidaRecusa, false},
         {{"-Jobs:true", "--arquivo", "x.fdb"}, std::nullopt, false},  // not a job run: goes on
     };
     for (const Caso& caso : casos) {
         argumentos(caso.args);
         QString texto;
         QTextStream erro(&texto);
-        EXPECT_EQ(VorbJob::EncerrarLancamentoJob(erro), caso.codigo) << caso.args.join(' ').toStdString();
-        EXPECT_EQ(texto.contains(VorbJob::MensagemSemExecutorJobs), caso.mensagem);
+        EXPECT_EQ(vorb::job::EncerrarLancamentoJob(erro), caso.codigo) << caso.args.join(' ').toStdString();
+        EXPECT_EQ(texto.contains(vorb::job::MensagemSemExecutorJobs), caso.mensagem);
     }
-    EXPECT_NE(VorbJob::CodigoSaidaSemExecutor, 0);
-    EXPECT_NE(VorbJob::CodigoSaidaSemExecutor, VorbJob::CodigoSaidaRecusa);
+    EXPECT_NE(vorb::job::CodigoSaidaSemExecutor, 0);
+    EXPECT_NE(vorb::job::CodigoSaidaSemExecutor, vorb::job::CodigoSaidaRecusa);
 }
 
 TEST(ArgumentosJob, TheParserNeverSeesTheJobSwitches) {
     const QStringList argumentos{"vorb",          "-Jobs:true",  "/x",        "-ConfigJob:123",
                                  "\\CONFIGJOB:9", "-Automatico", "--arquivo", "a.fdb",
                                  "-xy",           "banco"};
-    EXPECT_EQ(VorbJob::SemArgumentosJob(argumentos),
+    EXPECT_EQ(vorb::job::SemArgumentosJob(argumentos),
               (QStringList{"vorb", "--arquivo", "a.fdb", "-xy", "banco"}));
 }
 

@@ -14,12 +14,12 @@
 #include "framework/fiscal/FuncoesOpcao.h"
 #include "framework/fiscal/OpcaoVigente.h"
 
-namespace VorbPainelOpcao {
+namespace vorb::option_panel {
 
 namespace {
 
-using Vorbfiscal::LinhaOpcao;
-using Vorbfiscal::TabelaOpcao;
+using vorb::fiscal::LinhaOpcao;
+using vorb::fiscal::TabelaOpcao;
 
 const QDate InicioSimplesNacional(2007, 7, 1);
 
@@ -58,7 +58,7 @@ bool declarada(const TabelaOpcao& tabela) {
 std::optional<LinhaOpcao> opcao(const TabelaOpcao& tabela, const SelecaoPainel& selecao,
                                 const QStringList& colunas = {}) {
     if (!declarada(tabela, colunas)) return std::nullopt;
-    return Vorbfiscal::LerOpcaoVigente(tabela, {selecao.empresa, selecao.estab, selecao.inicio}, colunas);
+    return vorb::fiscal::LerOpcaoVigente(tabela, {selecao.empresa, selecao.estab, selecao.inicio}, colunas);
 }
 
 TabelaOpcao tabelaEmpresa(const QString& sufixo) {
@@ -194,7 +194,7 @@ void decidirICMS(const SelecaoPainel& selecao, const QString& uf, DecisaoPainel&
             uf == QLatin1String("ES") || uf == QLatin1String("MS"))
             colunas << porte;
         if (uf == QLatin1String("PE")) colunas << QStringLiteral("TIPOAPURACAO");
-        const auto linha = opcao(Vorbfiscal::TabelaOpcaoICMS(uf), selecao, colunas);
+        const auto linha = opcao(vorb::fiscal::TabelaOpcaoICMS(uf), selecao, colunas);
         if (linha && (porRegistro || !linha->texto(regime).isEmpty())) {
             auto lido = [&](const QString& coluna) {
                 return colunas.contains(coluna) ? linha->texto(coluna) : QString();
@@ -206,17 +206,17 @@ void decidirICMS(const SelecaoPainel& selecao, const QString& uf, DecisaoPainel&
         if (uf == QLatin1String("MG")) habilitarAcoesMG(selecao, decisao);
     }
     if (EstadosICMSProprio.contains(uf)) {
-        const TabelaOpcao tabela = Vorbfiscal::TabelaOpcaoICMS(uf);
+        const TabelaOpcao tabela = vorb::fiscal::TabelaOpcaoICMS(uf);
         if (declarada(tabela) &&
             Vorbsfuncoes_u::EhOptanteICMSProprio(uf, selecao.empresa, selecao.estab, selecao.fim) &&
             opcao(tabela, selecao))
             decisao.abas << AbaDecidida{QStringLiteral("ICMS/") + uf,
                                         QStringLiteral("ICMS/") + uf + QStringLiteral(" (Normal)")};
     }
-    if (uf == QLatin1String("SE") && opcao(Vorbfiscal::TabelaOpcaoICMS(uf), selecao))
+    if (uf == QLatin1String("SE") && opcao(vorb::fiscal::TabelaOpcaoICMS(uf), selecao))
         decisao.abas << AbaDecidida{QStringLiteral("ICMS/SE"), QStringLiteral("ICMS/SE (Normal)")};
     if (!EstadosSemOutros.contains(uf + QLatin1Char(';')) &&
-        opcao(Vorbfiscal::TabelaOpcaoICMS(QStringLiteral("OUTROS")), selecao))
+        opcao(vorb::fiscal::TabelaOpcaoICMS(QStringLiteral("OUTROS")), selecao))
         decisao.abas << AbaDecidida{QStringLiteral("ICMS/Demais Estados"),
                                     QStringLiteral("ICMS/Demais Estados")};
 }
@@ -341,4 +341,4 @@ DecisaoPainel Decidir(const SelecaoPainel& selecao) {
     return decisao;
 }
 
-}  // namespace VorbPainelOpcao
+}  // namespace vorb::option_panel

@@ -8,7 +8,7 @@
 // Which tabs of the regime side panel show for the selected company, establishment and period,
 // and how they are captioned: one tab per tax whose option is in force on the first day of the
 // period, in the order of the checks. The main window only applies the decision to its widgets.
-namespace VorbPainelOpcao {
+namespace vorb::option_panel {
 
 struct AbaDecidida {
     QString chave;    // the tab's creation caption ("ICMS/SC")
@@ -48,4 +48,4 @@ SelecaoPainel SelecaoAtiva();
 std::optional<AbaDecidida> AbaICMS(const QString& uf, const QString& regime, const QString& porte,
                                    const QString& tipoApuracao = QString());
 
-}  // namespace VorbPainelOpcao
+}  // namespace vorb::option_panel

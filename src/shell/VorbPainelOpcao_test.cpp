@@ -6,7 +6,7 @@
 
 namespace {
 
-using VorbPainelOpcao::AbaDecidida;
+using vorb::option_panel::AbaDecidida;
 
 TEST(AbaICMS, CaptionsByRegimeAndSize) {
     struct Caso {
@@ -31,7 +31,7 @@ TEST(AbaICMS, CaptionsByRegimeAndSize) {
         {"PE", "2", "", "3", nullptr, nullptr},
     };
     for (const Caso& caso : casos) {
-        const auto aba = VorbPainelOpcao::AbaICMS(caso.uf, caso.regime, caso.porte, caso.tipo);
+        const auto aba = vorb::option_panel::AbaICMS(caso.uf, caso.regime, caso.porte, caso.tipo);
         const QString nome = QStringLiteral("%1 %2/%3/%4").arg(caso.uf, caso.regime, caso.porte, caso.tipo);
         if (!caso.chave) {
             EXPECT_FALSE(aba.has_value()) << nome.toStdString();
@@ -53,7 +53,7 @@ class PainelOpcao : public CadastroTeste {
     }
     static void executar(const QString& sql) { nDMConexao().ExecuteCommand(sql); }
     static QList<AbaDecidida> abas(int estab, const QDate& inicio) {
-        return VorbPainelOpcao::Decidir({1, estab, inicio, inicio.addMonths(1).addDays(-1)}).abas;
+        return vorb::option_panel::Decidir({1, estab, inicio, inicio.addMonths(1).addDays(-1)}).abas;
     }
     static QStringList captions(const QList<AbaDecidida>& lista) {
         QStringList texto;
@@ -107,7 +107,7 @@ TEST_F(PainelOpcao, EstablishmentTabsFollowTheStateAndTheCheckOrder) {
     // Without an establishment only the company's options count.
     EXPECT_TRUE(abas(0, QDate(2026, 3, 1)).isEmpty());
 
-    const auto decisao = VorbPainelOpcao::Decidir({1, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)});
+    const auto decisao = vorb::option_panel::Decidir({1, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)});
     EXPECT_TRUE(decisao.exibir);
     EXPECT_EQ(decisao.abas.at(1).chave, QStringLiteral("ICMS/SC"));
     EXPECT_EQ(decisao.acaoDemonstrativoECF, QStringLiteral("actTVorbDPGerarECFLucroPres"));
@@ -122,14 +122,14 @@ TEST_F(PainelOpcao, EcfAndRetFollowTheirReaders) {
     executar(
         "insert into OPCAORET (CODIGOEMPRESA, CODIGOESTAB, DATARET, OPTANTERET) values (1, 1, '2026-01-01', "
         "'1')");
-    const auto decisao = VorbPainelOpcao::Decidir({1, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)});
+    const auto decisao = vorb::option_panel::Decidir({1, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)});
     EXPECT_EQ(captions(decisao.abas), (QStringList{"ECF - Lucro Real", "RET"}));
     EXPECT_EQ(decisao.acaoDemonstrativoECF, QStringLiteral("actTVorbDPGerarECFLucroReal"));
     EXPECT_TRUE(decisao.acoesVisiveis.contains(std::pair{QStringLiteral("TVorbDMEFDRETIncorpImobi"), true}));
     EXPECT_TRUE(decisao.acoesVisiveis.contains(std::pair{QStringLiteral("TVorbDMEFDIncorpImobRet"), false}));
 
     // Before the options: the default ECF statement, no tab, the RET screens hidden.
-    const auto antes = VorbPainelOpcao::Decidir({1, 1, QDate(2025, 12, 1), QDate(2025, 12, 31)});
+    const auto antes = vorb::option_panel::Decidir({1, 1, QDate(2025, 12, 1), QDate(2025, 12, 31)});
     EXPECT_TRUE(antes.abas.isEmpty());
     EXPECT_FALSE(antes.exibir);
     EXPECT_EQ(antes.acaoDemonstrativoECF, QStringLiteral("actTVorbDPGerarECFLucroPres"));
@@ -137,7 +137,7 @@ TEST_F(PainelOpcao, EcfAndRetFollowTheirReaders) {
 }
 
 TEST_F(PainelOpcao, NoCompanyNoPanel) {
-    const auto decisao = VorbPainelOpcao::Decidir({0, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)});
+    const auto decisao = vorb::option_panel::Decidir({0, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)});
     EXPECT_FALSE(decisao.exibir);
     EXPECT_TRUE(decisao.abas.isEmpty());
     EXPECT_TRUE(decisao.acaoDemonstrativoECF.isEmpty());

@@ -342,7 +342,7 @@ void TVorbSMenu::logar(const QString& texto) {
 // --- Hooks -------------------------------------------------------------------------------------
 
 bool TVorbSMenu::PodeAbrirPacote(const QString& biblioteca) {
-    return VorbSMenuRegras::PodeAbrirPacote(biblioteca) && TnFrmMenuTorvane::PodeAbrirPacote(biblioteca);
+    return vorb::menu_rules::PodeAbrirPacote(biblioteca) && TnFrmMenuTorvane::PodeAbrirPacote(biblioteca);
 }
 
 void TVorbSMenu::actShowForm(TnAction& sender) {
@@ -465,8 +465,8 @@ void TVorbSMenu::abrirConfiguracao(TnAction& sender, const QString& classe, bool
     // longer selected, and the menu action ends with the reason.
     nDMSelecao().DesfazerSelecao();
     ConfigurarVisualMenu();
-    throw EnError(estab ? VorbConfigFiscal::VorbSCancelamentoSelecaoEstab
-                        : VorbConfigFiscal::VorbSCancelamentoSelecaoEmpresa);
+    throw EnError(estab ? vorb::fiscal_setup::VorbSCancelamentoSelecaoEstab
+                        : vorb::fiscal_setup::VorbSCancelamentoSelecaoEmpresa);
 }
 
 bool TVorbSMenu::VerificarConfigEstab(int empresa, int estab) {
@@ -475,11 +475,11 @@ bool TVorbSMenu::VerificarConfigEstab(int empresa, int estab) {
 }
 
 QString TVorbSMenu::MensagemEstabRecusado(int, int) const {
-    return VorbConfigFiscal::VorbSCancelamentoSelecaoEstab;
+    return vorb::fiscal_setup::VorbSCancelamentoSelecaoEstab;
 }
 
 void TVorbSMenu::VerificarConfigFiscalDos() {
-    VorbConfigFiscal::VerificarConfigFiscalDos();
+    vorb::fiscal_setup::VerificarConfigFiscalDos();
 }
 
 // --- Toolbar -----------------------------------------------------------------------------------
@@ -569,7 +569,7 @@ QToolButton* TVorbSMenu::criarBotao(const QString& nome, const QString& caption,
     auto* botao = new QToolButton(this);
     botao->setObjectName(nome);
     botao->setText(caption);
-    botao->setIcon(Nutilicone::iconeImagem(imagem));
+    botao->setIcon(vorb::icons::iconeImagem(imagem));
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     botao->setToolTip(hint);
     botao->setStyleSheet(QStringLiteral("color: #505050;"));
@@ -630,7 +630,7 @@ QAction* TVorbSMenu::itemAcao(QMenu& menu, const QString& nomeAcao, const QStrin
     QMenu& destino = submenu ? *submenu : menu;
     auto* item = new QAction(caption.isEmpty() ? acao->Caption() : caption, &destino);
     item->setObjectName(acao->Name());
-    item->setIcon(Nutilicone::iconeImagem(acao->ImageIndex()));
+    item->setIcon(vorb::icons::iconeImagem(acao->ImageIndex()));
     item->setIconVisibleInMenu(true);
     if (!acao->ShortCut().isEmpty()) {
         // Shown in the menu; the shortcut itself belongs to the main menu's action.
@@ -652,7 +652,7 @@ QAction* TVorbSMenu::itemAcao(QMenu& menu, const QString& nomeAcao, const QStrin
 
 QMenu* TVorbSMenu::itemSubmenu(QMenu& menu, const QString& caption, int imagem) {
     auto* submenu = new QMenu(caption, &menu);
-    if (imagem >= 0) submenu->setIcon(Nutilicone::iconeImagem(imagem));
+    if (imagem >= 0) submenu->setIcon(vorb::icons::iconeImagem(imagem));
     menu.addMenu(submenu);
     return submenu;
 }
@@ -715,7 +715,7 @@ void TVorbSMenu::CriarIcomSPED() {
         {QStringLiteral("Movimentos"), QStringLiteral("Entradas"), QStringLiteral("SPED")},
         {QStringLiteral("Movimentos"), QStringLiteral("Saídas"), QStringLiteral("SPED")}};
     for (const QStringList& caminho : caminhos)
-        if (QMenu* menu = EncontrarMenu(caminho)) menu->setIcon(Nutilicone::iconeImagem(254));
+        if (QMenu* menu = EncontrarMenu(caminho)) menu->setIcon(vorb::icons::iconeImagem(254));
 }
 
 // --- Side panel --------------------------------------------------------------------------------
@@ -773,16 +773,16 @@ void TVorbSMenu::CollapseOpcao() {
 }
 
 void TVorbSMenu::MostrarOpcao() {
-    aplicarDecisao(VorbPainelOpcao::Decidir(VorbPainelOpcao::SelecaoAtiva()));
+    aplicarDecisao(vorb::option_panel::Decidir(vorb::option_panel::SelecaoAtiva()));
 }
 
-void TVorbSMenu::aplicarDecisao(const VorbPainelOpcao::DecisaoPainel& decisao) {
+void TVorbSMenu::aplicarDecisao(const vorb::option_panel::DecisaoPainel& decisao) {
     OcultarOpcao();
     {
         const QSignalBlocker bloqueio(pcOpcao_);
         while (pcOpcao_->count() > 0) pcOpcao_->removeTab(0);
         for (QWidget* aba : std::as_const(tabs_)) aba->hide();
-        for (const VorbPainelOpcao::AbaDecidida& decidida : decisao.abas)
+        for (const vorb::option_panel::AbaDecidida& decidida : decisao.abas)
             if (QWidget* aba = FLstTabSheet.value(decidida.chave)) pcOpcao_->addTab(aba, decidida.caption);
     }
     itemDemonstrativoECF(decisao.acaoDemonstrativoECF);
@@ -796,11 +796,11 @@ void TVorbSMenu::aplicarDecisao(const VorbPainelOpcao::DecisaoPainel& decisao) {
 void TVorbSMenu::CarregarOpcao() {
     if (opcaoCarregada_) return;  // built once; later activations add nothing
     opcaoCarregada_ = true;
-    for (const VorbConteudoOpcao::ConteudoAba& conteudo : VorbConteudoOpcao::Conteudo()) {
+    for (const vorb::option_content::ConteudoAba& conteudo : vorb::option_content::Conteudo()) {
         QWidget* aba = FLstTabSheet.value(conteudo.aba);
         if (!aba) continue;  // the jobs executor has no tabs
         bool primeiro = true;
-        for (const VorbConteudoOpcao::SecaoAba& secao : conteudo.secoes) {
+        for (const vorb::option_content::SecaoAba& secao : conteudo.secoes) {
             carregarConteudoAba(aba, secao.titulo, primeiro);
             primeiro = false;
             for (const QString& classe : secao.classes) {
@@ -828,7 +828,7 @@ void TVorbSMenu::carregarConteudoAba(QWidget* aba, const QString& titulo, bool p
     auto* linha = new QHBoxLayout(moldura);
     linha->setContentsMargins(2, 2, 2, 2);
     auto* icone = new QLabel(moldura);
-    icone->setPixmap(Nutilicone::iconeImagem(VorbConteudoOpcao::ImagemSecao(titulo)).pixmap(16, 16));
+    icone->setPixmap(vorb::icons::iconeImagem(vorb::option_content::ImagemSecao(titulo)).pixmap(16, 16));
     auto* texto = new QLabel(QStringLiteral(" ") + titulo, moldura);
     QFont fonte = texto->font();
     fonte.setBold(true);

@@ -11,7 +11,7 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class QWidget;
-namespace VorbPainelOpcao {
+namespace vorb::option_panel {
 struct DecisaoPainel;
 }
 
@@ -91,7 +91,7 @@ class TVorbSMenu : public TnFrmMenuTorvane {
     void executarAcao(const QString& nome);
     void mostrarPopup(const QString& nomeBotao, QMenu& menu);
     void abrirConfiguracao(TnAction& sender, const QString& classe, bool estab);
-    void aplicarDecisao(const VorbPainelOpcao::DecisaoPainel& decisao);
+    void aplicarDecisao(const vorb::option_panel::DecisaoPainel& decisao);
     void itemDemonstrativoECF(const QString& nomeAcao);
     QMenu* itemSubmenu(QMenu& menu, const QString& caption, int imagem);
     QAction* itemAcao(QMenu& menu, const QString& nomeAcao, const QString& caption, QMenu* submenu);

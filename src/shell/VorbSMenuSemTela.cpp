@@ -5,15 +5,15 @@
 
 VORB_REGISTRAR_CLASSE(TVorbSMenuSemTela)
 
-namespace VorbSMenuRegras {
+namespace vorb::menu_rules {
 
 bool PodeAbrirPacote(const QString& biblioteca) {
     return !(TnConfig::switchValue(QLatin1String(SwitchBloquearZorpPkPb)) &&
              biblioteca.compare(QLatin1String("ZorpPkPb"), Qt::CaseInsensitive) == 0);
 }
 
-}  // namespace VorbSMenuRegras
+}  // namespace vorb::menu_rules
 
 bool TVorbSMenuSemTela::PodeAbrirPacote(const QString& biblioteca) {
-    return VorbSMenuRegras::PodeAbrirPacote(biblioteca) && TnFrmMenuBase::PodeAbrirPacote(biblioteca);
+    return vorb::menu_rules::PodeAbrirPacote(biblioteca) && TnFrmMenuBase::PodeAbrirPacote(biblioteca);
 }

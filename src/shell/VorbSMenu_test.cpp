@@ -29,7 +29,7 @@
 #include "testing/CadastroTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
-using namespace AjudaTestesTela;
+using namespace vorb::screen_tests;
 
 namespace {
 
@@ -264,7 +264,7 @@ TEST_F(JanelaPrincipal, ConfigurationActionsUndoTheSelectionWhenTheConfiguration
         form_.actShowForm(estab);
         ADD_FAILURE() << "sem exceção";
     } catch (const EnError& erro) {
-        EXPECT_EQ(erro.message(), VorbConfigFiscal::VorbSCancelamentoSelecaoEstab);
+        EXPECT_EQ(erro.message(), vorb::fiscal_setup::VorbSCancelamentoSelecaoEstab);
     }
     EXPECT_EQ(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEmpresaAtiva")), 0);
 
@@ -284,7 +284,7 @@ TEST_F(JanelaPrincipal, TheSelectionAsksTheWindowWhetherTheEstablishmentIsConfig
         ADD_FAILURE() << "sem exceção";
     } catch (const EnParam& erro) {
         EXPECT_EQ(erro.paramName(), QStringLiteral("CodigoEstab"));
-        EXPECT_EQ(erro.message(), VorbConfigFiscal::VorbSCancelamentoSelecaoEstab);
+        EXPECT_EQ(erro.message(), vorb::fiscal_setup::VorbSCancelamentoSelecaoEstab);
     }
     selecao.estab = 1;
     Nutilprojeto::AplicarSelecao(selecao);
@@ -298,7 +298,7 @@ TEST(JanelaPrincipalSemBanco, ZorpPkPbStaysClosedUnderItsSwitch) {
     TnActionList lista;
     TVorbSMenu form(lista);
     EXPECT_TRUE(form.PodeAbrirPacote(QStringLiteral("ZorpPkPb")));
-    TnConfig::setValue(QLatin1String(VorbSMenuRegras::SwitchBloquearZorpPkPb), true);
+    TnConfig::setValue(QLatin1String(vorb::menu_rules::SwitchBloquearZorpPkPb), true);
     EXPECT_FALSE(form.PodeAbrirPacote(QStringLiteral("zorppkpb")));
     EXPECT_TRUE(form.PodeAbrirPacote(QStringLiteral("VorbPk")));
     EXPECT_FALSE(TVorbSMenuSemTela().PodeAbrirPacote(QStringLiteral("ZORPPKPB")));

@@ -90,7 +90,7 @@ QString lerSenhaDemo(const QCommandLineParser& parser, const QCommandLineOption&
                                "entrada padrão), não \"%1\".")
                     .arg(parser.value(opcao)));
         const std::optional<QString> senha =
-            Nexecucaoheadless::LerSenha(descritor, QStringLiteral("Senha dos usuários de demonstração: "));
+            vorb::headless::LerSenha(descritor, QStringLiteral("Senha dos usuários de demonstração: "));
         if (!senha) throw EnOperacaoCancelada(QStringLiteral("A senha não foi informada."));
         return *senha;
     }
@@ -169,7 +169,7 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app);
 // file that cannot be used) ends with one message and exit code 1; a signal ends the run cleanly
 // with 128 + its number.
 int main(int argc, char** argv) {
-    Nsinais::Instalar();
+    vorb::os_signals::Instalar();
     int codigo = 1;
     // Outlives the handlers below, so a failure is also shown in the window of a desktop start.
     std::unique_ptr<QCoreApplication> app;
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& erro) {
         QTextStream(stderr) << QStringLiteral("Erro: ") << QString::fromUtf8(erro.what()) << '\n';
     }
-    return Nsinais::SinalRecebido() != 0 ? Nsinais::CodigoSaidaSinal() : codigo;
+    return vorb::os_signals::SinalRecebido() != 0 ? vorb::os_signals::CodigoSaidaSinal() : codigo;
 }
 
 namespace {
@@ -194,29 +194,29 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     // The suite's job switches are read by the guard, never by the parser below; a job run has no
     // window, whatever the rest of the line says.
     Nutilarquivo::SetArgumentosLinhaComando(argumentosPrograma.mid(1));
-    const QStringList argumentos = VorbJob::SemArgumentosJob(argumentosPrograma);
-    const bool janela = !VorbJob::EhExecucaoJob() && abreJanela(argumentos);
+    const QStringList argumentos = vorb::job::SemArgumentosJob(argumentosPrograma);
+    const bool janela = !vorb::job::EhExecucaoJob() && abreJanela(argumentos);
     app =
         janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorb"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORB_VERSION));
-    Nsinais::EncerrarLacosAoReceber();
+    vorb::os_signals::EncerrarLacosAoReceber();
 
     // A scheduled launch ends here, before anything shows: refused without the token of its
     // half-hour slot, and with its token because this version has no jobs executor.
     {
         QTextStream erro(stderr);
-        if (const std::optional<int> codigo = VorbJob::EncerrarLancamentoJob(erro)) return *codigo;
+        if (const std::optional<int> codigo = vorb::job::EncerrarLancamentoJob(erro)) return *codigo;
     }
 
     // "processo" has options of its own, read by its runner.
-    if (argumentos.size() > 1 && argumentos.at(1) == Nexecucaoheadless::ComandoProcesso)
-        return Nexecucaoheadless::ExecutarComandoProcesso(argumentos.mid(2),
-                                                          QStringLiteral("TVorbSMenuSemTela"));
+    if (argumentos.size() > 1 && argumentos.at(1) == vorb::headless::ComandoProcesso)
+        return vorb::headless::ExecutarComandoProcesso(argumentos.mid(2),
+                                                       QStringLiteral("TVorbSMenuSemTela"));
 
     // "web" serves the web edition until SIGINT or SIGTERM (vorb web --help).
-    if (argumentos.size() > 1 && argumentos.at(1) == Nweb::ComandoWeb)
-        return Nweb::ExecutarComandoWeb(argumentos.mid(2), QStringLiteral("TVorbSMenuSemTela"));
+    if (argumentos.size() > 1 && argumentos.at(1) == vorb::web::ComandoWeb)
+        return vorb::web::ExecutarComandoWeb(argumentos.mid(2), QStringLiteral("TVorbSMenuSemTela"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -291,7 +291,7 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     // The splash shows from the conversion on; the runner closes it when the window shows.
     if (janela) Nutilprojeto::MostrarSplash(ClasseSplash, TituloPrograma);
     const int codigo = abrirEConverterBanco(config, parser.isSet(verificarOption), [&] {
-        const int codigo = demo ? Nempresademonstracao::ExecutarComandoDemonstracao(senhaDemo) : 0;
+        const int codigo = demo ? vorb::demo_company::ExecutarComandoDemonstracao(senhaDemo) : 0;
         if (!janela || codigo != 0) return codigo;
         return Nutilprojeto::ExecutarProjetoDesktop(TituloPrograma, ClasseMenu, ClasseSplash);
     });

@@ -7,6 +7,6 @@
 std::unique_ptr<QCoreApplication> vorbCriarAplicacaoDeTeste(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<QApplication>(argc, argv);
-    Nutilicone::configurarTemaIcones();
+    vorb::icons::configurarTemaIcones();
     return app;
 }

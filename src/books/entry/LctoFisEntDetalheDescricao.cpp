@@ -2,7 +2,7 @@
 
 #include "framework/data/DescricaoModulo.h"
 
-namespace LctoFisEntDetalheDescricao {
+namespace vorb::entry_detail_description {
 
 QString Selecao() {
     return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
@@ -49,4 +49,4 @@ void declararEstabData(DescricaoModulo& d, const QString& dicaData) {
         .Visible(false);
 }
 
-}  // namespace LctoFisEntDetalheDescricao
+}  // namespace vorb::entry_detail_description

@@ -7,7 +7,7 @@ class DescricaoModulo;
 // What the descriptions of an entry document's detail records (items, PIS/COFINS lines ...)
 // declare alike: the table read by company, document key and SEQ, the menu entry of the form
 // resource, and the document's key, establishment and date fields.
-namespace LctoFisEntDetalheDescricao {
+namespace vorb::entry_detail_description {
 
 struct Detalhe {
     QString tabela;       // "LCTOFISENTPRODUTO"
@@ -29,4 +29,4 @@ void declararEstabData(DescricaoModulo& d, const QString& dicaData);
 
 QString Selecao();
 
-}  // namespace LctoFisEntDetalheDescricao
+}  // namespace vorb::entry_detail_description

@@ -29,7 +29,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .decimal("VALORCONTABIL", 18, 2)
         .obrigatoria()
         .padrao(0);
-    LctoFisEsquema::colunasIpiEDespesasCabecalho(documento);
+    vorb::entry_schema::colunasIpiEDespesasCabecalho(documento);
     documento.decimal("BASECALCULOFUNRURAL", 18, 2)
         .obrigatoria()
         .padrao(0)
@@ -108,7 +108,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .inteiroPequeno("CODIGOESTAB")
         .obrigatoria();
-    LctoFisEsquema::colunasValoresLinhaCFOP(linhas);
+    vorb::entry_schema::colunasValoresLinhaCFOP(linhas);
     linhas.chavePrimaria({"CODIGOEMPRESA", "CHAVELCTOFISENT", "TIPOIMPOSTO", "CODIGOCFOP", "ALIQIMPOSTO"})
         .indice("IXLCTOFISENTCFOPPERIODO", {"CODIGOEMPRESA", "CODIGOESTAB", "DATALCTOFIS", "CODIGOCFOP"})
         .chaveEstrangeira("FKLCTOFISENTCFOPLCTOFISENT", {"CODIGOEMPRESA", "CHAVELCTOFISENT"}, "LCTOFISENT")
@@ -138,9 +138,9 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .padrao(0)
         .inteiroPequeno("CODIGOORIGEMPRODUTO");
-    LctoFisEsquema::colunasImpostosItem(itens);
+    vorb::entry_schema::colunasImpostosItem(itens);
     itens.inteiroPequeno("TIPOESTOQUE").padrao(1).inteiro("QTDESELOIPI");
-    LctoFisEsquema::colunasDespesasItem(itens);
+    vorb::entry_schema::colunasDespesasItem(itens);
     itens.caractere("INDMOV", 1)
         .padrao("0")
         .inteiroPequeno("INDNATFRT")

@@ -3,6 +3,6 @@
 
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    LctoFisEsquema::tabelaPisCofinsItem(esquema, QStringLiteral("ENT"), QStringLiteral("CREDITO"));
+    vorb::entry_schema::tabelaPisCofinsItem(esquema, QStringLiteral("ENT"), QStringLiteral("CREDITO"));
 });
 }  // namespace

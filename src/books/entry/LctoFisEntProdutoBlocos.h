@@ -4,7 +4,7 @@
 
 // The four tax blocks of an entry item: the CFOP flag that enables each, its screen group, the
 // name its labels use, and its fields.
-namespace LctoFisEntProdutoBlocos {
+namespace vorb::entry_product_blocks {
 
 struct Bloco {
     const char* flag;
@@ -38,4 +38,4 @@ inline const Bloco* blocoDoCampo(const QString& campo) {
     return nullptr;
 }
 
-}  // namespace LctoFisEntProdutoBlocos
+}  // namespace vorb::entry_product_blocks

@@ -2,7 +2,7 @@
 
 #include "framework/db/Esquema.h"
 
-namespace LctoFisEsquema {
+namespace vorb::entry_schema {
 namespace {
 // A value that the screens require and that starts at zero.
 DefinicaoTabela& valorZero(DefinicaoTabela& tabela, const char* coluna) {
@@ -94,4 +94,4 @@ void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QStr
                         QStringLiteral("DATALCTOFIS"), QStringLiteral("SEQ")});
 }
 
-}  // namespace LctoFisEsquema
+}  // namespace vorb::entry_schema

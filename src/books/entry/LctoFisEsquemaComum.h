@@ -6,7 +6,7 @@ class QString;
 
 // Column groups that the entry and exit books declare alike, so that both tables of a pair keep
 // the same names, types and defaults.
-namespace LctoFisEsquema {
+namespace vorb::entry_schema {
 
 // The IPI values and the expense values of a document header, written back from its items.
 void colunasIpiEDespesasCabecalho(DefinicaoTabela& tabela);
@@ -25,4 +25,4 @@ void colunasDespesasItem(DefinicaoTabela& tabela);
 // contribution and the EFD account. `tipo` names the type columns ("CREDITO" or "DEBITO").
 void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QString& tipo);
 
-}  // namespace LctoFisEsquema
+}  // namespace vorb::entry_schema

@@ -6,7 +6,7 @@
 
 #include <QDate>
 
-#include "cfop/geracao/LctoFisProdutoGerarCFOP.h"
+#include "cfop/generation/LctoFisProdutoGerarCFOP.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/core/Session.h"
 #include "framework/core/TnConfig.h"

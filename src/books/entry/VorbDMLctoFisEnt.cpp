@@ -505,7 +505,7 @@ void TVorbDMLctoFisEnt::GerarPrincAction(TnActionList& lista, const TnExecutarAc
         .SetCriarHTTP(true)
         .SetOpcaoAdicional(true);
     // Rights of the typists, granted per user by the administration; no menu entry of their own.
-    Nacoes::declararDireitos(
+    vorb::actions::declararDireitos(
         lista, QStringLiteral("20 Movimentos\\10 Entradas"),
         {{"DireitoLctoConferencia", "Usuário confere Lançamentos Fiscais ao sair dos Lançamentos"},
          {"DireitoLctoSemChaveAcesso", "Usuário pode gravar lançamentos com Chave de Acesso inválida"}});

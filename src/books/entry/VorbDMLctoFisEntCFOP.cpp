@@ -417,32 +417,30 @@ QList<ArgumentoRotina> empresaEstabCFOP() {
             ArgumentoRotina::inteiro("_ACodigoCFOP")};
 }
 
-const Nrotinas::PublicacaoRotina rotinaTipoImposto("TVorbDMLctoFisEntCFOP", "GetTipoImpostoCloudAjax",
-                                                   empresaEstabCFOP(), [](const ArgumentosRotina& a) {
-                                                       return QJsonValue(
-                                                           TVorbDMLctoFisEntCFOP::GetTipoImpostoCloudAjax(
-                                                               a.inteiro(0), a.inteiro(1), a.inteiro(2)));
-                                                   });
-const Nrotinas::PublicacaoRotina rotinaTabCTBFis("TVorbDMLctoFisEntCFOP", "GetTabCTBFisCloudAjax",
-                                                 empresaEstabCFOP(), [](const ArgumentosRotina& a) {
-                                                     return QJsonValue(
-                                                         TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(
-                                                             a.inteiro(0), a.inteiro(1), a.inteiro(2)));
-                                                 });
-const Nrotinas::PublicacaoRotina rotinaDigiFilial(
+const vorb::routines::PublicacaoRotina rotinaTipoImposto(
+    "TVorbDMLctoFisEntCFOP", "GetTipoImpostoCloudAjax", empresaEstabCFOP(), [](const ArgumentosRotina& a) {
+        return QJsonValue(
+            TVorbDMLctoFisEntCFOP::GetTipoImpostoCloudAjax(a.inteiro(0), a.inteiro(1), a.inteiro(2)));
+    });
+const vorb::routines::PublicacaoRotina rotinaTabCTBFis("TVorbDMLctoFisEntCFOP", "GetTabCTBFisCloudAjax",
+                                                       empresaEstabCFOP(), [](const ArgumentosRotina& a) {
+                                                           return QJsonValue(
+                                                               TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(
+                                                                   a.inteiro(0), a.inteiro(1), a.inteiro(2)));
+                                                       });
+const vorb::routines::PublicacaoRotina rotinaDigiFilial(
     "TVorbDMLctoFisEntCFOP", "CarregarCampoDigiFilialAjax",
     {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab")},
     [](const ArgumentosRotina& a) {
         return QJsonValue(TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(a.inteiro(0), a.inteiro(1)));
     });
-const Nrotinas::PublicacaoRotina rotinaAliquota("TVorbDMLctoFisEntCFOP", "RetornaAliquotaCloudAjax",
-                                                {ArgumentoRotina::inteiro("_ACodigoEmpresa"),
-                                                 ArgumentoRotina::inteiro("_ACodigoEstab"),
-                                                 ArgumentoRotina::inteiro64("_AChaveLctoFisEnt")},
-                                                [](const ArgumentosRotina& a) {
-                                                    return QJsonValue(
-                                                        TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(
-                                                            a.inteiro(0), a.inteiro(1), a.inteiro64(2)));
-                                                });
+const vorb::routines::PublicacaoRotina rotinaAliquota(
+    "TVorbDMLctoFisEntCFOP", "RetornaAliquotaCloudAjax",
+    {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab"),
+     ArgumentoRotina::inteiro64("_AChaveLctoFisEnt")},
+    [](const ArgumentosRotina& a) {
+        return QJsonValue(
+            TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(a.inteiro(0), a.inteiro(1), a.inteiro64(2)));
+    });
 
 }  // namespace

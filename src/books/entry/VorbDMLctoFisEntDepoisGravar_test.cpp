@@ -132,7 +132,7 @@ TEST_F(DepoisGravar, AMinasGeraisDocumentAsksForTheDetailOfOtherAmountsOnlyWhenT
             QStringLiteral("insert into OPCAOICMSMG (CODIGOEMPRESA, CODIGOESTAB, DATAICMSMG, APURAICMSMG, "
                            "DETALHAOUTROSIMPOSTOS) values (:pEmpresa, :pEstab, :pData, '1', :pDetalha)"),
             {empresa, estab, QDate(2024, 1, 1), QLatin1String(detalha)});
-        Vorbfiscal::AvisarOpcaoAlterada();
+        vorb::fiscal::AvisarOpcaoAlterada();
         gravar(entradas, {1102}, QDate(2024, 3, 10));
         EXPECT_EQ(entradas.DetalhesDocumento().contains(detalhe), *detalha == '1');
     }

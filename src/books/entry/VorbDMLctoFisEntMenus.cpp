@@ -7,7 +7,7 @@
 
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
-#include "cfop/geracao/DadosCFOP.h"
+#include "cfop/generation/DadosCFOP.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/Errors.h"

@@ -2,7 +2,7 @@
 
 #include "books/entry/LctoFisEntDetalheDescricao.h"
 
-#include "cfop/geracao/ServicoLctosAuditados.h"
+#include "cfop/generation/ServicoLctosAuditados.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
@@ -30,7 +30,7 @@ const QString ProdutoInvalido =
     QString::fromUtf8("Produto inválido para PIS/COFINS/Outros, deve ser diferente de zero.");
 
 QString selecao() {
-    return LctoFisEntDetalheDescricao::Selecao();
+    return vorb::entry_detail_description::Selecao();
 }
 
 CampoDescrito& valor(DescricaoModulo& d, const char* campo, int escala, const char* rotulo,
@@ -46,7 +46,7 @@ CampoDescrito& valor(DescricaoModulo& d, const char* campo, int escala, const ch
 }
 
 void declarar(DescricaoModulo& d, bool consulta) {
-    namespace D = LctoFisEntDetalheDescricao;
+    namespace D = vorb::entry_detail_description;
     D::declararDetalhe(
         d,
         {QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("VorbDMLctoFisEntPISCOFINS"),

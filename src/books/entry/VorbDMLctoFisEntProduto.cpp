@@ -29,7 +29,7 @@ namespace {
 const QString Caption = QString::fromUtf8("Entradas - Detalhamento de Itens (Produtos e Serviços)");
 
 QString selecao() {
-    return LctoFisEntDetalheDescricao::Selecao();
+    return vorb::entry_detail_description::Selecao();
 }
 
 // Enabled while the item's CFOP assesses the tax.
@@ -40,8 +40,8 @@ QString seApura(const char* flag) {
         .arg(QLatin1String(flag));
 }
 
-using LctoFisEntProdutoBlocos::Bloco;
-using LctoFisEntProdutoBlocos::blocos;
+using vorb::entry_product_blocks::Bloco;
+using vorb::entry_product_blocks::blocos;
 
 // A required amount starts at 0, as the table's column does.
 CampoDescrito& valorZero(CampoDescrito& campo) {
@@ -57,7 +57,8 @@ CampoDescrito& dinheiro(DescricaoModulo& d, const QString& campo, const QString&
 
 void declararCampos(DescricaoModulo& d, bool consulta) {
     const QString ev = QStringLiteral("nClientDataSet");
-    LctoFisEntDetalheDescricao::declararChaveDocumento(d, ev + QStringLiteral("CHAVELCTOFISENTDefIntExit"));
+    vorb::entry_detail_description::declararChaveDocumento(d,
+                                                           ev + QStringLiteral("CHAVELCTOFISENTDefIntExit"));
     d.inteiroPequeno(QStringLiteral("SEQ"))
         .Required(true)
         .Dicionario(QStringLiteral("SEQSMALLINT"))
@@ -67,7 +68,7 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .GrupoNome(QStringLiteral("Dados"))
         .GrupoLinha(QStringLiteral("Dados do Produto"))
         .GrupoColuna(QStringLiteral("Seq."));
-    LctoFisEntDetalheDescricao::declararEstabData(d, QStringLiteral("Informe a data de entrada da NF"));
+    vorb::entry_detail_description::declararEstabData(d, QStringLiteral("Informe a data de entrada da NF"));
     d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOPRODUTO"))
@@ -267,7 +268,7 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
 }
 
 void declarar(DescricaoModulo& d, bool consulta) {
-    LctoFisEntDetalheDescricao::Detalhe detalhe{
+    vorb::entry_detail_description::Detalhe detalhe{
         QStringLiteral("LCTOFISENTPRODUTO"),
         QStringLiteral("VorbDMLctoFisEntProduto"),
         QStringLiteral("VorbDCLctoFisEntProduto"),
@@ -275,7 +276,7 @@ void declarar(DescricaoModulo& d, bool consulta) {
         QString::fromUtf8("Detalhamento de Itens (Produtos e Serviços)"),
         5};
     if (consulta) detalhe.chavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;SEQ");
-    LctoFisEntDetalheDescricao::declararDetalhe(d, detalhe, consulta);
+    vorb::entry_detail_description::declararDetalhe(d, detalhe, consulta);
     declararCampos(d, consulta);
 }
 

@@ -13,8 +13,8 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
 
-using LctoFisEntProdutoBlocos::Bloco;
-using LctoFisEntProdutoBlocos::blocoDoCampo;
+using vorb::entry_product_blocks::Bloco;
+using vorb::entry_product_blocks::blocoDoCampo;
 
 namespace {
 double valor(const TnClientDataSet& cds, const char* campo) {
@@ -106,9 +106,9 @@ double TVorbDMLctoFisEntProduto::CalcularFormulaProduto(const QString& coluna) {
     const struct {
         const char* sufixo;
         const Bloco& bloco;
-    } impostos[] = {{"ICMS", LctoFisEntProdutoBlocos::blocos[0]},
-                    {"IPI", LctoFisEntProdutoBlocos::blocos[1]},
-                    {"ISS", LctoFisEntProdutoBlocos::blocos[2]}};
+    } impostos[] = {{"ICMS", vorb::entry_product_blocks::blocos[0]},
+                    {"IPI", vorb::entry_product_blocks::blocos[1]},
+                    {"ISS", vorb::entry_product_blocks::blocos[2]}};
     for (const auto& imposto : impostos) {
         const QString sufixo = QLatin1String(imposto.sufixo);
         regra.SetValor(QStringLiteral("bs") + sufixo, valor(cds, imposto.bloco.base));

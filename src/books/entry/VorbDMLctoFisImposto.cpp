@@ -123,7 +123,7 @@ void TVorbDMLctoFisImposto::GerarPrincAction(TnActionList& lista, const TnExecut
         .SetMenuIndex(0)
         .SetControlaDireito(false);
     // Rights of the typists over the tax lines, granted per user; no menu entry of their own.
-    Nacoes::declararDireitos(
+    vorb::actions::declararDireitos(
         lista, QStringLiteral("20 Movimentos\\10 Entradas"),
         {{"DireitoLctoNaturezaSemExtensao", "Usuário pode lançar naturezas sem extensão"},
          {"DireitoLctoSemTabelaContabil", "Usuário pode lançar sem informar a tabela contábil"},
@@ -693,7 +693,7 @@ void TVorbDMLctoFisImposto::ValidarDado() {
                 if (campo.FieldKind() == fkLookup || campo.IsNull()) continue;
                 const QVariant antes =
                     cds.State() == dsEdit ? FLinhaEmEdicao.value(campo.FieldName().toUpper()) : QVariant();
-                if (!ValorCampo::nulo(antes) && antes == campo.Value()) continue;
+                if (!vorb::field_value::nulo(antes) && antes == campo.Value()) continue;
                 throw EnField(
                     campo.FieldName(),
                     QString::fromUtf8("Na contabilização Online, sendo o usuário limitado no módulo da "

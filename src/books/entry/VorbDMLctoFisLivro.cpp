@@ -73,7 +73,7 @@ void TVorbDMLctoFisLivro::nClientDataSetBeforeOpen(TnClientDataSet& dataSet) {
 
 void TVorbDMLctoFisLivro::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
-    Ncadastros::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+    vorb::registers::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
 }
 
 void TVorbDMLctoFisLivro::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {

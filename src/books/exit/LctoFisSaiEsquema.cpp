@@ -27,7 +27,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .decimal("VALORCONTABIL", 18, 2)
         .obrigatoria()
         .padrao(0);
-    LctoFisEsquema::colunasIpiEDespesasCabecalho(documento);
+    vorb::entry_schema::colunasIpiEDespesasCabecalho(documento);
     documento.texto("CDMODELO", 2)
         .inteiroPequeno("CODIGOESTABSCP")
         .inteiroPequeno("CODIGOTIPODCTOSINTEGRA")
@@ -111,7 +111,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .inteiroPequeno("CODIGOESTAB")
         .obrigatoria();
-    LctoFisEsquema::colunasValoresLinhaCFOP(linhas);
+    vorb::entry_schema::colunasValoresLinhaCFOP(linhas);
     linhas.chavePrimaria({"CODIGOEMPRESA", "CHAVELCTOFISSAI", "CODIGOCFOP", "TIPOIMPOSTO", "ALIQIMPOSTO"})
         .indice("IXLCTOFISSAICFOPPERIODO", {"CODIGOEMPRESA", "CODIGOESTAB", "DATALCTOFIS", "CODIGOCFOP"})
         .chaveEstrangeira("FKLCTOFISSAICFOPLCTOFISSAI", {"CODIGOEMPRESA", "CHAVELCTOFISSAI"}, "LCTOFISSAI")
@@ -146,9 +146,9 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .padrao(0)
         .decimal("REDUCAOBCICMSST", 18, 2)
         .padrao(0);
-    LctoFisEsquema::colunasImpostosItem(itens);
+    vorb::entry_schema::colunasImpostosItem(itens);
     itens.inteiroPequeno("TIPOESTOQUE").padrao(1).inteiro("QTDESELOIPI");
-    LctoFisEsquema::colunasDespesasItem(itens);
+    vorb::entry_schema::colunasDespesasItem(itens);
     itens.caractere("INDMOV", 1)
         .padrao("0")
         .inteiroPequeno("TIPOOPERACAO")

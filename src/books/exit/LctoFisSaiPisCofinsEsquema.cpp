@@ -3,6 +3,6 @@
 
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    LctoFisEsquema::tabelaPisCofinsItem(esquema, QStringLiteral("SAI"), QStringLiteral("DEBITO"));
+    vorb::entry_schema::tabelaPisCofinsItem(esquema, QStringLiteral("SAI"), QStringLiteral("DEBITO"));
 });
 }  // namespace

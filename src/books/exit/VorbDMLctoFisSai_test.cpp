@@ -616,7 +616,7 @@ TEST_F(LivroSaida, AnRSEstablishmentAsksForItsIcmsAnnex) {
         nDMConexao().ExecuteCommand(
             QStringLiteral("update CFOP set ENTRABASEVALORADICIONAL = :e where CODIGOCFOP = 5102"),
             {c.entraBase ? 1 : 0});
-        Vorbfiscal::AvisarOpcaoAlterada();
+        vorb::fiscal::AvisarOpcaoAlterada();
         TVorbDMLctoFisSai& saidas = livro();
         EXPECT_EQ(saidas.AnexoRS(), c.anexoRS);
         EXPECT_EQ(saidas.LctoAnexo(), c.lctoAnexo);

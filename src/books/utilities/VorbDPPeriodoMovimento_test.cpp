@@ -35,10 +35,10 @@ class PeriodoMovimento : public CadastroTeste {
         nDMSelecao().DefinirEmpresa(empresa);
         nDMSelecao().DefinirEstab(estab);
     }
-    Nexecucaoprocesso::ResultadoExecucao executar(const QString& inicio, const QString& fim) {
+    vorb::process_run::ResultadoExecucao executar(const QString& inicio, const QString& fim) {
         processo_->Param(QStringLiteral("pDATALCTOFIS_MAIORIGUAL")).SetAsString(inicio);
         processo_->Param(QStringLiteral("pDATALCTOFIS_MENORIGUAL")).SetAsString(fim);
-        return Nexecucaoprocesso::ExecutarProcesso(*processo_);
+        return vorb::process_run::ExecutarProcesso(*processo_);
     }
     static QString var(const QString& nome) { return TnDMDBXDataModel::ExternalVar(nome); }
 

@@ -5,8 +5,8 @@
 // from DATAOPCAO (the first day of a month) on, and how the credit is controlled and computed.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(esquema, {QStringLiteral("OPCAOCIAP"), QStringLiteral("OPTANTECIAP"),
-                                              QStringLiteral("DATAOPCAO"), true})
+    vorb::fiscal::DeclararTabelaOpcao(esquema, {QStringLiteral("OPCAOCIAP"), QStringLiteral("OPTANTECIAP"),
+                                                QStringLiteral("DATAOPCAO"), true})
         .caractere(QStringLiteral("GERACREDITOCIAPCOMPONENTE"), 1)
         .padrao(QStringLiteral("0"))
         .caractere(QStringLiteral("FORMACONTROLE"), 1)

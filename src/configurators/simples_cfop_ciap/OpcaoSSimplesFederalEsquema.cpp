@@ -6,7 +6,7 @@
 // federal site is not kept here: a secret needs a protected store, not a plain column.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(
+    vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAOSSIMPLESFEDERAL"), QStringLiteral("APURASSIMPLESFEDERAL"),
                   QStringLiteral("DATASSIMPLESFEDERAL"), false})
         .inteiro(QStringLiteral("CODIGOIMPOSTO"))

@@ -7,7 +7,7 @@
 // of the year.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(
+    vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAOECF"), QStringLiteral("APURAECF"), QStringLiteral("DATAECF"), true})
         .inteiroPequeno(QStringLiteral("FORMATRIBUTLUCRO"))
         .obrigatoria()

@@ -7,7 +7,7 @@
 // closing row may share a date, so the flag is part of the key.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(
+    vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAOEFD"), QStringLiteral("APURAEFD"), QStringLiteral("DATAEFD"), true},
         true)
         .caractere(QStringLiteral("INDNATPJ"), 2)

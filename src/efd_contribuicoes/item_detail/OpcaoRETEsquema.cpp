@@ -5,7 +5,7 @@
 // incorporations (RET, EFD-Contribuicoes record 1800) and the tax code of its unified payment.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(
+    vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAORET"), QStringLiteral("OPTANTERET"), QStringLiteral("DATARET"), true})
         .inteiro(QStringLiteral("CODIGOIMPOSTORET"))
         .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTORET"));

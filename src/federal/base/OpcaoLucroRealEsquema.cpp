@@ -26,9 +26,9 @@ const char* const creditosEstornados[] = {"BENSREVENDA",
 
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
     DefinicaoTabela& tabela =
-        Vorbfiscal::DeclararTabelaOpcao(esquema,
-                                        {QStringLiteral("OPCAOLUCROREAL"), QStringLiteral("APURALUCROREAL"),
-                                         QStringLiteral("DATALUCROREAL"), false})
+        vorb::fiscal::DeclararTabelaOpcao(esquema,
+                                          {QStringLiteral("OPCAOLUCROREAL"), QStringLiteral("APURALUCROREAL"),
+                                           QStringLiteral("DATALUCROREAL"), false})
             .inteiroPequeno(QStringLiteral("TIPOAPURACAO"))
             .padrao(1)
             .inteiroPequeno(QStringLiteral("REGIMEAPUPISCOFINS"))

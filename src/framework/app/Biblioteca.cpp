@@ -62,7 +62,7 @@ RegistroBiblioteca::RegistroBiblioteca(const char* biblioteca, RegistrarBibliote
     unidades().push_back({QString::fromLatin1(biblioteca), std::move(registrar)});
 }
 
-namespace Nbibliotecas {
+namespace vorb::libraries {
 
 const QStringList& BibliotecasSistema() {
     static const QStringList nomes{
@@ -134,4 +134,4 @@ void FecharBibliotecas() {
     }
 }
 
-}  // namespace Nbibliotecas
+}  // namespace vorb::libraries

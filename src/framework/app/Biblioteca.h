@@ -59,7 +59,7 @@ class RegistroBiblioteca {
     RegistroBiblioteca(const char* biblioteca, RegistrarBiblioteca registrar);
 };
 
-namespace Nbibliotecas {
+namespace vorb::libraries {
 
 // The libraries of the system, in the order they are opened.
 const QStringList& BibliotecasSistema();
@@ -79,7 +79,7 @@ QStringList AbrirBibliotecas(const std::function<bool(const QString& nome)>& pod
 // Closes every open library, the last opened first.
 void FecharBibliotecas();
 
-}  // namespace Nbibliotecas
+}  // namespace vorb::libraries
 
 #define VORB_BIBLIOTECA_CONCAT2(a, b) a##b
 #define VORB_BIBLIOTECA_CONCAT(a, b) VORB_BIBLIOTECA_CONCAT2(a, b)

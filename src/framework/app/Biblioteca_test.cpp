@@ -36,50 +36,50 @@ const RegistroBiblioteca registroFalho("VorbPkTesteFalha", [](TnRegistrosBibliot
 
 class Bibliotecas : public ::testing::Test {
   protected:
-    void TearDown() override { Nbibliotecas::FecharBibliotecas(); }
+    void TearDown() override { vorb::libraries::FecharBibliotecas(); }
 };
 
 TEST_F(Bibliotecas, ALibraryRegistersItsClassesAndActionsOnlyWhileOpen) {
     EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaConsulta")));
     EXPECT_FALSE(Nutilform::TemGerarPrincAction(QStringLiteral("TTesteBibliotecaConsulta")));
 
-    ASSERT_TRUE(Nbibliotecas::AbrirBiblioteca(QStringLiteral("VORBPKTESTEBIBLIOTECA")));
-    ASSERT_TRUE(Nbibliotecas::AbrirBiblioteca(QStringLiteral("VorbPkTesteBiblioteca")));  // once only
+    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(QStringLiteral("VORBPKTESTEBIBLIOTECA")));
+    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(QStringLiteral("VorbPkTesteBiblioteca")));  // once only
     EXPECT_EQ(aberturasOutroRegistro, 1);
     EXPECT_TRUE(Nutilform::CriarClasse(QStringLiteral("TTesteBibliotecaConsulta")));
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
     EXPECT_TRUE(lista.FindAction(QStringLiteral("actTTesteBibliotecaConsulta")));
-    EXPECT_EQ(Nbibliotecas::BibliotecasAbertas(), QStringList{QStringLiteral("VorbPkTesteBiblioteca")});
+    EXPECT_EQ(vorb::libraries::BibliotecasAbertas(), QStringList{QStringLiteral("VorbPkTesteBiblioteca")});
 
-    Nbibliotecas::FecharBiblioteca(QStringLiteral("vorbpktestebiblioteca"));
+    vorb::libraries::FecharBiblioteca(QStringLiteral("vorbpktestebiblioteca"));
     EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaConsulta")));
     EXPECT_FALSE(Nutilform::TemGerarPrincAction(QStringLiteral("TTesteBibliotecaConsulta")));
     EXPECT_EQ(aberturasOutroRegistro, 0);
-    EXPECT_FALSE(Nbibliotecas::AbrirBiblioteca(QStringLiteral("VorbPkInexistente")));
+    EXPECT_FALSE(vorb::libraries::AbrirBiblioteca(QStringLiteral("VorbPkInexistente")));
 }
 
 TEST_F(Bibliotecas, TheSystemsLibrariesOpenInOrderAndARefusedOneRegistersNothing) {
     QStringList perguntadas;
-    const QStringList abertas = Nbibliotecas::AbrirBibliotecas([&](const QString& nome) {
+    const QStringList abertas = vorb::libraries::AbrirBibliotecas([&](const QString& nome) {
         perguntadas << nome;
         return nome != QStringLiteral("VorbPkECF5");
     });
-    EXPECT_EQ(perguntadas, Nbibliotecas::BibliotecasSistema());
+    EXPECT_EQ(perguntadas, vorb::libraries::BibliotecasSistema());
     EXPECT_EQ(perguntadas.first(), QStringLiteral("VorbPkPbCfg"));
     EXPECT_FALSE(abertas.contains(QStringLiteral("VorbPkECF5")));
     EXPECT_EQ(abertas.size(), 8);  // a library without units of its own opens empty
     EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaRecusada")));
 
-    Nbibliotecas::FecharBibliotecas();
-    ASSERT_TRUE(Nbibliotecas::AbrirBiblioteca(QStringLiteral("VorbPkECF5")));
+    vorb::libraries::FecharBibliotecas();
+    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(QStringLiteral("VorbPkECF5")));
     EXPECT_TRUE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaRecusada")));
 }
 
 TEST_F(Bibliotecas, AFailedOpeningUndoesWhatTheLibraryRegisteredAndSaysWhy) {
     falharAbertura = true;
     try {
-        Nbibliotecas::AbrirBiblioteca(QStringLiteral("VorbPkTesteFalha"));
+        vorb::libraries::AbrirBiblioteca(QStringLiteral("VorbPkTesteFalha"));
         ADD_FAILURE() << "a abertura deveria falhar";
     } catch (const EnError& erro) {
         EXPECT_EQ(
@@ -87,7 +87,7 @@ TEST_F(Bibliotecas, AFailedOpeningUndoesWhatTheLibraryRegisteredAndSaysWhy) {
             QStringLiteral("Não foi possível abrir a biblioteca VorbPkTesteFalha: recurso indisponível"));
     }
     falharAbertura = false;
-    EXPECT_FALSE(Nbibliotecas::BibliotecaAberta(QStringLiteral("VorbPkTesteFalha")));
+    EXPECT_FALSE(vorb::libraries::BibliotecaAberta(QStringLiteral("VorbPkTesteFalha")));
     EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaFalha")));
 }
 

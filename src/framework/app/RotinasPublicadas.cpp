@@ -8,7 +8,7 @@
 
 #include "framework/core/Errors.h"
 
-namespace Nrotinas {
+namespace vorb::routines {
 
 namespace {
 
@@ -193,4 +193,4 @@ PublicacaoRotina::~PublicacaoRotina() {
     if (publicada_) RetirarRotina(classe_, nome_);
 }
 
-}  // namespace Nrotinas
+}  // namespace vorb::routines

@@ -21,7 +21,7 @@
 // (an object, a text, a number or a flag).
 //
 // Publishing, in the unit that defines the class (the object lives as long as the unit):
-//   const Nrotinas::PublicacaoRotina rotinaTipoImposto(
+//   const vorb::routines::PublicacaoRotina rotinaTipoImposto(
 //       "TVorbDMLctoFisEntCFOP", "GetTipoImpostoCloudAjax",
 //       {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab"),
 //        ArgumentoRotina::inteiro("_ACodigoCFOP")},
@@ -72,7 +72,7 @@ struct RotinaPublicada {
     FuncaoRotina funcao;
 };
 
-namespace Nrotinas {
+namespace vorb::routines {
 
 // Whether a routine may be published under that name: it ends in "Cloud" or "Ajax" and is an
 // identifier.
@@ -107,4 +107,4 @@ class PublicacaoRotina {
     bool publicada_ = false;
 };
 
-}  // namespace Nrotinas
+}  // namespace vorb::routines

@@ -12,7 +12,7 @@
 #include <csignal>
 #include <thread>
 
-namespace Nsinais {
+namespace vorb::os_signals {
 
 namespace {
 
@@ -89,4 +89,4 @@ bool AguardarEntrada(int descritor) {
     }
 }
 
-}  // namespace Nsinais
+}  // namespace vorb::os_signals

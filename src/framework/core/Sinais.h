@@ -8,7 +8,7 @@
 // dialogs close, the running flow ends as if the person gave up, and the connections close on
 // the way out. A blocking read of the terminal waits on the pipe too (AguardarEntrada). A
 // second signal ends the program at once.
-namespace Nsinais {
+namespace vorb::os_signals {
 
 // Installs the handling: first thing in the program, before any other thread is started.
 // Called once by the program (tests do not).
@@ -24,4 +24,4 @@ int CodigoSaidaSinal();
 // Waits until the file descriptor has something to read; false when a signal came first.
 bool AguardarEntrada(int descritor);
 
-}  // namespace Nsinais
+}  // namespace vorb::os_signals

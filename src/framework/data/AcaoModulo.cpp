@@ -3,7 +3,7 @@
 #include "framework/app/TnPerModulos.h"
 #include "framework/data/Nutilform.h"
 
-namespace Nacoes {
+namespace vorb::actions {
 
 TnAction* criarAcao(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
                     const TnClasseAcao& classe, const AcaoModulo& acao) {
@@ -39,4 +39,4 @@ void declararDireitos(TnActionList& lista, const QString& categoria,
     }
 }
 
-}  // namespace Nacoes
+}  // namespace vorb::actions

@@ -7,7 +7,7 @@
 
 class TnPerModulos;
 
-namespace Nacoes {
+namespace vorb::actions {
 
 // How a module's action shows in the program: its menu place, rights and flags.
 struct AcaoModulo {
@@ -39,4 +39,4 @@ struct DireitoUsuario {
 void declararDireitos(TnActionList& lista, const QString& categoria,
                       std::initializer_list<DireitoUsuario> direitos);
 
-}  // namespace Nacoes
+}  // namespace vorb::actions

@@ -70,7 +70,7 @@ QVariant ValorLookup(TnDMClientDataSet& modulo, const TnField& campo, const QStr
     QVariantList valores;
     for (const QString& nome : ligacao.campos) {
         const QVariant valor = dataSet.FieldByName(nome).Value();
-        if (ValorCampo::nulo(valor)) return QVariant();
+        if (vorb::field_value::nulo(valor)) return QVariant();
         valores.append(valor);
     }
     const QStringList resultado = nomesDaLista(camposResultado);
@@ -111,7 +111,7 @@ void ResolverTextoLookup(TnDMClientDataSet& modulo, TnField& campo, const QStrin
     for (int i = 0; i < ligacao.campos.size(); ++i) {
         if (i == indice) continue;
         const QVariant valor = modulo.nClientDataSet().FieldByName(ligacao.campos.at(i)).Value();
-        if (!ValorCampo::nulo(valor))
+        if (!vorb::field_value::nulo(valor))
             outras.append(Nutil::ValorParaSQL(ligacao.colunas.at(i), QStringLiteral("="), valor));
     }
 

@@ -624,9 +624,10 @@ void TnDMClientDataSet::avaliarExpressoes(TnField& campo) {
             const QVariant resultado = valor(e.ExpressaoValue());
             const bool mantemDigitado = e.PermiteAlterarValorCloud() && Nutil::EhHttpExe() &&
                                         digitadosCloud_.contains(nome.toUpper());
-            if (!ValorCampo::nulo(resultado) && !mantemDigitado && (e.ForcarValor() || campo.IsNull())) {
+            if (!vorb::field_value::nulo(resultado) && !mantemDigitado &&
+                (e.ForcarValor() || campo.IsNull())) {
                 const QVariant convertido = campo.ConverterValor(resultado);
-                if (!CelulaDataSet::iguais(convertido, campo.Value())) campo.SetValue(convertido);
+                if (!vorb::dataset_cells::iguais(convertido, campo.Value())) campo.SetValue(convertido);
             }
         }
         if (tem(e.ExpressaoClear()) && podeEscrever && logico(e.ExpressaoClear()) && !campo.IsNull())
@@ -908,7 +909,7 @@ void TnDMClientDataSet::acompanharMestre() {
         const QVariantList valores = detalhe->valoresMestre();
         bool iguais = valores.size() == detalhe->chaveMestreLida_.size();
         for (int i = 0; iguais && i < valores.size(); ++i)
-            iguais = CelulaDataSet::iguais(valores.at(i), detalhe->chaveMestreLida_.at(i));
+            iguais = vorb::dataset_cells::iguais(valores.at(i), detalhe->chaveMestreLida_.at(i));
         if (!iguais) detalhe->reler();
     }
 }

@@ -368,7 +368,7 @@ void TnDataSetProvider::darChaves(Aplicacao& aplicacao, const Estrutura& estrutu
             for (const Estrutura::Campo& chave : estrutura.chave) {
                 if (chave.campo == &campo) continue;
                 const QVariant valorChave = registro.Value(*chave.campo);
-                if (!ValorCampo::nulo(valorChave))
+                if (!vorb::field_value::nulo(valorChave))
                     condicao.append(Nutil::ValorParaSQL(chave.coluna, QStringLiteral("="), valorChave));
             }
             valor = TnDMSQLDataSet::PegarProximoCodigo(tabela_, gravado.coluna,
@@ -378,7 +378,7 @@ void TnDataSetProvider::darChaves(Aplicacao& aplicacao, const Estrutura& estrutu
                 sequence.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).trimmed();
             const TnField* campoEmpresa = dataSet.FindField(nomeEmpresa);
             const QVariant empresa = campoEmpresa ? registro.Value(*campoEmpresa) : QVariant();
-            if (ValorCampo::nulo(empresa))
+            if (vorb::field_value::nulo(empresa))
                 throw EnField(nomeEmpresa,
                               QStringLiteral("Informe %1 antes de gravar: a chave %2 vem da sequência da "
                                              "empresa.")
@@ -412,7 +412,7 @@ void TnDataSetProvider::executarComando(const Estrutura& estrutura, const TnRegi
             Nutildb::ColunasValores colunas;
             for (const Estrutura::Campo& c : estrutura.campos) {
                 const QVariant valor = registro.Value(*c.campo);
-                if (!ValorCampo::nulo(valor)) colunas.emplace_back(c.coluna, valor);
+                if (!vorb::field_value::nulo(valor)) colunas.emplace_back(c.coluna, valor);
             }
             if (colunas.empty())
                 throw EnError(

@@ -5,8 +5,8 @@
 namespace {
 
 QVariant converter(const QVariant& valor, TFieldType tipo) {
-    if (ValorCampo::nulo(valor)) return QVariant();
-    const std::optional<QVariant> convertido = ValorCampo::converter(valor, tipo);
+    if (vorb::field_value::nulo(valor)) return QVariant();
+    const std::optional<QVariant> convertido = vorb::field_value::converter(valor, tipo);
     return convertido ? *convertido : QVariant();
 }
 
@@ -19,7 +19,7 @@ QVariant TnCampoDelta::OldValue() const {
 QVariant TnCampoDelta::NewValue() const {
     if (!Changed()) return QVariant();
     const QVariant valor = registro_->Value(*campo_);
-    return ValorCampo::nulo(valor) ? NuloAtribuido() : valor;
+    return vorb::field_value::nulo(valor) ? NuloAtribuido() : valor;
 }
 
 bool TnCampoDelta::Changed() const {
@@ -31,7 +31,7 @@ QVariant TnCampoDelta::Value() const {
 }
 
 bool TnCampoDelta::IsNull() const {
-    return ValorCampo::nulo(Value());
+    return vorb::field_value::nulo(Value());
 }
 
 QString TnCampoDelta::AsString() const {

@@ -396,8 +396,8 @@ class Analisador {
                 if (!texto) {
                     // Numbers compare as numbers whatever their kind; a literal that the field's
                     // type holds exactly takes that type, so that rows compare without converting.
-                    if (auto convertido = ValorCampo::converter(valor, tipo)) {
-                        if (CelulaDataSet::compararMisto(*convertido, valor, false) == 0)
+                    if (auto convertido = vorb::field_value::converter(valor, tipo)) {
+                        if (vorb::dataset_cells::compararMisto(*convertido, valor, false) == 0)
                             literal.constante = *convertido;
                     }
                     return;
@@ -406,7 +406,7 @@ class Analisador {
             case ftDate:
             case ftTimeStamp:
                 if (texto && valor.toString().contains(QLatin1Char(':'))) {
-                    if (auto convertido = ValorCampo::converter(valor, ftTimeStamp)) {
+                    if (auto convertido = vorb::field_value::converter(valor, ftTimeStamp)) {
                         literal.constante = *convertido;
                         return;
                     }
@@ -415,7 +415,7 @@ class Analisador {
             default:
                 break;
         }
-        auto convertido = ValorCampo::converter(valor, tipo);
+        auto convertido = vorb::field_value::converter(valor, tipo);
         if (!convertido)
             erro(literal.posicao, QStringLiteral("o valor '%1' não combina com o campo %2 (%3)")
                                       .arg(valor.toString(), nomeCampo(campo), FieldTypeName(tipo)));
@@ -593,7 +593,7 @@ class Avaliador {
                         desconhecido = true;
                         continue;
                     }
-                    const auto ordem = CelulaDataSet::compararMisto(valor, item, semCaixa_);
+                    const auto ordem = vorb::dataset_cells::compararMisto(valor, item, semCaixa_);
                     if (ordem && *ordem == 0) return no.negado ? Tri::Falso : Tri::Verdadeiro;
                 }
                 if (desconhecido) return Tri::Desconhecido;
@@ -601,8 +601,10 @@ class Avaliador {
             }
             case No::Tipo::Entre: {
                 const QVariant& valor = operando(*no.filhos[0]);
-                const auto minimo = CelulaDataSet::compararMisto(valor, operando(*no.filhos[1]), semCaixa_);
-                const auto maximo = CelulaDataSet::compararMisto(valor, operando(*no.filhos[2]), semCaixa_);
+                const auto minimo =
+                    vorb::dataset_cells::compararMisto(valor, operando(*no.filhos[1]), semCaixa_);
+                const auto maximo =
+                    vorb::dataset_cells::compararMisto(valor, operando(*no.filhos[2]), semCaixa_);
                 if (!minimo || !maximo) return Tri::Desconhecido;
                 return deBool((*minimo >= 0 && *maximo <= 0) != no.negado);
             }
@@ -636,7 +638,7 @@ class Avaliador {
                 a.toString().startsWith(b.toString(), semCaixa_ ? Qt::CaseInsensitive : Qt::CaseSensitive);
             return deBool(no.operador == No::Op::Igual ? comeca : !comeca);
         }
-        const auto ordem = CelulaDataSet::compararMisto(a, b, semCaixa_);
+        const auto ordem = vorb::dataset_cells::compararMisto(a, b, semCaixa_);
         if (!ordem) return Tri::Desconhecido;
         const int c = *ordem;
         switch (no.operador) {

@@ -32,7 +32,7 @@ void LinhaDataSet::Apagar::operator()(LinhaDataSet* linha) const {
     ::operator delete(linha);
 }
 
-namespace CelulaDataSet {
+namespace vorb::dataset_cells {
 
 namespace {
 
@@ -259,7 +259,7 @@ bool iguais(const QVariant& a, const QVariant& b) {
     return order && *order == 0;
 }
 
-}  // namespace CelulaDataSet
+}  // namespace vorb::dataset_cells
 
 namespace {
 
@@ -288,8 +288,9 @@ const T& valorDe(const QVariant& value) {
 
 // An order-preserving code of one canonical value (null first), or nothing for a value of an
 // unexpected type. Equal codes say nothing; different codes order the values.
-std::optional<quint64> codigoDe(const QVariant& value, CelulaDataSet::Comparacao comparacao, bool semCaixa) {
-    using CelulaDataSet::Comparacao;
+std::optional<quint64> codigoDe(const QVariant& value, vorb::dataset_cells::Comparacao comparacao,
+                                bool semCaixa) {
+    using vorb::dataset_cells::Comparacao;
     if (!value.isValid()) return 0;
     switch (comparacao) {
         case Comparacao::Inteiro:
@@ -348,8 +349,9 @@ int tresU(quint64 a, quint64 b) {
 }
 
 // Whether equal codes mean equal values, so that the next column's code may decide.
-bool codigoExato(CelulaDataSet::Comparacao comparacao) {
-    return comparacao != CelulaDataSet::Comparacao::Texto && comparacao != CelulaDataSet::Comparacao::Decimal;
+bool codigoExato(vorb::dataset_cells::Comparacao comparacao) {
+    return comparacao != vorb::dataset_cells::Comparacao::Texto &&
+           comparacao != vorb::dataset_cells::Comparacao::Decimal;
 }
 
 }  // namespace
@@ -440,7 +442,7 @@ void IndiceDataSet::reconstruir(std::vector<LinhaDataSet*> linhas) {
     // rather than through the row.
     const bool textoNoEmpate =
         nExatos_ < static_cast<int>(colunas_.size()) &&
-        colunas_[static_cast<size_t>(nExatos_)].comparacao == CelulaDataSet::Comparacao::Texto;
+        colunas_[static_cast<size_t>(nExatos_)].comparacao == vorb::dataset_cells::Comparacao::Texto;
     struct Entrada {
         Codigos codigos;
         LinhaDataSet* linha;
@@ -482,8 +484,8 @@ void IndiceDataSet::reconstruir(std::vector<LinhaDataSet*> linhas) {
         for (size_t i = inicio; i < colunas_.size(); ++i) {
             const ColunaIndice& coluna = colunas_[i];
             const size_t slot = static_cast<size_t>(coluna.slot);
-            const int t = CelulaDataSet::comparar(a.linha->valores[slot], b.linha->valores[slot],
-                                                  coluna.comparacao, coluna.semCaixa);
+            const int t = vorb::dataset_cells::comparar(a.linha->valores[slot], b.linha->valores[slot],
+                                                        coluna.comparacao, coluna.semCaixa);
             if (t != 0) return (coluna.descendente ? -t : t) < 0;
         }
         return a.linha->ordinal < b.linha->ordinal;
@@ -565,8 +567,8 @@ qsizetype IndiceDataSet::posicao(const LinhaDataSet* linha) const {
 int IndiceDataSet::compararLinhas(const LinhaDataSet* a, const LinhaDataSet* b) const {
     for (const ColunaIndice& coluna : colunas_) {
         const size_t slot = static_cast<size_t>(coluna.slot);
-        const int c =
-            CelulaDataSet::comparar(a->valores[slot], b->valores[slot], coluna.comparacao, coluna.semCaixa);
+        const int c = vorb::dataset_cells::comparar(a->valores[slot], b->valores[slot], coluna.comparacao,
+                                                    coluna.semCaixa);
         if (c != 0) return coluna.descendente ? -c : c;
     }
     return a->ordinal < b->ordinal ? -1 : (a->ordinal > b->ordinal ? 1 : 0);
@@ -578,7 +580,7 @@ int IndiceDataSet::compararChave(const LinhaDataSet* linha, const QVariant* chav
         const ColunaIndice& coluna = colunas_[static_cast<size_t>(i)];
         const QVariant& valor = linha->valores[static_cast<size_t>(coluna.slot)];
         int c;
-        if (parcial && i == n - 1 && coluna.comparacao == CelulaDataSet::Comparacao::Texto &&
+        if (parcial && i == n - 1 && coluna.comparacao == vorb::dataset_cells::Comparacao::Texto &&
             valor.isValid() && chave[i].isValid() && valor.metaType() == QMetaType::fromType<QString>() &&
             chave[i].metaType() == QMetaType::fromType<QString>()) {
             const QString& texto = *static_cast<const QString*>(valor.constData());
@@ -589,7 +591,7 @@ int IndiceDataSet::compararChave(const LinhaDataSet* linha, const QVariant* chav
                     .compare(prefixo, coluna.semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
             c = ordem < 0 ? -1 : (ordem > 0 ? 1 : 0);
         } else {
-            c = CelulaDataSet::comparar(valor, chave[i], coluna.comparacao, coluna.semCaixa);
+            c = vorb::dataset_cells::comparar(valor, chave[i], coluna.comparacao, coluna.semCaixa);
         }
         if (c != 0) return coluna.descendente ? -c : c;
     }
@@ -602,7 +604,7 @@ qsizetype IndiceDataSet::limite(const QVariant* chave, int n, bool parcial, qsiz
     // their codes differ.
     int usaveis = std::min(n, nChave_);
     if (parcial && n > 0 &&
-        colunas_[static_cast<size_t>(n - 1)].comparacao == CelulaDataSet::Comparacao::Texto)
+        colunas_[static_cast<size_t>(n - 1)].comparacao == vorb::dataset_cells::Comparacao::Texto)
         usaveis = std::min(usaveis, n - 1);
     const Codigos codigos = usaveis > 0 ? codificarChave(chave, usaveis) : Codigos();
     // When every column searched has an exact code, equal codes are equal keys: no row is read.
@@ -642,8 +644,8 @@ void IndiceDataSet::ordinaisRenumerados() {
 bool IndiceDataSet::chaveMuda(const LinhaDataSet& linha, const std::vector<QVariant>& novos) const {
     for (const ColunaIndice& coluna : colunas_) {
         const size_t slot = static_cast<size_t>(coluna.slot);
-        if (CelulaDataSet::comparar(linha.valores[slot], novos[slot], coluna.comparacao, coluna.semCaixa) !=
-            0)
+        if (vorb::dataset_cells::comparar(linha.valores[slot], novos[slot], coluna.comparacao,
+                                          coluna.semCaixa) != 0)
             return true;
     }
     return false;

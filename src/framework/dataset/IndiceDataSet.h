@@ -71,7 +71,7 @@ struct LinhaDataSet {
     LinhaDataSet() = default;
 };
 
-namespace CelulaDataSet {
+namespace vorb::dataset_cells {
 
 // How the canonical values of a field type compare.
 enum class Comparacao : quint8 {
@@ -104,11 +104,11 @@ std::optional<int> compararMisto(const QVariant& a, const QVariant& b, bool semC
 // Whether two values are the same value (both null, or equal in the field's canonical type).
 bool iguais(const QVariant& a, const QVariant& b);
 
-}  // namespace CelulaDataSet
+}  // namespace vorb::dataset_cells
 
 struct ColunaIndice {
     int slot = 0;  // storage index of the field
-    CelulaDataSet::Comparacao comparacao = CelulaDataSet::Comparacao::Inteiro;
+    vorb::dataset_cells::Comparacao comparacao = vorb::dataset_cells::Comparacao::Inteiro;
     bool descendente = false;
     bool semCaixa = false;
 };

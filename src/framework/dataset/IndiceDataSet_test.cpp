@@ -7,7 +7,7 @@
 
 namespace {
 
-using CelulaDataSet::Comparacao;
+using vorb::dataset_cells::Comparacao;
 
 // Rows of (text, integer, decimal, date, double) with nulls, shared text prefixes, case
 // differences and negative numbers: what breaks an order-preserving code when it is wrong.
@@ -102,7 +102,7 @@ TEST(IndiceDataSetOrder, MatchesABruteForceSortAndSearchWhateverTheColumns) {
 }
 
 TEST(IndiceDataSetOrder, MixedValuesCompareAsNumbersDatesAndTexts) {
-    using CelulaDataSet::compararMisto;
+    using vorb::dataset_cells::compararMisto;
     EXPECT_EQ(compararMisto(1, 1.0, false), 0);
     EXPECT_EQ(compararMisto(QVariant::fromValue(Bcd::fromString(u"0.30")), 0.1 + 0.2, false), 0);
     EXPECT_EQ(compararMisto(QVariant::fromValue(Currency::fromString(u"2")), 3LL, false), -1);
@@ -110,6 +110,6 @@ TEST(IndiceDataSetOrder, MixedValuesCompareAsNumbersDatesAndTexts) {
     EXPECT_EQ(compararMisto(QStringLiteral("abc"), QStringLiteral("ABC"), true), 0);
     EXPECT_FALSE(compararMisto(QStringLiteral("1"), 1, false).has_value());
     EXPECT_FALSE(compararMisto(QVariant(), 1, false).has_value());
-    EXPECT_TRUE(CelulaDataSet::iguais(QVariant(), QVariant()));
-    EXPECT_FALSE(CelulaDataSet::iguais(QVariant(), QString()));
+    EXPECT_TRUE(vorb::dataset_cells::iguais(QVariant(), QVariant()));
+    EXPECT_FALSE(vorb::dataset_cells::iguais(QVariant(), QString()));
 }

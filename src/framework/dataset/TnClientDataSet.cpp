@@ -329,9 +329,9 @@ bool TnRegistroAlterado::Changed(const TnField& field) const {
     const size_t slot = static_cast<size_t>(field.StorageIndex());
     switch (updateKind) {
         case ukInsert:
-            return newValues && !ValorCampo::nulo(newValues[slot]);
+            return newValues && !vorb::field_value::nulo(newValues[slot]);
         case ukModify:
-            return oldValues && newValues && !CelulaDataSet::iguais(oldValues[slot], newValues[slot]);
+            return oldValues && newValues && !vorb::dataset_cells::iguais(oldValues[slot], newValues[slot]);
         case ukDelete:
             break;
     }
@@ -616,7 +616,7 @@ QVariant TnClientDataSet::valorLookup(const TnField& field) const {
     values.reserve(keys.size());
     for (const QString& key : keys) {
         const QVariant& value = valorCampo(FieldByName(key));
-        if (ValorCampo::nulo(value)) return QVariant();
+        if (vorb::field_value::nulo(value)) return QVariant();
         values.append(value);
     }
     return lookup->Lookup(field.lookupKeyFields_, values, field.lookupResultField_);
@@ -626,7 +626,7 @@ void TnClientDataSet::definirLookup(TnField& field, const QVariant& value) {
     exigirEdicao(&field);
     TnClientDataSet* lookup = field.lookupDataSet_;
     const QStringList keys = nomesDe(field.keyFields_);
-    if (ValorCampo::nulo(value)) {
+    if (vorb::field_value::nulo(value)) {
         for (const QString& key : keys) FieldByName(key).Clear();
         return;
     }
@@ -634,7 +634,7 @@ void TnClientDataSet::definirLookup(TnField& field, const QVariant& value) {
         throw EnField(field.fieldName_,
                       QStringLiteral("O campo %1 não tem onde consultar o valor.").arg(field.DisplayLabel()));
     const QVariant found = lookup->Lookup(field.lookupResultField_, value, field.lookupKeyFields_);
-    if (ValorCampo::nulo(found))
+    if (vorb::field_value::nulo(found))
         throw EnField(field.fieldName_, QStringLiteral("O valor \"%1\" não foi encontrado para o campo %2.")
                                             .arg(value.toString(), field.DisplayLabel()));
     const QVariantList foundValues = keys.size() == 1 ? QVariantList{found} : found.toList();
@@ -777,7 +777,7 @@ std::vector<ColunaIndice> TnClientDataSet::colunasDe(const QString& fields, cons
                 QStringLiteral("O campo %1 é calculado ou de consulta e não pode ser indexado.").arg(name));
         ColunaIndice coluna;
         coluna.slot = field->storageIndex_;
-        coluna.comparacao = CelulaDataSet::comparacaoDoTipo(field->dataType_);
+        coluna.comparacao = vorb::dataset_cells::comparacaoDoTipo(field->dataType_);
         coluna.descendente = options.testFlag(ixDescending) || contemSemCaixa(desc, name);
         coluna.semCaixa =
             field->IsText() && (options.testFlag(ixCaseInsensitive) || contemSemCaixa(semCaixa, name));
@@ -1113,13 +1113,13 @@ void TnClientDataSet::aplicarPadroes() {
     for (const auto& field : fields_) {
         if (!field->IsStored()) continue;
         QVariant padrao = field->defaultValue_;
-        if (ValorCampo::nulo(padrao) && !field->defaultExpression_.trimmed().isEmpty()) {
+        if (vorb::field_value::nulo(padrao) && !field->defaultExpression_.trimmed().isEmpty()) {
             QString text = field->defaultExpression_.trimmed();
             if (text.size() >= 2 && text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\'')))
                 text = text.mid(1, text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
             padrao = text;
         }
-        if (!ValorCampo::nulo(padrao))
+        if (!vorb::field_value::nulo(padrao))
             d.buffer[static_cast<size_t>(field->storageIndex_)] = field->ConverterValor(padrao);
     }
 }
@@ -1147,7 +1147,8 @@ void TnClientDataSet::conferirObrigatorios() {
         // A key that the store gives from its sequence is still empty when a new row is posted.
         if (state_ == dsInsert && field->Definicao() && field->Definicao()->AutoIncrementar()) continue;
         const QVariant& value = d.buffer[static_cast<size_t>(field->storageIndex_)];
-        const bool vazio = ValorCampo::nulo(value) || (ehTextoCanonico(value) && value.toString().isEmpty());
+        const bool vazio =
+            vorb::field_value::nulo(value) || (ehTextoCanonico(value) && value.toString().isEmpty());
         if (vazio)
             throw EnField(field->fieldName_,
                           QStringLiteral("Campo %1 é obrigatório.").arg(field->DisplayLabel()));
@@ -1192,7 +1193,7 @@ void TnClientDataSet::Post() {
         linha = d.atual;
         bool mudou = false;
         for (size_t i = 0; i < d.buffer.size() && !mudou; ++i)
-            mudou = !CelulaDataSet::iguais(linha->valores[i], d.buffer[i]);
+            mudou = !vorb::dataset_cells::iguais(linha->valores[i], d.buffer[i]);
         if (mudou) {
             if (logChanges_) {
                 if (!linha->originais && !linha->inserida)
@@ -1646,7 +1647,7 @@ std::vector<QVariant> TnClientDataSet::converterChave(const QVariantList& values
     for (qsizetype i = 0; i < quantidade; ++i) {
         const ColunaIndice& coluna = d.ativo->colunas()[static_cast<size_t>(i)];
         const TnField& field = *d.porSlot[static_cast<size_t>(coluna.slot)];
-        const auto valor = ValorCampo::converter(values[i], field.dataType_);
+        const auto valor = vorb::field_value::converter(values[i], field.dataType_);
         if (!valor)
             throw EnField(field.fieldName_,
                           QStringLiteral("O valor \"%1\" não é válido para procurar no campo %2.")
@@ -1717,7 +1718,7 @@ LinhaDataSet* TnClientDataSet::encontrarLinha(const QString& keyFields, const QV
             if (field.IsText()) ++nova.textos;
             ColunaIndice coluna;
             coluna.slot = std::max(field.storageIndex_, 0);
-            coluna.comparacao = CelulaDataSet::comparacaoDoTipo(field.dataType_);
+            coluna.comparacao = vorb::dataset_cells::comparacaoDoTipo(field.dataType_);
             coluna.semCaixa = field.IsText() && options.testFlag(loCaseInsensitive);
             nova.colunas.push_back(coluna);
         }
@@ -1740,7 +1741,7 @@ LinhaDataSet* TnClientDataSet::encontrarLinha(const QString& keyFields, const QV
     chave.reserve(campos.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         const TnField& field = *campos[static_cast<size_t>(i)];
-        const auto valor = ValorCampo::converter(values[i], field.dataType_);
+        const auto valor = vorb::field_value::converter(values[i], field.dataType_);
         if (!valor)
             throw EnField(field.fieldName_,
                           QStringLiteral("O valor \"%1\" não é válido para procurar no campo %2.")
@@ -1814,16 +1815,17 @@ LinhaDataSet* TnClientDataSet::encontrarLinha(const QString& keyFields, const QV
                 valor = &lido;
             }
             const QVariant& procurado = chave[static_cast<size_t>(i)];
-            if (ValorCampo::nulo(procurado) || ValorCampo::nulo(*valor)) {
-                if (ValorCampo::nulo(procurado) != ValorCampo::nulo(*valor)) return false;
+            if (vorb::field_value::nulo(procurado) || vorb::field_value::nulo(*valor)) {
+                if (vorb::field_value::nulo(procurado) != vorb::field_value::nulo(*valor)) return false;
                 continue;
             }
             if (field.IsText() && parcial) {
-                if (!CelulaDataSet::comecaCom(*valor, procurado, semCaixa)) return false;
+                if (!vorb::dataset_cells::comecaCom(*valor, procurado, semCaixa)) return false;
                 continue;
             }
-            if (CelulaDataSet::comparar(*valor, procurado, CelulaDataSet::comparacaoDoTipo(field.dataType_),
-                                        field.IsText() && semCaixa) != 0)
+            if (vorb::dataset_cells::comparar(*valor, procurado,
+                                              vorb::dataset_cells::comparacaoDoTipo(field.dataType_),
+                                              field.IsText() && semCaixa) != 0)
                 return false;
         }
         return true;
@@ -2402,7 +2404,7 @@ void TnCargaLinhas::Adicionar(const QVariant* values, qsizetype count) {
         const TnField& field = *campos_[static_cast<size_t>(i)];
         const QVariant& value = values[i];
         QVariant& destino = valores[static_cast<size_t>(field.StorageIndex())];
-        if (ValorCampo::nulo(value)) continue;
+        if (vorb::field_value::nulo(value)) continue;
         if (jaCanonico(value, field)) {
             destino = value;
             continue;

@@ -151,7 +151,7 @@ QString textoDataHora(const QDateTime& value) {
 // Converts to the canonical type; a blank text is null for every type but the texts.
 Resultado converterInterno(const QVariant& value, TFieldType type, int scale, QVariant& out) {
     out = QVariant();
-    if (ValorCampo::nulo(value)) return Resultado::Ok;
+    if (vorb::field_value::nulo(value)) return Resultado::Ok;
     const bool texto = ehTexto(value);
     const bool tipoTexto = type == ftString || type == ftFixedChar || type == ftMemo;
     if (texto && !tipoTexto && value.toString().trimmed().isEmpty()) return Resultado::Ok;
@@ -416,7 +416,7 @@ QString FieldTypeName(TFieldType type) {
     return QString();
 }
 
-namespace ValorCampo {
+namespace vorb::field_value {
 
 std::optional<QVariant> converter(const QVariant& value, TFieldType type, int scale) {
     QVariant out;
@@ -424,7 +424,7 @@ std::optional<QVariant> converter(const QVariant& value, TFieldType type, int sc
     return out;
 }
 
-}  // namespace ValorCampo
+}  // namespace vorb::field_value
 
 // ---- TnField ----
 
@@ -491,7 +491,7 @@ const QVariant& TnField::valorRef() const {
 }
 
 bool TnField::IsNull() const {
-    return ValorCampo::nulo(valorRef());
+    return vorb::field_value::nulo(valorRef());
 }
 
 QVariant TnField::Value() const {
@@ -508,7 +508,7 @@ void TnField::erroValor(const QVariant& value, const QString& expected) const {
 }
 
 QVariant TnField::ConverterValor(const QVariant& value) const {
-    if (ValorCampo::nulo(value)) return QVariant();
+    if (vorb::field_value::nulo(value)) return QVariant();
     QVariant out;
     const int scale = dataType_ == ftFMTBcd ? size_ : -1;
     switch (converterInterno(value, dataType_, scale, out)) {
@@ -538,7 +538,7 @@ QVariant TnField::ConverterValor(const QVariant& value) const {
 }
 
 void TnField::conferirLimites(const QVariant& canonical) const {
-    if (ValorCampo::nulo(canonical)) return;
+    if (vorb::field_value::nulo(canonical)) return;
     if (dataType_ == ftFMTBcd && precision_ > 0) {
         const Bcd decimal = canonical.value<Bcd>();
         if (!decimal.fitsPrecision(precision_, size_))
@@ -551,12 +551,12 @@ void TnField::conferirLimites(const QVariant& canonical) const {
                               .arg(size_));
     }
     if (!IsNumeric()) return;
-    const auto abaixo = ValorCampo::nulo(minValue_)
+    const auto abaixo = vorb::field_value::nulo(minValue_)
                             ? std::optional<int>()
-                            : CelulaDataSet::compararMisto(canonical, minValue_, false);
-    const auto acima = ValorCampo::nulo(maxValue_)
+                            : vorb::dataset_cells::compararMisto(canonical, minValue_, false);
+    const auto acima = vorb::field_value::nulo(maxValue_)
                            ? std::optional<int>()
-                           : CelulaDataSet::compararMisto(canonical, maxValue_, false);
+                           : vorb::dataset_cells::compararMisto(canonical, maxValue_, false);
     if ((abaixo && *abaixo < 0) || (acima && *acima > 0)) {
         throw EnField(
             fieldName_,
@@ -568,7 +568,7 @@ void TnField::conferirLimites(const QVariant& canonical) const {
 
 QString TnField::AsString() const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return QString();
+    if (vorb::field_value::nulo(value)) return QString();
     switch (dataType_) {
         case ftSmallint:
         case ftInteger:
@@ -595,7 +595,7 @@ QString TnField::AsString() const {
 
 qint64 TnField::AsLargeInt() const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return 0;
+    if (vorb::field_value::nulo(value)) return 0;
     switch (dataType_) {
         case ftDate:
             return kDiaZero.daysTo(value.toDate());
@@ -632,7 +632,7 @@ int TnField::AsInteger() const {
 
 double TnField::AsFloat() const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return 0;
+    if (vorb::field_value::nulo(value)) return 0;
     switch (dataType_) {
         case ftCurrency:
             return value.value<Currency>().toDouble();
@@ -662,7 +662,7 @@ double TnField::AsFloat() const {
 
 Currency TnField::AsCurrency() const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return Currency();
+    if (vorb::field_value::nulo(value)) return Currency();
     if (dataType_ == ftCurrency) return value.value<Currency>();
     if (dataType_ == ftDate || dataType_ == ftTimeStamp || dataType_ == ftTime)
         return Currency::fromDouble(AsFloat());
@@ -670,12 +670,12 @@ Currency TnField::AsCurrency() const {
     QVariant out;
     if (converterInterno(value, ftCurrency, -1, out) != Resultado::Ok)
         erroValor(value, descricaoTipo(ftCurrency));
-    return ValorCampo::nulo(out) ? Currency() : out.value<Currency>();
+    return vorb::field_value::nulo(out) ? Currency() : out.value<Currency>();
 }
 
 Bcd TnField::AsBCD() const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return Bcd();
+    if (vorb::field_value::nulo(value)) return Bcd();
     if (dataType_ == ftFMTBcd) return value.value<Bcd>();
     if (dataType_ == ftDate || dataType_ == ftTimeStamp || dataType_ == ftTime)
         return Bcd::fromDouble(AsFloat());
@@ -683,12 +683,12 @@ Bcd TnField::AsBCD() const {
     QVariant out;
     if (converterInterno(value, ftFMTBcd, -1, out) != Resultado::Ok)
         erroValor(value, descricaoTipo(ftFMTBcd));
-    return ValorCampo::nulo(out) ? Bcd() : out.value<Bcd>();
+    return vorb::field_value::nulo(out) ? Bcd() : out.value<Bcd>();
 }
 
 QDateTime TnField::AsDateTime() const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return QDateTime();
+    if (vorb::field_value::nulo(value)) return QDateTime();
     switch (dataType_) {
         case ftTimeStamp:
             return value.toDateTime();
@@ -709,14 +709,14 @@ QDateTime TnField::AsDateTime() const {
 QDate TnField::AsDate() const {
     if (dataType_ == ftDate) {
         const QVariant& value = valorRef();
-        return ValorCampo::nulo(value) ? QDate() : value.toDate();
+        return vorb::field_value::nulo(value) ? QDate() : value.toDate();
     }
     return AsDateTime().date();
 }
 
 QTime TnField::AsTime() const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return QTime();
+    if (vorb::field_value::nulo(value)) return QTime();
     if (dataType_ == ftTime) return value.toTime();
     if (IsText()) {
         if (value.toString().trimmed().isEmpty()) return QTime();
@@ -730,7 +730,7 @@ QTime TnField::AsTime() const {
 
 bool TnField::AsBoolean() const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return false;
+    if (vorb::field_value::nulo(value)) return false;
     switch (dataType_) {
         case ftBoolean:
             return value.toBool();
@@ -789,16 +789,16 @@ QVariant TnField::OldValue() const {
 QVariant TnField::NewValue() const {
     const QVariant atual = Value();
     if (dataSet_->State() == dsInsert || dataSet_->UpdateStatus() == usInserted) return atual;
-    return CelulaDataSet::iguais(OldValue(), atual) ? QVariant() : atual;
+    return vorb::dataset_cells::iguais(OldValue(), atual) ? QVariant() : atual;
 }
 
 bool TnField::Changed() const {
-    return !CelulaDataSet::iguais(OldValue(), Value());
+    return !vorb::dataset_cells::iguais(OldValue(), Value());
 }
 
 QString TnField::textoPadrao(bool display) const {
     const QVariant& value = valorRef();
-    if (ValorCampo::nulo(value)) return QString();
+    if (vorb::field_value::nulo(value)) return QString();
     const QString& formato = display ? displayFormat_ : editFormat_;
     if (IsNumeric()) {
         if (!formato.isEmpty()) {

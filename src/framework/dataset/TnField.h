@@ -267,7 +267,7 @@ class TnField {
 
 // Conversions of values to the canonical type of a field type (see TFieldType), shared by the
 // fields, the filters, the searches and whoever loads rows.
-namespace ValorCampo {
+namespace vorb::field_value {
 // The value as `type` holds it, or nothing when it does not convert. Null, a null QVariant of any
 // type, and (for every type but the texts) a blank text give null. Texts are read as users here
 // write them ("1.234,56", "31/01/2024", "2024-01-31 13:05:09", flags "1"/"0"/"S"/"N"); numbers
@@ -279,7 +279,7 @@ std::optional<QVariant> converter(const QVariant& value, TFieldType type, int sc
 inline bool nulo(const QVariant& value) {
     return !value.isValid() || value.isNull();
 }
-}  // namespace ValorCampo
+}  // namespace vorb::field_value
 
 namespace Nutil {
 // The platform's date mask ("dd/mm/yyyy hh:nn:ss", "mmm/yyyy") as a QDateTime format.

@@ -100,8 +100,8 @@ TEST(TnFieldConversion, WhatEachTypeAcceptsAndHowItReadsBack) {
         if (caso.texto) {
             EXPECT_EQ(campo.AsString().toStdString(), esperado.toStdString());
         }
-        // The canonical value is what ValorCampo gives, and converting it again changes nothing.
-        const auto canonico = ValorCampo::converter(campo.Value(), caso.tipo);
+        // The canonical value is what vorb::field_value gives, and converting it again changes nothing.
+        const auto canonico = vorb::field_value::converter(campo.Value(), caso.tipo);
         ASSERT_TRUE(canonico.has_value());
         EXPECT_EQ(canonico->metaType(), campo.Value().metaType());
     }

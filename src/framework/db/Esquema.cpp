@@ -397,167 +397,168 @@ QStringList EsquemaBanco::geradores() const {
 }
 
 QStringList EsquemaBanco::validar() const {
-    QStringList problems;
-    auto check = [&problems](const QString& nome, const QString& oQue, bool reservada = true) {
-        const QString problem = problemaIdentificador(nome, oQue, reservada);
-        if (!problem.isEmpty()) problems.append(problem);
+    QStringList problemas;
+    auto conferir = [&problemas](const QString& nome, const QString& oQue, bool reservada = true) {
+        const QString problema = problemaIdentificador(nome, oQue, reservada);
+        if (!problema.isEmpty()) problemas.append(problema);
     };
 
-    QSet<QString> declared;
+    QSet<QString> declaradas;
     for (const auto& declarada : declaradas_) {
-        if (declared.contains(declarada->nome()))
-            problems.append(
+        if (declaradas.contains(declarada->nome()))
+            problemas.append(
                 QStringLiteral("A tabela %1 foi declarada mais de uma vez; declare-a só na unidade dona e "
                                "acrescente colunas com acrescentar().")
                     .arg(declarada->nome()));
-        declared.insert(declarada->nome());
+        declaradas.insert(declarada->nome());
     }
     for (const auto& acrescimo : acrescimos_) {
-        if (!declared.contains(acrescimo->nome()))
-            problems.append(QStringLiteral("Colunas acrescentadas à tabela %1, que não foi declarada.")
-                                .arg(acrescimo->nome()));
+        if (!declaradas.contains(acrescimo->nome()))
+            problemas.append(QStringLiteral("Colunas acrescentadas à tabela %1, que não foi declarada.")
+                                 .arg(acrescimo->nome()));
         if (!acrescimo->chave().isEmpty())
-            problems.append(
+            problemas.append(
                 QStringLiteral("A chave primária da tabela %1 só pode ser declarada pela unidade dona.")
                     .arg(acrescimo->nome()));
     }
 
-    const std::vector<DefinicaoTabela> merged = tabelas();
-    QHash<QString, const DefinicaoTabela*> byName;
-    for (const DefinicaoTabela& tabela : merged) byName.insert(tabela.nome(), &tabela);
+    const std::vector<DefinicaoTabela> mescladas = tabelas();
+    QHash<QString, const DefinicaoTabela*> porNome;
+    for (const DefinicaoTabela& tabela : mescladas) porNome.insert(tabela.nome(), &tabela);
 
     // Tables, indexes, keys and sequences share one name space on PostgreSQL, indexes and
     // constraints one per database on Firebird.
-    QHash<QString, QString> objectNames;
-    auto claim = [&](const QString& nome, const QString& oQue) {
-        const auto found = objectNames.constFind(nome);
-        if (found != objectNames.constEnd() && *found != oQue)
-            problems.append(QStringLiteral("O nome %1 é usado por %2 e por %3.").arg(nome, *found, oQue));
+    QHash<QString, QString> nomesObjetos;
+    auto reservar = [&](const QString& nome, const QString& oQue) {
+        const auto achado = nomesObjetos.constFind(nome);
+        if (achado != nomesObjetos.constEnd() && *achado != oQue)
+            problemas.append(QStringLiteral("O nome %1 é usado por %2 e por %3.").arg(nome, *achado, oQue));
         else
-            objectNames.insert(nome, oQue);
+            nomesObjetos.insert(nome, oQue);
     };
 
-    for (const DefinicaoTabela& tabela : merged) {
+    for (const DefinicaoTabela& tabela : mescladas) {
         const QString& t = tabela.nome();
-        check(t, QStringLiteral("A tabela"));
-        claim(t, QStringLiteral("a tabela %1").arg(t));
-        problems.append(tabela.problemas());
-        if (tabela.colunas().empty()) problems.append(QStringLiteral("A tabela %1 não tem colunas.").arg(t));
+        conferir(t, QStringLiteral("A tabela"));
+        reservar(t, QStringLiteral("a tabela %1").arg(t));
+        problemas.append(tabela.problemas());
+        if (tabela.colunas().empty()) problemas.append(QStringLiteral("A tabela %1 não tem colunas.").arg(t));
 
-        QSet<QString> columns;
-        int rowBytes = 0;
+        QSet<QString> nomesColunas;
+        int bytesLinha = 0;
         for (const DefinicaoColuna& coluna : tabela.colunas()) {
-            const QString where = QStringLiteral("Coluna %1.%2").arg(t, coluna.nome);
-            check(coluna.nome, QStringLiteral("A coluna da tabela %1").arg(t));
-            if (columns.contains(coluna.nome))
-                problems.append(
+            const QString onde = QStringLiteral("Coluna %1.%2").arg(t, coluna.nome);
+            conferir(coluna.nome, QStringLiteral("A coluna da tabela %1").arg(t));
+            if (nomesColunas.contains(coluna.nome))
+                problemas.append(
                     QStringLiteral("A coluna %1.%2 foi declarada mais de uma vez.").arg(t, coluna.nome));
-            columns.insert(coluna.nome);
+            nomesColunas.insert(coluna.nome);
             if ((coluna.tipo == TipoCampo::Texto || coluna.tipo == TipoCampo::Char) &&
                 (coluna.tamanho < 1 || coluna.tamanho > TamanhoMaximoTexto))
-                problems.append(QStringLiteral("%1: tamanho %2 fora do limite de 1 a %3 caracteres.")
-                                    .arg(where)
-                                    .arg(coluna.tamanho)
-                                    .arg(TamanhoMaximoTexto));
+                problemas.append(QStringLiteral("%1: tamanho %2 fora do limite de 1 a %3 caracteres.")
+                                     .arg(onde)
+                                     .arg(coluna.tamanho)
+                                     .arg(TamanhoMaximoTexto));
             if (coluna.tipo == TipoCampo::Decimal &&
                 (coluna.tamanho < 1 || coluna.tamanho > PrecisaoMaximaDecimal || coluna.escala < 0 ||
                  coluna.escala > coluna.tamanho))
-                problems.append(
+                problemas.append(
                     QStringLiteral("%1: decimal(%2,%3) inválido; a precisão vai de 1 a %4 e as casas "
                                    "decimais não passam da precisão.")
-                        .arg(where)
+                        .arg(onde)
                         .arg(coluna.tamanho)
                         .arg(coluna.escala)
                         .arg(PrecisaoMaximaDecimal));
             else {
                 try {
                     coluna.literalPadrao();
-                } catch (const EnError& error) {
-                    problems.append(QStringLiteral("Tabela %1: %2").arg(t, error.message()));
+                } catch (const EnError& erro) {
+                    problemas.append(QStringLiteral("Tabela %1: %2").arg(t, erro.message()));
                 }
             }
-            rowBytes += bytesNaLinha(coluna);
+            bytesLinha += bytesNaLinha(coluna);
         }
-        if (rowBytes > BytesMaximosLinha)
-            problems.append(
+        if (bytesLinha > BytesMaximosLinha)
+            problemas.append(
                 QStringLiteral("A tabela %1 passa do limite de %2 bytes por registro do Firebird (%3 "
                                "bytes em UTF8); diminua colunas de texto ou use memo.")
                     .arg(t)
                     .arg(BytesMaximosLinha)
-                    .arg(rowBytes));
+                    .arg(bytesLinha));
 
-        auto checkColumns = [&](const QStringList& names, const QString& oQue) {
-            if (names.isEmpty()) problems.append(QStringLiteral("%1 sem colunas.").arg(oQue));
-            for (const QString& name : names)
-                if (!columns.contains(name))
-                    problems.append(
-                        QStringLiteral("%1 usa a coluna %2, que a tabela %3 não tem.").arg(oQue, name, t));
+        auto conferirColunas = [&](const QStringList& nomes, const QString& oQue) {
+            if (nomes.isEmpty()) problemas.append(QStringLiteral("%1 sem colunas.").arg(oQue));
+            for (const QString& nomeColuna : nomes)
+                if (!nomesColunas.contains(nomeColuna))
+                    problemas.append(QStringLiteral("%1 usa a coluna %2, que a tabela %3 não tem.")
+                                         .arg(oQue, nomeColuna, t));
         };
 
         if (!tabela.chave().isEmpty()) {
             if (tabela.nomeChavePrimaria().size() > TamanhoMaximoIdentificador &&
                 t.size() <= TamanhoMaximoIdentificador)
-                problems.append(
+                problemas.append(
                     QStringLiteral("A chave primária da tabela %1 se chama %2, que passa de %3 caracteres; "
                                    "encurte o nome da tabela para até %4.")
                         .arg(t, tabela.nomeChavePrimaria())
                         .arg(TamanhoMaximoIdentificador)
                         .arg(TamanhoMaximoIdentificador - 2));
-            claim(tabela.nomeChavePrimaria(), QStringLiteral("a chave primária de %1").arg(t));
-            checkColumns(tabela.chave(), QStringLiteral("A chave primária de %1").arg(t));
+            reservar(tabela.nomeChavePrimaria(), QStringLiteral("a chave primária de %1").arg(t));
+            conferirColunas(tabela.chave(), QStringLiteral("A chave primária de %1").arg(t));
         }
         for (const DefinicaoIndice& indice : tabela.indices()) {
-            check(indice.nome, QStringLiteral("O índice da tabela %1").arg(t), false);
-            claim(indice.nome, QStringLiteral("o índice %1 de %2").arg(indice.nome, t));
-            checkColumns(indice.colunas, QStringLiteral("O índice %1").arg(indice.nome));
+            conferir(indice.nome, QStringLiteral("O índice da tabela %1").arg(t), false);
+            reservar(indice.nome, QStringLiteral("o índice %1 de %2").arg(indice.nome, t));
+            conferirColunas(indice.colunas, QStringLiteral("O índice %1").arg(indice.nome));
         }
-        for (const DefinicaoChaveEstrangeira& fk : tabela.chavesEstrangeiras()) {
-            const QString what = QStringLiteral("A chave estrangeira %1 de %2").arg(fk.nome, t);
-            check(fk.nome, QStringLiteral("A chave estrangeira da tabela %1").arg(t), false);
-            claim(fk.nome, QStringLiteral("a chave estrangeira %1 de %2").arg(fk.nome, t));
-            checkColumns(fk.colunas, what);
-            const DefinicaoTabela* referred = byName.value(fk.tabelaReferida);
-            if (!referred) {
-                problems.append(QStringLiteral("%1 refere a tabela %2, que não foi declarada.")
-                                    .arg(what, fk.tabelaReferida));
+        for (const DefinicaoChaveEstrangeira& estrangeira : tabela.chavesEstrangeiras()) {
+            const QString descricao = QStringLiteral("A chave estrangeira %1 de %2").arg(estrangeira.nome, t);
+            conferir(estrangeira.nome, QStringLiteral("A chave estrangeira da tabela %1").arg(t), false);
+            reservar(estrangeira.nome,
+                     QStringLiteral("a chave estrangeira %1 de %2").arg(estrangeira.nome, t));
+            conferirColunas(estrangeira.colunas, descricao);
+            const DefinicaoTabela* referida = porNome.value(estrangeira.tabelaReferida);
+            if (!referida) {
+                problemas.append(QStringLiteral("%1 refere a tabela %2, que não foi declarada.")
+                                     .arg(descricao, estrangeira.tabelaReferida));
                 continue;
             }
-            const QStringList target =
-                fk.colunasReferidas.isEmpty() ? referred->chave() : fk.colunasReferidas;
+            const QStringList alvo =
+                estrangeira.colunasReferidas.isEmpty() ? referida->chave() : estrangeira.colunasReferidas;
             // Both engines need a key on the referred side; the declarations give only primary keys.
-            QStringList sortedTarget = target, sortedKey = referred->chave();
-            std::sort(sortedTarget.begin(), sortedTarget.end());
-            std::sort(sortedKey.begin(), sortedKey.end());
-            if (referred->chave().isEmpty() || sortedTarget != sortedKey)
-                problems.append(
-                    QStringLiteral("%1 deve referir a chave primária de %2 (%3).")
-                        .arg(what, fk.tabelaReferida, referred->chave().join(QStringLiteral(", "))));
-            else if (target.size() != fk.colunas.size())
-                problems.append(QStringLiteral("%1 tem %2 colunas, mas a chave de %3 tem %4.")
-                                    .arg(what)
-                                    .arg(fk.colunas.size())
-                                    .arg(fk.tabelaReferida)
-                                    .arg(target.size()));
+            QStringList alvoOrdenado = alvo, chaveOrdenada = referida->chave();
+            std::sort(alvoOrdenado.begin(), alvoOrdenado.end());
+            std::sort(chaveOrdenada.begin(), chaveOrdenada.end());
+            if (referida->chave().isEmpty() || alvoOrdenado != chaveOrdenada)
+                problemas.append(QStringLiteral("%1 deve referir a chave primária de %2 (%3).")
+                                     .arg(descricao, estrangeira.tabelaReferida,
+                                          referida->chave().join(QStringLiteral(", "))));
+            else if (alvo.size() != estrangeira.colunas.size())
+                problemas.append(QStringLiteral("%1 tem %2 colunas, mas a chave de %3 tem %4.")
+                                     .arg(descricao)
+                                     .arg(estrangeira.colunas.size())
+                                     .arg(estrangeira.tabelaReferida)
+                                     .arg(alvo.size()));
         }
     }
 
     for (const QString& gerador : geradores()) {
-        check(gerador, QStringLiteral("O gerador"), false);
-        claim(gerador, QStringLiteral("o gerador %1").arg(gerador));
+        conferir(gerador, QStringLiteral("O gerador"), false);
+        reservar(gerador, QStringLiteral("o gerador %1").arg(gerador));
     }
 
     for (const ArquivoDados& dados : arquivosDados_) {
-        const DefinicaoTabela* tabela = byName.value(dados.tabela);
+        const DefinicaoTabela* tabela = porNome.value(dados.tabela);
         if (!tabela)
-            problems.append(QStringLiteral("O arquivo de dados %1 é da tabela %2, que não foi declarada.")
-                                .arg(dados.arquivo, dados.tabela));
+            problemas.append(QStringLiteral("O arquivo de dados %1 é da tabela %2, que não foi declarada.")
+                                 .arg(dados.arquivo, dados.tabela));
         else if (tabela->chave().isEmpty())
-            problems.append(
+            problemas.append(
                 QStringLiteral("A tabela %1 recebe dados de referência (%2) e precisa de chave primária.")
                     .arg(dados.tabela, dados.arquivo));
     }
-    problems.removeDuplicates();
-    return problems;
+    problemas.removeDuplicates();
+    return problemas;
 }
 
 QString EsquemaBanco::textoCanonico() const {

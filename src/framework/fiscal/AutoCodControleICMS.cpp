@@ -34,7 +34,7 @@ class ControlePelaOpcaoICMS final : public TnAutoCodControleICMS {
 
 }  // namespace
 
-namespace Nautocodcontroleicmsfactory {
+namespace Nautocodcontroleicmsfactory_u {
 
 std::unique_ptr<TnAutoCodControleICMS> Factory(const QString& siglaEstado) {
     const QString uf = siglaEstado.trimmed().toUpper();
@@ -50,4 +50,4 @@ std::unique_ptr<TnAutoCodControleICMS> Factory(const QString& siglaEstado) {
     return nullptr;
 }
 
-}  // namespace Nautocodcontroleicmsfactory
+}  // namespace Nautocodcontroleicmsfactory_u

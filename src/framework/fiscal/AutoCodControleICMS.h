@@ -36,7 +36,7 @@ class TnAutoCodControleICMS {
     QDate data_;
 };
 
-namespace Nautocodcontroleicmsfactory {
+namespace Nautocodcontroleicmsfactory_u {
 // The control of a state ("am", " PR" read as "AM", "PR"); null for a state without one.
 std::unique_ptr<TnAutoCodControleICMS> Factory(const QString& siglaEstado);
-}  // namespace Nautocodcontroleicmsfactory
+}  // namespace Nautocodcontroleicmsfactory_u

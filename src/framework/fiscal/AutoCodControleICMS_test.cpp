@@ -50,7 +50,7 @@ TEST_F(AutoCodControleICMSTest, AnswersByStateAndOptionInForce) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(::testing::Message() << caso.estado << " " << caso.empresa << "/" << caso.estab << " "
                                           << caso.data.toString(Qt::ISODate).toStdString());
-        auto controle = Nautocodcontroleicmsfactory::Factory(QString::fromUtf8(caso.estado));
+        auto controle = Nautocodcontroleicmsfactory_u::Factory(QString::fromUtf8(caso.estado));
         ASSERT_NE(controle, nullptr);
         EXPECT_EQ(controle->GetSiglaEstado(), QString::fromUtf8(caso.estado).trimmed().toUpper());
         controle->SetCodigoEmpresa(caso.empresa);
@@ -62,12 +62,12 @@ TEST_F(AutoCodControleICMSTest, AnswersByStateAndOptionInForce) {
 
 TEST_F(AutoCodControleICMSTest, StatesWithoutControl) {
     for (const char* estado : {"SC", "MG", "RJ", "", "XX", "AMX"})
-        EXPECT_EQ(Nautocodcontroleicmsfactory::Factory(QString::fromUtf8(estado)), nullptr) << estado;
+        EXPECT_EQ(Nautocodcontroleicmsfactory_u::Factory(QString::fromUtf8(estado)), nullptr) << estado;
 }
 
 TEST_F(AutoCodControleICMSTest, LeavesTheSharedReaderWhereTheScreenPutIt) {
     ControleICMSPR().Posicionar(1, 1, QDate(2024, 6, 1));
-    auto controle = Nautocodcontroleicmsfactory::Factory(QStringLiteral("PR"));
+    auto controle = Nautocodcontroleicmsfactory_u::Factory(QStringLiteral("PR"));
     controle->SetCodigoEmpresa(1);
     controle->SetCodigoEstab(2);
     controle->SetDataOpcao(QDate(2024, 6, 1));

@@ -7,7 +7,7 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
-namespace Vorbopcoes {
+namespace vorb::options {
 
 namespace {
 
@@ -50,7 +50,7 @@ int tabelaContabilOperacao(int empresa, int estab, qint64 operacao) {
         .toInt();
 }
 
-}  // namespace Vorbopcoes
+}  // namespace vorb::options
 
 bool TnControleImpostoGrupo::ValidarImpostoGrupo(const QVariant& codigo, const QVariant& variacao) const {
     if (codigo.isNull() || variacao.isNull()) return false;

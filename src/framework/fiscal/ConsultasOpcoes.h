@@ -8,7 +8,7 @@
 // Reads of the neighbour tables that the option and other-operation records check against.
 // A neighbour whose table this program does not declare (its subsystem is not built) answers as
 // an empty table: no conversion limit, no accounting table.
-namespace Vorbopcoes {
+namespace vorb::options {
 
 // "CODIGOEMPRESA = 1 and CODIGOESTAB = 2"
 QString condicaoEstab(int empresa, int estab);
@@ -25,7 +25,7 @@ QDate dataLimiteConversao();
 // there is none.
 int tabelaContabilOperacao(int empresa, int estab, qint64 operacao);
 
-}  // namespace Vorbopcoes
+}  // namespace vorb::options
 
 class TnClientDataSet;
 

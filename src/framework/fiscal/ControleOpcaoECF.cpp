@@ -5,8 +5,8 @@
 
 namespace {
 
-const Vorbfiscal::TabelaOpcao tabelaECF{QStringLiteral("OPCAOECF"), QStringLiteral("APURAECF"),
-                                        QStringLiteral("DATAECF"), true};
+const vorb::fiscal::TabelaOpcao tabelaECF{QStringLiteral("OPCAOECF"), QStringLiteral("APURAECF"),
+                                          QStringLiteral("DATAECF"), true};
 
 bool estabTemOpcaoPropria(int empresa, int estab) {
     auto cursor = nDMConexao().ExecuteQuery(
@@ -24,11 +24,11 @@ TnUtilOpcaoECF::TnUtilOpcaoECF()
                    QStringLiteral("CODIGOPLANOREFER"), QStringLiteral("SITUACAOESPECIAL"),
                    QStringLiteral("DATASITUACAOESPECIAL"), QStringLiteral("PATRIMONIOREMANESCENTE")}) {}
 
-std::optional<Vorbfiscal::LinhaOpcao> TnUtilOpcaoECF::lerLinha(const Vorbfiscal::PosicaoOpcao& posicao) {
-    Vorbfiscal::PosicaoOpcao lida = posicao;
+std::optional<vorb::fiscal::LinhaOpcao> TnUtilOpcaoECF::lerLinha(const vorb::fiscal::PosicaoOpcao& posicao) {
+    vorb::fiscal::PosicaoOpcao lida = posicao;
     if (posicao.empresa != 0 && posicao.estab != 1 && !estabTemOpcaoPropria(posicao.empresa, posicao.estab))
         lida.estab = 1;
-    return Vorbfiscal::LerOpcaoVigente(tabela(), lida, colunas());
+    return vorb::fiscal::LerOpcaoVigente(tabela(), lida, colunas());
 }
 
 TnUtilOpcaoECF& ControleOpcaoECF() {

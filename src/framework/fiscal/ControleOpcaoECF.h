@@ -21,7 +21,7 @@ class TnUtilOpcaoECF : public LeitorOpcao {
     Bcd GetPatrimonioRemanescente() { return decimal(QStringLiteral("PATRIMONIOREMANESCENTE")); }
 
   protected:
-    std::optional<Vorbfiscal::LinhaOpcao> lerLinha(const Vorbfiscal::PosicaoOpcao& posicao) override;
+    std::optional<vorb::fiscal::LinhaOpcao> lerLinha(const vorb::fiscal::PosicaoOpcao& posicao) override;
 };
 
 TnUtilOpcaoECF& ControleOpcaoECF();

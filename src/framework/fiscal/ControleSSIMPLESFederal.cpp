@@ -2,9 +2,9 @@
 
 namespace {
 
-const Vorbfiscal::TabelaOpcao tabelaSimples{QStringLiteral("OPCAOSSIMPLESFEDERAL"),
-                                            QStringLiteral("APURASSIMPLESFEDERAL"),
-                                            QStringLiteral("DATASSIMPLESFEDERAL"), false};
+const vorb::fiscal::TabelaOpcao tabelaSimples{QStringLiteral("OPCAOSSIMPLESFEDERAL"),
+                                              QStringLiteral("APURASSIMPLESFEDERAL"),
+                                              QStringLiteral("DATASSIMPLESFEDERAL"), false};
 
 }  // namespace
 
@@ -28,7 +28,7 @@ QDate TnUtilSSimplesFederal::ProcurarDataOpcao(const QDate& data, bool* encontro
 
 QDate TnUtilSSimplesFederal::ProcurarDataOpcao(const QDate& data, int& codigoImposto, int& variacaoImposto,
                                                bool& encontrou) {
-    const auto linha = Vorbfiscal::LerOpcaoVigente(
+    const auto linha = vorb::fiscal::LerOpcaoVigente(
         tabelaSimples, {GetCodigoEmpresa(), 0, data},
         {tabelaSimples.colunaData, QStringLiteral("CODIGOIMPOSTO"), QStringLiteral("VARIACAOIMPOSTO")});
     encontrou = linha.has_value();

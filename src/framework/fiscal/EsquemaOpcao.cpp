@@ -2,7 +2,7 @@
 
 #include "framework/db/Esquema.h"
 
-namespace Vorbfiscal {
+namespace vorb::fiscal {
 
 namespace {
 
@@ -54,4 +54,4 @@ DefinicaoTabela& DeclararTabelaOpcaoICMS(EsquemaBanco& esquema, const QString& u
     return tabela;
 }
 
-}  // namespace Vorbfiscal
+}  // namespace vorb::fiscal

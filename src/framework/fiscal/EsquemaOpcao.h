@@ -9,7 +9,7 @@ class EsquemaBanco;
 
 // Declarations shared by the dated option tables, so that every option keeps the same key,
 // types and link to its company or establishment, and the option reader can rely on them.
-namespace Vorbfiscal {
+namespace vorb::fiscal {
 
 // Declares `tabela` with its key columns (CODIGOEMPRESA [, CODIGOESTAB]), its date and its flag
 // (required, default '1'), the primary key (company [, establishment], date [, flag]) and the
@@ -31,4 +31,4 @@ struct PadroesOpcaoICMS {
 DefinicaoTabela& DeclararTabelaOpcaoICMS(EsquemaBanco& esquema, const QString& uf,
                                          const PadroesOpcaoICMS& padroes = {});
 
-}  // namespace Vorbfiscal
+}  // namespace vorb::fiscal

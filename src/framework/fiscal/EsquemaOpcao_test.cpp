@@ -24,7 +24,7 @@
 
 namespace {
 
-using Vorbfiscal::TabelaOpcao;
+using vorb::fiscal::TabelaOpcao;
 
 // What the in-force query needs of a table: its keys, date and flag, and the columns read.
 void esperarTabela(const TabelaOpcao& opcao, const QStringList& colunas) {
@@ -45,7 +45,7 @@ TEST(EsquemaOpcaoTest, EveryStateHasItsIcmsOptionTable) {
             "AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO OUTROS")
             .split(QLatin1Char(' '));
     for (const QString& uf : estados)
-        esperarTabela(Vorbfiscal::TabelaOpcaoICMS(uf),
+        esperarTabela(vorb::fiscal::TabelaOpcaoICMS(uf),
                       {QStringLiteral("REGIMEAPURACAO"), QStringLiteral("PORTEEMPRESA"),
                        QStringLiteral("TIPOESTABELECIMENTO"), QStringLiteral("PERIODOAPUICMS") + uf,
                        QStringLiteral("CODIGOIMPOSTOICMS"), QStringLiteral("VARIACAOIMPOSTOFCP")});

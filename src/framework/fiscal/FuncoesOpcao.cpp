@@ -21,8 +21,8 @@ bool ehEstadoBrasileiro(const QString& uf) {
 bool EhOptanteICMSProprio(const QString& siglaEstado, int codigoEmpresa, int codigoEstab, const QDate& data) {
     const QString uf = siglaEstado.trimmed().toUpper();
     if (!ehEstadoBrasileiro(uf)) return false;
-    return Vorbfiscal::ExisteOpcaoVigente(Vorbfiscal::TabelaOpcaoICMS(uf),
-                                          {codigoEmpresa, codigoEstab, data});
+    return vorb::fiscal::ExisteOpcaoVigente(vorb::fiscal::TabelaOpcaoICMS(uf),
+                                            {codigoEmpresa, codigoEstab, data});
 }
 
 QString PegarSufixoTabelaOpcaoICMS(const QString& siglaEstado, int codigoEmpresa, int codigoEstab,
@@ -34,8 +34,8 @@ QString PegarSufixoTabelaOpcaoICMS(const QString& siglaEstado, int codigoEmpresa
 
 bool CriarMenuRET1800(int codigoEmpresa, const QDate& data) {
     if (codigoEmpresa == 0 || !data.isValid()) return false;
-    const Vorbfiscal::TabelaOpcao ret{QStringLiteral("OPCAORET"), QStringLiteral("OPTANTERET"),
-                                      QStringLiteral("DATARET"), true};
+    const vorb::fiscal::TabelaOpcao ret{QStringLiteral("OPCAORET"), QStringLiteral("OPTANTERET"),
+                                        QStringLiteral("DATARET"), true};
     QList<int> estabs;
     {
         auto cursor = nDMConexao().ExecuteQuery(
@@ -44,7 +44,7 @@ bool CriarMenuRET1800(int codigoEmpresa, const QDate& data) {
         while (cursor->next()) estabs << cursor->value(0).toInt();
     }
     for (int estab : estabs)
-        if (Vorbfiscal::ExisteOpcaoVigente(ret, {codigoEmpresa, estab, data})) return true;
+        if (vorb::fiscal::ExisteOpcaoVigente(ret, {codigoEmpresa, estab, data})) return true;
     return false;
 }
 

@@ -156,7 +156,7 @@ void TVorbDMLctoFisCabecalho::InserirValoresAuto() {
     if (!TemDocumento() || (cds.State() != dsInsert && cds.State() != dsEdit)) return;
     const auto preencher = [&](const QString& campo, const QVariant& valor) {
         TnField* field = cds.FindField(campo);
-        if (field && field->IsNull() && !ValorCampo::nulo(valor)) field->SetValue(valor);
+        if (field && field->IsNull() && !vorb::field_value::nulo(valor)) field->SetValue(valor);
     };
     preencher(QStringLiteral("CODIGOEMPRESA"), FCodigoEmpresa);
     preencher(GetFieldNameChaveLctoFis(), FChaveLctoFis);

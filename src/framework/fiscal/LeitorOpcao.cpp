@@ -2,7 +2,7 @@
 
 #include <utility>
 
-LeitorOpcao::LeitorOpcao(Vorbfiscal::TabelaOpcao tabela, QStringList colunas)
+LeitorOpcao::LeitorOpcao(vorb::fiscal::TabelaOpcao tabela, QStringList colunas)
     : tabela_(std::move(tabela)), colunas_(std::move(colunas)) {
     if (!colunas_.contains(tabela_.colunaData, Qt::CaseInsensitive)) colunas_ << tabela_.colunaData;
 }
@@ -44,17 +44,17 @@ void LeitorOpcao::LimparChave() {
     linha_.reset();
 }
 
-const std::optional<Vorbfiscal::LinhaOpcao>& LeitorOpcao::linha() {
-    if (!lida_ || geracao_ != Vorbfiscal::GeracaoOpcoes()) {
+const std::optional<vorb::fiscal::LinhaOpcao>& LeitorOpcao::linha() {
+    if (!lida_ || geracao_ != vorb::fiscal::GeracaoOpcoes()) {
         linha_ = lerLinha(posicao_);
-        geracao_ = Vorbfiscal::GeracaoOpcoes();
+        geracao_ = vorb::fiscal::GeracaoOpcoes();
         lida_ = true;
     }
     return linha_;
 }
 
-std::optional<Vorbfiscal::LinhaOpcao> LeitorOpcao::lerLinha(const Vorbfiscal::PosicaoOpcao& posicao) {
-    return Vorbfiscal::LerOpcaoVigente(tabela_, posicao, colunas_);
+std::optional<vorb::fiscal::LinhaOpcao> LeitorOpcao::lerLinha(const vorb::fiscal::PosicaoOpcao& posicao) {
+    return vorb::fiscal::LerOpcaoVigente(tabela_, posicao, colunas_);
 }
 
 bool LeitorOpcao::EhOptante() {

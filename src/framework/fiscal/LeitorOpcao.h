@@ -15,7 +15,7 @@
 // question read again. Main thread only; calls of different callers must not interleave.
 class LeitorOpcao {
   public:
-    LeitorOpcao(Vorbfiscal::TabelaOpcao tabela, QStringList colunas);
+    LeitorOpcao(vorb::fiscal::TabelaOpcao tabela, QStringList colunas);
     virtual ~LeitorOpcao();
     LeitorOpcao(const LeitorOpcao&) = delete;
     LeitorOpcao& operator=(const LeitorOpcao&) = delete;
@@ -44,13 +44,13 @@ class LeitorOpcao {
     // The date of the row in force; null when none.
     QDate GetDataOpcaoVigente();
 
-    const Vorbfiscal::TabelaOpcao& tabela() const { return tabela_; }
+    const vorb::fiscal::TabelaOpcao& tabela() const { return tabela_; }
     // The columns read from the row in force.
     const QStringList& colunas() const { return colunas_; }
 
   protected:
     // The row in force at the position (read when needed); empty when none.
-    const std::optional<Vorbfiscal::LinhaOpcao>& linha();
+    const std::optional<vorb::fiscal::LinhaOpcao>& linha();
     // Values of the row in force; empty, 0, false or null when there is none.
     QString texto(const QString& coluna);
     int inteiro(const QString& coluna);
@@ -60,17 +60,17 @@ class LeitorOpcao {
 
     // How the row of a position is found; a reader overrides it when the position needs a rule of
     // its own (falling back to the company's establishment, for example).
-    virtual std::optional<Vorbfiscal::LinhaOpcao> lerLinha(const Vorbfiscal::PosicaoOpcao& posicao);
+    virtual std::optional<vorb::fiscal::LinhaOpcao> lerLinha(const vorb::fiscal::PosicaoOpcao& posicao);
 
   private:
-    Vorbfiscal::TabelaOpcao tabela_;
+    vorb::fiscal::TabelaOpcao tabela_;
     QStringList colunas_;
-    Vorbfiscal::PosicaoOpcao posicao_;
+    vorb::fiscal::PosicaoOpcao posicao_;
     QDate dataInicial_;
     QDate dataFinal_;
     bool lida_ = false;
     quint64 geracao_ = 0;
-    std::optional<Vorbfiscal::LinhaOpcao> linha_;
+    std::optional<vorb::fiscal::LinhaOpcao> linha_;
 };
 
 // The one instance of a reader that the program shares (ControleICMSSC() ...), created at the

@@ -14,7 +14,7 @@ QStringList colunasComuns(const QString& uf) {
 }  // namespace
 
 LeitorOpcaoICMS::LeitorOpcaoICMS(const QString& uf, const QStringList& colunasEstado)
-    : LeitorOpcao(Vorbfiscal::TabelaOpcaoICMS(uf), colunasComuns(uf.trimmed().toUpper()) + colunasEstado),
+    : LeitorOpcao(vorb::fiscal::TabelaOpcaoICMS(uf), colunasComuns(uf.trimmed().toUpper()) + colunasEstado),
       uf_(uf.trimmed().toUpper()) {}
 
 int LeitorOpcaoICMS::GetPeriodoApuracao() {

@@ -29,7 +29,7 @@ TEST_F(LeitorOpcaoTest, KeepsTheRowUntilPositionedAgainOrToldOfAChange) {
     EXPECT_EQ(leitor.GetTipoEstabelecimento(), 3);
 
     nDMConexao().ExecuteCommand(QStringLiteral("update OPCAOICMSSC set TIPOESTABELECIMENTO = 2"));
-    Vorbfiscal::AvisarOpcaoAlterada();
+    vorb::fiscal::AvisarOpcaoAlterada();
     EXPECT_EQ(leitor.GetTipoEstabelecimento(), 2);
     nDMConexao().ExecuteCommand(QStringLiteral("update OPCAOICMSSC set TIPOESTABELECIMENTO = 1"));
     leitor.LimparChave();

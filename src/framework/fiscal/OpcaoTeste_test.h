@@ -54,7 +54,7 @@ class OpcaoTeste : public TestDatabase {
             QStringLiteral("insert into %1 (%2) values (%3)")
                 .arg(tabela, nomes.join(QStringLiteral(", ")), parametros.join(QStringLiteral(", "))),
             valores);
-        Vorbfiscal::AvisarOpcaoAlterada();
+        vorb::fiscal::AvisarOpcaoAlterada();
     }
     // An establishment's ICMS option row of state `uf`, dated `data`, with further columns.
     static void inserirOpcaoICMS(const QString& uf, int empresa, int estab, const QDate& data, bool apura,
@@ -73,6 +73,6 @@ class OpcaoTeste : public TestDatabase {
             QStringLiteral("insert into OPCAOICMS%1 (%2) values (%3)")
                 .arg(uf, nomes.join(QStringLiteral(", ")), parametros.join(QStringLiteral(", "))),
             valores);
-        Vorbfiscal::AvisarOpcaoAlterada();
+        vorb::fiscal::AvisarOpcaoAlterada();
     }
 };

@@ -6,7 +6,7 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
-namespace Vorbfiscal {
+namespace vorb::fiscal {
 
 namespace {
 
@@ -107,4 +107,4 @@ TabelaOpcao TabelaOpcaoICMS(const QString& siglaEstado) {
             QStringLiteral("DATAICMS") + uf, true};
 }
 
-}  // namespace Vorbfiscal
+}  // namespace vorb::fiscal

@@ -17,7 +17,7 @@
 // LerOpcaoVigente caches nothing: every call reads the table, so a row just saved counts at the
 // next call. The option readers built on it (LeitorOpcao) keep the row of their position until
 // they are positioned again or told that option rows changed (AvisarOpcaoAlterada).
-namespace Vorbfiscal {
+namespace vorb::fiscal {
 
 // Where an option lives. The names are this program's own identifiers (never user input) and
 // are checked to be plain SQL names before they reach a statement.
@@ -78,4 +78,4 @@ quint64 GeracaoOpcoes();
 // DATAICMS<UF> ("OUTROS" for the table of the states without their own).
 TabelaOpcao TabelaOpcaoICMS(const QString& siglaEstado);
 
-}  // namespace Vorbfiscal
+}  // namespace vorb::fiscal

@@ -5,12 +5,12 @@
 
 namespace {
 
-using Vorbfiscal::LerOpcaoVigente;
-using Vorbfiscal::TabelaOpcao;
+using vorb::fiscal::LerOpcaoVigente;
+using vorb::fiscal::TabelaOpcao;
 
 class OpcaoVigenteTest : public OpcaoTeste {};
 
-const TabelaOpcao opcaoSC = Vorbfiscal::TabelaOpcaoICMS(QStringLiteral("SC"));
+const TabelaOpcao opcaoSC = vorb::fiscal::TabelaOpcaoICMS(QStringLiteral("SC"));
 const TabelaOpcao lucroPresumido{QStringLiteral("OPCAOLUCROPRESUMIDO"), QStringLiteral("APURALUCROPRESUMIDO"),
                                  QStringLiteral("DATALUCROPRESUMIDO"), false};
 
@@ -57,20 +57,20 @@ TEST_F(OpcaoVigenteTest, CompanyLevelOptionIgnoresTheEstablishment) {
         LerOpcaoVigente(lucroPresumido, {1, 99, QDate(2024, 6, 1)}, {QStringLiteral("TIPOEMPRESA")});
     ASSERT_TRUE(linha.has_value());
     EXPECT_EQ(linha->texto(QStringLiteral("TIPOEMPRESA")), QStringLiteral("2"));
-    EXPECT_FALSE(Vorbfiscal::ExisteOpcaoVigente(lucroPresumido, {2, 1, QDate(2024, 6, 1)}));
-    EXPECT_FALSE(Vorbfiscal::ExisteOpcaoVigente(lucroPresumido, {1, 1, QDate(2023, 12, 31)}));
+    EXPECT_FALSE(vorb::fiscal::ExisteOpcaoVigente(lucroPresumido, {2, 1, QDate(2024, 6, 1)}));
+    EXPECT_FALSE(vorb::fiscal::ExisteOpcaoVigente(lucroPresumido, {1, 1, QDate(2023, 12, 31)}));
 }
 
 TEST_F(OpcaoVigenteTest, NoCompanyOrNoDateReadsNothing) {
     inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 1, 1), true);
-    EXPECT_FALSE(Vorbfiscal::ExisteOpcaoVigente(opcaoSC, {0, 1, QDate(2024, 6, 1)}));
-    EXPECT_FALSE(Vorbfiscal::ExisteOpcaoVigente(opcaoSC, {1, 1, QDate()}));
+    EXPECT_FALSE(vorb::fiscal::ExisteOpcaoVigente(opcaoSC, {0, 1, QDate(2024, 6, 1)}));
+    EXPECT_FALSE(vorb::fiscal::ExisteOpcaoVigente(opcaoSC, {1, 1, QDate()}));
 }
 
 TEST_F(OpcaoVigenteTest, NamesThatAreNotPlainIdentifiersAreRefused) {
     TabelaOpcao invalida = opcaoSC;
     invalida.tabela = QStringLiteral("OPCAOICMSSC where 1=1 --");
-    EXPECT_THROW(Vorbfiscal::ExisteOpcaoVigente(invalida, {1, 1, QDate(2024, 1, 1)}), EnError);
+    EXPECT_THROW(vorb::fiscal::ExisteOpcaoVigente(invalida, {1, 1, QDate(2024, 1, 1)}), EnError);
     EXPECT_THROW(LerOpcaoVigente(opcaoSC, {1, 1, QDate(2024, 1, 1)}, {QStringLiteral("REGIMEAPURACAO, 1")}),
                  EnError);
 }
@@ -84,7 +84,7 @@ TEST_F(OpcaoVigenteTest, AskingForAColumnThatWasNotReadIsAMistake) {
 }
 
 TEST(TabelaOpcaoICMSTest, BuildsTheNamesOfTheStateTable) {
-    const TabelaOpcao outros = Vorbfiscal::TabelaOpcaoICMS(QStringLiteral(" outros "));
+    const TabelaOpcao outros = vorb::fiscal::TabelaOpcaoICMS(QStringLiteral(" outros "));
     EXPECT_EQ(outros.tabela, QStringLiteral("OPCAOICMSOUTROS"));
     EXPECT_EQ(outros.colunaFlag, QStringLiteral("APURAICMSOUTROS"));
     EXPECT_EQ(outros.colunaData, QStringLiteral("DATAICMSOUTROS"));

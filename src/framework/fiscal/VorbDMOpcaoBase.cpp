@@ -18,7 +18,7 @@ bool TVorbDMOpcaoBase::ApuraOpcao() const {
 }
 
 bool TVorbDMOpcaoBase::ValidarDataConvDOS(const QDate& dataOpcao) const {
-    const QDate limite = Vorbopcoes::dataLimiteConversao();
+    const QDate limite = vorb::options::dataLimiteConversao();
     return !limite.isValid() || dataOpcao > limite;
 }
 
@@ -39,7 +39,7 @@ QString TVorbDMOpcaoBase::tabelaOpcao() const {
 }
 
 QString TVorbDMOpcaoBase::condicaoEstabDaLinha() const {
-    return Vorbopcoes::condicaoEstab(empresaDaLinha(), estabDaLinha());
+    return vorb::options::condicaoEstab(empresaDaLinha(), estabDaLinha());
 }
 
 bool TVorbDMOpcaoBase::inserindo() const {
@@ -74,7 +74,7 @@ void TVorbDMOpcaoBase::validarPeriodoImposto(const QString& campoCodigo, const Q
                                              int periodoOpcao) const {
     const TnField& codigo = nClientDataSet().FieldByName(campoCodigo);
     if (codigo.IsNull()) return;
-    const auto periodo = Vorbopcoes::periodoApuracaoImposto(
+    const auto periodo = vorb::options::periodoApuracaoImposto(
         codigo.AsInteger(), nClientDataSet().FieldByName(campoVariacao).AsInteger());
     if (periodo && *periodo - 2 != periodoOpcao)
         throw EnField(campoCodigo, QStringLiteral("O período de apuração do código de recolhimento ") +

@@ -16,7 +16,7 @@ class ExecucaoProcessoInterna {
     static bool transacaoPedida(const TnDMPowerParam& processo) { return processo.transacaoPedida_; }
 };
 
-namespace Nexecucaoprocesso {
+namespace vorb::process_run {
 
 namespace {
 
@@ -90,4 +90,4 @@ ResultadoExecucao ExecutarProcesso(TnDMPowerParam& processo, const OpcoesExecuca
     }
 }
 
-}  // namespace Nexecucaoprocesso
+}  // namespace vorb::process_run

@@ -22,7 +22,7 @@ class TnDMPowerParam;
 // the error icon and an error message (kind 0) with the failure's text. A cancel
 // (EnOperacaoCancelada) is reported as a warning (kind 1) instead. A silent abort reports nothing.
 // Nothing is raised to the caller: the result tells what happened.
-namespace Nexecucaoprocesso {
+namespace vorb::process_run {
 
 enum class SituacaoExecucao {
     Concluida,  // Executar returned and the bracket was committed
@@ -48,4 +48,4 @@ struct OpcoesExecucao {
 
 ResultadoExecucao ExecutarProcesso(TnDMPowerParam& processo, const OpcoesExecucao& opcoes = {});
 
-}  // namespace Nexecucaoprocesso
+}  // namespace vorb::process_run

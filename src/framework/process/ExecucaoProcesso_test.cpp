@@ -89,7 +89,7 @@ class ExecucaoProcesso : public TestDatabase {
 
 TEST_F(ExecucaoProcesso, QuestionsComeBeforeTheBracketAndTheOutcomeDecidesWhatStays) {
     using Fim = TTesteProcessoGravacao::Fim;
-    using Nexecucaoprocesso::SituacaoExecucao;
+    using vorb::process_run::SituacaoExecucao;
     struct Caso {
         const char* resposta;
         Fim fim;
@@ -119,7 +119,7 @@ TEST_F(ExecucaoProcesso, QuestionsComeBeforeTheBracketAndTheOutcomeDecidesWhatSt
 
         RespostasDialogo respostas;
         respostas.responder(QString::fromUtf8(caso.resposta), QStringLiteral("Deseja realmente gravar"));
-        const auto resultado = Nexecucaoprocesso::ExecutarProcesso(
+        const auto resultado = vorb::process_run::ExecutarProcesso(
             gravacao, {.limparMensagens = false, .lembrarParametros = false});
 
         EXPECT_EQ(resultado.situacao, caso.situacao) << caso.resposta << resultado.mensagem.toStdString();
@@ -137,8 +137,8 @@ TEST_F(ExecucaoProcesso, QuestionsComeBeforeTheBracketAndTheOutcomeDecidesWhatSt
 TEST_F(ExecucaoProcesso, AParameterProblemStopsTheRunBeforeAnyQuestionAndNamesTheParameter) {
     auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(QStringLiteral("TTesteProcessoGravacao"));
     RespostasDialogo respostas;  // no question may come
-    const auto resultado = Nexecucaoprocesso::ExecutarProcesso(*processo);
-    EXPECT_EQ(resultado.situacao, Nexecucaoprocesso::SituacaoExecucao::Falhou);
+    const auto resultado = vorb::process_run::ExecutarProcesso(*processo);
+    EXPECT_EQ(resultado.situacao, vorb::process_run::SituacaoExecucao::Falhou);
     EXPECT_EQ(resultado.parametro, QStringLiteral("pCodigo"));
     EXPECT_EQ(processo->GetMsgTreeLista()->Texto(),
               QStringLiteral("[ERRO] Informe o parâmetro \"Código\".\n"));
@@ -224,9 +224,9 @@ TEST_F(ExecucaoProcesso, ADriverAndItsWorkersShareOneTreeWithTheQuestionAnswered
     RespostasDialogo respostas;
     respostas.responder(QStringLiteral("Sim"), QStringLiteral("empresas selecionadas"));
 
-    const auto resultado = Nexecucaoprocesso::ExecutarProcesso(*driver);
+    const auto resultado = vorb::process_run::ExecutarProcesso(*driver);
 
-    EXPECT_EQ(resultado.situacao, Nexecucaoprocesso::SituacaoExecucao::Concluida);
+    EXPECT_EQ(resultado.situacao, vorb::process_run::SituacaoExecucao::Concluida);
     EXPECT_EQ(respostas.perguntas().size(), 1);
     EXPECT_EQ(driver->GetMsgTreeLista()->Texto(),
               QStringLiteral("[EMPRESA] 0001 - Empresa 1\n"

@@ -26,7 +26,7 @@ class ExecucaoProcessoInterna;
 //   that variable's value;
 // - the screen: Configurar (AntesConfigurar, ConfigurarFieldDef of each parameter, the parameter
 //   expressions, DepoisConfigurar), then the user's edits (zvetPowerParamParamChange ...);
-// - a run from the screen or the command line (Nexecucaoprocesso::ExecutarProcesso): ValidarDado,
+// - a run from the screen or the command line (vorb::process_run::ExecutarProcesso): ValidarDado,
 //   AntesExecutareAbrirTransacao, Executar inside the process bracket (see ExecucaoProcesso.h);
 // - a run by a driver: Executar alone, whose inherited step calls ValidarDado first.
 class TnDMPowerParam : public TnDM, public MsgTreeProcesso {

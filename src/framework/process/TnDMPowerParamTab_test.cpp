@@ -76,14 +76,14 @@ TEST_F(ProcessoTab, ANewLoadAsksAboutPendingChangesBeforeItsRunAndStartsClean) {
     {
         RespostasDialogo respostas;
         respostas.responder(QStringLiteral("Cancelar"), TnDMPowerParamTab::PerguntaAlteracoesPendentes);
-        EXPECT_EQ(Nexecucaoprocesso::ExecutarProcesso(tela_).situacao,
-                  Nexecucaoprocesso::SituacaoExecucao::Abortada);
+        EXPECT_EQ(vorb::process_run::ExecutarProcesso(tela_).situacao,
+                  vorb::process_run::SituacaoExecucao::Abortada);
         EXPECT_TRUE(tela_.eventos.isEmpty());
         EXPECT_TRUE(tela_.TemAlteracao());
     }
     RespostasDialogo respostas;
     respostas.responder(QStringLiteral("Sim"));
-    EXPECT_TRUE(Nexecucaoprocesso::ExecutarProcesso(tela_).Concluida());
+    EXPECT_TRUE(vorb::process_run::ExecutarProcesso(tela_).Concluida());
     EXPECT_EQ(tela_.eventos, QStringList({QStringLiteral("gravar"), QStringLiteral("carregar")}));
     EXPECT_FALSE(tela_.TemAlteracao());
     EXPECT_EQ(tela_.QtdTabs(), 1);

@@ -58,7 +58,7 @@ bool TnDMPowerParamWizard::IrParaPasso(int indice) {
     const PassoWizard& passo = Passo(indice);
     if (passo.ehProcesso && passo.executarAoEntrar) {
         if (auto* processo = dynamic_cast<TnDMPowerParam*>(modulo))
-            Nexecucaoprocesso::ExecutarProcesso(*processo,
+            vorb::process_run::ExecutarProcesso(*processo,
                                                 {.limparMensagens = false, .lembrarParametros = true});
     }
     return true;

@@ -12,7 +12,7 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/registers/ValidacaoDocumento.h"
 
-namespace Nempresademonstracao {
+namespace vorb::demo_company {
 
 namespace {
 
@@ -244,4 +244,4 @@ int ExecutarComandoDemonstracao(const QString& senhaInformada) {
     return 0;
 }
 
-}  // namespace Nempresademonstracao
+}  // namespace vorb::demo_company

@@ -8,7 +8,7 @@
 // The demonstration company: a database to try the program on, seeded with one company, two
 // establishments in different states, the municipalities they and the persons use, persons,
 // products and users. Seeding again adds only what is missing, so it never duplicates a row.
-namespace Nempresademonstracao {
+namespace vorb::demo_company {
 
 inline constexpr int CodigoEmpresa = 1;
 // The establishments of the demonstration company.
@@ -66,4 +66,4 @@ QString GerarSenhaDemonstracao();
 // created; prints what was done. Answers the exit code (0).
 int ExecutarComandoDemonstracao(const QString& senhaInformada);
 
-}  // namespace Nempresademonstracao
+}  // namespace vorb::demo_company

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace Nempresademonstracao;
+using namespace vorb::demo_company;
 
 const QString Senha = QStringLiteral("demo-Senha-2024");
 

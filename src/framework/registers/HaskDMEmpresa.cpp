@@ -59,14 +59,15 @@ const RegistroDescricaoModulo descricao("THaskDMEmpresa", DeclararHaskDMEmpresa)
 
 void THaskDMEmpresa::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    Ncadastros::registrarHandlersCadastro(*this);
+    vorb::registers::registrarHandlersCadastro(*this);
 }
 
 void THaskDMEmpresa::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
-    Ncadastros::darCodigoLivre(dataSet, QStringLiteral("EMPRESA"), QStringLiteral("CODIGOEMPRESA"));
-    Ncadastros::formatarInscricaoFederal(dataSet.FieldByName(u"INSCRFEDERAL"),
-                                         Ncadastros::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
+    vorb::registers::darCodigoLivre(dataSet, QStringLiteral("EMPRESA"), QStringLiteral("CODIGOEMPRESA"));
+    vorb::registers::formatarInscricaoFederal(
+        dataSet.FieldByName(u"INSCRFEDERAL"),
+        vorb::registers::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
     TnField& cadastro = dataSet.FieldByName(u"DATACADASTRO");
     if (cadastro.IsNull()) cadastro.SetAsDateTime(QDateTime::currentDateTime());
 }
@@ -74,26 +75,26 @@ void THaskDMEmpresa::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
 void THaskDMEmpresa::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     const TnClientDataSet& cds = nClientDataSet();
-    Ncadastros::conferirPreenchido(cds.FieldByName(u"NOMEEMPRESA"),
-                                   QStringLiteral("Informe a razão social da empresa."));
+    vorb::registers::conferirPreenchido(cds.FieldByName(u"NOMEEMPRESA"),
+                                        QStringLiteral("Informe a razão social da empresa."));
     const TnField& tipo = cds.FieldByName(u"TIPOINSCR");
     if (tipo.AsInteger() != 1 && tipo.AsInteger() != 2)
         throw EnField(QStringLiteral("TIPOINSCR"),
                       QStringLiteral("O tipo de inscrição da empresa deve ser CPF (1) ou CNPJ (2)."));
-    Ncadastros::conferirInscricaoFederal(cds.FieldByName(u"INSCRFEDERAL"), Ncadastros::tipoInscricao(tipo),
-                                         false);
+    vorb::registers::conferirInscricaoFederal(cds.FieldByName(u"INSCRFEDERAL"),
+                                              vorb::registers::tipoInscricao(tipo), false);
 }
 
 void THaskDMEmpresa::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
     const TnField& codigo = dataSet.FieldByName(u"CODIGOEMPRESA");
-    Ncadastros::conferirExclusao(QStringLiteral("EMPRESA"), {codigo.Value()},
-                                 QStringLiteral("a empresa %1 - %2")
-                                     .arg(codigo.AsInteger(), 4, 10, QLatin1Char('0'))
-                                     .arg(dataSet.FieldByName(u"NOMEEMPRESA").AsString()));
+    vorb::registers::conferirExclusao(QStringLiteral("EMPRESA"), {codigo.Value()},
+                                      QStringLiteral("a empresa %1 - %2")
+                                          .arg(codigo.AsInteger(), 4, 10, QLatin1Char('0'))
+                                          .arg(dataSet.FieldByName(u"NOMEEMPRESA").AsString()));
 }
 
 void THaskDMEmpresa::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    Ncadastros::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Empresas"), 1);
+    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Empresas"), 1);
 }

@@ -76,7 +76,7 @@ void DeclararHaskDMEstab(DescricaoModulo& d) {
         .DisplayLabel(QStringLiteral("Inscrição SUFRAMA"))
         .Hint(QStringLiteral("Informe a inscrição na SUFRAMA, quando houver"))
         .Colunas(2);
-    Ncadastros::declararEnderecoContato(d, QStringLiteral("ESTAB"));
+    vorb::registers::declararEnderecoContato(d, QStringLiteral("ESTAB"));
     d.texto(QStringLiteral("CODIGOATIVFEDERAL"), 9)
         .DisplayLabel(QStringLiteral("Atividade federal (CNAE)"))
         .EditMask(QStringLiteral("9999-9/99;1;_"))
@@ -119,24 +119,25 @@ QString raizCNPJ(const QString& cnpj) {
 
 void THaskDMEstab::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    Ncadastros::registrarHandlersCadastro(*this);
+    vorb::registers::registrarHandlersCadastro(*this);
     for (const char* campo : {"CODIGOEMPRESA", "SIGLAESTADO", "CODIGOMUNIC"})
-        Ncadastros::registrarHandlerLigacao(*this, QString::fromLatin1(campo));
+        vorb::registers::registrarHandlerLigacao(*this, QString::fromLatin1(campo));
 }
 
 void THaskDMEstab::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    Ncadastros::preencherEmpresaSelecionada(dataSet);
+    vorb::registers::preencherEmpresaSelecionada(dataSet);
 }
 
 void THaskDMEstab::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
-    Ncadastros::darCodigoLivre(dataSet, QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
-                               {QStringLiteral("CODIGOEMPRESA")});
-    Ncadastros::formatarInscricaoFederal(dataSet.FieldByName(u"INSCRFEDERAL"),
-                                         Ncadastros::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
-    Ncadastros::formatarInscricaoFederal(dataSet.FieldByName(u"INSCRICAOSCP"), TipoInscricao::CNPJ);
-    Ncadastros::limparInscricaoEstadual(dataSet.FieldByName(u"INSCRESTAD"));
+    vorb::registers::darCodigoLivre(dataSet, QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
+                                    {QStringLiteral("CODIGOEMPRESA")});
+    vorb::registers::formatarInscricaoFederal(
+        dataSet.FieldByName(u"INSCRFEDERAL"),
+        vorb::registers::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
+    vorb::registers::formatarInscricaoFederal(dataSet.FieldByName(u"INSCRICAOSCP"), TipoInscricao::CNPJ);
+    vorb::registers::limparInscricaoEstadual(dataSet.FieldByName(u"INSCRESTAD"));
 }
 
 // The books read the establishment (its state above all) through the configuration cache: a
@@ -150,21 +151,21 @@ void THaskDMEstab::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
 void THaskDMEstab::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     TnClientDataSet& cds = nClientDataSet();
-    const QVariant empresa = Ncadastros::conferirLigacao(*this, QStringLiteral("CODIGOEMPRESA"),
-                                                         QStringLiteral("TIPOINSCR;INSCRFEDERAL"),
-                                                         QStringLiteral("A empresa %1 não está cadastrada."));
-    Ncadastros::conferirPreenchido(cds.FieldByName(u"NOMEESTAB"),
-                                   QStringLiteral("Informe o nome do estabelecimento."));
+    const QVariant empresa = vorb::registers::conferirLigacao(
+        *this, QStringLiteral("CODIGOEMPRESA"), QStringLiteral("TIPOINSCR;INSCRFEDERAL"),
+        QStringLiteral("A empresa %1 não está cadastrada."));
+    vorb::registers::conferirPreenchido(cds.FieldByName(u"NOMEESTAB"),
+                                        QStringLiteral("Informe o nome do estabelecimento."));
 
     const QString sigla = cds.FieldByName(u"SIGLAESTADO").AsString();
     const QVariant brasileiro =
-        Ncadastros::conferirLigacao(*this, QStringLiteral("SIGLAESTADO"), QStringLiteral("ESTADOBRASIL"),
-                                    QStringLiteral("O estado \"%1\" não está cadastrado."));
+        vorb::registers::conferirLigacao(*this, QStringLiteral("SIGLAESTADO"), QStringLiteral("ESTADOBRASIL"),
+                                         QStringLiteral("O estado \"%1\" não está cadastrado."));
     if (!brasileiro.isNull() && brasileiro.toString() != QLatin1String("1"))
         throw EnField(
             QStringLiteral("SIGLAESTADO"),
             QStringLiteral("O estabelecimento deve ficar num estado brasileiro; \"%1\" não é.").arg(sigla));
-    Ncadastros::conferirLigacao(
+    vorb::registers::conferirLigacao(
         *this, QStringLiteral("CODIGOMUNIC"), QStringLiteral("NOMEMUNIC"),
         QStringLiteral("O município %1 não está cadastrado no estado ") + sigla + QStringLiteral("."));
 
@@ -175,7 +176,7 @@ void THaskDMEstab::ValidarDado() {
             QStringLiteral("O tipo de inscrição do estabelecimento deve ser CPF (1), CNPJ (2) ou CEI/CNO "
                            "(3)."));
     const TnField& inscricao = cds.FieldByName(u"INSCRFEDERAL");
-    Ncadastros::conferirInscricaoFederal(inscricao, Ncadastros::tipoInscricao(tipo), true);
+    vorb::registers::conferirInscricaoFederal(inscricao, vorb::registers::tipoInscricao(tipo), true);
     const QVariantList daEmpresa = empresa.toList();
     if (tipo.AsInteger() == 2 && daEmpresa.size() == 2 && daEmpresa.at(0).toInt() == 2 &&
         !daEmpresa.at(1).toString().trimmed().isEmpty() &&
@@ -185,9 +186,9 @@ void THaskDMEstab::ValidarDado() {
             QStringLiteral("O CNPJ do estabelecimento deve começar pela raiz do CNPJ da empresa (%1).")
                 .arg(daEmpresa.at(1).toString().left(10)));
 
-    Ncadastros::conferirInscricaoEstadual(cds.FieldByName(u"INSCRESTAD"), sigla);
-    Ncadastros::conferirInscricaoFederal(cds.FieldByName(u"INSCRICAOSCP"), TipoInscricao::CNPJ, false);
-    Ncadastros::conferirDigitos(cds.FieldByName(u"CEPENDERESTAB"), 8, QStringLiteral("O CEP"));
+    vorb::registers::conferirInscricaoEstadual(cds.FieldByName(u"INSCRESTAD"), sigla);
+    vorb::registers::conferirInscricaoFederal(cds.FieldByName(u"INSCRICAOSCP"), TipoInscricao::CNPJ, false);
+    vorb::registers::conferirDigitos(cds.FieldByName(u"CEPENDERESTAB"), 8, QStringLiteral("O CEP"));
 
     const TnField& inicio = cds.FieldByName(u"DATAINICIOATIV");
     const TnField& encerramento = cds.FieldByName(u"DATAENCERATIV");
@@ -203,14 +204,15 @@ void THaskDMEstab::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
     const TnField& empresa = dataSet.FieldByName(u"CODIGOEMPRESA");
     const TnField& estab = dataSet.FieldByName(u"CODIGOESTAB");
-    Ncadastros::conferirExclusao(QStringLiteral("ESTAB"), {empresa.Value(), estab.Value()},
-                                 QStringLiteral("o estabelecimento %1 - %2 da empresa %3")
-                                     .arg(estab.AsInteger(), 4, 10, QLatin1Char('0'))
-                                     .arg(dataSet.FieldByName(u"NOMEESTAB").AsString())
-                                     .arg(empresa.AsInteger(), 4, 10, QLatin1Char('0')));
+    vorb::registers::conferirExclusao(QStringLiteral("ESTAB"), {empresa.Value(), estab.Value()},
+                                      QStringLiteral("o estabelecimento %1 - %2 da empresa %3")
+                                          .arg(estab.AsInteger(), 4, 10, QLatin1Char('0'))
+                                          .arg(dataSet.FieldByName(u"NOMEESTAB").AsString())
+                                          .arg(empresa.AsInteger(), 4, 10, QLatin1Char('0')));
 }
 
 void THaskDMEstab::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                     const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    Ncadastros::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Estabelecimentos"), 2);
+    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Estabelecimentos"),
+                                       2);
 }

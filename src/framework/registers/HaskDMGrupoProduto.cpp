@@ -46,34 +46,35 @@ const RegistroDescricaoModulo descricao("THaskDMGrupoProduto", DeclararHaskDMGru
 
 void THaskDMGrupoProduto::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    Ncadastros::preencherEmpresaSelecionada(dataSet);
+    vorb::registers::preencherEmpresaSelecionada(dataSet);
 }
 
 void THaskDMGrupoProduto::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
-    Ncadastros::darCodigoLivre(dataSet, QStringLiteral("GRUPOPRODUTO"), QStringLiteral("CODIGOGRUPOPRODUTO"),
-                               {QStringLiteral("CODIGOEMPRESA")});
+    vorb::registers::darCodigoLivre(dataSet, QStringLiteral("GRUPOPRODUTO"),
+                                    QStringLiteral("CODIGOGRUPOPRODUTO"), {QStringLiteral("CODIGOEMPRESA")});
 }
 
 void THaskDMGrupoProduto::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
-    Ncadastros::conferirLigacao(*this, QStringLiteral("CODIGOEMPRESA"), QStringLiteral("NOMEEMPRESA"),
-                                QStringLiteral("A empresa %1 não está cadastrada."));
-    Ncadastros::conferirPreenchido(nClientDataSet().FieldByName(u"DESCRGRUPOPRODUTO"),
-                                   QStringLiteral("Informe a descrição do grupo de produtos."));
+    vorb::registers::conferirLigacao(*this, QStringLiteral("CODIGOEMPRESA"), QStringLiteral("NOMEEMPRESA"),
+                                     QStringLiteral("A empresa %1 não está cadastrada."));
+    vorb::registers::conferirPreenchido(nClientDataSet().FieldByName(u"DESCRGRUPOPRODUTO"),
+                                        QStringLiteral("Informe a descrição do grupo de produtos."));
 }
 
 void THaskDMGrupoProduto::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
     const TnField& grupo = dataSet.FieldByName(u"CODIGOGRUPOPRODUTO");
-    Ncadastros::conferirExclusao(QStringLiteral("GRUPOPRODUTO"),
-                                 {dataSet.FieldByName(u"CODIGOEMPRESA").Value(), grupo.Value()},
-                                 QStringLiteral("o grupo de produtos %1 - %2")
-                                     .arg(grupo.AsInteger())
-                                     .arg(dataSet.FieldByName(u"DESCRGRUPOPRODUTO").AsString()));
+    vorb::registers::conferirExclusao(QStringLiteral("GRUPOPRODUTO"),
+                                      {dataSet.FieldByName(u"CODIGOEMPRESA").Value(), grupo.Value()},
+                                      QStringLiteral("o grupo de produtos %1 - %2")
+                                          .arg(grupo.AsInteger())
+                                          .arg(dataSet.FieldByName(u"DESCRGRUPOPRODUTO").AsString()));
 }
 
 void THaskDMGrupoProduto::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                            const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    Ncadastros::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Grupos de Produtos"), 4);
+    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe,
+                                       QStringLiteral("Grupos de Produtos"), 4);
 }

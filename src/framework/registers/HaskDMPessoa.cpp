@@ -101,7 +101,7 @@ void DeclararHaskDMPessoa(DescricaoModulo& d) {
         .DisplayLabel(QStringLiteral("Tipo de fornecedor"))
         .Colunas(2);
     d.texto(QStringLiteral("LOGRADPESSOA"), 10).DisplayLabel(QStringLiteral("Logradouro")).Colunas(1);
-    Ncadastros::declararEnderecoContato(d, QStringLiteral("PESSOA"));
+    vorb::registers::declararEnderecoContato(d, QStringLiteral("PESSOA"));
     d.data(QStringLiteral("DATANASC"))
         .DisplayLabel(QStringLiteral("Data de nascimento"))
         .Dicionario(QStringLiteral("DICDATA"))
@@ -140,18 +140,19 @@ QList<QPair<int, QString>> pessoasComInscricao(const QString& inscricao,
 
 void THaskDMPessoa::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    Ncadastros::registrarHandlersCadastro(*this);
+    vorb::registers::registrarHandlersCadastro(*this);
     for (const char* campo : {"SIGLAESTADO", "CODIGOMUNIC"})
-        Ncadastros::registrarHandlerLigacao(*this, QString::fromLatin1(campo));
+        vorb::registers::registrarHandlerLigacao(*this, QString::fromLatin1(campo));
 }
 
 void THaskDMPessoa::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
-    Ncadastros::darCodigoLivre(dataSet, Pessoa, QStringLiteral("CODIGOPESSOA"));
-    Ncadastros::formatarInscricaoFederal(dataSet.FieldByName(u"INSCRFEDERAL"),
-                                         Ncadastros::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
-    Ncadastros::limparInscricaoEstadual(dataSet.FieldByName(u"INSCRESTAD"));
-    Ncadastros::limparInscricaoEstadual(dataSet.FieldByName(u"INSCRPROD"));
+    vorb::registers::darCodigoLivre(dataSet, Pessoa, QStringLiteral("CODIGOPESSOA"));
+    vorb::registers::formatarInscricaoFederal(
+        dataSet.FieldByName(u"INSCRFEDERAL"),
+        vorb::registers::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
+    vorb::registers::limparInscricaoEstadual(dataSet.FieldByName(u"INSCRESTAD"));
+    vorb::registers::limparInscricaoEstadual(dataSet.FieldByName(u"INSCRPROD"));
     TnField& cadastro = dataSet.FieldByName(u"DATACADASTRO");
     if (cadastro.IsNull()) cadastro.SetAsDateTime(QDateTime::currentDateTime());
 }
@@ -159,19 +160,19 @@ void THaskDMPessoa::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
 void THaskDMPessoa::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     TnClientDataSet& cds = nClientDataSet();
-    Ncadastros::conferirPreenchido(cds.FieldByName(u"NOMEPESSOA"),
-                                   QStringLiteral("Informe o nome ou a razão social da pessoa."));
+    vorb::registers::conferirPreenchido(cds.FieldByName(u"NOMEPESSOA"),
+                                        QStringLiteral("Informe o nome ou a razão social da pessoa."));
     const TnField& tipo = cds.FieldByName(u"TIPOINSCR");
     if (tipo.AsInteger() < 1 || tipo.AsInteger() > 4)
         throw EnField(QStringLiteral("TIPOINSCR"),
                       QStringLiteral("O tipo de inscrição deve ser CPF (1), CNPJ (2), CEI/CNO (3) ou Outros "
                                      "(exterior) (4)."));
-    const bool exterior = Ncadastros::tipoInscricao(tipo) == TipoInscricao::Exterior;
+    const bool exterior = vorb::registers::tipoInscricao(tipo) == TipoInscricao::Exterior;
 
     const QString sigla = cds.FieldByName(u"SIGLAESTADO").AsString();
     const QVariant brasileiro =
-        Ncadastros::conferirLigacao(*this, QStringLiteral("SIGLAESTADO"), QStringLiteral("ESTADOBRASIL"),
-                                    QStringLiteral("O estado \"%1\" não está cadastrado."));
+        vorb::registers::conferirLigacao(*this, QStringLiteral("SIGLAESTADO"), QStringLiteral("ESTADOBRASIL"),
+                                         QStringLiteral("O estado \"%1\" não está cadastrado."));
     if (!brasileiro.isNull() && exterior == (brasileiro.toString() == QLatin1String("1")))
         throw EnField(
             QStringLiteral("SIGLAESTADO"),
@@ -181,16 +182,16 @@ void THaskDMPessoa::ValidarDado() {
                      : QStringLiteral("\"%1\" não é um estado brasileiro: para uma pessoa do exterior, "
                                       "escolha o tipo de inscrição Outros (exterior).")
                            .arg(sigla));
-    Ncadastros::conferirLigacao(
+    vorb::registers::conferirLigacao(
         *this, QStringLiteral("CODIGOMUNIC"), QStringLiteral("NOMEMUNIC"),
         QStringLiteral("O município %1 não está cadastrado no estado ") + sigla + QStringLiteral("."));
 
-    Ncadastros::conferirInscricaoFederal(cds.FieldByName(u"INSCRFEDERAL"), Ncadastros::tipoInscricao(tipo),
-                                         true);
-    if (!exterior) Ncadastros::conferirInscricaoEstadual(cds.FieldByName(u"INSCRESTAD"), sigla);
+    vorb::registers::conferirInscricaoFederal(cds.FieldByName(u"INSCRFEDERAL"),
+                                              vorb::registers::tipoInscricao(tipo), true);
+    if (!exterior) vorb::registers::conferirInscricaoEstadual(cds.FieldByName(u"INSCRESTAD"), sigla);
     if (cds.FieldByName(u"PRODUTRURAL").AsString() == QLatin1String("1"))
-        Ncadastros::conferirInscricaoEstadual(cds.FieldByName(u"INSCRPROD"), sigla);
-    Ncadastros::conferirDigitos(cds.FieldByName(u"CEPENDERPESSOA"), 8, QStringLiteral("O CEP"));
+        vorb::registers::conferirInscricaoEstadual(cds.FieldByName(u"INSCRPROD"), sigla);
+    vorb::registers::conferirDigitos(cds.FieldByName(u"CEPENDERPESSOA"), 8, QStringLiteral("O CEP"));
     confirmarInscricaoRepetida();
 }
 
@@ -219,15 +220,15 @@ void THaskDMPessoa::confirmarInscricaoRepetida() {
 void THaskDMPessoa::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
     const TnField& codigo = dataSet.FieldByName(u"CODIGOPESSOA");
-    Ncadastros::conferirExclusao(Pessoa, {codigo.Value()},
-                                 QStringLiteral("a pessoa %1 - %2")
-                                     .arg(codigo.AsInteger())
-                                     .arg(dataSet.FieldByName(u"NOMEPESSOA").AsString()));
+    vorb::registers::conferirExclusao(Pessoa, {codigo.Value()},
+                                      QStringLiteral("a pessoa %1 - %2")
+                                          .arg(codigo.AsInteger())
+                                          .arg(dataSet.FieldByName(u"NOMEPESSOA").AsString()));
 }
 
 void THaskDMPessoa::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                      const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    Ncadastros::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Pessoas"), 3);
+    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Pessoas"), 3);
 }
 
 namespace Trusksfuncoes_u {

@@ -123,19 +123,19 @@ QList<QPair<qint64, QString>> produtosComReferencia(const QVariant& empresa, con
 
 void THaskDMProduto::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    Ncadastros::registrarHandlersCadastro(*this);
-    Ncadastros::registrarHandlerLigacao(*this, QStringLiteral("CODIGOGRUPOPRODUTO"));
+    vorb::registers::registrarHandlersCadastro(*this);
+    vorb::registers::registrarHandlerLigacao(*this, QStringLiteral("CODIGOGRUPOPRODUTO"));
 }
 
 void THaskDMProduto::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    Ncadastros::preencherEmpresaSelecionada(dataSet);
+    vorb::registers::preencherEmpresaSelecionada(dataSet);
 }
 
 void THaskDMProduto::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
-    Ncadastros::darCodigoLivre(dataSet, QStringLiteral("PRODUTO"), QStringLiteral("CODIGOPRODUTO"),
-                               {QStringLiteral("CODIGOEMPRESA")});
+    vorb::registers::darCodigoLivre(dataSet, QStringLiteral("PRODUTO"), QStringLiteral("CODIGOPRODUTO"),
+                                    {QStringLiteral("CODIGOEMPRESA")});
     const QString referencia = dataSet.FieldByName(u"REFERENPRODUTO").AsString().trimmed();
     const QString descricaoProduto = dataSet.FieldByName(u"DESCRPRODUTO").AsString().trimmed();
     const QString juntos =
@@ -146,15 +146,15 @@ void THaskDMProduto::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
 void THaskDMProduto::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     TnClientDataSet& cds = nClientDataSet();
-    Ncadastros::conferirLigacao(*this, QStringLiteral("CODIGOEMPRESA"), QStringLiteral("NOMEEMPRESA"),
-                                QStringLiteral("A empresa %1 não está cadastrada."));
-    Ncadastros::conferirPreenchido(cds.FieldByName(u"DESCRPRODUTO"),
-                                   QStringLiteral("Informe a descrição do produto."));
-    Ncadastros::conferirLigacao(*this, QStringLiteral("CODIGOGRUPOPRODUTO"),
-                                QStringLiteral("DESCRGRUPOPRODUTO"),
-                                QStringLiteral("O grupo de produtos %1 não está cadastrado nesta empresa."));
-    Ncadastros::conferirDigitos(cds.FieldByName(u"CODIGONCM"), 8, QStringLiteral("A NCM"));
-    Ncadastros::conferirDigitos(cds.FieldByName(u"CODIGOCEST"), 7, QStringLiteral("O CEST"));
+    vorb::registers::conferirLigacao(*this, QStringLiteral("CODIGOEMPRESA"), QStringLiteral("NOMEEMPRESA"),
+                                     QStringLiteral("A empresa %1 não está cadastrada."));
+    vorb::registers::conferirPreenchido(cds.FieldByName(u"DESCRPRODUTO"),
+                                        QStringLiteral("Informe a descrição do produto."));
+    vorb::registers::conferirLigacao(
+        *this, QStringLiteral("CODIGOGRUPOPRODUTO"), QStringLiteral("DESCRGRUPOPRODUTO"),
+        QStringLiteral("O grupo de produtos %1 não está cadastrado nesta empresa."));
+    vorb::registers::conferirDigitos(cds.FieldByName(u"CODIGONCM"), 8, QStringLiteral("A NCM"));
+    vorb::registers::conferirDigitos(cds.FieldByName(u"CODIGOCEST"), 7, QStringLiteral("O CEST"));
 
     const QString referencia = cds.FieldByName(u"REFERENPRODUTO").AsString().trimmed();
     if (referencia.isEmpty()) return;
@@ -172,16 +172,16 @@ void THaskDMProduto::ValidarDado() {
 void THaskDMProduto::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
     const TnField& produto = dataSet.FieldByName(u"CODIGOPRODUTO");
-    Ncadastros::conferirExclusao(QStringLiteral("PRODUTO"),
-                                 {dataSet.FieldByName(u"CODIGOEMPRESA").Value(), produto.Value()},
-                                 QStringLiteral("o produto %1 - %2")
-                                     .arg(produto.AsLargeInt())
-                                     .arg(dataSet.FieldByName(u"DESCRPRODUTO").AsString()));
+    vorb::registers::conferirExclusao(QStringLiteral("PRODUTO"),
+                                      {dataSet.FieldByName(u"CODIGOEMPRESA").Value(), produto.Value()},
+                                      QStringLiteral("o produto %1 - %2")
+                                          .arg(produto.AsLargeInt())
+                                          .arg(dataSet.FieldByName(u"DESCRPRODUTO").AsString()));
 }
 
 void THaskDMProduto::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    Ncadastros::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Produtos"), 5);
+    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Produtos"), 5);
 }
 
 namespace Trusksfuncoes_u {

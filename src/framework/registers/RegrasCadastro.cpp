@@ -32,7 +32,7 @@ QString nomeDosRegistros(const QString& tabela) {
 
 }  // namespace
 
-namespace Ncadastros {
+namespace vorb::registers {
 
 void declararEnderecoContato(DescricaoModulo& d, const QString& sufixo) {
     d.texto(QStringLiteral("ENDERECO") + sufixo, 60).DisplayLabel(QStringLiteral("Endereço")).Colunas(6);
@@ -236,4 +236,4 @@ void criarAcaoCadastro(TnActionList& lista, const TnExecutarAcao& onExecute, con
         .SetMenuIndex(indice);
 }
 
-}  // namespace Ncadastros
+}  // namespace vorb::registers

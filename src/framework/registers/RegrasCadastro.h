@@ -16,7 +16,7 @@ class TnPerModulos;
 // Rules the general registers share: tax ids typed into a field, links that must exist, and the
 // refusal to delete a row that other tables use. A refusal of a value is an EnField naming the
 // field, with a message that tells what to correct.
-namespace Ncadastros {
+namespace vorb::registers {
 
 // The address and contact fields of a register whose address columns end in `sufixo`
 // (ENDERECOESTAB, CEPENDERPESSOA ...): street, number, complement, district, postcode (digits
@@ -83,4 +83,4 @@ void darCodigoLivre(TnClientDataSet& dataSet, const QString& tabela, const QStri
 void criarAcaoCadastro(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
                        const TnClasseAcao& classe, const QString& caption, int indice);
 
-}  // namespace Ncadastros
+}  // namespace vorb::registers

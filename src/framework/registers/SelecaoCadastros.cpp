@@ -22,14 +22,14 @@ QString condicaoEstab(int codigoEmpresa, int codigoEstab) {
 }
 
 [[maybe_unused]] const bool instalado = [] {
-    Nutilprojeto::SetVerificadorSelecao(Ncadastros::verificarSelecao);
-    ControleMensagem().SetNomes(Ncadastros::nomeEmpresa, Ncadastros::nomeEstab);
+    Nutilprojeto::SetVerificadorSelecao(vorb::registers::verificarSelecao);
+    ControleMensagem().SetNomes(vorb::registers::nomeEmpresa, vorb::registers::nomeEstab);
     return true;
 }();
 
 }  // namespace
 
-namespace Ncadastros {
+namespace vorb::registers {
 
 QString verificarSelecao(const Nutilprojeto::SelecaoProjeto& selecao) {
     if (!nDMConexao().Conectado()) return QString();
@@ -97,4 +97,4 @@ QString nomeEstab(int codigoEmpresa, int codigoEstab) {
     return QString();
 }
 
-}  // namespace Ncadastros
+}  // namespace vorb::registers

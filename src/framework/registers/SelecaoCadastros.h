@@ -10,7 +10,7 @@ struct SelecaoProjeto;
 // the check of the company and establishment the user chooses (Nutilprojeto::SetVerificadorSelecao)
 // and the names in the company and establishment nodes of the message trees
 // (ControleMensagem().SetNomes).
-namespace Ncadastros {
+namespace vorb::registers {
 
 // Empty when the selection may be taken, else what to correct: the company must be registered,
 // and the establishment registered in it and active at the start of the period. While no company
@@ -24,4 +24,4 @@ QString nomeEmpresa(int codigoEmpresa);
 // The establishment's nickname, else its name; empty as above.
 QString nomeEstab(int codigoEmpresa, int codigoEstab);
 
-}  // namespace Ncadastros
+}  // namespace vorb::registers

@@ -21,23 +21,23 @@ class SelecaoCadastros : public CadastroTeste {
 // A new database lets the user in to register the first company, and a new company to register
 // its first establishment; from then on only registered ones pass.
 TEST_F(SelecaoCadastros, ACompanyAndEstablishmentMustBeRegisteredOnceThereAreAny) {
-    EXPECT_EQ(Ncadastros::verificarSelecao(selecao(9, 9)), QString());
+    EXPECT_EQ(vorb::registers::verificarSelecao(selecao(9, 9)), QString());
     inserirEmpresa(1, QStringLiteral("ALFA"));
-    EXPECT_EQ(Ncadastros::verificarSelecao(selecao(1, 5)), QString());
-    EXPECT_EQ(Ncadastros::verificarSelecao(selecao(9, 1)),
+    EXPECT_EQ(vorb::registers::verificarSelecao(selecao(1, 5)), QString());
+    EXPECT_EQ(vorb::registers::verificarSelecao(selecao(9, 1)),
               QStringLiteral("A empresa 9 não está cadastrada: escolha uma empresa cadastrada."));
 
     inserirEstab(1, 1, QStringLiteral("MATRIZ"));
-    EXPECT_EQ(Ncadastros::verificarSelecao(selecao(1, 1)), QString());
-    EXPECT_EQ(Ncadastros::verificarSelecao(selecao(1, 5)),
+    EXPECT_EQ(vorb::registers::verificarSelecao(selecao(1, 1)), QString());
+    EXPECT_EQ(vorb::registers::verificarSelecao(selecao(1, 5)),
               QStringLiteral(
                   "O estabelecimento 5 não está cadastrado na empresa 1 - ALFA: escolha um estabelecimento "
                   "da empresa."));
 
     nDMConexao().ExecuteCommand(QStringLiteral("update ESTAB set DATAENCERATIV = :pData"),
                                 {QDate(2024, 2, 29)});
-    EXPECT_EQ(Ncadastros::verificarSelecao(selecao(1, 1, QDate(2024, 2, 1))), QString());
-    EXPECT_EQ(Ncadastros::verificarSelecao(selecao(1, 1)),
+    EXPECT_EQ(vorb::registers::verificarSelecao(selecao(1, 1, QDate(2024, 2, 1))), QString());
+    EXPECT_EQ(vorb::registers::verificarSelecao(selecao(1, 1)),
               QStringLiteral(
                   "O estabelecimento 1 da empresa 1 encerrou as atividades em 29/02/2024, antes do início "
                   "do período: escolha outro estabelecimento ou período."));

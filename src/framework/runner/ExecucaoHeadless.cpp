@@ -28,7 +28,7 @@
 #include "framework/process/ProgressoConsole.h"
 #include "framework/process/TnDMPowerParam.h"
 
-namespace Nexecucaoheadless {
+namespace vorb::headless {
 
 namespace {
 
@@ -38,7 +38,7 @@ const QString VariavelSenha = QStringLiteral("VORB_SENHA");
 std::optional<QString> lerLinha(int descritor) {
     QByteArray linha;
     for (;;) {
-        if (!Nsinais::AguardarEntrada(descritor)) return std::nullopt;
+        if (!vorb::os_signals::AguardarEntrada(descritor)) return std::nullopt;
         char byte = 0;
         const ssize_t lido = ::read(descritor, &byte, 1);
         if (lido < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -235,18 +235,18 @@ int ExecutarPedido(const PedidoProcesso& pedido, QTextStream& saida, QTextStream
         return SaidaUso;
     }
 
-    const Nexecucaoprocesso::ResultadoExecucao resultado =
-        Nexecucaoprocesso::ExecutarProcesso(*processo, {.limparMensagens = true, .lembrarParametros = false});
+    const vorb::process_run::ResultadoExecucao resultado =
+        vorb::process_run::ExecutarProcesso(*processo, {.limparMensagens = true, .lembrarParametros = false});
     saida << processo->GetMsgTreeLista()->Texto() << Qt::flush;
     switch (resultado.situacao) {
-        case Nexecucaoprocesso::SituacaoExecucao::Abortada:
+        case vorb::process_run::SituacaoExecucao::Abortada:
             erros << QStringLiteral("Erro: o processo foi interrompido sem concluir.") << Qt::endl;
             return SaidaErro;
-        case Nexecucaoprocesso::SituacaoExecucao::Cancelada:
+        case vorb::process_run::SituacaoExecucao::Cancelada:
             return SaidaCancelada;
-        case Nexecucaoprocesso::SituacaoExecucao::Falhou:
+        case vorb::process_run::SituacaoExecucao::Falhou:
             return SaidaErro;
-        case Nexecucaoprocesso::SituacaoExecucao::Concluida:
+        case vorb::process_run::SituacaoExecucao::Concluida:
             break;
     }
     return processo->GetMsgTreeLista()->TemErro() ? SaidaErro : SaidaOk;
@@ -309,4 +309,4 @@ int ExecutarComandoProcesso(const QStringList& argumentos, const QString& classe
     return codigo;
 }
 
-}  // namespace Nexecucaoheadless
+}  // namespace vorb::headless

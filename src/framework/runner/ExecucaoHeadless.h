@@ -22,7 +22,7 @@ class QTextStream;
 // The password is read from the environment variable VORB_SENHA, or else from the standard input
 // (one line; not echoed on a terminal). It is never taken from the command line, which other
 // users of the machine can see.
-namespace Nexecucaoheadless {
+namespace vorb::headless {
 
 inline constexpr int SaidaOk = 0;
 inline constexpr int SaidaErro = 1;       // an error message in the tree, a failure, a refused login
@@ -63,4 +63,4 @@ QString TextoAjuda();
 // every user of the machine can see.
 std::optional<QString> LerSenha(int descritor, const QString& pedido);
 
-}  // namespace Nexecucaoheadless
+}  // namespace vorb::headless

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Nexecucaoheadless::PedidoProcesso;
+using vorb::headless::PedidoProcesso;
 
 // A process of a module library: reports the period it received from the selection and the value
 // given on the command line; a zero value is an error message.
@@ -74,7 +74,7 @@ QStringList argumentos(std::initializer_list<const char*> extras) {
 }
 
 TEST(ExecucaoHeadless, TheCommandLineNamesTheClassTheSelectionAndTheParameters) {
-    const PedidoProcesso pedido = Nexecucaoheadless::LerPedidoProcesso(
+    const PedidoProcesso pedido = vorb::headless::LerPedidoProcesso(
         argumentos({"--param", "pValor=7", "--param", "pFiltro=A=B", "--arquivo", "/tmp/banco.fdb"}));
     EXPECT_EQ(pedido.classe, QStringLiteral("TTesteProcessoHeadless"));
     EXPECT_EQ(pedido.selecao.empresa, 1);
@@ -107,7 +107,7 @@ TEST(ExecucaoHeadless, TheCommandLineNamesTheClassTheSelectionAndTheParameters) 
     };
     for (const Caso& caso : casos) {
         try {
-            Nexecucaoheadless::LerPedidoProcesso(caso.argumentos);
+            vorb::headless::LerPedidoProcesso(caso.argumentos);
             ADD_FAILURE() << caso.erro;
         } catch (const EnError& erro) {
             EXPECT_EQ(erro.message(), QString::fromUtf8(caso.erro));
@@ -135,7 +135,7 @@ class ComandoProcesso : public TestDatabase {
     int executar(const QStringList& argumentos) {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const int codigo = Nexecucaoheadless::ExecutarComandoProcesso(argumentos);
+        const int codigo = vorb::headless::ExecutarComandoProcesso(argumentos);
         saida_ = QString::fromStdString(::testing::internal::GetCapturedStdout());
         erros_ = QString::fromStdString(::testing::internal::GetCapturedStderr());
         return codigo;
@@ -147,38 +147,37 @@ class ComandoProcesso : public TestDatabase {
 };
 
 TEST_F(ComandoProcesso, RunsTheProcessOfALibraryPrintsItsTreeAndEndsByTheMessages) {
-    EXPECT_EQ(executar(argumentos({"--param", "PVALOR=7"})), Nexecucaoheadless::SaidaOk)
-        << erros_.toStdString();
+    EXPECT_EQ(executar(argumentos({"--param", "PVALOR=7"})), vorb::headless::SaidaOk) << erros_.toStdString();
     EXPECT_EQ(saida_, QStringLiteral("[EMPRESA] 0001 - ALFA\n  [OK] 01/03/2024 a 31/03/2024: valor 7\n"));
 
-    EXPECT_EQ(executar(argumentos({"--param", "pValor=0"})), Nexecucaoheadless::SaidaErro);
+    EXPECT_EQ(executar(argumentos({"--param", "pValor=0"})), vorb::headless::SaidaErro);
     EXPECT_EQ(saida_, QStringLiteral("[EMPRESA] 0001 - ALFA\n  [ERRO] 01/03/2024 a 31/03/2024: valor 0\n"));
 
-    EXPECT_EQ(executar(argumentos({"--param", "pValor=sete"})), Nexecucaoheadless::SaidaErro);
+    EXPECT_EQ(executar(argumentos({"--param", "pValor=sete"})), vorb::headless::SaidaErro);
     EXPECT_EQ(saida_, QStringLiteral(
                           "[ERRO] \"sete\" não é um número inteiro válido para o parâmetro \"pValor\".\n"));
 }
 
 TEST_F(ComandoProcesso, AWrongCommandLineOrLoginEndsWithoutRunning) {
-    EXPECT_EQ(executar(argumentos({"--param", "pNada=1"})), Nexecucaoheadless::SaidaUso);
+    EXPECT_EQ(executar(argumentos({"--param", "pNada=1"})), vorb::headless::SaidaUso);
     EXPECT_TRUE(erros_.contains(QStringLiteral("O processo não tem o parâmetro \"pNada\".")));
 
     QStringList outraClasse = argumentos({});
     outraClasse[0] = QStringLiteral("TVorbDPNaoConstruido");
-    EXPECT_EQ(executar(outraClasse), Nexecucaoheadless::SaidaUso);
+    EXPECT_EQ(executar(outraClasse), vorb::headless::SaidaUso);
     EXPECT_TRUE(erros_.contains(QStringLiteral("processo não encontrado: TVorbDPNaoConstruido")));
 
-    EXPECT_EQ(executar({QStringLiteral("TTesteProcessoHeadless")}), Nexecucaoheadless::SaidaUso);
+    EXPECT_EQ(executar({QStringLiteral("TTesteProcessoHeadless")}), vorb::headless::SaidaUso);
 
     QStringList janela = argumentos({});
     janela[0] = QStringLiteral("TTesteJanelaHeadless");
-    EXPECT_EQ(executar(janela), Nexecucaoheadless::SaidaUso);
+    EXPECT_EQ(executar(janela), vorb::headless::SaidaUso);
     EXPECT_TRUE(erros_.contains(QStringLiteral("TTesteJanelaHeadless não é um processo.")))
         << erros_.toStdString();
     EXPECT_EQ(janelasConstruidas, 0);
 
     qputenv("VORB_SENHA", "outra-senha-qualquer");
-    EXPECT_EQ(executar(argumentos({})), Nexecucaoheadless::SaidaErro);
+    EXPECT_EQ(executar(argumentos({})), vorb::headless::SaidaErro);
     EXPECT_TRUE(erros_.contains(TnDMUsuario::MensagemLoginRecusado));
     EXPECT_TRUE(saida_.isEmpty());
 }

@@ -109,7 +109,7 @@ bool logar(InteracaoProjeto& interacao, const QString& classeLogin) {
     QString recusa;
     for (int tentativa = 0; tentativa < TentativasInteracao; ++tentativa) {
         const std::optional<CredenciaisLogin> credenciais = interacao.pedirLogin(classeLogin, recusa);
-        if (!credenciais || Nsinais::SinalRecebido() != 0) return false;
+        if (!credenciais || vorb::os_signals::SinalRecebido() != 0) return false;
         try {
             nDMUsuario().Logar(credenciais->usuario, credenciais->senha);
             return true;
@@ -126,7 +126,7 @@ bool logar(InteracaoProjeto& interacao, const QString& classeLogin) {
 std::optional<SelecaoProjeto> selecionar(InteracaoProjeto& interacao, QString problema = QString()) {
     for (int tentativa = 0; tentativa < TentativasInteracao; ++tentativa) {
         const std::optional<SelecaoProjeto> selecao = interacao.escolherSelecao(problema);
-        if (!selecao || Nsinais::SinalRecebido() != 0) return std::nullopt;
+        if (!selecao || vorb::os_signals::SinalRecebido() != 0) return std::nullopt;
         try {
             AplicarSelecao(*selecao);
             return selecao;
@@ -245,7 +245,7 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
         }
         if (form && selecionada) {
             TnFrmMenuBase* const principal = form.get();
-            Nbibliotecas::AbrirBibliotecas(
+            vorb::libraries::AbrirBibliotecas(
                 [principal](const QString& nome) { return principal->PodeAbrirPacote(nome); });
             Nutilform::GerarPrincActions(
                 Nutilform::ActionListSistema(), [principal](TnAction& acao) { principal->actShowForm(acao); },
@@ -272,7 +272,7 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
     Nutilform::ActionListSistema().Clear();
     formPrincipal = nullptr;
     form.reset();
-    Nbibliotecas::FecharBibliotecas();
+    vorb::libraries::FecharBibliotecas();
     if (logado) nDMUsuario().Deslogar();
     nDMSelecao().DesfazerSelecao();
     if (conectouAqui) {

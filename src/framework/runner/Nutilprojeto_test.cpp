@@ -147,14 +147,14 @@ TEST_F(ProjetoExecutado, TheFirstStartLogsInSelectsAndReachesTheMainFormWithTheA
     EXPECT_EQ(roteiro_.eventos, QStringList({"senha do administrador " + TnDMUsuario::NomeAdministrador,
                                              "login", "seleção", "laço"}));
     QStringList esperados{QStringLiteral("FormCreate")};
-    for (const QString& biblioteca : Nbibliotecas::BibliotecasSistema())
+    for (const QString& biblioteca : vorb::libraries::BibliotecasSistema())
         esperados << QStringLiteral("PodeAbrirPacote ") + biblioteca;
     esperados << QStringList{"CriarBtnToolBar", "ConfigurarVisualMenu",       "FormShow",
                              "FormActivate",    "Abrir TTesteApuracaoVorbPk", "FormDestroy"};
     EXPECT_EQ(eventosForm, esperados);
     // Everything is undone when the program leaves.
     EXPECT_EQ(formPrincipal_, nullptr);
-    EXPECT_TRUE(Nbibliotecas::BibliotecasAbertas().isEmpty());
+    EXPECT_TRUE(vorb::libraries::BibliotecasAbertas().isEmpty());
     EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteApuracaoVorbPk")));
     EXPECT_EQ(Nutilform::ActionListSistema().Count(), 0);
     EXPECT_EQ(Nutil::codigoUsuarioLogado(), 0);

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-namespace AjudaTestesTela {
+namespace vorb::screen_tests {
 
 // The first child of `pai` of class T. The screens' classes carry no meta-object of their own, so
 // QObject::findChild<T*> would take any widget of their Qt base class for a T.
@@ -87,4 +87,4 @@ inline void teclar(QWidget& alvo, int tecla) {
     QApplication::sendEvent(&alvo, &solta);
 }
 
-}  // namespace AjudaTestesTela
+}  // namespace vorb::screen_tests

@@ -11,7 +11,7 @@
 
 #include "framework/ui/AjudaTestesTela.h"
 
-using namespace AjudaTestesTela;
+using namespace vorb::screen_tests;
 using Ndialogs::TipoDialogo;
 
 namespace {

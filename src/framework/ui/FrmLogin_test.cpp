@@ -9,7 +9,7 @@
 #include "framework/core/Pastas.h"
 #include "framework/ui/AjudaTestesTela.h"
 
-using namespace AjudaTestesTela;
+using namespace vorb::screen_tests;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "framework/process/MsgTree.h"
 
-namespace Nutilicone {
+namespace vorb::icons {
 
 namespace {
 
@@ -150,4 +150,4 @@ QIcon iconeMensagem(int icone) {
     return nome.isEmpty() ? QIcon() : QIcon::fromTheme(nome);
 }
 
-}  // namespace Nutilicone
+}  // namespace vorb::icons

@@ -6,7 +6,7 @@
 // The images of actions, buttons and messages. Declarations name an image by its index in the
 // program's image list ("image 100" for the entry book); the table in Icones.cpp maps each
 // index in use to an icon of the desktop's icon theme, so a new index is one line there.
-namespace Nutilicone {
+namespace vorb::icons {
 
 // Points Qt at the icon theme the program ships with (Debian's breeze-icon-theme, with
 // Adwaita and hicolor behind it). Called once, after the QApplication exists.
@@ -23,4 +23,4 @@ QIcon iconeImagem(int indice);
 QString nomeIconeMensagem(int icone);
 QIcon iconeMensagem(int icone);
 
-}  // namespace Nutilicone
+}  // namespace vorb::icons

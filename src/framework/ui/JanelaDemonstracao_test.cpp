@@ -35,8 +35,8 @@ class JanelaDemonstracao : public TestDatabase {
         TestDatabase::SetUp();
         ASSERT_TRUE(pasta_.isValid());
         Nutil::setFolderRoot(pasta_.path());
-        Nempresademonstracao::CriarEmpresaDemonstracao(QStringLiteral("senha-de-teste"));
-        nDMSelecao().DefinirEmpresa(Nempresademonstracao::CodigoEmpresa);
+        vorb::demo_company::CriarEmpresaDemonstracao(QStringLiteral("senha-de-teste"));
+        nDMSelecao().DefinirEmpresa(vorb::demo_company::CodigoEmpresa);
         nDMSelecao().DefinirEstab(2);
         nDMSelecao().DefinirPeriodo(QDate(2024, 5, 1), QDate(2024, 5, 31));
         Nutilform::InstalarTelasGeradas();

@@ -81,5 +81,5 @@ void TnFraListaMensagemTree::expandirTudo() {
 
 void TnFraListaMensagemTree::aplicarIcone(QTreeWidgetItem& item, int icone) {
     item.setData(0, PapelIcone, icone);
-    item.setIcon(0, Nutilicone::iconeMensagem(icone));
+    item.setIcon(0, vorb::icons::iconeMensagem(icone));
 }

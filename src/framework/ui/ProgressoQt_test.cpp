@@ -112,7 +112,7 @@ TEST(ProgressoQt, ProcessWithoutScreenShowsAModalProgressWindow) {
     QDialog* janela = janelaVisivel();
     ASSERT_NE(janela, nullptr);
     EXPECT_EQ(janela->windowModality(), Qt::ApplicationModal);
-    auto* frame = AjudaTestesTela::filhoDaClasse<TnFraProgressoQt>(*janela);
+    auto* frame = vorb::screen_tests::filhoDaClasse<TnFraProgressoQt>(*janela);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->TextoTotal().text(), QStringLiteral("Lendo"));
 

@@ -135,7 +135,7 @@ void ConfigurarAparencia() {
         else
             delete traducao;
     }
-    Nutilicone::configurarTemaIcones();
+    vorb::icons::configurarTemaIcones();
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
 }
 

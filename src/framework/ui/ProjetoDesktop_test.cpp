@@ -20,7 +20,7 @@
 #include "framework/ui/TnFrmSplashTorvane.h"
 #include "testing/TestDatabase.h"
 
-using namespace AjudaTestesTela;
+using namespace vorb::screen_tests;
 
 namespace {
 

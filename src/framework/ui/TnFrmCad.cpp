@@ -283,7 +283,7 @@ void TnFrmCad::criarAcoesModulo() {
         if (!acao.Visible()) continue;
         if (primeira) barra_->addSeparator();
         primeira = false;
-        QAction* nova = barra_->addAction(Nutilicone::iconeImagem(acao.ImageIndex()), acao.Caption());
+        QAction* nova = barra_->addAction(vorb::icons::iconeImagem(acao.ImageIndex()), acao.Caption());
         nova->setObjectName(acao.Name());
         nova->setToolTip(acao.Hint().isEmpty() ? acao.Caption() : acao.Hint());
         TnAction* origem = &acao;

@@ -128,7 +128,7 @@ void digitar(QWidget& controle, const QString& texto) {
         QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(&controle, &pressionada);
     }
-    AjudaTestesTela::teclar(controle, Qt::Key_Return);
+    vorb::screen_tests::teclar(controle, Qt::Key_Return);
 }
 
 class TelaCadastro : public TestDatabase {
@@ -289,10 +289,10 @@ TEST_F(TelaCadastro, TheLookupScreenSearchesAndAnswersTheChosenRow) {
     EXPECT_EQ(consulta->nClientDataSet().FieldByName(u"SIGLAESTADO").AsString(), QStringLiteral("RN"));
 
     // Modally, as a link's search button opens it: Enter chooses the first row left.
-    AjudaTestesTela::aoAbrirModal([](QWidget& dialogo) {
+    vorb::screen_tests::aoAbrirModal([](QWidget& dialogo) {
         QLineEdit* pesquisa = dialogo.findChild<QLineEdit*>();
         pesquisa->setText(QStringLiteral("santa"));
-        AjudaTestesTela::teclar(*pesquisa, Qt::Key_Return);
+        vorb::screen_tests::teclar(*pesquisa, Qt::Key_Return);
     });
     EXPECT_TRUE(Nutilform::PesquisarConsulta(*consulta, nullptr));
     EXPECT_EQ(consulta->nClientDataSet().FieldByName(u"SIGLAESTADO").AsString(), QStringLiteral("SC"));

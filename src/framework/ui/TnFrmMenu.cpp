@@ -242,7 +242,7 @@ void TnFrmMenu::criarAcoesQt() {
         TnAction* acao = &acoes_.Action(i);
         auto* qt = new QAction(acao->Caption(), this);
         qt->setObjectName(acao->Name());
-        qt->setIcon(Nutilicone::iconeImagem(acao->ImageIndex()));
+        qt->setIcon(vorb::icons::iconeImagem(acao->ImageIndex()));
         qt->setIconVisibleInMenu(true);
         if (!acao->ShortCut().isEmpty())
             qt->setShortcut(QKeySequence::fromString(acao->ShortCut(), QKeySequence::PortableText));
@@ -404,7 +404,7 @@ void TnFrmMenu::abrirTela(std::unique_ptr<QWidget> tela, const PedidoAbrirClasse
     QWidget* aberta = tela.release();
     aberta->setProperty(PropriedadeClasse, pedido.classe);
     const QString titulo = aberta->windowTitle().isEmpty() ? nomeExibido(pedido) : aberta->windowTitle();
-    const QIcon icone = pedido.acao ? Nutilicone::iconeImagem(pedido.acao->ImageIndex()) : QIcon();
+    const QIcon icone = pedido.acao ? vorb::icons::iconeImagem(pedido.acao->ImageIndex()) : QIcon();
     const int indice = abas_->addTab(aberta, icone, titulo);
     abas_->setCurrentIndex(indice);
     atualizarAreaTrabalho();

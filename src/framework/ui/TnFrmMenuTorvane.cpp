@@ -67,7 +67,7 @@ QToolButton* TnFrmMenuTorvane::CriarToolButtonMain(const QString& classe, const 
     if (separadorAntes) nToolBarPrinc().addSeparator();
     auto* botao = new QAction(caption, this);
     botao->setObjectName(QStringLiteral("ToolBtn") + classe);
-    botao->setIcon(imagem > 0 ? Nutilicone::iconeImagem(imagem) : alvo->icon());
+    botao->setIcon(imagem > 0 ? vorb::icons::iconeImagem(imagem) : alvo->icon());
     botao->setToolTip(hint.isEmpty() ? caption : hint);
     botao->setStatusTip(botao->toolTip());
     // The button follows its action's state (EdEnabledAction, EdVisibleAction).

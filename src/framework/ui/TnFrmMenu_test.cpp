@@ -27,7 +27,7 @@
 #include "framework/ui/TnFrmMenuTorvane.h"
 #include "testing/RespostasDialogo.h"
 
-using namespace AjudaTestesTela;
+using namespace vorb::screen_tests;
 
 namespace {
 

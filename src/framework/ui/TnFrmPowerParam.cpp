@@ -92,8 +92,8 @@ CampoEditor* TnFrmPowerParam::Editor(const QString& alias) const {
     return editores_.value(alias.toUpper());
 }
 
-Nexecucaoprocesso::ResultadoExecucao TnFrmPowerParam::Executar() {
-    if (executando_) return {Nexecucaoprocesso::SituacaoExecucao::Abortada, {}, {}};
+vorb::process_run::ResultadoExecucao TnFrmPowerParam::Executar() {
+    if (executando_) return {vorb::process_run::SituacaoExecucao::Abortada, {}, {}};
     for (CampoEditor* editor : std::as_const(editores_)) editor->confirmar();
     executando_ = true;
     executar_->setEnabled(false);
@@ -101,7 +101,7 @@ Nexecucaoprocesso::ResultadoExecucao TnFrmPowerParam::Executar() {
     TnFraProgresso* anterior = processo_.GetProgresso();
     processo_.SetProgresso(&progresso);
     progresso_->ligar(progresso);
-    const Nexecucaoprocesso::ResultadoExecucao resultado = Nexecucaoprocesso::ExecutarProcesso(processo_);
+    const vorb::process_run::ResultadoExecucao resultado = vorb::process_run::ExecutarProcesso(processo_);
     progresso_->desligar();
     progresso_->hide();
     processo_.SetProgresso(anterior);

@@ -32,7 +32,7 @@ class TnFrmPowerParam : public QWidget, private ObservadorParametros {
     TnFraListaMensagemTree& Mensagens() const { return *mensagens_; }
 
     // Runs the process with the values on the screen.
-    Nexecucaoprocesso::ResultadoExecucao Executar();
+    vorb::process_run::ResultadoExecucao Executar();
 
   protected:
     // Between the parameters and the message tree: where derived screens put their grids.

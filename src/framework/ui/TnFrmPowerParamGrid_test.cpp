@@ -104,7 +104,7 @@ TEST_F(TelaProcessoGrade, TheRunFillsTheGridsOnTheirTabsAndTheSearchFindsRows) {
     EXPECT_EQ(grade.index(1, 1).data().toString(), QStringLiteral("Venda interestadual"));
 
     tela->Pesquisa().setText(QStringLiteral("venda"));
-    AjudaTestesTela::teclar(tela->Pesquisa(), Qt::Key_Return);
+    vorb::screen_tests::teclar(tela->Pesquisa(), Qt::Key_Return);
     EXPECT_EQ(regras().FieldByName(u"CODIGO").AsInteger(), 1);
     EXPECT_TRUE(tela->PesquisarProximo());  // F3
     EXPECT_EQ(regras().FieldByName(u"CODIGO").AsInteger(), 2);

@@ -93,7 +93,7 @@ TEST_F(TelaProcesso, AFailedRunShowsInTheTreeAndLeadsToTheParameter) {
     nome.clear();  // the value typed last may have been remembered
     emit nome.editingFinished();
     const auto resultado = tela.Executar();
-    EXPECT_EQ(resultado.situacao, Nexecucaoprocesso::SituacaoExecucao::Falhou);
+    EXPECT_EQ(resultado.situacao, vorb::process_run::SituacaoExecucao::Falhou);
     EXPECT_EQ(resultado.parametro.toUpper(), QStringLiteral("PNOME"));
     ASSERT_EQ(tela.Mensagens().topLevelItemCount(), 1);
     EXPECT_EQ(tela.Mensagens().topLevelItem(0)->text(0), resultado.mensagem);

@@ -32,7 +32,7 @@
 #include "framework/web/ServicoWeb.h"
 #include "framework/web/ServidorHttp.h"
 
-namespace Nweb {
+namespace vorb::web {
 
 namespace {
 
@@ -43,7 +43,7 @@ namespace {
 class ParadaPorSinal {
   public:
     ParadaPorSinal() {
-        if (Nsinais::Instalado()) return;
+        if (vorb::os_signals::Instalado()) return;
         ativa_ = true;
         sigemptyset(&sinais_);
         sigaddset(&sinais_, SIGINT);
@@ -148,7 +148,7 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
                 QStringLiteral("O formulário principal %1 não está registrado.").arg(classeFormulario));
         form->FormCreate();
         TnFrmMenuBase* const principal = form.get();
-        Nbibliotecas::AbrirBibliotecas(
+        vorb::libraries::AbrirBibliotecas(
             [principal](const QString& nome) { return principal->PodeAbrirPacote(nome); });
         // The web edition opens classes itself; its actions only describe them.
         Nutilform::GerarPrincActions(
@@ -177,7 +177,7 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
     Nutilform::DestruirTodosDM();
     if (form) form->FormDestroy();
     form.reset();
-    Nbibliotecas::FecharBibliotecas();
+    vorb::libraries::FecharBibliotecas();
     nDMSelecao().DesfazerSelecao();
     Nutil::setUsuarioLogado(0, QString());
     Nutilsequence::FecharConexao();
@@ -186,4 +186,4 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
     return codigo;
 }
 
-}  // namespace Nweb
+}  // namespace vorb::web

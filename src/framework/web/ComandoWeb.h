@@ -10,10 +10,10 @@
 // and serves the web edition on 127.0.0.1 at the port of the [Web] settings (or --porta; 0 takes
 // a free port). Prints "Servidor web em http://127.0.0.1:<porta>/" once it listens, and stops
 // cleanly on SIGINT or SIGTERM. Inside it EhHttpExe() is true and EhCloud() follows the setting.
-namespace Nweb {
+namespace vorb::web {
 
 inline const QString ComandoWeb = QStringLiteral("web");
 
 int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu = QString());
 
-}  // namespace Nweb
+}  // namespace vorb::web

@@ -521,7 +521,7 @@ RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessa
     if (partes.size() == 2 && recurso == QLatin1String("rotinas")) {
         exigir(get);
         QJsonArray lista;
-        for (const RotinaPublicada& r : Nrotinas::RotinasPublicadas()) {
+        for (const RotinaPublicada& r : vorb::routines::RotinasPublicadas()) {
             if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(r.classe)) continue;
             QJsonArray argumentos;
             for (const ArgumentoRotina& a : r.argumentos) argumentos.append(a.nome);
@@ -958,9 +958,9 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     TnFraProgresso& progresso = p->CriarProgresso();
     progresso.SetObservador(std::make_unique<ObservadorProgressoWeb>());
     execucao = Execucao{sessao.numero, &progresso};
-    Nexecucaoprocesso::ResultadoExecucao resultado;
+    vorb::process_run::ResultadoExecucao resultado;
     try {
-        resultado = Nexecucaoprocesso::ExecutarProcesso(*p);
+        resultado = vorb::process_run::ExecutarProcesso(*p);
     } catch (...) {
         execucao.reset();
         throw;
@@ -968,16 +968,16 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     execucao.reset();
     QString situacao;
     switch (resultado.situacao) {
-        case Nexecucaoprocesso::SituacaoExecucao::Concluida:
+        case vorb::process_run::SituacaoExecucao::Concluida:
             situacao = QStringLiteral("Concluida");
             break;
-        case Nexecucaoprocesso::SituacaoExecucao::Abortada:
+        case vorb::process_run::SituacaoExecucao::Abortada:
             situacao = QStringLiteral("Abortada");
             break;
-        case Nexecucaoprocesso::SituacaoExecucao::Cancelada:
+        case vorb::process_run::SituacaoExecucao::Cancelada:
             situacao = QStringLiteral("Cancelada");
             break;
-        case Nexecucaoprocesso::SituacaoExecucao::Falhou:
+        case vorb::process_run::SituacaoExecucao::Falhou:
             situacao = QStringLiteral("Falhou");
             break;
     }
@@ -1017,12 +1017,12 @@ RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& se
 // ---- published routines ----
 
 RespostaWeb ServicoWeb::Estado::rotina(const PedidoWeb& pedido, const QString& classe, const QString& nome) {
-    const std::optional<RotinaPublicada> r = Nrotinas::PegarRotina(classe, nome);
+    const std::optional<RotinaPublicada> r = vorb::routines::PegarRotina(classe, nome);
     if (!r) recusar(404, QStringLiteral("Rotina não encontrada: %1.%2.").arg(classe, nome.left(100)));
     if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(r->classe))
         recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(r->classe));
     const QJsonObject corpo = lerObjeto(pedido);
-    const ArgumentosRotina argumentos = Nrotinas::LerArgumentos(*r, corpo);
+    const ArgumentosRotina argumentos = vorb::routines::LerArgumentos(*r, corpo);
     // A routine answers with no question put: the browser is not waiting for one.
     const Ndialogs::SemPerguntas semPerguntas(QStringLiteral("rotina da edição web"));
     const QJsonValue resultado = r->funcao(argumentos);

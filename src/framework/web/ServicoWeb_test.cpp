@@ -65,15 +65,17 @@ class TWebTesteProcesso : public TnDMPowerParam {
 };
 VORB_REGISTRAR_CLASSE(TWebTesteProcesso)
 
-const Nrotinas::PublicacaoRotina rotinaSomar(
+const vorb::routines::PublicacaoRotina rotinaSomar(
     "TWebTesteProcesso", "SomarAjax",
     {ArgumentoRotina::inteiro("_AA"), ArgumentoRotina::inteiro64("_AB"), ArgumentoRotina::base64("_ATexto")},
     [](const ArgumentosRotina& a) {
         return QJsonValue(QJsonObject{
             {"Soma", double(a.inteiro(0) + a.inteiro64(1))}, {"BNulo", a.nulo(1)}, {"Texto", a.texto(2)}});
     });
-const Nrotinas::PublicacaoRotina rotinaEco("TWebTesteProcesso", "EcoCloud", {ArgumentoRotina::params()},
-                                           [](const ArgumentosRotina& a) { return QJsonValue(a.texto(0)); });
+const vorb::routines::PublicacaoRotina rotinaEco("TWebTesteProcesso", "EcoCloud", {ArgumentoRotina::params()},
+                                                 [](const ArgumentosRotina& a) {
+                                                     return QJsonValue(a.texto(0));
+                                                 });
 
 class ServicoWebTeste : public TestDatabase {
   protected:
@@ -315,7 +317,7 @@ TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
     EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/Executar", {}).status, 404);
     EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/NaoExisteAjax", {}).status, 404);
     EXPECT_EQ(cliente.get("/rotina/TWebTesteProcesso/SomarAjax").status, 405);
-    EXPECT_FALSE(Nrotinas::PublicarRotina(
+    EXPECT_FALSE(vorb::routines::PublicarRotina(
         {QStringLiteral("TWebTesteProcesso"), QStringLiteral("Executar"), {}, [](const ArgumentosRotina&) {
              return QJsonValue();
          }}));

@@ -6,8 +6,8 @@
 // and the loss controls the LALUR assessment reads.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(esquema, {QStringLiteral("OPCAOLALUR"), QStringLiteral("APURALALUR"),
-                                              QStringLiteral("DATALALUR"), false})
+    vorb::fiscal::DeclararTabelaOpcao(esquema, {QStringLiteral("OPCAOLALUR"), QStringLiteral("APURALALUR"),
+                                                QStringLiteral("DATALALUR"), false})
         .inteiroPequeno(QStringLiteral("REGIMEAPURACAO"))
         .padrao(1)
         .inteiroPequeno(QStringLiteral("FORMADETERMINACAO"))

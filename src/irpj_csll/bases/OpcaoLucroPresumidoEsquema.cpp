@@ -5,7 +5,7 @@
 // (TIPOEMPRESA), the cash regime, the IRPJ and CSLL assessment and their tax codes.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(
+    vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAOLUCROPRESUMIDO"), QStringLiteral("APURALUCROPRESUMIDO"),
                   QStringLiteral("DATALUCROPRESUMIDO"), false})
         .inteiroPequeno(QStringLiteral("TIPOAPURACAO"))

@@ -5,7 +5,7 @@
 // of its payment, its size class and the facts that raise its rates.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::DeclararTabelaOpcao(
+    vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAOSIMPLESFEDERAL"), QStringLiteral("APURASIMPLESFEDERAL"),
                   QStringLiteral("DATASIMPLESFEDERAL"), false})
         .inteiro(QStringLiteral("CODIGOIMPOSTO"))

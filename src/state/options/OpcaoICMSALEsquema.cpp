@@ -6,10 +6,10 @@
 // row in force at a date is the newest one not after it; APURAICMSAL '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("AL"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("AL"), padroes)
         .texto(QStringLiteral("CREDPRESTRANSPORTES"), 1)
         .padrao(QStringLiteral("0"))
         .caractere(QStringLiteral("ESTIMATIVAFISCAL"), 1)

@@ -5,9 +5,9 @@
 // The row in force at a date is the newest one not after it; APURAICMSAM '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("AM"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("AM"), padroes)
         .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
         .padrao(2)
         .caractere(QStringLiteral("APURARICMSINCENTIVADO"), 1)

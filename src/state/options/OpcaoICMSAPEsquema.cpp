@@ -6,10 +6,10 @@
 // closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("AP"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("AP"), padroes)
         .inteiroPequeno(QStringLiteral("ESCRITACONTABIL"))
         .padrao(2)
         .inteiroPequeno(QStringLiteral("INSCRCENTRALIZADA"))

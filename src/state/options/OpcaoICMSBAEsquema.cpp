@@ -6,10 +6,10 @@
 // the newest one not after it; APURAICMSBA '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("BA"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("BA"), padroes)
         .caractere(QStringLiteral("ENTREGACSDMA"), 1)
         .inteiroPequeno(QStringLiteral("ANTECIPACAOTRIB"))
         .padrao(0)

@@ -6,10 +6,10 @@
 // at a date is the newest one not after it; APURAICMSCE '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("CE"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("CE"), padroes)
         .caractere(QStringLiteral("APURARFDI"), 1)
         .padrao(QStringLiteral("0"))
         .decimal(QStringLiteral("PERCENTUALFDI"), 18, 2)

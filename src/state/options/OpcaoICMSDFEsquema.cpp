@@ -6,10 +6,10 @@
 // force at a date is the newest one not after it; APURAICMSDF '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("DF"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("DF"), padroes)
         .caractere(QStringLiteral("CONTRIBUINTEICMS"), 1)
         .padrao(QStringLiteral("1"))
         .caractere(QStringLiteral("REGIMEESPECIAL"), 1)

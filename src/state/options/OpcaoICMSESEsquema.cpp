@@ -6,10 +6,10 @@
 // not after it; APURAICMSES '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("ES"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("ES"), padroes)
         .caractere(QStringLiteral("ATIVIDADEECONOMICA"), 1)
         .padrao(QStringLiteral("1"))
         .caractere(QStringLiteral("DECLARACAOCOMB"), 1)

@@ -6,10 +6,10 @@
 // one not after it; APURAICMSGO '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("GO"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("GO"), padroes)
         .inteiroPequeno(QStringLiteral("TIPOESCRITA"))
         .padrao(1)
         .inteiroPequeno(QStringLiteral("INCENTIVOSFISCAIS"))

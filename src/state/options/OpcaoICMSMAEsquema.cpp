@@ -5,10 +5,10 @@
 // The row in force at a date is the newest one not after it; APURAICMSMA '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MA"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MA"), padroes)
         .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
         .padrao(2)
         .inteiro(QStringLiteral("CODIGOIMPOSTOFUMACOP"))

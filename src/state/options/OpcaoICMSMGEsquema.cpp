@@ -7,10 +7,10 @@
 // the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MG"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MG"), padroes)
         .caractere(QStringLiteral("REGIMERECOLHIMENTO"), 2)
         .padrao(QStringLiteral("01"))
         .texto(QStringLiteral("ESCRITCENTRALIZADA"), 1)

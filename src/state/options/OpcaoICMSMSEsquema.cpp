@@ -6,10 +6,10 @@
 // one not after it; APURAICMSMS '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MS"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MS"), padroes)
         .texto(QStringLiteral("ESCRITACONTABIL"), 1)
         .padrao(QStringLiteral("S"))
         .caractere(QStringLiteral("SUBSTITUTOTRIBUTARIO"), 1)

@@ -6,10 +6,10 @@
 // date is the newest one not after it; APURAICMSMT '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MT"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MT"), padroes)
         .inteiroPequeno(QStringLiteral("TIPOCONTRIBUINTE"))
         .caractere(QStringLiteral("SUBSTITUTOTRIBUTARIO"), 1)
         .caractere(QStringLiteral("ESCRITACONTABIL"), 1)

@@ -6,10 +6,10 @@
 // is the newest one not after it; APURAICMSOUTROS '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("OUTROS"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("OUTROS"), padroes)
         .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
         .padrao(2)
         .inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"));

@@ -6,10 +6,10 @@
 // APURAICMSPA '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PA"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PA"), padroes)
         .inteiroPequeno(QStringLiteral("TIPOTRIBUTACAO"))
         .padrao(1)
         .inteiroPequeno(QStringLiteral("TIPOESCRITURACAO"))

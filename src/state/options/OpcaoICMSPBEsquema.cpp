@@ -6,10 +6,10 @@
 // APURAICMSPB '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PB"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PB"), padroes)
         .inteiro(QStringLiteral("CODIGOIMPOSTOFUNCEPICMS"))
         .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNCEPICMS"))
         .inteiro(QStringLiteral("CODIGOIMPOSTOFUNCEPDIFA"))

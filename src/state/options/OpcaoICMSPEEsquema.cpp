@@ -6,10 +6,10 @@
 // it; APURAICMSPE '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PE"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PE"), padroes)
         .inteiroPequeno(QStringLiteral("TIPOAPURACAO"))
         .padrao(1)
         .texto(QStringLiteral("INFORMAITENS"), 1)

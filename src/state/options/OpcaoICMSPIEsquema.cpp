@@ -5,9 +5,9 @@
 // The row in force at a date is the newest one not after it; APURAICMSPI '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PI"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PI"), padroes)
         .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
         .padrao(1);
 });

@@ -6,10 +6,10 @@
 // at a date is the newest one not after it; APURAICMSPR '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PR"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PR"), padroes)
         .texto(QStringLiteral("UTILIZAAUTOCOD"), 1)
         .padrao(QStringLiteral("0"))
         .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))

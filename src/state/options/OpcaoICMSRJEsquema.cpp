@@ -6,10 +6,10 @@
 // it; APURAICMSRJ '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 1;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RJ"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RJ"), padroes)
         .caractere(QStringLiteral("ESTABPRINCIPALESTADO"), 1)
         .caractere(QStringLiteral("ESTABUNICONACIONAL"), 1)
         .texto(QStringLiteral("GERARDETREGE116PORNF"), 1)

@@ -5,10 +5,10 @@
 // The row in force at a date is the newest one not after it; APURAICMSRN '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RN"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RN"), padroes)
         .inteiroPequeno(QStringLiteral("INFORMATIVOFISCAL"))
         .inteiro(QStringLiteral("CODIGOIMPOSTOFECOP"))
         .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFECOP"));

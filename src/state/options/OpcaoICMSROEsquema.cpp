@@ -5,10 +5,10 @@
 // The row in force at a date is the newest one not after it; APURAICMSRO '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RO"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RO"), padroes)
         .caractere(QStringLiteral("REGIMERECOLHIMENTO"), 2)
         .padrao(QStringLiteral("01"));
 });

@@ -6,10 +6,10 @@
 // is the newest one not after it; APURAICMSRS '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 4;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RS"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RS"), padroes)
         .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
         .padrao(2)
         .caractere(QStringLiteral("FORMALCTOANEXOV"), 1)

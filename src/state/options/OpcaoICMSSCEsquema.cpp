@@ -7,10 +7,10 @@
 // '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("SC"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("SC"), padroes)
         .caractere(QStringLiteral("DEDUZIRICMSST"), 1)
         .texto(QStringLiteral("CONSOLIDACAOAUTOMATICA"), 1)
         .padrao(QStringLiteral("1"))

@@ -6,11 +6,11 @@
 // the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 4;
     padroes.observacao = false;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("SE"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("SE"), padroes)
         .texto(QStringLiteral("CREDPRESTRANSPORTES"), 1)
         .padrao(QStringLiteral("0"));
 });

@@ -6,10 +6,10 @@
 // after it; APURAICMSSP '0' closes the option.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    Vorbfiscal::PadroesOpcaoICMS padroes;
+    vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 3;
-    Vorbfiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("SP"), padroes)
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("SP"), padroes)
         .inteiroPequeno(QStringLiteral("SUBSTITUTOTRIBUTARIO"))
         .padrao(0)
         .texto(QStringLiteral("CODIGOAJUSTECAT42"), 20)

@@ -33,7 +33,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
     for (const char* apurado : {"APURADOIRPJ", "APURADOIRRF", "APURADOPISCOFINSCSLL"})
         t.caractere(QLatin1String(apurado), 1).obrigatoria().padrao(QStringLiteral("0"));
     const auto imposto = [&t](const char* sigla, bool codigo) {
-        RetidoEsquema::colunasImposto(t, sigla, codigo);
+        vorb::withheld_schema::colunasImposto(t, sigla, codigo);
     };
     imposto("INSS", false);
     imposto("ISSQN", false);

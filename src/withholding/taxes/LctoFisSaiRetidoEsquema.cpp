@@ -19,7 +19,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .padrao(3);
     const auto imposto = [&t](const char* sigla, bool codigo) {
-        RetidoEsquema::colunasImposto(t, sigla, codigo);
+        vorb::withheld_schema::colunasImposto(t, sigla, codigo);
     };
     imposto("INSS", false);
     imposto("ISSQN", false);

@@ -2,7 +2,7 @@
 
 #include "framework/db/Esquema.h"
 
-namespace RetidoEsquema {
+namespace vorb::withheld_schema {
 
 void colunasImposto(DefinicaoTabela& tabela, const char* sigla, bool comCodigo) {
     const QString s = QLatin1String(sigla);
@@ -20,4 +20,4 @@ void colunasImposto(DefinicaoTabela& tabela, const char* sigla, bool comCodigo) 
             .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + s);
 }
 
-}  // namespace RetidoEsquema
+}  // namespace vorb::withheld_schema

@@ -24,7 +24,7 @@
 #include "framework/ui/TnFrmCad.h"
 #include "framework/ui/TnFrmMenu.h"
 
-namespace TelaLctoFisTeste {
+namespace vorb::entry_screen_tests {
 
 // Opens a book's screen from the main window's menu as the user does, waiting for it while the
 // events that build it are still queued (a loaded machine may need more than one pass).
@@ -75,7 +75,7 @@ inline void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
         QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(&controle, &pressionada);
     }
-    AjudaTestesTela::teclar(controle, Qt::Key_Return);
+    vorb::screen_tests::teclar(controle, Qt::Key_Return);
 }
 
 // Passes through the field, keeping what the screen proposes there.
@@ -84,4 +84,4 @@ inline void passar(TnFrmCad& tela, const char* campo) {
     QApplication::processEvents();
 }
 
-}  // namespace TelaLctoFisTeste
+}  // namespace vorb::entry_screen_tests

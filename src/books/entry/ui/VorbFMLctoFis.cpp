@@ -184,7 +184,7 @@ TVorbFMLctoFis::TVorbFMLctoFis(TVorbDMLctoFisDigCFOP& documento, Movimento tipoM
     }
     layoutTela.addWidget(statusBar_);
 
-    actGerarDuplicata_ = new QAction(Nutilicone::iconeImagem(194), QStringLiteral("Gerar Duplicata"), this);
+    actGerarDuplicata_ = new QAction(vorb::icons::iconeImagem(194), QStringLiteral("Gerar Duplicata"), this);
     actGerarDuplicata_->setObjectName(QStringLiteral("actGerarDuplicata"));
     actGerarDuplicata_->setToolTip(QStringLiteral("Gerar duplicata para o lançamento"));
     actGerarDuplicata_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -192,7 +192,7 @@ TVorbFMLctoFis::TVorbFMLctoFis(TVorbDMLctoFisDigCFOP& documento, Movimento tipoM
     addAction(actGerarDuplicata_);
     connect(actGerarDuplicata_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actGerarDuplicataExecute(); }); });
-    actReverterDoc_ = new QAction(Nutilicone::iconeImagem(168), QStringLiteral("Reverter Documento"), this);
+    actReverterDoc_ = new QAction(vorb::icons::iconeImagem(168), QStringLiteral("Reverter Documento"), this);
     actReverterDoc_->setObjectName(QStringLiteral("actReverterDoc"));
     actReverterDoc_->setToolTip(QStringLiteral("Reverter documento fiscal"));
     connect(actReverterDoc_, &QAction::triggered, this,
@@ -236,7 +236,7 @@ void TVorbFMLctoFis::criarBotoesMenu() {
         botao->setObjectName(nome);
         botao->setText(texto);
         botao->setToolTip(texto);
-        botao->setIcon(Nutilicone::iconeImagem(imagem));
+        botao->setIcon(vorb::icons::iconeImagem(imagem));
         botao->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         botao->setMenu(menu);
         botao->setPopupMode(QToolButton::MenuButtonPopup);
@@ -273,7 +273,7 @@ void TVorbFMLctoFis::criarTrocarTela() {
     lblTrocarTela_->setStyleSheet(QStringLiteral("color: #0080FF"));
     imgTrocarTela_ = new QLabel(pTrocarTela_);
     imgTrocarTela_->setObjectName(QStringLiteral("ImgTrocarTela"));
-    imgTrocarTela_->setPixmap(Nutilicone::iconeImagem(339).pixmap(20, 20));
+    imgTrocarTela_->setPixmap(vorb::icons::iconeImagem(339).pixmap(20, 20));
     imgTrocarTela_->setFixedSize(22, 20);
     imgTrocarTela_->setAlignment(Qt::AlignCenter);
     linha->addWidget(lblTrocarTela_, 0, Qt::AlignVCenter);
@@ -339,7 +339,7 @@ bool TVorbFMLctoFis::AddItemPopup(const QString& _AActionName, TnAcaoItem _AOnEx
     item->setObjectName(QStringLiteral("mi") + acao->Name());
     item->setToolTip(acao->Hint());
     item->setStatusTip(acao->Hint());
-    item->setIcon(Nutilicone::iconeImagem(_AImageIndex != -1 ? _AImageIndex : acao->ImageIndex()));
+    item->setIcon(vorb::icons::iconeImagem(_AImageIndex != -1 ? _AImageIndex : acao->ImageIndex()));
     if (!_AShortCut.isEmpty()) {
         item->setShortcut(QKeySequence(_AShortCut));
         item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -364,7 +364,7 @@ bool TVorbFMLctoFis::AddItemPopup(const QString& _AActionName, TnAcaoItem _AOnEx
 QObject* TVorbFMLctoFis::AddItemPopupPai(const QString& _ACaption, int _AImageIndex,
                                          TnPopupLctoFis _APopupMenu) {
     QMenu* sub = menu(_APopupMenu).addMenu(_ACaption);
-    if (_AImageIndex != -1) sub->setIcon(Nutilicone::iconeImagem(_AImageIndex));
+    if (_AImageIndex != -1) sub->setIcon(vorb::icons::iconeImagem(_AImageIndex));
     return sub;
 }
 

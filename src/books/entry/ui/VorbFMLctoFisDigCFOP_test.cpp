@@ -66,7 +66,7 @@ class TelaItensEntrada : public LctoFisTeste {
             QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(&controle, &pressionada);
         }
-        AjudaTestesTela::teclar(controle, Qt::Key_Return);
+        vorb::screen_tests::teclar(controle, Qt::Key_Return);
     }
     // Passes through the field, keeping what the screen proposes there.
     static void passar(TnFrmCad& tela, const char* campo) {

@@ -68,14 +68,14 @@ class TelaEntradas : public LctoFisTeste {
 
     // "Entradas" from the main window's menu.
     TVorbFMLctoFis& abrir() {
-        return TelaLctoFisTeste::abrirPeloMenu(menu_, acoes_, QStringLiteral("actTVorbDMLctoFisEnt"),
-                                               QStringLiteral("TVorbDMLctoFisEnt"), "Entradas");
+        return vorb::entry_screen_tests::abrirPeloMenu(menu_, acoes_, QStringLiteral("actTVorbDMLctoFisEnt"),
+                                                       QStringLiteral("TVorbDMLctoFisEnt"), "Entradas");
     }
 
     static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
-        TelaLctoFisTeste::digitar(tela, campo, texto);
+        vorb::entry_screen_tests::digitar(tela, campo, texto);
     }
-    static void passar(TnFrmCad& tela, const char* campo) { TelaLctoFisTeste::passar(tela, campo); }
+    static void passar(TnFrmCad& tela, const char* campo) { vorb::entry_screen_tests::passar(tela, campo); }
     static void cabecalho(TVorbFMLctoFis& tela, const QString& numero, bool meioPagamento = true) {
         // The company and the establishment come from the selection.
         digitar(tela, "CODIGOPESSOA", QStringLiteral("1"));
@@ -177,7 +177,7 @@ TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
     linhaProposta(*tela.TelaImposto());
     bool telaItens = false;
     QString documento;
-    AjudaTestesTela::aoAbrirModal([&](QWidget& dialogo) {
+    vorb::screen_tests::aoAbrirModal([&](QWidget& dialogo) {
         TVorbFMLctoFisDigCFOP* itens = nullptr;
         for (QWidget* filho : dialogo.findChildren<QWidget*>())
             if (!itens) itens = dynamic_cast<TVorbFMLctoFisDigCFOP*>(filho);
@@ -501,10 +501,10 @@ TEST_F(TelaEntradas, ADetailOfTheDocumentIsShownModallyOverTheScreen) {
     QString documentoMostrado;
     bool comGrade = false;
     qint64 chaveDaLinha = 0;
-    AjudaTestesTela::aoAbrirModal([&](QWidget& dialogo) {
+    vorb::screen_tests::aoAbrirModal([&](QWidget& dialogo) {
         if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento")))
             documentoMostrado = rotulo->text();
-        comGrade = AjudaTestesTela::filhoDaClasse<TnFrmCadGrid>(dialogo) != nullptr;
+        comGrade = vorb::screen_tests::filhoDaClasse<TnFrmCadGrid>(dialogo) != nullptr;
         if (auto* detalhe = dynamic_cast<TnDMClientDataSet*>(
                 Nutilform::FindGlobalDataModule(classe, QStringLiteral("LctoFisDet"))))
             chaveDaLinha = detalhe->nClientDataSet().FieldByName(u"CHAVELCTOFISENT").AsLargeInt();

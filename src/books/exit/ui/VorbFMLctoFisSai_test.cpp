@@ -51,14 +51,14 @@ class TelaSaidas : public LctoFisTeste {
 
     // "Saídas" from the main window's menu.
     TVorbFMLctoFis& abrir() {
-        return TelaLctoFisTeste::abrirPeloMenu(menu_, acoes_, QStringLiteral("actTVorbDMLctoFisSai"),
-                                               QStringLiteral("TVorbDMLctoFisSai"), "Saídas");
+        return vorb::entry_screen_tests::abrirPeloMenu(menu_, acoes_, QStringLiteral("actTVorbDMLctoFisSai"),
+                                                       QStringLiteral("TVorbDMLctoFisSai"), "Saídas");
     }
 
     static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
-        TelaLctoFisTeste::digitar(tela, campo, texto);
+        vorb::entry_screen_tests::digitar(tela, campo, texto);
     }
-    static void passar(TnFrmCad& tela, const char* campo) { TelaLctoFisTeste::passar(tela, campo); }
+    static void passar(TnFrmCad& tela, const char* campo) { vorb::entry_screen_tests::passar(tela, campo); }
 
     RespostasDialogo respostas_;
     TnActionList acoes_;

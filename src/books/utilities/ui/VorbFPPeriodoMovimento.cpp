@@ -41,7 +41,7 @@ TVorbFPPeriodoMovimento::TVorbFPPeriodoMovimento(TnDMPtr<TnDMPowerParam> process
     QPushButton& botao = tela_->BotaoExecutar();
     botao.disconnect();
     botao.setToolTip(QStringLiteral("Selecionar período"));
-    botao.setIcon(Nutilicone::iconeImagem(39));
+    botao.setIcon(vorb::icons::iconeImagem(39));
     botao.setDefault(true);
     connect(&botao, &QPushButton::clicked, this, [this] { Executar(); });
     resize(400, 150);

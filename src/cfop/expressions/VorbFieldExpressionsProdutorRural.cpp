@@ -1,0 +1,78 @@
+#include "cfop/expressions/VorbFieldExpressionsProdutorRural.h"
+
+#include "cfop/expressions/VorbFieldExpressions.h"
+#include "cfop/expressions/VorbFieldExpressionsComum.h"
+#include "framework/core/NumberText.h"
+#include "framework/core/Rounding.h"
+
+void TVorbAquisicaoProdutorRural::ApurarValores(double valorContabil, int opcaoTributacao,
+                                                int indicadorAquisicao, const QDate& dataLctoFis) {
+    baseCalculoFunRural_ = aliquotaFunRural_ = valorFunRural_ = valorBruto_ = 0;
+    valorContribPrevd_ = valorRat_ = valorSenar_ = 0;
+    aliquotaContribPrevd_ = aliquotaRat_ = aliquotaSenar_ = 0;
+    if (opcaoTributacao <= 0 || indicadorAquisicao <= 0) return;
+
+    carregarAliquotas(opcaoTributacao, indicadorAquisicao, dataLctoFis);
+    baseCalculoFunRural_ = valorContabil;
+    valorBruto_ = valorContabil;
+    // Each part is truncated on its own, and the Funrural value is their sum: what the producer's
+    // guide shows part by part.
+    const auto parte = [&](double aliquota) {
+        return Nutil::TruncateValor(Nutil::Dividir(baseCalculoFunRural_ * aliquota, 100), 2);
+    };
+    valorContribPrevd_ = parte(aliquotaContribPrevd_);
+    valorRat_ = parte(aliquotaRat_);
+    valorSenar_ = parte(aliquotaSenar_);
+    valorFunRural_ = valorContribPrevd_ + valorRat_ + valorSenar_;
+}
+
+void TVorbAquisicaoProdutorRural::carregarAliquotas(int opcaoTributacao, int indicadorAquisicao,
+                                                    const QDate& dataLctoFis) {
+    aliquotaFunRural_ =
+        aliquotas_.GetAliquotaFunrural(opcaoTributacao, indicadorAquisicao, dataLctoFis, codigoPessoa_);
+    aliquotaContribPrevd_ = aliquotas_.GetAliquotaContribuicaoPrevidenciaria(
+        opcaoTributacao, indicadorAquisicao, dataLctoFis, codigoPessoa_);
+    aliquotaRat_ = aliquotas_.GetAliquotaRAT(opcaoTributacao, indicadorAquisicao, dataLctoFis, codigoPessoa_);
+    aliquotaSenar_ = aliquotas_.GetAliquotaSENAR(opcaoTributacao, indicadorAquisicao, dataLctoFis);
+}
+
+// The values of a purchase from a rural producer for the Funrural screens of the web edition.
+QVariant TVorbFieldExpressions::AQUISICAOPRODUTORRURAL(const QStringList& _AParams) {
+    // Screens send the value with a decimal point; a value that does not read gives nothing.
+    const double valorBruto =
+        Nutil::nStrToFloatDef(QString(_AParams.value(0)).replace(QLatin1Char('.'), QLatin1Char(',')), -1);
+    const int opcaoTributacao = Nutil::StrToIntDef(_AParams.value(1), -1);
+    const int indicadorAquisicao = Nutil::StrToIntDef(_AParams.value(2), -1);
+    const int seletor = Nutil::StrToIntDef(_AParams.value(3), -1);
+    if (valorBruto == -1 || opcaoTributacao == -1 || indicadorAquisicao == -1 || seletor == -1) return 0;
+
+    TVorbAquisicaoProducaoRuralAliquotas aliquotas;
+    TVorbAquisicaoProdutorRural calculo(aliquotas);
+    calculo.SetCodigoPessoa(vorb::field_expressions_common::inteiro(_AParams, 5));
+    calculo.ApurarValores(Nutil::RoundValor(valorBruto, 2), opcaoTributacao, indicadorAquisicao,
+                          vorb::field_expressions_common::data(_AParams, 4));
+    switch (seletor) {
+        case 0:
+            return calculo.BaseCalculoFunRural();
+        case 1:
+            return calculo.AliquotaFunRural();
+        case 2:
+            return calculo.ValorFunRural();
+        case 3:
+            return calculo.ValorBruto();
+        case 4:
+            return calculo.ValorContribPrevd();
+        case 5:
+            return calculo.ValorRat();
+        case 6:
+            return calculo.ValorSenar();
+        default:
+            return 0;
+    }
+}
+
+namespace {
+const int registradas = vorb::field_expressions_registry::registrar({
+    {"AQUISICAOPRODUTORRURAL", &TVorbFieldExpressions::AQUISICAOPRODUTORRURAL, "AQUISICAOPRODUTORRURAL"},
+});
+}  // namespace
