@@ -146,10 +146,7 @@ void declararImportacao(DescricaoModulo& d, const char* tabela, const char* sequ
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;") + QString::fromLatin1(sequencia))
         .PodeAlterarChave(false)
         .VerificaSelecao(QStringLiteral("CodigoEmpresa"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .MaxLength(4);
+    d.campoEmpresa().MaxLength(4);
     d.inteiroPequeno(QString::fromLatin1(sequencia)).Required(true).Dicionario(QStringLiteral("SEQSMALLINT"));
     auto& campoDescricao =
         d.texto(QString::fromLatin1(descricao), 100).Required(true).DisplayLabel(QStringLiteral("Descrição"));

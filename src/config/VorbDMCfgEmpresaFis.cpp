@@ -38,19 +38,9 @@ void declarar(DescricaoModulo& d) {
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA"))
         .PodeAlterarChave(false)
         .Ordem(QStringLiteral("CodigoEmpresa"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa"))
-        .Menu({.Caption = QStringLiteral("Configuração da Empresa"),
-               .Category = QStringLiteral("10 Configurações"),
-               .Modulo = QStringLiteral("Vorb")})
-        .Menu({.Caption = QStringLiteral("Empresa"),
-               .Category = QStringLiteral("10 Configurações\\50 Fiscal"),
-               .Modulo = QStringLiteral("Hask"),
-               .CriarMenu = false});
+        .VerificaSelecao(QStringLiteral("CodigoEmpresa"));
     const QString pagina = QStringLiteral("Empresa");
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .MaxLength(4);
+    d.campoEmpresa().MaxLength(4);
     d.inteiroPequeno(QStringLiteral("FORMADUPLICATAPARCELA"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Forma de Numeração para Duplicata/Parcela"))

@@ -52,23 +52,9 @@ void declarar(DescricaoModulo& d) {
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"))
         .PodeAlterarChave(false)
         .Ordem(QStringLiteral("CodigoEmpresa, CodigoEstab"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"))
-        .Menu({.Caption = QStringLiteral("Configuração da Filial"),
-               .Category = QStringLiteral("10 Configurações"),
-               .ShortCutStr = QStringLiteral("Shift+Ctrl+F12"),
-               .Modulo = QStringLiteral("Vorb")})
-        .Menu({.Caption = QStringLiteral("Filial"),
-               .Category = QStringLiteral("10 Configurações\\50 Fiscal"),
-               .Modulo = QStringLiteral("Hask"),
-               .CriarMenu = false});
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .MaxLength(4);
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .MaxLength(4);
+        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    d.campoEmpresa().MaxLength(4);
+    d.campoEstab().MaxLength(4);
     d.inteiroPequeno(QStringLiteral("CONTADORRESPFISCAL"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Contador Responsável pelo Fiscal"))

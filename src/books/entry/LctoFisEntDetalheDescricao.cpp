@@ -9,13 +9,6 @@ QString Selecao() {
 }
 
 void declararDetalhe(DescricaoModulo& d, const Detalhe& detalhe, bool consulta) {
-    MenuDescrito menu;
-    menu.Caption = detalhe.captionMenu;
-    menu.Category = QStringLiteral("02 Movimentos\\10 Entradas");
-    menu.Index = detalhe.indiceMenu;
-    menu.Modulo = QStringLiteral("Vorb");
-    menu.CriarHTTP = true;
-    menu.CriarMenu = false;
     d.Tabela(detalhe.tabela)
         .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT,T_T.SEQ"))
         .TipoForm(consulta ? TnTipoForm::ntfConGrid : TnTipoForm::ntfCadPersonalizado)
@@ -24,15 +17,11 @@ void declararDetalhe(DescricaoModulo& d, const Detalhe& detalhe, bool consulta) 
         .PodeAlterarChave(false)
         .ChavePrimaria(detalhe.chavePrimaria)
         .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt, Seq"))
-        .VerificaSelecao(Selecao())
-        .Menu(menu);
+        .VerificaSelecao(Selecao());
 }
 
 void declararChaveDocumento(DescricaoModulo& d, const QString& aoSairChave) {
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
+    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
     d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
         .Required(true)
         .Dicionario(QStringLiteral("CHAVELCTOFISENT"))

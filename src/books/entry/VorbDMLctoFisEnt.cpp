@@ -104,11 +104,7 @@ void declararValores(DescricaoModulo& d) {
 }
 
 void declararDocumento(DescricaoModulo& d) {
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"))
-        .MaxLength(4);
+    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA")).MaxLength(4);
     d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
         .Required(true)
         .Dicionario(QStringLiteral("CHAVELCTOFISENT"))
@@ -116,11 +112,7 @@ void declararDocumento(DescricaoModulo& d) {
         .NomeSequence(QStringLiteral("DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"))
         .DadoEscala(10)
         .Colunas(2);
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"))
-        .MaxLength(4);
+    d.campoEstab().LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB")).MaxLength(4);
     d.inteiro(QStringLiteral("CODIGOPESSOA"))
         .Required(true)
         .DisplayLabel(rotulo("Fornecedor"))
@@ -459,14 +451,6 @@ void nomearHandlersDigitacao(DescricaoModulo& d) {
 }  // namespace
 
 void DeclararVorbDMLctoFisEnt(DescricaoModulo& d) {
-    MenuDescrito menu;
-    menu.Caption = QStringLiteral("Entradas");
-    menu.Category = QStringLiteral("02 Movimentos\\10 Entradas");
-    menu.Index = 1;
-    menu.ShortCutStr = QStringLiteral("Ctrl+Shift+E");
-    menu.Modulo = QStringLiteral("Vorb");
-    menu.ImageIndex = 100;
-    menu.CriarHTTP = true;
     d.Tabela(QStringLiteral("LCTOFISENT"))
         .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT"))
         .CarregarDetalhesDinamicamente(true)
@@ -479,8 +463,7 @@ void DeclararVorbDMLctoFisEnt(DescricaoModulo& d) {
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"))
         .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt"))
         .Atributos(QStringLiteral("*"))
-        .VerificaSelecao(selecaoLivro())
-        .Menu(menu);
+        .VerificaSelecao(selecaoLivro());
     declararDocumento(d);
     declararDetalhesDocumento(d);
     declararControle(d);

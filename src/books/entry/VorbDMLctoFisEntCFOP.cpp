@@ -47,13 +47,6 @@ void declararCabecalho(DescricaoModulo& d, const NomesLinhasCFOP& n, const QStri
     // "CHAVELCTOFISENT" reads "ChaveLctoFisEnt" in the ordering clauses.
     const QString chave =
         QStringLiteral("ChaveLctoFis") + n.Chave.mid(12).left(1) + n.Chave.mid(13).toLower();
-    MenuDescrito menu;
-    menu.Caption = n.Caption;
-    menu.Category = n.Categoria;
-    menu.Index = 2;
-    menu.Modulo = QStringLiteral("Vorb");
-    menu.ImageIndex = 0;
-    menu.CriarMenu = false;
     d.Tabela(n.Tabela)
         .OrderBy(QStringLiteral("ORDER BY t_t.CodigoEmpresa,t_t.") + chave +
                  QStringLiteral(",t_t.TipoImposto,t_t.CodigoCFOP,t_t.AliqImposto"))
@@ -64,27 +57,17 @@ void declararCabecalho(DescricaoModulo& d, const NomesLinhasCFOP& n, const QStri
         .ChavePrimaria(n.ChavePrimaria)
         .Ordem(QStringLiteral("CodigoEmpresa, ") + chave +
                QStringLiteral(", TipoImposto, CodigoCFOP, AliqImposto"))
-        .VerificaSelecao(selecaoLinhas())
-        .Menu(menu);
+        .VerificaSelecao(selecaoLinhas());
 }
 
 CampoDescrito& chaveDocumento(DescricaoModulo& d, const NomesLinhasCFOP& n) {
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"))
-        .MaxLength(4);
+    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA")).MaxLength(4);
     return d.inteiroGrande(n.Chave).Required(true).Dicionario(n.Chave).Visible(false).LinkKeyFields(
         QStringLiteral("CODIGOEMPRESA;") + n.Chave);
 }
 
 void estabData(DescricaoModulo& d, const NomesLinhasCFOP& n) {
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .Visible(false)
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"))
-        .MaxLength(4);
+    d.campoEstab().Visible(false).LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB")).MaxLength(4);
     d.data(QStringLiteral("DATALCTOFIS"))
         .Required(true)
         .DisplayLabel(n.RotuloData)

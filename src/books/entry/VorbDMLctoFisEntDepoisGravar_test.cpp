@@ -21,7 +21,7 @@ class DepoisGravar : public LctoFisTeste {
             "update CFOP set DETALHARITEMNF = '1', DETALHARDUPLICATA = '1' where CODIGOCFOP = 1102"));
     }
     TVorbDMLctoFisEnt& livro() {
-        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         if (!modulo) throw std::runtime_error("livro não criado");
         modulo->Configurar();
         modulo->SetVisual(true);

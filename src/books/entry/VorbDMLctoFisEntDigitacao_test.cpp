@@ -27,7 +27,7 @@ class Digitacao : public LctoFisTeste {
         natureza({.cfop = 1102});
     }
     TVorbDMLctoFisEnt& livro() {
-        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         if (!modulo) throw std::runtime_error("livro não criado");
         modulo->Configurar();
         return *modulo;

@@ -101,7 +101,7 @@ class MenusEntrada : public LctoFisTeste {
 
     // The menu's book on the stored document, its tax grid loaded.
     static TVorbDMLctoFisEnt& livroNoDocumento(qint64 chave) {
-        auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         if (!livro) throw std::runtime_error("livro não criado");
         livro->Configurar();
         if (!livro->nClientDataSet().Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(chave)))

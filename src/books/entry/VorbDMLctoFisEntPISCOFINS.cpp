@@ -47,11 +47,10 @@ CampoDescrito& valor(DescricaoModulo& d, const char* campo, int escala, const ch
 
 void declarar(DescricaoModulo& d, bool consulta) {
     namespace D = vorb::entry_detail_description;
-    D::declararDetalhe(
-        d,
-        {QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("VorbDMLctoFisEntPISCOFINS"),
-         QStringLiteral("VorbDCLctoFisEntPISCOFINS"), Caption, QStringLiteral("PIS/COFINS/Outros"), 3},
-        consulta);
+    D::declararDetalhe(d,
+                       {QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("VorbDMLctoFisEntPISCOFINS"),
+                        QStringLiteral("VorbDCLctoFisEntPISCOFINS"), Caption},
+                       consulta);
     D::declararChaveDocumento(
         d, consulta ? QString() : QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"));
     d.inteiroPequeno(QStringLiteral("SEQ"))

@@ -268,13 +268,9 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
 }
 
 void declarar(DescricaoModulo& d, bool consulta) {
-    vorb::entry_detail_description::Detalhe detalhe{
-        QStringLiteral("LCTOFISENTPRODUTO"),
-        QStringLiteral("VorbDMLctoFisEntProduto"),
-        QStringLiteral("VorbDCLctoFisEntProduto"),
-        Caption,
-        QString::fromUtf8("Detalhamento de Itens (Produtos e Serviços)"),
-        5};
+    vorb::entry_detail_description::Detalhe detalhe{QStringLiteral("LCTOFISENTPRODUTO"),
+                                                    QStringLiteral("VorbDMLctoFisEntProduto"),
+                                                    QStringLiteral("VorbDCLctoFisEntProduto"), Caption};
     if (consulta) detalhe.chavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;SEQ");
     vorb::entry_detail_description::declararDetalhe(d, detalhe, consulta);
     declararCampos(d, consulta);

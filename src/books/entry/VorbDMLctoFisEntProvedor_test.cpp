@@ -52,7 +52,7 @@ class ProvedorEntrada : public LctoFisTeste {
             {data});
     }
     static TVorbDMLctoFisEnt& livro() {
-        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         if (!modulo) throw std::runtime_error("livro não criado");
         modulo->Configurar();
         return *modulo;

@@ -34,7 +34,7 @@ class ValidacaoEntrada : public LctoFisTeste {
     }
     // The book on its screen, with a document typed and one tax line that matches its value.
     TVorbDMLctoFisEnt& livroComDocumento() {
-        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         if (!modulo) throw std::runtime_error("livro não criado");
         modulo->Configurar();
         modulo->SetVisual(true);
@@ -229,7 +229,7 @@ TEST_F(ValidacaoEntrada, AChangedSupplierIsRefusedWhileTheDocumentHasTitles) {
             "insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, CHAVELCTOFISENT, "
             "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB) values (1, 1, 1, 5, '1', :d, 1)"),
         {QDate(2024, 3, 2)});
-    auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+    auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
     ASSERT_NE(livro, nullptr);
     livro->Configurar();
     TnClientDataSet& cds = livro->nClientDataSet();
@@ -356,7 +356,7 @@ TEST_F(ValidacaoEntrada, WithheldTaxesNeedANatureThatWithholds) {
             "CHAVELCTOFISENT, DATAHORALCTOFIS, ORIGEMDADO) values (1, 1, 1, 5, 'NF', :d, :d, 1000, 1, 1102, "
             "5, :h, 2)"),
         {QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 2), QTime(10, 0))});
-    auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+    auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
     ASSERT_NE(livro, nullptr);
     livro->Configurar();
     TnClientDataSet& cds = livro->nClientDataSet();
@@ -373,7 +373,7 @@ TEST_F(ValidacaoEntrada, WithheldTaxesNeedANatureThatWithholds) {
     nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set APURAIRRFRET = '1' where CODIGOCFOP = 1102"));
     ControleCFOP().CarregarCFOP(empresa, estab, 1102, true);
     Nutilform::DestruirTodosDM();
-    livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+    livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
     livro->Configurar();
     linha(livro->PegarDMLctoFisImposto(), 1102, 1000);
     livro->nClientDataSet().Edit();
@@ -487,7 +487,7 @@ TEST_F(ValidacaoEntrada, AnImportReportsItsRepeatedDocuments) {
 
         TnGerenteImportacao gerente;
         TnItemImportacao item(gerente, QStringLiteral("entradas.txt"));
-        auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         ASSERT_NE(livro, nullptr);
         livro->Configurar();
         livro->SetChaveImportacao(importado);

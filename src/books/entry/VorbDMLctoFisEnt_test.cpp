@@ -19,7 +19,7 @@ class LivroEntrada : public LctoFisTeste {
         selecionarMarco2024();
     }
     TVorbDMLctoFisEnt& livro() {
-        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         if (!modulo) throw std::runtime_error("livro não criado");
         modulo->Configurar();
         return *modulo;

@@ -32,8 +32,7 @@ class GradeImpostos : public LctoFisTeste {
         nDMSelecao().DefinirEstab(estab);
     }
     TVorbDMLctoFisImposto& grade(QChar origem = QLatin1Char('A')) {
-        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisImposto>(QStringLiteral("TVorbDMLctoFisImposto"),
-                                                                 nullptr, QStringLiteral("Teste"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisImposto>(nullptr, QStringLiteral("Teste"));
         if (!modulo) throw std::runtime_error("grade não criada");
         modulo->SetOrigemLcto(origem);
         modulo->Abrir();
@@ -170,8 +169,7 @@ TEST_F(GradeImpostos, LineRulesNameTheNatureField) {
               QString::fromUtf8("Esta natureza e Alíquota estão duplicados para este Imposto!"));
     cds.Cancel();
 
-    TVorbDMLctoFisImposto& saida =
-        *Nutilform::CriarDM<TVorbDMLctoFisImposto>(QStringLiteral("TVorbDMLctoFisImposto"));
+    TVorbDMLctoFisImposto& saida = *Nutilform::CriarDM<TVorbDMLctoFisImposto>();
     saida.Abrir();
     const Erro erro = lancar(saida, {.cfop = 1102});
     EXPECT_EQ(erro.mensagem, QStringLiteral("Código de Operação Fiscal (CFOP) inválido para Saídas."));

@@ -185,8 +185,7 @@ qint64 TVorbDMLctoFisLivro::ProximaChaveLcto() {
 
 TVorbDMLctoFisImposto& TVorbDMLctoFisLivro::PegarDMLctoFisImposto() {
     if (FDMLctoFisImposto) return *FDMLctoFisImposto;
-    auto* grade = Nutilform::CriarDM<TVorbDMLctoFisImposto>(QStringLiteral("TVorbDMLctoFisImposto"), nullptr,
-                                                            NomeComponente());
+    auto* grade = Nutilform::CriarDM<TVorbDMLctoFisImposto>(nullptr, NomeComponente());
     if (!grade)
         throw EnError(
             texto("Não é possível abrir os impostos do documento fiscal!\n"

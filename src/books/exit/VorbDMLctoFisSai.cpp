@@ -262,14 +262,6 @@ void agruparCampos(DescricaoModulo& d) {
 void DeclararVorbDMLctoFisSai(DescricaoModulo& d) {
     DescricaoModulo entrada(QStringLiteral("TVorbDMLctoFisEnt"));
     DeclararVorbDMLctoFisEnt(entrada);
-    MenuDescrito menu;
-    menu.Caption = u8("Saídas");
-    menu.Category = u8("02 Movimentos\\20 Saídas");
-    menu.Index = 1;
-    menu.ShortCutStr = QStringLiteral("Ctrl+Shift+S");
-    menu.Modulo = QStringLiteral("Vorb");
-    menu.ImageIndex = 217;
-    menu.CriarHTTP = true;
     d.Tabela(QStringLiteral("LCTOFISSAI"))
         .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISSAI"))
         .CarregarDetalhesDinamicamente(true)
@@ -282,8 +274,7 @@ void DeclararVorbDMLctoFisSai(DescricaoModulo& d) {
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISSAI"))
         .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisSai"))
         .Atributos(QStringLiteral("*"))
-        .VerificaSelecao(selecaoLivro())
-        .Menu(menu);
+        .VerificaSelecao(selecaoLivro());
     Declaracao x{d, entrada};
     declararDocumento(x);
     declararSintegra(x);

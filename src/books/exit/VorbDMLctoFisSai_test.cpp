@@ -27,7 +27,7 @@ class LivroSaida : public LctoFisTeste {
         AtualizarConfiguracaoEstabFis(empresa, estab);
     }
     TVorbDMLctoFisSai& livro() {
-        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisSai>(QStringLiteral("TVorbDMLctoFisSai"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisSai>();
         if (!modulo) throw std::runtime_error("livro não criado");
         modulo->Configurar();
         modulo->SetVisual(true);

@@ -49,12 +49,7 @@ void declararAliquotaICMS(DescricaoModulo& d) {
         .Caption(QStringLiteral("Alíquotas ICMS e Percentual (%) de Redução"))
         .TipoForm(TnTipoForm::ntfCadGrid)
         .CadCons(QStringLiteral("VorbDCAliquotaICMS"))
-        .PodeAlterarChave(false)
-        .Menu({.Caption = QStringLiteral("Alíquotas ICMS e Percentual (%) de Redução"),
-               .Category = QStringLiteral("01 Cadastros\\20 -Alíquotas"),
-               .Index = 2,
-               .Modulo = QStringLiteral("Vorb"),
-               .CriarHTTP = true});
+        .PodeAlterarChave(false);
     d.inteiroPequeno(QStringLiteral("CODIGOALIQICMS")).Required(true).DisplayLabel(QStringLiteral("Código"));
     d.texto(QStringLiteral("DESCRALIQICMS"), 50).Required(true).DisplayLabel(QStringLiteral("Descrição"));
     d.decimal(QStringLiteral("ALIQICMS"), 18, 2)
@@ -80,13 +75,7 @@ void declararHistoricoFis(DescricaoModulo& d) {
         .Caption(QStringLiteral("Históricos e Observações"))
         .CadCons(QStringLiteral("VorbDCHistoricoFis"))
         .Relatorios({QStringLiteral("VorbRRHistoricoFis")})
-        .PodeAlterarChave(false)
-        .Menu({.Caption = QStringLiteral("Históricos e Observações"),
-               .Category = QStringLiteral("01 Cadastros"),
-               .Index = 33,
-               .Modulo = QStringLiteral("Vorb"),
-               .ImageIndex = 115,
-               .CriarHTTP = true});
+        .PodeAlterarChave(false);
     d.inteiroPequeno(QStringLiteral("CODIGOHISTFIS")).Required(true).DisplayLabel(QStringLiteral("Código"));
     d.texto(QStringLiteral("DESCRHISTFIS"), 70).Required(true).DisplayLabel(QStringLiteral("Descrição"));
 }
@@ -98,11 +87,7 @@ void declararMoedaExp(DescricaoModulo& d) {
         .OrdemCaption(QStringLiteral("Código"))
         .TipoForm(TnTipoForm::ntfCadGrid)
         .CadCons(QStringLiteral("VorbDCMoedaExp"))
-        .PodeAlterarChave(false)
-        .Menu({.Caption = QStringLiteral("Moedas de Exportação"),
-               .Category = QStringLiteral("01 Cadastros\\30 Moedas e Indexadores"),
-               .Index = 2,
-               .Modulo = QStringLiteral("Vorb")});
+        .PodeAlterarChave(false);
     d.inteiroPequeno(QStringLiteral("CODIGO"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Código"))
@@ -118,15 +103,8 @@ void declararRelacProcesReferencProduto(DescricaoModulo& d) {
         .OrdemCaption(QStringLiteral("Relac. Proc. Ref. / Produto"))
         .CadCons(QStringLiteral("VorbDCRelacProcesReferencProduto"))
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CODIGOEMPRESA"))
-        .Menu({.Caption = QStringLiteral("Relacionar Processo Referenciado / Produtos"),
-               .Category = QStringLiteral("01 Cadastros\\35 -SPED"),
-               .Index = 60,
-               .Modulo = QStringLiteral("Vorb"),
-               .CriarHTTP = true});
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
+        .VerificaSelecao(QStringLiteral("CODIGOEMPRESA"));
+    d.campoEmpresa();
     d.texto(QStringLiteral("NUMPROCREF"), 15)
         .Required(true)
         .DisplayLabel(QStringLiteral("Numero Processo"))

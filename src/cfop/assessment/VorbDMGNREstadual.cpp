@@ -38,14 +38,8 @@ void declararGNRE(DescricaoModulo& d, bool consulta) {
         .VerificaSelecao(selecao)
         .Ordem(QStringLiteral("CODIGOEMPRESA, CODIGOESTAB, SEQ"))
         .Atributos(QStringLiteral("*"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
+    d.campoEstab().LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
     d.inteiroPequeno(QStringLiteral("SEQ")).Required(true).Dicionario(QStringLiteral("SEQSMALLINT"));
     if (!consulta)
         d.texto(QStringLiteral("INSCRFEDERAL"), 18)
@@ -140,22 +134,13 @@ void declararGNRE(DescricaoModulo& d, bool consulta) {
 
 const RegistroDescricaoModulo cadastro("TVorbDMGNREstadual", [](DescricaoModulo& d) {
     declararGNRE(d, false);
-    d.CadCons(QStringLiteral("VorbDCGNREstadual"))
-        .Menu({.Caption = caption,
-               .Category = QStringLiteral("03 Impostos\\02 Estaduais\\900 GNRE"),
-               .Index = 1999,
-               .Modulo = QStringLiteral("Vorb"),
-               .CriarHTTP = true});
+    d.CadCons(QStringLiteral("VorbDCGNREstadual"));
 });
 const RegistroDescricaoModulo consulta("TVorbDCGNREstadual", [](DescricaoModulo& d) {
     declararGNRE(d, true);
     d.TipoForm(TnTipoForm::ntfConGrid)
         .CadCons(QStringLiteral("VorbDMGNREstadual"))
-        .OrdemCaption(QStringLiteral("GNRE"))
-        .Menu({.Caption = caption,
-               .Category = QStringLiteral("03 Impostos\\02 Estaduais\\900 GNRE\\00 Consultas"),
-               .Index = 1,
-               .CriarMenu = false});
+        .OrdemCaption(QStringLiteral("GNRE"));
 });
 
 bool preenchido(const QVariant& valor) {

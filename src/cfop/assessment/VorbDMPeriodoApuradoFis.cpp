@@ -17,8 +17,8 @@ const RegistroDescricaoModulo descricao("TVorbDMPeriodoApuradoFis", [](Descricao
             QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.TIPOIMPOSTO, T_T.DATAINICIAL"))
         .Caption(QStringLiteral("Período Apurado"))
         .PodeAlterarChave(false);
-    campoEmpresa(d);
-    campoEstab(d);
+    d.campoEmpresa();
+    d.campoEstab();
     d.inteiroPequeno(QStringLiteral("TIPOIMPOSTO"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Tipo Imposto"));

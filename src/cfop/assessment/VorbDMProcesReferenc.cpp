@@ -71,16 +71,8 @@ void declararProcesReferenc(DescricaoModulo& d) {
         .CadCons(QStringLiteral("VorbDCProcesReferenc"))
         .PodeAlterarChave(false)
         .VerificaSelecao(QStringLiteral("CODIGOEMPRESA"))
-        .Detalhe(detalhePisCofins, chaveProcesso, chaveProcesso)
-        .Menu({.Caption = caption,
-               .Category = QStringLiteral("01 Cadastros\\35 -SPED"),
-               .Index = 50,
-               .Modulo = QStringLiteral("Vorb"),
-               .Separador = true,
-               .CriarHTTP = true});
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
+        .Detalhe(detalhePisCofins, chaveProcesso, chaveProcesso);
+    d.campoEmpresa();
     d.texto(QStringLiteral("NUMPROCREF"), 20).Required(true).DisplayLabel(QStringLiteral("Numero Processo"));
     d.inteiroPequeno(QStringLiteral("INDPROCREF"))
         .Required(true)

@@ -37,8 +37,8 @@ void declararRegra(DescricaoModulo& d, const QString& tabela, const QString& cha
         .OrderBy(ordemDaChave(chave))
         .Caption(caption)
         .PodeAlterarChave(false);
-    campoEmpresa(d);
-    campoEstab(d);
+    d.campoEmpresa();
+    d.campoEstab();
     campoOperacao(d);
 }
 

@@ -28,18 +28,6 @@ void TVorbDMTabelaApuracao::GerarPrincAction(TnActionList& lista, const TnExecut
 
 namespace vorb::assessment {
 
-CampoDescrito& campoEmpresa(DescricaoModulo& d) {
-    return d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
-}
-
-CampoDescrito& campoEstab(DescricaoModulo& d) {
-    return d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"));
-}
-
 CampoDescrito& campoOperacao(DescricaoModulo& d) {
     return d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
         .Required(true)
@@ -84,8 +72,8 @@ void declararTotal(DescricaoModulo& d, const QString& tabela, const QString& cha
         .OrderBy(ordemDaChave(chave))
         .Caption(caption)
         .PodeAlterarChave(false);
-    campoEmpresa(d);
-    campoEstab(d);
+    d.campoEmpresa();
+    d.campoEstab();
     campoOperacao(d);
     campoData(d, QStringLiteral("DATATOTAL"), rotuloData);
     campoValorTotal(d, rotuloValor);
@@ -99,10 +87,10 @@ void declararDetalhe(DescricaoModulo& d, const QString& tabela, const QString& c
         .OrderBy(ordemDaChave(chave))
         .Caption(caption)
         .PodeAlterarChave(false);
-    campoEmpresa(d);
+    d.campoEmpresa();
     campoOperacao(d);
     campoData(d, QStringLiteral("DATATOTAL"), QStringLiteral("Data Total"));
-    campoEstab(d);
+    d.campoEstab();
     campoCFOP(d);
     campoValorTotal(d, QStringLiteral("Valor Total"));
 }
@@ -141,8 +129,8 @@ const RegistroDescricaoModulo totalSubTribut("TVorbDMTotalSubTribut", [](Descric
                                 "T_T.CODIGOOPERACAOFIS, T_T.DATAINICIAL"))
         .Caption(QStringLiteral("Total Substituição Tributária"))
         .PodeAlterarChave(false);
-    campoEmpresa(d);
-    campoEstab(d);
+    d.campoEmpresa();
+    d.campoEstab();
     d.caractere(QStringLiteral("SIGLAESTADO"), 2).Required(true).Dicionario(QStringLiteral("SIGLAESTADO"));
     campoOperacao(d);
     campoData(d, QStringLiteral("DATAINICIAL"), QStringLiteral("Data Inicial"));
@@ -158,8 +146,8 @@ const RegistroDescricaoModulo totalCFOP("TVorbDMTotalCFOP", [](DescricaoModulo& 
                                 "T_T.CODIGOOPERACAOFIS, T_T.TIPOIMPOSTO, T_T.DATAINICIAL"))
         .Caption(QStringLiteral("Total CFOP"))
         .PodeAlterarChave(false);
-    campoEmpresa(d);
-    campoEstab(d);
+    d.campoEmpresa();
+    d.campoEstab();
     campoCFOP(d);
     campoOperacao(d);
     d.inteiroPequeno(QStringLiteral("TIPOIMPOSTO"))

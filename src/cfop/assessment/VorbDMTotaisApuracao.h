@@ -28,8 +28,6 @@ class TVorbDMTotalCFOP : public TVorbDMTabelaApuracao {};
 
 // Fields shared by the modules of the assessment tables.
 namespace vorb::assessment {
-CampoDescrito& campoEmpresa(DescricaoModulo& d);
-CampoDescrito& campoEstab(DescricaoModulo& d);
 CampoDescrito& campoOperacao(DescricaoModulo& d);
 // The CFOP of the row's establishment.
 CampoDescrito& campoCFOP(DescricaoModulo& d);

@@ -50,10 +50,8 @@ const QString inscrMunicInvalidaMascara =
     QStringLiteral("Inscrição Municipal inválida! Informe o número conforme a máscara do município.");
 
 void declararEmpresaEstab(DescricaoModulo& d) {
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Required(true).Dicionario(QStringLiteral("CODIGOESTAB"));
+    d.campoEmpresa();
+    d.campoEstab();
 }
 
 void declararConsulta(DescricaoModulo& d, void (*declararCadastro)(DescricaoModulo&),

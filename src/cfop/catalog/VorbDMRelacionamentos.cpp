@@ -143,10 +143,8 @@ const RegistroDescricaoModulo cfopRegra("TVorbDCCFOPRegra", [](DescricaoModulo& 
         .CadCons(QStringLiteral("VorbDMCFOPRegra"))
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP;CODIGOOPERACAOFIS"))
         .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Required(true).Dicionario(QStringLiteral("CODIGOESTAB"));
+    d.campoEmpresa();
+    d.campoEstab();
     d.inteiro(QStringLiteral("CODIGOCFOP"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOCFOP"))

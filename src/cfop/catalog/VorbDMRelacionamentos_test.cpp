@@ -13,13 +13,13 @@ TEST_F(Relacionamentos, NatureRelationTableShowsItsLinesOnlyOnItsScreen) {
         QStringLiteral("insert into TABELARELACCFOPDET (CODIGOTABRELACCFOP, CODIGOCFOPOUTRO, DESCRCFOPOUTRO, "
                        "CODIGOCFOP) values (1, 510, 'Venda', 5102)"));
 
-    auto* importacao = Nutilform::CriarDM<TVorbDMTabelaRelacCFOP>(QStringLiteral("TVorbDMTabelaRelacCFOP"));
+    auto* importacao = Nutilform::CriarDM<TVorbDMTabelaRelacCFOP>();
     ASSERT_NE(importacao, nullptr);
     importacao->Configurar();
     EXPECT_TRUE(importacao->PaginasDetalhe().empty());
     Nutilform::DestruirTodosDM();
 
-    auto* tela = Nutilform::CriarDM<TVorbDMTabelaRelacCFOP>(QStringLiteral("TVorbDMTabelaRelacCFOP"));
+    auto* tela = Nutilform::CriarDM<TVorbDMTabelaRelacCFOP>();
     ASSERT_NE(tela, nullptr);
     tela->SetVisual(true);
     tela->Configurar();

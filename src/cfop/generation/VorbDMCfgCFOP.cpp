@@ -36,33 +36,20 @@ QStringList destinos(bool exclusaoValorAdicional) {
 
 // The shared configuration, when it exists, reloads what a stored row changed.
 TVorbDMDigitacaoCFOP* configuracaoCompartilhada() {
-    return Nutilform::CriarDM<TVorbDMDigitacaoCFOP>(QStringLiteral("TVorbDMDigitacaoCFOP"));
+    return Nutilform::CriarDM<TVorbDMDigitacaoCFOP>();
 }
 }  // namespace
 
 void DeclararVorbDMCfgCFOP(DescricaoModulo& d) {
-    MenuDescrito menu;
-    menu.Caption = QStringLiteral("Configurar Entradas e Saídas");
-    menu.Category = QStringLiteral("01 Cadastros\\01 Naturezas");
-    menu.Index = 15;
-    menu.Modulo = QStringLiteral("Vorb");
     d.Tabela(QStringLiteral("CFGCFOP"))
         .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP"))
         .Caption(caption)
         .CadCons(QStringLiteral("VorbDCCfgCFOP"))
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"))
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"))
-        .Menu(menu);
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA"))
-        .MaxLength(4);
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA")).MaxLength(4);
+    d.campoEstab().LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
     d.inteiro(QStringLiteral("CODIGOCFOP"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOCFOP"))

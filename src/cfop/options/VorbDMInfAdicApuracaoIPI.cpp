@@ -15,20 +15,9 @@ void DeclararVorbDMInfAdicApuracaoIPI(DescricaoModulo& d) {
         .ChavePrimaria(
             QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS;DATALCTOFIS;SEQ;SEQINFADIC"))
         .PodeAlterarChave(false)
-        .VerificaSelecao(TVorbDMInfAdicApuracaoIPI::PegarVerificaSelecao())
-        .Menu({.Caption = QStringLiteral("Informações Adicionais de Apuração - IPI"),
-               .Category = QStringLiteral("03 Impostos\\02 Estaduais\\510 IPI"),
-               .Index = 0,
-               .Modulo = QStringLiteral("VorbPkEstadual"),
-               .CriarMenu = false});
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .Visible(false);
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .Visible(false);
+        .VerificaSelecao(TVorbDMInfAdicApuracaoIPI::PegarVerificaSelecao());
+    d.campoEmpresa().Visible(false);
+    d.campoEstab().Visible(false);
     d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"))

@@ -24,19 +24,9 @@ void DeclararVorbDMOpcaoIPI(DescricaoModulo& d) {
         .CadCons(QStringLiteral("VorbDCOpcaoIPI"))
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;DATAIPI"))
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"))
-        .Menu({.Caption = QStringLiteral("Optante pelo IPI"),
-               .Category = QStringLiteral("03 Impostos\\01 Federais\\05 IPI"),
-               .Index = 1,
-               .Modulo = QStringLiteral("Vorb"),
-               .CriarHTTP = true});
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    d.campoEmpresa();
+    d.campoEstab().LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
     d.data(QStringLiteral("DATAIPI"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Data Opção"))

@@ -31,12 +31,7 @@ void declarar(DescricaoModulo& d) {
         .CadCons(QStringLiteral("VorbDCOpcaoISSQN"))
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;DATAISSQN"))
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"))
-        .Menu({.Caption = QStringLiteral("Optante pelo ISSQN"),
-               .Category = QStringLiteral("03 Impostos\\03 Municipais"),
-               .Index = 1,
-               .Modulo = QStringLiteral("Vorb"),
-               .CriarHTTP = true});
+        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
     d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Empresa"))

@@ -21,11 +21,6 @@ const QString classeDocumentos = QStringLiteral("TVorbDMInfAdicApuracaoIPI");
 const RegistroDescricaoModulo descricao("TVorbDMOutraOpeIPI", [](DescricaoModulo& d) {
     DeclararCamposOutraOperacaoFis(d, QStringLiteral("Outras Operações - IPI"),
                                    QStringLiteral("VorbDCOutraOpeIPI"));
-    d.Menu({.Caption = QStringLiteral("Outras Operações"),
-            .Category = QStringLiteral("03 Impostos\\01 Federais\\05 IPI"),
-            .Index = 3,
-            .Modulo = QStringLiteral("Vorb"),
-            .CriarHTTP = true});
     d.campo(QStringLiteral("CODIGOOPERACAOFIS"))
         .OnChange(QStringLiteral("nClientDataSetCODIGOOPERACAOFISChange"));
     d.inteiroPequeno(QStringLiteral("TIPODOCUMENTO"))

@@ -20,11 +20,6 @@ const QString temB465 =
 const RegistroDescricaoModulo descricao("TVorbDMOutraOpeISSQN", [](DescricaoModulo& d) {
     DeclararCamposOutraOperacaoFis(d, QStringLiteral("Outras Operações - ISSQN"),
                                    QStringLiteral("VorbDCOutraOpeISSQN"));
-    d.Menu({.Caption = QStringLiteral("Outras Operações"),
-            .Category = QStringLiteral("03 Impostos\\03 Municipais"),
-            .Index = 3,
-            .Modulo = QStringLiteral("Vorb"),
-            .CriarHTTP = true});
     d.campo(QStringLiteral("CODIGOOPERACAOFIS"))
         .DefOnChange(QStringLiteral("nClientDataSetCODIGOOPERACAOFISDefIntChange"))
         .DefOnExit(QStringLiteral("nClientDataSetCODIGOOPERACAOFISDefIntExit"));

@@ -26,7 +26,7 @@ class OutraOpeISSQNTeste : public OpcoesTeste {
 
     // The module as its own screen runs it.
     static TVorbDMOutraOpeISSQN& naTela() {
-        auto* modulo = Nutilform::CriarDM<TVorbDMOutraOpeISSQN>(QStringLiteral("TVorbDMOutraOpeISSQN"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMOutraOpeISSQN>();
         if (!modulo) throw std::runtime_error("módulo não criado");
         modulo->SetVisual(true);
         modulo->Configurar();

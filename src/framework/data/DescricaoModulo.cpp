@@ -98,6 +98,16 @@ CampoDescrito& DescricaoModulo::copiar(const CampoDescrito& origem, const QStrin
 CampoDescrito& DescricaoModulo::inteiroPequeno(const QString& nome) {
     return adicionar(nome, TipoCampoModulo::SmallInt);
 }
+CampoDescrito& DescricaoModulo::campoEmpresa() {
+    return inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+        .Required(true)
+        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
+}
+CampoDescrito& DescricaoModulo::campoEstab() {
+    return inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .Required(true)
+        .Dicionario(QStringLiteral("CODIGOESTAB"));
+}
 CampoDescrito& DescricaoModulo::inteiro(const QString& nome) {
     return adicionar(nome, TipoCampoModulo::Integer);
 }
@@ -210,10 +220,6 @@ DescricaoModulo& DescricaoModulo::Atributos(const QString& atributos) {
 }
 DescricaoModulo& DescricaoModulo::VerificaSelecao(const QString& chaves) {
     defAdic_.VerificaSelecao = chaves.trimmed();
-    return *this;
-}
-DescricaoModulo& DescricaoModulo::Menu(const MenuDescrito& menu) {
-    defAdic_.Menus.push_back(menu);
     return *this;
 }
 DescricaoModulo& DescricaoModulo::Detalhe(const QString& classe, const QString& camposMestre,

@@ -62,21 +62,6 @@ enum class TnTipoForm {
     ntfConPersonalizado   // consultation with its own form
 };
 
-// An item of DefAdic.Menus.
-// Initialised members, so that a menu is written with designated initializers naming only what
-// it sets: Menu({.Caption = "Entradas", .Category = "02 Movimentos\\10 Entradas", .Index = 1}).
-struct MenuDescrito {
-    QString Caption{};
-    QString Category{};  // "02 Movimentos\10 Entradas"
-    int Index = -1;
-    QString ShortCutStr{};  // "Ctrl+Shift+E"
-    QString Modulo{};
-    int ImageIndex = -1;
-    bool Separador = false;
-    bool CriarHTTP = false;
-    bool CriarMenu = true;
-};
-
 // A detail module linked to this one by key fields (AddInfoDetalhe).
 struct DetalheDescrito {
     QString Classe;
@@ -84,11 +69,12 @@ struct DetalheDescrito {
     QString CamposDetalhe;  // same number of names
 };
 
+// The form resource's additional settings. Its menu entries are not kept: the menus and actions
+// of a class are the ones its GerarPrincAction builds.
 struct DefAdicDescrito {
     QString Ordem;
     QString Atributos;
     QString VerificaSelecao;
-    std::vector<MenuDescrito> Menus;
 };
 
 class CampoDescrito {
@@ -180,6 +166,11 @@ class DescricaoModulo {
     CampoDescrito& hora(const QString& nome);
     CampoDescrito& dataHora(const QString& nome);  // SQLTimeStamp
     CampoDescrito& booleano(const QString& nome);
+    // The company and establishment key fields (CODIGOEMPRESA, CODIGOESTAB): small integers,
+    // required, described by their dictionary entries. Chain what a module adds (a link, a
+    // caption, hidden).
+    CampoDescrito& campoEmpresa();
+    CampoDescrito& campoEstab();
     // A field declared before, to change it (ignoring case).
     CampoDescrito& campo(const QString& nome);
     // A field declared as `origem` of another description is (type, size, every setting and
@@ -226,7 +217,6 @@ class DescricaoModulo {
     DescricaoModulo& Ordem(const QString& ordem);
     DescricaoModulo& Atributos(const QString& atributos);
     DescricaoModulo& VerificaSelecao(const QString& chaves);
-    DescricaoModulo& Menu(const MenuDescrito& menu);
 
     const std::vector<DetalheDescrito>& Detalhes() const { return detalhes_; }
     DescricaoModulo& Detalhe(const QString& classe, const QString& camposMestre,

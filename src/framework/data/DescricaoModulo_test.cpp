@@ -38,8 +38,7 @@ void documento(DescricaoModulo& d) {
         .CadCons("VorbDCDocumento")
         .PodeAlterarChave(false)
         .ChavePrimaria("CODIGOEMPRESA;CHAVE")
-        .VerificaSelecao("CodigoEmpresa;DataLcto_MAIORIGUAL;DataLcto_MENORIGUAL")
-        .Menu({.Caption = "Documentos", .Category = "02 Movimentos\\10 Documentos", .Index = 1});
+        .VerificaSelecao("CodigoEmpresa;DataLcto_MAIORIGUAL;DataLcto_MENORIGUAL");
     d.inteiroPequeno("CODIGOEMPRESA").Dicionario("CODIGOEMPRESA").LinkKeyFields("CODIGOEMPRESA");
     d.inteiroGrande("CHAVE").Required(true).AutoIncrementar(true).NomeSequence("DYN_GENCHAVE(CODIGOEMPRESA)");
     d.inteiro("CODIGOPESSOA")

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "framework/app/RegistroClasses.h"
 #include "framework/data/TnDM.h"
 
 class DescricaoModulo;
@@ -30,6 +31,12 @@ template <class T>
 T* CriarDM(const QString& classe, const TnAction* acao = nullptr, const QString& instancia = QString(),
            bool* criado = nullptr) {
     return dynamic_cast<T*>(CriarDM(classe, acao, instancia, criado));
+}
+// The same for the class T itself, by the name T is registered under (null when T is not
+// registered).
+template <class T>
+T* CriarDM(const TnAction* acao = nullptr, const QString& instancia = QString(), bool* criado = nullptr) {
+    return CriarDM<T>(NomeRegistrado(typeid(T)), acao, instancia, criado);
 }
 
 // A new instance owned by the caller (freed through its DestruidorDM); null as CriarDM.

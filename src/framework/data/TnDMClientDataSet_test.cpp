@@ -219,7 +219,7 @@ class ModuloTabela : public TesteModulos {
         chamadasDobro = chamadasVisivel = 0;
     }
     static TTesteDMItem& criarItem(const QString& instancia = QString()) {
-        auto* modulo = Nutilform::CriarDM<TTesteDMItem>(QStringLiteral("TTesteDMItem"), nullptr, instancia);
+        auto* modulo = Nutilform::CriarDM<TTesteDMItem>(nullptr, instancia);
         if (!modulo) throw std::runtime_error("TTesteDMItem não foi criado");
         return *modulo;
     }

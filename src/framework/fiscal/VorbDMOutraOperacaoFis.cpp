@@ -19,13 +19,8 @@ void DeclararCamposOutraOperacaoFis(DescricaoModulo& d, const QString& caption, 
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS;DATALCTOFIS;SEQ"))
         .PodeAlterarChave(false)
         .VerificaSelecao(selecaoOutraOperacao);
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+    d.campoEmpresa();
+    d.campoEstab().LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
     d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"));

@@ -16,10 +16,7 @@ void DeclararHaskDMEstab(DescricaoModulo& d) {
         .Caption(QStringLiteral("Estabelecimentos"))
         .CadCons(QStringLiteral("HaskDCEstab"))
         .PodeAlterarChave(false);
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .OnSetText(QStringLiteral("nClientDataSetCODIGOEMPRESASetText"));
+    d.campoEmpresa().OnSetText(QStringLiteral("nClientDataSetCODIGOEMPRESASetText"));
     d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Código"))

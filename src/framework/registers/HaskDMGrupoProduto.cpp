@@ -14,10 +14,7 @@ void DeclararHaskDMGrupoProduto(DescricaoModulo& d) {
         .CadCons(QStringLiteral("HaskDCGrupoProduto"))
         .PodeAlterarChave(false)
         .VerificaSelecao(QStringLiteral("CodigoEmpresa"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .Visible(false);
+    d.campoEmpresa().Visible(false);
     d.inteiro(QStringLiteral("CODIGOGRUPOPRODUTO"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Código"))

@@ -18,10 +18,7 @@ void DeclararHaskDMProduto(DescricaoModulo& d) {
         .CadCons(QStringLiteral("HaskDCProduto"))
         .PodeAlterarChave(false)
         .VerificaSelecao(QStringLiteral("CodigoEmpresa"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
-        .Visible(false);
+    d.campoEmpresa().Visible(false);
     d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
         .Required(true)
         .DisplayLabel(QStringLiteral("Código"))

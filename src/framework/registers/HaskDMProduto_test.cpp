@@ -156,7 +156,7 @@ TEST_F(CadastroProduto, AnItemsProductIsTypedByCodeDescriptionOrTheCompanysRefer
     preencher(QStringLiteral("Refrigerante"), QStringLiteral("REFRI"));
     cds().Post();
 
-    auto* item = Nutilform::CriarDM<TTesteItemProduto>(QStringLiteral("TTesteItemProduto"));
+    auto* item = Nutilform::CriarDM<TTesteItemProduto>();
     ASSERT_NE(item, nullptr);
     item->Configurar();
     item->nClientDataSet().Append();
