@@ -396,73 +396,111 @@ QStringList EsquemaBanco::geradores() const {
     return result;
 }
 
-QStringList EsquemaBanco::validar() const {
-    QStringList problemas;
-    auto conferir = [&problemas](const QString& nome, const QString& oQue, bool reservada = true) {
-        const QString problema = problemaIdentificador(nome, oQue, reservada);
-        if (!problema.isEmpty()) problemas.append(problema);
-    };
+namespace {
 
-    QSet<QString> declaradas;
-    for (const auto& declarada : declaradas_) {
-        if (declaradas.contains(declarada->nome()))
-            problemas.append(
-                QStringLiteral("A tabela %1 foi declarada mais de uma vez; declare-a só na unidade dona e "
-                               "acrescente colunas com acrescentar().")
-                    .arg(declarada->nome()));
-        declaradas.insert(declarada->nome());
-    }
-    for (const auto& acrescimo : acrescimos_) {
-        if (!declaradas.contains(acrescimo->nome()))
-            problemas.append(QStringLiteral("Colunas acrescentadas à tabela %1, que não foi declarada.")
-                                 .arg(acrescimo->nome()));
-        if (!acrescimo->chave().isEmpty())
-            problemas.append(
-                QStringLiteral("A chave primária da tabela %1 só pode ser declarada pela unidade dona.")
-                    .arg(acrescimo->nome()));
+// The problems of one schema, gathered step by step by EsquemaBanco::validar.
+class ValidacaoEsquema {
+  public:
+    explicit ValidacaoEsquema(const std::vector<DefinicaoTabela>& mescladas) {
+        for (const DefinicaoTabela& tabela : mescladas) porNome_.insert(tabela.nome(), &tabela);
     }
 
-    const std::vector<DefinicaoTabela> mescladas = tabelas();
-    QHash<QString, const DefinicaoTabela*> porNome;
-    for (const DefinicaoTabela& tabela : mescladas) porNome.insert(tabela.nome(), &tabela);
+    // A table declared twice, columns added to a table nobody declared, a key added from outside.
+    void conferirDeclaracoes(const std::vector<std::unique_ptr<DefinicaoTabela>>& declaradas,
+                             const std::vector<std::unique_ptr<DefinicaoTabela>>& acrescimos) {
+        QSet<QString> nomes;
+        for (const auto& declarada : declaradas) {
+            if (nomes.contains(declarada->nome()))
+                problemas_.append(
+                    QStringLiteral(
+                        "A tabela %1 foi declarada mais de uma vez; declare-a só na unidade dona e "
+                        "acrescente colunas com acrescentar().")
+                        .arg(declarada->nome()));
+            nomes.insert(declarada->nome());
+        }
+        for (const auto& acrescimo : acrescimos) {
+            if (!nomes.contains(acrescimo->nome()))
+                problemas_.append(QStringLiteral("Colunas acrescentadas à tabela %1, que não foi declarada.")
+                                      .arg(acrescimo->nome()));
+            if (!acrescimo->chave().isEmpty())
+                problemas_.append(
+                    QStringLiteral("A chave primária da tabela %1 só pode ser declarada pela unidade dona.")
+                        .arg(acrescimo->nome()));
+        }
+    }
 
-    // Tables, indexes, keys and sequences share one name space on PostgreSQL, indexes and
-    // constraints one per database on Firebird.
-    QHash<QString, QString> nomesObjetos;
-    auto reservar = [&](const QString& nome, const QString& oQue) {
-        const auto achado = nomesObjetos.constFind(nome);
-        if (achado != nomesObjetos.constEnd() && *achado != oQue)
-            problemas.append(QStringLiteral("O nome %1 é usado por %2 e por %3.").arg(nome, *achado, oQue));
-        else
-            nomesObjetos.insert(nome, oQue);
-    };
-
-    for (const DefinicaoTabela& tabela : mescladas) {
+    void conferirTabela(const DefinicaoTabela& tabela) {
         const QString& t = tabela.nome();
         conferir(t, QStringLiteral("A tabela"));
         reservar(t, QStringLiteral("a tabela %1").arg(t));
-        problemas.append(tabela.problemas());
-        if (tabela.colunas().empty()) problemas.append(QStringLiteral("A tabela %1 não tem colunas.").arg(t));
+        problemas_.append(tabela.problemas());
+        if (tabela.colunas().empty())
+            problemas_.append(QStringLiteral("A tabela %1 não tem colunas.").arg(t));
+        const QSet<QString> nomesColunas = conferirColunas(tabela);
+        conferirChavePrimaria(tabela, nomesColunas);
+        conferirIndices(tabela, nomesColunas);
+        conferirChavesEstrangeiras(tabela, nomesColunas);
+    }
 
+    void conferirGerador(const QString& gerador) {
+        conferir(gerador, QStringLiteral("O gerador"), false);
+        reservar(gerador, QStringLiteral("o gerador %1").arg(gerador));
+    }
+
+    void conferirArquivoDados(const EsquemaBanco::ArquivoDados& dados) {
+        const DefinicaoTabela* tabela = porNome_.value(dados.tabela);
+        if (!tabela)
+            problemas_.append(QStringLiteral("O arquivo de dados %1 é da tabela %2, que não foi declarada.")
+                                  .arg(dados.arquivo, dados.tabela));
+        else if (tabela->chave().isEmpty())
+            problemas_.append(
+                QStringLiteral("A tabela %1 recebe dados de referência (%2) e precisa de chave primária.")
+                    .arg(dados.tabela, dados.arquivo));
+    }
+
+    QStringList problemas() {
+        problemas_.removeDuplicates();
+        return problemas_;
+    }
+
+  private:
+    void conferir(const QString& nome, const QString& oQue, bool reservada = true) {
+        const QString problema = problemaIdentificador(nome, oQue, reservada);
+        if (!problema.isEmpty()) problemas_.append(problema);
+    }
+
+    // Tables, indexes, keys and sequences share one name space on PostgreSQL, indexes and
+    // constraints one per database on Firebird.
+    void reservar(const QString& nome, const QString& oQue) {
+        const auto achado = nomesObjetos_.constFind(nome);
+        if (achado != nomesObjetos_.constEnd() && *achado != oQue)
+            problemas_.append(QStringLiteral("O nome %1 é usado por %2 e por %3.").arg(nome, *achado, oQue));
+        else
+            nomesObjetos_.insert(nome, oQue);
+    }
+
+    // Names, sizes, defaults and the row size; the names of the columns.
+    QSet<QString> conferirColunas(const DefinicaoTabela& tabela) {
+        const QString& t = tabela.nome();
         QSet<QString> nomesColunas;
         int bytesLinha = 0;
         for (const DefinicaoColuna& coluna : tabela.colunas()) {
             const QString onde = QStringLiteral("Coluna %1.%2").arg(t, coluna.nome);
             conferir(coluna.nome, QStringLiteral("A coluna da tabela %1").arg(t));
             if (nomesColunas.contains(coluna.nome))
-                problemas.append(
+                problemas_.append(
                     QStringLiteral("A coluna %1.%2 foi declarada mais de uma vez.").arg(t, coluna.nome));
             nomesColunas.insert(coluna.nome);
             if ((coluna.tipo == TipoCampo::Texto || coluna.tipo == TipoCampo::Char) &&
                 (coluna.tamanho < 1 || coluna.tamanho > TamanhoMaximoTexto))
-                problemas.append(QStringLiteral("%1: tamanho %2 fora do limite de 1 a %3 caracteres.")
-                                     .arg(onde)
-                                     .arg(coluna.tamanho)
-                                     .arg(TamanhoMaximoTexto));
+                problemas_.append(QStringLiteral("%1: tamanho %2 fora do limite de 1 a %3 caracteres.")
+                                      .arg(onde)
+                                      .arg(coluna.tamanho)
+                                      .arg(TamanhoMaximoTexto));
             if (coluna.tipo == TipoCampo::Decimal &&
                 (coluna.tamanho < 1 || coluna.tamanho > PrecisaoMaximaDecimal || coluna.escala < 0 ||
                  coluna.escala > coluna.tamanho))
-                problemas.append(
+                problemas_.append(
                     QStringLiteral("%1: decimal(%2,%3) inválido; a precisão vai de 1 a %4 e as casas "
                                    "decimais não passam da precisão.")
                         .arg(onde)
@@ -473,54 +511,68 @@ QStringList EsquemaBanco::validar() const {
                 try {
                     coluna.literalPadrao();
                 } catch (const EnError& erro) {
-                    problemas.append(QStringLiteral("Tabela %1: %2").arg(t, erro.message()));
+                    problemas_.append(QStringLiteral("Tabela %1: %2").arg(t, erro.message()));
                 }
             }
             bytesLinha += bytesNaLinha(coluna);
         }
         if (bytesLinha > BytesMaximosLinha)
-            problemas.append(
+            problemas_.append(
                 QStringLiteral("A tabela %1 passa do limite de %2 bytes por registro do Firebird (%3 "
                                "bytes em UTF8); diminua colunas de texto ou use memo.")
                     .arg(t)
                     .arg(BytesMaximosLinha)
                     .arg(bytesLinha));
+        return nomesColunas;
+    }
 
-        auto conferirColunas = [&](const QStringList& nomes, const QString& oQue) {
-            if (nomes.isEmpty()) problemas.append(QStringLiteral("%1 sem colunas.").arg(oQue));
-            for (const QString& nomeColuna : nomes)
-                if (!nomesColunas.contains(nomeColuna))
-                    problemas.append(QStringLiteral("%1 usa a coluna %2, que a tabela %3 não tem.")
-                                         .arg(oQue, nomeColuna, t));
-        };
+    void conferirColunasUsadas(const DefinicaoTabela& tabela, const QSet<QString>& nomesColunas,
+                               const QStringList& nomes, const QString& oQue) {
+        if (nomes.isEmpty()) problemas_.append(QStringLiteral("%1 sem colunas.").arg(oQue));
+        for (const QString& nomeColuna : nomes)
+            if (!nomesColunas.contains(nomeColuna))
+                problemas_.append(QStringLiteral("%1 usa a coluna %2, que a tabela %3 não tem.")
+                                      .arg(oQue, nomeColuna, tabela.nome()));
+    }
 
-        if (!tabela.chave().isEmpty()) {
-            if (tabela.nomeChavePrimaria().size() > TamanhoMaximoIdentificador &&
-                t.size() <= TamanhoMaximoIdentificador)
-                problemas.append(
-                    QStringLiteral("A chave primária da tabela %1 se chama %2, que passa de %3 caracteres; "
-                                   "encurte o nome da tabela para até %4.")
-                        .arg(t, tabela.nomeChavePrimaria())
-                        .arg(TamanhoMaximoIdentificador)
-                        .arg(TamanhoMaximoIdentificador - 2));
-            reservar(tabela.nomeChavePrimaria(), QStringLiteral("a chave primária de %1").arg(t));
-            conferirColunas(tabela.chave(), QStringLiteral("A chave primária de %1").arg(t));
-        }
+    void conferirChavePrimaria(const DefinicaoTabela& tabela, const QSet<QString>& nomesColunas) {
+        if (tabela.chave().isEmpty()) return;
+        const QString& t = tabela.nome();
+        if (tabela.nomeChavePrimaria().size() > TamanhoMaximoIdentificador &&
+            t.size() <= TamanhoMaximoIdentificador)
+            problemas_.append(
+                QStringLiteral("A chave primária da tabela %1 se chama %2, que passa de %3 caracteres; "
+                               "encurte o nome da tabela para até %4.")
+                    .arg(t, tabela.nomeChavePrimaria())
+                    .arg(TamanhoMaximoIdentificador)
+                    .arg(TamanhoMaximoIdentificador - 2));
+        reservar(tabela.nomeChavePrimaria(), QStringLiteral("a chave primária de %1").arg(t));
+        conferirColunasUsadas(tabela, nomesColunas, tabela.chave(),
+                              QStringLiteral("A chave primária de %1").arg(t));
+    }
+
+    void conferirIndices(const DefinicaoTabela& tabela, const QSet<QString>& nomesColunas) {
+        const QString& t = tabela.nome();
         for (const DefinicaoIndice& indice : tabela.indices()) {
             conferir(indice.nome, QStringLiteral("O índice da tabela %1").arg(t), false);
             reservar(indice.nome, QStringLiteral("o índice %1 de %2").arg(indice.nome, t));
-            conferirColunas(indice.colunas, QStringLiteral("O índice %1").arg(indice.nome));
+            conferirColunasUsadas(tabela, nomesColunas, indice.colunas,
+                                  QStringLiteral("O índice %1").arg(indice.nome));
         }
+    }
+
+    void conferirChavesEstrangeiras(const DefinicaoTabela& tabela, const QSet<QString>& nomesColunas) {
+        const QString& t = tabela.nome();
         for (const DefinicaoChaveEstrangeira& estrangeira : tabela.chavesEstrangeiras()) {
             const QString descricao = QStringLiteral("A chave estrangeira %1 de %2").arg(estrangeira.nome, t);
             conferir(estrangeira.nome, QStringLiteral("A chave estrangeira da tabela %1").arg(t), false);
             reservar(estrangeira.nome,
                      QStringLiteral("a chave estrangeira %1 de %2").arg(estrangeira.nome, t));
-            conferirColunas(estrangeira.colunas, descricao);
-            const DefinicaoTabela* referida = porNome.value(estrangeira.tabelaReferida);
+            conferirColunasUsadas(tabela, nomesColunas, estrangeira.colunas, descricao);
+            const DefinicaoTabela* referida = porNome_.value(estrangeira.tabelaReferida);
             if (!referida) {
-                problemas.append(QStringLiteral("%1 refere a tabela %2, que não foi declarada.")
-                                     .arg(descricao, estrangeira.tabelaReferida));
+                problemas_.append(QStringLiteral("%1 refere a tabela %2, que não foi declarada.")
+                                      .arg(descricao, estrangeira.tabelaReferida));
                 continue;
             }
             const QStringList alvo =
@@ -530,35 +582,33 @@ QStringList EsquemaBanco::validar() const {
             std::sort(alvoOrdenado.begin(), alvoOrdenado.end());
             std::sort(chaveOrdenada.begin(), chaveOrdenada.end());
             if (referida->chave().isEmpty() || alvoOrdenado != chaveOrdenada)
-                problemas.append(QStringLiteral("%1 deve referir a chave primária de %2 (%3).")
-                                     .arg(descricao, estrangeira.tabelaReferida,
-                                          referida->chave().join(QStringLiteral(", "))));
+                problemas_.append(QStringLiteral("%1 deve referir a chave primária de %2 (%3).")
+                                      .arg(descricao, estrangeira.tabelaReferida,
+                                           referida->chave().join(QStringLiteral(", "))));
             else if (alvo.size() != estrangeira.colunas.size())
-                problemas.append(QStringLiteral("%1 tem %2 colunas, mas a chave de %3 tem %4.")
-                                     .arg(descricao)
-                                     .arg(estrangeira.colunas.size())
-                                     .arg(estrangeira.tabelaReferida)
-                                     .arg(alvo.size()));
+                problemas_.append(QStringLiteral("%1 tem %2 colunas, mas a chave de %3 tem %4.")
+                                      .arg(descricao)
+                                      .arg(estrangeira.colunas.size())
+                                      .arg(estrangeira.tabelaReferida)
+                                      .arg(alvo.size()));
         }
     }
 
-    for (const QString& gerador : geradores()) {
-        conferir(gerador, QStringLiteral("O gerador"), false);
-        reservar(gerador, QStringLiteral("o gerador %1").arg(gerador));
-    }
+    QHash<QString, const DefinicaoTabela*> porNome_;
+    QHash<QString, QString> nomesObjetos_;
+    QStringList problemas_;
+};
 
-    for (const ArquivoDados& dados : arquivosDados_) {
-        const DefinicaoTabela* tabela = porNome.value(dados.tabela);
-        if (!tabela)
-            problemas.append(QStringLiteral("O arquivo de dados %1 é da tabela %2, que não foi declarada.")
-                                 .arg(dados.arquivo, dados.tabela));
-        else if (tabela->chave().isEmpty())
-            problemas.append(
-                QStringLiteral("A tabela %1 recebe dados de referência (%2) e precisa de chave primária.")
-                    .arg(dados.tabela, dados.arquivo));
-    }
-    problemas.removeDuplicates();
-    return problemas;
+}  // namespace
+
+QStringList EsquemaBanco::validar() const {
+    const std::vector<DefinicaoTabela> mescladas = tabelas();
+    ValidacaoEsquema validacao(mescladas);
+    validacao.conferirDeclaracoes(declaradas_, acrescimos_);
+    for (const DefinicaoTabela& tabela : mescladas) validacao.conferirTabela(tabela);
+    for (const QString& gerador : geradores()) validacao.conferirGerador(gerador);
+    for (const ArquivoDados& dados : arquivosDados_) validacao.conferirArquivoDados(dados);
+    return validacao.problemas();
 }
 
 QString EsquemaBanco::textoCanonico() const {
