@@ -116,15 +116,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
 
     // The items of a document; SEQ 1 to 990 numbers ordinary items, 991 to 999 the SINTEGRA codes.
     DefinicaoTabela& itens = esquema.tabela("LCTOFISENTPRODUTO");
-    itens.inteiroPequeno("CODIGOEMPRESA")
-        .inteiroGrande("CHAVELCTOFISENT")
-        .inteiroPequeno("SEQ")
-        .inteiroPequeno("CODIGOESTAB")
-        .obrigatoria()
-        .data("DATALCTOFIS")
-        .obrigatoria()
-        .inteiroGrande("CODIGOPRODUTO")
-        .obrigatoria()
+    vorb::entry_schema::colunasChaveItem(itens, QStringLiteral("ENT"))
         .inteiro("CODIGOCFOP")
         .obrigatoria()
         .texto("UNIDADEMEDIDA", 10)

@@ -45,9 +45,8 @@ void colunasDespesasItem(DefinicaoTabela& tabela) {
         tabela.decimal(coluna, 18, 2);
 }
 
-void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QString& tipo) {
-    esquema.tabela(QStringLiteral("LCTOFIS") + livro + QStringLiteral("PISCOFINS"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+DefinicaoTabela& colunasChaveItem(DefinicaoTabela& tabela, const QString& livro) {
+    return tabela.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
         .obrigatoria()
         .inteiroGrande(QStringLiteral("CHAVELCTOFIS") + livro)
         .obrigatoria()
@@ -58,7 +57,11 @@ void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QStr
         .data(QStringLiteral("DATALCTOFIS"))
         .obrigatoria()
         .inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
-        .obrigatoria()
+        .obrigatoria();
+}
+
+void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QString& tipo) {
+    colunasChaveItem(esquema.tabela(QStringLiteral("LCTOFIS") + livro + QStringLiteral("PISCOFINS")), livro)
         .inteiro(QStringLiteral("CODIGOCFOP"))
         .obrigatoria()
         .decimal(QStringLiteral("RECEITAPISCOFINS"), 18, 2)

@@ -17,6 +17,11 @@ void colunasValoresLinhaCFOP(DefinicaoTabela& tabela);
 // The ICMS, IPI, ISS and ST blocks of an item, from its ICMS CST to its expense value.
 void colunasImpostosItem(DefinicaoTabela& tabela);
 
+// The key of an item row of a document, in this order: company, document key (CHAVELCTOFIS<livro>,
+// livro "ENT" or "SAI"), item number SEQ (a small integer: items are numbered 1 to 999),
+// establishment, date and product, all required.
+DefinicaoTabela& colunasChaveItem(DefinicaoTabela& tabela, const QString& livro);
+
 // Freight, toll, insurance and non-taxed rebate of an item.
 void colunasDespesasItem(DefinicaoTabela& tabela);
 

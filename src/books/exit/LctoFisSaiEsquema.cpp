@@ -118,17 +118,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .chaveEstrangeira("FKLCTOFISSAICFOPCFOP", {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOCFOP"}, "CFOP");
 
     DefinicaoTabela& itens = esquema.tabela("LCTOFISSAIPRODUTO");
-    itens.decimal("ICMSOUTRAUF", 18, 2)
-        .padrao(0)
-        .inteiroPequeno("CODIGOEMPRESA")
-        .inteiroGrande("CHAVELCTOFISSAI")
-        .inteiroPequeno("SEQ")
-        .inteiroPequeno("CODIGOESTAB")
-        .obrigatoria()
-        .data("DATALCTOFIS")
-        .obrigatoria()
-        .inteiroGrande("CODIGOPRODUTO")
-        .obrigatoria()
+    itens.decimal("ICMSOUTRAUF", 18, 2).padrao(0);
+    vorb::entry_schema::colunasChaveItem(itens, QStringLiteral("SAI"))
         .inteiro("CODIGOCFOP")
         .obrigatoria()
         .texto("UNIDADEMEDIDA", 10)
