@@ -5,15 +5,32 @@
 // documents and items whose values come as a TRecProduto.
 
 #include <QDate>
+#include <optional>
 
+#include "books/entry/VorbDMLctoFisImposto.h"
 #include "cfop/generation/LctoFisProdutoGerarCFOP.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/core/Session.h"
 #include "framework/core/TnConfig.h"
+#include "framework/data/DescricaoModulo.h"
+#include "framework/data/Dicionario.h"
 #include "framework/fiscal/ControleSPEDFis.h"
 #include "testing/CadastroTeste_test.h"
 
 enum class Livro { Entrada, Saida };
+
+// A tax line typed into a book's grid without tax: its accounting value, of which `isentas` is
+// exempt and the rest other.
+struct LinhaImposto {
+    int cfop = 0;
+    double contabil = 0;
+    int tipo = 1;
+    double isentas = 0;
+    // The tax value and the value beyond the additional typed as zero.
+    bool zerarValores = false;
+    // The accounting table, when the line names one (a null value clears it).
+    std::optional<QVariant> tabela = std::nullopt;
+};
 
 // The EFD ICMS/IPI profile of an establishment (its CFGSPEDFIS row): with one it is a SPED filer,
 // reporting the records switched on.
@@ -202,5 +219,34 @@ class LctoFisTeste : public CadastroTeste {
         std::vector<QVariantList> linhas;
         while (cursor->next()) linhas.push_back(cursor->row());
         return linhas;
+    }
+
+    static void lancarLinhaImposto(TVorbDMLctoFisImposto& grade, const LinhaImposto& l) {
+        TnClientDataSet& cds = grade.nClientDataSet();
+        cds.Append();
+        cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
+        cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
+        cds.FieldByName(u"CodigoCFOP").SetAsInteger(l.cfop);
+        cds.FieldByName(u"TipoImposto").SetAsInteger(l.tipo);
+        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+        cds.FieldByName(u"ValorContabilImposto").SetAsFloat(l.contabil);
+        cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
+        if (l.zerarValores) {
+            cds.FieldByName(u"ValorImposto").SetAsFloat(0);
+            cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(0);
+        }
+        cds.FieldByName(u"IsentasImposto").SetAsFloat(l.isentas);
+        cds.FieldByName(u"OutrasImposto").SetAsFloat(l.contabil - l.isentas);
+        if (l.tabela) cds.FieldByName(u"CodigoTabCtbFis").SetValue(*l.tabela);
+        cds.Post();
+    }
+
+    // The modules' descriptions are registered and hold against the dictionary.
+    static void conferirDescricoes(std::initializer_list<const char*> classes) {
+        for (const char* classe : classes) {
+            const DescricaoModulo* descricao = DescricoesRegistradas().procurar(QLatin1String(classe));
+            ASSERT_NE(descricao, nullptr) << classe;
+            EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()), QStringList()) << classe;
+        }
     }
 };

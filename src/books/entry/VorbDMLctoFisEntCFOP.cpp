@@ -1,5 +1,6 @@
 #include "books/entry/VorbDMLctoFisEntCFOP.h"
 
+#include "books/entry/VorbDMLctoFisLivro.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/RotinasPublicadas.h"
@@ -176,9 +177,7 @@ const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntCFOP", [](Desc
 });
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-           QStringLiteral(" and ") +
-           Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
+    return CondicaoDocumentoLctoFis(QStringLiteral("CHAVELCTOFISENT"), empresa, chave);
 }
 }  // namespace
 

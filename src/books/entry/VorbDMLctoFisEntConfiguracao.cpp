@@ -8,12 +8,6 @@
 
 namespace {
 
-bool contem(std::initializer_list<const char*> lista, const QString& valor) {
-    for (const char* item : lista)
-        if (valor.compare(QLatin1String(item), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 // SINTEGRA document kinds of freight bills, which declare how the freight was hired.
 bool tipoComFrete(int tipo) {
     for (const int t : {7, 8, 9, 10, 11, 26, 27, 57, 67})
@@ -27,27 +21,25 @@ void TVorbDMLctoFisEnt::ConfigurarCampo(const TnSender& sender) {
     TVorbDMLctoFisDigCFOP::ConfigurarCampo(sender);
     if (Importacao() || FEstaInserindo) return;
     TnClientDataSet& cds = nClientDataSet();
-    const auto ligar = [this](const char* campo, bool habilitado, bool requerido) {
-        EdEnabledField(QLatin1String(campo), habilitado);
-        EdRequiredField(QLatin1String(campo), requerido);
-    };
     const bool sintegra = UsaSINTEGRA();
     const bool sped = EhOperanteSPED();
     if (sender.EhDataSet()) ConfigurarCamposSPED();
 
     if (!ManutencaoTela()) {
         const bool frete = sintegra && tipoComFrete(cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger());
-        ligar("MODALIDADEFRETE", frete, frete);
+        LigarCampo("MODALIDADEFRETE", frete, frete);
     }
     const QString modelo = cds.FieldByName(u"CDMODELO").AsString().trimmed();
     if (sender.Inclui(u"CDMODELO") && TemDMLctoFisImposto() && !modelo.isEmpty()) {
         if (!ManutencaoTela()) {
-            const bool frete = contem({"8", "9", "10", "11", "1", "1B", "4", "55", "57", "65", "67"}, modelo);
-            ligar("MODALIDADEFRETE", frete, frete);
+            const bool frete =
+                ContemCodigoLctoFis({"8", "9", "10", "11", "1", "1B", "4", "55", "57", "65", "67"}, modelo);
+            LigarCampo("MODALIDADEFRETE", frete, frete);
         }
         EdEnabledField(QStringLiteral("INDPAGTO"),
-                       contem({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
-        const bool chave = contem({"55", "57", "59", "62", "63", "65", "66", "67", "75", "76", "99"}, modelo);
+                       ContemCodigoLctoFis({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
+        const bool chave =
+            ContemCodigoLctoFis({"55", "57", "59", "62", "63", "65", "66", "67", "75", "76", "99"}, modelo);
         EdEnabledField(QStringLiteral("CHAVENFEENT"), chave);
         if (sped) EdEnabledField(QStringLiteral("CHAVENFEENTREF"), chave);
     }
@@ -67,13 +59,13 @@ void TVorbDMLctoFisEnt::ConfigurarCampo(const TnSender& sender) {
         const bool desde2018 = cds.FieldByName(u"DATALCTOFIS").AsDate().year() >= 2018;
         const bool origem = !cds.FieldByName(u"SIGLAESTADOORIGEM").AsString().trimmed().isEmpty();
         const bool destino = !cds.FieldByName(u"SIGLAESTADODESTINO").AsString().trimmed().isEmpty();
-        ligar("SIGLAESTADOORIGEM", transporte, transporte);
-        ligar("CODIGOMUNICORIGEM", transporte && origem, transporte && origem && desde2018);
-        ligar("SIGLAESTADODESTINO", transporte, transporte && desde2018);
-        ligar("CODIGOMUNICDESTINO", transporte && destino, transporte && destino && desde2018);
+        LigarCampo("SIGLAESTADOORIGEM", transporte, transporte);
+        LigarCampo("CODIGOMUNICORIGEM", transporte && origem, transporte && origem && desde2018);
+        LigarCampo("SIGLAESTADODESTINO", transporte, transporte && desde2018);
+        LigarCampo("CODIGOMUNICDESTINO", transporte && destino, transporte && destino && desde2018);
     }
-    ligar("CODIGOTIPODCTOSINTEGRA", sintegra, sintegra);
-    ligar("EMITENTENF", sintegra, sintegra);
+    LigarCampo("CODIGOTIPODCTOSINTEGRA", sintegra, sintegra);
+    LigarCampo("EMITENTENF", sintegra, sintegra);
 
     // The freight modalities and the NF-e layout follow the bookkeeping date; the modalities also
     // the model (a SPED filer's model, any other establishment's SINTEGRA type).

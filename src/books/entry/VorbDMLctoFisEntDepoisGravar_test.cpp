@@ -28,19 +28,8 @@ class DepoisGravar : public LctoFisTeste {
         return *modulo;
     }
     static void linha(TVorbDMLctoFisImposto& grade, int cfop, int tabela = 0) {
-        TnClientDataSet& cds = grade.nClientDataSet();
-        cds.Append();
-        cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
-        cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
-        cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
-        cds.FieldByName(u"TipoImposto").SetAsInteger(1);
-        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
-        cds.FieldByName(u"ValorContabilImposto").SetAsFloat(100);
-        cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
-        cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
-        cds.FieldByName(u"OutrasImposto").SetAsFloat(100);
-        cds.FieldByName(u"CodigoTabCtbFis").SetValue(tabela ? QVariant(tabela) : QVariant());
-        cds.Post();
+        lancarLinhaImposto(grade,
+                           {.cfop = cfop, .contabil = 100, .tabela = tabela ? QVariant(tabela) : QVariant()});
     }
     // A new document with these lines, stored as the screen stores it.
     qint64 gravar(TVorbDMLctoFisEnt& entradas, const QList<int>& cfops, const QDate& data,

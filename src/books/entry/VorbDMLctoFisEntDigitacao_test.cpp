@@ -39,18 +39,7 @@ class Digitacao : public LctoFisTeste {
         cds.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
         cds.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
         cds.FieldByName(u"VALORCONTABIL").SetAsFloat(contabil);
-        TnClientDataSet& linhas = entradas.PegarDMLctoFisImposto().nClientDataSet();
-        linhas.Append();
-        linhas.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
-        linhas.FieldByName(u"CodigoEstab").SetAsInteger(estab);
-        linhas.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
-        linhas.FieldByName(u"TipoImposto").SetAsInteger(1);
-        linhas.FieldByName(u"AliqImposto").SetAsFloat(0);
-        linhas.FieldByName(u"ValorContabilImposto").SetAsFloat(contabil);
-        linhas.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
-        linhas.FieldByName(u"IsentasImposto").SetAsFloat(0);
-        linhas.FieldByName(u"OutrasImposto").SetAsFloat(contabil);
-        linhas.Post();
+        lancarLinhaImposto(entradas.PegarDMLctoFisImposto(), {.cfop = cfop, .contabil = contabil});
         return cds;
     }
     // The modulo-11 check digit that completes a 43-digit key.

@@ -1,6 +1,7 @@
 #include "books/entry/VorbDMLctoFisEntPISCOFINS.h"
 
 #include "books/entry/LctoFisEntDetalheDescricao.h"
+#include "books/entry/VorbDMLctoFisLivro.h"
 
 #include "cfop/generation/ServicoLctosAuditados.h"
 #include "framework/app/Acoes.h"
@@ -100,9 +101,7 @@ const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntPISCOFINS",
                                                 [](DescricaoModulo& d) { declarar(d, true); });
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-           QStringLiteral(" and ") +
-           Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
+    return CondicaoDocumentoLctoFis(QStringLiteral("CHAVELCTOFISENT"), empresa, chave);
 }
 
 }  // namespace

@@ -69,11 +69,8 @@ class LinhasPisCofins : public LctoFisTeste {
 };
 
 TEST_F(LinhasPisCofins, DescriptionAndMenuAction) {
-    for (const char* classe : {"TVorbDMLctoFisEntPISCOFINS", "TVorbDCLctoFisEntPISCOFINS"}) {
-        const DescricaoModulo* descricao = DescricoesRegistradas().procurar(QLatin1String(classe));
-        ASSERT_NE(descricao, nullptr);
-        EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()), QStringList());
-    }
+    conferirDescricoes({"TVorbDMLctoFisEntPISCOFINS", "TVorbDCLctoFisEntPISCOFINS"});
+    if (HasFatalFailure()) return;
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
     const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisEntPISCOFINS"));

@@ -4,6 +4,7 @@
 
 #include "books/entry/LctoFisEntProdutoBlocos.h"
 #include "books/entry/VorbDMLctoFisEntProduto.h"
+#include "books/entry/VorbDMLctoFisLivro.h"
 #include "books/entry/nTotalizadorItensLctoNota.h"
 #include "cfop/generation/ServicoLctosAuditados.h"
 #include "cfop/generation/ServicoNatureza.h"
@@ -29,9 +30,7 @@ const QString PerguntaDiferenca = QString::fromUtf8(
 const QString ClassePisCofins = QStringLiteral("TVorbDMLctoFisEntPISCOFINS");
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-           QStringLiteral(" and ") +
-           Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="), chave);
+    return CondicaoDocumentoLctoFis(QStringLiteral("CHAVELCTOFISENT"), empresa, chave);
 }
 }  // namespace
 

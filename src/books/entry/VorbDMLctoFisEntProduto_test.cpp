@@ -93,11 +93,8 @@ class ItensEntrada : public LctoFisTeste {
 };
 
 TEST_F(ItensEntrada, MenuActionAndDescription) {
-    for (const char* classe : {"TVorbDMLctoFisEntProduto", "TVorbDCLctoFisEntProduto"}) {
-        const DescricaoModulo* descricao = DescricoesRegistradas().procurar(QLatin1String(classe));
-        ASSERT_NE(descricao, nullptr);
-        EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()), QStringList());
-    }
+    conferirDescricoes({"TVorbDMLctoFisEntProduto", "TVorbDCLctoFisEntProduto"});
+    if (HasFatalFailure()) return;
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
     const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisEntProduto"));

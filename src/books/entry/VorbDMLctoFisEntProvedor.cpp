@@ -84,8 +84,7 @@ void atualizarModulos(const QString& assunto, const QString& condicao) {
 }
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
-    return QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
-           QStringLiteral(" and CHAVELCTOFISENT = ") + Nutil::ValorParaSQL(chave);
+    return CondicaoDocumentoLctoFis(QStringLiteral("CHAVELCTOFISENT"), empresa, chave);
 }
 
 }  // namespace

@@ -27,40 +27,13 @@ QString texto(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-bool diferenteDeZero(double valor) {
-    return std::round(valor * 100) != 0;
-}
-
-// The sum of the fields, as the messages about a balance show them: to the cent.
-double soma(const TnClientDataSet& cds, std::initializer_list<const char*> campos) {
-    double total = 0;
-    for (const char* campo : campos) total += cds.FieldByName(QLatin1String(campo)).AsFloat();
-    return total;
-}
-
-const QString& campoCFOPGrade() {
-    static const QString nome = QStringLiteral("CodigoCFOP");
-    return nome;
-}
-
-// Models whose numbering goes beyond the nine digits of an invoice: service invoices, ECF coupons
-// and SAT receipts.
-bool numeroLivre(const QString& modelo) {
-    static const QStringList modelos = {QStringLiteral("99"), QStringLiteral("2D"), QStringLiteral("59")};
-    return modelos.contains(modelo.trimmed(), Qt::CaseInsensitive);
-}
-
 void validarNumeroDocumento(const TnClientDataSet& cds) {
-    if (!numeroLivre(cds.FieldByName(u"CDMODELO").AsString()) &&
+    if (!NumeroLivreLctoFis(cds.FieldByName(u"CDMODELO").AsString()) &&
         cds.FieldByName(u"NUMERONF").AsString().size() > 9)
         throw EnField(QStringLiteral("NUMERONF"),
                       QString::fromUtf8("O número da Documento Fiscal deve conter até 9 caracteres."));
 }
 
-// The last day "Sem pagamento" may be used as payment indicator.
-QDate fimSemPagamento() {
-    return QDate(2012, 6, 30);
-}
 }  // namespace
 
 // The number is checked against the model typed; the automatic values are written (who typed the
@@ -137,18 +110,9 @@ void TVorbDMLctoFisEnt::ValidarDado() {
     ChecarCancelamento();
     ChecarNaturezaRetido();
     if (Importacao()) return;
-    if (cds.FieldByName(u"INDPAGTO").AsString() == QLatin1String("9") &&
-        cds.FieldByName(u"DATALCTOFIS").AsDate() > fimSemPagamento())
-        throw EnField(QStringLiteral("INDPAGTO"),
-                      texto("A utilização do indicador de pagamento 'Sem pagamento' só é permitida até "
-                            "30/06/2012!"));
+    ChecarIndicadorSemPagamento();
     if (Visual() && TemDMLctoFisImposto()) PegarDMLctoFisImposto().nClientDataSet().Last();
-    if (cds.FieldByName(u"CDSITUACAO").AsInteger() == 99 &&
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString() !=
-            QLatin1String("PE"))
-        throw EnField(QStringLiteral("CDSITUACAO"),
-                      texto("Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve "
-                            "ser utilizada somente para Empresas do Estado de Pernambuco..."));
+    ChecarSituacaoSemRepercussao();
     ValidarChaveAcesso(true);
 }
 
@@ -156,19 +120,8 @@ void TVorbDMLctoFisEnt::ValidarDado() {
 void TVorbDMLctoFisEnt::validarCabecalho() {
     TnClientDataSet& cds = nClientDataSet();
     if ((Visual() || Nutil::EhHttpExe()) && !Importacao() && PegarDMLctoFisImposto().ApuraIPI() &&
-        OptanteIPI()) {
-        const double diferenca = PegarDMLctoFisImposto().TotalValorContabilICMS() -
-                                 soma(cds, {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI"});
-        if (diferenteDeZero(diferenca) &&
-            Ndialogs::nMessageDlg(
-                texto("O resultado da expressão Valor Contábil ICMS - (Base Cálculo IPI + Valor "
-                      "IPI + Isentas IPI + Outras IPI) resulta em valor diferente de zero. "
-                      "Confirma os valores?"),
-                Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0) {
-            EdFocusedField(QStringLiteral("BASECALCULOIPI"));
-            Abort();
-        }
-    }
+        OptanteIPI())
+        ConfirmarSaldoIPI();
 
     const QDate lancamento = cds.FieldByName(u"DATALCTOFIS").AsDate();
     const QDate emissao = cds.FieldByName(u"DATAEMISSAO").AsDate();
@@ -177,12 +130,7 @@ void TVorbDMLctoFisEnt::validarCabecalho() {
         nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"))) {
         const QDate inicio = GetDataInicialSelecao();
         const QDate fim = GetDataFinalSelecao();
-        if (lancamento < inicio || lancamento > fim)
-            throw EnField(QStringLiteral("DATALCTOFIS"),
-                          texto("A data de lançamento está fora do período selecionado, para selecionar novo "
-                                "período pressione F8!\nO mesmo compreende de %1 a %2.")
-                              .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                                   fim.toString(QStringLiteral("dd/MM/yyyy"))));
+        ValidarDataNoPeriodo(lancamento, inicio, fim);
     }
     if (emissao > lancamento && situacao != 8)
         throw EnField(QStringLiteral("DATAEMISSAO"),
@@ -217,39 +165,18 @@ void TVorbDMLctoFisEnt::validarCabecalho() {
 // and at most one nature that assesses IPI.
 void TVorbDMLctoFisEnt::validarLinhasImposto() {
     if (Importacao()) return;
-    const TnClientDataSet& cds = nClientDataSet();
     const QString semLinhas = texto("É obrigatório detalhar ao menos um tipo de imposto.");
     if (Nutil::EhHttpExe()) {
         if (!TnConfig::GetHabilitarUsabilidadeLancamentos()) return;
-        const QString condicao = Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                                     cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                                 QStringLiteral(" and ") +
-                                 Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
-                                                     cds.FieldByName(u"CHAVELCTOFISENT").Value());
         if (!TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISENTCFOP"), QStringLiteral("CODIGOCFOP"),
-                                              condicao))
+                                              CondicaoDocumento()))
             throw EnField(QStringLiteral("CODIGOCFOP"), semLinhas);
         return;
     }
     if (!Visual()) return;
-    TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
-    const auto erroGrade = [&grade](const QString& mensagem) {
-        grade.EdFocusedField(campoCFOPGrade());
-        return EnField(campoCFOPGrade(), mensagem, grade.ClassName());
-    };
-    if (grade.nClientDataSet().IsEmpty()) throw erroGrade(semLinhas);
-    if (diferenteDeZero(grade.TotalValorContabil() - cds.FieldByName(u"VALORCONTABIL").AsFloat()) &&
-        Ndialogs::nMessageDlg(
-            texto("O valor contábil do Documento Fiscal é diferente que o total de lançamentos "
-                  "de ICMS e/ou ISS. Confirma os valores?"),
-            Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao()) != 0) {
-        EdFocusedField(QStringLiteral("VALORCONTABIL"));
-        Abort();
-    }
-    if (grade.BloquearIPI())
-        throw erroGrade(
-            texto("Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\n"
-                  "É necessário separar o lançamento para cada Natureza com IPI."));
+    if (PegarDMLctoFisImposto().nClientDataSet().IsEmpty()) LancarErroGradeImposto(semLinhas);
+    ConfirmarValorContabilGrade();
+    ChecarNaturezasIPI();
 }
 
 void TVorbDMLctoFisEnt::VerificarDuplicacaoNF(bool perguntar) {
@@ -285,11 +212,11 @@ void TVorbDMLctoFisEnt::ChecarCancelamento() {
     // The nature 1604 (credit of fixed-asset ICMS) is a document without value of its own.
     const bool credito =
         TemDMLctoFisImposto() &&
-        PegarDMLctoFisImposto().nClientDataSet().FieldByName(campoCFOPGrade()).AsInteger() == 1604;
+        PegarDMLctoFisImposto().nClientDataSet().FieldByName(CampoCFOPGrade()).AsInteger() == 1604;
     if (!credito) {
         TnField& cancelada = cds.FieldByName(u"CANCELADA");
         cancelada.SetAsString(QStringLiteral("0"));
-        if (EhSituacaoCancelada() || !diferenteDeZero(cds.FieldByName(u"VALORCONTABIL").AsFloat())) {
+        if (EhSituacaoCancelada() || !DiferenteDeZeroCentavos(cds.FieldByName(u"VALORCONTABIL").AsFloat())) {
             if (ManutencaoTela()) {
                 cancelada.SetAsString(QStringLiteral("1"));
             } else if (ConfirmarCancelamento()) {
@@ -309,19 +236,13 @@ bool TVorbDMLctoFisEnt::ApuraRetido(int codigoCFOP) {
 
 void TVorbDMLctoFisEnt::ChecarNaturezaRetido() {
     if (Importacao() || GetFormInsercao()) return;
-    const TnClientDataSet& cds = nClientDataSet();
     const QVariant retido = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISENTRETIDO"), QStringLiteral("CHAVELCTOFISENTRETIDO"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                            cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
-                                cds.FieldByName(u"CHAVELCTOFISENT").Value()));
+        QStringLiteral("LCTOFISENTRETIDO"), QStringLiteral("CHAVELCTOFISENTRETIDO"), CondicaoDocumento());
     if (retido.isNull()) return;
     TnClientDataSet& linhas = PegarDMLctoFisImposto().nClientDataSet();
     // The first withholding line is remembered with its value.
     for (linhas.First(); !linhas.Eof(); linhas.Next())
-        if (EhCFOPRetido(linhas.FieldByName(campoCFOPGrade()).AsInteger())) return;
+        if (EhCFOPRetido(linhas.FieldByName(CampoCFOPGrade()).AsInteger())) return;
     throw EnError(
         texto("Este documento fiscal possui lançamentos retidos vinculados! Para executar esta "
               "operação utilize uma natureza que apura retidos!"));

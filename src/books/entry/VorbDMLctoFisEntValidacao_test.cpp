@@ -54,18 +54,7 @@ class ValidacaoEntrada : public LctoFisTeste {
         return *modulo;
     }
     static void linha(TVorbDMLctoFisImposto& grade, int cfop, double contabil) {
-        TnClientDataSet& cds = grade.nClientDataSet();
-        cds.Append();
-        cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
-        cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
-        cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
-        cds.FieldByName(u"TipoImposto").SetAsInteger(1);
-        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
-        cds.FieldByName(u"ValorContabilImposto").SetAsFloat(contabil);
-        cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
-        cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
-        cds.FieldByName(u"OutrasImposto").SetAsFloat(contabil);
-        cds.Post();
+        lancarLinhaImposto(grade, {.cfop = cfop, .contabil = contabil});
     }
     static void completar() {
         nDMConexao().ExecuteCommand(QStringLiteral(

@@ -225,19 +225,11 @@ class LinhasDoLivro : public LivroEntrada {
         natureza({.cfop = 1933, .icms = true, .iss = true, .tabelaContabil = 3});
     }
     static void linha(TVorbDMLctoFisImposto& grade, int cfop, int tipo, double contabil, double isentas = 0) {
-        TnClientDataSet& cds = grade.nClientDataSet();
-        cds.Append();
-        cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
-        cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
-        cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
-        cds.FieldByName(u"TipoImposto").SetAsInteger(tipo);
-        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
-        cds.FieldByName(u"ValorContabilImposto").SetAsFloat(contabil);
-        cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
-        cds.FieldByName(u"IsentasImposto").SetAsFloat(isentas);
-        cds.FieldByName(u"OutrasImposto").SetAsFloat(contabil - isentas);
-        cds.FieldByName(u"CodigoTabCtbFis").SetValue(cfop == 1933 ? QVariant(3) : QVariant());
-        cds.Post();
+        lancarLinhaImposto(grade, {.cfop = cfop,
+                                   .contabil = contabil,
+                                   .tipo = tipo,
+                                   .isentas = isentas,
+                                   .tabela = cfop == 1933 ? QVariant(3) : QVariant()});
     }
 };
 

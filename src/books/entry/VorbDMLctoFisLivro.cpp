@@ -590,3 +590,108 @@ bool ChaveAcessoPertence(const QString& chave, const DadosChaveAcesso& dados) {
         dados.emissao.isValid() ? prefixo : prefixo.left(2) + chave.mid(2, 4) + prefixo.mid(6);
     return chave.startsWith(esperado);
 }
+
+bool NumeroLivreLctoFis(const QString& modelo) {
+    static const QStringList modelos = {QStringLiteral("99"), QStringLiteral("2D"), QStringLiteral("59")};
+    return modelos.contains(modelo.trimmed(), Qt::CaseInsensitive);
+}
+
+QString CondicaoDocumentoLctoFis(const QString& campoChave, const QVariant& empresa, const QVariant& chave) {
+    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
+           QStringLiteral(" and ") + Nutil::ValorParaSQL(campoChave, QStringLiteral("="), chave);
+}
+
+bool DiferenteDeZeroCentavos(double valor) {
+    return std::round(valor * 100) != 0;
+}
+
+bool ContemCodigoLctoFis(std::initializer_list<const char*> lista, const QString& valor) {
+    for (const char* item : lista)
+        if (valor.compare(QLatin1String(item), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QString TVorbDMLctoFisLivro::CondicaoDocumento() const {
+    const TnClientDataSet& cds = nClientDataSet();
+    return CondicaoDocumentoLctoFis(GetFieldNameChaveLctoFis(), cds.FieldByName(u"CODIGOEMPRESA").Value(),
+                                    cds.FieldByName(GetFieldNameChaveLctoFis()).Value());
+}
+
+const QString& TVorbDMLctoFisLivro::CampoCFOPGrade() {
+    static const QString nome = QStringLiteral("CodigoCFOP");
+    return nome;
+}
+
+void TVorbDMLctoFisLivro::LancarErroGradeImposto(const QString& mensagem) {
+    TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
+    grade.EdFocusedField(CampoCFOPGrade());
+    throw EnField(CampoCFOPGrade(), mensagem, grade.ClassName());
+}
+
+void TVorbDMLctoFisLivro::LigarCampo(const char* campo, bool habilitado, bool requerido) {
+    EdEnabledField(QLatin1String(campo), habilitado);
+    EdRequiredField(QLatin1String(campo), requerido);
+}
+
+void TVorbDMLctoFisLivro::ConfirmarSaldoIPI() {
+    const TnClientDataSet& cds = nClientDataSet();
+    double ipi = 0;
+    for (const char* campo : {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI"})
+        ipi += cds.FieldByName(QLatin1String(campo)).AsFloat();
+    if (DiferenteDeZeroCentavos(PegarDMLctoFisImposto().TotalValorContabilICMS() - ipi) &&
+        Ndialogs::nMessageDlg(
+            texto("O resultado da expressão Valor Contábil ICMS - (Base Cálculo IPI + Valor "
+                  "IPI + Isentas IPI + Outras IPI) resulta em valor diferente de zero. "
+                  "Confirma os valores?"),
+            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0) {
+        EdFocusedField(QStringLiteral("BASECALCULOIPI"));
+        Abort();
+    }
+}
+
+void TVorbDMLctoFisLivro::ValidarDataNoPeriodo(const QDate& lancamento, const QDate& inicio,
+                                               const QDate& fim) const {
+    if (lancamento < inicio || lancamento > fim)
+        throw EnField(QStringLiteral("DATALCTOFIS"),
+                      texto("A data de lançamento está fora do período selecionado, para selecionar novo "
+                            "período pressione F8!\nO mesmo compreende de %1 a %2.")
+                          .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                               fim.toString(QStringLiteral("dd/MM/yyyy"))));
+}
+
+void TVorbDMLctoFisLivro::ConfirmarValorContabilGrade() {
+    if (DiferenteDeZeroCentavos(PegarDMLctoFisImposto().TotalValorContabil() -
+                                nClientDataSet().FieldByName(u"VALORCONTABIL").AsFloat()) &&
+        Ndialogs::nMessageDlg(
+            texto("O valor contábil do Documento Fiscal é diferente que o total de lançamentos "
+                  "de ICMS e/ou ISS. Confirma os valores?"),
+            Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao()) != 0) {
+        EdFocusedField(QStringLiteral("VALORCONTABIL"));
+        Abort();
+    }
+}
+
+void TVorbDMLctoFisLivro::ChecarNaturezasIPI() {
+    if (PegarDMLctoFisImposto().BloquearIPI())
+        LancarErroGradeImposto(
+            texto("Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\n"
+                  "É necessário separar o lançamento para cada Natureza com IPI."));
+}
+
+void TVorbDMLctoFisLivro::ChecarIndicadorSemPagamento() const {
+    const TnClientDataSet& cds = nClientDataSet();
+    if (cds.FieldByName(u"INDPAGTO").AsString() == QLatin1String("9") &&
+        cds.FieldByName(u"DATALCTOFIS").AsDate() > QDate(2012, 6, 30))
+        throw EnField(QStringLiteral("INDPAGTO"),
+                      texto("A utilização do indicador de pagamento 'Sem pagamento' só é permitida até "
+                            "30/06/2012!"));
+}
+
+void TVorbDMLctoFisLivro::ChecarSituacaoSemRepercussao() {
+    if (nClientDataSet().FieldByName(u"CDSITUACAO").AsInteger() == 99 &&
+        EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString() !=
+            QLatin1String("PE"))
+        throw EnField(QStringLiteral("CDSITUACAO"),
+                      texto("Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve "
+                            "ser utilizada somente para Empresas do Estado de Pernambuco..."));
+}

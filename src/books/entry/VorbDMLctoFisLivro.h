@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <initializer_list>
 
 #include "framework/fiscal/LctoFisDigCFOP.h"
 
@@ -105,6 +106,30 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     void nClientDataSetCOMPLHISTDefIntEnter(TnField& field);
 
   protected:
+    // ---- Checks both books make as a document is stored ----
+    // The SQL condition that picks the current document's rows.
+    QString CondicaoDocumento() const;
+    // The tax grid's CFOP field, where the grid's errors point.
+    static const QString& CampoCFOPGrade();
+    // An error on the tax grid's CFOP field, which gets the focus.
+    [[noreturn]] void LancarErroGradeImposto(const QString& mensagem);
+    // Enables a field of the document and makes it required or not.
+    void LigarCampo(const char* campo, bool habilitado, bool requerido);
+    // The IPI fields add up to the lines' ICMS total, or the user confirms them; else the IPI base
+    // takes the focus (silent abort).
+    void ConfirmarSaldoIPI();
+    // The posting date lies in the selected period (F8 selects another).
+    void ValidarDataNoPeriodo(const QDate& lancamento, const QDate& inicio, const QDate& fim) const;
+    // The document's value is its lines' total, or the user confirms it; else the value takes the
+    // focus (silent abort).
+    void ConfirmarValorContabilGrade();
+    // At most one nature that assesses IPI in the tax grid.
+    void ChecarNaturezasIPI();
+    // "Sem pagamento" is a payment indicator only until 30/06/2012.
+    void ChecarIndicadorSemPagamento() const;
+    // The situation "Sem Repercussão Fiscal" is for establishments of Pernambuco only.
+    void ChecarSituacaoSemRepercussao();
+
     // Binds the handlers above by name.
     void RegistrarHandlersLivro();
     void SugerirTipoDctoSintegra(TnField& field);
@@ -188,6 +213,15 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
 
 // The import message reaches the manager of an import item; other senders hear nothing.
 void EnviarMensagemImportacaoLctoFis(TnItemImportacao* sender, const QString& mensagem);
+// Models whose numbering goes beyond the nine digits of an invoice: service invoices, ECF coupons
+// and SAT receipts.
+bool NumeroLivreLctoFis(const QString& modelo);
+// The SQL condition that picks one document's rows: its company and its key in the book's key field.
+QString CondicaoDocumentoLctoFis(const QString& campoChave, const QVariant& empresa, const QVariant& chave);
+// The value shows at the cent.
+bool DiferenteDeZeroCentavos(double valor);
+// `valor` is one of the codes of `lista`, whatever the case.
+bool ContemCodigoLctoFis(std::initializer_list<const char*> lista, const QString& valor);
 // Above this number of repeated documents an import lists them in a file.
 inline constexpr int LimiteMensagensDuplicidadeLctoFis = 300;
 

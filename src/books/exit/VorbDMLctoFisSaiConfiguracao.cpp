@@ -18,12 +18,6 @@
 
 namespace {
 
-bool contem(std::initializer_list<const char*> lista, const QString& valor) {
-    for (const char* item : lista)
-        if (valor.compare(QLatin1String(item), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 // SINTEGRA document kinds of freight bills, which declare how the freight was hired.
 bool tipoComFrete(int tipo) {
     return QList<int>{7, 8, 9, 10, 11, 57, 67}.contains(tipo);
@@ -35,10 +29,6 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
     TVorbDMLctoFisLivro::ConfigurarCampo(sender);
     if (Importacao() || FEstaInserindo) return;
     TnClientDataSet& cds = nClientDataSet();
-    const auto ligar = [this](const char* campo, bool habilitado, bool requerido) {
-        EdEnabledField(QLatin1String(campo), habilitado);
-        EdRequiredField(QLatin1String(campo), requerido);
-    };
     const bool sintegra = UsaSINTEGRA();
     const bool sped = EhOperanteSPED();
     const int tipoSintegra = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger();
@@ -73,14 +63,14 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
         // Energy and telecom documents always name where they are consumed.
         const bool d = (modeloD == QLatin1String("66") && energia) ||
                        cds.FieldByName(u"CDMODELO").AsString() == QLatin1String("62");
-        ligar("SIGLAESTADOORIGEM", t, t);
-        ligar("CODIGOMUNICORIGEM", t && origem, t && origem);
+        LigarCampo("SIGLAESTADOORIGEM", t, t);
+        LigarCampo("CODIGOMUNICORIGEM", t && origem, t && origem);
         if (d) {
-            ligar("SIGLAESTADODESTINO", true, true);
-            ligar("CODIGOMUNICDESTINO", true, true);
+            LigarCampo("SIGLAESTADODESTINO", true, true);
+            LigarCampo("CODIGOMUNICDESTINO", true, true);
         } else {
-            ligar("SIGLAESTADODESTINO", transporte, transporte && desde2018);
-            ligar("CODIGOMUNICDESTINO", transporte && destino, transporte && destino && desde2018);
+            LigarCampo("SIGLAESTADODESTINO", transporte, transporte && desde2018);
+            LigarCampo("CODIGOMUNICDESTINO", transporte && destino, transporte && destino && desde2018);
         }
         // A Simples company's service lines declare where the service was provided.
         const QDate data = cds.FieldByName(u"DATALCTOFIS").AsDate();
@@ -93,13 +83,13 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
             for (const char* campo : {"SIGLAESTADOORIGEM", "CODIGOMUNICORIGEM"})
                 if (!EdEnabledField(QLatin1String(campo))) EdEnabledField(QLatin1String(campo), true);
     }
-    ligar("CODIGOTIPODCTOSINTEGRA", sintegra, sintegra);
-    ligar("EMITENTENF", sintegra, sintegra);
+    LigarCampo("CODIGOTIPODCTOSINTEGRA", sintegra, sintegra);
+    LigarCampo("EMITENTENF", sintegra, sintegra);
     if (!ManutencaoTela()) {
-        const bool frete =
-            sintegra && (tipoComFrete(tipoSintegra) ||
-                         contem({"7", "8", "9", "57", "67"}, cds.FieldByName(u"CDMODELO").AsString()));
-        ligar("MODALIDADEFRETE", frete, frete);
+        const bool frete = sintegra && (tipoComFrete(tipoSintegra) ||
+                                        ContemCodigoLctoFis({"7", "8", "9", "57", "67"},
+                                                            cds.FieldByName(u"CDMODELO").AsString()));
+        LigarCampo("MODALIDADEFRETE", frete, frete);
     }
     // A single service line (CFOP 8xxx/9xxx) that assesses ISS only is a service document.
     if (sintegra && TemDMLctoFisImposto()) {
@@ -113,41 +103,42 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
             const bool icmsC = PegarConfigCFOPBoolean(codigo, QStringLiteral("ApuraICMS"));
             const bool uma =
                 linhas.State() == dsInsert ? linhas.RecordCount() == 0 : linhas.RecordCount() == 1;
-            ligar("CODIGOTIPODCTOSINTEGRA", !ipiC && !icmsC && uma, !ipiC && !icmsC && uma);
+            LigarCampo("CODIGOTIPODCTOSINTEGRA", !ipiC && !icmsC && uma, !ipiC && !icmsC && uma);
             const bool emitente = !(iss && !ipiC && !icmsC && uma);
-            ligar("EMITENTENF", emitente, emitente);
+            LigarCampo("EMITENTENF", emitente, emitente);
             if (!ManutencaoTela()) {
                 if (!emitente) {
-                    ligar("MODALIDADEFRETE", false, false);
+                    LigarCampo("MODALIDADEFRETE", false, false);
                     if ((cds.State() == dsEdit || cds.State() == dsInsert) && sender.Inclui(u"CodigoCFOP") &&
                         tipoSintegra != 99 && tipoSintegra != 60) {
                         cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(99);
                         cds.FieldByName(u"MODALIDADEFRETE").Clear();
                     }
                 } else {
-                    ligar("MODALIDADEFRETE", tipoComFrete(tipoSintegra), tipoComFrete(tipoSintegra));
+                    LigarCampo("MODALIDADEFRETE", tipoComFrete(tipoSintegra), tipoComFrete(tipoSintegra));
                 }
             }
         }
     }
     const bool acrescimo = PegarConfigEstabBoolean(QStringLiteral("LancaAcrescimoFinanceiro"));
-    ligar("ACRESCIMOFINANCEIRO", acrescimo, acrescimo);
+    LigarCampo("ACRESCIMOFINANCEIRO", acrescimo, acrescimo);
 
     const QString modelo = cds.FieldByName(u"CDMODELO").AsString().trimmed();
     if ((sender.EhDataSet() || sender.Inclui(u"CDMODELO")) && TemDMLctoFisImposto() && !modelo.isEmpty()) {
         if (!ManutencaoTela()) {
-            const bool frete =
-                contem({"7", "8", "9", "10", "11", "1", "1B", "4", "55", "57", "67", "65"}, modelo);
-            ligar("MODALIDADEFRETE", frete, frete);
+            const bool frete = ContemCodigoLctoFis(
+                {"7", "8", "9", "10", "11", "1", "1B", "4", "55", "57", "67", "65"}, modelo);
+            LigarCampo("MODALIDADEFRETE", frete, frete);
         }
         EdEnabledField(QStringLiteral("INDPAGTO"),
-                       contem({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
-        EdEnabledField(QStringLiteral("INDICADORPRESENCA"), contem({"55", "65"}, modelo));
-        const bool chave = contem({"55", "57", "59", "62", "63", "65", "66", "67", "75", "76", "99"}, modelo);
+                       ContemCodigoLctoFis({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
+        EdEnabledField(QStringLiteral("INDICADORPRESENCA"), ContemCodigoLctoFis({"55", "65"}, modelo));
+        const bool chave =
+            ContemCodigoLctoFis({"55", "57", "59", "62", "63", "65", "66", "67", "75", "76", "99"}, modelo);
         EdEnabledField(QStringLiteral("CHAVENFESAI"), chave);
         if (sped) {
             EdEnabledField(QStringLiteral("CHAVENFESAIREF"), chave);
-            ligar("CODIGOSAT", modelo == QLatin1String("59"), modelo == QLatin1String("59"));
+            LigarCampo("CODIGOSAT", modelo == QLatin1String("59"), modelo == QLatin1String("59"));
         }
     }
     if (sender.EhDataSet()) ExibirDadosPessoa();

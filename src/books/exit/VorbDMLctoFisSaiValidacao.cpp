@@ -27,36 +27,13 @@ QString texto(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-bool diferenteDeZero(double valor) {
-    return std::round(valor * 100) != 0;
-}
-
-const QString& campoCFOPGrade() {
-    static const QString nome = QStringLiteral("CodigoCFOP");
-    return nome;
-}
-
-// Models whose numbering goes beyond the nine digits of an invoice: service invoices, ECF coupons
-// and SAT receipts.
-bool numeroLivre(const QString& modelo) {
-    static const QStringList modelos = {QStringLiteral("99"), QStringLiteral("2D"), QStringLiteral("59")};
-    return modelos.contains(modelo.trimmed(), Qt::CaseInsensitive);
-}
-
-QString condicaoDocumento(const TnClientDataSet& cds) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                               cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-           QStringLiteral(" and ") +
-           Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISSAI"), QStringLiteral("="),
-                               cds.FieldByName(u"CHAVELCTOFISSAI").Value());
-}
 }  // namespace
 
 // The numbers are checked against the model typed, the automatic values written, and the stored
 // key taken from the company's generator.
 void TVorbDMLctoFisSai::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TVorbDMLctoFisLivro::nClientDataSetBeforePost(dataSet);
-    if (!numeroLivre(dataSet.FieldByName(u"CDMODELO").AsString()))
+    if (!NumeroLivreLctoFis(dataSet.FieldByName(u"CDMODELO").AsString()))
         for (const char* campo : {"NUMERONF", "NUMERONFFINAL"})
             if (dataSet.FieldByName(QLatin1String(campo)).AsString().size() > 9)
                 throw EnField(QLatin1String(campo),
@@ -127,20 +104,9 @@ void TVorbDMLctoFisSai::ValidarDado() {
     if (TnField& frete = cds.FieldByName(u"MODALIDADEFRETE"); frete.IsNull()) frete.SetAsInteger(9);
     ChecarCancelamento();
     if (!Importacao()) {
-        if (!cds.FieldByName(u"INDPAGTO").IsNull() && !ManutencaoTela() &&
-            cds.FieldByName(u"INDPAGTO").AsString() == QLatin1String("9") &&
-            cds.FieldByName(u"DATALCTOFIS").AsDate() > QDate(2012, 6, 30))
-            throw EnField(QStringLiteral("INDPAGTO"),
-                          texto("A utilização do indicador de pagamento 'Sem pagamento' só é permitida até "
-                                "30/06/2012!"));
+        if (!ManutencaoTela()) ChecarIndicadorSemPagamento();
         if (Visual() && TemDMLctoFisImposto()) PegarDMLctoFisImposto().nClientDataSet().Last();
-        if (cds.FieldByName(u"CDSITUACAO").AsInteger() == 99 &&
-            EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO"))
-                    .toString() != QLatin1String("PE"))
-            throw EnField(
-                QStringLiteral("CDSITUACAO"),
-                texto("Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve "
-                      "ser utilizada somente para Empresas do Estado de Pernambuco..."));
+        ChecarSituacaoSemRepercussao();
         ValidarChaveAcesso(true);
         ChecarFilialSCP();
     }
@@ -156,38 +122,19 @@ void TVorbDMLctoFisSai::validarCabecalho() {
     TnClientDataSet& cds = nClientDataSet();
     const bool cupom = TemDMLctoFisImposto() && PegarDMLctoFisImposto().CupomFiscal();
     const bool web = Nutil::EhHttpExe();
-    if ((Visual() || web) && !Importacao() && !cupom && PegarDMLctoFisImposto().ApuraIPI()) {
-        double ipi = 0;
-        for (const char* campo : {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI"})
-            ipi += cds.FieldByName(QLatin1String(campo)).AsFloat();
-        if (diferenteDeZero(PegarDMLctoFisImposto().TotalValorContabilICMS() - ipi) &&
-            Ndialogs::nMessageDlg(
-                texto("O resultado da expressão Valor Contábil ICMS - (Base Cálculo IPI + Valor "
-                      "IPI + Isentas IPI + Outras IPI) resulta em valor diferente de zero. "
-                      "Confirma os valores?"),
-                Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0) {
-            EdFocusedField(QStringLiteral("BASECALCULOIPI"));
-            Abort();
-        }
-    }
+    if ((Visual() || web) && !Importacao() && !cupom && PegarDMLctoFisImposto().ApuraIPI())
+        ConfirmarSaldoIPI();
     const QDate lancamento = cds.FieldByName(u"DATALCTOFIS").AsDate();
     if (VerificaSelecaoManual().isEmpty() && !Importacao() && Visual()) {
         const TnParamSelecao* inicio =
             nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"));
         const TnParamSelecao* fim =
             nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MENORIGUAL"));
-        if (inicio && fim && (lancamento < inicio->AsDate() || lancamento > fim->AsDate()))
-            throw EnField(QStringLiteral("DATALCTOFIS"),
-                          texto("A data de lançamento está fora do período selecionado, para selecionar novo "
-                                "período pressione F8!\nO mesmo compreende de %1 a %2.")
-                              .arg(inicio->AsDate().toString(QStringLiteral("dd/MM/yyyy")),
-                                   fim->AsDate().toString(QStringLiteral("dd/MM/yyyy"))));
+        if (inicio && fim) ValidarDataNoPeriodo(lancamento, inicio->AsDate(), fim->AsDate());
     }
     const QString semLinhas = texto("É obrigatório detalhar ao menos um tipo de imposto.");
-    if (!web && !Importacao() && Visual() && PegarDMLctoFisImposto().nClientDataSet().IsEmpty()) {
-        PegarDMLctoFisImposto().EdFocusedField(campoCFOPGrade());
-        throw EnField(campoCFOPGrade(), semLinhas, PegarDMLctoFisImposto().ClassName());
-    }
+    if (!web && !Importacao() && Visual() && PegarDMLctoFisImposto().nClientDataSet().IsEmpty())
+        LancarErroGradeImposto(semLinhas);
     const qint64 numero = cds.FieldByName(u"NUMERONF").AsLargeInt();
     if (numero < 1)
         throw EnField(QStringLiteral("NUMERONF"), texto("O número do documento deve ser maior que zero!"));
@@ -199,22 +146,8 @@ void TVorbDMLctoFisSai::validarCabecalho() {
             throw EnField(QStringLiteral("NUMERONF"), motivo);
 
     if (!Importacao() && !web && Visual() && !cupom) {
-        TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
-        if (diferenteDeZero(grade.TotalValorContabil() - cds.FieldByName(u"VALORCONTABIL").AsFloat()) &&
-            Ndialogs::nMessageDlg(
-                texto("O valor contábil do Documento Fiscal é diferente que o total de lançamentos "
-                      "de ICMS e/ou ISS. Confirma os valores?"),
-                Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao()) != 0) {
-            EdFocusedField(QStringLiteral("VALORCONTABIL"));
-            Abort();
-        }
-        if (grade.BloquearIPI()) {
-            grade.EdFocusedField(campoCFOPGrade());
-            throw EnField(campoCFOPGrade(),
-                          texto("Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\n"
-                                "É necessário separar o lançamento para cada Natureza com IPI."),
-                          grade.ClassName());
-        }
+        ConfirmarValorContabilGrade();
+        ChecarNaturezasIPI();
     }
     if (web && !Importacao() && TnConfig::GetHabilitarUsabilidadeLancamentos() &&
         cds.FindField(u"SEQUENCIALCFOP")) {
@@ -222,10 +155,10 @@ void TVorbDMLctoFisSai::validarCabecalho() {
         const bool temLinhas =
             sequencial < 1
                 ? TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISSAICFOP"),
-                                                   QStringLiteral("CODIGOCFOP"), condicaoDocumento(cds))
+                                                   QStringLiteral("CODIGOCFOP"), CondicaoDocumento())
                 : TnDMSQLDataSet::PegarTemRegistro(
                       QStringLiteral("LCTOFISSAICFOPTEMP"), QStringLiteral("CODIGOCFOP"),
-                      condicaoDocumento(cds) + QStringLiteral(" and SEQUENCIAL = ") +
+                      CondicaoDocumento() + QStringLiteral(" and SEQUENCIAL = ") +
                           Nutil::ValorParaSQL(sequencial) + QStringLiteral(" and REGEXCLUIDO = 0"));
         if (!temLinhas) throw EnField(QStringLiteral("CODIGOCFOP"), semLinhas);
     }
@@ -235,7 +168,7 @@ void TVorbDMLctoFisSai::validarCabecalho() {
         cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").OldValue().toInt() == 60 &&
         EsquemaRegistrado().definicao(QStringLiteral("LCTOFISSAIECF")) &&
         TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISSAIECF"), QStringLiteral("CODIGOEMPRESA"),
-                                         condicaoDocumento(cds)))
+                                         CondicaoDocumento()))
         throw EnField(
             QStringLiteral("CODIGOTIPODCTOSINTEGRA"),
             texto("Cupom fiscal não pode ser alterado por este cadastro. Utilize o cadastro de ECFs "
@@ -292,7 +225,7 @@ void TVorbDMLctoFisSai::ChecarCancelamento() {
     }
     TnField& cancelada = cds.FieldByName(u"CANCELADA");
     cancelada.SetAsString(QStringLiteral("0"));
-    if (EhSituacaoCancelada() || !diferenteDeZero(cds.FieldByName(u"VALORCONTABIL").AsFloat())) {
+    if (EhSituacaoCancelada() || !DiferenteDeZeroCentavos(cds.FieldByName(u"VALORCONTABIL").AsFloat())) {
         if (ManutencaoTela()) {
             cancelada.SetAsString(QStringLiteral("1"));
         } else if (ConfirmarCancelamento()) {
@@ -300,7 +233,7 @@ void TVorbDMLctoFisSai::ChecarCancelamento() {
             if (!Nutil::EhHttpExe())
                 ZerarLinhasImposto(true);
             else if (cds.State() == dsEdit &&
-                     !PegarDMLctoFisImposto().nClientDataSet().FieldByName(campoCFOPGrade()).IsNull())
+                     !PegarDMLctoFisImposto().nClientDataSet().FieldByName(CampoCFOPGrade()).IsNull())
                 ZerarLinhasImposto(true);
         }
     }

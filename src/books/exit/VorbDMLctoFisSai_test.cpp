@@ -48,20 +48,7 @@ class LivroSaida : public LctoFisTeste {
         return cds;
     }
     static void linha(TVorbDMLctoFisImposto& grade, int cfop, double contabil) {
-        TnClientDataSet& cds = grade.nClientDataSet();
-        cds.Append();
-        cds.FieldByName(u"CodigoEmpresa").SetAsInteger(empresa);
-        cds.FieldByName(u"CodigoEstab").SetAsInteger(estab);
-        cds.FieldByName(u"CodigoCFOP").SetAsInteger(cfop);
-        cds.FieldByName(u"TipoImposto").SetAsInteger(1);
-        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
-        cds.FieldByName(u"ValorContabilImposto").SetAsFloat(contabil);
-        cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
-        cds.FieldByName(u"ValorImposto").SetAsFloat(0);
-        cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(0);
-        cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
-        cds.FieldByName(u"OutrasImposto").SetAsFloat(contabil);
-        cds.Post();
+        lancarLinhaImposto(grade, {.cfop = cfop, .contabil = contabil, .zerarValores = true});
     }
     static QVariant coluna(qint64 chave, const char* nome) {
         return gravado(QStringLiteral("LCTOFISSAI"), QLatin1String(nome),

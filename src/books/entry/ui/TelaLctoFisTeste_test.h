@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/ui/VorbFMLctoFis.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/TnPerModulos.h"
@@ -23,6 +24,7 @@
 #include "framework/ui/TelaGerada.h"
 #include "framework/ui/TnFrmCad.h"
 #include "framework/ui/TnFrmMenu.h"
+#include "testing/RespostasDialogo.h"
 
 namespace vorb::entry_screen_tests {
 
@@ -85,3 +87,32 @@ inline void passar(TnFrmCad& tela, const char* campo) {
 }
 
 }  // namespace vorb::entry_screen_tests
+
+// A book's screen opened from the main window's menu, with the company, its head office and the
+// year 2024 selected and the dialogs answered by the test.
+class TelaLivroTeste : public LctoFisTeste {
+  protected:
+    void SetUp() override {
+        LctoFisTeste::SetUp();
+        nDMSelecao().DefinirEmpresa(empresa);
+        nDMSelecao().DefinirEstab(estab);
+        nDMSelecao().DefinirPeriodo(QDate(2024, 1, 1), QDate(2024, 12, 31));
+    }
+    void TearDown() override {
+        menu_.reset();
+        Nutilform::DestruirTodosDM();
+        LctoFisTeste::TearDown();
+    }
+
+    TVorbFMLctoFis& abrirLivro(const QString& acao, const QString& classe, const char* titulo) {
+        return vorb::entry_screen_tests::abrirPeloMenu(menu_, acoes_, acao, classe, titulo);
+    }
+    static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
+        vorb::entry_screen_tests::digitar(tela, campo, texto);
+    }
+    static void passar(TnFrmCad& tela, const char* campo) { vorb::entry_screen_tests::passar(tela, campo); }
+
+    RespostasDialogo respostas_;
+    TnActionList acoes_;
+    std::unique_ptr<TnFrmMenu> menu_;
+};

@@ -41,13 +41,10 @@ namespace {
 
 // An entry document typed on its screen as the user types it: the book opened from its menu
 // action, the header, one tax line per CFOP with what the CFOP configuration proposes, the post.
-class TelaEntradas : public LctoFisTeste {
+class TelaEntradas : public TelaLivroTeste {
   protected:
     void SetUp() override {
-        LctoFisTeste::SetUp();
-        nDMSelecao().DefinirEmpresa(empresa);
-        nDMSelecao().DefinirEstab(estab);
-        nDMSelecao().DefinirPeriodo(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        TelaLivroTeste::SetUp();
         auto executar = [](const char* sql) { nDMConexao().ExecuteCommand(QString::fromUtf8(sql)); };
         executar("insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)");
         executar(
@@ -60,22 +57,12 @@ class TelaEntradas : public LctoFisTeste {
         executar(
             "insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, ALIQICMS) values (1, 1, 1102, 12)");
     }
-    void TearDown() override {
-        menu_.reset();
-        Nutilform::DestruirTodosDM();
-        LctoFisTeste::TearDown();
-    }
-
     // "Entradas" from the main window's menu.
     TVorbFMLctoFis& abrir() {
-        return vorb::entry_screen_tests::abrirPeloMenu(menu_, acoes_, QStringLiteral("actTVorbDMLctoFisEnt"),
-                                                       QStringLiteral("TVorbDMLctoFisEnt"), "Entradas");
+        return abrirLivro(QStringLiteral("actTVorbDMLctoFisEnt"), QStringLiteral("TVorbDMLctoFisEnt"),
+                          "Entradas");
     }
 
-    static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
-        vorb::entry_screen_tests::digitar(tela, campo, texto);
-    }
-    static void passar(TnFrmCad& tela, const char* campo) { vorb::entry_screen_tests::passar(tela, campo); }
     static void cabecalho(TVorbFMLctoFis& tela, const QString& numero, bool meioPagamento = true) {
         // The company and the establishment come from the selection.
         digitar(tela, "CODIGOPESSOA", QStringLiteral("1"));
@@ -100,10 +87,6 @@ class TelaEntradas : public LctoFisTeste {
     static double valor(TVorbDMLctoFisImposto& grade, const char* campo) {
         return grade.nClientDataSet().FieldByName(QLatin1String(campo)).AsFloat();
     }
-
-    RespostasDialogo respostas_;
-    TnActionList acoes_;
-    std::unique_ptr<TnFrmMenu> menu_;
 };
 
 TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {

@@ -26,13 +26,10 @@
 namespace {
 
 // An exit document typed on its screen as the user types it.
-class TelaSaidas : public LctoFisTeste {
+class TelaSaidas : public TelaLivroTeste {
   protected:
     void SetUp() override {
-        LctoFisTeste::SetUp();
-        nDMSelecao().DefinirEmpresa(empresa);
-        nDMSelecao().DefinirEstab(estab);
-        nDMSelecao().DefinirPeriodo(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        TelaLivroTeste::SetUp();
         auto executar = [](const char* sql) { nDMConexao().ExecuteCommand(QString::fromUtf8(sql)); };
         executar("insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)");
         executar("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)");
@@ -43,26 +40,11 @@ class TelaSaidas : public LctoFisTeste {
         documento(Livro::Saida, 1, QDate(2024, 2, 1));
         executar("update LCTOFISSAI set NUMERONF = 41, NUMERONFFINAL = 41");
     }
-    void TearDown() override {
-        menu_.reset();
-        Nutilform::DestruirTodosDM();
-        LctoFisTeste::TearDown();
-    }
-
     // "Saídas" from the main window's menu.
     TVorbFMLctoFis& abrir() {
-        return vorb::entry_screen_tests::abrirPeloMenu(menu_, acoes_, QStringLiteral("actTVorbDMLctoFisSai"),
-                                                       QStringLiteral("TVorbDMLctoFisSai"), "Saídas");
+        return abrirLivro(QStringLiteral("actTVorbDMLctoFisSai"), QStringLiteral("TVorbDMLctoFisSai"),
+                          "Saídas");
     }
-
-    static void digitar(TnFrmCad& tela, const char* campo, const QString& texto) {
-        vorb::entry_screen_tests::digitar(tela, campo, texto);
-    }
-    static void passar(TnFrmCad& tela, const char* campo) { vorb::entry_screen_tests::passar(tela, campo); }
-
-    RespostasDialogo respostas_;
-    TnActionList acoes_;
-    std::unique_ptr<TnFrmMenu> menu_;
 };
 
 TEST_F(TelaSaidas, AnExitTypedOnTheScreenTakesTheNextNumberAndIsStoredWithItsTaxLine) {
