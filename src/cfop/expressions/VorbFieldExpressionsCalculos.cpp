@@ -14,14 +14,11 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
-#include "framework/fiscal/ControleICMSBA.h"
+#include "framework/fiscal/CalculoComplementar.h"
 
 using namespace vorb::field_expressions_common;
 
 namespace {
-
-// Fiscal operation of the Bahia partial anticipation.
-constexpr qint64 OperacaoAntecipacaoParcialBA = 30300;
 
 // An amount for currency arithmetic (four decimals); 0 when the text is not a number.
 Currency moeda(const QStringList& argumentos, int indice) {
@@ -50,66 +47,6 @@ QDateTime dataHora(const QStringList& argumentos, int indice) {
 
 double somaLida(const SqlCursor& cursor, const char* coluna) {
     return Nutil::VarToFloatDef(cursor.value(QLatin1String(coluna)), 0);
-}
-
-// The complement rule value of the nature: the row of the rate, or else the row for any rate.
-QString regraValorComplementar(int empresa, int estab, int cfop, qint64 operacao, double aliquota) {
-    const QString chave = QStringLiteral("codigoempresa = ") + literal(empresa) +
-                          QStringLiteral(" and codigoestab = ") + literal(estab) +
-                          QStringLiteral(" and codigocfop = ") + literal(cfop) +
-                          QStringLiteral(" and CODIGOOPERACAOFIS = ") + literal(operacao);
-    const QString tabela = QStringLiteral("CFOPCOMPLREGRA");
-    const QString coluna = QStringLiteral("REGRAVALORCOMPL");
-    QVariant regra = TnDMSQLDataSet::PegarValorCampo(
-        tabela, coluna, chave + QStringLiteral(" and aliquota = ") + Nutil::ValorParaSQL(QVariant(aliquota)));
-    if (regra.isNull())
-        regra =
-            TnDMSQLDataSet::PegarValorCampo(tabela, coluna, chave + QStringLiteral(" and aliquota is null"));
-    return regra.isNull() ? QString() : regra.toString();
-}
-
-// Bahia partial anticipation: the internal rate on the base less the external rate on the base
-// (setting 0) or on the accounting value of the entry's lines of the CFOP and rate (setting 1).
-QVariant antecipacaoParcialBA(int empresa, int estab, int cfop, double aliquotaRegra, double base,
-                              const QDate& dia, double chave) {
-    TnUtilICMSBA& leitor = ControleICMSBA();
-    leitor.LimparChave();
-    leitor.SetCodigoEmpresa(empresa);
-    leitor.SetCodigoEstab(estab);
-    leitor.SetDataFinal(dia);
-
-    const QVariantList aliquotas =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"),
-                                        QStringLiteral("ALIQICMSINTERNA;ALIQICMSEXTERNA"),
-                                        QStringLiteral("SIGLAESTADO = 'BA'"))
-            .toList();
-    const double interna = Nutil::VarToFloatDef(aliquotas.value(0), 0);
-    const double externa = Nutil::VarToFloatDef(aliquotas.value(1), 0);
-
-    const double valorContabil = [&] {
-        auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral(
-                "select C.TIPOIMPOSTO ,cast(sum(C.BASECALCULOIMPOSTO) as numeric(15,2)) BASECALCULOIMPOSTO "
-                ",cast(sum(C.VALORCONTABILIMPOSTO) as numeric(15,2)) VALORCONTABILIMPOSTO "
-                ",cast(sum(C.VALORIMPOSTO) as numeric(15,2)) VALORIMPOSTO "
-                ",cast(sum(C.ISENTASIMPOSTO) as numeric(15,2)) ISENTASIMPOSTO "
-                ",cast(sum(C.OUTRASIMPOSTO) as numeric(15,2)) OUTRASIMPOSTO from LCTOFISENTCFOP C "
-                "where C.CODIGOEMPRESA = ") +
-            literal(empresa) + QStringLiteral(" and C.CODIGOESTAB = ") + literal(estab) +
-            QStringLiteral(" and C.CHAVELCTOFISENT = ") + literalChave(chave) +
-            QStringLiteral(" and C.CODIGOCFOP = ") + literal(cfop) + QStringLiteral(" and C.ALIQIMPOSTO = ") +
-            Nutil::ValorParaSQL(QVariant(aliquotaRegra)) + QStringLiteral(" group by C.TIPOIMPOSTO "));
-        return cursor->next() ? somaLida(*cursor, "VALORCONTABILIMPOSTO") : 0.0;
-    }();
-
-    switch (leitor.GetAntecipacaoTrib()) {
-        case 0:
-            return base * interna / 100 - base * externa / 100;
-        case 1:
-            return base * interna / 100 - valorContabil * externa / 100;
-        default:
-            return QVariant();
-    }
 }
 
 }  // namespace
@@ -225,18 +162,19 @@ QVariant TVorbFieldExpressions::CALCULARVALORIMPOSTOCOMPLEMENTAR(const QStringLi
     const double chave = numero(_AParams, 7);
     const double aliquotaComplementar = numero(_AParams, 8);
 
-    if (operacao == OperacaoAntecipacaoParcialBA)
-        return antecipacaoParcialBA(empresa, estab, cfop, aliquotaRegra, base, dia, chave);
+    namespace C = vorb::complementary_tax;
+    const C::ChaveRegra linha{empresa, estab, cfop, operacao, aliquotaRegra};
+    if (operacao == C::OperacaoAntecipacaoBA) {
+        const auto valor = C::ValorAntecipacaoBA(QStringLiteral("ENT"), linha, static_cast<qint64>(chave), dia, base);
+        return valor ? QVariant(*valor) : QVariant();
+    }
 
-    const QString regra = regraValorComplementar(empresa, estab, cfop, operacao, aliquotaRegra);
+    const QString regra = C::PegarRegra(linha, QStringLiteral("REGRAVALORCOMPL"));
     if (!regra.isEmpty()) {
         const double valor = Nutil::StrToFloat(regra);
         return valor > 0 ? QVariant(valor) : QVariant();
     }
-    const double valor = base * aliquotaComplementar / 100;
-    // Operations 533 to 536 are truncated, as the state's own calculation does.
-    if (operacao >= 533 && operacao <= 536) return Nutil::TruncateValor(valor, 2);
-    return Nutil::RoundValor(valor, 2);
+    return C::ValorPorBaseAliquota(operacao, base, aliquotaComplementar);
 }
 
 namespace {
