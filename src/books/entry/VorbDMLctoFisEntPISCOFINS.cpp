@@ -16,6 +16,8 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleApuracao.h"
+#include "framework/fiscal/FuncoesLctoFis.h"
+#include "framework/fiscal/LctoAjustePisCofins.h"
 #include "framework/fiscal/Vorbsconsts.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntPISCOFINS)
@@ -241,6 +243,7 @@ void TVorbDMLctoFisEntPISCOFINS::ValidarDado() {
                QStringLiteral("PIS"));
     ValidarCST(QStringLiteral("CDSITUATRIBUTCOFINS"), Vorbsconsts::LstCSTValCOFINS(), QStringLiteral("00"),
                QStringLiteral("COFINS"));
+    ConfirmarAlteracaoDevolucao();
     const int empresa = cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
     const int estab = cds.FieldByName(u"CODIGOESTAB").AsInteger();
     const qint64 chave = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
@@ -250,6 +253,29 @@ void TVorbDMLctoFisEntPISCOFINS::ValidarDado() {
          QStringLiteral("CDSITUATRIBUTCOFINS"), QStringLiteral("ALIQCOFINS"), QStringLiteral("VALORCOFINS"),
          QStringLiteral("TIPOCREDITO"), QStringLiteral("TIPOCREDITOPIS")},
         [&] { return ServicoLctosAuditados().PossuiLctoEntPisCofinsAuditado(empresa, estab, chave, seq); });
+}
+
+void TVorbDMLctoFisEntPISCOFINS::ConfirmarAlteracaoDevolucao() {
+    TnClientDataSet& cds = nClientDataSet();
+    if (!Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cds.FieldByName(u"CODIGOCFOP").AsInteger())) return;
+    const QStringList campos = {QStringLiteral("CDSITUATRIBUTPIS"), QStringLiteral("CDSITUATRIBUTCOFINS"),
+                                QStringLiteral("TIPOCREDITO"), QStringLiteral("TIPOCREDITOPIS")};
+    bool alterado = false;
+    for (const QString& nome : campos) {
+        const TnField& campo = cds.FieldByName(nome);
+        alterado = alterado || (!campo.OldValue().isNull() && campo.Changed());
+    }
+    if (!alterado ||
+        Ndialogs::nMessageDlg(
+            QString::fromUtf8(
+                " ATENÇÃO!  Lançamento de Devolução de Venda, deseja realmente alterar os dados de CST e Tipo "
+                "Crédito?"),
+            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
+        return;
+    for (const QString& nome : campos) {
+        TnField& campo = cds.FieldByName(nome);
+        if (!campo.OldValue().isNull()) campo.SetValue(campo.OldValue());
+    }
 }
 
 void TVorbDMLctoFisEntPISCOFINS::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
@@ -267,4 +293,23 @@ void TVorbDMLctoFisEntPISCOFINS::nDataSetProviderBeforeUpdateRecord(TnDataSetPro
     ServicoLctosAuditados().AtualizarAuditorEntPisCofins(
         PegarValorDelta(deltaDS, u"CODIGOEMPRESA").toInt(), PegarValorDelta(deltaDS, u"CODIGOESTAB").toInt(),
         PegarValorDelta(deltaDS, u"CHAVELCTOFISENT").toLongLong(), PegarValorDelta(deltaDS, u"SEQ").toInt());
+}
+
+// The adjustments of a sales return follow its PIS/COFINS lines as stored, in the same
+// transaction: a line that becomes, stays or stops being a return rebuilds them.
+void TVorbDMLctoFisEntPISCOFINS::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender,
+                                                                   TnClientDataSet& sourceDS, TnDelta& deltaDS,
+                                                                   TUpdateKind updateKind) {
+    TVorbDMLctoFisEntCabecalho::nDataSetProviderAfterUpdateRecord(sender, sourceDS, deltaDS, updateKind);
+    if (Importacao()) return;
+    const TnCampoDelta cfop = deltaDS.FieldByName(u"CODIGOCFOP");
+    if (!Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop.OldValue().toInt()) &&
+        !Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop.Value().toInt()))
+        return;
+    TnUtilLctoAjustePisCofins ajustes;
+    ajustes.ReprocessarDocumento(deltaDS.FieldByName(u"CODIGOEMPRESA").OldValue().isNull()
+                                     ? PegarValorDelta(deltaDS, u"CODIGOEMPRESA").toInt()
+                                     : deltaDS.FieldByName(u"CODIGOEMPRESA").OldValue().toInt(),
+                                 PegarValorDelta(deltaDS, u"CHAVELCTOFISENT").toLongLong(),
+                                 PegarValorDelta(deltaDS, u"DATALCTOFIS").toDate());
 }

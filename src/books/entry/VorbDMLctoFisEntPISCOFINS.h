@@ -25,6 +25,8 @@ class TVorbDMLctoFisEntPISCOFINS : public TVorbDMLctoFisEntCabecalho {
     void nClientDataSetBeforeDelete(TnClientDataSet& dataSet) override;
     void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
                                             TnDelta& deltaDS, TUpdateKind updateKind, bool& applied) override;
+    void nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
+                                           TnDelta& deltaDS, TUpdateKind updateKind) override;
 
     // The PIS/COFINS base stored for the row's entry.
     double GetTotalBase();
@@ -41,6 +43,8 @@ class TVorbDMLctoFisEntPISCOFINS : public TVorbDMLctoFisEntCabecalho {
     // message ("lançar", "excluir").
     void ChecarApuracao(const QString& acao);
     void ValidarTotalCloud();
+    // A changed CST or credit type of a return line is confirmed; "Não" puts the stored ones back.
+    void ConfirmarAlteracaoDevolucao();
 
     double FTotalBase = 0;
     qint64 FChaveTotalBase = 0;

@@ -11,7 +11,10 @@
 #include "framework/data/Dicionario.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
+#include "framework/core/NumberText.h"
 #include "framework/fiscal/ControleCFOP.h"
+#include "framework/fiscal/ControleOpcaoEFD.h"
+#include "framework/fiscal/FuncoesLctoFis.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "testing/RespostasDialogo.h"
 
@@ -208,6 +211,133 @@ TEST_F(LinhasPisCofins, AuditedLine) {
                   .toInt(),
               0);
     EXPECT_DOUBLE_EQ(m.GetTotalBase(), 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// The sales returns of a company under the cumulative regime reduce its contributions: the
+// adjustments follow the document's return lines as stored.
+class AjustesDevolucao : public LinhasPisCofins {
+  protected:
+    void SetUp() override {
+        LinhasPisCofins::SetUp();
+        natureza({.cfop = 1202});
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("update CFOP set APURAPISCOFINSOUTROS = '1' where CODIGOCFOP = 1202"));
+        ControleCFOP().Refresh();
+        ControleOpcaoEFDDestroy();
+    }
+    void TearDown() override {
+        ControleOpcaoEFDDestroy();
+        LinhasPisCofins::TearDown();
+    }
+    static void opcaoEFD(int incidencia) {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral("insert into OPCAOEFD (CODIGOEMPRESA, CODIGOESTAB, DATAEFD, APURAEFD, INDINCTRIB) "
+                           "values (1, 1, :pData, '1', :pInc)"),
+            {QDate(2024, 1, 1), QString::number(incidencia)});
+    }
+    static TnClientDataSet& devolucao(TVorbDMLctoFisEntPISCOFINS& m, int seq, double base) {
+        TnClientDataSet& cds = nova(m, 1202);
+        cds.FieldByName(u"SEQ").SetAsInteger(seq);
+        cds.FieldByName(u"BASECALCULOPISCOFINS").SetAsFloat(base);
+        cds.FieldByName(u"ALIQPIS").SetAsFloat(0.65);
+        cds.FieldByName(u"VALORPIS").SetAsFloat(base * 0.0065);
+        cds.FieldByName(u"ALIQCOFINS").SetAsFloat(3);
+        cds.FieldByName(u"VALORCOFINS").SetAsFloat(base * 0.03);
+        cds.FieldByName(u"CONTACTBEFD").SetAsString(QStringLiteral("3101"));
+        return cds;
+    }
+    // NATAJUSTE, CODIGOAJUSTE, sum of the details' base, PIS and COFINS, per adjustment of the document.
+    static std::vector<QVariantList> ajustes() {
+        const auto cursor = nDMConexao().ExecuteQuery(
+            QStringLiteral("select A.NATAJUSTE, A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE, sum(D.BASECALCULOPISCOFINS), "
+                           "sum(D.VLRAJUSTEPIS), sum(D.VLRAJUSTECOFINS), count(D.SEQAJUSTE) from EFDAJUSTEPISCOFINS A "
+                           "join EFDAJUSTEPISCOFINSDET D on D.CODIGOEMPRESA = A.CODIGOEMPRESA and D.CODIGOESTAB = "
+                           "A.CODIGOESTAB and D.SEQ = A.SEQ where A.CHAVELCTOFISENT = :pChave group by A.NATAJUSTE, "
+                           "A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE"),
+            {chave});
+        std::vector<QVariantList> linhas;
+        while (cursor->next()) {
+            QVariantList l = cursor->row();
+            for (int i = 4; i < 7; ++i) l[i] = Nutil::VarToFloatDef(l[i], 0);
+            l[7] = l[7].toInt();
+            l[2] = l[2].toInt();
+            l[3] = l[3].toInt();
+            linhas.push_back(l);
+        }
+        return linhas;
+    }
+};
+
+TEST(FuncoesLctoFis, ReturnCfopsOfSalesAndPurchases) {
+    const std::pair<int, bool> casos[] = {{1202, true},  {2201, true},  {3201, true},  {1411, true},
+                                          {5202, true},  {6202, true},  {5411, true},  {1102, false},
+                                          {5102, false}, {4202, false}, {1202001, true}, {0, false}};
+    for (const auto& [cfop, devolucao] : casos)
+        EXPECT_EQ(Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop), devolucao) << cfop;
+}
+
+TEST_F(AjustesDevolucao, FollowTheReturnLinesOfACumulativeCompany) {
+    opcaoEFD(2);
+    // A user's own adjustment of the period is never touched.
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into EFDAJUSTEPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, SEQ, DATALCTOFIS, TIPOAJUSTE, "
+                       "INDAJUSTE, NATAJUSTE, CODIGOAJUSTE, TIPOAPURACAO) values (1, 1, 1, :pData, 1, 0, "
+                       "'4.3.05.51', '4.3.08.06', 0)"),
+        {data});
+    TVorbDMLctoFisEntPISCOFINS& m = linhas({1202, 1102});
+    devolucao(m, 1, 1000).Post();
+    devolucao(m, 2, 500).Post();
+    const QVariantList esperado = {QStringLiteral("4.3.05.51"), QStringLiteral("4.3.08.06"), 1, 0, 1500.0, 9.75, 45.0, 1};
+    ASSERT_EQ(ajustes().size(), 1u);
+    EXPECT_EQ(ajustes().front(), esperado);
+
+    // A line that stops being a return takes its part away; the last one takes the adjustment.
+    TnClientDataSet& cds = m.nClientDataSet();
+    cds.First();
+    cds.Edit();
+    cds.FieldByName(u"CODIGOCFOP").SetAsInteger(1102);
+    cds.Post();
+    ASSERT_EQ(ajustes().size(), 1u);
+    EXPECT_DOUBLE_EQ(ajustes().front().at(4).toDouble(), 500);
+    cds.Last();
+    cds.Delete();
+    EXPECT_TRUE(ajustes().empty());
+    EXPECT_EQ(quantos(QStringLiteral("EFDAJUSTEPISCOFINS"), QStringLiteral("SEQ")), 1);
+}
+
+TEST_F(AjustesDevolucao, NoneForANonCumulativeCompanyOrOneOutsideTheEfd) {
+    for (int incidencia : {0, 1}) {
+        SCOPED_TRACE(incidencia);
+        nDMConexao().ExecuteCommand(QStringLiteral("delete from OPCAOEFD"));
+        nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENTPISCOFINS"));
+        ControleOpcaoEFDDestroy();
+        if (incidencia) opcaoEFD(incidencia);
+        TVorbDMLctoFisEntPISCOFINS& m = linhas({1202});
+        devolucao(m, 1, 1000).Post();
+        EXPECT_TRUE(ajustes().empty());
+    }
+}
+
+// A changed CST of a stored return line is confirmed; "Não" puts the stored one back.
+TEST_F(AjustesDevolucao, ChangingTheCstOfAReturnIsConfirmed) {
+    TVorbDMLctoFisEntPISCOFINS& m = linhas({1202});
+    devolucao(m, 1, 1000).Post();
+    for (const auto& [resposta, cst] : {std::pair{"Não", 50}, std::pair{"Sim", 51}}) {
+        RespostasDialogo respostas;
+        respostas.responder(QString::fromUtf8(resposta), QString::fromUtf8("Devolução de Venda"));
+        TnClientDataSet& cds = m.nClientDataSet();
+        cds.Edit();
+        cds.FieldByName(u"CDSITUATRIBUTPIS").SetAsInteger(51);
+        cds.Post();
+        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("CDSITUATRIBUTPIS"),
+                          QStringLiteral("SEQ = 1"))
+                      .toInt(),
+                  cst);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/FuncoesLctoFis.h"
+#include "framework/fiscal/LctoAjustePisCofins.h"
 #include "framework/fiscal/Vorbsconsts.h"
 
 namespace {
@@ -226,6 +228,13 @@ void TVorbDMLctoFisEntProduto::AtualizarLctoCFOP(TnDelta& delta) {
         delta, QStringLiteral("CODIGOCFOP"),
         QString::fromUtf8("Erro ao tentar atualizar o campo Código CFOP do Lançamento de Pis/Cofins: "),
         QStringLiteral("TVorbDMLctoFisEntProduto.AtualizarLctoCFOP"));
+    // The item's PIS/COFINS lines may have become or stopped being a sales return.
+    const TnCampoDelta cfop = delta.FieldByName(u"CODIGOCFOP");
+    if (Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop.OldValue().toInt()) ||
+        Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop.Value().toInt()))
+        TnUtilLctoAjustePisCofins().ReprocessarDocumento(PegarValorDelta(delta, u"CODIGOEMPRESA").toInt(),
+                                                         PegarValorDelta(delta, u"CHAVELCTOFISENT").toLongLong(),
+                                                         PegarValorDelta(delta, u"DATALCTOFIS").toDate());
 }
 
 // ---- The item screen closing ----

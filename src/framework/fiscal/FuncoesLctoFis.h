@@ -45,6 +45,11 @@ namespace Vorbsfuncoes_u {
 // digits of the value count; a value without digits gives an empty text.
 QString FormatarCFOP(const QVariant& cfop);
 
+// A CFOP of a return of sold goods (entries: 1.201, 2.202, 3.201 ...) or of bought goods (exits:
+// 5.201, 6.202, 7.201 ...), by the four digits of its code (an extension "1.202.001" counts as
+// 1.202).
+bool EhCFOPDevolucaoComprasVendas(int codigoCFOP);
+
 // The tax of a base at a rate in percent, rounded to cents, written into `valor`.
 void CalcularValorImposto(const TnField& base, const TnField& aliquota, TnField& valor);
 

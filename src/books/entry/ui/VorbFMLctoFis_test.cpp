@@ -290,8 +290,9 @@ TEST_F(TelaEntradas, GerarDuplicataRefusesWhatCannotHaveOne) {
 // is left out, and the entries wait while the document is typed.
 TEST_F(TelaEntradas, TheDetailMenuOffersOnlyTheMainMenusActionsAndWaitsWhileTheDocumentIsTyped) {
     TVorbFMLctoFis& tela = abrir();
-    // Of the book's details this program's main menu has only the items and the PIS/COFINS
-    // lines: the sub-menus stay empty and hidden, and only separators remain of the others.
+    // Of the book's details this program's main menu has only the items, the complementary and
+    // the PIS/COFINS lines: the sub-menus stay empty and hidden, and only separators remain of the
+    // others.
     QMenu& menu = tela.nPopupMenuAux();
     const int doLivro = menu.actions().size();
     emit menu.aboutToShow();
@@ -299,6 +300,7 @@ TEST_F(TelaEntradas, TheDetailMenuOffersOnlyTheMainMenusActionsAndWaitsWhileTheD
         if (item->menu()) {
             EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
         } else if (item->text() != QStringLiteral("Detalhamento de Itens (Produtos e Serviços)") &&
+                   item->text() != QStringLiteral("Complementares") &&
                    item->text() != QStringLiteral("PIS/COFINS/Outros")) {
             EXPECT_TRUE(item->isSeparator()) << item->text().toStdString();
         }
