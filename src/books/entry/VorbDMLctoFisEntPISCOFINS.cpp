@@ -22,6 +22,8 @@
 
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntPISCOFINS)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisEntPISCOFINS)
+VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntPISCOFINSCloud)
+VORB_REGISTRAR_ACOES(TVorbDMLctoFisEntPISCOFINSCloud)
 VORB_REGISTRAR_CLASSE(TVorbDCLctoFisEntPISCOFINS)
 
 namespace {
@@ -116,6 +118,19 @@ void TVorbDMLctoFisEntPISCOFINS::GerarPrincAction(TnActionList& lista, const TnE
         .SetCaption(QStringLiteral("PIS/COFINS/Outros"))
         .SetMenuIndex(40)
         .SetVerificaSelecao(selecao());
+}
+
+void TVorbDMLctoFisEntPISCOFINSCloud::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
+    if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
+    lista.CriarAction(classe, onExecute)
+        .SetCategory(QStringLiteral("02 Movimentos\\10 Entradas"))
+        .SetCaption(QStringLiteral("PIS/COFINS/Outros"))
+        .SetMenuIndex(3)
+        .SetVerificaSelecao(selecao())
+        .SetCriarMenu(false)
+        .SetControlaDireito(false)
+        .SetCriarHTTP(true);
 }
 
 QString TVorbDMLctoFisEntPISCOFINS::PegarVerificaSelecao() {

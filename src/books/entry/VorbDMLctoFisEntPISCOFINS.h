@@ -52,6 +52,14 @@ class TVorbDMLctoFisEntPISCOFINS : public TVorbDMLctoFisEntCabecalho {
     bool FAtualizarAuditoria = false;
 };
 
+// The lines as the web front end types them: the same module under its own action.
+class TVorbDMLctoFisEntPISCOFINSCloud : public TVorbDMLctoFisEntPISCOFINS {
+  public:
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
+    QString NomeDescricao() const override { return QStringLiteral("TVorbDMLctoFisEntPISCOFINS"); }
+};
+
 // The lines read only.
 class TVorbDCLctoFisEntPISCOFINS : public TnDMLookup {
   public:

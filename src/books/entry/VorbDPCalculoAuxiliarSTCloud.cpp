@@ -4,6 +4,10 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/TnPerModulos.h"
 
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDPCalculoAuxiliarSTCloud)
 VORB_REGISTRAR_ACOES(TVorbDPCalculoAuxiliarSTCloud)
 
@@ -45,6 +49,20 @@ TVorbDPCalculoAuxiliarSTCloud::TVorbDPCalculoAuxiliarSTCloud() {
         p.Add(QLatin1String(alias), tipo).SetExpressaoVisible(QStringLiteral("false"));
 }
 
+QJsonObject TVorbDPCalculoAuxiliarSTCloud::PegarJsonLayoutWeb() const {
+    QJsonArray parametros;
+    const TzvetPowerParam& p = zvetPowerParam();
+    for (int i = 0; i < p.Count(); ++i) parametros.append(p.Items(i).Alias());
+    const QJsonObject coluna{{u"TipoTamanho"_s, 0},         {u"Tamanho"_s, 100},  {u"TamanhoMinimo"_s, 100},
+                             {u"WidgetName"_s, u"Widget1"_s}, {u"Titulo"_s, u"Campos"_s}, {u"TipoColuna"_s, 0}};
+    const QJsonObject linha{{u"TipoTamanho"_s, 0},
+                            {u"Tamanho"_s, 100},
+                            {u"TamanhoMinimo"_s, 100},
+                            {u"Colunas"_s, QJsonArray{coluna}}};
+    return {{u"Linhas"_s, QJsonArray{linha}},
+            {u"Widgets"_s, QJsonArray{QJsonObject{{u"Nome"_s, u"Widget1"_s}, {u"Parametros"_s, parametros}}}}};
+}
+
 QString TVorbDPCalculoAuxiliarSTCloud::PegarVerificaSelecao() {
     return QStringLiteral("CodigoEmpresa");
 }
@@ -59,5 +77,6 @@ void TVorbDPCalculoAuxiliarSTCloud::GerarPrincAction(TnActionList& lista, const 
         .SetMenuIndex(30)
         .SetVerificaSelecao(PegarVerificaSelecao())
         .SetControlaDireito(false)
-        .SetCriarMenu(false);
+        .SetCriarMenu(false)
+        .SetCriarHTTP(true);
 }

@@ -924,12 +924,16 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
         }
         return lista;
     };
-    if (operacao.isEmpty())
-        return json(200, QJsonObject{{QStringLiteral("Classe"), classe},
-                                     {QStringLiteral("Titulo"), p->zvetPowerParam().Caption().isEmpty()
-                                                                    ? (acao ? acao->Caption() : classe)
-                                                                    : p->zvetPowerParam().Caption()},
-                                     {QStringLiteral("Parametros"), parametros()}});
+    if (operacao.isEmpty()) {
+        QJsonObject resposta{{QStringLiteral("Classe"), classe},
+                             {QStringLiteral("Titulo"), p->zvetPowerParam().Caption().isEmpty()
+                                                            ? (acao ? acao->Caption() : classe)
+                                                            : p->zvetPowerParam().Caption()},
+                             {QStringLiteral("Parametros"), parametros()}};
+        if (const QJsonObject layout = p->PegarJsonLayoutWeb(); !layout.isEmpty())
+            resposta.insert(QStringLiteral("Layout"), layout);
+        return json(200, resposta);
+    }
     if (operacao != QLatin1String("executar")) recusar(404, QStringLiteral("Operação desconhecida."));
 
     const QJsonObject corpo = lerObjeto(pedido);

@@ -469,6 +469,7 @@ function grade(campos, registros) {
 async function abrirProcesso(classe) {
   const def = await api('GET', `/api/processo/${classe}`);
   const controles = {};
+  const rotulos = {};
   const campos = def.Parametros.filter((p) => p.Visivel).map((p) => {
     let c;
     if (p.Valores) c = el('select', {}, ...p.Valores.map((v) => el('option', { value: v.Valor, texto: v.Nome })));
@@ -478,8 +479,17 @@ async function abrirProcesso(classe) {
     c.disabled = !p.Habilitado;
     c.classList.toggle('obrigatorio', p.Obrigatorio);
     controles[p.Alias] = c;
-    return el('label', { title: p.Dica }, p.Titulo, c);
+    rotulos[p.Alias] = el('label', { title: p.Dica }, p.Titulo, c);
+    return rotulos[p.Alias];
   });
+  // A layout of the process places the parameters in titled groups, row by row.
+  const layout = def.Layout;
+  const formulario = !layout || !layout.Linhas ? [el('div', { class: 'formulario' }, ...campos)]
+    : layout.Linhas.map((linha) => el('div', { class: 'linha-layout' }, ...(linha.Colunas || []).map((col) => {
+      const widget = (layout.Widgets || []).find((w) => w.Nome === col.WidgetName);
+      const itens = widget ? widget.Parametros.map((a) => rotulos[a]).filter((x) => x) : [];
+      return el('fieldset', { class: 'formulario' }, el('legend', { texto: col.Titulo || '' }), ...itens);
+    })));
   const erro = el('p', { class: 'erro', role: 'alert' });
   const barra = el('progress', { max: 100, value: 0, hidden: true });
   const resultado = el('div');
@@ -512,7 +522,7 @@ async function abrirProcesso(classe) {
     } catch (e) { erro.textContent = e.message; } finally { clearInterval(acompanhar); }
   };
   const cancelar = () => api('POST', '/api/execucao/cancelar').catch(() => {});
-  $('area').replaceChildren(el('h2', { texto: def.Titulo }), el('div', { class: 'formulario' }, ...campos),
+  $('area').replaceChildren(el('h2', { texto: def.Titulo }), ...formulario,
     el('div', { class: 'barra' }, el('button', { type: 'button', id: 'btn-executar', texto: 'Executar', onclick: () => executar() }),
       el('button', { type: 'button', class: 'secundario', texto: 'Cancelar', onclick: cancelar })),
     barra, erro, resultado);
