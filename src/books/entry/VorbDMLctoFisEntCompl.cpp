@@ -7,7 +7,6 @@
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
 #include "framework/data/DescricaoModulo.h"
-#include "framework/data/Dicionario.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
@@ -44,29 +43,6 @@ const QStringList& complementosCredito() {
         u"99 - Outras situações (descrever em observações)"_s};
     return textos;
 }
-
-const Nutildicionario::RegistroDicionario dicionario([](Nutildicionario::TnDicionario& d) {
-    d.entrada(u"CODIGOCFOPCOMPLENT"_s)
-        .SetDisplayLabel(u"Natureza"_s)
-        .SetHint(u"Informe o código fiscal de operação (CFOP) do lançamento a complementar"_s)
-        .SetTipoControle(TnTipoControle::ntcLink)
-        .SetLinkLookupDataSetNome(u"VorbDCCFOP"_s)
-        .SetLinkLookupCadastro(u"VorbDMCFOP"_s)
-        .SetLinkLookupResultField(u"DESCRCFOP"_s)
-        .SetLinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
-        .SetColunas(2);
-    d.entrada(u"ALIQIMPOSTOENTCFOPLCTO"_s)
-        .SetDisplayLabel(u"Alíquota"_s)
-        .SetDisplayFormat(u"#,##0.00"_s)
-        .SetAlignment(TnAlinhamento::Direita)
-        .SetColunas(1);
-    d.entrada(u"AUTOCODIGOAJUSTE"_s)
-        .SetDisplayLabel(u"Código Ajuste"_s)
-        .SetHint(u"Informe o código de ajuste"_s)
-        .SetUpperCase(true)
-        .SetMaxLength(20)
-        .SetColunas(2);
-});
 
 CampoDescrito& dinheiro(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
     return d.decimal(campo, 18, 2).DisplayLabel(rotulo).DisplayFormat(u"#,##0.00"_s);

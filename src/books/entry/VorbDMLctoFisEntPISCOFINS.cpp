@@ -78,22 +78,36 @@ void declarar(DescricaoModulo& d, bool consulta) {
     valor(d, "QUANTIDADE", 4, "Quantidade",
           "Informe a quantidade para aplicar alíquota por unidade de medida do produto");
     d.inteiro(QStringLiteral("CDSITUATRIBUTPIS"))
+        .Dicionario(QStringLiteral("CSTPISCOFINSENT"))
         .DisplayLabel(QString::fromUtf8("Cód. Situação tributária PIS"));
     valor(d, "ALIQPIS", 4, "Alíquota PIS", "Informe a alíquota de PIS/PASEP para este lançamento");
     valor(d, "VALORPIS", 2, "Valor PIS", "Informe o valor de PIS para este lançamento");
     d.texto(QStringLiteral("TIPOCREDITOPIS"), 20)
         .Required(true)
+        .TipoControle(TnTipoControle::ntcLink)
+        .LinkKeyFields(QStringLiteral("TIPOCREDITOPIS"))
+        .LinkLookupKeyFields(QStringLiteral("GRUPOTABSPED"))
+        .LinkLookupDataSetNome(QStringLiteral("HaskDCTABELASPEDDMLCTOFISENTPISCOFINSTIPOCREDITO"))
+        .LinkLookupResultField(QStringLiteral("DESCRICAO"))
         .DisplayLabel(QString::fromUtf8("Tipo Crédito PIS"))
         .Hint(QString::fromUtf8("Informe o tipo de crédito PIS/COFINS"));
     d.inteiro(QStringLiteral("CDSITUATRIBUTCOFINS"))
+        .Dicionario(QStringLiteral("CSTPISCOFINSENT"))
         .DisplayLabel(QString::fromUtf8("Cód. Situação tributária COFINS"));
     valor(d, "ALIQCOFINS", 4, "Alíquota COFINS", "Informe a alíquota de COFINS para este lançamento");
     valor(d, "VALORCOFINS", 2, "Valor COFINS", "Informe o valor de COFINS para este lançamento");
     d.texto(QStringLiteral("TIPOCREDITO"), 20)
         .Required(true)
+        .Dicionario(QStringLiteral("TIPOCREDITOCOFINS"))
         .DisplayLabel(QString::fromUtf8("Tipo Crédito COFINS"))
         .Hint(QString::fromUtf8("Informe o tipo de crédito PIS/COFINS"));
     d.texto(QStringLiteral("CONTACTBEFD"), 10)
+        .TipoControle(TnTipoControle::ntcLink)
+        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CONTACTBEFD"))
+        .LinkLookupKeyFields(QStringLiteral("CODIGOEMPRESA;CONTACTB"))
+        .LinkLookupDataSetNome(QStringLiteral("YumtDCPlanoEspec"))
+        .LinkLookupCadastro(QStringLiteral("YumtDMPlanoEspec"))
+        .LinkLookupResultField(QStringLiteral("DESCRCONTAAUX"))
         .DisplayLabel(QString::fromUtf8("Conta Contábil Debitada/Creditada EFD Cont."))
         .Hint(QString::fromUtf8(
             "Informe o código da conta contábil debitada/creditada para EFD Contribuições"));

@@ -82,6 +82,7 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .Required(true)
         .Dicionario(QStringLiteral("CODIGOCFOP"))
         .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"))
+        .LinkLookupDataSetNome(QStringLiteral("VorbDCCFOPDetProdEnt"))
         .MaxLength(9)
         .OnSetText(consulta ? QString() : ev + QStringLiteral("CODIGOCFOPSetText"))
         .DefOnExit(ev + QStringLiteral("CODIGOCFOPDefIntExit"));
@@ -119,6 +120,11 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         .DefOnExit(ev + QStringLiteral("VALORTOTALDefIntExit"));
     d.inteiroPequeno(QStringLiteral("CODIGOORIGEMPRODUTO"))
         .DisplayLabel(QStringLiteral("Origem Produto"))
+        .TipoControle(TnTipoControle::ntcLink)
+        .LinkKeyFields(QStringLiteral("CODIGOORIGEMPRODUTO"))
+        .LinkLookupDataSetNome(QStringLiteral("VorbDCOrigemProduto"))
+        .LinkLookupCadastro(QStringLiteral("VorbDMOrigemProduto"))
+        .LinkLookupResultField(QStringLiteral("DESCRICAO"))
         .CaptionSeparador(QStringLiteral("Simples Nacional"));
 
     bool primeiro = true;
@@ -147,6 +153,11 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         else
             cst.DisplayLabel(QStringLiteral("CST"))
                 .Hint(QString::fromUtf8("Informe o código da situação tributária de ") + nome);
+        // Each block's code has its dictionary entry: the ICMS and ST codes in three digits.
+        cst.Dicionario(icms  ? QStringLiteral("CODIGOCSTICMS")
+                       : st  ? QStringLiteral("CODIGOCSTSUBTRIBUT")
+                       : QLatin1String(b.cst) == QLatin1String("CSTIPI") ? QStringLiteral("CODIGOCSTIPI")
+                                                                          : QStringLiteral("CODIGOCSTISS"));
         if (primeiro) cst.CaptionSeparador(QStringLiteral("Impostos"));
         primeiro = false;
         const QString doProduto = st ? QString() : QStringLiteral(" para este produto");

@@ -496,3 +496,17 @@ TEST_F(ItensEntrada, ItemsSumAgainstTheDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// The CFOP picker of an item offers the establishment's entry CFOPs that detail items.
+TEST_F(ItensEntrada, CfopLookupOffersTheEntryCfopsThatDetailItems) {
+    TnDMClientDataSet& consulta = abrir(QStringLiteral("TVorbDCCFOPDetProdEnt"));
+    QList<int> cfops;
+    TnClientDataSet& cds = consulta.nClientDataSet();
+    for (cds.First(); !cds.Eof(); cds.Next()) cfops << cds.FieldByName(u"CODIGOCFOP").AsInteger();
+    std::sort(cfops.begin(), cfops.end());
+    EXPECT_EQ(cfops, (QList<int>{1102, 1933, 2102}));
+}
+
+}  // namespace
