@@ -131,7 +131,8 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .CaptionSeparador(u"Item Outras Obrigações"_s)
         .Hint(u"Informe o indicador do tipo de complemento de valor do ICMS creditado"_s)
         .OnGetText(evento("COMPLCREDITOGetText"));
-    d.inteiroPequeno(u"ORIGEM"_s).Dicionario(u"ORIGEMDADO"_s).Visible(false);
+    // Stored, unlike the dictionary's stamps: 2 for a line typed here.
+    d.inteiroPequeno(u"ORIGEM"_s).Dicionario(u"ORIGEMDADO"_s).Visible(false).Importar(true);
 }
 
 const RegistroDescricaoModulo descricao("TVorbDMLctoFisEntCompl", [](DescricaoModulo& d) { declarar(d, false); });
@@ -326,11 +327,15 @@ void TVorbDMLctoFisEntCompl::nClientDataSetCOMPLCREDITOGetText(TnField& field, Q
 
 void TVorbDMLctoFisEntCompl::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
     TVorbDMLctoFisEntCabecalho::nClientDataSetBeforeInsert(dataSet);
-    if (!Importacao() && !dataSet.IsEmpty()) GetTotalBase();
+    if (Importacao()) return;
+    // A document that opened the lines handed its header only: its operations are read now.
+    if (TemDocumento()) CarregarNF(ChaveLctoFis());
+    if (!dataSet.IsEmpty()) GetTotalBase();
 }
 
 void TVorbDMLctoFisEntCompl::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     RetirarCodigoOperacaoFis(dataSet.FieldByName(u"CODIGOOPERACAOFIS").AsLargeInt());
+    FFimOperacoes = !Importacao() && !FChaveDisponiveis.isEmpty() && VerificarFimOperacoes();
     TVorbDMLctoFisEntCabecalho::nClientDataSetAfterPost(dataSet);
 }
 

@@ -40,6 +40,8 @@ class TVorbDMLctoFisEntCompl : public TVorbDMLctoFisEntCabecalho {
     void RetirarCodigoOperacaoFis(qint64 codigo);
     // The screen ends when no operation is left: true when it closed (insert-again goes off).
     bool VerificarFimOperacoes();
+    // The last line stored took the last operation of the document: its screen ends.
+    bool FimOperacoes() const { return FFimOperacoes; }
 
     // ---- Calculations ----
     // The formula of the line's rule in `coluna` (REGRABASECOMPL ...); empty when none.
@@ -89,6 +91,7 @@ class TVorbDMLctoFisEntCompl : public TVorbDMLctoFisEntCabecalho {
     QString FChaveDisponiveis;
     double FTotalBase = 0;
     qint64 FChaveLcto = 0;
+    bool FFimOperacoes = false;
 };
 
 // The complementary lines read only.

@@ -94,7 +94,9 @@ TEST_F(LinhasComplementares, OperationsOfferedUntilNoneIsLeft) {
     m.SetAutoInsert(true);
     EXPECT_FALSE(m.VerificarFimOperacoes());
     EXPECT_TRUE(m.AutoInsert());
+    EXPECT_FALSE(m.FimOperacoes());
     nova(m, 200).Post();
+    EXPECT_TRUE(m.FimOperacoes());
     EXPECT_TRUE(m.VerificarFimOperacoes());
     EXPECT_FALSE(m.AutoInsert());
     EXPECT_EQ(gravadas(), 2);

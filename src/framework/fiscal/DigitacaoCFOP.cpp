@@ -35,6 +35,14 @@ const TVorbDMDigitacaoCFOP::Valores& TVorbDMDigitacaoCFOP::valores(int codigoEmp
     lerLinha(conexao, QStringLiteral("CFOP"), QString(), codigoEmpresa, codigoEstab, codigoCFOP, lidos);
     lerLinha(conexao, QStringLiteral("CFGCFOP"), QStringLiteral("CFG"), codigoEmpresa, codigoEstab,
              codigoCFOP, lidos);
+    // A CFOP assesses complements when complementary operations are configured for it.
+    if (!lidos.contains(QStringLiteral("APURACOMPL"))) {
+        auto cursor = conexao.ExecuteQuery(
+            QStringLiteral("select count(*) from CFOPCOMPL where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = "
+                           ":pEstab and CODIGOCFOP = :pCFOP"),
+            {codigoEmpresa, codigoEstab, codigoCFOP});
+        lidos.insert(QStringLiteral("APURACOMPL"), cursor->next() && cursor->value(0).toInt() > 0);
+    }
     return *cache_.insert(k, std::move(lidos));
 }
 

@@ -9,7 +9,8 @@
 // The per-CFOP typing configuration of every establishment, shared by the books, the CFOP
 // generation and the field expressions: the columns of the establishment's CFOP row (register
 // CFOP: "ApuraICMS", "DESCRCFOP", "CODIGOTABCTBFISVLRCONTABIL" ...) and of its CFGCFOP row, these
-// named with the prefix "Cfg" ("CfgRegraBaseIPI"). Names ignore case. A CFOP is read once and kept
+// named with the prefix "Cfg" ("CfgRegraBaseIPI"), and "ApuraCOMPL": whether complementary
+// operations are configured for the CFOP (CFOPCOMPL). Names ignore case. A CFOP is read once and kept
 // until CarregarCFOP reloads it or Refresh drops everything; a CFOP without rows answers empty.
 // Created once by name ("TVorbDMDigitacaoCFOP"); reach it through ControleCFOP(). Main thread only.
 class TVorbDMDigitacaoCFOP : public TnDM {

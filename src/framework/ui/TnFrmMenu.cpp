@@ -1,6 +1,7 @@
 #include "framework/ui/TnFrmMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -169,6 +170,13 @@ void TnFrmMenu::Criar() {
 
 TnExecutarAcao TnFrmMenu::HandlerAcoes() {
     return [this](TnAction& sender) { actShowForm(sender); };
+}
+
+TnFrmMenu* TnFrmMenu::DaTela(QWidget& tela) {
+    if (auto* menu = dynamic_cast<TnFrmMenu*>(tela.window())) return menu;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* menu = dynamic_cast<TnFrmMenu*>(janela)) return menu;
+    return nullptr;
 }
 
 TnAction* TnFrmMenu::FindAction(const QString& nome) const {

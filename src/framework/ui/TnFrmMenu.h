@@ -46,6 +46,9 @@ class TnFrmMenu : public QMainWindow, public TnFrmMenuBase {
     TnExecutarAcao HandlerAcoes();
     // By name ignoring case; null when there is none (callers skip what is missing, silently).
     TnAction* FindAction(const QString& nome) const;
+    // The program's main window a screen belongs to (its own window, else the open one); null
+    // without one.
+    static TnFrmMenu* DaTela(QWidget& tela);
     // The Qt action of a menu action (menu item, toolbar button, shortcut); null when none.
     QAction* AcaoQt(const QString& nome) const;
 

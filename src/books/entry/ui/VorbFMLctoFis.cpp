@@ -1,9 +1,9 @@
 #include "books/entry/ui/VorbFMLctoFis.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
@@ -13,13 +13,16 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "books/entry/VorbDMLctoFisEnt.h"
+#include "books/entry/VorbDMLctoFisEntCompl.h"
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "books/entry/ui/VorbFMLctoFisDigCFOP.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
@@ -82,14 +85,6 @@ QLabel* rotuloEstado(const QString& texto, QWidget& pai) {
 
 bool editando(const TnClientDataSet& ds) {
     return ds.State() == dsEdit || ds.State() == dsInsert;
-}
-
-// The program's main window, whose menu actions the popup entries stand for; null without one.
-TnFrmMenu* menuPrincipal(QWidget& tela) {
-    if (auto* menu = dynamic_cast<TnFrmMenu*>(tela.window())) return menu;
-    for (QWidget* janela : QApplication::topLevelWidgets())
-        if (auto* menu = dynamic_cast<TnFrmMenu*>(janela)) return menu;
-    return nullptr;
 }
 
 // Entries that open other screens wait while the document is typed; sub-menus follow their
@@ -332,7 +327,7 @@ bool TVorbFMLctoFis::AddItemPopup(const QString& _AActionName, TnAcaoItem _AOnEx
         return true;
     }
     // The menu offers only what the main menu offers the user.
-    QPointer<TnFrmMenu> principal = menuPrincipal(*this);
+    QPointer<TnFrmMenu> principal = TnFrmMenu::DaTela(*this);
     const TnAction* acao = principal ? principal->FindAction(_AActionName) : nullptr;
     if (!acao || !acao->Visible()) return false;
     auto* item = new QAction(acao->Caption(), destino);
@@ -390,6 +385,22 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
     } else {
         moldura.tela = new TnFrmCadGrid(detalhe, &moldura);
     }
+    // The complementary lines end once the last operation the document allows is typed.
+    std::optional<int> fimComplementares;
+    if (auto* complementares = dynamic_cast<TVorbDMLctoFisEntCompl*>(&detalhe))
+        fimComplementares = complementares->nClientDataSet().AddObserver(
+            [complementares, &moldura](TnDataEvent evento, TnField*) {
+                // Asked once the post has run to its end.
+                if (evento == TnDataEvent::StateChanged)
+                    QTimer::singleShot(0, &moldura, [complementares, &moldura] {
+                        if (complementares->FimOperacoes() &&
+                            complementares->nClientDataSet().State() == dsBrowse)
+                            moldura.accept();
+                    });
+            });
+    const auto soltar = qScopeGuard([&] {
+        if (fimComplementares) detalhe.nClientDataSet().RemoveObserver(*fimComplementares);
+    });
     layoutMoldura->addWidget(moldura.tela, 1);
     moldura.resize(std::max(width(), LarguraMinima), std::max(height() * 2 / 3, 400));
     moldura.exec();

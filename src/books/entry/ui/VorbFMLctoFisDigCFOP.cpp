@@ -12,9 +12,12 @@
 
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "framework/dataset/TnClientDataSet.h"
+#include "framework/app/RegistroClasses.h"
+#include "framework/app/TnAction.h"
 #include "framework/fiscal/Vorbsconsts.h"
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TnFrmCons.h"
+#include "framework/ui/TnFrmMenu.h"
 #include "framework/ui/TratamentoErros.h"
 
 namespace {
@@ -60,6 +63,18 @@ TVorbFMLctoFisDigCFOP::TVorbFMLctoFisDigCFOP(TVorbDMLctoFisEntProduto& itens, QW
              QString::fromUtf8("Alíquota Sub. Tribut."),
              QString::fromUtf8("Escolher a alíquota da substituição tributária no cadastro de alíquotas"),
              QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    // The product register, when the program has it (its main-menu action runs).
+    actCadastrarProduto_ =
+        acao(BarraFerramentas(), *this, QStringLiteral("actCadastrarProduto"), QStringLiteral("Produtos"),
+             QStringLiteral("Cadastro de Produtos"), QKeySequence(Qt::Key_F6));
+    actCadastrarProduto_->setEnabled(Nutilform::ClasseRegistrada(QStringLiteral("THaskDMProduto")));
+    connect(actCadastrarProduto_, &QAction::triggered, this, [this] {
+        Nutilform::executarTratandoErros([this] {
+            TnFrmMenu* principal = TnFrmMenu::DaTela(*this);
+            if (TnAction* cadastro = principal ? principal->FindAction(QStringLiteral("actTHaskDMProduto")) : nullptr)
+                cadastro->Execute();
+        });
+    });
     connect(actOpcaoSintegra_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actOpcaoSintegraExecute(); }); });
     connect(actAliquotaICMS_, &QAction::triggered, this,

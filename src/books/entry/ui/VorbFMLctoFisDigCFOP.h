@@ -21,6 +21,7 @@ class TVorbFMLctoFisDigCFOP : public TnFrmCadGrid {
     QAction& actAliquotaICMS() const { return *actAliquotaICMS_; }
     QAction& actAliquotaST() const { return *actAliquotaST_; }
     QAction& actOpcaoSintegra() const { return *actOpcaoSintegra_; }
+    QAction& actCadastrarProduto() const { return *actCadastrarProduto_; }
 
     // The rate picked from the register goes to the ICMS block, or to the ST block.
     void actAliquotaICMSExecute();
@@ -38,5 +39,6 @@ class TVorbFMLctoFisDigCFOP : public TnFrmCadGrid {
     QAction* actAliquotaICMS_ = nullptr;
     QAction* actAliquotaST_ = nullptr;
     QAction* actOpcaoSintegra_ = nullptr;
+    QAction* actCadastrarProduto_ = nullptr;
     int observador_ = 0;
 };

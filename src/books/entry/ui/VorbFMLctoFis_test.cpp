@@ -178,6 +178,68 @@ TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A stored document whose CFOP allows complements opens the complementary lines, proposing the
+// operation and the base; the screen ends by itself once the last operation is typed.
+TEST_F(TelaEntradas, AStoredDocumentOpensItsComplementaryLinesUntilNoOperationIsLeft) {
+    nDMConexao().ExecuteCommand(QStringLiteral(
+        "insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values (1, 1, 1102, 534)"));
+    ControleCFOP().Refresh();
+    TVorbFMLctoFis& tela = abrir();
+    ASSERT_TRUE(tela.Inserir());
+    cabecalho(tela, QStringLiteral("4714"));
+    linhaProposta(*tela.TelaImposto());
+    bool abriu = false;
+    bool gravou = false;
+    bool fechouSozinha = false;
+    QString erro;
+    qint64 operacao = 0;
+    double base = 0;
+    vorb::screen_tests::aoAbrirModal([&](QWidget& dialogo) {
+        TnFrmCad* linhas = nullptr;
+        for (QWidget* filho : dialogo.findChildren<QWidget*>())
+            if (!linhas) linhas = dynamic_cast<TnFrmCad*>(filho);
+        abriu = linhas != nullptr;
+        if (!linhas) {
+            dialogo.close();
+            return;
+        }
+        TnClientDataSet& cds = linhas->Modulo().nClientDataSet();
+        if (!linhas->Inserir()) {
+            dialogo.close();
+            return;
+        }
+        operacao = cds.FieldByName(u"CODIGOOPERACAOFIS").AsLargeInt();
+        TnField& campoBase = cds.FieldByName(u"BASECALCULOCOMPL");
+        campoBase.DoEnter();
+        base = campoBase.AsFloat();
+        cds.FieldByName(u"SEQ").SetAsInteger(1);
+        cds.FieldByName(u"CODIGOCFOP").SetAsInteger(1102);
+        cds.FieldByName(u"ALIQCOMPL").SetAsFloat(17);
+        cds.FieldByName(u"VALORCOMPL").SetAsFloat(0);
+        cds.FieldByName(u"VALORCOMPL").DoEnter();
+        gravou = linhas->Gravar();
+        erro = respostas_.textosAvisos().join('|');
+        // No operation is left: the screen closes by itself.
+        QApplication::processEvents();
+        fechouSozinha = !dialogo.isVisible();
+        if (!fechouSozinha) dialogo.close();
+    });
+    ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
+    EXPECT_TRUE(abriu);
+    EXPECT_TRUE(gravou) << erro.toStdString();
+    EXPECT_TRUE(fechouSozinha);
+    EXPECT_EQ(operacao, 534);
+    EXPECT_EQ(base, 1000.0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const auto linha = nDMConexao().ExecuteQuery(
+        QStringLiteral("select CODIGOOPERACAOFIS, BASECALCULOCOMPL, VALORCOMPL, ORIGEM from LCTOFISENTCOMPL"));
+    ASSERT_TRUE(linha->next());
+    EXPECT_EQ(linha->value(0).toLongLong(), 534);
+    EXPECT_EQ(linha->value(1).toDouble(), 1000.0);
+    EXPECT_EQ(linha->value(2).toDouble(), 170.0);  // 534: truncated
+    EXPECT_EQ(linha->value(3).toInt(), 2);
+}
+
 // Ctrl+Enter proposes the current value again over what the user typed; Shift+Del keeps the
 // CFOP, clears the values typed after it and puts the user back on it.
 TEST_F(TelaEntradas, TheGridsCommandsProposeAgainAndRestartTheValues) {
