@@ -3,14 +3,22 @@
 // The complementary lines of an entry document and, for a line whose values came from a
 // calculator, the calculator's values (JSON).
 namespace {
-const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("LCTOFISENTCOMPL"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+
+// Company, document key and line number, the key of both tables.
+DefinicaoTabela& chaveLinha(DefinicaoTabela& tabela) {
+    return tabela.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
         .obrigatoria()
         .inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
         .obrigatoria()
         .inteiroPequeno(QStringLiteral("SEQ"))
-        .obrigatoria()
+        .obrigatoria();
+}
+
+const QStringList Chave = {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFISENT"),
+                           QStringLiteral("SEQ")};
+
+const RegistroEsquema registro([](EsquemaBanco& esquema) {
+    chaveLinha(esquema.tabela(QStringLiteral("LCTOFISENTCOMPL")))
         .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
         .obrigatoria()
         .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
@@ -36,17 +44,12 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("COMPLOBS0450"), 300)
         .inteiroPequeno(QStringLiteral("COMPLCREDITO"))
         .inteiroPequeno(QStringLiteral("ORIGEM"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("SEQ")})
-        .indice(QStringLiteral("IDXLCTOFISENTCOMPLDATA"),
-                {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"), QStringLiteral("DATALCTOFIS")});
-    esquema.tabela(QStringLiteral("LCTOFISENTCOMPLCALC"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .obrigatoria()
-        .inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
-        .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SEQ"))
-        .obrigatoria()
+        .chavePrimaria(Chave)
+        .indice(
+            QStringLiteral("IDXLCTOFISENTCOMPLDATA"),
+            {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"), QStringLiteral("DATALCTOFIS")});
+    chaveLinha(esquema.tabela(QStringLiteral("LCTOFISENTCOMPLCALC")))
         .memo(QStringLiteral("CAMPOVALOR"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("SEQ")});
+        .chavePrimaria(Chave);
 });
 }  // namespace

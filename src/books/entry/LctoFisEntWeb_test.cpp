@@ -35,10 +35,13 @@ class EntradasWeb : public LctoFisTeste {
         ASSERT_NE(porta_, 0);
         cliente_ = std::make_unique<ClienteHttpLocal>(porta_);
         ASSERT_EQ(cliente_->entrar(u"web"_s, Senha).status, 200);
-        ASSERT_EQ(cliente_->post("/api/selecao", {{"Empresa", empresa}, {"Estab", estab}, {"Inicio", "2024-03-01"},
-                                                  {"Fim", "2024-03-31"}})
-                      .status,
-                  200);
+        ASSERT_EQ(
+            cliente_
+                ->post(
+                    "/api/selecao",
+                    {{"Empresa", empresa}, {"Estab", estab}, {"Inicio", "2024-03-01"}, {"Fim", "2024-03-31"}})
+                .status,
+            200);
     }
     void TearDown() override {
         cliente_.reset();
@@ -92,10 +95,11 @@ TEST_F(EntradasWeb, PisCofinsLinesAreTypedWithTheDesktopsChecks) {
     documento(Livro::Entrada, 30, QDate(2024, 3, 10));
     ControleCFOP().Refresh();
     // No CFOP of the document assesses PIS/COFINS: refused on the document key, nothing stored.
-    const QJsonObject valores{{"CODIGOEMPRESA", empresa},  {"CHAVELCTOFISENT", 30},     {"SEQ", 1},
-                              {"CODIGOESTAB", estab},      {"DATALCTOFIS", "2024-03-10"}, {"CODIGOPRODUTO", 100},
-                              {"CODIGOCFOP", 1102},        {"RECEITAPISCOFINS", "100.00"},
-                              {"BASECALCULOPISCOFINS", "100.00"}, {"TIPOCREDITOPIS", "101"}, {"TIPOCREDITO", "101"}};
+    const QJsonObject valores{
+        {"CODIGOEMPRESA", empresa}, {"CHAVELCTOFISENT", 30},        {"SEQ", 1},
+        {"CODIGOESTAB", estab},     {"DATALCTOFIS", "2024-03-10"},  {"CODIGOPRODUTO", 100},
+        {"CODIGOCFOP", 1102},       {"RECEITAPISCOFINS", "100.00"}, {"BASECALCULOPISCOFINS", "100.00"},
+        {"TIPOCREDITOPIS", "101"},  {"TIPOCREDITO", "101"}};
     const RespostaHttp recusada =
         cliente_->post("/api/modulo/TVorbDMLctoFisEntPISCOFINSCloud/gravar", {{"Valores", valores}});
     EXPECT_EQ(recusada.status, 422) << recusada.corpo.toStdString();

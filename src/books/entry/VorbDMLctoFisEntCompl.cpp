@@ -65,7 +65,10 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .Required(true)
         .Dicionario(u"CHAVELCTOFISENT"_s)
         .LinkKeyFields(u"CODIGOEMPRESA;CHAVELCTOFISENT"_s);
-    d.inteiroPequeno(u"SEQ"_s).Required(true).Dicionario(u"SEQSMALLINT"_s).CaptionSeparador(u"Complementar"_s);
+    d.inteiroPequeno(u"SEQ"_s)
+        .Required(true)
+        .Dicionario(u"SEQSMALLINT"_s)
+        .CaptionSeparador(u"Complementar"_s);
     d.inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .Required(true)
         .Dicionario(u"CODIGOOPERACAOFIS"_s)
@@ -112,7 +115,8 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .DefOnEnter(evento("VALOROUTROSDefIntEnter"));
     d.texto(u"DESCRICAOCOMPL"_s, 300)
         .DisplayLabel(u"Descrição Complementar"_s)
-        .ExpressaoVisible(u"IGUAL ( EXTERNO(\"PEGARESTADOESTABSELECAO\" , [CODIGOEMPRESA, CODIGOESTAB]) , \"SC\" )"_s);
+        .ExpressaoVisible(
+            u"IGUAL ( EXTERNO(\"PEGARESTADOESTABSELECAO\" , [CODIGOEMPRESA, CODIGOESTAB]) , \"SC\" )"_s);
     d.texto(u"CODIGOAJUSTE"_s, 20)
         .Dicionario(u"AUTOCODIGOAJUSTE"_s)
         .ExpressaoVisible(u"IGUAL (EXTERNO(\"PEGARESTADOESTAB\",[CODIGOEMPRESA, CODIGOESTAB]), \"AM\")"_s);
@@ -120,7 +124,9 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .DisplayLabel(u"Observação 0460"_s)
         .CaptionSeparador(u"Obs. Lançamento Fiscal"_s)
         .Hint(u"Informe o código de observação para o lançamento fiscal"_s);
-    d.texto(u"COMPLOBS"_s, 300).DisplayLabel(u"Complemento"_s).Hint(u"Informe um complemento para a observação"_s);
+    d.texto(u"COMPLOBS"_s, 300)
+        .DisplayLabel(u"Complemento"_s)
+        .Hint(u"Informe um complemento para a observação"_s);
     d.texto(u"CODOBS0450"_s, 6)
         .DisplayLabel(u"Observação 0450"_s)
         .CaptionSeparador(u"Tab. Inf. Complementar"_s)
@@ -135,7 +141,8 @@ void declarar(DescricaoModulo& d, bool consulta) {
     d.inteiroPequeno(u"ORIGEM"_s).Dicionario(u"ORIGEMDADO"_s).Visible(false).Importar(true);
 }
 
-const RegistroDescricaoModulo descricao("TVorbDMLctoFisEntCompl", [](DescricaoModulo& d) { declarar(d, false); });
+const RegistroDescricaoModulo descricao("TVorbDMLctoFisEntCompl",
+                                        [](DescricaoModulo& d) { declarar(d, false); });
 const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntCompl",
                                                 [](DescricaoModulo& d) { declarar(d, true); });
 
@@ -255,7 +262,7 @@ void TVorbDMLctoFisEntCompl::CarregarNF(qint64 _AChaveLctoFis) {
     QList<qint64> usados;
     const TnClientDataSet& cds = nClientDataSet();
     for (const QVariantList& linha : linhas(cds, {u"CHAVELCTOFISENT"_s, u"CODIGOOPERACAOFIS"_s}))
-            if (linha.value(0).toLongLong() == _AChaveLctoFis) usados.append(linha.value(1).toLongLong());
+        if (linha.value(0).toLongLong() == _AChaveLctoFis) usados.append(linha.value(1).toLongLong());
     FCodigosDisponiveis.clear();
     for (const QVariantList& linha : linhas(cdsCFOP(), {u"CODIGOESTAB"_s, u"CODIGOCFOP"_s})) {
         auto cursor = nDMConexao().ExecuteQuery(
@@ -264,7 +271,8 @@ void TVorbDMLctoFisEntCompl::CarregarNF(qint64 _AChaveLctoFis) {
             {CodigoEmpresa(), linha.value(0).toInt(), linha.value(1).toInt()});
         while (cursor->next()) {
             const qint64 codigo = cursor->value(0).toLongLong();
-            if (!usados.contains(codigo) && !FCodigosDisponiveis.contains(codigo)) FCodigosDisponiveis.append(codigo);
+            if (!usados.contains(codigo) && !FCodigosDisponiveis.contains(codigo))
+                FCodigosDisponiveis.append(codigo);
         }
     }
     FChaveDisponiveis = chave;
@@ -284,8 +292,9 @@ bool TVorbDMLctoFisEntCompl::VerificarFimOperacoes() {
 
 QString TVorbDMLctoFisEntCompl::siglaEstadoEstab() {
     const TnClientDataSet& cds = nClientDataSet();
-    const int empresa = cds.FieldByName(u"CODIGOEMPRESA").IsNull() ? CodigoEmpresaDocumento()
-                                                                   : cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
+    const int empresa = cds.FieldByName(u"CODIGOEMPRESA").IsNull()
+                            ? CodigoEmpresaDocumento()
+                            : cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
     const int estab = cds.FieldByName(u"CODIGOESTAB").IsNull() ? CodigoEstabDocumento()
                                                                : cds.FieldByName(u"CODIGOESTAB").AsInteger();
     auto cursor = nDMConexao().ExecuteQuery(
@@ -380,13 +389,14 @@ void TVorbDMLctoFisEntCompl::ValidarDado() {
         const int empresa = cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
         bool valida = false;
         for (const QVariantList& linha : linhas(cdsCFOP(), {u"CODIGOESTAB"_s, u"CODIGOCFOP"_s})) {
-            valida = TnDMSQLDataSet::PegarQtdRegistro(
-                         u"CFOPCOMPL"_s, u"CODIGOOPERACAOFIS"_s,
-                         u"CODIGOEMPRESA = %1 and CODIGOESTAB = %2 and CODIGOCFOP = %3 and CODIGOOPERACAOFIS = %4"_s
-                             .arg(empresa)
-                             .arg(linha.value(0).toInt())
-                             .arg(linha.value(1).toInt())
-                             .arg(codigo)) > 0;
+            valida =
+                TnDMSQLDataSet::PegarQtdRegistro(
+                    u"CFOPCOMPL"_s, u"CODIGOOPERACAOFIS"_s,
+                    u"CODIGOEMPRESA = %1 and CODIGOESTAB = %2 and CODIGOCFOP = %3 and CODIGOOPERACAOFIS = %4"_s
+                        .arg(empresa)
+                        .arg(linha.value(0).toInt())
+                        .arg(linha.value(1).toInt())
+                        .arg(codigo)) > 0;
             if (valida) break;
         }
         if (!valida) throw EnField(u"CODIGOOPERACAOFIS"_s, u"Código de Operação Complementar inválido!"_s);
@@ -400,7 +410,8 @@ void TVorbDMLctoFisEntCompl::ValidarDado() {
     if (!credito.IsNull()) {
         const QString dois = u"%1"_s.arg(credito.AsInteger(), 2, 10, QChar(u'0'));
         bool conhecido = false;
-        for (const QString& texto : complementosCredito()) conhecido = conhecido || texto.startsWith(dois + u' ');
+        for (const QString& texto : complementosCredito())
+            conhecido = conhecido || texto.startsWith(dois + u' ');
         if (!conhecido) throw EnField(u"COMPLCREDITO"_s, u"Complemento de crédito inválido!"_s);
     }
 }
@@ -419,9 +430,11 @@ double TVorbDMLctoFisEntCompl::ExecutarRegra(const QString& formula) {
     if (temProduto()) {
         regra.RegistrarFISProd();
         auto cursor = nDMConexao().ExecuteQuery(
-            u"select BASECALCULOICMS, VALORICMS, ISENTASICMS, OUTRASICMS, BASECALCULOIPI, VALORIPI, ISENTASIPI, "
+            u"select BASECALCULOICMS, VALORICMS, ISENTASICMS, OUTRASICMS, BASECALCULOIPI, VALORIPI, "
+            u"ISENTASIPI, "
             u"OUTRASIPI, BASECALCULOISS, VALORISS, ISENTASISS, OUTRASISS from LCTOFISENTPRODUTO where "
-            u"CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab and CHAVELCTOFISENT = :pChave and CODIGOCFOP = "
+            u"CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab and CHAVELCTOFISENT = :pChave and "
+            u"CODIGOCFOP = "
             u":pCFOP and CODIGOPRODUTO = :pProduto order by SEQ"_s,
             {linha.codigoEmpresa, linha.codigoEstab, chave, linha.codigoCFOP,
              cds.FieldByName(u"CODIGOPRODUTO").AsLargeInt()});
@@ -454,13 +467,15 @@ double TVorbDMLctoFisEntCompl::GetTotalBase() {
     const qint64 chave = cds.FieldByName(u"CHAVELCTOFISENT").IsNull()
                              ? ChaveLctoFis()
                              : cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
-    const int empresa = cds.FieldByName(u"CODIGOEMPRESA").IsNull() ? CodigoEmpresa()
-                                                                   : cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
+    const int empresa = cds.FieldByName(u"CODIGOEMPRESA").IsNull()
+                            ? CodigoEmpresa()
+                            : cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
     FChaveLcto = chave;
     double total = 0;
     for (const QVariantList& linha :
          linhas(cds, {u"CODIGOEMPRESA"_s, u"CHAVELCTOFISENT"_s, u"BASECALCULOCOMPL"_s}))
-        if (linha.value(0).toInt() == empresa && linha.value(1).toLongLong() == chave) total += numero(linha.value(2));
+        if (linha.value(0).toInt() == empresa && linha.value(1).toLongLong() == chave)
+            total += numero(linha.value(2));
     FTotalBase = Nutil::RoundValor(total, 2);
     return FTotalBase;
 }
@@ -535,7 +550,8 @@ void TVorbDMLctoFisEntCompl::CalcularValorImpostoComplementar() {
     }
     cds.FieldByName(u"VALORCOMPL")
         .SetAsFloat(Nutil::RoundValor(
-            cds.FieldByName(u"BASECALCULOCOMPL").AsFloat() * cds.FieldByName(u"ALIQCOMPL").AsFloat() / 100, 2));
+            cds.FieldByName(u"BASECALCULOCOMPL").AsFloat() * cds.FieldByName(u"ALIQCOMPL").AsFloat() / 100,
+            2));
 }
 
 void TVorbDMLctoFisEntCompl::CalcularValorImpostoComplementarPorRegra() {
@@ -553,10 +569,10 @@ void TVorbDMLctoFisEntCompl::CalcularValorImpostoComplementarPorRegra() {
 
 void TVorbDMLctoFisEntCompl::CalcularValorImpostoComplementarBA() {
     TnClientDataSet& cds = nClientDataSet();
-    const auto valor =
-        C::ValorAntecipacaoBA(u"ENT"_s, chaveRegra(), cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(),
-                              DataLctoFis().isValid() ? DataLctoFis() : cds.FieldByName(u"DATALCTOFIS").AsDate(),
-                              cds.FieldByName(u"BASECALCULOCOMPL").AsFloat());
+    const auto valor = C::ValorAntecipacaoBA(
+        u"ENT"_s, chaveRegra(), cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(),
+        DataLctoFis().isValid() ? DataLctoFis() : cds.FieldByName(u"DATALCTOFIS").AsDate(),
+        cds.FieldByName(u"BASECALCULOCOMPL").AsFloat());
     if (valor) cds.FieldByName(u"VALORCOMPL").SetAsFloat(*valor);
 }
 
@@ -564,7 +580,8 @@ void TVorbDMLctoFisEntCompl::CalcularImposto(double percReducao, double aliquota
     TnClientDataSet& cds = nClientDataSet();
     if (!editando()) cds.Edit();
     TnField& base = cds.FieldByName(u"BASECALCULOCOMPL");
-    if (percReducao != 0) base.SetAsFloat(Nutil::RoundValor(base.AsFloat() - base.AsFloat() * percReducao / 100, 2));
+    if (percReducao != 0)
+        base.SetAsFloat(Nutil::RoundValor(base.AsFloat() - base.AsFloat() * percReducao / 100, 2));
     cds.FieldByName(u"ALIQCOMPL").SetAsFloat(aliquota);
     cds.FieldByName(u"VALORCOMPL").SetAsFloat(Nutil::RoundValor(base.AsFloat() * aliquota / 100, 2));
     EdFocusedField(u"VALORCOMPL"_s);

@@ -31,7 +31,8 @@ class LinhasComplementares : public LctoFisTeste {
     }
 
     TVorbDMLctoFisEntCompl& linhas(qint64 documento = chave) {
-        auto& m = abrirDetalheEnt<TVorbDMLctoFisEntCompl>(u"TVorbDMLctoFisEntCompl"_s, documento, data, {1102});
+        auto& m =
+            abrirDetalheEnt<TVorbDMLctoFisEntCompl>(u"TVorbDMLctoFisEntCompl"_s, documento, data, {1102});
         m.CarregarNF(documento);
         return m;
     }
@@ -55,7 +56,8 @@ class LinhasComplementares : public LctoFisTeste {
     static void regra(qint64 operacao, const QVariant& aliquota, const char* coluna, const char* formula,
                       int sequencia = 1) {
         nDMConexao().ExecuteCommand(
-            u"insert into CFOPCOMPLREGRA (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, SEQUENCIA, "
+            u"insert into CFOPCOMPLREGRA (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, "
+            u"SEQUENCIA, "
             u"ALIQUOTA, %1) values (1, 1, 1102, :pOperacao, :pSeq, :pAliquota, :pFormula)"_s.arg(
                 QLatin1String(coluna)),
             {operacao, sequencia, aliquota, QString::fromUtf8(formula)});
@@ -226,7 +228,8 @@ TEST_F(LinhasComplementares, BaseSuggestion) {
 // Bahia anticipation: internal rate on the base less the external rate on the base, unrounded.
 TEST_F(LinhasComplementares, BahiaAnticipation) {
     if (nDMConexao().ExecuteCommand(
-            u"update ESTADO set ALIQICMSINTERNA = 20.5, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'BA'"_s) == 0)
+            u"update ESTADO set ALIQICMSINTERNA = 20.5, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'BA'"_s) ==
+        0)
         nDMConexao().ExecuteCommand(
             u"insert into ESTADO (SIGLAESTADO, NOMEESTADO, ALIQICMSINTERNA, ALIQICMSEXTERNA) values "
             u"('BA', 'Bahia', 20.5, 12)"_s);

@@ -135,7 +135,8 @@ void TVorbDMLctoFisEntPISCOFINS::GerarPrincAction(TnActionList& lista, const TnE
 }
 
 void TVorbDMLctoFisEntPISCOFINSCloud::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
-                                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
+                                                       const TnPerModulos& modulos,
+                                                       const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
         .SetCategory(QStringLiteral("02 Movimentos\\10 Entradas"))
@@ -295,11 +296,10 @@ void TVorbDMLctoFisEntPISCOFINS::ConfirmarAlteracaoDevolucao() {
         alterado = alterado || (!campo.OldValue().isNull() && campo.Changed());
     }
     if (!alterado ||
-        Ndialogs::nMessageDlg(
-            QString::fromUtf8(
-                " ATENÇÃO!  Lançamento de Devolução de Venda, deseja realmente alterar os dados de CST e Tipo "
-                "Crédito?"),
-            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
+        Ndialogs::nMessageDlg(QString::fromUtf8(" ATENÇÃO!  Lançamento de Devolução de Venda, deseja "
+                                                "realmente alterar os dados de CST e Tipo "
+                                                "Crédito?"),
+                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
         return;
     for (const QString& nome : campos) {
         TnField& campo = cds.FieldByName(nome);
@@ -327,8 +327,8 @@ void TVorbDMLctoFisEntPISCOFINS::nDataSetProviderBeforeUpdateRecord(TnDataSetPro
 // The adjustments of a sales return follow its PIS/COFINS lines as stored, in the same
 // transaction: a line that becomes, stays or stops being a return rebuilds them.
 void TVorbDMLctoFisEntPISCOFINS::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender,
-                                                                   TnClientDataSet& sourceDS, TnDelta& deltaDS,
-                                                                   TUpdateKind updateKind) {
+                                                                   TnClientDataSet& sourceDS,
+                                                                   TnDelta& deltaDS, TUpdateKind updateKind) {
     TVorbDMLctoFisEntCabecalho::nDataSetProviderAfterUpdateRecord(sender, sourceDS, deltaDS, updateKind);
     if (Importacao()) return;
     const TnCampoDelta cfop = deltaDS.FieldByName(u"CODIGOCFOP");

@@ -7,15 +7,15 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/app/Acoes.h"
 #include "framework/core/Errors.h"
+#include "framework/core/NumberText.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
-#include "framework/core/NumberText.h"
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/ControleOpcaoEFD.h"
-#include "framework/fiscal/FuncoesLctoFis.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
+#include "framework/fiscal/FuncoesLctoFis.h"
 #include "testing/RespostasDialogo.h"
 
 namespace {
@@ -253,11 +253,12 @@ class AjustesDevolucao : public LinhasPisCofins {
     // NATAJUSTE, CODIGOAJUSTE, sum of the details' base, PIS and COFINS, per adjustment of the document.
     static std::vector<QVariantList> ajustes() {
         const auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral("select A.NATAJUSTE, A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE, sum(D.BASECALCULOPISCOFINS), "
-                           "sum(D.VLRAJUSTEPIS), sum(D.VLRAJUSTECOFINS), count(D.SEQAJUSTE) from EFDAJUSTEPISCOFINS A "
-                           "join EFDAJUSTEPISCOFINSDET D on D.CODIGOEMPRESA = A.CODIGOEMPRESA and D.CODIGOESTAB = "
-                           "A.CODIGOESTAB and D.SEQ = A.SEQ where A.CHAVELCTOFISENT = :pChave group by A.NATAJUSTE, "
-                           "A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE"),
+            QStringLiteral(
+                "select A.NATAJUSTE, A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE, sum(D.BASECALCULOPISCOFINS), "
+                "sum(D.VLRAJUSTEPIS), sum(D.VLRAJUSTECOFINS), count(D.SEQAJUSTE) from EFDAJUSTEPISCOFINS A "
+                "join EFDAJUSTEPISCOFINSDET D on D.CODIGOEMPRESA = A.CODIGOEMPRESA and D.CODIGOESTAB = "
+                "A.CODIGOESTAB and D.SEQ = A.SEQ where A.CHAVELCTOFISENT = :pChave group by A.NATAJUSTE, "
+                "A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE"),
             {chave});
         std::vector<QVariantList> linhas;
         while (cursor->next()) {
@@ -273,8 +274,8 @@ class AjustesDevolucao : public LinhasPisCofins {
 };
 
 TEST(FuncoesLctoFis, ReturnCfopsOfSalesAndPurchases) {
-    const std::pair<int, bool> casos[] = {{1202, true},  {2201, true},  {3201, true},  {1411, true},
-                                          {5202, true},  {6202, true},  {5411, true},  {1102, false},
+    const std::pair<int, bool> casos[] = {{1202, true},  {2201, true},  {3201, true},    {1411, true},
+                                          {5202, true},  {6202, true},  {5411, true},    {1102, false},
                                           {5102, false}, {4202, false}, {1202001, true}, {0, false}};
     for (const auto& [cfop, devolucao] : casos)
         EXPECT_EQ(Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop), devolucao) << cfop;
@@ -284,14 +285,16 @@ TEST_F(AjustesDevolucao, FollowTheReturnLinesOfACumulativeCompany) {
     opcaoEFD(2);
     // A user's own adjustment of the period is never touched.
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into EFDAJUSTEPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, SEQ, DATALCTOFIS, TIPOAJUSTE, "
-                       "INDAJUSTE, NATAJUSTE, CODIGOAJUSTE, TIPOAPURACAO) values (1, 1, 1, :pData, 1, 0, "
-                       "'4.3.05.51', '4.3.08.06', 0)"),
+        QStringLiteral(
+            "insert into EFDAJUSTEPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, SEQ, DATALCTOFIS, TIPOAJUSTE, "
+            "INDAJUSTE, NATAJUSTE, CODIGOAJUSTE, TIPOAPURACAO) values (1, 1, 1, :pData, 1, 0, "
+            "'4.3.05.51', '4.3.08.06', 0)"),
         {data});
     TVorbDMLctoFisEntPISCOFINS& m = linhas({1202, 1102});
     devolucao(m, 1, 1000).Post();
     devolucao(m, 2, 500).Post();
-    const QVariantList esperado = {QStringLiteral("4.3.05.51"), QStringLiteral("4.3.08.06"), 1, 0, 1500.0, 9.75, 45.0, 1};
+    const QVariantList esperado = {
+        QStringLiteral("4.3.05.51"), QStringLiteral("4.3.08.06"), 1, 0, 1500.0, 9.75, 45.0, 1};
     ASSERT_EQ(ajustes().size(), 1u);
     EXPECT_EQ(ajustes().front(), esperado);
 

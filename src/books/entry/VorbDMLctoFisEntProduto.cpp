@@ -154,10 +154,10 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
             cst.DisplayLabel(QStringLiteral("CST"))
                 .Hint(QString::fromUtf8("Informe o código da situação tributária de ") + nome);
         // Each block's code has its dictionary entry: the ICMS and ST codes in three digits.
-        cst.Dicionario(icms  ? QStringLiteral("CODIGOCSTICMS")
-                       : st  ? QStringLiteral("CODIGOCSTSUBTRIBUT")
+        cst.Dicionario(icms ? QStringLiteral("CODIGOCSTICMS")
+                       : st ? QStringLiteral("CODIGOCSTSUBTRIBUT")
                        : QLatin1String(b.cst) == QLatin1String("CSTIPI") ? QStringLiteral("CODIGOCSTIPI")
-                                                                          : QStringLiteral("CODIGOCSTISS"));
+                                                                         : QStringLiteral("CODIGOCSTISS"));
         if (primeiro) cst.CaptionSeparador(QStringLiteral("Impostos"));
         primeiro = false;
         const QString doProduto = st ? QString() : QStringLiteral(" para este produto");

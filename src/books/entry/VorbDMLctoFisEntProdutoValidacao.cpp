@@ -232,9 +232,10 @@ void TVorbDMLctoFisEntProduto::AtualizarLctoCFOP(TnDelta& delta) {
     const TnCampoDelta cfop = delta.FieldByName(u"CODIGOCFOP");
     if (Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop.OldValue().toInt()) ||
         Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop.Value().toInt()))
-        TnUtilLctoAjustePisCofins().ReprocessarDocumento(PegarValorDelta(delta, u"CODIGOEMPRESA").toInt(),
-                                                         PegarValorDelta(delta, u"CHAVELCTOFISENT").toLongLong(),
-                                                         PegarValorDelta(delta, u"DATALCTOFIS").toDate());
+        TnUtilLctoAjustePisCofins().ReprocessarDocumento(
+            PegarValorDelta(delta, u"CODIGOEMPRESA").toInt(),
+            PegarValorDelta(delta, u"CHAVELCTOFISENT").toLongLong(),
+            PegarValorDelta(delta, u"DATALCTOFIS").toDate());
 }
 
 // ---- The item screen closing ----

@@ -53,14 +53,16 @@ QJsonObject TVorbDPCalculoAuxiliarSTCloud::PegarJsonLayoutWeb() const {
     QJsonArray parametros;
     const TzvetPowerParam& p = zvetPowerParam();
     for (int i = 0; i < p.Count(); ++i) parametros.append(p.Items(i).Alias());
-    const QJsonObject coluna{{u"TipoTamanho"_s, 0},         {u"Tamanho"_s, 100},  {u"TamanhoMinimo"_s, 100},
-                             {u"WidgetName"_s, u"Widget1"_s}, {u"Titulo"_s, u"Campos"_s}, {u"TipoColuna"_s, 0}};
+    const QJsonObject coluna{{u"TipoTamanho"_s, 0},      {u"Tamanho"_s, 100},
+                             {u"TamanhoMinimo"_s, 100},  {u"WidgetName"_s, u"Widget1"_s},
+                             {u"Titulo"_s, u"Campos"_s}, {u"TipoColuna"_s, 0}};
     const QJsonObject linha{{u"TipoTamanho"_s, 0},
                             {u"Tamanho"_s, 100},
                             {u"TamanhoMinimo"_s, 100},
                             {u"Colunas"_s, QJsonArray{coluna}}};
-    return {{u"Linhas"_s, QJsonArray{linha}},
-            {u"Widgets"_s, QJsonArray{QJsonObject{{u"Nome"_s, u"Widget1"_s}, {u"Parametros"_s, parametros}}}}};
+    return {
+        {u"Linhas"_s, QJsonArray{linha}},
+        {u"Widgets"_s, QJsonArray{QJsonObject{{u"Nome"_s, u"Widget1"_s}, {u"Parametros"_s, parametros}}}}};
 }
 
 QString TVorbDPCalculoAuxiliarSTCloud::PegarVerificaSelecao() {

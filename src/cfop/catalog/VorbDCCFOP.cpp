@@ -31,6 +31,7 @@ const RegistroDescricaoModulo descricaoDetProdEnt("TVorbDCCFOPDetProdEnt", decla
 void TVorbDCCFOPDetProdEnt::DataModuleCreate() {
     TVorbDCCFOP::DataModuleCreate();
     // Codes with an extension (1102001) count by their first four digits.
-    SetFiltroSQL(QStringLiteral("T_T.DETALHARITEMNF = '1' and (T_T.CODIGOCFOP between 1000 and 3999 or "
-                                "T_T.CODIGOCFOP between 1000000 and 3999999)"));
+    SetFiltroSQL(
+        QStringLiteral("T_T.DETALHARITEMNF = '1' and (T_T.CODIGOCFOP between 1000 and 3999 or "
+                       "T_T.CODIGOCFOP between 1000000 and 3999999)"));
 }

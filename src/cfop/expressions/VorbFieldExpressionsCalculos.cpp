@@ -165,7 +165,8 @@ QVariant TVorbFieldExpressions::CALCULARVALORIMPOSTOCOMPLEMENTAR(const QStringLi
     namespace C = vorb::complementary_tax;
     const C::ChaveRegra linha{empresa, estab, cfop, operacao, aliquotaRegra};
     if (operacao == C::OperacaoAntecipacaoBA) {
-        const auto valor = C::ValorAntecipacaoBA(QStringLiteral("ENT"), linha, static_cast<qint64>(chave), dia, base);
+        const auto valor =
+            C::ValorAntecipacaoBA(QStringLiteral("ENT"), linha, static_cast<qint64>(chave), dia, base);
         return valor ? QVariant(*valor) : QVariant();
     }
 

@@ -98,8 +98,8 @@ bool EhCFOPDevolucaoComprasVendas(int codigoCFOP) {
     const int grupo = codigo / 1000;
     if (grupo == 4 || grupo > 7) return false;
     // The returns of the official table, the same in every group (entries 1 to 3, exits 5 to 7).
-    static const QList<int> devolucoes = {201, 202, 203, 204, 208, 209, 210, 211, 410, 411, 412, 413,
-                                          503, 504, 553, 556, 660, 661, 662, 918, 919};
+    static const QList<int> devolucoes = {201, 202, 203, 204, 208, 209, 210, 211, 410, 411, 412,
+                                          413, 503, 504, 553, 556, 660, 661, 662, 918, 919};
     return devolucoes.contains(codigo % 1000);
 }
 

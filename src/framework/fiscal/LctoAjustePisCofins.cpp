@@ -53,8 +53,8 @@ void TnUtilLctoAjustePisCofins::LimparLctoAjustePisCofins(int codigoEmpresa, qin
         u"EFDAJUSTEPISCOFINSDET.CODIGOESTAB and A.SEQ = EFDAJUSTEPISCOFINSDET.SEQ and A.CODIGOEMPRESA = "
         u":pEmpresa and A.CHAVELCTOFISENT = :pChave and A.CODIGOAJUSTE = :pCodigo)"_s,
         valores);
-    FRemovidos += nDMConexao().ExecuteCommand(u"delete from EFDAJUSTEPISCOFINS where "_s + CondicaoAjustesDocumento,
-                                              valores);
+    FRemovidos += nDMConexao().ExecuteCommand(
+        u"delete from EFDAJUSTEPISCOFINS where "_s + CondicaoAjustesDocumento, valores);
 }
 
 TnUtilLctoAjustePisCofins::Documento& TnUtilLctoAjustePisCofins::documento(int codigoEmpresa, qint64 chave) {
@@ -111,7 +111,8 @@ void TnUtilLctoAjustePisCofins::GravarAjustesPisCofins() {
         for (const QList<TDadosPisCofins>& linhas : std::as_const(ajustes)) {
             const TDadosPisCofins& primeira = linhas.first();
             auto cursor = conexao.ExecuteQuery(
-                u"select coalesce(max(SEQ), 0) + 1 from EFDAJUSTEPISCOFINS where CODIGOEMPRESA = :pEmpresa and "
+                u"select coalesce(max(SEQ), 0) + 1 from EFDAJUSTEPISCOFINS where CODIGOEMPRESA = :pEmpresa "
+                u"and "
                 u"CODIGOESTAB = :pEstab"_s,
                 {primeira.CodigoEmpresa, primeira.CodigoEstab});
             const int seq = cursor->next() ? cursor->value(0).toInt() : 1;
@@ -120,14 +121,16 @@ void TnUtilLctoAjustePisCofins::GravarAjustesPisCofins() {
                 (u"Devolução de venda NF "_s + numero + u' ' + primeira.EspecieNF).trimmed().left(100);
             conexao.ExecuteCommand(
                 u"insert into EFDAJUSTEPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, SEQ, DATALCTOFIS, TIPOAJUSTE, "
-                u"INDAJUSTE, NATAJUSTE, CODIGOAJUSTE, TIPOAPURACAO, TIPORECEITA, ALIQAJUSTEPIS, ALIQAJUSTECOFINS, "
+                u"INDAJUSTE, NATAJUSTE, CODIGOAJUSTE, TIPOAPURACAO, TIPORECEITA, ALIQAJUSTEPIS, "
+                u"ALIQAJUSTECOFINS, "
                 u"NUMPROCESSO, DESCAJUSTE, CHAVELCTOFISENT) values (:pEmpresa, :pEstab, :pSeq, :pData, 1, 0, "
                 u":pNatureza, :pCodigo, 0, 1, :pAliqPis, :pAliqCofins, :pNumero, :pDescricao, :pChave)"_s,
                 {primeira.CodigoEmpresa, primeira.CodigoEstab, seq, primeira.DataLctoFis,
                  aliquotasBasicasCumulativas(primeira.AliqPIS, primeira.AliqCOFINS)
                      ? NaturezaCumulativaBasica()
                      : NaturezaCumulativaDiferenciada(),
-                 CodigoAjusteDevolucao(), primeira.AliqPIS, primeira.AliqCOFINS, numero, descricao, doc.chave});
+                 CodigoAjusteDevolucao(), primeira.AliqPIS, primeira.AliqCOFINS, numero, descricao,
+                 doc.chave});
             ++FGerados;
             QMap<QString, TDadosPisCofins> porConta;
             for (const TDadosPisCofins& l : linhas) {
@@ -145,9 +148,12 @@ void TnUtilLctoAjustePisCofins::GravarAjustesPisCofins() {
                 bool contaNumerica = false;
                 const qint64 conta = s.ContaCtbEFD.toLongLong(&contaNumerica);
                 conexao.ExecuteCommand(
-                    u"insert into EFDAJUSTEPISCOFINSDET (CODIGOEMPRESA, CODIGOESTAB, SEQ, SEQAJUSTE, DATAOPERACAO, "
-                    u"BASECALCULOPISCOFINS, QUANTIDADE, VLRAJUSTEPIS, VLRAJUSTECOFINS, DESCAJUSTE, CONTACTB) values "
-                    u"(:pEmpresa, :pEstab, :pSeq, :pSeqAjuste, :pData, :pBase, 0, :pPis, :pCofins, :pDescricao, "
+                    u"insert into EFDAJUSTEPISCOFINSDET (CODIGOEMPRESA, CODIGOESTAB, SEQ, SEQAJUSTE, "
+                    u"DATAOPERACAO, "
+                    u"BASECALCULOPISCOFINS, QUANTIDADE, VLRAJUSTEPIS, VLRAJUSTECOFINS, DESCAJUSTE, CONTACTB) "
+                    u"values "
+                    u"(:pEmpresa, :pEstab, :pSeq, :pSeqAjuste, :pData, :pBase, 0, :pPis, :pCofins, "
+                    u":pDescricao, "
                     u":pConta)"_s,
                     {s.CodigoEmpresa, s.CodigoEstab, seq, ++seqAjuste, s.DataLctoFis,
                      Nutil::RoundValor(s.BaseCalculoPisCofins, 2), Nutil::RoundValor(s.ValorPIS, 2),
@@ -163,7 +169,8 @@ void TnUtilLctoAjustePisCofins::AtualizarDMAjuste(int codigoEmpresa) {
     Nutildb::AtualizarDM(u"TVorbDMEFDAjustePisCofins"_s, QString(), codigoEmpresa);
 }
 
-void TnUtilLctoAjustePisCofins::ReprocessarDocumento(int codigoEmpresa, qint64 chaveLctoFisEnt, const QDate& data) {
+void TnUtilLctoAjustePisCofins::ReprocessarDocumento(int codigoEmpresa, qint64 chaveLctoFisEnt,
+                                                     const QDate& data) {
     try {
         Inicializar();
         if (!PodeProcessarAjuste(codigoEmpresa, data)) return;

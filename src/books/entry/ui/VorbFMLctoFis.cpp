@@ -16,8 +16,8 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 

@@ -11,9 +11,9 @@
 #include <QToolBar>
 
 #include "books/entry/VorbDMLctoFisEntProduto.h"
-#include "framework/dataset/TnClientDataSet.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/TnAction.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/fiscal/Vorbsconsts.h"
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TnFrmCons.h"
@@ -71,7 +71,8 @@ TVorbFMLctoFisDigCFOP::TVorbFMLctoFisDigCFOP(TVorbDMLctoFisEntProduto& itens, QW
     connect(actCadastrarProduto_, &QAction::triggered, this, [this] {
         Nutilform::executarTratandoErros([this] {
             TnFrmMenu* principal = TnFrmMenu::DaTela(*this);
-            if (TnAction* cadastro = principal ? principal->FindAction(QStringLiteral("actTHaskDMProduto")) : nullptr)
+            if (TnAction* cadastro =
+                    principal ? principal->FindAction(QStringLiteral("actTHaskDMProduto")) : nullptr)
                 cadastro->Execute();
         });
     });

@@ -181,8 +181,9 @@ TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
 // A stored document whose CFOP allows complements opens the complementary lines, proposing the
 // operation and the base; the screen ends by itself once the last operation is typed.
 TEST_F(TelaEntradas, AStoredDocumentOpensItsComplementaryLinesUntilNoOperationIsLeft) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values (1, 1, 1102, 534)"));
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) "
+                       "values (1, 1, 1102, 534)"));
     ControleCFOP().Refresh();
     TVorbFMLctoFis& tela = abrir();
     ASSERT_TRUE(tela.Inserir());
@@ -231,8 +232,8 @@ TEST_F(TelaEntradas, AStoredDocumentOpensItsComplementaryLinesUntilNoOperationIs
     EXPECT_EQ(operacao, 534);
     EXPECT_EQ(base, 1000.0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const auto linha = nDMConexao().ExecuteQuery(
-        QStringLiteral("select CODIGOOPERACAOFIS, BASECALCULOCOMPL, VALORCOMPL, ORIGEM from LCTOFISENTCOMPL"));
+    const auto linha = nDMConexao().ExecuteQuery(QStringLiteral(
+        "select CODIGOOPERACAOFIS, BASECALCULOCOMPL, VALORCOMPL, ORIGEM from LCTOFISENTCOMPL"));
     ASSERT_TRUE(linha->next());
     EXPECT_EQ(linha->value(0).toLongLong(), 534);
     EXPECT_EQ(linha->value(1).toDouble(), 1000.0);
