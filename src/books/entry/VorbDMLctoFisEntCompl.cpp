@@ -11,6 +11,7 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "framework/fiscal/ControleICMSDF.h"
 #include "framework/fiscal/ControleICMSPA.h"
 #include "framework/fiscal/ControleICMSSC.h"
 #include "framework/fiscal/ControleSPEDFis.h"
@@ -310,6 +311,17 @@ void TVorbDMLctoFisEntCompl::ConfigurarCampo(const TnSender& sender) {
     for (const QString& campo : {u"CODIGOOBS"_s, u"COMPLOBS"_s, u"COMPLOBS0450"_s, u"CODIGOPRODUTO"_s})
         EdEnabledField(campo, sped);
     EdVisibleField(u"CFOPSAIDA"_s, siglaEstadoEstab() == u"SC"_s);
+    // The complement of credit is a DF statement's.
+    const TnClientDataSet& cds = nClientDataSet();
+    bool df = false;
+    if (!cds.FieldByName(u"CODIGOEMPRESA").IsNull()) {
+        TnUtilICMSDF& leitor = ControleICMSDF();
+        leitor.Posicionar(cds.FieldByName(u"CODIGOEMPRESA").AsInteger(),
+                          cds.FieldByName(u"CODIGOESTAB").AsInteger(),
+                          cds.FieldByName(u"DATALCTOFIS").AsDate());
+        df = leitor.EhOptanteICMSDF();
+    }
+    EdEnabledField(u"COMPLCREDITO"_s, df);
 }
 
 void TVorbDMLctoFisEntCompl::ConfigurarAutoValor(const TnSender& sender) {

@@ -150,6 +150,27 @@ TEST_F(LinhasComplementares, Validation) {
     }
 }
 
+// The screen follows the establishment: exit CFOP for SC, complement of credit for DF filers.
+TEST_F(LinhasComplementares, FieldsFollowTheEstablishment) {
+    TVorbDMLctoFisEntCompl& m = linhas();
+    TnClientDataSet& cds = nova(m, 100);
+    m.ConfigurarCampo(cds);
+    EXPECT_TRUE(m.EdVisibleField(u"CFOPSAIDA"_s));  // the head office is in SC
+    EXPECT_FALSE(m.EdEnabledField(u"COMPLCREDITO"_s));
+    nDMConexao().ExecuteCommand(u"update ESTAB set SIGLAESTADO = 'DF'"_s);
+    nDMConexao().ExecuteCommand(
+        u"insert into OPCAOICMSDF (CODIGOEMPRESA, CODIGOESTAB, DATAICMSDF, APURAICMSDF) values (1, 1, :pData, '1')"_s,
+        {QDate(2023, 1, 1)});
+    m.ConfigurarCampo(cds);
+    EXPECT_FALSE(m.EdVisibleField(u"CFOPSAIDA"_s));
+    EXPECT_TRUE(m.EdEnabledField(u"COMPLCREDITO"_s));
+    // Operation 8219, typed, asks for the product.
+    cds.FieldByName(u"CODIGOOPERACAOFIS").SetAsLargeInt(8219);
+    cds.FieldByName(u"CODIGOOPERACAOFIS").DoControlChange();
+    EXPECT_TRUE(m.EdRequiredField(u"CODIGOPRODUTO"_s));
+    cds.Cancel();
+}
+
 TEST_F(LinhasComplementares, LineWithoutOperationIsDroppedSilently) {
     TVorbDMLctoFisEntCompl& m = linhas();
     TnClientDataSet& cds = nova(m, 100);
