@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
@@ -26,6 +27,8 @@ struct RespostaHttp {
         return QByteArray();
     }
     QJsonObject json() const { return QJsonDocument::fromJson(corpo).object(); }
+    // The body as any JSON value (a routine may answer a number, a text or null).
+    QJsonValue valor() const { return QJsonDocument::fromJson("[" + corpo + "]").array().first(); }
 };
 
 class ClienteHttpLocal {

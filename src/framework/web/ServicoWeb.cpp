@@ -27,6 +27,7 @@
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/data/UtilRequestTemp.h"
 #include "framework/data/UtilWeb.h"
 #include "framework/dataset/TnField.h"
 #include "framework/db/SqlCursor.h"
@@ -455,6 +456,7 @@ SessaoWeb& ServicoWeb::Estado::sessaoDoPedido(const PedidoWeb& pedido) {
 void ServicoWeb::Estado::ativar(SessaoWeb& sessao) {
     if (Nutil::codigoUsuarioLogado() != sessao.usuario)
         Nutil::setUsuarioLogado(sessao.usuario, sessao.nomeUsuario);
+    TnUtilRequestTemp::SetSessao(sessao.chaveRequest);
     if (!sessao.selecao) {
         if (!selecaoVazia) {
             nDMSelecao().DesfazerSelecao();

@@ -17,8 +17,10 @@
 #include "framework/core/Session.h"
 #include "framework/core/TnConfig.h"
 #include "framework/data/Nutilform.h"
+#include "framework/data/UtilRequestTemp.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMConexao.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/process/Progresso.h"
 #include "framework/process/TnDMPowerParam.h"
@@ -76,6 +78,25 @@ const vorb::routines::PublicacaoRotina rotinaEco("TWebTesteProcesso", "EcoCloud"
                                                  [](const ArgumentosRotina& a) {
                                                      return QJsonValue(a.texto(0));
                                                  });
+
+// The request store from routines: what one session keeps under an id, only it reads back.
+const vorb::routines::PublicacaoRotina rotinaGuardar(
+    "TWebTesteProcesso", "GuardarCloud", {ArgumentoRotina::texto("_ATexto")}, [](const ArgumentosRotina& a) {
+        TnClientDataSet dados(QStringLiteral("cdsGuardar"));
+        dados.AddField(QStringLiteral("TEXTO"), ftString, 40);
+        dados.CreateDataSet();
+        dados.Append();
+        dados.FieldByName(QStringLiteral("TEXTO")).SetAsString(a.texto(0));
+        dados.Post();
+        return QJsonValue(double(TnUtilRequestTemp::SaveTempData(dados)));
+    });
+const vorb::routines::PublicacaoRotina rotinaLerGuardado(
+    "TWebTesteProcesso", "LerGuardadoAjax", {ArgumentoRotina::inteiro64("_AIdRequest")},
+    [](const ArgumentosRotina& a) {
+        const auto dados = TnUtilRequestTemp::GetTempDataCDS(a.nulo(0) ? 0 : a.inteiro64(0));
+        return dados ? QJsonValue(dados->FieldByName(QStringLiteral("TEXTO")).AsString())
+                     : QJsonValue(QJsonValue::Null);
+    });
 
 class ServicoWebTeste : public TestDatabase {
   protected:
@@ -321,6 +342,26 @@ TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
         {QStringLiteral("TWebTesteProcesso"), QStringLiteral("Executar"), {}, [](const ArgumentosRotina&) {
              return QJsonValue();
          }}));
+}
+
+TEST_F(ServicoWebTeste, TheRequestStoreKeepsWhatASessionStoredForThatSessionOnly) {
+    const std::unique_ptr<ClienteHttpLocal> primeira = entrar();
+    const QJsonValue id = primeira->post("/rotina/TWebTesteProcesso/GuardarCloud", {{"_ATexto", "lote"}}).valor();
+    ASSERT_GT(id.toDouble(), 0);
+    const QJsonObject pedido{{"_AIdRequest", id}};
+    EXPECT_EQ(primeira->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido).valor().toString(),
+              QStringLiteral("lote"));
+    // The same user in another session, and another user, read nothing under that id.
+    const std::unique_ptr<ClienteHttpLocal> segunda = entrar();
+    ClienteHttpLocal outro(porta_);
+    ASSERT_EQ(outro.entrar(QStringLiteral("OUTRO"), Senha).status, 200);
+    for (ClienteHttpLocal* cliente : {segunda.get(), &outro}) {
+        const RespostaHttp r = cliente->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_TRUE(r.valor().isNull());
+    }
+    EXPECT_EQ(primeira->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido).valor().toString(),
+              QStringLiteral("lote"));
 }
 
 TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTheBrowser) {
