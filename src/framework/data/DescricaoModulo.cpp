@@ -202,6 +202,10 @@ DescricaoModulo& DescricaoModulo::PodeCriarIndexs(bool pode) {
     podeCriarIndexs_ = pode;
     return *this;
 }
+DescricaoModulo& DescricaoModulo::GridSettings(const TnGridSettings& settings) {
+    gridSettings_ = settings;
+    return *this;
+}
 DescricaoModulo& DescricaoModulo::CarregarDetalhesDinamicamente(bool carregar) {
     carregarDetalhesDinamicamente_ = carregar;
     return *this;

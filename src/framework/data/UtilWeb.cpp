@@ -9,6 +9,7 @@
 #include "framework/core/Errors.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/data/WidgetContainer.h"
 #include "framework/dataset/Definicao.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/dataset/TnField.h"
@@ -38,13 +39,18 @@ void percorrer(TnClientDataSet& dataSet, Passo passo) {
 }
 
 QJsonObject campoGrade(const TnField& campo) {
-    return QJsonObject{{QStringLiteral("Nome"), campo.FieldName()},
+    QJsonObject objeto{{QStringLiteral("Nome"), campo.FieldName()},
                        {QStringLiteral("Titulo"), campo.DisplayLabel()},
                        {QStringLiteral("Tipo"), TnUtilConsultaWeb::NomeTipo(campo)},
                        {QStringLiteral("Tamanho"), campo.Size()},
                        {QStringLiteral("Escala"), campo.Scale()},
                        {QStringLiteral("Visivel"), campo.Visible()},
                        {QStringLiteral("Formato"), campo.DisplayFormat()}};
+    if (const std::shared_ptr<TnDefinicao>& d = campo.Definicao()) {
+        const QJsonObject estilos = TnUtilConsultaWeb::EstilosJson(*d);
+        if (!estilos.isEmpty()) objeto.insert(QStringLiteral("Estilos"), estilos);
+    }
+    return objeto;
 }
 
 QJsonObject estadoCampo(TnDMClientDataSet& modulo, const TnField& campo) {
@@ -59,6 +65,39 @@ QJsonObject estadoCampo(TnDMClientDataSet& modulo, const TnField& campo) {
 }
 
 }  // namespace
+
+QJsonObject TnUtilConsultaWeb::GradeJson(const TnGridSettings& settings) {
+    QJsonObject grade{{QStringLiteral("Opcoes"), QJsonArray::fromStringList(settings.GridOptions.Nomes())},
+                      {QStringLiteral("Acoes"), QJsonArray::fromStringList(settings.Acoes)}};
+    QStringList totais;
+    for (const QString& nome : settings.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!nome.trimmed().isEmpty()) totais.append(nome.trimmed());
+    grade.insert(QStringLiteral("Totais"), QJsonArray::fromStringList(totais));
+    if (!settings.DataSettings.ActionName.isEmpty())
+        grade.insert(QStringLiteral("AcaoGravar"), settings.DataSettings.ActionName);
+    return grade;
+}
+
+QJsonObject TnUtilConsultaWeb::EstilosJson(const TnDefinicao& definicao) {
+    if (definicao.TipoStyle() == TnTipoStyle::dsNenhum || definicao.Styles().isEmpty()) return {};
+    QJsonArray itens;
+    for (const TnClientdatasetStyle& estilo : definicao.Styles()) {
+        QJsonObject item{{QStringLiteral("Valor"), estilo.Valor.trimmed()}};
+        const QString fundo = CorCss(estilo.CorFundo);
+        const QString fonte = CorCss(estilo.CorFonte);
+        if (!fundo.isEmpty()) item.insert(QStringLiteral("Fundo"), fundo);
+        if (!fonte.isEmpty()) item.insert(QStringLiteral("Cor"), fonte);
+        if (!estilo.Fonte.isEmpty()) item.insert(QStringLiteral("Fonte"), estilo.Fonte);
+        if (estilo.AlturaFonte != 0) item.insert(QStringLiteral("Altura"), qAbs(estilo.AlturaFonte));
+        if (estilo.Negrito) item.insert(QStringLiteral("Negrito"), true);
+        if (estilo.Italico) item.insert(QStringLiteral("Italico"), true);
+        itens.append(item);
+    }
+    return QJsonObject{
+        {QStringLiteral("Tipo"),
+         definicao.TipoStyle() == TnTipoStyle::dsRow ? QStringLiteral("linha") : QStringLiteral("celula")},
+        {QStringLiteral("Itens"), itens}};
+}
 
 QString TnUtilConsultaWeb::NomeTipo(const TnField& campo) {
     switch (campo.DataType()) {
@@ -225,6 +264,8 @@ QString TnUtilConsultaWeb::SerializarDataset(TnClientDataSet& dataSet, bool some
         registros.append(registro);
         return true;
     });
+    if (comCampos && !dataSet.GetGridSettings().Vazias())
+        resultado.insert(QStringLiteral("Grade"), GradeJson(dataSet.GetGridSettings()));
     resultado.insert(QStringLiteral("Registros"), registros);
     resultado.insert(QStringLiteral("Total"), registros.size());
     return QString::fromUtf8(QJsonDocument(resultado).toJson(QJsonDocument::Compact));
@@ -336,6 +377,36 @@ QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
         definicoes.append(definicao);
     }
     return definicoes;
+}
+
+QJsonObject TnUtilDMWeb::LayoutWeb(TnDM& modulo) {
+    const TnWidgetContainerLayout* container = modulo.WidgetContainer();
+    if (!container || container->LayoutCloud().trimmed().isEmpty()) return {};
+    const QStringList problemas = container->Problemas(container->LayoutCloud());
+    if (!problemas.isEmpty())
+        throw EnError(QStringLiteral("O layout web de %1 está errado: %2")
+                          .arg(modulo.ClassName(), problemas.join(QLatin1Char(' '))));
+    static const char* const tipos[] = {"parametros", "grade", "texto", "alerta",
+                                        "card",       "minicard", "campos", "chat"};
+    QJsonArray widgets;
+    for (const TnWidget& w : container->Widgets()) {
+        QJsonObject objeto{{QStringLiteral("Nome"), w.Nome},
+                           {QStringLiteral("Tipo"), QString::fromLatin1(tipos[static_cast<int>(w.Tipo)])},
+                           {QStringLiteral("Itens"), QJsonArray::fromStringList(w.Parametros)},
+                           {QStringLiteral("Centralizado"), w.Centralizado},
+                           {QStringLiteral("LayoutCloud"), w.TipoLayout == TnTipoLayoutWidget::twlLayoutCloud}};
+        if (!w.DataSet.isEmpty()) objeto.insert(QStringLiteral("DataSet"), w.DataSet);
+        if (!w.Texto.isEmpty()) objeto.insert(QStringLiteral("Texto"), w.Texto);
+        if (!CorCss(w.Cor).isEmpty()) objeto.insert(QStringLiteral("Cor"), CorCss(w.Cor));
+        widgets.append(objeto);
+    }
+    QJsonArray ocultas;
+    for (const auto& [widget, caption] : container->TabsOcultas())
+        ocultas.append(QJsonObject{{QStringLiteral("Widget"), widget}, {QStringLiteral("Caption"), caption}});
+    const QJsonObject layout = QJsonDocument::fromJson(container->LayoutCloud().toUtf8()).object();
+    return QJsonObject{{QStringLiteral("Linhas"), layout.value(QStringLiteral("Linhas"))},
+                       {QStringLiteral("Widgets"), widgets},
+                       {QStringLiteral("AbasOcultas"), ocultas}};
 }
 
 QJsonObject ExecutarInstanciaModal(

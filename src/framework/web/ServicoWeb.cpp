@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "framework/app/Acoes.h"
+#include "framework/app/AcoesPadrao.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/app/Menu.h"
 #include "framework/app/Ndialogs.h"
@@ -21,6 +22,8 @@
 #include "framework/app/RotinasPublicadas.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/Usuario.h"
+#include "framework/core/Bcd.h"
+#include "framework/core/Currency.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
 #include "framework/core/Session.h"
@@ -35,6 +38,7 @@
 #include "framework/process/ExecucaoProcesso.h"
 #include "framework/process/Progresso.h"
 #include "framework/process/TnDMPowerParam.h"
+#include "framework/process/TnDMPowerParamGrid.h"
 #include "framework/web/SessoesWeb.h"
 
 const QByteArray ServicoWeb::NomeCookie = QByteArrayLiteral("vorb_sessao");
@@ -290,6 +294,8 @@ struct ServicoWeb::Estado {
         TnFraProgresso* progresso = nullptr;
     };
     std::optional<Execucao> execucao;
+    // What a screen action asked to open (a process or a register): the browser opens it.
+    std::optional<PedidoAbrirClasse> pedidoAbrir;
 
     explicit Estado(const ConfigWeb& c) : config(c), sessoes(c.sessaoMinutos) {}
 
@@ -316,11 +322,16 @@ struct ServicoWeb::Estado {
 };
 
 ServicoWeb::ServicoWeb(const ConfigWeb& config) : estado_(std::make_unique<Estado>(config)) {
+    // The standard actions open their class in the browser: the action's answer names it.
+    Nutilform::SetAbridorClasses([estado = estado_.get()](const PedidoAbrirClasse& pedido) {
+        estado->pedidoAbrir = pedido;
+    });
     // Log-ins refused in a row wait here without holding the server: see login().
     nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
 }
 
 ServicoWeb::~ServicoWeb() {
+    Nutilform::SetAbridorClasses({});
     EncerrarSessoes();
     nDMUsuario().SetEsperar([](std::chrono::milliseconds espera) { std::this_thread::sleep_for(espera); });
 }
@@ -745,6 +756,29 @@ void desfazer(TnDMClientDataSet& modulo) {
     modulo.LimparValoresDigitadosCloud();
 }
 
+// The module's own commands offered in the web edition (CriarHTTP): buttons of the screen, and
+// on each row those the grid names in its Acoes ("Linha").
+QJsonArray acoesTela(TnDMClientDataSet& modulo) {
+    QJsonArray lista;
+    TnActionList* acoes = modulo.AcoesTela();
+    if (!acoes) return lista;
+    const QStringList& daLinha = modulo.nClientDataSet().GetGridSettings().Acoes;
+    for (int i = 0; i < acoes->Count(); ++i) {
+        const TnAction& acao = acoes->Action(i);
+        if (!acao.CriarHTTP() || !acao.Visible()) continue;
+        QJsonObject objeto{{QStringLiteral("Nome"), acao.Name()},
+                           {QStringLiteral("Titulo"), acao.Caption()},
+                           {QStringLiteral("Dica"), acao.Hint()},
+                           {QStringLiteral("Habilitada"), acao.Enabled()},
+                           {QStringLiteral("Linha"), daLinha.contains(acao.Name(), Qt::CaseInsensitive)}};
+        if (const auto* abrir = dynamic_cast<const TnActAbrirProcesso*>(&acao);
+            abrir && !abrir->FormOptions().classeCss.isEmpty())
+            objeto.insert(QStringLiteral("Css"), abrir->FormOptions().classeCss);
+        lista.append(objeto);
+    }
+    return lista;
+}
+
 bool contemTexto(const TnClientDataSet& dataSet, const QList<const TnField*>& campos, const QString& filtro) {
     for (const TnField* campo : campos)
         if (campo->DisplayText().contains(filtro, Qt::CaseInsensitive)) return true;
@@ -773,7 +807,47 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
                      {QStringLiteral("PermiteExcluir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteExcluir()},
                      {QStringLiteral("Campos"), TnUtilDMWeb::Definicoes(m)},
                      {QStringLiteral("Detalhes"), detalhes},
+                     {QStringLiteral("Grade"), TnUtilConsultaWeb::GradeJson(dataSet.GetGridSettings())},
+                     {QStringLiteral("Acoes"), acoesTela(m)},
+                     {QStringLiteral("Layout"), TnUtilDMWeb::LayoutWeb(m)},
                      {QStringLiteral("ConfigExtra"), m.PegarJsonConfigExtra()}});
+    }
+    if (operacao == QLatin1String("acao") && detalhe.isEmpty()) {
+        const QJsonObject corpo = lerObjeto(pedido);
+        const QString nome = textoMembro(corpo, QStringLiteral("Acao"));
+        TnActionList* acoes = m.AcoesTela();
+        TnAction* acao = acoes && !nome.isEmpty() ? acoes->FindAction(nome) : nullptr;
+        if (!acao || !acao->CriarHTTP() || !acao->Visible())
+            recusar(404, QStringLiteral("Ação não encontrada: %1.").arg(nome.left(100)));
+        if (acao->ControlaDireito() &&
+            !Ndmdireitousuario_u::nDMDireitoUsuario().TemDireito(acoes->NomeDireito(*acao)))
+            recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(acao->Caption()));
+        if (!acao->Enabled()) recusar(422, QStringLiteral("A ação %1 não está disponível.").arg(acao->Caption()));
+        desfazer(m);
+        if (corpo.contains(QStringLiteral("Chave")) &&
+            !TnUtilDMWeb::EncontrarRegistroDM(m, objetoMembro(corpo, QStringLiteral("Chave"))))
+            recusar(404, QStringLiteral("Registro não encontrado."));
+        pedidoAbrir.reset();
+        {
+            const Ndialogs::SemPerguntas semPerguntas(QStringLiteral("ação da edição web"));
+            acao->Execute();
+        }
+        QJsonObject resposta{{QStringLiteral("Ok"), true}};
+        if (pedidoAbrir) {
+            QJsonObject valores;
+            for (const auto& [nomeValor, valor] : pedidoAbrir->valores)
+                valores.insert(nomeValor, QJsonValue::fromVariant(valor));
+            resposta.insert(
+                QStringLiteral("Abrir"),
+                QJsonObject{{QStringLiteral("Tipo"), pedidoAbrir->tipo == PedidoAbrirClasse::Tipo::Cadastro
+                                                         ? QStringLiteral("cadastro")
+                                                         : QStringLiteral("processo")},
+                            {QStringLiteral("Classe"), pedidoAbrir->classe},
+                            {QStringLiteral("Valores"), valores},
+                            {QStringLiteral("Executar"), pedidoAbrir->executar}});
+            pedidoAbrir.reset();
+        }
+        return json(200, resposta);
     }
     if (operacao == QLatin1String("registros") && detalhe.isEmpty()) {
         desfazer(m);
@@ -813,6 +887,14 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         else if (m.PacketRecords() > 0)
             while (m.GetNextPacket() > 0) {
             }
+        // The footer sums of the grid settings, over every row the filter keeps.
+        std::vector<std::pair<const TnField*, Bcd>> somas;
+        const TnGridSettings& grade = dataSet.GetGridSettings();
+        if (grade.GridOptions.Contem(TnGridOption::goTotalizarValores))
+            for (const QString& nome : grade.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                if (const TnField* campo = dataSet.FindField(nome.trimmed());
+                    campo && TnUtilConsultaWeb::NomeTipo(*campo) != QLatin1String("texto"))
+                    somas.emplace_back(campo, Bcd());
         QJsonArray registros;
         int total = 0;
         const TnBookmark marca = dataSet.Bookmark();
@@ -824,15 +906,30 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
                     QJsonObject registro = TnUtilConsultaWeb::RegistroAtual(dataSet);
                     registros.append(registro);
                 }
+                for (auto& [campo, soma] : somas) {
+                    const QVariant valor = campo->Value();
+                    if (valor.metaType() == QMetaType::fromType<Bcd>())
+                        soma += valor.value<Bcd>();
+                    else if (valor.metaType() == QMetaType::fromType<Currency>())
+                        soma += Bcd::fromCurrency(valor.value<Currency>());
+                    else if (valor.isValid())
+                        soma += Bcd::fromDouble(valor.toDouble());
+                }
                 ++total;
             }
             dataSet.Next();
         }
         if (!marca.isNull() && dataSet.BookmarkValid(marca)) dataSet.GotoBookmark(marca);
         dataSet.EnableControls();
-        return json(200, QJsonObject{{QStringLiteral("Registros"), registros},
-                                     {QStringLiteral("Total"), total},
-                                     {QStringLiteral("Inicio"), inicio}});
+        QJsonObject resposta{{QStringLiteral("Registros"), registros},
+                             {QStringLiteral("Total"), total},
+                             {QStringLiteral("Inicio"), inicio}};
+        if (!somas.empty()) {
+            QJsonObject totais;
+            for (const auto& [campo, soma] : somas) totais.insert(campo->FieldName(), soma.toString());
+            resposta.insert(QStringLiteral("Somas"), totais);
+        }
+        return json(200, resposta);
     }
     if (operacao == QLatin1String("detalhe") && !detalhe.isEmpty()) {
         desfazer(m);
@@ -931,7 +1028,8 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
                                      {QStringLiteral("Titulo"), p->zvetPowerParam().Caption().isEmpty()
                                                                     ? (acao ? acao->Caption() : classe)
                                                                     : p->zvetPowerParam().Caption()},
-                                     {QStringLiteral("Parametros"), parametros()}});
+                                     {QStringLiteral("Parametros"), parametros()},
+                                     {QStringLiteral("Layout"), TnUtilDMWeb::LayoutWeb(*p)}});
     if (operacao != QLatin1String("executar")) recusar(404, QStringLiteral("Operação desconhecida."));
 
     const QJsonObject corpo = lerObjeto(pedido);
@@ -988,6 +1086,15 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
                          {QStringLiteral("Arvore"), arvoreJson(*p->GetMsgTreeLista())},
                          {QStringLiteral("Progresso"), progressoJson(progresso)},
                          {QStringLiteral("Avisos"), dialogos.Avisos()}};
+    // The grid a grid process filled, as its web grid reads it.
+    if (auto* grade = dynamic_cast<TnDMPowerParamGrid*>(p.get()); grade && grade->DataSetGrid() &&
+                                                                   grade->DataSetGrid()->Active())
+    {
+        QJsonObject dados =
+            QJsonDocument::fromJson(TnUtilConsultaWeb::SerializarDataset(*grade->DataSetGrid()).toUtf8()).object();
+        dados.insert(QStringLiteral("DataSet"), grade->DataSetGrid()->Name());
+        resposta.insert(QStringLiteral("DataSet"), dados);
+    }
     if (!resultado.parametro.isEmpty()) resposta.insert(QStringLiteral("Parametro"), resultado.parametro);
     if (dialogos.Pendente()) {
         resposta.insert(QStringLiteral("Situacao"), QStringLiteral("Pergunta"));

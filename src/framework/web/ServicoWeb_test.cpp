@@ -6,6 +6,7 @@
 #include <QJsonArray>
 
 #include "framework/app/Acoes.h"
+#include "framework/app/AcoesPadrao.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
@@ -18,12 +19,15 @@
 #include "framework/core/TnConfig.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/UtilRequestTemp.h"
+#include "framework/data/WidgetContainer.h"
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/process/Progresso.h"
 #include "framework/process/TnDMPowerParam.h"
+#include "framework/process/TnDMPowerParamGrid.h"
+#include "framework/registers/HaskDMEstado.h"
 #include "framework/web/ClienteHttpLocal_test.h"
 #include "framework/web/ServicoWeb.h"
 #include "framework/web/ServidorHttp.h"
@@ -98,6 +102,79 @@ const vorb::routines::PublicacaoRotina rotinaLerGuardado(
                      : QJsonValue(QJsonValue::Null);
     });
 
+// A grid process with a web layout: the parameter list in a fixed row, then a page with a title
+// and the grid of "pQuantidade" numbers.
+class TWebTesteGrade : public TnDMPowerParamGrid {
+  public:
+    TWebTesteGrade() {
+        zvetPowerParam().Add(QStringLiteral("pQuantidade"), TzvetTipoValor::Inteiro).SetCaption(QStringLiteral("Quantidade"));
+        numeros_.AddField(QStringLiteral("N"), ftInteger);
+    }
+    void Executar() override {
+        TnDMPowerParamGrid::Executar();
+        if (!numeros_.Active()) numeros_.CreateDataSet();
+        for (int i = 1; i <= Param(QStringLiteral("pQuantidade")).AsInteger(); ++i) {
+            numeros_.Append();
+            numeros_.FieldByName(QStringLiteral("N")).SetAsInteger(i);
+            numeros_.Post();
+        }
+        SetDataSetGrid(&numeros_);
+    }
+
+  private:
+    TnClientDataSet numeros_{QStringLiteral("cdsNumeros")};
+};
+VORB_REGISTRAR_CLASSE(TWebTesteGrade)
+const RegistroWidgets widgetsGrade("TWebTesteGrade", [](TnWidgetContainerLayout& c) {
+    c.AdicionarWidget(QStringLiteral("Widget0"), TnTipoWidget::twParametros).Parametros = {QStringLiteral("pQuantidade")};
+    c.AdicionarWidget(QStringLiteral("Widget1"), TnTipoWidget::twTexto).Texto = QStringLiteral("Números");
+    c.AdicionarWidget(QStringLiteral("Widget2"), TnTipoWidget::twGrade).DataSet = QStringLiteral("cdsNumeros");
+    c.SetLayoutCloud(QStringLiteral(
+        R"({"Linhas": [{"TipoTamanho": 1, "Tamanho": 80, "Colunas": [{"TipoColuna": 0, "WidgetName": "Widget0"}]},)"
+        R"({"TipoTamanho": 0, "Tamanho": 100, "Colunas": [{"TipoColuna": 1, "Pages": [{"Caption": "Números", "Linhas": [)"
+        R"({"Colunas": [{"TipoColuna": 0, "WidgetName": "Widget1"}]}, {"Colunas": [{"TipoColuna": 0, "WidgetName": "Widget2"}]}]}]}]}]})"));
+});
+
+// The register of states with web grid settings: foreign places drawn bold, the footer sums the
+// internal ICMS rate, each row offers "Contar" (runs TWebTesteGrade with the state's IBGE code)
+// and the screen "Municípios" (a register); "Só no desktop" is no web command.
+class TWebTesteEstado : public THaskDMEstado {
+  public:
+    TWebTesteEstado() {
+        auto& contar = acoes_.Criar<TnActExecuteProcesso>();
+        contar.SetName(QStringLiteral("actContar")).SetCaption(QStringLiteral("Contar")).SetCriarHTTP(true);
+        contar.FormOptions().classe = QStringLiteral("TWebTesteGrade");
+        contar.FormOptions().camposMestre = {QStringLiteral("CODIGOIBGE")};
+        contar.FormOptions().camposDetalhe = {QStringLiteral("pQuantidade")};
+        contar.FormOptions().mestre = [this](const QString& campo) {
+            return nClientDataSet().FieldByName(campo).Value();
+        };
+        auto& municipios = acoes_.Criar<TnActAbrirCadastro>();
+        municipios.SetName(QStringLiteral("actMunicipios")).SetCaption(QStringLiteral("Municípios")).SetCriarHTTP(true);
+        municipios.FormOptions().classe = QStringLiteral("THaskDMMunicipio");
+        municipios.FormOptions().classeCss = QStringLiteral("btn-grid-green");
+        acoes_.Criar<TnAction>().SetName(QStringLiteral("actSoDesktop")).SetCaption(QStringLiteral("Só no desktop"));
+    }
+    QString NomeDescricao() const override { return QStringLiteral("THaskDMEstado"); }
+    TnActionList* AcoesTela() override { return &acoes_; }
+    void DataModuleCreate() override {
+        THaskDMEstado::DataModuleCreate();
+        TnGridSettings& grade = nClientDataSet().GetGridSettings();
+        grade.GridOptions = {TnGridOption::goPermitePaginacao, TnGridOption::goZebrar, TnGridOption::goTotalizarValores};
+        grade.Acoes = {QStringLiteral("actContar")};
+        grade.GridSummaries.SumFields = QStringLiteral("ALIQICMSINTERNA;NOMEESTADO");
+        TnClientdatasetStyle estrangeiro;
+        estrangeiro.Valor = QStringLiteral("0");
+        estrangeiro.CorFundo = QStringLiteral("$9BCFFF");
+        estrangeiro.Negrito = true;
+        nClientDataSet().FieldByName(QStringLiteral("ESTADOBRASIL")).Definicao()->SetTipoStyle(TnTipoStyle::dsRow).SetStyles({estrangeiro});
+    }
+
+  private:
+    TnActionList acoes_;
+};
+VORB_REGISTRAR_CLASSE(TWebTesteEstado)
+
 class ServicoWebTeste : public TestDatabase {
   protected:
     void SetUp() override {
@@ -117,6 +194,11 @@ class ServicoWebTeste : public TestDatabase {
             .SetCategory(QStringLiteral("50 Processos"))
             .SetCaption(QStringLiteral("Processo de teste"))
             .SetCriarHTTP(true);
+        for (const char* classe : {"TWebTesteEstado", "TWebTesteGrade"})
+            acoes.CriarAction(TnClasseAcao{QString::fromLatin1(classe), QString()}, {})
+                .SetCategory(QStringLiteral("60 Telas"))
+                .SetCaption(QString::fromLatin1(classe))
+                .SetCriarHTTP(true);
         acoes.CriarAction(TnClasseAcao{QStringLiteral("THaskDCMunicipio"), QString()}, {})
             .SetCategory(QStringLiteral("10 Cadastros"))
             .SetCaption(QStringLiteral("Só no desktop"));
@@ -342,6 +424,90 @@ TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
         {QStringLiteral("TWebTesteProcesso"), QStringLiteral("Executar"), {}, [](const ArgumentosRotina&) {
              return QJsonValue();
          }}));
+}
+
+TEST_F(ServicoWebTeste, GridSettingsRowStylesAndScreenCommandsReachTheBrowser) {
+    nDMConexao().ExecuteCommand(QStringLiteral("update ESTADO set ALIQICMSINTERNA = 17.5 where SIGLAESTADO = 'SP'"));
+    nDMConexao().ExecuteCommand(QStringLiteral("update ESTADO set ALIQICMSINTERNA = 12.25 where SIGLAESTADO = 'AC'"));
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QJsonObject def = cliente.get("/api/modulo/TWebTesteEstado/definicoes").json();
+    const QJsonObject grade = def.value("Grade").toObject();
+    // Options in their fixed order, whatever order the module set them in.
+    EXPECT_EQ(grade.value("Opcoes").toArray(),
+              QJsonArray({"goZebrar", "goTotalizarValores", "goPermitePaginacao"}));
+    EXPECT_EQ(grade.value("Acoes").toArray(), QJsonArray({"actContar"}));
+    QJsonObject acoes;
+    for (const QJsonValue& a : def.value("Acoes").toArray()) acoes.insert(a.toObject().value("Nome").toString(), a);
+    EXPECT_EQ(acoes.keys(), QStringList({"actContar", "actMunicipios"}));
+    EXPECT_TRUE(acoes.value("actContar").toObject().value("Linha").toBool());
+    EXPECT_FALSE(acoes.value("actMunicipios").toObject().value("Linha").toBool());
+    EXPECT_EQ(acoes.value("actMunicipios").toObject().value("Css").toString(), QStringLiteral("btn-grid-green"));
+    QJsonObject estilos;
+    for (const QJsonValue& c : def.value("Campos").toArray())
+        if (c.toObject().value("Nome") == QStringLiteral("ESTADOBRASIL")) estilos = c.toObject().value("Estilos").toObject();
+    EXPECT_EQ(estilos.value("Tipo").toString(), QStringLiteral("linha"));
+    // $BBGGRR as form resources write colours.
+    EXPECT_EQ(estilos.value("Itens").toArray().first().toObject(),
+              (QJsonObject{{"Valor", "0"}, {"Fundo", "#ffcf9b"}, {"Negrito", true}}));
+
+    // The footer sums the filtered rows of every page; a text field is not summed.
+    const QJsonObject pagina = cliente.get("/api/modulo/TWebTesteEstado/registros?quantidade=5").json();
+    EXPECT_EQ(pagina.value("Registros").toArray().size(), 5);
+    EXPECT_EQ(pagina.value("Somas").toObject(), (QJsonObject{{"ALIQICMSINTERNA", "29.75"}}));
+    EXPECT_EQ(cliente.get("/api/modulo/TWebTesteEstado/registros?filtro=Paulo").json().value("Somas").toObject(),
+              (QJsonObject{{"ALIQICMSINTERNA", "17.50"}}));
+
+    // A row command opens its process with the row's values, to run at once; a screen command
+    // names the register it opens.
+    const QJsonObject contar =
+        cliente.post("/api/modulo/TWebTesteEstado/acao", {{"Acao", "actcontar"}, {"Chave", QJsonObject{{"SIGLAESTADO", "SP"}}}})
+            .json();
+    EXPECT_EQ(contar.value("Abrir").toObject(),
+              (QJsonObject{{"Tipo", "processo"}, {"Classe", "TWebTesteGrade"},
+                           {"Valores", QJsonObject{{"pQuantidade", 35}}}, {"Executar", true}}));
+    EXPECT_EQ(cliente.post("/api/modulo/TWebTesteEstado/acao", {{"Acao", "actMunicipios"}})
+                  .json()
+                  .value("Abrir")
+                  .toObject()
+                  .value("Tipo")
+                  .toString(),
+              QStringLiteral("cadastro"));
+    const struct {
+        QJsonObject corpo;
+        int status;
+    } recusas[] = {
+        {{{"Acao", "actSoDesktop"}}, 404},
+        {{{"Acao", "actNaoExiste"}}, 404},
+        {{}, 404},
+        {{{"Acao", "actContar"}, {"Chave", QJsonObject{{"SIGLAESTADO", "QQ"}}}}, 404},
+    };
+    for (const auto& recusa : recusas) {
+        const RespostaHttp r = cliente.post("/api/modulo/TWebTesteEstado/acao", recusa.corpo);
+        EXPECT_EQ(r.status, recusa.status) << r.corpo.toStdString();
+        EXPECT_FALSE(r.json().value("Erro").toString().isEmpty());
+    }
+    EXPECT_EQ(cliente.get("/api/modulo/TWebTesteEstado/acao").status, 405);
+}
+
+TEST_F(ServicoWebTeste, AProcessScreenCarriesItsWebLayoutAndItsRunTheGridItFilled) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QJsonObject layout = cliente.get("/api/processo/TWebTesteGrade").json().value("Layout").toObject();
+    EXPECT_EQ(layout.value("Linhas").toArray().size(), 2);
+    QStringList widgets;
+    for (const QJsonValue& w : layout.value("Widgets").toArray())
+        widgets << w.toObject().value("Nome").toString() + QLatin1Char(':') + w.toObject().value("Tipo").toString();
+    EXPECT_EQ(widgets, QStringList({"Widget0:parametros", "Widget1:texto", "Widget2:grade"}));
+    // A process without a web layout has none.
+    EXPECT_TRUE(cliente.get("/api/processo/TWebTesteProcesso").json().value("Layout").toObject().isEmpty());
+
+    const QJsonObject r =
+        cliente.post("/api/processo/TWebTesteGrade/executar", {{"Parametros", QJsonObject{{"pQuantidade", "3"}}}}).json();
+    ASSERT_EQ(r.value("Situacao").toString(), QStringLiteral("Concluida")) << r.value("Mensagem").toString().toStdString();
+    const QJsonObject dados = r.value("DataSet").toObject();
+    EXPECT_EQ(dados.value("DataSet").toString(), QStringLiteral("cdsNumeros"));
+    EXPECT_EQ(dados.value("Registros").toArray().size(), 3);
 }
 
 TEST_F(ServicoWebTeste, TheRequestStoreKeepsWhatASessionStoredForThatSessionOnly) {
