@@ -242,17 +242,27 @@ QJsonObject progressoJson(const TnFraProgresso& progresso) {
 
 // Serves the requests that may come while a process runs (its progress, its cancel): pending
 // events are processed at most every 50 ms between the run's steps.
+// The same moments send the progress to the streams that follow the run (aoAlterar).
 class ObservadorProgressoWeb : public ObservadorProgresso {
   public:
-    void alterado(const TnFraProgresso&, Alteracao) override {
+    explicit ObservadorProgressoWeb(std::function<void(const TnFraProgresso&)> aoAlterar)
+        : aoAlterar_(std::move(aoAlterar)) {}
+
+    void alterado(const TnFraProgresso& progresso, Alteracao) override {
         if (relogio_.isValid() && relogio_.elapsed() < 50) return;
         relogio_.start();
+        aoAlterar_(progresso);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
   private:
+    std::function<void(const TnFraProgresso&)> aoAlterar_;
     QElapsedTimer relogio_;
 };
+
+QByteArray evento(const QByteArray& nome, const QJsonObject& dados) {
+    return "event: " + nome + "\ndata: " + QJsonDocument(dados).toJson(QJsonDocument::Compact) + "\n\n";
+}
 
 QString nomeTipoParametro(TzvetTipoValor tipo) {
     switch (tipo) {
@@ -292,6 +302,9 @@ struct ServicoWeb::Estado {
     struct Execucao {
         int sessao = 0;
         TnFraProgresso* progresso = nullptr;
+        // The streams of events that follow the run, and the last progress they were sent.
+        std::vector<std::shared_ptr<CanalEventos>> ouvintes;
+        QByteArray enviado;
     };
     std::optional<Execucao> execucao;
     // What a screen action asked to open (a process or a register): the browser opens it.
@@ -314,6 +327,9 @@ struct ServicoWeb::Estado {
     RespostaWeb processo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe,
                          const QString& operacao);
     RespostaWeb andamento(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& operacao);
+    // Sends the run's progress to its streams when it changed; ends them with the run.
+    void enviarAndamento(const TnFraProgresso& progresso);
+    void encerrarExecucao(const QString& situacao);
     RespostaWeb rotina(const PedidoWeb& pedido, const QString& classe, const QString& nome);
 
     const TnAction* acaoWeb(const QString& classe) const;
@@ -457,7 +473,12 @@ SessaoWeb& ServicoWeb::Estado::sessaoDoPedido(const PedidoWeb& pedido) {
     if (!sessao) recusar(401, QStringLiteral("Sessão expirada ou inexistente; entre novamente."));
     // Reading the session's own token back is the one request that does not carry it.
     const bool leituraSessao = pedido.metodo == "GET" && pedido.caminho == QLatin1String("/api/sessao");
-    if (!leituraSessao && !SessoesWeb::TokensIguais(pedido.cabecalhos.value(CabecalhoCsrf), sessao->csrf))
+    // A browser's event stream cannot send headers: its token comes in the query.
+    const bool fluxo = pedido.metodo == "GET" && pedido.caminho == QLatin1String("/api/execucao/eventos");
+    const QByteArray token = fluxo && !pedido.cabecalhos.contains(CabecalhoCsrf)
+                                 ? pedido.consulta.queryItemValue(QStringLiteral("csrf")).toLatin1()
+                                 : pedido.cabecalhos.value(CabecalhoCsrf);
+    if (!leituraSessao && !SessoesWeb::TokensIguais(token, sessao->csrf))
         recusar(403, QStringLiteral("Pedido recusado: o token de segurança da sessão não confere."));
     return *sessao;
 }
@@ -1056,16 +1077,16 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     DialogosWeb dialogos(respostas.toArray());
     Ndialogs::ServicoInstalado instalado(dialogos);
     TnFraProgresso& progresso = p->CriarProgresso();
-    progresso.SetObservador(std::make_unique<ObservadorProgressoWeb>());
-    execucao = Execucao{sessao.numero, &progresso};
+    progresso.SetObservador(std::make_unique<ObservadorProgressoWeb>(
+        [this](const TnFraProgresso& atual) { enviarAndamento(atual); }));
+    execucao = Execucao{sessao.numero, &progresso, {}, {}};
     vorb::process_run::ResultadoExecucao resultado;
     try {
         resultado = vorb::process_run::ExecutarProcesso(*p);
     } catch (...) {
-        execucao.reset();
+        encerrarExecucao(QStringLiteral("Falhou"));
         throw;
     }
-    execucao.reset();
     QString situacao;
     switch (resultado.situacao) {
         case vorb::process_run::SituacaoExecucao::Concluida:
@@ -1081,6 +1102,7 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
             situacao = QStringLiteral("Falhou");
             break;
     }
+    encerrarExecucao(dialogos.Pendente() ? QStringLiteral("Pergunta") : situacao);
     QJsonObject resposta{{QStringLiteral("Situacao"), situacao},
                          {QStringLiteral("Mensagem"), resultado.mensagem},
                          {QStringLiteral("Arvore"), arvoreJson(*p->GetMsgTreeLista())},
@@ -1103,11 +1125,54 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     return json(200, resposta);
 }
 
+void ServicoWeb::Estado::enviarAndamento(const TnFraProgresso& progresso) {
+    if (!execucao || execucao->ouvintes.empty()) return;
+    const QByteArray atual = evento("progresso", progressoJson(progresso));
+    if (atual == execucao->enviado) return;
+    execucao->enviado = atual;
+    auto& ouvintes = execucao->ouvintes;
+    ouvintes.erase(std::remove_if(ouvintes.begin(), ouvintes.end(),
+                                  [&](const std::shared_ptr<CanalEventos>& canal) { return !canal->Enviar(atual); }),
+                   ouvintes.end());
+}
+
+void ServicoWeb::Estado::encerrarExecucao(const QString& situacao) {
+    if (!execucao) return;
+    for (const std::shared_ptr<CanalEventos>& canal : execucao->ouvintes) {
+        canal->Enviar(evento("fim", QJsonObject{{QStringLiteral("Situacao"), situacao}}));
+        canal->Fechar();
+    }
+    execucao.reset();
+}
+
 // The run in progress: GET /api/execucao/andamento, POST /api/execucao/cancelar (only the session
-// that started it).
+// that started it), and GET /api/execucao/eventos: a stream of server-sent events ("progresso"
+// with the progress as JSON whenever it changes, "fim" with the "Situacao" when the run ends);
+// without a run of the session it sends "fim" at once.
 RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& sessao,
                                           const QString& operacao) {
     const bool daSessao = execucao && execucao->sessao == sessao.numero;
+    if (operacao == QLatin1String("eventos")) {
+        if (pedido.metodo != "GET") recusar(405, QStringLiteral("Use GET."));
+        RespostaWeb resposta;
+        resposta.tipo = "text/event-stream";
+        resposta.cabecalhos.append({QByteArray("Cache-Control"), QByteArray("no-store")});
+        const QByteArray semExecucao = evento("fim", QJsonObject{{QStringLiteral("Situacao"), QString()}});
+        if (!daSessao) {
+            resposta.corpo = semExecucao;
+            return resposta;
+        }
+        resposta.fluxo = [this, semExecucao](std::shared_ptr<CanalEventos> canal) {
+            if (!execucao) {
+                canal->Enviar(semExecucao);
+                canal->Fechar();
+                return;
+            }
+            if (canal->Enviar(evento("progresso", progressoJson(*execucao->progresso))))
+                execucao->ouvintes.push_back(std::move(canal));
+        };
+        return resposta;
+    }
     if (operacao == QLatin1String("andamento")) {
         if (pedido.metodo != "GET") recusar(405, QStringLiteral("Use GET."));
         if (!daSessao) return json(200, QJsonObject{{QStringLiteral("Executando"), false}});

@@ -607,6 +607,46 @@ TEST_F(ServicoWebTeste, WhileAProcessRunsItsSessionSeesItsProgressAndMayCancelIt
     EXPECT_EQ(cliente.get("/api/menu").status, 200);
 }
 
+TEST_F(ServicoWebTeste, TheRunsProgressIsStreamedToItsSessionAsServerSentEvents) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QByteArray caminho = "/api/execucao/eventos?csrf=" + cliente.csrf;
+    // Without a run the stream ends at once; a forged token gets nothing.
+    EXPECT_TRUE(cliente.get(caminho).corpo.startsWith("event: fim\n"));
+    ClienteHttpLocal semCabecalho(porta_);
+    semCabecalho.cookie = cliente.cookie;
+    EXPECT_EQ(semCabecalho.get(caminho).status, 200);
+    EXPECT_EQ(semCabecalho.get("/api/execucao/eventos?csrf=0000").status, 403);
+    EXPECT_EQ(semCabecalho.get("/api/execucao/andamento?csrf=" + cliente.csrf).status, 403);
+
+    std::unique_ptr<FluxoHttpLocal> fluxo;
+    bool progresso = false;
+    int outroUsuario = 0;
+    ClienteHttpLocal outro(porta_);
+    ASSERT_EQ(outro.entrar(QStringLiteral("OUTRO"), Senha).status, 200);
+    TWebTesteProcesso::duranteExecucao = [&] {
+        fluxo = std::make_unique<FluxoHttpLocal>(porta_, caminho, cliente.cookie);
+        progresso = fluxo->esperar("\"Percentual\":50");
+        // Another session's stream does not follow this run.
+        outroUsuario = outro.get("/api/execucao/eventos?csrf=" + outro.csrf).corpo.startsWith("event: fim\n");
+    };
+    const QJsonObject resultado =
+        cliente
+            .post("/api/processo/TWebTesteProcesso/executar",
+                  {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
+            .json();
+    TWebTesteProcesso::duranteExecucao = nullptr;
+    EXPECT_EQ(resultado.value("Situacao").toString(), QStringLiteral("Concluida"));
+    ASSERT_TRUE(fluxo);
+    EXPECT_TRUE(progresso) << fluxo->Lido().toStdString();
+    EXPECT_EQ(outroUsuario, 1);
+    EXPECT_TRUE(fluxo->esperarFim()) << "the stream closes with the run";
+    EXPECT_TRUE(fluxo->Lido().startsWith("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream"));
+    EXPECT_TRUE(fluxo->Lido().contains("event: progresso\ndata: {"));
+    EXPECT_TRUE(fluxo->Lido().endsWith("event: fim\ndata: {\"Situacao\":\"Concluida\"}\n\n"));
+    EXPECT_EQ(cliente.get("/api/menu").status, 200);
+}
+
 TEST_F(ServicoWebTeste, BadInputGetsAClearJsonErrorAndTheServerKeepsServing) {
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;

@@ -692,14 +692,26 @@ async function abrirProcesso(classe, valores, executarJa) {
     const parametros = Object.assign({}, dados);
     for (const [alias, c] of Object.entries(controles)) parametros[alias] = c.value;
     barra.hidden = false;
-    const acompanhar = setInterval(async () => {
-      try {
-        const a = await api('GET', '/api/execucao/andamento');
-        if (a.Executando) barra.value = a.Progresso.Total.Percentual;
-      } catch (e) { /* the run's own answer tells */ }
-    }, 500);
+    // The progress comes as a stream of server-sent events; when the stream ends before the run
+    // does (it opened before the run started, or the connection dropped), it is asked every 500 ms.
+    let acompanhar = null;
+    let terminou = false;
+    const perguntarAndamento = () => {
+      if (terminou || acompanhar) return;
+      acompanhar = setInterval(async () => {
+        try {
+          const a = await api('GET', '/api/execucao/andamento');
+          if (a.Executando) barra.value = a.Progresso.Total.Percentual;
+        } catch (e) { /* the run's own answer tells */ }
+      }, 500);
+    };
+    const pedido = api('POST', `/api/processo/${classe}/executar`, { Parametros: parametros, Respostas: respostas });
+    const fluxo = new EventSource('/api/execucao/eventos?csrf=' + encodeURIComponent(estado.csrf));
+    fluxo.addEventListener('progresso', (e) => { barra.value = JSON.parse(e.data).Total.Percentual; });
+    fluxo.addEventListener('fim', () => { fluxo.close(); perguntarAndamento(); });
+    fluxo.onerror = () => { fluxo.close(); perguntarAndamento(); };
     try {
-      const r = await api('POST', `/api/processo/${classe}/executar`, { Parametros: parametros, Respostas: respostas });
+      const r = await pedido;
       if (r.Situacao === 'Pergunta') {
         const p = r.Pergunta;
         if (p.Tipo === 'texto') respostas.push(prompt(p.Texto, p.Valor || ''));
@@ -716,7 +728,7 @@ async function abrirProcesso(classe, valores, executarJa) {
         if (lugar) lugar.replaceChildren(gradeDados(r.DataSet)); else resultado.append(gradeDados(r.DataSet));
       }
       if (r.Parametro && controles[r.Parametro]) controles[r.Parametro].focus();
-    } catch (e) { erro.textContent = e.message; } finally { clearInterval(acompanhar); }
+    } catch (e) { erro.textContent = e.message; } finally { terminou = true; fluxo.close(); clearInterval(acompanhar); }
   };
   const cancelar = () => api('POST', '/api/execucao/cancelar').catch(() => {});
   $('area').replaceChildren(el('h2', { texto: def.Titulo }), layout || el('div', { class: 'formulario' }, ...campos),
