@@ -230,6 +230,18 @@ class ServicoWebTeste : public TestDatabase {
                                                 QStringLiteral("SIGLAESTADO = '%1'").arg(sigla));
     }
 
+    // Runs the test process for one step; `durante` runs while the run is in progress.
+    static QJsonObject executarUmPasso(ClienteHttpLocal& cliente, const std::function<void()>& durante) {
+        TWebTesteProcesso::duranteExecucao = durante;
+        const QJsonObject resultado =
+            cliente
+                .post("/api/processo/TWebTesteProcesso/executar",
+                      {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
+                .json();
+        TWebTesteProcesso::duranteExecucao = nullptr;
+        return resultado;
+    }
+
     static inline const QString Senha = QStringLiteral("senha-web-123");
     std::unique_ptr<ServicoWeb> servico_;
     std::unique_ptr<ServidorHttp> servidor_;
@@ -588,17 +600,12 @@ TEST_F(ServicoWebTeste, WhileAProcessRunsItsSessionSeesItsProgressAndMayCancelIt
     mesmaSessao.csrf = cliente.csrf;
     QJsonObject andamento;
     int outroPedido = 0;
-    TWebTesteProcesso::duranteExecucao = [&] {
+    const auto duranteExecucao = [&] {
         andamento = mesmaSessao.get("/api/execucao/andamento").json();
         outroPedido = mesmaSessao.get("/api/menu").status;
         mesmaSessao.post("/api/execucao/cancelar", {});
     };
-    const QJsonObject resultado =
-        cliente
-            .post("/api/processo/TWebTesteProcesso/executar",
-                  {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
-            .json();
-    TWebTesteProcesso::duranteExecucao = nullptr;
+    const QJsonObject resultado = executarUmPasso(cliente, duranteExecucao);
     EXPECT_TRUE(andamento.value("Executando").toBool());
     EXPECT_EQ(andamento.value("Progresso").toObject().value("Total").toObject().value("Percentual").toInt(),
               50);
@@ -624,18 +631,13 @@ TEST_F(ServicoWebTeste, TheRunsProgressIsStreamedToItsSessionAsServerSentEvents)
     int outroUsuario = 0;
     ClienteHttpLocal outro(porta_);
     ASSERT_EQ(outro.entrar(QStringLiteral("OUTRO"), Senha).status, 200);
-    TWebTesteProcesso::duranteExecucao = [&] {
+    const auto duranteExecucao = [&] {
         fluxo = std::make_unique<FluxoHttpLocal>(porta_, caminho, cliente.cookie);
         progresso = fluxo->esperar("\"Percentual\":50");
         // Another session's stream does not follow this run.
         outroUsuario = outro.get("/api/execucao/eventos?csrf=" + outro.csrf).corpo.startsWith("event: fim\n");
     };
-    const QJsonObject resultado =
-        cliente
-            .post("/api/processo/TWebTesteProcesso/executar",
-                  {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
-            .json();
-    TWebTesteProcesso::duranteExecucao = nullptr;
+    const QJsonObject resultado = executarUmPasso(cliente, duranteExecucao);
     EXPECT_EQ(resultado.value("Situacao").toString(), QStringLiteral("Concluida"));
     ASSERT_TRUE(fluxo);
     EXPECT_TRUE(progresso) << fluxo->Lido().toStdString();
