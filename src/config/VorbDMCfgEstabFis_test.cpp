@@ -5,6 +5,8 @@
 #include "framework/core/Errors.h"
 #include "framework/data/WidgetContainer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CfgEstabFis : public CfgTeste {
@@ -181,7 +183,7 @@ TEST_F(CfgEstabFis, TheScreenCommandsAskTheProgramToOpenTheirClasses) {
 namespace {
 
 TEST(CfgEstabFisWeb, TheWebLayoutIsOneFieldListAcrossTheScreen) {
-    const auto container = Nutilwidget::CriarWidgetContainer(QStringLiteral("TVorbDMCfgEstabFis"));
+    const auto container = Nutilwidget::CriarWidgetContainer(u"TVorbDMCfgEstabFis"_s);
     ASSERT_TRUE(container);
     EXPECT_TRUE(container->Problemas(container->LayoutCloud()).isEmpty());
     ASSERT_EQ(container->Widgets().size(), 1u);

@@ -15,6 +15,8 @@
 #include "framework/dataset/TnField.h"
 #include "framework/db/SqlLiteral.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs `passo` on every row the dataset shows and puts the cursor back where it was.
@@ -39,7 +41,7 @@ void percorrer(TnClientDataSet& dataSet, Passo passo) {
 }
 
 QJsonObject campoGrade(const TnField& campo) {
-    QJsonObject objeto{{QStringLiteral("Nome"), campo.FieldName()},
+    QJsonObject objeto{{u"Nome"_s, campo.FieldName()},
                        {QStringLiteral("Titulo"), campo.DisplayLabel()},
                        {QStringLiteral("Tipo"), TnUtilConsultaWeb::NomeTipo(campo)},
                        {QStringLiteral("Tamanho"), campo.Size()},
@@ -48,7 +50,7 @@ QJsonObject campoGrade(const TnField& campo) {
                        {QStringLiteral("Formato"), campo.DisplayFormat()}};
     if (const std::shared_ptr<TnDefinicao>& d = campo.Definicao()) {
         const QJsonObject estilos = TnUtilConsultaWeb::EstilosJson(*d);
-        if (!estilos.isEmpty()) objeto.insert(QStringLiteral("Estilos"), estilos);
+        if (!estilos.isEmpty()) objeto.insert(u"Estilos"_s, estilos);
     }
     return objeto;
 }
@@ -67,14 +69,14 @@ QJsonObject estadoCampo(TnDMClientDataSet& modulo, const TnField& campo) {
 }  // namespace
 
 QJsonObject TnUtilConsultaWeb::GradeJson(const TnGridSettings& settings) {
-    QJsonObject grade{{QStringLiteral("Opcoes"), QJsonArray::fromStringList(settings.GridOptions.Nomes())},
-                      {QStringLiteral("Acoes"), QJsonArray::fromStringList(settings.Acoes)}};
+    QJsonObject grade{{u"Opcoes"_s, QJsonArray::fromStringList(settings.GridOptions.Nomes())},
+                      {u"Acoes"_s, QJsonArray::fromStringList(settings.Acoes)}};
     QStringList totais;
     for (const QString& nome : settings.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (!nome.trimmed().isEmpty()) totais.append(nome.trimmed());
-    grade.insert(QStringLiteral("Totais"), QJsonArray::fromStringList(totais));
+    grade.insert(u"Totais"_s, QJsonArray::fromStringList(totais));
     if (!settings.DataSettings.ActionName.isEmpty())
-        grade.insert(QStringLiteral("AcaoGravar"), settings.DataSettings.ActionName);
+        grade.insert(u"AcaoGravar"_s, settings.DataSettings.ActionName);
     return grade;
 }
 
@@ -82,21 +84,21 @@ QJsonObject TnUtilConsultaWeb::EstilosJson(const TnDefinicao& definicao) {
     if (definicao.TipoStyle() == TnTipoStyle::dsNenhum || definicao.Styles().isEmpty()) return {};
     QJsonArray itens;
     for (const TnClientdatasetStyle& estilo : definicao.Styles()) {
-        QJsonObject item{{QStringLiteral("Valor"), estilo.Valor.trimmed()}};
+        QJsonObject item{{u"Valor"_s, estilo.Valor.trimmed()}};
         const QString fundo = CorCss(estilo.CorFundo);
         const QString fonte = CorCss(estilo.CorFonte);
-        if (!fundo.isEmpty()) item.insert(QStringLiteral("Fundo"), fundo);
-        if (!fonte.isEmpty()) item.insert(QStringLiteral("Cor"), fonte);
-        if (!estilo.Fonte.isEmpty()) item.insert(QStringLiteral("Fonte"), estilo.Fonte);
-        if (estilo.AlturaFonte != 0) item.insert(QStringLiteral("Altura"), qAbs(estilo.AlturaFonte));
-        if (estilo.Negrito) item.insert(QStringLiteral("Negrito"), true);
-        if (estilo.Italico) item.insert(QStringLiteral("Italico"), true);
+        if (!fundo.isEmpty()) item.insert(u"Fundo"_s, fundo);
+        if (!fonte.isEmpty()) item.insert(u"Cor"_s, fonte);
+        if (!estilo.Fonte.isEmpty()) item.insert(u"Fonte"_s, estilo.Fonte);
+        if (estilo.AlturaFonte != 0) item.insert(u"Altura"_s, qAbs(estilo.AlturaFonte));
+        if (estilo.Negrito) item.insert(u"Negrito"_s, true);
+        if (estilo.Italico) item.insert(u"Italico"_s, true);
         itens.append(item);
     }
     return QJsonObject{
-        {QStringLiteral("Tipo"),
-         definicao.TipoStyle() == TnTipoStyle::dsRow ? QStringLiteral("linha") : QStringLiteral("celula")},
-        {QStringLiteral("Itens"), itens}};
+        {u"Tipo"_s,
+         definicao.TipoStyle() == TnTipoStyle::dsRow ? u"linha"_s : u"celula"_s},
+        {u"Itens"_s, itens}};
 }
 
 QString TnUtilConsultaWeb::NomeTipo(const TnField& campo) {
@@ -265,7 +267,7 @@ QString TnUtilConsultaWeb::SerializarDataset(TnClientDataSet& dataSet, bool some
         return true;
     });
     if (comCampos && !dataSet.GetGridSettings().Vazias())
-        resultado.insert(QStringLiteral("Grade"), GradeJson(dataSet.GetGridSettings()));
+        resultado.insert(u"Grade"_s, GradeJson(dataSet.GetGridSettings()));
     resultado.insert(QStringLiteral("Registros"), registros);
     resultado.insert(QStringLiteral("Total"), registros.size());
     return QString::fromUtf8(QJsonDocument(resultado).toJson(QJsonDocument::Compact));
@@ -384,29 +386,29 @@ QJsonObject TnUtilDMWeb::LayoutWeb(TnDM& modulo) {
     if (!container || container->LayoutCloud().trimmed().isEmpty()) return {};
     const QStringList problemas = container->Problemas(container->LayoutCloud());
     if (!problemas.isEmpty())
-        throw EnError(QStringLiteral("O layout web de %1 está errado: %2")
+        throw EnError(u"O layout web de %1 está errado: %2"_s
                           .arg(modulo.ClassName(), problemas.join(QLatin1Char(' '))));
     static const char* const tipos[] = {"parametros", "grade", "texto", "alerta",
                                         "card",       "minicard", "campos", "chat"};
     QJsonArray widgets;
     for (const TnWidget& w : container->Widgets()) {
-        QJsonObject objeto{{QStringLiteral("Nome"), w.Nome},
-                           {QStringLiteral("Tipo"), QString::fromLatin1(tipos[static_cast<int>(w.Tipo)])},
-                           {QStringLiteral("Itens"), QJsonArray::fromStringList(w.Parametros)},
-                           {QStringLiteral("Centralizado"), w.Centralizado},
-                           {QStringLiteral("LayoutCloud"), w.TipoLayout == TnTipoLayoutWidget::twlLayoutCloud}};
-        if (!w.DataSet.isEmpty()) objeto.insert(QStringLiteral("DataSet"), w.DataSet);
-        if (!w.Texto.isEmpty()) objeto.insert(QStringLiteral("Texto"), w.Texto);
-        if (!CorCss(w.Cor).isEmpty()) objeto.insert(QStringLiteral("Cor"), CorCss(w.Cor));
+        QJsonObject objeto{{u"Nome"_s, w.Nome},
+                           {u"Tipo"_s, QString::fromLatin1(tipos[static_cast<int>(w.Tipo)])},
+                           {u"Itens"_s, QJsonArray::fromStringList(w.Parametros)},
+                           {u"Centralizado"_s, w.Centralizado},
+                           {u"LayoutCloud"_s, w.TipoLayout == TnTipoLayoutWidget::twlLayoutCloud}};
+        if (!w.DataSet.isEmpty()) objeto.insert(u"DataSet"_s, w.DataSet);
+        if (!w.Texto.isEmpty()) objeto.insert(u"Texto"_s, w.Texto);
+        if (!CorCss(w.Cor).isEmpty()) objeto.insert(u"Cor"_s, CorCss(w.Cor));
         widgets.append(objeto);
     }
     QJsonArray ocultas;
     for (const auto& [widget, caption] : container->TabsOcultas())
-        ocultas.append(QJsonObject{{QStringLiteral("Widget"), widget}, {QStringLiteral("Caption"), caption}});
+        ocultas.append(QJsonObject{{u"Widget"_s, widget}, {u"Caption"_s, caption}});
     const QJsonObject layout = QJsonDocument::fromJson(container->LayoutCloud().toUtf8()).object();
-    return QJsonObject{{QStringLiteral("Linhas"), layout.value(QStringLiteral("Linhas"))},
-                       {QStringLiteral("Widgets"), widgets},
-                       {QStringLiteral("AbasOcultas"), ocultas}};
+    return QJsonObject{{u"Linhas"_s, layout.value(u"Linhas"_s)},
+                       {u"Widgets"_s, widgets},
+                       {u"AbasOcultas"_s, ocultas}};
 }
 
 QJsonObject ExecutarInstanciaModal(

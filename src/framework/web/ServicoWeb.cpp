@@ -41,6 +41,8 @@
 #include "framework/process/TnDMPowerParamGrid.h"
 #include "framework/web/SessoesWeb.h"
 
+using namespace Qt::StringLiterals;
+
 const QByteArray ServicoWeb::NomeCookie = QByteArrayLiteral("vorb_sessao");
 const QByteArray ServicoWeb::CabecalhoCsrf = QByteArrayLiteral("x-csrf-token");
 
@@ -476,7 +478,7 @@ SessaoWeb& ServicoWeb::Estado::sessaoDoPedido(const PedidoWeb& pedido) {
     // A browser's event stream cannot send headers: its token comes in the query.
     const bool fluxo = pedido.metodo == "GET" && pedido.caminho == QLatin1String("/api/execucao/eventos");
     const QByteArray token = fluxo && !pedido.cabecalhos.contains(CabecalhoCsrf)
-                                 ? pedido.consulta.queryItemValue(QStringLiteral("csrf")).toLatin1()
+                                 ? pedido.consulta.queryItemValue(u"csrf"_s).toLatin1()
                                  : pedido.cabecalhos.value(CabecalhoCsrf);
     if (!leituraSessao && !SessoesWeb::TokensIguais(token, sessao->csrf))
         recusar(403, QStringLiteral("Pedido recusado: o token de segurança da sessão não confere."));
@@ -787,14 +789,14 @@ QJsonArray acoesTela(TnDMClientDataSet& modulo) {
     for (int i = 0; i < acoes->Count(); ++i) {
         const TnAction& acao = acoes->Action(i);
         if (!acao.CriarHTTP() || !acao.Visible()) continue;
-        QJsonObject objeto{{QStringLiteral("Nome"), acao.Name()},
-                           {QStringLiteral("Titulo"), acao.Caption()},
-                           {QStringLiteral("Dica"), acao.Hint()},
-                           {QStringLiteral("Habilitada"), acao.Enabled()},
-                           {QStringLiteral("Linha"), daLinha.contains(acao.Name(), Qt::CaseInsensitive)}};
+        QJsonObject objeto{{u"Nome"_s, acao.Name()},
+                           {u"Titulo"_s, acao.Caption()},
+                           {u"Dica"_s, acao.Hint()},
+                           {u"Habilitada"_s, acao.Enabled()},
+                           {u"Linha"_s, daLinha.contains(acao.Name(), Qt::CaseInsensitive)}};
         if (const auto* abrir = dynamic_cast<const TnActAbrirProcesso*>(&acao);
             abrir && !abrir->FormOptions().classeCss.isEmpty())
-            objeto.insert(QStringLiteral("Css"), abrir->FormOptions().classeCss);
+            objeto.insert(u"Css"_s, abrir->FormOptions().classeCss);
         lista.append(objeto);
     }
     return lista;
@@ -828,44 +830,44 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
                      {QStringLiteral("PermiteExcluir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteExcluir()},
                      {QStringLiteral("Campos"), TnUtilDMWeb::Definicoes(m)},
                      {QStringLiteral("Detalhes"), detalhes},
-                     {QStringLiteral("Grade"), TnUtilConsultaWeb::GradeJson(dataSet.GetGridSettings())},
-                     {QStringLiteral("Acoes"), acoesTela(m)},
-                     {QStringLiteral("Layout"), TnUtilDMWeb::LayoutWeb(m)},
+                     {u"Grade"_s, TnUtilConsultaWeb::GradeJson(dataSet.GetGridSettings())},
+                     {u"Acoes"_s, acoesTela(m)},
+                     {u"Layout"_s, TnUtilDMWeb::LayoutWeb(m)},
                      {QStringLiteral("ConfigExtra"), m.PegarJsonConfigExtra()}});
     }
     if (operacao == QLatin1String("acao") && detalhe.isEmpty()) {
         const QJsonObject corpo = lerObjeto(pedido);
-        const QString nome = textoMembro(corpo, QStringLiteral("Acao"));
+        const QString nome = textoMembro(corpo, u"Acao"_s);
         TnActionList* acoes = m.AcoesTela();
         TnAction* acao = acoes && !nome.isEmpty() ? acoes->FindAction(nome) : nullptr;
         if (!acao || !acao->CriarHTTP() || !acao->Visible())
-            recusar(404, QStringLiteral("Ação não encontrada: %1.").arg(nome.left(100)));
+            recusar(404, u"Ação não encontrada: %1."_s.arg(nome.left(100)));
         if (acao->ControlaDireito() &&
             !Ndmdireitousuario_u::nDMDireitoUsuario().TemDireito(acoes->NomeDireito(*acao)))
-            recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(acao->Caption()));
-        if (!acao->Enabled()) recusar(422, QStringLiteral("A ação %1 não está disponível.").arg(acao->Caption()));
+            recusar(403, u"O usuário não tem direito de acesso a %1."_s.arg(acao->Caption()));
+        if (!acao->Enabled()) recusar(422, u"A ação %1 não está disponível."_s.arg(acao->Caption()));
         desfazer(m);
-        if (corpo.contains(QStringLiteral("Chave")) &&
-            !TnUtilDMWeb::EncontrarRegistroDM(m, objetoMembro(corpo, QStringLiteral("Chave"))))
-            recusar(404, QStringLiteral("Registro não encontrado."));
+        if (corpo.contains(u"Chave"_s) &&
+            !TnUtilDMWeb::EncontrarRegistroDM(m, objetoMembro(corpo, u"Chave"_s)))
+            recusar(404, u"Registro não encontrado."_s);
         pedidoAbrir.reset();
         {
-            const Ndialogs::SemPerguntas semPerguntas(QStringLiteral("ação da edição web"));
+            const Ndialogs::SemPerguntas semPerguntas(u"ação da edição web"_s);
             acao->Execute();
         }
-        QJsonObject resposta{{QStringLiteral("Ok"), true}};
+        QJsonObject resposta{{u"Ok"_s, true}};
         if (pedidoAbrir) {
             QJsonObject valores;
             for (const auto& [nomeValor, valor] : pedidoAbrir->valores)
                 valores.insert(nomeValor, QJsonValue::fromVariant(valor));
             resposta.insert(
-                QStringLiteral("Abrir"),
-                QJsonObject{{QStringLiteral("Tipo"), pedidoAbrir->tipo == PedidoAbrirClasse::Tipo::Cadastro
-                                                         ? QStringLiteral("cadastro")
-                                                         : QStringLiteral("processo")},
-                            {QStringLiteral("Classe"), pedidoAbrir->classe},
-                            {QStringLiteral("Valores"), valores},
-                            {QStringLiteral("Executar"), pedidoAbrir->executar}});
+                u"Abrir"_s,
+                QJsonObject{{u"Tipo"_s, pedidoAbrir->tipo == PedidoAbrirClasse::Tipo::Cadastro
+                                                         ? u"cadastro"_s
+                                                         : u"processo"_s},
+                            {u"Classe"_s, pedidoAbrir->classe},
+                            {u"Valores"_s, valores},
+                            {u"Executar"_s, pedidoAbrir->executar}});
             pedidoAbrir.reset();
         }
         return json(200, resposta);
@@ -942,13 +944,13 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         }
         if (!marca.isNull() && dataSet.BookmarkValid(marca)) dataSet.GotoBookmark(marca);
         dataSet.EnableControls();
-        QJsonObject resposta{{QStringLiteral("Registros"), registros},
-                             {QStringLiteral("Total"), total},
-                             {QStringLiteral("Inicio"), inicio}};
+        QJsonObject resposta{{u"Registros"_s, registros},
+                             {u"Total"_s, total},
+                             {u"Inicio"_s, inicio}};
         if (!somas.empty()) {
             QJsonObject totais;
             for (const auto& [campo, soma] : somas) totais.insert(campo->FieldName(), soma.toString());
-            resposta.insert(QStringLiteral("Somas"), totais);
+            resposta.insert(u"Somas"_s, totais);
         }
         return json(200, resposta);
     }
@@ -1049,8 +1051,8 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
                                      {QStringLiteral("Titulo"), p->zvetPowerParam().Caption().isEmpty()
                                                                     ? (acao ? acao->Caption() : classe)
                                                                     : p->zvetPowerParam().Caption()},
-                                     {QStringLiteral("Parametros"), parametros()},
-                                     {QStringLiteral("Layout"), TnUtilDMWeb::LayoutWeb(*p)}});
+                                     {u"Parametros"_s, parametros()},
+                                     {u"Layout"_s, TnUtilDMWeb::LayoutWeb(*p)}});
     if (operacao != QLatin1String("executar")) recusar(404, QStringLiteral("Operação desconhecida."));
 
     const QJsonObject corpo = lerObjeto(pedido);
@@ -1084,7 +1086,7 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     try {
         resultado = vorb::process_run::ExecutarProcesso(*p);
     } catch (...) {
-        encerrarExecucao(QStringLiteral("Falhou"));
+        encerrarExecucao(u"Falhou"_s);
         throw;
     }
     QString situacao;
@@ -1102,7 +1104,7 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
             situacao = QStringLiteral("Falhou");
             break;
     }
-    encerrarExecucao(dialogos.Pendente() ? QStringLiteral("Pergunta") : situacao);
+    encerrarExecucao(dialogos.Pendente() ? u"Pergunta"_s : situacao);
     QJsonObject resposta{{QStringLiteral("Situacao"), situacao},
                          {QStringLiteral("Mensagem"), resultado.mensagem},
                          {QStringLiteral("Arvore"), arvoreJson(*p->GetMsgTreeLista())},
@@ -1114,8 +1116,8 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     {
         QJsonObject dados =
             QJsonDocument::fromJson(TnUtilConsultaWeb::SerializarDataset(*grade->DataSetGrid()).toUtf8()).object();
-        dados.insert(QStringLiteral("DataSet"), grade->DataSetGrid()->Name());
-        resposta.insert(QStringLiteral("DataSet"), dados);
+        dados.insert(u"DataSet"_s, grade->DataSetGrid()->Name());
+        resposta.insert(u"DataSet"_s, dados);
     }
     if (!resultado.parametro.isEmpty()) resposta.insert(QStringLiteral("Parametro"), resultado.parametro);
     if (dialogos.Pendente()) {
@@ -1139,7 +1141,7 @@ void ServicoWeb::Estado::enviarAndamento(const TnFraProgresso& progresso) {
 void ServicoWeb::Estado::encerrarExecucao(const QString& situacao) {
     if (!execucao) return;
     for (const std::shared_ptr<CanalEventos>& canal : execucao->ouvintes) {
-        canal->Enviar(evento("fim", QJsonObject{{QStringLiteral("Situacao"), situacao}}));
+        canal->Enviar(evento("fim", QJsonObject{{u"Situacao"_s, situacao}}));
         canal->Fechar();
     }
     execucao.reset();
@@ -1153,11 +1155,11 @@ RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& se
                                           const QString& operacao) {
     const bool daSessao = execucao && execucao->sessao == sessao.numero;
     if (operacao == QLatin1String("eventos")) {
-        if (pedido.metodo != "GET") recusar(405, QStringLiteral("Use GET."));
+        if (pedido.metodo != "GET") recusar(405, u"Use GET."_s);
         RespostaWeb resposta;
         resposta.tipo = "text/event-stream";
         resposta.cabecalhos.append({QByteArray("Cache-Control"), QByteArray("no-store")});
-        const QByteArray semExecucao = evento("fim", QJsonObject{{QStringLiteral("Situacao"), QString()}});
+        const QByteArray semExecucao = evento("fim", QJsonObject{{u"Situacao"_s, QString()}});
         if (!daSessao) {
             resposta.corpo = semExecucao;
             return resposta;

@@ -33,6 +33,8 @@
 #include "framework/web/ServidorHttp.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A process of the tests: adds one message per unit of "pQuantidade"; with "pPerguntar" = 1 it
@@ -86,11 +88,11 @@ const vorb::routines::PublicacaoRotina rotinaEco("TWebTesteProcesso", "EcoCloud"
 // The request store from routines: what one session keeps under an id, only it reads back.
 const vorb::routines::PublicacaoRotina rotinaGuardar(
     "TWebTesteProcesso", "GuardarCloud", {ArgumentoRotina::texto("_ATexto")}, [](const ArgumentosRotina& a) {
-        TnClientDataSet dados(QStringLiteral("cdsGuardar"));
-        dados.AddField(QStringLiteral("TEXTO"), ftString, 40);
+        TnClientDataSet dados(u"cdsGuardar"_s);
+        dados.AddField(u"TEXTO"_s, ftString, 40);
         dados.CreateDataSet();
         dados.Append();
-        dados.FieldByName(QStringLiteral("TEXTO")).SetAsString(a.texto(0));
+        dados.FieldByName(u"TEXTO"_s).SetAsString(a.texto(0));
         dados.Post();
         return QJsonValue(double(TnUtilRequestTemp::SaveTempData(dados)));
     });
@@ -98,7 +100,7 @@ const vorb::routines::PublicacaoRotina rotinaLerGuardado(
     "TWebTesteProcesso", "LerGuardadoAjax", {ArgumentoRotina::inteiro64("_AIdRequest")},
     [](const ArgumentosRotina& a) {
         const auto dados = TnUtilRequestTemp::GetTempDataCDS(a.nulo(0) ? 0 : a.inteiro64(0));
-        return dados ? QJsonValue(dados->FieldByName(QStringLiteral("TEXTO")).AsString())
+        return dados ? QJsonValue(dados->FieldByName(u"TEXTO"_s).AsString())
                      : QJsonValue(QJsonValue::Null);
     });
 
@@ -107,28 +109,28 @@ const vorb::routines::PublicacaoRotina rotinaLerGuardado(
 class TWebTesteGrade : public TnDMPowerParamGrid {
   public:
     TWebTesteGrade() {
-        zvetPowerParam().Add(QStringLiteral("pQuantidade"), TzvetTipoValor::Inteiro).SetCaption(QStringLiteral("Quantidade"));
-        numeros_.AddField(QStringLiteral("N"), ftInteger);
+        zvetPowerParam().Add(u"pQuantidade"_s, TzvetTipoValor::Inteiro).SetCaption(u"Quantidade"_s);
+        numeros_.AddField(u"N"_s, ftInteger);
     }
     void Executar() override {
         TnDMPowerParamGrid::Executar();
         if (!numeros_.Active()) numeros_.CreateDataSet();
-        for (int i = 1; i <= Param(QStringLiteral("pQuantidade")).AsInteger(); ++i) {
+        for (int i = 1; i <= Param(u"pQuantidade"_s).AsInteger(); ++i) {
             numeros_.Append();
-            numeros_.FieldByName(QStringLiteral("N")).SetAsInteger(i);
+            numeros_.FieldByName(u"N"_s).SetAsInteger(i);
             numeros_.Post();
         }
         SetDataSetGrid(&numeros_);
     }
 
   private:
-    TnClientDataSet numeros_{QStringLiteral("cdsNumeros")};
+    TnClientDataSet numeros_{u"cdsNumeros"_s};
 };
 VORB_REGISTRAR_CLASSE(TWebTesteGrade)
 const RegistroWidgets widgetsGrade("TWebTesteGrade", [](TnWidgetContainerLayout& c) {
-    c.AdicionarWidget(QStringLiteral("Widget0"), TnTipoWidget::twParametros).Parametros = {QStringLiteral("pQuantidade")};
-    c.AdicionarWidget(QStringLiteral("Widget1"), TnTipoWidget::twTexto).Texto = QStringLiteral("Números");
-    c.AdicionarWidget(QStringLiteral("Widget2"), TnTipoWidget::twGrade).DataSet = QStringLiteral("cdsNumeros");
+    c.AdicionarWidget(u"Widget0"_s, TnTipoWidget::twParametros).Parametros = {u"pQuantidade"_s};
+    c.AdicionarWidget(u"Widget1"_s, TnTipoWidget::twTexto).Texto = u"Números"_s;
+    c.AdicionarWidget(u"Widget2"_s, TnTipoWidget::twGrade).DataSet = u"cdsNumeros"_s;
     c.SetLayoutCloud(QStringLiteral(
         R"({"Linhas": [{"TipoTamanho": 1, "Tamanho": 80, "Colunas": [{"TipoColuna": 0, "WidgetName": "Widget0"}]},)"
         R"({"TipoTamanho": 0, "Tamanho": 100, "Colunas": [{"TipoColuna": 1, "Pages": [{"Caption": "Números", "Linhas": [)"
@@ -142,32 +144,32 @@ class TWebTesteEstado : public THaskDMEstado {
   public:
     TWebTesteEstado() {
         auto& contar = acoes_.Criar<TnActExecuteProcesso>();
-        contar.SetName(QStringLiteral("actContar")).SetCaption(QStringLiteral("Contar")).SetCriarHTTP(true);
-        contar.FormOptions().classe = QStringLiteral("TWebTesteGrade");
-        contar.FormOptions().camposMestre = {QStringLiteral("CODIGOIBGE")};
-        contar.FormOptions().camposDetalhe = {QStringLiteral("pQuantidade")};
+        contar.SetName(u"actContar"_s).SetCaption(u"Contar"_s).SetCriarHTTP(true);
+        contar.FormOptions().classe = u"TWebTesteGrade"_s;
+        contar.FormOptions().camposMestre = {u"CODIGOIBGE"_s};
+        contar.FormOptions().camposDetalhe = {u"pQuantidade"_s};
         contar.FormOptions().mestre = [this](const QString& campo) {
             return nClientDataSet().FieldByName(campo).Value();
         };
         auto& municipios = acoes_.Criar<TnActAbrirCadastro>();
-        municipios.SetName(QStringLiteral("actMunicipios")).SetCaption(QStringLiteral("Municípios")).SetCriarHTTP(true);
-        municipios.FormOptions().classe = QStringLiteral("THaskDMMunicipio");
-        municipios.FormOptions().classeCss = QStringLiteral("btn-grid-green");
-        acoes_.Criar<TnAction>().SetName(QStringLiteral("actSoDesktop")).SetCaption(QStringLiteral("Só no desktop"));
+        municipios.SetName(u"actMunicipios"_s).SetCaption(u"Municípios"_s).SetCriarHTTP(true);
+        municipios.FormOptions().classe = u"THaskDMMunicipio"_s;
+        municipios.FormOptions().classeCss = u"btn-grid-green"_s;
+        acoes_.Criar<TnAction>().SetName(u"actSoDesktop"_s).SetCaption(u"Só no desktop"_s);
     }
-    QString NomeDescricao() const override { return QStringLiteral("THaskDMEstado"); }
+    QString NomeDescricao() const override { return u"THaskDMEstado"_s; }
     TnActionList* AcoesTela() override { return &acoes_; }
     void DataModuleCreate() override {
         THaskDMEstado::DataModuleCreate();
         TnGridSettings& grade = nClientDataSet().GetGridSettings();
         grade.GridOptions = {TnGridOption::goPermitePaginacao, TnGridOption::goZebrar, TnGridOption::goTotalizarValores};
-        grade.Acoes = {QStringLiteral("actContar")};
-        grade.GridSummaries.SumFields = QStringLiteral("ALIQICMSINTERNA;NOMEESTADO");
+        grade.Acoes = {u"actContar"_s};
+        grade.GridSummaries.SumFields = u"ALIQICMSINTERNA;NOMEESTADO"_s;
         TnClientdatasetStyle estrangeiro;
-        estrangeiro.Valor = QStringLiteral("0");
-        estrangeiro.CorFundo = QStringLiteral("$9BCFFF");
+        estrangeiro.Valor = u"0"_s;
+        estrangeiro.CorFundo = u"$9BCFFF"_s;
         estrangeiro.Negrito = true;
-        nClientDataSet().FieldByName(QStringLiteral("ESTADOBRASIL")).Definicao()->SetTipoStyle(TnTipoStyle::dsRow).SetStyles({estrangeiro});
+        nClientDataSet().FieldByName(u"ESTADOBRASIL"_s).Definicao()->SetTipoStyle(TnTipoStyle::dsRow).SetStyles({estrangeiro});
     }
 
   private:
@@ -196,7 +198,7 @@ class ServicoWebTeste : public TestDatabase {
             .SetCriarHTTP(true);
         for (const char* classe : {"TWebTesteEstado", "TWebTesteGrade"})
             acoes.CriarAction(TnClasseAcao{QString::fromLatin1(classe), QString()}, {})
-                .SetCategory(QStringLiteral("60 Telas"))
+                .SetCategory(u"60 Telas"_s)
                 .SetCaption(QString::fromLatin1(classe))
                 .SetCriarHTTP(true);
         acoes.CriarAction(TnClasseAcao{QStringLiteral("THaskDCMunicipio"), QString()}, {})
@@ -439,8 +441,8 @@ TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
 }
 
 TEST_F(ServicoWebTeste, GridSettingsRowStylesAndScreenCommandsReachTheBrowser) {
-    nDMConexao().ExecuteCommand(QStringLiteral("update ESTADO set ALIQICMSINTERNA = 17.5 where SIGLAESTADO = 'SP'"));
-    nDMConexao().ExecuteCommand(QStringLiteral("update ESTADO set ALIQICMSINTERNA = 12.25 where SIGLAESTADO = 'AC'"));
+    nDMConexao().ExecuteCommand(u"update ESTADO set ALIQICMSINTERNA = 17.5 where SIGLAESTADO = 'SP'"_s);
+    nDMConexao().ExecuteCommand(u"update ESTADO set ALIQICMSINTERNA = 12.25 where SIGLAESTADO = 'AC'"_s);
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;
     const QJsonObject def = cliente.get("/api/modulo/TWebTesteEstado/definicoes").json();
@@ -454,11 +456,11 @@ TEST_F(ServicoWebTeste, GridSettingsRowStylesAndScreenCommandsReachTheBrowser) {
     EXPECT_EQ(acoes.keys(), QStringList({"actContar", "actMunicipios"}));
     EXPECT_TRUE(acoes.value("actContar").toObject().value("Linha").toBool());
     EXPECT_FALSE(acoes.value("actMunicipios").toObject().value("Linha").toBool());
-    EXPECT_EQ(acoes.value("actMunicipios").toObject().value("Css").toString(), QStringLiteral("btn-grid-green"));
+    EXPECT_EQ(acoes.value("actMunicipios").toObject().value("Css").toString(), u"btn-grid-green"_s);
     QJsonObject estilos;
     for (const QJsonValue& c : def.value("Campos").toArray())
-        if (c.toObject().value("Nome") == QStringLiteral("ESTADOBRASIL")) estilos = c.toObject().value("Estilos").toObject();
-    EXPECT_EQ(estilos.value("Tipo").toString(), QStringLiteral("linha"));
+        if (c.toObject().value("Nome") == u"ESTADOBRASIL"_s) estilos = c.toObject().value("Estilos").toObject();
+    EXPECT_EQ(estilos.value("Tipo").toString(), u"linha"_s);
     // $BBGGRR as form resources write colours.
     EXPECT_EQ(estilos.value("Itens").toArray().first().toObject(),
               (QJsonObject{{"Valor", "0"}, {"Fundo", "#ffcf9b"}, {"Negrito", true}}));
@@ -484,7 +486,7 @@ TEST_F(ServicoWebTeste, GridSettingsRowStylesAndScreenCommandsReachTheBrowser) {
                   .toObject()
                   .value("Tipo")
                   .toString(),
-              QStringLiteral("cadastro"));
+              u"cadastro"_s);
     const struct {
         QJsonObject corpo;
         int status;
@@ -516,9 +518,9 @@ TEST_F(ServicoWebTeste, AProcessScreenCarriesItsWebLayoutAndItsRunTheGridItFille
 
     const QJsonObject r =
         cliente.post("/api/processo/TWebTesteGrade/executar", {{"Parametros", QJsonObject{{"pQuantidade", "3"}}}}).json();
-    ASSERT_EQ(r.value("Situacao").toString(), QStringLiteral("Concluida")) << r.value("Mensagem").toString().toStdString();
+    ASSERT_EQ(r.value("Situacao").toString(), u"Concluida"_s) << r.value("Mensagem").toString().toStdString();
     const QJsonObject dados = r.value("DataSet").toObject();
-    EXPECT_EQ(dados.value("DataSet").toString(), QStringLiteral("cdsNumeros"));
+    EXPECT_EQ(dados.value("DataSet").toString(), u"cdsNumeros"_s);
     EXPECT_EQ(dados.value("Registros").toArray().size(), 3);
 }
 
@@ -528,18 +530,18 @@ TEST_F(ServicoWebTeste, TheRequestStoreKeepsWhatASessionStoredForThatSessionOnly
     ASSERT_GT(id.toDouble(), 0);
     const QJsonObject pedido{{"_AIdRequest", id}};
     EXPECT_EQ(primeira->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido).valor().toString(),
-              QStringLiteral("lote"));
+              u"lote"_s);
     // The same user in another session, and another user, read nothing under that id.
     const std::unique_ptr<ClienteHttpLocal> segunda = entrar();
     ClienteHttpLocal outro(porta_);
-    ASSERT_EQ(outro.entrar(QStringLiteral("OUTRO"), Senha).status, 200);
+    ASSERT_EQ(outro.entrar(u"OUTRO"_s, Senha).status, 200);
     for (ClienteHttpLocal* cliente : {segunda.get(), &outro}) {
         const RespostaHttp r = cliente->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido);
         EXPECT_EQ(r.status, 200);
         EXPECT_TRUE(r.valor().isNull());
     }
     EXPECT_EQ(primeira->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido).valor().toString(),
-              QStringLiteral("lote"));
+              u"lote"_s);
 }
 
 TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTheBrowser) {
@@ -630,7 +632,7 @@ TEST_F(ServicoWebTeste, TheRunsProgressIsStreamedToItsSessionAsServerSentEvents)
     bool progresso = false;
     int outroUsuario = 0;
     ClienteHttpLocal outro(porta_);
-    ASSERT_EQ(outro.entrar(QStringLiteral("OUTRO"), Senha).status, 200);
+    ASSERT_EQ(outro.entrar(u"OUTRO"_s, Senha).status, 200);
     const auto duranteExecucao = [&] {
         fluxo = std::make_unique<FluxoHttpLocal>(porta_, caminho, cliente.cookie);
         progresso = fluxo->esperar("\"Percentual\":50");
@@ -638,7 +640,7 @@ TEST_F(ServicoWebTeste, TheRunsProgressIsStreamedToItsSessionAsServerSentEvents)
         outroUsuario = outro.get("/api/execucao/eventos?csrf=" + outro.csrf).corpo.startsWith("event: fim\n");
     };
     const QJsonObject resultado = executarUmPasso(cliente, duranteExecucao);
-    EXPECT_EQ(resultado.value("Situacao").toString(), QStringLiteral("Concluida"));
+    EXPECT_EQ(resultado.value("Situacao").toString(), u"Concluida"_s);
     ASSERT_TRUE(fluxo);
     EXPECT_TRUE(progresso) << fluxo->Lido().toStdString();
     EXPECT_EQ(outroUsuario, 1);
