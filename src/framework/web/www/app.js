@@ -338,8 +338,11 @@ class TelaCadastro {
     this.raiz = el('div', {},
       el('h2', { texto: def.Titulo }),
       el('div', { class: 'barra' }, this.filtro,
+        botao('Primeira', () => this.irPara(0), { class: 'secundario', hidden: paginar || !this.opcoes.tem('goExibirNavigator') }),
         botao('Anterior', () => this.mover(-1), { class: 'secundario', hidden: paginar }),
-        botao('Próxima', () => this.mover(1), { class: 'secundario', hidden: paginar }), this.info),
+        botao('Próxima', () => this.mover(1), { class: 'secundario', hidden: paginar }),
+        botao('Última', () => this.irPara(Math.max(0, Math.ceil((this.total || 0) / this.pagina.quantidade) - 1) * this.pagina.quantidade),
+          { class: 'secundario', hidden: paginar || !this.opcoes.tem('goExibirNavigator') }), this.info),
       el('table', { class: this.opcoes.zebrar ? 'grade zebrada' : 'grade' }, el('thead', {}, cab), this.corpoGrade, this.rodape),
       el('div', { class: 'barra' },
         botao('Incluir', () => this.novo(), { id: 'btn-incluir', disabled: !inserir }), this.btnGravar,
@@ -426,6 +429,12 @@ class TelaCadastro {
       const fim = Math.min(p.inicio + p.quantidade, r.Total);
       this.info.textContent = r.Total ? `${p.inicio + 1}–${fim} de ${r.Total}` : 'Nenhum registro';
     } catch (e) { this.erro.textContent = e.message; }
+  }
+
+  irPara(inicio) {
+    if (inicio === this.pagina.inicio) return;
+    this.pagina.inicio = inicio;
+    this.carregar();
   }
 
   mover(direcao) {
