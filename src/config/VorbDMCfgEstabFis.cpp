@@ -7,9 +7,9 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/TnPerModulos.h"
 #include "framework/core/Errors.h"
+#include "framework/data/WidgetContainer.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
-#include "framework/data/WidgetContainer.h"
 #include "framework/fiscal/ControleEstab.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMCfgEstabFis)

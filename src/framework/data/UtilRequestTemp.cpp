@@ -122,8 +122,9 @@ void TnUtilRequestTemp::UpdateTempData(qint64 id, TnClientDataSet& dados) {
             "where IDREQUEST = :pId and SESSAO = :pSessao and CODIGOUSUARIO = :pUsuario"_s,
             {texto, QDateTime::currentDateTime(), id, Sessao(), Nutil::codigoUsuarioLogado()});
         if (alterados == 0)
-            throw EnError(u"Os dados guardados de número %1 não existem mais nesta sessão.\n"
-                          "Refaça a operação."_s.arg(id));
+            throw EnError(
+                u"Os dados guardados de número %1 não existem mais nesta sessão.\n"
+                "Refaça a operação."_s.arg(id));
     });
 }
 

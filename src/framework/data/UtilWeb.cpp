@@ -95,10 +95,8 @@ QJsonObject TnUtilConsultaWeb::EstilosJson(const TnDefinicao& definicao) {
         if (estilo.Italico) item.insert(u"Italico"_s, true);
         itens.append(item);
     }
-    return QJsonObject{
-        {u"Tipo"_s,
-         definicao.TipoStyle() == TnTipoStyle::dsRow ? u"linha"_s : u"celula"_s},
-        {u"Itens"_s, itens}};
+    return QJsonObject{{u"Tipo"_s, definicao.TipoStyle() == TnTipoStyle::dsRow ? u"linha"_s : u"celula"_s},
+                       {u"Itens"_s, itens}};
 }
 
 QString TnUtilConsultaWeb::NomeTipo(const TnField& campo) {
@@ -386,9 +384,9 @@ QJsonObject TnUtilDMWeb::LayoutWeb(TnDM& modulo) {
     if (!container || container->LayoutCloud().trimmed().isEmpty()) return {};
     const QStringList problemas = container->Problemas(container->LayoutCloud());
     if (!problemas.isEmpty())
-        throw EnError(u"O layout web de %1 está errado: %2"_s
-                          .arg(modulo.ClassName(), problemas.join(QLatin1Char(' '))));
-    static const char* const tipos[] = {"parametros", "grade", "texto", "alerta",
+        throw EnError(u"O layout web de %1 está errado: %2"_s.arg(modulo.ClassName(),
+                                                                  problemas.join(QLatin1Char(' '))));
+    static const char* const tipos[] = {"parametros", "grade",    "texto",  "alerta",
                                         "card",       "minicard", "campos", "chat"};
     QJsonArray widgets;
     for (const TnWidget& w : container->Widgets()) {
@@ -406,9 +404,8 @@ QJsonObject TnUtilDMWeb::LayoutWeb(TnDM& modulo) {
     for (const auto& [widget, caption] : container->TabsOcultas())
         ocultas.append(QJsonObject{{u"Widget"_s, widget}, {u"Caption"_s, caption}});
     const QJsonObject layout = QJsonDocument::fromJson(container->LayoutCloud().toUtf8()).object();
-    return QJsonObject{{u"Linhas"_s, layout.value(u"Linhas"_s)},
-                       {u"Widgets"_s, widgets},
-                       {u"AbasOcultas"_s, ocultas}};
+    return QJsonObject{
+        {u"Linhas"_s, layout.value(u"Linhas"_s)}, {u"Widgets"_s, widgets}, {u"AbasOcultas"_s, ocultas}};
 }
 
 QJsonObject ExecutarInstanciaModal(

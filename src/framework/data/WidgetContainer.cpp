@@ -15,18 +15,21 @@ QHash<QString, void (*)(TnWidgetContainerLayout&)>& declaracoes() {
     return lista;
 }
 
-void conferirLinhas(const QJsonArray& linhas, const TnWidgetContainerLayout& container, QStringList& problemas);
+void conferirLinhas(const QJsonArray& linhas, const TnWidgetContainerLayout& container,
+                    QStringList& problemas);
 
 QJsonArray linhasDe(const QJsonValue& valor) {
     if (valor.isArray()) return valor.toArray();
     return valor.toObject().value(u"Linhas"_s).toArray();
 }
 
-void conferirColuna(const QJsonObject& coluna, const TnWidgetContainerLayout& container, QStringList& problemas) {
+void conferirColuna(const QJsonObject& coluna, const TnWidgetContainerLayout& container,
+                    QStringList& problemas) {
     switch (coluna.value(u"TipoColuna"_s).toInt()) {
         case 0: {
             const QString nome = coluna.value(u"WidgetName"_s).toString();
-            if (!container.Widget(nome)) problemas.append(u"O layout cita o widget %1, que não existe."_s.arg(nome));
+            if (!container.Widget(nome))
+                problemas.append(u"O layout cita o widget %1, que não existe."_s.arg(nome));
             break;
         }
         case 1:
@@ -41,11 +44,13 @@ void conferirColuna(const QJsonObject& coluna, const TnWidgetContainerLayout& co
             conferirLinhas(linhasDe(coluna.value(u"SubLayout"_s)), container, problemas);
             break;
         default:
-            problemas.append(u"Coluna do layout de tipo desconhecido: %1."_s.arg(coluna.value(u"TipoColuna"_s).toInt()));
+            problemas.append(
+                u"Coluna do layout de tipo desconhecido: %1."_s.arg(coluna.value(u"TipoColuna"_s).toInt()));
     }
 }
 
-void conferirLinhas(const QJsonArray& linhas, const TnWidgetContainerLayout& container, QStringList& problemas) {
+void conferirLinhas(const QJsonArray& linhas, const TnWidgetContainerLayout& container,
+                    QStringList& problemas) {
     for (const QJsonValue& linha : linhas)
         for (const QJsonValue& coluna : linha.toObject().value(u"Colunas"_s).toArray())
             conferirColuna(coluna.toObject(), container, problemas);

@@ -17,7 +17,16 @@
 //            2 "SubLayout": {"Linhas": [...]}}
 // TipoTamanho 0 sizes proportionally to Tamanho among the siblings, 1 fixes Tamanho in pixels;
 // TamanhoMinimo is the least size in pixels.
-enum class TnTipoWidget : int { twParametros, twGrade, twTexto, twAlerta, twCard, twMiniCard, twCampos, twChat };
+enum class TnTipoWidget : int {
+    twParametros,
+    twGrade,
+    twTexto,
+    twAlerta,
+    twCard,
+    twMiniCard,
+    twCampos,
+    twChat
+};
 
 // Whether a widget follows the web layout's own placement (twlLayoutCloud) or none (twlNenhum).
 enum class TnTipoLayoutWidget : int { twlNenhum = 0, twlLayoutCloud = 1 };

@@ -34,9 +34,15 @@ TEST(GridSettings, ColoursBecomeCssColours) {
         const char* css;
     } casos[] = {
         {"$9BCFFF", "#ffcf9b"},  // blue, green, red
-        {"$FFFFFF", "#ffffff"},    {"$0000FF", "#ff0000"},      {"clBtnFace", "#f0f0f0"},
-        {"clwindowtext", "#000000"}, {"clMoneyGreen", "#c0dcc0"}, {"clDefault", ""},
-        {"", ""},                  {"$XYZ", ""},                {"$1FFFFFFFF", ""},
+        {"$FFFFFF", "#ffffff"},
+        {"$0000FF", "#ff0000"},
+        {"clBtnFace", "#f0f0f0"},
+        {"clwindowtext", "#000000"},
+        {"clMoneyGreen", "#c0dcc0"},
+        {"clDefault", ""},
+        {"", ""},
+        {"$XYZ", ""},
+        {"$1FFFFFFFF", ""},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(CorCss(QString::fromLatin1(caso.cor)), QString::fromLatin1(caso.css)) << caso.cor;

@@ -12,14 +12,17 @@ TEST(FiltroFetchCloud, TheFilterIsCutIntoItsComparisonsOutsideQuotesAndParenthes
         QStringList comparacoes;
     } casos[] = {
         {u"CODIGOEMPRESA = 1 and (T_T.DATALCTOFIS = '2024-01-31') AND DESCRICAO like 'Sand and stone%'"_s,
-         {u"CODIGOEMPRESA = 1"_s, u"T_T.DATALCTOFIS = '2024-01-31'"_s, u"DESCRICAO like 'Sand and stone%'"_s}},
+         {u"CODIGOEMPRESA = 1"_s, u"T_T.DATALCTOFIS = '2024-01-31'"_s,
+          u"DESCRICAO like 'Sand and stone%'"_s}},
         {u"((CODIGOESTAB = 2))"_s, {u"CODIGOESTAB = 2"_s}},
         {u"(A = 1 or B = 2) and C = 3"_s, {u"A = 1 or B = 2"_s, u"C = 3"_s}},
         {u"(A = 1) or (B = 2)"_s, {u"(A = 1) or (B = 2)"_s}},
         {u"BRANDAO = 1 and COMANDO = 2"_s, {u"BRANDAO = 1"_s, u"COMANDO = 2"_s}},
         {u"  "_s, {}},
     };
-    for (const auto& caso : casos) EXPECT_EQ(Vorbsfuncoes_u::LimparFiltroFetchCloud(caso.filtro), caso.comparacoes) << caso.filtro.toStdString();
+    for (const auto& caso : casos)
+        EXPECT_EQ(Vorbsfuncoes_u::LimparFiltroFetchCloud(caso.filtro), caso.comparacoes)
+            << caso.filtro.toStdString();
 }
 
 TEST(FiltroFetchCloud, AComparisonGivesItsColumnAndItsValue) {

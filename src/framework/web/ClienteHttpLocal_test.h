@@ -128,8 +128,9 @@ class FluxoHttpLocal {
   public:
     FluxoHttpLocal(quint16 porta, const QByteArray& caminho, const QByteArray& cookie) {
         socket_.connectToHost(QHostAddress::LocalHost, porta);
-        socket_.write("GET " + caminho + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\nCookie: " +
-                      cookie + "\r\n\r\n");
+        socket_.write("GET " + caminho +
+                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\nCookie: " + cookie +
+                      "\r\n\r\n");
     }
     // Reads until what arrived holds `texto`, the server closed the connection or the time ran out.
     bool esperar(const QByteArray& texto, int milissegundos = 30000) {
@@ -159,4 +160,3 @@ class FluxoHttpLocal {
     QTcpSocket socket_;
     QByteArray lido_;
 };
-

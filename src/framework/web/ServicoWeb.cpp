@@ -341,9 +341,8 @@ struct ServicoWeb::Estado {
 
 ServicoWeb::ServicoWeb(const ConfigWeb& config) : estado_(std::make_unique<Estado>(config)) {
     // The standard actions open their class in the browser: the action's answer names it.
-    Nutilform::SetAbridorClasses([estado = estado_.get()](const PedidoAbrirClasse& pedido) {
-        estado->pedidoAbrir = pedido;
-    });
+    Nutilform::SetAbridorClasses(
+        [estado = estado_.get()](const PedidoAbrirClasse& pedido) { estado->pedidoAbrir = pedido; });
     // Log-ins refused in a row wait here without holding the server: see login().
     nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
 }
@@ -860,14 +859,13 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
             QJsonObject valores;
             for (const auto& [nomeValor, valor] : pedidoAbrir->valores)
                 valores.insert(nomeValor, QJsonValue::fromVariant(valor));
-            resposta.insert(
-                u"Abrir"_s,
-                QJsonObject{{u"Tipo"_s, pedidoAbrir->tipo == PedidoAbrirClasse::Tipo::Cadastro
-                                                         ? u"cadastro"_s
-                                                         : u"processo"_s},
-                            {u"Classe"_s, pedidoAbrir->classe},
-                            {u"Valores"_s, valores},
-                            {u"Executar"_s, pedidoAbrir->executar}});
+            resposta.insert(u"Abrir"_s,
+                            QJsonObject{{u"Tipo"_s, pedidoAbrir->tipo == PedidoAbrirClasse::Tipo::Cadastro
+                                                        ? u"cadastro"_s
+                                                        : u"processo"_s},
+                                        {u"Classe"_s, pedidoAbrir->classe},
+                                        {u"Valores"_s, valores},
+                                        {u"Executar"_s, pedidoAbrir->executar}});
             pedidoAbrir.reset();
         }
         return json(200, resposta);
@@ -914,7 +912,8 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         std::vector<std::pair<const TnField*, Bcd>> somas;
         const TnGridSettings& grade = dataSet.GetGridSettings();
         if (grade.GridOptions.Contem(TnGridOption::goTotalizarValores))
-            for (const QString& nome : grade.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            for (const QString& nome :
+                 grade.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 if (const TnField* campo = dataSet.FindField(nome.trimmed());
                     campo && TnUtilConsultaWeb::NomeTipo(*campo) != QLatin1String("texto"))
                     somas.emplace_back(campo, Bcd());
@@ -944,9 +943,7 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         }
         if (!marca.isNull() && dataSet.BookmarkValid(marca)) dataSet.GotoBookmark(marca);
         dataSet.EnableControls();
-        QJsonObject resposta{{u"Registros"_s, registros},
-                             {u"Total"_s, total},
-                             {u"Inicio"_s, inicio}};
+        QJsonObject resposta{{u"Registros"_s, registros}, {u"Total"_s, total}, {u"Inicio"_s, inicio}};
         if (!somas.empty()) {
             QJsonObject totais;
             for (const auto& [campo, soma] : somas) totais.insert(campo->FieldName(), soma.toString());
@@ -1111,11 +1108,11 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
                          {QStringLiteral("Progresso"), progressoJson(progresso)},
                          {QStringLiteral("Avisos"), dialogos.Avisos()}};
     // The grid a grid process filled, as its web grid reads it.
-    if (auto* grade = dynamic_cast<TnDMPowerParamGrid*>(p.get()); grade && grade->DataSetGrid() &&
-                                                                   grade->DataSetGrid()->Active())
-    {
+    if (auto* grade = dynamic_cast<TnDMPowerParamGrid*>(p.get());
+        grade && grade->DataSetGrid() && grade->DataSetGrid()->Active()) {
         QJsonObject dados =
-            QJsonDocument::fromJson(TnUtilConsultaWeb::SerializarDataset(*grade->DataSetGrid()).toUtf8()).object();
+            QJsonDocument::fromJson(TnUtilConsultaWeb::SerializarDataset(*grade->DataSetGrid()).toUtf8())
+                .object();
         dados.insert(u"DataSet"_s, grade->DataSetGrid()->Name());
         resposta.insert(u"DataSet"_s, dados);
     }
@@ -1133,9 +1130,10 @@ void ServicoWeb::Estado::enviarAndamento(const TnFraProgresso& progresso) {
     if (atual == execucao->enviado) return;
     execucao->enviado = atual;
     auto& ouvintes = execucao->ouvintes;
-    ouvintes.erase(std::remove_if(ouvintes.begin(), ouvintes.end(),
-                                  [&](const std::shared_ptr<CanalEventos>& canal) { return !canal->Enviar(atual); }),
-                   ouvintes.end());
+    ouvintes.erase(
+        std::remove_if(ouvintes.begin(), ouvintes.end(),
+                       [&](const std::shared_ptr<CanalEventos>& canal) { return !canal->Enviar(atual); }),
+        ouvintes.end());
 }
 
 void ServicoWeb::Estado::encerrarExecucao(const QString& situacao) {

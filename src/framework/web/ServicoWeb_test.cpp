@@ -18,11 +18,11 @@
 #include "framework/core/Session.h"
 #include "framework/core/TnConfig.h"
 #include "framework/data/Nutilform.h"
+#include "framework/data/Selecao.h"
 #include "framework/data/UtilRequestTemp.h"
 #include "framework/data/WidgetContainer.h"
-#include "framework/data/Selecao.h"
-#include "framework/db/TnDMConexao.h"
 #include "framework/dataset/TnClientDataSet.h"
+#include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/process/Progresso.h"
 #include "framework/process/TnDMPowerParam.h"
@@ -100,8 +100,7 @@ const vorb::routines::PublicacaoRotina rotinaLerGuardado(
     "TWebTesteProcesso", "LerGuardadoAjax", {ArgumentoRotina::inteiro64("_AIdRequest")},
     [](const ArgumentosRotina& a) {
         const auto dados = TnUtilRequestTemp::GetTempDataCDS(a.nulo(0) ? 0 : a.inteiro64(0));
-        return dados ? QJsonValue(dados->FieldByName(u"TEXTO"_s).AsString())
-                     : QJsonValue(QJsonValue::Null);
+        return dados ? QJsonValue(dados->FieldByName(u"TEXTO"_s).AsString()) : QJsonValue(QJsonValue::Null);
     });
 
 // A grid process with a web layout: the parameter list in a fixed row, then a page with a title
@@ -162,14 +161,19 @@ class TWebTesteEstado : public THaskDMEstado {
     void DataModuleCreate() override {
         THaskDMEstado::DataModuleCreate();
         TnGridSettings& grade = nClientDataSet().GetGridSettings();
-        grade.GridOptions = {TnGridOption::goPermitePaginacao, TnGridOption::goZebrar, TnGridOption::goTotalizarValores};
+        grade.GridOptions = {TnGridOption::goPermitePaginacao, TnGridOption::goZebrar,
+                             TnGridOption::goTotalizarValores};
         grade.Acoes = {u"actContar"_s};
         grade.GridSummaries.SumFields = u"ALIQICMSINTERNA;NOMEESTADO"_s;
         TnClientdatasetStyle estrangeiro;
         estrangeiro.Valor = u"0"_s;
         estrangeiro.CorFundo = u"$9BCFFF"_s;
         estrangeiro.Negrito = true;
-        nClientDataSet().FieldByName(u"ESTADOBRASIL"_s).Definicao()->SetTipoStyle(TnTipoStyle::dsRow).SetStyles({estrangeiro});
+        nClientDataSet()
+            .FieldByName(u"ESTADOBRASIL"_s)
+            .Definicao()
+            ->SetTipoStyle(TnTipoStyle::dsRow)
+            .SetStyles({estrangeiro});
     }
 
   private:
@@ -452,14 +456,16 @@ TEST_F(ServicoWebTeste, GridSettingsRowStylesAndScreenCommandsReachTheBrowser) {
               QJsonArray({"goZebrar", "goTotalizarValores", "goPermitePaginacao"}));
     EXPECT_EQ(grade.value("Acoes").toArray(), QJsonArray({"actContar"}));
     QJsonObject acoes;
-    for (const QJsonValue& a : def.value("Acoes").toArray()) acoes.insert(a.toObject().value("Nome").toString(), a);
+    for (const QJsonValue& a : def.value("Acoes").toArray())
+        acoes.insert(a.toObject().value("Nome").toString(), a);
     EXPECT_EQ(acoes.keys(), QStringList({"actContar", "actMunicipios"}));
     EXPECT_TRUE(acoes.value("actContar").toObject().value("Linha").toBool());
     EXPECT_FALSE(acoes.value("actMunicipios").toObject().value("Linha").toBool());
     EXPECT_EQ(acoes.value("actMunicipios").toObject().value("Css").toString(), u"btn-grid-green"_s);
     QJsonObject estilos;
     for (const QJsonValue& c : def.value("Campos").toArray())
-        if (c.toObject().value("Nome") == u"ESTADOBRASIL"_s) estilos = c.toObject().value("Estilos").toObject();
+        if (c.toObject().value("Nome") == u"ESTADOBRASIL"_s)
+            estilos = c.toObject().value("Estilos").toObject();
     EXPECT_EQ(estilos.value("Tipo").toString(), u"linha"_s);
     // $BBGGRR as form resources write colours.
     EXPECT_EQ(estilos.value("Itens").toArray().first().toObject(),
@@ -469,17 +475,21 @@ TEST_F(ServicoWebTeste, GridSettingsRowStylesAndScreenCommandsReachTheBrowser) {
     const QJsonObject pagina = cliente.get("/api/modulo/TWebTesteEstado/registros?quantidade=5").json();
     EXPECT_EQ(pagina.value("Registros").toArray().size(), 5);
     EXPECT_EQ(pagina.value("Somas").toObject(), (QJsonObject{{"ALIQICMSINTERNA", "29.75"}}));
-    EXPECT_EQ(cliente.get("/api/modulo/TWebTesteEstado/registros?filtro=Paulo").json().value("Somas").toObject(),
-              (QJsonObject{{"ALIQICMSINTERNA", "17.50"}}));
+    EXPECT_EQ(
+        cliente.get("/api/modulo/TWebTesteEstado/registros?filtro=Paulo").json().value("Somas").toObject(),
+        (QJsonObject{{"ALIQICMSINTERNA", "17.50"}}));
 
     // A row command opens its process with the row's values, to run at once; a screen command
     // names the register it opens.
     const QJsonObject contar =
-        cliente.post("/api/modulo/TWebTesteEstado/acao", {{"Acao", "actcontar"}, {"Chave", QJsonObject{{"SIGLAESTADO", "SP"}}}})
+        cliente
+            .post("/api/modulo/TWebTesteEstado/acao",
+                  {{"Acao", "actcontar"}, {"Chave", QJsonObject{{"SIGLAESTADO", "SP"}}}})
             .json();
-    EXPECT_EQ(contar.value("Abrir").toObject(),
-              (QJsonObject{{"Tipo", "processo"}, {"Classe", "TWebTesteGrade"},
-                           {"Valores", QJsonObject{{"pQuantidade", 35}}}, {"Executar", true}}));
+    EXPECT_EQ(contar.value("Abrir").toObject(), (QJsonObject{{"Tipo", "processo"},
+                                                             {"Classe", "TWebTesteGrade"},
+                                                             {"Valores", QJsonObject{{"pQuantidade", 35}}},
+                                                             {"Executar", true}}));
     EXPECT_EQ(cliente.post("/api/modulo/TWebTesteEstado/acao", {{"Acao", "actMunicipios"}})
                   .json()
                   .value("Abrir")
@@ -511,13 +521,16 @@ TEST_F(ServicoWebTeste, AProcessScreenCarriesItsWebLayoutAndItsRunTheGridItFille
     EXPECT_EQ(layout.value("Linhas").toArray().size(), 2);
     QStringList widgets;
     for (const QJsonValue& w : layout.value("Widgets").toArray())
-        widgets << w.toObject().value("Nome").toString() + QLatin1Char(':') + w.toObject().value("Tipo").toString();
+        widgets << w.toObject().value("Nome").toString() + QLatin1Char(':') +
+                       w.toObject().value("Tipo").toString();
     EXPECT_EQ(widgets, QStringList({"Widget0:parametros", "Widget1:texto", "Widget2:grade"}));
     // A process without a web layout has none.
     EXPECT_TRUE(cliente.get("/api/processo/TWebTesteProcesso").json().value("Layout").toObject().isEmpty());
 
-    const QJsonObject r =
-        cliente.post("/api/processo/TWebTesteGrade/executar", {{"Parametros", QJsonObject{{"pQuantidade", "3"}}}}).json();
+    const QJsonObject r = cliente
+                              .post("/api/processo/TWebTesteGrade/executar",
+                                    {{"Parametros", QJsonObject{{"pQuantidade", "3"}}}})
+                              .json();
     ASSERT_EQ(r.value("Situacao").toString(), u"Concluida"_s) << r.value("Mensagem").toString().toStdString();
     const QJsonObject dados = r.value("DataSet").toObject();
     EXPECT_EQ(dados.value("DataSet").toString(), u"cdsNumeros"_s);
@@ -526,7 +539,8 @@ TEST_F(ServicoWebTeste, AProcessScreenCarriesItsWebLayoutAndItsRunTheGridItFille
 
 TEST_F(ServicoWebTeste, TheRequestStoreKeepsWhatASessionStoredForThatSessionOnly) {
     const std::unique_ptr<ClienteHttpLocal> primeira = entrar();
-    const QJsonValue id = primeira->post("/rotina/TWebTesteProcesso/GuardarCloud", {{"_ATexto", "lote"}}).valor();
+    const QJsonValue id =
+        primeira->post("/rotina/TWebTesteProcesso/GuardarCloud", {{"_ATexto", "lote"}}).valor();
     ASSERT_GT(id.toDouble(), 0);
     const QJsonObject pedido{{"_AIdRequest", id}};
     EXPECT_EQ(primeira->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido).valor().toString(),
