@@ -74,7 +74,7 @@ TEST_F(EntradasWeb, TheStCalculatorComesWithItsLayout) {
     EXPECT_EQ(coluna.value("Titulo").toString(), u"Campos"_s);
     const QJsonObject widget = layout.value("Widgets").toArray().at(0).toObject();
     EXPECT_EQ(widget.value("Nome").toString(), u"Widget1"_s);
-    const QJsonArray parametros = widget.value("Parametros").toArray();
+    const QJsonArray parametros = widget.value("Itens").toArray();
     ASSERT_EQ(parametros.size(), 15);
     EXPECT_EQ(parametros.first().toString(), u"pTipoCalculo"_s);
     EXPECT_EQ(parametros.last().toString(), u"pDataLctoFis"_s);

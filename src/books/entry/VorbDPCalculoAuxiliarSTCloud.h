@@ -15,8 +15,6 @@ class TVorbDPCalculoAuxiliarSTCloud : public TnDMPowerParam {
     TVorbDPCalculoAuxiliarSTCloud();
 
     static QString PegarVerificaSelecao();
-    // One titled list "Campos" of the fifteen parameters, in their order.
-    QJsonObject PegarJsonLayoutWeb() const override;
     static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                  const TnPerModulos& modulos, const TnClasseAcao& classe);
 };

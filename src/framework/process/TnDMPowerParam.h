@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
-
 #include <QString>
 #include <memory>
 
@@ -101,11 +99,6 @@ class TnDMPowerParam : public TnDM, public MsgTreeProcesso {
     void PrepararTrabalhador(TnDMPowerParam& trabalhador, TnTreeNode* node) const;
     TnDMPtr<TnDMPowerParam> CriarTrabalhador(const QString& classe, TnTreeNode* node) const;
     bool ExecutarTrabalhador(TnDMPowerParam& trabalhador, TnTreeNode* node);
-
-    // How the web screen places the parameters: "Linhas" (rows, each with "Colunas" naming a widget
-    // by "WidgetName" and a "Titulo") and "Widgets" ("Nome", "Parametros": the aliases it lists,
-    // in order). Empty (the default): one list of the parameters in their order.
-    virtual QJsonObject PegarJsonLayoutWeb() const { return QJsonObject(); }
 
     // The name under which the parameter values are remembered: the registered class name.
     virtual QString NomeParametrosINI() const { return ClassName(); }
