@@ -14,6 +14,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString Programa = QStringLiteral(VORB_PROGRAMA);
@@ -233,6 +235,12 @@ TEST_F(Inicio, AFirstStartKilledAtAnyMomentLeavesNoDatabaseOrAWholeOne) {
     for (const int milissegundos : {30, 150, 400, 900}) {
         SCOPED_TRACE(milissegundos);
         QFile::remove(arquivo);
+        // Embedded Firebird keeps its lock table in shared memory under FIREBIRD_LOCK. A child
+        // killed while it holds that table's mutex would leave every other Firebird program of the
+        // test run waiting for ever, so each round's children get a lock folder of their own.
+        const QString bloqueio = pasta_.filePath(u"fblock-%1"_s.arg(milissegundos));
+        QDir().mkpath(bloqueio);
+        ambienteExtra_.insert(u"FIREBIRD_LOCK"_s, bloqueio);
         QProcess* filho = iniciar(banco);
         QThread::msleep(milissegundos);
         filho->kill();
