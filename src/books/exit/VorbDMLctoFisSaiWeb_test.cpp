@@ -14,8 +14,7 @@
 #include "framework/data/Selecao.h"
 #include "framework/fiscal/ControleEstab.h"
 #include "framework/web/ClienteHttpLocal_test.h"
-#include "framework/web/ServicoWeb.h"
-#include "framework/web/ServidorHttp.h"
+#include "framework/web/ServidorWebLocal_test.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,24 +36,16 @@ class SaidasWeb : public LctoFisTeste {
         nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
         nDMUsuario().CriarUsuario(u"WEB"_s, senha, true);
         Nutilform::GerarPrincActions(Nutilform::ActionListSistema(), {}, TnPerModulos{TnPerModulos::ModuloVorb});
-        servico_ = std::make_unique<ServicoWeb>(ConfigWeb{});
-        servidor_ = std::make_unique<ServidorHttp>(*servico_);
-        porta_ = servidor_->Escutar(0);
-        ASSERT_NE(porta_, 0);
+        servidor_ = std::make_unique<ServidorWebLocal>();
+        ASSERT_NE(servidor_->porta(), 0);
     }
     void TearDown() override {
         servidor_.reset();
-        servico_.reset();
-        Nutilform::ActionListSistema().Clear();
-        Nutilform::DestruirTodosDM();
-        nDMSelecao().DesfazerSelecao();
-        Nutil::setUsuarioLogado(0, QString());
-        Nutil::setRunMode(Nutil::RunMode());
         LctoFisTeste::TearDown();
     }
     // Logged in, with company 1, its head office and March 2024 selected.
     std::unique_ptr<ClienteHttpLocal> entrar() {
-        auto cliente = std::make_unique<ClienteHttpLocal>(porta_);
+        auto cliente = std::make_unique<ClienteHttpLocal>(servidor_->porta());
         EXPECT_EQ(cliente->entrar(u"web"_s, senha).status, 200);
         const RespostaHttp selecao = cliente->post(
             "/api/selecao", {{"Empresa", empresa}, {"Estab", estab}, {"Inicio", "2024-03-01"}, {"Fim", "2024-03-31"}});
@@ -68,9 +59,7 @@ class SaidasWeb : public LctoFisTeste {
     }
 
     static inline const QString senha = u"senha-web-123"_s;
-    std::unique_ptr<ServicoWeb> servico_;
-    std::unique_ptr<ServidorHttp> servidor_;
-    quint16 porta_ = 0;
+    std::unique_ptr<ServidorWebLocal> servidor_;
 };
 
 // The browser reads the book's settings with its definitions; the final number follows the first
