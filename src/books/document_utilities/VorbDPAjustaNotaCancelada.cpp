@@ -30,17 +30,16 @@ const QString pImportacao = u"pImportacao"_s;
 // Dependent tables without an establishment and a date of their own: their rows are matched by
 // company and document key only.
 const QStringList& tabelasSemEstabData() {
-    static const QStringList tabelas{
-        u"LCTOFISENTCCUSTO"_s,          u"LCTOFISENTRETIF"_s,
-        u"LCTOFISSAICCUSTO"_s,          u"LCTOFISSAIEXPENT"_s,
-        u"LCTOFISSAIRETIF"_s,           u"LCTOFISENTRETIDOCCUSTO"_s,
-        u"LCTOFISENTRETIDODEBITOFED"_s, u"LCTOFISENTRETIDODEBITOFEDDET"_s,
-        u"LCTOFISSAIRETIDOPAGAMENTO"_s, u"LCTOFISENTRETIDOVALORISS"_s,
-        u"LCTOFISENTVALORISS"_s,        u"LCTOFISSAIVALORISS"_s,
-        u"LCTOFISSAICFECANC"_s,         u"LCTOFISENTEVENTOORIGINAL"_s,
-        u"LCTOFISSAIEVENTOORIGINAL"_s,  u"LCTOFISENTORIGINALREF"_s,
-        u"LCTOFISSAIORIGINALREF"_s,     u"LCTOFISENTPGTOORIGINAL"_s,
-        u"LCTOFISSAIPGTOORIGINAL"_s};
+    static const QStringList tabelas{u"LCTOFISENTCCUSTO"_s,          u"LCTOFISENTRETIF"_s,
+                                     u"LCTOFISSAICCUSTO"_s,          u"LCTOFISSAIEXPENT"_s,
+                                     u"LCTOFISSAIRETIF"_s,           u"LCTOFISENTRETIDOCCUSTO"_s,
+                                     u"LCTOFISENTRETIDODEBITOFED"_s, u"LCTOFISENTRETIDODEBITOFEDDET"_s,
+                                     u"LCTOFISSAIRETIDOPAGAMENTO"_s, u"LCTOFISENTRETIDOVALORISS"_s,
+                                     u"LCTOFISENTVALORISS"_s,        u"LCTOFISSAIVALORISS"_s,
+                                     u"LCTOFISSAICFECANC"_s,         u"LCTOFISENTEVENTOORIGINAL"_s,
+                                     u"LCTOFISSAIEVENTOORIGINAL"_s,  u"LCTOFISENTORIGINALREF"_s,
+                                     u"LCTOFISSAIORIGINALREF"_s,     u"LCTOFISENTPGTOORIGINAL"_s,
+                                     u"LCTOFISSAIPGTOORIGINAL"_s};
     return tabelas;
 }
 
@@ -67,14 +66,14 @@ QString cancelado(const QString& alias) {
 }  // namespace
 
 const TVorbDPAjustaNotaCancelada::Livro& TVorbDPAjustaNotaCancelada::LivroEntradas() {
-    static const Livro livro{u"LCTOFISENT"_s,
-                             u"CHAVELCTOFISENT"_s,
-                             u"Entradas"_s,
-                             u"Estradas"_s,
-                             {u"LCTOFISENTCCUSTOTABCTB"_s, u"LCTOFISENTCOMPLCALC"_s,
-                              u"LCTOFISENTRETIDOCCUSTOTABCTB"_s, u"LCTOFISENTFUNRURALAQUISICAO"_s,
-                              u"LCTOFISENTFUNRURALPROCJUD"_s, u"LCTOFISENTGNRE"_s, u"LCTOFISENTPRODUTOMOTIVO"_s,
-                              u"LCTOFISENTRETIDOPROCJUDADM"_s}};
+    static const Livro livro{
+        u"LCTOFISENT"_s,
+        u"CHAVELCTOFISENT"_s,
+        u"Entradas"_s,
+        u"Estradas"_s,
+        {u"LCTOFISENTCCUSTOTABCTB"_s, u"LCTOFISENTCOMPLCALC"_s, u"LCTOFISENTRETIDOCCUSTOTABCTB"_s,
+         u"LCTOFISENTFUNRURALAQUISICAO"_s, u"LCTOFISENTFUNRURALPROCJUD"_s, u"LCTOFISENTGNRE"_s,
+         u"LCTOFISENTPRODUTOMOTIVO"_s, u"LCTOFISENTRETIDOPROCJUDADM"_s}};
     return livro;
 }
 
@@ -94,8 +93,14 @@ const TVorbDPAjustaNotaCancelada::Livro& TVorbDPAjustaNotaCancelada::LivroSaidas
 TVorbDPAjustaNotaCancelada::TVorbDPAjustaNotaCancelada() {
     const QString titulo = u"Corrigir Notas Fiscais Canceladas"_s;
     zvetPowerParam().SetCaption(titulo);
-    zvetPowerParam().Add(pCodigoEmpresa, TzvetTipoValor::Inteiro).SetDicionario(u"CODIGOEMPRESA"_s).SetRequired(true);
-    zvetPowerParam().Add(pCodigoEstab, TzvetTipoValor::Inteiro).SetDicionario(u"CODIGOESTAB"_s).SetRequired(true);
+    zvetPowerParam()
+        .Add(pCodigoEmpresa, TzvetTipoValor::Inteiro)
+        .SetDicionario(u"CODIGOEMPRESA"_s)
+        .SetRequired(true);
+    zvetPowerParam()
+        .Add(pCodigoEstab, TzvetTipoValor::Inteiro)
+        .SetDicionario(u"CODIGOESTAB"_s)
+        .SetRequired(true);
     zvetPowerParam()
         .Add(pDataInicial, TzvetTipoValor::Data)
         .SetCaption(u"Data Inicial"_s)
@@ -155,10 +160,11 @@ void TVorbDPAjustaNotaCancelada::Executar() {
     lerParametros();
     if (GetMsgTreeLista()) GetMsgTreeLista()->Limpar();
     if (!Param(pImportacao).AsBoolean() &&
-        Ndialogs::nMessageDlg(u"Você está prestes a executar uma rotina que efetuara alterações nos lançamentos "
-                              "fiscais. Lembre-se que não há como desfazer as alterações sem um Backup do banco "
-                              "de dados. Deseja realmente continuar?"_s,
-                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0) {
+        Ndialogs::nMessageDlg(
+            u"Você está prestes a executar uma rotina que efetuara alterações nos lançamentos "
+            "fiscais. Lembre-se que não há como desfazer as alterações sem um Backup do banco "
+            "de dados. Deseja realmente continuar?"_s,
+            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0) {
         MsgTree(tmAviso, u"Operação cancelada pelo usuário."_s);
         return;
     }
@@ -181,11 +187,13 @@ void TVorbDPAjustaNotaCancelada::Executar() {
         if (contador != 0)
             MsgTree(tmInformacao, livro.nome + u": Registros afetados: "_s + QString::number(contador));
         else
-            MsgTree(tmInformacao, u"Não foi encontrado Notas Fiscais de "_s + livro.nome + u" a serem corrigidas."_s);
+            MsgTree(tmInformacao,
+                    u"Não foi encontrado Notas Fiscais de "_s + livro.nome + u" a serem corrigidas."_s);
     };
     if (entradas) resumo(LivroEntradas(), FContadorEntradas);
     if (saidas) resumo(LivroSaidas(), FContadorSaidas);
-    MsgTree(tmAviso, u"Tempo decorrido: "_s + QTime(0, 0).addMSecs(int(FInicio.elapsed())).toString(u"hh:mm:ss.zzz"_s));
+    MsgTree(tmAviso, u"Tempo decorrido: "_s +
+                         QTime(0, 0).addMSecs(int(FInicio.elapsed())).toString(u"hh:mm:ss.zzz"_s));
 }
 
 // A failure of one book is reported and leaves that book as it was; the other book still runs.
@@ -201,8 +209,8 @@ void TVorbDPAjustaNotaCancelada::corrigirLivroComRelato(const Livro& livro, int&
     FTabelasDependentes.clear();
 }
 
-std::vector<TVorbDPAjustaNotaCancelada::TabelaDependente> TVorbDPAjustaNotaCancelada::ListarTabelasDependentes(
-    const Livro& livro) {
+std::vector<TVorbDPAjustaNotaCancelada::TabelaDependente>
+TVorbDPAjustaNotaCancelada::ListarTabelasDependentes(const Livro& livro) {
     TnDMConexao& conexao = nDMConexao();
     const bool firebird = conexao.PegarTipoCon() == TipoCon::Firebird;
     // Views and the server's own tables are not dependents; names are compared in upper case.
@@ -244,12 +252,14 @@ int TVorbDPAjustaNotaCancelada::CorrigirLivro(const Livro& livro) {
     const auto valores = [this](const QString& sql) {
         return parametros(sql, FCodigoEmpresa, FCodigoEstab, FDataInicial, FDataFinal);
     };
-    const QString canceladas = u"select D."_s + chave + u" from "_s + doc +
-                               u" D where D.CODIGOEMPRESA = :pCodigoEmpresa and D.CODIGOESTAB = :pCodigoEstab "
-                               "and D.DATALCTOFIS between :pDataInicial and :pDataFinal and "_s +
-                               cancelado(u"D"_s);
-    const QString mesmoDocumento = u"M.CODIGOEMPRESA = L.CODIGOEMPRESA and M.CODIGOESTAB = L.CODIGOESTAB and M."_s +
-                                   chave + u" = L."_s + chave;
+    const QString canceladas =
+        u"select D."_s + chave + u" from "_s + doc +
+        u" D where D.CODIGOEMPRESA = :pCodigoEmpresa and D.CODIGOESTAB = :pCodigoEstab "
+        "and D.DATALCTOFIS between :pDataInicial and :pDataFinal and "_s +
+        cancelado(u"D"_s);
+    const QString mesmoDocumento =
+        u"M.CODIGOEMPRESA = L.CODIGOEMPRESA and M.CODIGOESTAB = L.CODIGOESTAB and M."_s + chave + u" = L."_s +
+        chave;
     const QString chaveLinha = u"CODIGOEMPRESA = :pEmpresa and "_s + chave +
                                u" = :pChave and CODIGOCFOP = :pCFOP and TIPOIMPOSTO = :pTipo and "
                                "ALIQIMPOSTO = :pAliquota"_s;
@@ -262,10 +272,10 @@ int TVorbDPAjustaNotaCancelada::CorrigirLivro(const Livro& livro) {
         int afetadas = 0;
         for (const QVariantList& l : alvos)
             afetadas += conexao.ExecuteCommand(comando, ValoresSql::porNome({{u"pEmpresa"_s, l.value(0)},
-                                                                              {u"pChave"_s, l.value(1)},
-                                                                              {u"pCFOP"_s, l.value(2)},
-                                                                              {u"pTipo"_s, l.value(3)},
-                                                                              {u"pAliquota"_s, l.value(4)}}));
+                                                                             {u"pChave"_s, l.value(1)},
+                                                                             {u"pCFOP"_s, l.value(2)},
+                                                                             {u"pTipo"_s, l.value(3)},
+                                                                             {u"pAliquota"_s, l.value(4)}}));
         return afetadas;
     };
     const QString colunasChave = u"select L.CODIGOEMPRESA, L."_s + chave +
@@ -275,11 +285,14 @@ int TVorbDPAjustaNotaCancelada::CorrigirLivro(const Livro& livro) {
     try {
         conexao.ComSavepoint([&] {
             // 1. Only the lines with the lowest rate and the highest CFOP of their document stay.
-            porLinha(colunasChave + u"where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L."_s +
-                         chave + u" in ("_s + canceladas + u") and (L.ALIQIMPOSTO <> (select min(M.ALIQIMPOSTO) from "_s +
-                         linhas + u" M where "_s + mesmoDocumento + u") or L.CODIGOCFOP <> (select max(M.CODIGOCFOP) from "_s +
-                         linhas + u" M where "_s + mesmoDocumento + u"))"_s,
-                     u"delete from "_s + linhas + u" where "_s + chaveLinha);
+            porLinha(
+                colunasChave +
+                    u"where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L."_s +
+                    chave + u" in ("_s + canceladas +
+                    u") and (L.ALIQIMPOSTO <> (select min(M.ALIQIMPOSTO) from "_s + linhas + u" M where "_s +
+                    mesmoDocumento + u") or L.CODIGOCFOP <> (select max(M.CODIGOCFOP) from "_s + linhas +
+                    u" M where "_s + mesmoDocumento + u"))"_s,
+                u"delete from "_s + linhas + u" where "_s + chaveLinha);
             // 2. The header keeps a zero accounting value.
             const QString zerarDocumentos =
                 u"update "_s + doc +
@@ -290,16 +303,21 @@ int TVorbDPAjustaNotaCancelada::CorrigirLivro(const Livro& livro) {
             // 3. The line left carries no value and no accounting table.
             contador += porLinha(
                 colunasChave +
-                    u"where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS "
+                    u"where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and "
+                    u"L.DATALCTOFIS "
                     "between :pDataInicial and :pDataFinal and L."_s +
-                    chave + u" in ("_s + canceladas + u") and L.ALIQIMPOSTO = (select min(M.ALIQIMPOSTO) from "_s +
-                    linhas + u" M where "_s + mesmoDocumento +
-                    u" and M.DATALCTOFIS between :pDataInicial and :pDataFinal) and (L.VALORCONTABILIMPOSTO <> 0 or "
+                    chave + u" in ("_s + canceladas +
+                    u") and L.ALIQIMPOSTO = (select min(M.ALIQIMPOSTO) from "_s + linhas + u" M where "_s +
+                    mesmoDocumento +
+                    u" and M.DATALCTOFIS between :pDataInicial and :pDataFinal) and (L.VALORCONTABILIMPOSTO "
+                    u"<> 0 or "
                     "L.BASECALCULOIMPOSTO <> 0 or L.VALORIMPOSTO <> 0 or L.ISENTASIMPOSTO <> 0 or "
                     "L.OUTRASIMPOSTO <> 0 or L.VALOREXVALORADICIONAL <> 0 or L.CODIGOTABCTBFIS is not null)"_s,
                 u"update "_s + linhas +
-                    u" set ALIQIMPOSTO = 0, VALORCONTABILIMPOSTO = 0, BASECALCULOIMPOSTO = 0, VALORIMPOSTO = 0, "
-                    "ISENTASIMPOSTO = 0, OUTRASIMPOSTO = 0, VALOREXVALORADICIONAL = 0, CODIGOTABCTBFIS = null "
+                    u" set ALIQIMPOSTO = 0, VALORCONTABILIMPOSTO = 0, BASECALCULOIMPOSTO = 0, VALORIMPOSTO = "
+                    u"0, "
+                    "ISENTASIMPOSTO = 0, OUTRASIMPOSTO = 0, VALOREXVALORADICIONAL = 0, CODIGOTABCTBFIS = "
+                    "null "
                     "where "_s +
                     chaveLinha);
             // 4. The rows of the book's other tables that belong to a cancelled document go. The
@@ -316,14 +334,15 @@ int TVorbDPAjustaNotaCancelada::CorrigirLivro(const Livro& livro) {
                 QString condicao = u"T.CODIGOEMPRESA = :pCodigoEmpresa"_s;
                 if (!tabelasSemEstabData().contains(t->nome, Qt::CaseInsensitive) &&
                     t->colunas.contains(u"CODIGOESTAB"_s) && t->colunas.contains(u"DATALCTOFIS"_s))
-                    condicao += u" and T.CODIGOESTAB = :pCodigoEstab and T.DATALCTOFIS between :pDataInicial and "
-                                ":pDataFinal"_s;
+                    condicao +=
+                        u" and T.CODIGOESTAB = :pCodigoEstab and T.DATALCTOFIS between :pDataInicial and "
+                        ":pDataFinal"_s;
                 if (t->colunas.contains(chave))
                     condicao += u" and T."_s + chave + u" in ("_s + canceladas + u")"_s;
                 else
                     condicao += u" and T."_s + chaveRetido + u" in (select R."_s + chaveRetido + u" from "_s +
-                                tabelaRetido + u" R where R.CODIGOEMPRESA = :pCodigoEmpresa and R."_s + chave +
-                                u" in ("_s + canceladas + u"))"_s;
+                                tabelaRetido + u" R where R.CODIGOEMPRESA = :pCodigoEmpresa and R."_s +
+                                chave + u" in ("_s + canceladas + u"))"_s;
                 const QString excluir = u"delete from "_s + t->nome + u" T where "_s + condicao;
                 contador += conexao.ExecuteCommand(excluir, valores(excluir));
             }

@@ -31,10 +31,10 @@ class TVorbDPAjustaNotaCancelada : public TnDMPowerParam {
 
     // One book's tables and the tables of it a correction never touches.
     struct Livro {
-        QString tabela;       // LCTOFISENT / LCTOFISSAI
-        QString chave;        // CHAVELCTOFISENT / CHAVELCTOFISSAI
-        QString nome;         // "Entradas" / "Saídas"
-        QString nomeFalha;    // as the failure message names the book
+        QString tabela;     // LCTOFISENT / LCTOFISSAI
+        QString chave;      // CHAVELCTOFISENT / CHAVELCTOFISSAI
+        QString nome;       // "Entradas" / "Saídas"
+        QString nomeFalha;  // as the failure message names the book
         QStringList intocadas;
     };
     static const Livro& LivroEntradas();

@@ -37,9 +37,12 @@ class AjustaNotaCancelada : public LctoFisTeste {
     static void linha(Livro livro, qint64 chave, int cfop, double aliquota, const QDate& data,
                       int estabLinha = estab) {
         nDMConexao().ExecuteCommand(
-            u"insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOESTAB, DATALCTOFIS, CODIGOCFOP, "
-            "TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
-            "OUTRASIMPOSTO, VALOREXVALORADICIONAL, CODIGOTABCTBFIS) values (:pEmpresa, :pChave, :pEstab, :pData, "
+            u"insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOESTAB, DATALCTOFIS, "
+            u"CODIGOCFOP, "
+            "TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
+            "ISENTASIMPOSTO, "
+            "OUTRASIMPOSTO, VALOREXVALORADICIONAL, CODIGOTABCTBFIS) values (:pEmpresa, :pChave, :pEstab, "
+            ":pData, "
             ":pCFOP, 1, :pAliq, 500, 400, :pImposto, 50, 50, 0, 3)"_s.arg(sufixo(livro)),
             {empresa, chave, estabLinha, data, cfop, aliquota, 400 * aliquota / 100});
     }
@@ -168,7 +171,8 @@ TEST_F(AjustaNotaCancelada, BothBooksAndTheTablesOfEachBook) {
     linha(Livro::Saida, 1, 5102, 12, dia);
     // Stored without establishment and date.
     for (const QString& tabela : {u"LCTOFISSAIVALORISS"_s, u"LCTOFISSAIECREDAC"_s})
-        nDMConexao().ExecuteCommand(u"insert into "_s + tabela + u" (CODIGOEMPRESA, CHAVELCTOFISSAI) values (1, 1)"_s);
+        nDMConexao().ExecuteCommand(u"insert into "_s + tabela +
+                                    u" (CODIGOEMPRESA, CHAVELCTOFISSAI) values (1, 1)"_s);
 
     EXPECT_EQ(executar(u"1,2"_s),
               (QStringList{u"Entradas: Registros afetados: 3"_s, u"Saídas: Registros afetados: 3"_s}));

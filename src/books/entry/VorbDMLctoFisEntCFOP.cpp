@@ -351,15 +351,14 @@ double RetornaAliquotaLinhasCFOP(const QString& documentos, const QString& chave
     const auto condicao = [&](const QString& prefixo) {
         return prefixo + QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(_ACodigoEmpresa) +
                QStringLiteral(" and ") + prefixo + QStringLiteral("CODIGOESTAB = ") +
-               Nutil::ValorParaSQL(_ACodigoEstab) + QStringLiteral(" and ") + prefixo +
-               chave + QStringLiteral(" = ") + Nutil::ValorParaSQL(_AChaveLctoFis);
+               Nutil::ValorParaSQL(_ACodigoEstab) + QStringLiteral(" and ") + prefixo + chave +
+               QStringLiteral(" = ") + Nutil::ValorParaSQL(_AChaveLctoFis);
     };
     TnDMConexao& conexao = nDMConexao();
     conexao.StartTransactionRO(1);
     try {
         const double documento =
-            TnDMSQLDataSet::PegarValorCampo(documentos, QStringLiteral("VALORCONTABIL"),
-                                            condicao({}))
+            TnDMSQLDataSet::PegarValorCampo(documentos, QStringLiteral("VALORCONTABIL"), condicao({}))
                 .toDouble();
         const double linhas =
             TnDMSQLDataSet::PegarValorCampo(documentos + QStringLiteral("CFOP"),
@@ -369,7 +368,8 @@ double RetornaAliquotaLinhasCFOP(const QString& documentos, const QString& chave
         if (qRound64((documento - linhas) * 100) != 0) {
             const QString estadoPessoa =
                 TnDMSQLDataSet::PegarValorCampo(
-                    documentos + QStringLiteral(" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA"),
+                    documentos +
+                        QStringLiteral(" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA"),
                     QStringLiteral("pes.SIGLAESTADO"), condicao(QStringLiteral("lcto.")))
                     .toString();
             const QString estadoEstab =
@@ -380,14 +380,15 @@ double RetornaAliquotaLinhasCFOP(const QString& documentos, const QString& chave
                     .toString();
             const bool externa = estadoPessoa != estadoEstab;
             try {
-                aliquota = TnDMSQLDataSet::PegarValorCampo(
-                               documentos + QStringLiteral(
-                                                " lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA "
-                                                "join ESTADO est on est.SIGLAESTADO = pes.SIGLAESTADO"),
-                               externa ? QStringLiteral("est.ALIQICMSEXTERNA")
-                                       : QStringLiteral("est.ALIQICMSINTERNA"),
-                               condicao(QStringLiteral("lcto.")))
-                               .toDouble();
+                aliquota =
+                    TnDMSQLDataSet::PegarValorCampo(
+                        documentos +
+                            QStringLiteral(" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA "
+                                           "join ESTADO est on est.SIGLAESTADO = pes.SIGLAESTADO"),
+                        externa ? QStringLiteral("est.ALIQICMSEXTERNA")
+                                : QStringLiteral("est.ALIQICMSINTERNA"),
+                        condicao(QStringLiteral("lcto.")))
+                        .toDouble();
             } catch (const std::exception&) {
                 throw EnError(externa ? QStringLiteral("Problema ao encontrar Alíquota Externa.")
                                       : QStringLiteral("Problema ao encontrar Alíquota Interna."));
@@ -414,10 +415,11 @@ QList<ArgumentoRotina> empresaEstabCFOP() {
 
 RotinasWebLinhasCFOP::RotinasWebLinhasCFOP(const char* classe, const char* documentos, const char* chave,
                                            const char* colunaDigitacao, const char* argumentoChave)
-    : tipoImposto_(classe, "GetTipoImpostoCloudAjax", empresaEstabCFOP(),
-                   [](const ArgumentosRotina& a) {
-                       return QJsonValue(QString::number(TipoImpostoCFOP(a.inteiro(0), a.inteiro(1), a.inteiro(2))));
-                   }),
+    : tipoImposto_(
+          classe, "GetTipoImpostoCloudAjax", empresaEstabCFOP(),
+          [](const ArgumentosRotina& a) {
+              return QJsonValue(QString::number(TipoImpostoCFOP(a.inteiro(0), a.inteiro(1), a.inteiro(2))));
+          }),
       tabela_(classe, "GetTabCTBFisCloudAjax", empresaEstabCFOP(),
               [](const ArgumentosRotina& a) {
                   return QJsonValue(
@@ -431,13 +433,13 @@ RotinasWebLinhasCFOP::RotinasWebLinhasCFOP(const char* classe, const char* docum
       aliquota_(classe, "RetornaAliquotaCloudAjax",
                 {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab"),
                  ArgumentoRotina::inteiro64(argumentoChave)},
-                [tabela = QString::fromLatin1(documentos), coluna = QString::fromLatin1(chave)](
-                    const ArgumentosRotina& a) {
-                    return QJsonValue(
-                        RetornaAliquotaLinhasCFOP(tabela, coluna, a.inteiro(0), a.inteiro(1), a.inteiro64(2)));
+                [tabela = QString::fromLatin1(documentos),
+                 coluna = QString::fromLatin1(chave)](const ArgumentosRotina& a) {
+                    return QJsonValue(RetornaAliquotaLinhasCFOP(tabela, coluna, a.inteiro(0), a.inteiro(1),
+                                                                a.inteiro64(2)));
                 }) {}
 
 namespace {
-const RotinasWebLinhasCFOP rotinasEntrada("TVorbDMLctoFisEntCFOP", "LCTOFISENT", "CHAVELCTOFISENT", "DIGLCTOFISENT",
-                                          "_AChaveLctoFisEnt");
+const RotinasWebLinhasCFOP rotinasEntrada("TVorbDMLctoFisEntCFOP", "LCTOFISENT", "CHAVELCTOFISENT",
+                                          "DIGLCTOFISENT", "_AChaveLctoFisEnt");
 }  // namespace

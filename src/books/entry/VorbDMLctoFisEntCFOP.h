@@ -78,8 +78,8 @@ double RetornaAliquotaLinhasCFOP(const QString& documentos, const QString& chave
 // the document key is the routine argument `argumentoChave`.
 class RotinasWebLinhasCFOP {
   public:
-    RotinasWebLinhasCFOP(const char* classe, const char* documentos, const char* chave, const char* colunaDigitacao,
-                         const char* argumentoChave);
+    RotinasWebLinhasCFOP(const char* classe, const char* documentos, const char* chave,
+                         const char* colunaDigitacao, const char* argumentoChave);
 
   private:
     vorb::routines::PublicacaoRotina tipoImposto_;

@@ -560,7 +560,8 @@ void TVorbDMLctoFisImposto::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     const int cfop = codigoCFOP();
     if (cfop == 0)
-        throw EnField(QStringLiteral("CodigoCFOP"), QString::fromUtf8("É obrigatório o preenchimento da natureza."));
+        throw EnField(QStringLiteral("CodigoCFOP"),
+                      QString::fromUtf8("É obrigatório o preenchimento da natureza."));
     const bool digitando = !Importacao() && !FManutencaoCFOP;
     if (digitando) ChecarNaturezaSemExtensao(cfop);
     ChecarTabelaContabilUsuario(cfop, digitando);
@@ -636,8 +637,10 @@ void TVorbDMLctoFisImposto::ChecarImpostoDaNatureza() {
     const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
     const int tipo = nClientDataSet().FieldByName(u"TipoImposto").AsInteger();
     const QString campoCFOP = QStringLiteral("CodigoCFOP");
-    if (icms && !iss && tipo == 2) throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ISS!"));
-    if (iss && !icms && tipo == 1) throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS."));
+    if (icms && !iss && tipo == 2)
+        throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ISS!"));
+    if (iss && !icms && tipo == 1)
+        throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS."));
     if (!(icms && iss) && tipo == 3)
         throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS e ISS."));
 }
@@ -667,8 +670,8 @@ void TVorbDMLctoFisImposto::ConfirmarGrupoCFOPPessoa(int cfop) {
     const int base = entrada ? 1000 : 5000;
     bool confirmado = true;
     const auto perguntar = [&](const QString& texto) {
-        if (Ndialogs::nMessageDlg(texto, Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(),
-                                  0) != 0)
+        if (Ndialogs::nMessageDlg(texto, Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) !=
+            0)
             confirmado = false;
     };
     const auto fora = [&](int inicio) { return n < inicio || n > inicio + 999; };
@@ -681,10 +684,10 @@ void TVorbDMLctoFisImposto::ConfirmarGrupoCFOPPessoa(int cfop) {
                     .arg(quem, faixa(base + 2000)));
     } else if (EstadoFornecedor() != EstadoEstab()) {
         if (fora(base + 1000))
-            perguntar(QString::fromUtf8(
-                          "Estado do %1 diferente do Estado da empresa. As naturezas de operações "
-                          "interestaduais são representadas pelos CFOPs %2. Confirma essa CFOP?")
-                          .arg(quem, faixa(base + 1000)));
+            perguntar(
+                QString::fromUtf8("Estado do %1 diferente do Estado da empresa. As naturezas de operações "
+                                  "interestaduais são representadas pelos CFOPs %2. Confirma essa CFOP?")
+                    .arg(quem, faixa(base + 1000)));
     } else if (fora(base)) {
         perguntar(
             QString::fromUtf8("Estado do %1 igual ao Estado da empresa. As naturezas de operações dentro "
@@ -697,10 +700,10 @@ void TVorbDMLctoFisImposto::ConfirmarGrupoCFOPPessoa(int cfop) {
             perguntar(QString::fromUtf8(
                 "Confirma utilização das CFOPs 6.107, 6.108, 6.258, 6.307 ou 6.357 para contribuintes?"));
         if (!contribuinte && n == 6102)
-            perguntar(QString::fromUtf8(
-                "Operações a não contribuintes de outros estados deverão ser escriturados "
-                "pelas naturezas de operação: 6.107, 6.108, 6.258, 6.307 ou 6.357. "
-                "Confirma a natureza utilizada?"));
+            perguntar(
+                QString::fromUtf8("Operações a não contribuintes de outros estados deverão ser escriturados "
+                                  "pelas naturezas de operação: 6.107, 6.108, 6.258, 6.307 ou 6.357. "
+                                  "Confirma a natureza utilizada?"));
     }
     if (!confirmado) {
         EdFocusedField(QStringLiteral("CodigoCFOP"));
@@ -742,7 +745,8 @@ void TVorbDMLctoFisImposto::ChecarContabilizacaoOnline() {
 
 int TVorbDMLctoFisImposto::EstabContabilizacao() const {
     const TnField* scp = FDataSetMain ? FDataSetMain->FindField(u"CODIGOESTABSCP") : nullptr;
-    return scp && !scp->IsNull() ? scp->AsInteger() : nClientDataSet().FieldByName(u"CodigoEstab").AsInteger();
+    return scp && !scp->IsNull() ? scp->AsInteger()
+                                 : nClientDataSet().FieldByName(u"CodigoEstab").AsInteger();
 }
 
 // A line without base and tax value carries no rate; one without accounting value no table.
@@ -765,8 +769,8 @@ void TVorbDMLctoFisImposto::ChecarTabelaDaNatureza(int cfop) {
     QStringList permitidas;
     const auto cursor = nDMConexao().ExecuteQuery(
         QStringLiteral("select C.CODIGOTABCTBFIS from CFOPTABCTBFIS C where C.CODIGOEMPRESA = ") +
-        Nutil::ValorParaSQL(empresa) + QStringLiteral(" and C.CODIGOESTAB = ") +
-        Nutil::ValorParaSQL(estab) + QStringLiteral(" and C.CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop) +
+        Nutil::ValorParaSQL(empresa) + QStringLiteral(" and C.CODIGOESTAB = ") + Nutil::ValorParaSQL(estab) +
+        QStringLiteral(" and C.CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop) +
         QStringLiteral(" order by C.CODIGOTABCTBFIS"));
     while (cursor->next()) permitidas << cursor->value(0).toString();
     if (!permitidas.isEmpty() && !permitidas.contains(tabela.AsString()))

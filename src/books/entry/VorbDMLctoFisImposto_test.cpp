@@ -704,7 +704,8 @@ TEST_F(GradeImpostos, OnlinePostingGuardsTheLinesUnderTheSCPBranchWhenTheDocumen
     for (int e : {estab, 2}) {
         natureza({.cfop = 5102001, .tabelaContabil = 7, .estab = e});
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, :e, :m)"),
+            QStringLiteral(
+                "insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, :e, :m)"),
             {e, e == 2 ? 2 : 0});
         AtualizarConfiguracaoEstabFis(empresa, e);
     }
@@ -732,7 +733,8 @@ TEST_F(GradeImpostos, OnlinePostingGuardsTheLinesUnderTheSCPBranchWhenTheDocumen
         int scp;  // 0: none
         bool recusada;
     };
-    for (const Caso& caso : {Caso{estab, 0, false}, Caso{estab, 2, true}, Caso{2, 0, true}, Caso{2, estab, false}}) {
+    for (const Caso& caso :
+         {Caso{estab, 0, false}, Caso{estab, 2, true}, Caso{2, 0, true}, Caso{2, estab, false}}) {
         documento.Edit();
         documento.FieldByName(u"CODIGOESTAB").SetAsInteger(caso.estab);
         if (caso.scp)
@@ -760,9 +762,9 @@ TEST_F(GradeImpostos, OnlinePostingGuardsTheLinesUnderTheSCPBranchWhenTheDocumen
             EXPECT_EQ(erro.mensagem, QString()) << quem;
             continue;
         }
-        EXPECT_TRUE(erro.mensagem.startsWith(
-            QString::fromUtf8("Na contabilização Online, sendo o usuário limitado no módulo da Contabilidade, não "
-                              "é possível alterar os dados do documento fiscal contabilizado.\r\n")))
+        EXPECT_TRUE(erro.mensagem.startsWith(QString::fromUtf8(
+            "Na contabilização Online, sendo o usuário limitado no módulo da Contabilidade, não "
+            "é possível alterar os dados do documento fiscal contabilizado.\r\n")))
             << quem << ": " << erro.mensagem.toStdString();
         EXPECT_TRUE(erro.mensagem.contains(QStringLiteral("filial 2"))) << quem;
     }

@@ -36,8 +36,8 @@ const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisSaiCFOP", [](Desc
 });
 
 // The routines the web front end calls by name (POST /rotina/TVorbDMLctoFisSaiCFOP/<rotina>).
-const RotinasWebLinhasCFOP rotinasSaida("TVorbDMLctoFisSaiCFOP", "LCTOFISSAI", "CHAVELCTOFISSAI", "DIGLCTOFISSAI",
-                                        "_AChaveLctoFisSai");
+const RotinasWebLinhasCFOP rotinasSaida("TVorbDMLctoFisSaiCFOP", "LCTOFISSAI", "CHAVELCTOFISSAI",
+                                        "DIGLCTOFISSAI", "_AChaveLctoFisSai");
 }  // namespace
 
 // Kept by the exit book; no menu entry of its own.

@@ -35,7 +35,8 @@ class SaidasWeb : public LctoFisTeste {
             u"update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"_s);
         nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
         nDMUsuario().CriarUsuario(u"WEB"_s, senha, true);
-        Nutilform::GerarPrincActions(Nutilform::ActionListSistema(), {}, TnPerModulos{TnPerModulos::ModuloVorb});
+        Nutilform::GerarPrincActions(Nutilform::ActionListSistema(), {},
+                                     TnPerModulos{TnPerModulos::ModuloVorb});
         servidor_ = std::make_unique<ServidorWebLocal>();
         ASSERT_NE(servidor_->porta(), 0);
     }
@@ -48,7 +49,8 @@ class SaidasWeb : public LctoFisTeste {
         auto cliente = std::make_unique<ClienteHttpLocal>(servidor_->porta());
         EXPECT_EQ(cliente->entrar(u"web"_s, senha).status, 200);
         const RespostaHttp selecao = cliente->post(
-            "/api/selecao", {{"Empresa", empresa}, {"Estab", estab}, {"Inicio", "2024-03-01"}, {"Fim", "2024-03-31"}});
+            "/api/selecao",
+            {{"Empresa", empresa}, {"Estab", estab}, {"Inicio", "2024-03-01"}, {"Fim", "2024-03-31"}});
         EXPECT_EQ(selecao.status, 200) << selecao.corpo.toStdString();
         return cliente;
     }
@@ -97,13 +99,12 @@ TEST_F(SaidasWeb, TheBooksDefinitionsSettingsAndNumberRangeOverHttp) {
     EXPECT_EQ(quantos(u"LCTOFISSAI"_s, u"CHAVELCTOFISSAI"_s), 0);
 
     // Stored through the desktop's post; its tax lines follow on the lines' own screen.
-    const RespostaHttp guardado = cliente.post(
-        "/api/modulo/TVorbDMLctoFisSai/gravar",
-        {{"Valores", QJsonObject{{"CODIGOPESSOA", pessoa},
-                                 {"NUMERONF", 41},
-                                 {"ESPECIENF", "NF"},
-                                 {"DATALCTOFIS", "2024-03-10"},
-                                 {"VALORCONTABIL", "1000.00"}}}});
+    const RespostaHttp guardado = cliente.post("/api/modulo/TVorbDMLctoFisSai/gravar",
+                                               {{"Valores", QJsonObject{{"CODIGOPESSOA", pessoa},
+                                                                        {"NUMERONF", 41},
+                                                                        {"ESPECIENF", "NF"},
+                                                                        {"DATALCTOFIS", "2024-03-10"},
+                                                                        {"VALORCONTABIL", "1000.00"}}}});
     ASSERT_EQ(guardado.status, 200) << guardado.corpo.toStdString();
     const qint64 chave = guardado.json().value("Chave").toObject().value("CHAVELCTOFISSAI").toInteger();
     EXPECT_EQ(chave, 1);
@@ -114,14 +115,13 @@ TEST_F(SaidasWeb, TheBooksDefinitionsSettingsAndNumberRangeOverHttp) {
     EXPECT_EQ(armazenado.at(1).toInt(), 99);
 
     // A refusal names the field to correct and writes nothing.
-    const RespostaHttp recusado = cliente.post(
-        "/api/modulo/TVorbDMLctoFisSai/gravar",
-        {{"Valores", QJsonObject{{"CODIGOPESSOA", pessoa},
-                                 {"NUMERONF", 50},
-                                 {"NUMERONFFINAL", 49},
-                                 {"ESPECIENF", "NF"},
-                                 {"DATALCTOFIS", "2024-03-10"},
-                                 {"VALORCONTABIL", "1000.00"}}}});
+    const RespostaHttp recusado = cliente.post("/api/modulo/TVorbDMLctoFisSai/gravar",
+                                               {{"Valores", QJsonObject{{"CODIGOPESSOA", pessoa},
+                                                                        {"NUMERONF", 50},
+                                                                        {"NUMERONFFINAL", 49},
+                                                                        {"ESPECIENF", "NF"},
+                                                                        {"DATALCTOFIS", "2024-03-10"},
+                                                                        {"VALORCONTABIL", "1000.00"}}}});
     EXPECT_EQ(recusado.status, 422) << recusado.corpo.toStdString();
     EXPECT_EQ(recusado.json().value("Campo").toString(), u"NUMERONFFINAL"_s);
     EXPECT_EQ(quantos(u"LCTOFISSAI"_s, u"CHAVELCTOFISSAI"_s), 1);
@@ -150,16 +150,18 @@ TEST_F(SaidasWeb, TheRoutinesOfTheExitsCfopLines) {
               u"1;3"_s);
     // 600 of the document's 1000 are still to distribute; the customer is in the establishment's
     // state: the internal rate.
-    const QJsonObject documento{{"_ACodigoEmpresa", empresa}, {"_ACodigoEstab", estab}, {"_AChaveLctoFisSai", 7}};
+    const QJsonObject documento{
+        {"_ACodigoEmpresa", empresa}, {"_ACodigoEstab", estab}, {"_AChaveLctoFisSai", 7}};
     EXPECT_EQ(rotina("RetornaAliquotaCloudAjax", documento).toDouble(), 17);
     nDMConexao().ExecuteCommand(u"update LCTOFISSAICFOP set VALORCONTABILIMPOSTO = 1000"_s);
     EXPECT_EQ(rotina("RetornaAliquotaCloudAjax", documento).toDouble(), 0);
     // The entry's key argument is not the exit's.
-    EXPECT_EQ(cliente
-                  .post("/rotina/TVorbDMLctoFisSaiCFOP/RetornaAliquotaCloudAjax",
-                        {{"_ACodigoEmpresa", empresa}, {"_ACodigoEstab", estab}, {"_AChaveLctoFisSai", "sete"}})
-                  .status,
-              422);
+    EXPECT_EQ(
+        cliente
+            .post("/rotina/TVorbDMLctoFisSaiCFOP/RetornaAliquotaCloudAjax",
+                  {{"_ACodigoEmpresa", empresa}, {"_ACodigoEstab", estab}, {"_AChaveLctoFisSai", "sete"}})
+            .status,
+        422);
 }
 
 }  // namespace

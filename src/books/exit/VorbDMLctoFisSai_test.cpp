@@ -593,10 +593,11 @@ TEST_F(LivroSaida, AnImportOfACancelledExitLeavesItWithOneZeroedLine) {
     // The lines the import brought along: two rates on the cancelled exit.
     const auto linha = [](qint64 chave, int cfop, double aliquota) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, DATALCTOFIS, "
-                           "CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                           "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, :pChave, "
-                           "1, :pData, :pCFOP, 1, :pAliq, 300, 300, 0, 0, 0, 0)"),
+            QStringLiteral(
+                "insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, DATALCTOFIS, "
+                "CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, :pChave, "
+                "1, :pData, :pCFOP, 1, :pAliq, 300, 300, 0, 0, 0, 0)"),
             {chave, QDate(2024, 3, 10), cfop, aliquota});
     };
     linha(valida, 5102, 7);

@@ -87,7 +87,8 @@ CampoEditor::Tipo CampoEditor::tipoDoParametro(TzvetTipoValor tipo, const TnDefi
         case TzvetTipoValor::Selecao:
         case TzvetTipoValor::SelecaoTexto:
             // A list declared as such is ticked; intervals ("7..11;26") are typed as text.
-            if (definicao.TipoControle() == TnTipoControle::ntcListaMultipla && !definicao.NomesValores().isEmpty())
+            if (definicao.TipoControle() == TnTipoControle::ntcListaMultipla &&
+                !definicao.NomesValores().isEmpty())
                 return Tipo::ListaMultipla;
             return Tipo::Texto;
         default:

@@ -16,7 +16,8 @@
 class ServidorWebLocal {
   public:
     explicit ServidorWebLocal(const ConfigWeb& config = ConfigWeb{})
-        : servico_(std::make_unique<ServicoWeb>(config)), servidor_(std::make_unique<ServidorHttp>(*servico_)) {
+        : servico_(std::make_unique<ServicoWeb>(config)),
+          servidor_(std::make_unique<ServidorHttp>(*servico_)) {
         porta_ = servidor_->Escutar(0);
     }
     ~ServidorWebLocal() {

@@ -40,7 +40,8 @@ TEST_F(TelaAjustaNotaCancelada, TheScreenRunsTheCorrectionWithTheTypedParameters
     auto* tela = dynamic_cast<TnFrmPowerParam*>(criada.get());
     ASSERT_NE(tela, nullptr);
     // Typed in the controls, as the user does.
-    for (const auto& [alias, texto] : {std::pair{u"pCodigoEmpresa"_s, u"1"_s}, std::pair{u"pCodigoEstab"_s, u"1"_s}}) {
+    for (const auto& [alias, texto] :
+         {std::pair{u"pCodigoEmpresa"_s, u"1"_s}, std::pair{u"pCodigoEstab"_s, u"1"_s}}) {
         auto& linha = dynamic_cast<QLineEdit&>(tela->Editor(alias)->controle());
         linha.setText(texto);
         emit linha.editingFinished();
