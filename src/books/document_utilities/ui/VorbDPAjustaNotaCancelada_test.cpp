@@ -14,9 +14,9 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/data/Nutilform.h"
 #include "framework/ui/CampoEditor.h"
-#include "framework/ui/MsgTreeView.h"
 #include "framework/ui/RegistroTelas.h"
 #include "framework/ui/TelaGerada.h"
+#include "framework/ui/TnFraListaMensagemTree.h"
 #include "framework/ui/TnFrmPowerParam.h"
 #include "testing/RespostasDialogo.h"
 
