@@ -227,8 +227,9 @@ void BM_GravarSQLDireto(benchmark::State& state) {
 }
 
 // The exit book: its documents through the book, their lines through the book's CFOP lines
-// record, as an import of exits writes them.
-void BM_GravarSaidasPeloModulo(benchmark::State& state) {
+// record, as an import of exits writes them; with `porLote` in write transactions of 500
+// documents (LoteEscrita), else each in transactions of its own.
+void gravarSaidasPeloModulo(benchmark::State& state, bool porLote) {
     preparar(state);
     for (auto _ : state) {
         limpar();
@@ -242,20 +243,41 @@ void BM_GravarSaidasPeloModulo(benchmark::State& state) {
         dmLinhas->SetAplicarNoPost(true);
         TnClientDataSet& cds = saidas->nClientDataSet();
         TnClientDataSet& linhas = dmLinhas->nClientDataSet();
-        QElapsedTimer relogio;
-        relogio.start();
-        for (int d = 1; d <= kDocumentos; ++d) {
+        auto documento = [&](int d) {
             cds.Append();
             preencherDocumento(cds, d);
             cds.Post();
             const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
             for (int cfop : kNaturezasSaida) linha(linhas, QStringLiteral("CHAVELCTOFISSAI"), chave, cfop);
+        };
+        int falhas = 0;
+        QElapsedTimer relogio;
+        relogio.start();
+        if (porLote) {
+            LoteEscrita lote(500, {QStringLiteral("LCTOFISSAI"), QStringLiteral("LCTOFISSAICFOP")});
+            for (int d = 1; d <= kDocumentos; ++d)
+                if (!lote.Gravar([&] { documento(d); }, [](const QString&) {})) ++falhas;
+            lote.Concluir();
+        } else {
+            for (int d = 1; d <= kDocumentos; ++d) documento(d);
         }
         const double segundos = relogio.nsecsElapsed() / 1e9;
+        if (falhas) throw std::runtime_error("saídas recusadas na importação");
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
+        state.counters["linhas_gravadas"] =
+            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISSAICFOP"), {}, {}) +
+            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISSAI"), {}, {});
         Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisSai"));
     }
+}
+
+void BM_GravarSaidasPeloModulo(benchmark::State& state) {
+    gravarSaidasPeloModulo(state, false);
+}
+
+void BM_GravarSaidasPeloModuloEmLotes(benchmark::State& state) {
+    gravarSaidasPeloModulo(state, true);
 }
 
 void BM_GravarSaidasSQLDireto(benchmark::State& state) {
@@ -403,6 +425,7 @@ BENCHMARK(BM_GravarPeloModulo)->Apply(engines);
 BENCHMARK(BM_GravarPeloModuloEmLotes)->Apply(engines);
 BENCHMARK(BM_GravarSQLDireto)->Apply(engines);
 BENCHMARK(BM_GravarSaidasPeloModulo)->Apply(engines);
+BENCHMARK(BM_GravarSaidasPeloModuloEmLotes)->Apply(engines);
 BENCHMARK(BM_GravarSaidasSQLDireto)->Apply(engines);
 BENCHMARK(BM_ItensPeloModulo)->Apply(engines);
 BENCHMARK(BM_ItensSQLDireto)->Apply(engines);

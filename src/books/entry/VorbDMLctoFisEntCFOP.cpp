@@ -329,37 +329,47 @@ QString TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(int _ACodigoEmpresa, int _A
 }
 
 QString TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(int _ACodigoEmpresa, int _ACodigoEstab) {
-    return TnDMSQLDataSet::PegarValorCampo(
-               QStringLiteral("CFGESTABFIS"), QStringLiteral("DIGLCTOFISENT"),
-               QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(_ACodigoEmpresa) +
-                   QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(_ACodigoEstab))
-        .toString();
+    return CarregarCampoDigiFilial(QStringLiteral("DIGLCTOFISENT"), _ACodigoEmpresa, _ACodigoEstab);
 }
 
 double TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab,
                                                        qint64 _AChaveLctoFisEnt) {
+    return RetornaAliquotaLinhasCFOP(QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"),
+                                     _ACodigoEmpresa, _ACodigoEstab, _AChaveLctoFisEnt);
+}
+
+QString CarregarCampoDigiFilial(const QString& coluna, int codigoEmpresa, int codigoEstab) {
+    return TnDMSQLDataSet::PegarValorCampo(
+               QStringLiteral("CFGESTABFIS"), coluna,
+               QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(codigoEmpresa) +
+                   QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(codigoEstab))
+        .toString();
+}
+
+double RetornaAliquotaLinhasCFOP(const QString& documentos, const QString& chave, int _ACodigoEmpresa,
+                                 int _ACodigoEstab, qint64 _AChaveLctoFis) {
     const auto condicao = [&](const QString& prefixo) {
         return prefixo + QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(_ACodigoEmpresa) +
                QStringLiteral(" and ") + prefixo + QStringLiteral("CODIGOESTAB = ") +
-               Nutil::ValorParaSQL(_ACodigoEstab) + QStringLiteral(" and ") + prefixo +
-               QStringLiteral("CHAVELCTOFISENT = ") + Nutil::ValorParaSQL(_AChaveLctoFisEnt);
+               Nutil::ValorParaSQL(_ACodigoEstab) + QStringLiteral(" and ") + prefixo + chave +
+               QStringLiteral(" = ") + Nutil::ValorParaSQL(_AChaveLctoFis);
     };
     TnDMConexao& conexao = nDMConexao();
     conexao.StartTransactionRO(1);
     try {
         const double documento =
-            TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"), QStringLiteral("VALORCONTABIL"),
-                                            condicao({}))
+            TnDMSQLDataSet::PegarValorCampo(documentos, QStringLiteral("VALORCONTABIL"), condicao({}))
                 .toDouble();
         const double linhas =
-            TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTCFOP"),
+            TnDMSQLDataSet::PegarValorCampo(documentos + QStringLiteral("CFOP"),
                                             QStringLiteral("SUM(VALORCONTABILIMPOSTO)"), condicao({}))
                 .toDouble();
         double aliquota = 0;
         if (qRound64((documento - linhas) * 100) != 0) {
             const QString estadoPessoa =
                 TnDMSQLDataSet::PegarValorCampo(
-                    QStringLiteral("LCTOFISENT lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA"),
+                    documentos +
+                        QStringLiteral(" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA"),
                     QStringLiteral("pes.SIGLAESTADO"), condicao(QStringLiteral("lcto.")))
                     .toString();
             const QString estadoEstab =
@@ -370,14 +380,15 @@ double TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(int _ACodigoEmpresa, int 
                     .toString();
             const bool externa = estadoPessoa != estadoEstab;
             try {
-                aliquota = TnDMSQLDataSet::PegarValorCampo(
-                               QStringLiteral(
-                                   "LCTOFISENT lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA "
-                                   "join ESTADO est on est.SIGLAESTADO = pes.SIGLAESTADO"),
-                               externa ? QStringLiteral("est.ALIQICMSEXTERNA")
-                                       : QStringLiteral("est.ALIQICMSINTERNA"),
-                               condicao(QStringLiteral("lcto.")))
-                               .toDouble();
+                aliquota =
+                    TnDMSQLDataSet::PegarValorCampo(
+                        documentos +
+                            QStringLiteral(" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA "
+                                           "join ESTADO est on est.SIGLAESTADO = pes.SIGLAESTADO"),
+                        externa ? QStringLiteral("est.ALIQICMSEXTERNA")
+                                : QStringLiteral("est.ALIQICMSINTERNA"),
+                        condicao(QStringLiteral("lcto.")))
+                        .toDouble();
             } catch (const std::exception&) {
                 throw EnError(externa ? QStringLiteral("Problema ao encontrar Alíquota Externa.")
                                       : QStringLiteral("Problema ao encontrar Alíquota Interna."));
@@ -391,7 +402,8 @@ double TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(int _ACodigoEmpresa, int 
     }
 }
 
-// The routines the web front end calls by name (POST /rotina/TVorbDMLctoFisEntCFOP/<rotina>).
+// The routines the web front end calls by name (POST /rotina/<record>/<rotina>), the same for the
+// CFOP lines of both books.
 namespace {
 
 QList<ArgumentoRotina> empresaEstabCFOP() {
@@ -399,30 +411,35 @@ QList<ArgumentoRotina> empresaEstabCFOP() {
             ArgumentoRotina::inteiro("_ACodigoCFOP")};
 }
 
-const vorb::routines::PublicacaoRotina rotinaTipoImposto(
-    "TVorbDMLctoFisEntCFOP", "GetTipoImpostoCloudAjax", empresaEstabCFOP(), [](const ArgumentosRotina& a) {
-        return QJsonValue(
-            TVorbDMLctoFisEntCFOP::GetTipoImpostoCloudAjax(a.inteiro(0), a.inteiro(1), a.inteiro(2)));
-    });
-const vorb::routines::PublicacaoRotina rotinaTabCTBFis("TVorbDMLctoFisEntCFOP", "GetTabCTBFisCloudAjax",
-                                                       empresaEstabCFOP(), [](const ArgumentosRotina& a) {
-                                                           return QJsonValue(
-                                                               TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(
-                                                                   a.inteiro(0), a.inteiro(1), a.inteiro(2)));
-                                                       });
-const vorb::routines::PublicacaoRotina rotinaDigiFilial(
-    "TVorbDMLctoFisEntCFOP", "CarregarCampoDigiFilialAjax",
-    {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab")},
-    [](const ArgumentosRotina& a) {
-        return QJsonValue(TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(a.inteiro(0), a.inteiro(1)));
-    });
-const vorb::routines::PublicacaoRotina rotinaAliquota(
-    "TVorbDMLctoFisEntCFOP", "RetornaAliquotaCloudAjax",
-    {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab"),
-     ArgumentoRotina::inteiro64("_AChaveLctoFisEnt")},
-    [](const ArgumentosRotina& a) {
-        return QJsonValue(
-            TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(a.inteiro(0), a.inteiro(1), a.inteiro64(2)));
-    });
+}  // namespace
 
+RotinasWebLinhasCFOP::RotinasWebLinhasCFOP(const char* classe, const char* documentos, const char* chave,
+                                           const char* colunaDigitacao, const char* argumentoChave)
+    : tipoImposto_(
+          classe, "GetTipoImpostoCloudAjax", empresaEstabCFOP(),
+          [](const ArgumentosRotina& a) {
+              return QJsonValue(QString::number(TipoImpostoCFOP(a.inteiro(0), a.inteiro(1), a.inteiro(2))));
+          }),
+      tabela_(classe, "GetTabCTBFisCloudAjax", empresaEstabCFOP(),
+              [](const ArgumentosRotina& a) {
+                  return QJsonValue(
+                      TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(a.inteiro(0), a.inteiro(1), a.inteiro(2)));
+              }),
+      digitacao_(classe, "CarregarCampoDigiFilialAjax",
+                 {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab")},
+                 [coluna = QString::fromLatin1(colunaDigitacao)](const ArgumentosRotina& a) {
+                     return QJsonValue(CarregarCampoDigiFilial(coluna, a.inteiro(0), a.inteiro(1)));
+                 }),
+      aliquota_(classe, "RetornaAliquotaCloudAjax",
+                {ArgumentoRotina::inteiro("_ACodigoEmpresa"), ArgumentoRotina::inteiro("_ACodigoEstab"),
+                 ArgumentoRotina::inteiro64(argumentoChave)},
+                [tabela = QString::fromLatin1(documentos),
+                 coluna = QString::fromLatin1(chave)](const ArgumentosRotina& a) {
+                    return QJsonValue(RetornaAliquotaLinhasCFOP(tabela, coluna, a.inteiro(0), a.inteiro(1),
+                                                                a.inteiro64(2)));
+                }) {}
+
+namespace {
+const RotinasWebLinhasCFOP rotinasEntrada("TVorbDMLctoFisEntCFOP", "LCTOFISENT", "CHAVELCTOFISENT",
+                                          "DIGLCTOFISENT", "_AChaveLctoFisEnt");
 }  // namespace

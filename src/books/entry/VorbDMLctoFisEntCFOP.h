@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "framework/app/RotinasPublicadas.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
 #include "framework/data/TnDMClientDataSet.h"
@@ -63,6 +64,29 @@ void DeclararConsultaLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& nomes
 
 // The values a line leaves empty (but its key) are stored as 0; an accounting table 0 as none.
 void ZerarValoresVaziosLinhaCFOP(TnClientDataSet& cds, const QString& chavePrimaria);
+
+// What the web routines of a book's CFOP lines answer: the ICMS values the establishment types on
+// a line (its configuration column `coluna`, DIGLCTOFISENT or DIGLCTOFISSAI), and the rate to
+// propose for the rest of document `chaveLcto` of `documentos` (LCTOFISENT or LCTOFISSAI, key
+// column `chave`).
+QString CarregarCampoDigiFilial(const QString& coluna, int codigoEmpresa, int codigoEstab);
+double RetornaAliquotaLinhasCFOP(const QString& documentos, const QString& chave, int codigoEmpresa,
+                                 int codigoEstab, qint64 chaveLcto);
+
+// Publishes the four web routines of a book's CFOP lines record `classe` (GetTipoImpostoCloudAjax,
+// GetTabCTBFisCloudAjax, CarregarCampoDigiFilialAjax, RetornaAliquotaCloudAjax) while it lives;
+// the document key is the routine argument `argumentoChave`.
+class RotinasWebLinhasCFOP {
+  public:
+    RotinasWebLinhasCFOP(const char* classe, const char* documentos, const char* chave,
+                         const char* colunaDigitacao, const char* argumentoChave);
+
+  private:
+    vorb::routines::PublicacaoRotina tipoImposto_;
+    vorb::routines::PublicacaoRotina tabela_;
+    vorb::routines::PublicacaoRotina digitacao_;
+    vorb::routines::PublicacaoRotina aliquota_;
+};
 
 // "1", "2", "3" or "0" as GetTipoImpostoCloudAjax answers, as a number (0: neither).
 int TipoImpostoCFOP(int codigoEmpresa, int codigoEstab, int codigoCFOP);

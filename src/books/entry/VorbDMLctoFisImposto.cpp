@@ -558,34 +558,51 @@ void TVorbDMLctoFisImposto::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
 
 void TVorbDMLctoFisImposto::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
-    TnClientDataSet& cds = nClientDataSet();
-    const int empresa = cds.FieldByName(u"CodigoEmpresa").AsInteger();
-    const int estab = cds.FieldByName(u"CodigoEstab").AsInteger();
     const int cfop = codigoCFOP();
-    const QString campoCFOP = QStringLiteral("CodigoCFOP");
-    if (cfop == 0) throw EnField(campoCFOP, QString::fromUtf8("É obrigatório o preenchimento da natureza."));
-    const QString textoCFOP = QString::number(cfop);
+    if (cfop == 0)
+        throw EnField(QStringLiteral("CodigoCFOP"),
+                      QString::fromUtf8("É obrigatório o preenchimento da natureza."));
+    const bool digitando = !Importacao() && !FManutencaoCFOP;
+    if (digitando) ChecarNaturezaSemExtensao(cfop);
+    ChecarTabelaContabilUsuario(cfop, digitando);
+    if (!FManutencaoCFOP) {
+        ChecarNaturezaDuplicada(cfop);
+        ChecarImpostoDaNatureza();
+    }
+    ChecarCFOPDoLivro(cfop);
+    if (!FManutencaoCFOP) ConfirmarGrupoCFOPPessoa(cfop);
+    ChecarContabilizacaoOnline();
+    if (!FManutencaoCFOP) ZerarAliquotaETabelaSemValor();
+    if (!Importacao() && !FManutencaoCFOP) ChecarTabelaDaNatureza(cfop);
+}
+
+// Typists may need the right to use a CFOP without its extension (1102 instead of 1.102.001).
+void TVorbDMLctoFisImposto::ChecarNaturezaSemExtensao(int cfop) {
+    if (QString::number(cfop).size() != 4 || temDireito(QStringLiteral("DireitoLctoNaturezaSemExtensao")))
+        return;
+    const QString formatado = Vorbsfuncoes_u::FormatarCFOP(cfop);
+    throw EnField(QStringLiteral("CodigoCFOP"),
+                  QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos com "
+                                    "naturezas sem extensão.\r\nEx: para ") +
+                      formatado + QStringLiteral(" utilize ") + formatado + QStringLiteral(".001"));
+}
+
+// Withheld taxes without their tables are posted by the withheld entry, not by this line; other
+// lines with values follow the user's rights on the accounting table.
+void TVorbDMLctoFisImposto::ChecarTabelaContabilUsuario(int cfop, bool digitando) {
+    TnClientDataSet& cds = nClientDataSet();
     const auto valor = [&](QStringView campo) { return cds.FieldByName(campo).AsFloat(); };
     TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
-    const bool entrada = FOrigemLcto == QLatin1Char('A');
-
-    const bool digitando = !Importacao() && !FManutencaoCFOP;
-    if (digitando && textoCFOP.size() == 4 && !temDireito(QStringLiteral("DireitoLctoNaturezaSemExtensao"))) {
-        const QString formatado = Vorbsfuncoes_u::FormatarCFOP(cfop);
-        throw EnField(campoCFOP,
-                      QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos com "
-                                        "naturezas sem extensão.\r\nEx: para ") +
-                          formatado + QStringLiteral(" utilize ") + formatado + QStringLiteral(".001"));
-    }
     const bool temValores = valor(u"ValorContabilImposto") + valor(u"BaseCalculoImposto") +
                                 valor(u"OutrasImposto") + valor(u"IsentasImposto") !=
                             0;
-
-    // Withheld taxes without their tables are posted by the withheld entry, not by this line.
-    if (digitando && entrada && !ChecarTabCtbRetido(empresa, estab, cfop)) {
+    const bool entrada = FOrigemLcto == QLatin1Char('A');
+    if (digitando && entrada &&
+        !ChecarTabCtbRetido(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
+                            cds.FieldByName(u"CodigoEstab").AsInteger(), cfop)) {
         if (!tabela.IsNull() &&
             Ndialogs::nMessageDlg(
-                QStringLiteral("Para a CFOP ") + textoCFOP +
+                QStringLiteral("Para a CFOP ") + QString::number(cfop) +
                     QString::fromUtf8(" o correto é contabilizar através do lançamento de entrada "
                                       "retido. Confirma valores?"),
                 Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0)
@@ -601,92 +618,114 @@ void TVorbDMLctoFisImposto::ValidarDado() {
                           QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos sem "
                                             "informar a tabela contábil."));
     }
+}
 
-    if (!FManutencaoCFOP) {
-        const QString chave =
-            chavePK(cds.FieldByName(u"TipoImposto").Value(), cfop, cds.FieldByName(u"AliqImposto").Value());
-        const bool chaveNova = cds.State() == dsInsert || chave != FChaveEmEdicao;
-        if (chaveNova && FChavesPK.contains(chave))
-            throw EnField(campoCFOP,
-                          QString::fromUtf8("Esta natureza e Alíquota estão duplicados para este Imposto!"));
-        const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
-        const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
-        const int tipo = cds.FieldByName(u"TipoImposto").AsInteger();
-        if (icms && !iss && tipo == 2)
-            throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ISS!"));
-        if (iss && !icms && tipo == 1)
-            throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS."));
-        if (!(icms && iss) && tipo == 3)
-            throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS e ISS."));
-    }
+// One line per tax kind, CFOP and rate.
+void TVorbDMLctoFisImposto::ChecarNaturezaDuplicada(int cfop) {
+    TnClientDataSet& cds = nClientDataSet();
+    const QString chave =
+        chavePK(cds.FieldByName(u"TipoImposto").Value(), cfop, cds.FieldByName(u"AliqImposto").Value());
+    const bool chaveNova = cds.State() == dsInsert || chave != FChaveEmEdicao;
+    if (chaveNova && FChavesPK.contains(chave))
+        throw EnField(QStringLiteral("CodigoCFOP"),
+                      QString::fromUtf8("Esta natureza e Alíquota estão duplicados para este Imposto!"));
+}
 
-    const QChar primeiro = textoCFOP.at(0);
-    if (entrada &&
+// The line's tax kind must be one the CFOP assesses.
+void TVorbDMLctoFisImposto::ChecarImpostoDaNatureza() {
+    const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
+    const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
+    const int tipo = nClientDataSet().FieldByName(u"TipoImposto").AsInteger();
+    const QString campoCFOP = QStringLiteral("CodigoCFOP");
+    if (icms && !iss && tipo == 2)
+        throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ISS!"));
+    if (iss && !icms && tipo == 1)
+        throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS."));
+    if (!(icms && iss) && tipo == 3)
+        throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS e ISS."));
+}
+
+// Entries take CFOPs 1-3, exits 5-7.
+void TVorbDMLctoFisImposto::ChecarCFOPDoLivro(int cfop) {
+    const QChar primeiro = QString::number(cfop).at(0);
+    const QString campoCFOP = QStringLiteral("CodigoCFOP");
+    if (FOrigemLcto == QLatin1Char('A') &&
         (primeiro == QLatin1Char('5') || primeiro == QLatin1Char('6') || primeiro == QLatin1Char('7')))
         throw EnField(campoCFOP,
                       QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Entradas."));
-    if (!entrada &&
+    if (FOrigemLcto != QLatin1Char('A') &&
         (primeiro == QLatin1Char('1') || primeiro == QLatin1Char('2') || primeiro == QLatin1Char('3')))
         throw EnField(campoCFOP, QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Saídas."));
+}
 
-    // The CFOP's group must match where the person is: abroad, another state or the same state.
-    if (primeiro != QLatin1Char('8') && primeiro != QLatin1Char('9') && !FManutencaoCFOP) {
-        const int n = textoCFOP.left(4).toInt();
-        const QString quem = entrada ? QStringLiteral("fornecedor") : QStringLiteral("cliente");
-        const int base = entrada ? 1000 : 5000;
-        bool confirmado = true;
-        const auto perguntar = [&](const QString& texto) {
-            if (Ndialogs::nMessageDlg(texto, Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(),
-                                      0) != 0)
-                confirmado = false;
-        };
-        const auto fora = [&](int inicio) { return n < inicio || n > inicio + 999; };
-        const auto faixa = [](int inicio) { return QStringLiteral("%1.000 até %1.999").arg(inicio / 1000); };
-        if (!FornecedorNacional()) {
-            if (fora(base + 2000))
-                perguntar(
-                    QString::fromUtf8("Estado do %1 é exterior. As naturezas de operações com o exterior são "
-                                      "representadas pelos CFOPs %2. Confirma essa CFOP?")
-                        .arg(quem, faixa(base + 2000)));
-        } else if (EstadoFornecedor() != EstadoEstab()) {
-            if (fora(base + 1000))
-                perguntar(QString::fromUtf8(
-                              "Estado do %1 diferente do Estado da empresa. As naturezas de operações "
-                              "interestaduais são representadas pelos CFOPs %2. Confirma essa CFOP?")
-                              .arg(quem, faixa(base + 1000)));
-        } else if (fora(base)) {
+// The CFOP's group must match where the person is: abroad, another state or the same state; an
+// exit's interstate CFOPs for contributors or not are confirmed.
+void TVorbDMLctoFisImposto::ConfirmarGrupoCFOPPessoa(int cfop) {
+    const QString textoCFOP = QString::number(cfop);
+    const QChar primeiro = textoCFOP.at(0);
+    if (primeiro == QLatin1Char('8') || primeiro == QLatin1Char('9')) return;
+    const bool entrada = FOrigemLcto == QLatin1Char('A');
+    const int n = textoCFOP.left(4).toInt();
+    const QString quem = entrada ? QStringLiteral("fornecedor") : QStringLiteral("cliente");
+    const int base = entrada ? 1000 : 5000;
+    bool confirmado = true;
+    const auto perguntar = [&](const QString& texto) {
+        if (Ndialogs::nMessageDlg(texto, Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) !=
+            0)
+            confirmado = false;
+    };
+    const auto fora = [&](int inicio) { return n < inicio || n > inicio + 999; };
+    const auto faixa = [](int inicio) { return QStringLiteral("%1.000 até %1.999").arg(inicio / 1000); };
+    if (!FornecedorNacional()) {
+        if (fora(base + 2000))
             perguntar(
-                QString::fromUtf8("Estado do %1 igual ao Estado da empresa. As naturezas de operações dentro "
-                                  "do Estado são representadas pelos CFOPs %2. Confirma essa CFOP?")
-                    .arg(quem, faixa(base)));
-        }
-        if (!entrada) {
-            const bool contribuinte = !InscrEstad().isEmpty();
-            if (contribuinte && (n == 6107 || n == 6108 || n == 6258 || n == 6307 || n == 6357))
-                perguntar(QString::fromUtf8(
-                    "Confirma utilização das CFOPs 6.107, 6.108, 6.258, 6.307 ou 6.357 para contribuintes?"));
-            if (!contribuinte && n == 6102)
-                perguntar(QString::fromUtf8(
-                    "Operações a não contribuintes de outros estados deverão ser escriturados "
-                    "pelas naturezas de operação: 6.107, 6.108, 6.258, 6.307 ou 6.357. "
-                    "Confirma a natureza utilizada?"));
-        }
-        if (!confirmado) {
-            EdFocusedField(campoCFOP);
-            Abort();
-        }
+                QString::fromUtf8("Estado do %1 é exterior. As naturezas de operações com o exterior são "
+                                  "representadas pelos CFOPs %2. Confirma essa CFOP?")
+                    .arg(quem, faixa(base + 2000)));
+    } else if (EstadoFornecedor() != EstadoEstab()) {
+        if (fora(base + 1000))
+            perguntar(
+                QString::fromUtf8("Estado do %1 diferente do Estado da empresa. As naturezas de operações "
+                                  "interestaduais são representadas pelos CFOPs %2. Confirma essa CFOP?")
+                    .arg(quem, faixa(base + 1000)));
+    } else if (fora(base)) {
+        perguntar(
+            QString::fromUtf8("Estado do %1 igual ao Estado da empresa. As naturezas de operações dentro "
+                              "do Estado são representadas pelos CFOPs %2. Confirma essa CFOP?")
+                .arg(quem, faixa(base)));
     }
+    if (!entrada) {
+        const bool contribuinte = !InscrEstad().isEmpty();
+        if (contribuinte && (n == 6107 || n == 6108 || n == 6258 || n == 6307 || n == 6357))
+            perguntar(QString::fromUtf8(
+                "Confirma utilização das CFOPs 6.107, 6.108, 6.258, 6.307 ou 6.357 para contribuintes?"));
+        if (!contribuinte && n == 6102)
+            perguntar(
+                QString::fromUtf8("Operações a não contribuintes de outros estados deverão ser escriturados "
+                                  "pelas naturezas de operação: 6.107, 6.108, 6.258, 6.307 ou 6.357. "
+                                  "Confirma a natureza utilizada?"));
+    }
+    if (!confirmado) {
+        EdFocusedField(QStringLiteral("CodigoCFOP"));
+        Abort();
+    }
+}
 
-    // Online posting: a user limited in the accounting module may not change a posted document.
+// Online posting: a user limited in the accounting module may not change a posted document. The
+// posting establishment is the document's SCP branch when it names one.
+void TVorbDMLctoFisImposto::ChecarContabilizacaoOnline() {
+    TnClientDataSet& cds = nClientDataSet();
+    TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
     if (!FManutencaoCFOP && FDataSetMain && FDataSetMain->State() == dsEdit && !tabela.IsNull() &&
-        ControleEstab().AsInteger(empresa, estab, QStringLiteral("Contabiliza")) == 2) {
+        ControleEstab().AsInteger(cds.FieldByName(u"CodigoEmpresa").AsInteger(), EstabContabilizacao(),
+                                  QStringLiteral("Contabiliza")) == 2) {
         TnClientDataSet& documento = *FDataSetMain;
         const QString limite = Ndmcontroleusuario_u::ControleUsuario().ValidarAcaoUsuarioContabil(
             [&documento](const QString& nome) {
                 const TnField* f = documento.FindField(nome);
                 return f ? f->Value() : QVariant();
             },
-            QStringLiteral("DataLctoFis"));
+            QStringLiteral("DataLctoFis"), EstabContabilizacao());
         if (!limite.isEmpty())
             for (int i = 2; i < cds.FieldCount(); ++i) {
                 const TnField& campo = cds.Fields(i);
@@ -702,28 +741,42 @@ void TVorbDMLctoFisImposto::ValidarDado() {
                         limite);
             }
     }
+}
 
-    if (!FManutencaoCFOP) {
-        if (zero(valor(u"BaseCalculoImposto")) && zero(valor(u"ValorImposto")))
-            cds.FieldByName(u"AliqImposto").SetAsFloat(0);
-        if (zero(valor(u"ValorContabilImposto")) && !tabela.IsNull()) tabela.Clear();
-    }
+int TVorbDMLctoFisImposto::EstabContabilizacao() const {
+    const TnField* scp = FDataSetMain ? FDataSetMain->FindField(u"CODIGOESTABSCP") : nullptr;
+    return scp && !scp->IsNull() ? scp->AsInteger()
+                                 : nClientDataSet().FieldByName(u"CodigoEstab").AsInteger();
+}
 
-    // The tables a CFOP allows; a CFOP without any allows every table.
-    if (!Importacao() && !FManutencaoCFOP && !tabela.IsNull() &&
-        EsquemaRegistrado().definicao(QStringLiteral("CFOPTABCTBFIS"))) {
-        QStringList permitidas;
-        const auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral("select C.CODIGOTABCTBFIS from CFOPTABCTBFIS C where C.CODIGOEMPRESA = ") +
-            Nutil::ValorParaSQL(empresa) + QStringLiteral(" and C.CODIGOESTAB = ") +
-            Nutil::ValorParaSQL(estab) + QStringLiteral(" and C.CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop) +
-            QStringLiteral(" order by C.CODIGOTABCTBFIS"));
-        while (cursor->next()) permitidas << cursor->value(0).toString();
-        if (!permitidas.isEmpty() && !permitidas.contains(tabela.AsString()))
-            throw EnField(QStringLiteral("CodigoTabCtbFis"),
-                          QString::fromUtf8("Tabela contábil inválida!\r\nTabela contábil fora do intervalo "
-                                            "definido pela Natureza."));
-    }
+// A line without base and tax value carries no rate; one without accounting value no table.
+void TVorbDMLctoFisImposto::ZerarAliquotaETabelaSemValor() {
+    TnClientDataSet& cds = nClientDataSet();
+    const auto valor = [&](QStringView campo) { return cds.FieldByName(campo).AsFloat(); };
+    TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
+    if (zero(valor(u"BaseCalculoImposto")) && zero(valor(u"ValorImposto")))
+        cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+    if (zero(valor(u"ValorContabilImposto")) && !tabela.IsNull()) tabela.Clear();
+}
+
+// The tables a CFOP allows; a CFOP without any allows every table.
+void TVorbDMLctoFisImposto::ChecarTabelaDaNatureza(int cfop) {
+    TnClientDataSet& cds = nClientDataSet();
+    TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
+    if (tabela.IsNull() || !EsquemaRegistrado().definicao(QStringLiteral("CFOPTABCTBFIS"))) return;
+    const int empresa = cds.FieldByName(u"CodigoEmpresa").AsInteger();
+    const int estab = cds.FieldByName(u"CodigoEstab").AsInteger();
+    QStringList permitidas;
+    const auto cursor = nDMConexao().ExecuteQuery(
+        QStringLiteral("select C.CODIGOTABCTBFIS from CFOPTABCTBFIS C where C.CODIGOEMPRESA = ") +
+        Nutil::ValorParaSQL(empresa) + QStringLiteral(" and C.CODIGOESTAB = ") + Nutil::ValorParaSQL(estab) +
+        QStringLiteral(" and C.CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop) +
+        QStringLiteral(" order by C.CODIGOTABCTBFIS"));
+    while (cursor->next()) permitidas << cursor->value(0).toString();
+    if (!permitidas.isEmpty() && !permitidas.contains(tabela.AsString()))
+        throw EnField(QStringLiteral("CodigoTabCtbFis"),
+                      QString::fromUtf8("Tabela contábil inválida!\r\nTabela contábil fora do intervalo "
+                                        "definido pela Natureza."));
 }
 
 void TVorbDMLctoFisImposto::ValidarDadoExternoLcto() {

@@ -221,6 +221,19 @@ class TVorbDMLctoFisImposto : public TnDMClientDataSet {
     void focarExclusaoOuTabela();
     static QString chavePK(const QVariant& tipo, const QVariant& cfop, const QVariant& aliquota);
 
+    // The rules of a line, in the order ValidarDado checks them.
+    void ChecarNaturezaSemExtensao(int cfop);
+    void ChecarTabelaContabilUsuario(int cfop, bool digitando);
+    void ChecarNaturezaDuplicada(int cfop);
+    void ChecarImpostoDaNatureza();
+    void ChecarCFOPDoLivro(int cfop);
+    void ConfirmarGrupoCFOPPessoa(int cfop);
+    void ChecarContabilizacaoOnline();
+    void ZerarAliquotaETabelaSemValor();
+    void ChecarTabelaDaNatureza(int cfop);
+    // Where the document is posted: its SCP branch when it names one, else its establishment.
+    int EstabContabilizacao() const;
+
     QChar FOrigemLcto = QLatin1Char('B');
     bool FManutencaoCFOP = false;
     double FTotalNF = 0;

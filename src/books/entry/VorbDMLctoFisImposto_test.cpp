@@ -6,6 +6,7 @@
 #include "books/entry/LctoFisTeste_test.h"
 
 #include "framework/app/Acoes.h"
+#include "framework/app/ControleUsuario.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/core/Pastas.h"
 #include "framework/core/Session.h"
@@ -13,6 +14,7 @@
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"
 #include "framework/data/Selecao.h"
+#include "framework/fiscal/ControleEstab.h"
 #include "testing/RespostasDialogo.h"
 
 namespace {
@@ -687,6 +689,90 @@ TEST_F(GradeImpostos, TheTypistsRightsGuardNaturesWithoutExtensionAndTheAccounti
     Nutil::setUsuarioLogado(0, QString());
     direitos.Recarregar();
     TnConfig::reload();
+    Nutil::setFolderRoot(QString());
+    TnConfig::reload();
+}
+
+// Online posting: a user whose accounting period is closed may not change the lines of a posted
+// document. The mode and the user's period are those of the establishment the document is posted
+// under: its SCP branch when it names one.
+TEST_F(GradeImpostos, OnlinePostingGuardsTheLinesUnderTheSCPBranchWhenTheDocumentNamesOne) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    Nutil::setFolderRoot(pasta.path());
+    TnConfig::reload();
+    for (int e : {estab, 2}) {
+        natureza({.cfop = 5102001, .tabelaContabil = 7, .estab = e});
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, :e, :m)"),
+            {e, e == 2 ? 2 : 0});
+        AtualizarConfiguracaoEstabFis(empresa, e);
+    }
+    entrarSemDireitos();
+    // Establishment 2 is closed to the user's postings before April.
+    Ndmcontroleusuario_u::ControleUsuario().SetLeitorLimites(
+        [](TipoLimiteUsuario tipo, int, int, int e) -> std::optional<PeriodoLimiteUsuario> {
+            if (tipo == TipoLimiteUsuario::Ctb && e == 2)
+                return PeriodoLimiteUsuario{QDate(2024, 4, 1), QDate()};
+            return std::nullopt;
+        });
+    TnClientDataSet documento(QStringLiteral("cdsDocumento"));
+    for (const char* campo : {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOESTABSCP"})
+        documento.FieldDefs().Add(QLatin1String(campo), ftInteger);
+    documento.FieldDefs().Add(QStringLiteral("DATALCTOFIS"), ftDate);
+    documento.CreateDataSet();
+    documento.Append();
+    documento.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
+    documento.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 10));
+    documento.Post();
+    TVorbDMLctoFisImposto& g = grade(QLatin1Char('B'));
+    g.SetDataSetMain(&documento);
+    struct Caso {
+        int estab;
+        int scp;  // 0: none
+        bool recusada;
+    };
+    for (const Caso& caso :
+         {Caso{estab, 0, false}, Caso{estab, 2, true}, Caso{2, 0, true}, Caso{2, estab, false}}) {
+        documento.Edit();
+        documento.FieldByName(u"CODIGOESTAB").SetAsInteger(caso.estab);
+        if (caso.scp)
+            documento.FieldByName(u"CODIGOESTABSCP").SetAsInteger(caso.scp);
+        else
+            documento.FieldByName(u"CODIGOESTABSCP").Clear();
+        TnClientDataSet& cds = g.nClientDataSet();
+        cds.Append();
+        const Erro erro = erroDe([&] {
+            cds.FieldByName(u"CodigoCFOP").SetAsInteger(5102001);
+            cds.FieldByName(u"TipoImposto").SetAsInteger(1);
+            cds.FieldByName(u"AliqImposto").SetAsFloat(0);
+            cds.FieldByName(u"ValorContabilImposto").SetAsFloat(100);
+            cds.FieldByName(u"BaseCalculoImposto").SetAsFloat(0);
+            cds.FieldByName(u"ValorImposto").SetAsFloat(0);
+            cds.FieldByName(u"OutrasImposto").SetAsFloat(100);
+            cds.FieldByName(u"CodigoTabCtbFis").SetAsInteger(7);
+            cds.Post();
+            cds.Delete();
+        });
+        if (cds.State() != dsBrowse) cds.Cancel();
+        documento.Cancel();
+        const std::string quem = "estab " + std::to_string(caso.estab) + ", SCP " + std::to_string(caso.scp);
+        if (!caso.recusada) {
+            EXPECT_EQ(erro.mensagem, QString()) << quem;
+            continue;
+        }
+        EXPECT_TRUE(erro.mensagem.startsWith(QString::fromUtf8(
+            "Na contabilização Online, sendo o usuário limitado no módulo da Contabilidade, não "
+            "é possível alterar os dados do documento fiscal contabilizado.\r\n")))
+            << quem << ": " << erro.mensagem.toStdString();
+        EXPECT_TRUE(erro.mensagem.contains(QStringLiteral("filial 2"))) << quem;
+    }
+    g.SetDataSetMain(nullptr);
+
+    Ndmcontroleusuario_u::ControleUsuario().SetLeitorLimites({});
+    Nutil::setUsuarioLogado(0, QString());
+    Ndmdireitousuario_u::nDMDireitoUsuario().Recarregar();
     Nutil::setFolderRoot(QString());
     TnConfig::reload();
 }

@@ -317,6 +317,10 @@ void TVorbDMLctoFisSai::DataModuleCreate() {
     FImpDataInicial = QDate();
     FImpDataFinal = QDate();
     FDataHoraIniFrmCriado = QDateTime::currentDateTime();
+    if (Nutil::EhHttpExe()) {
+        ConfigurarDefinicoesWeb();
+        ConfigurarMeioPagamentoWeb();
+    }
 }
 
 // The tax grid and the CFOP lines the book created under its name go with it.

@@ -151,6 +151,18 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     // Web edition: the screens the browser opens for the document, by class name.
     const QJsonObject& AbrirTelasCloud() const { return FAbrirTelasCloud; }
 
+    // ---- Web edition ----
+    // What the browser reads with the definitions: SINTEGRA and SPED, the screens to open, the
+    // start of the period, the Simples option at the document's date, financial additions and the
+    // current tax line's flags (false and -1 without a tax grid).
+    QJsonObject PegarJsonConfigExtra() override;
+    // After each change and post: the screens the browser opens for the document.
+    QJsonObject PegarJsonConteudo() override { return FAbrirTelasCloud; }
+    // The definitions the browser's form takes: the final number follows the first one unless
+    // typed, section titles, and the payment means only for the models that carry it.
+    void ConfigurarDefinicoesWeb();
+    void ConfigurarMeioPagamentoWeb();
+
   protected:
     void AoGravarLinhaImposto(TVorbDMLctoFisImposto& linha) override;
 

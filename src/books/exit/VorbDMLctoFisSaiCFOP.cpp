@@ -34,6 +34,10 @@ const RegistroDescricaoModulo descricaoLinhas("TVorbDMLctoFisSaiCFOP", [](Descri
 const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisSaiCFOP", [](DescricaoModulo& d) {
     DeclararConsultaLinhasCFOP(d, nomesSaida());
 });
+
+// The routines the web front end calls by name (POST /rotina/TVorbDMLctoFisSaiCFOP/<rotina>).
+const RotinasWebLinhasCFOP rotinasSaida("TVorbDMLctoFisSaiCFOP", "LCTOFISSAI", "CHAVELCTOFISSAI",
+                                        "DIGLCTOFISSAI", "_AChaveLctoFisSai");
 }  // namespace
 
 // Kept by the exit book; no menu entry of its own.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "books/document_utilities/VorbDPAjustaNotaCancelada.h"
 #include "books/entry/LctoFisTeste_test.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "framework/app/Acoes.h"
@@ -543,6 +544,8 @@ TEST_F(LivroSaida, AfterAnImportTheCancelledNotesAreCorrected) {
         {"no process", false, true, false, nullptr, nullptr},
     };
     const QString classe = QStringLiteral("TVorbDPAjustaNotaCancelada");
+    // The stand-in takes the place of the installed process.
+    Nutilform::nUnRegisterClass<TVorbDPAjustaNotaCancelada>(classe);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         if (c.processo) Nutilform::nRegisterClass<CorrecaoNotasCanceladas>(classe);
@@ -570,6 +573,46 @@ TEST_F(LivroSaida, AfterAnImportTheCancelledNotesAreCorrected) {
         Nutilform::DestruirTodosDM();
         if (c.processo) Nutilform::nUnRegisterClass<CorrecaoNotasCanceladas>(classe);
     }
+    Nutilform::nRegisterClass<TVorbDPAjustaNotaCancelada>(classe);
+}
+
+// The installed process runs after an import: a cancelled exit imported with lines of several
+// rates keeps one zeroed line; the other exits of the period are left alone.
+TEST_F(LivroSaida, AnImportOfACancelledExitLeavesItWithOneZeroedLine) {
+    natureza({.cfop = 5405});
+    TVorbDMLctoFisSai& saidas = livro();
+    saidas.SetImportacao(true);
+    TnClientDataSet& cds = saidas.nClientDataSet();
+    novo(saidas).FieldByName(u"NUMERONF").SetAsInteger(1);
+    cds.Post();
+    const qint64 valida = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
+    novo(saidas).FieldByName(u"NUMERONF").SetAsInteger(2);
+    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
+    cds.Post();
+    const qint64 cancelada = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
+    // The lines the import brought along: two rates on the cancelled exit.
+    const auto linha = [](qint64 chave, int cfop, double aliquota) {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, DATALCTOFIS, "
+                "CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, :pChave, "
+                "1, :pData, :pCFOP, 1, :pAliq, 300, 300, 0, 0, 0, 0)"),
+            {chave, QDate(2024, 3, 10), cfop, aliquota});
+    };
+    linha(valida, 5102, 7);
+    linha(cancelada, 5102, 7);
+    linha(cancelada, 5405, 7);
+    linha(cancelada, 5102, 18);
+    saidas.DepoisImportar(nullptr);
+    const auto linhas = linhasCFOP(Livro::Saida, cancelada);
+    ASSERT_EQ(linhas.size(), 1u);  // the lowest rate with the highest CFOP, zeroed
+    EXPECT_EQ(linhas.at(0).value(0).toInt(), 5405);
+    EXPECT_EQ(linhas.at(0).value(2).toDouble(), 0);
+    EXPECT_EQ(linhas.at(0).value(3).toDouble(), 0);
+    EXPECT_EQ(coluna(cancelada, "VALORCONTABIL").toDouble(), 0);
+    EXPECT_EQ(linhasCFOP(Livro::Saida, valida).size(), 1u);
+    EXPECT_EQ(coluna(valida, "VALORCONTABIL").toDouble(), 1000);
 }
 
 // An establishment of Rio Grande do Sul under the state's ICMS option files its annex: for a CFOP

@@ -86,7 +86,10 @@ CampoEditor::Tipo CampoEditor::tipoDoParametro(TzvetTipoValor tipo, const TnDefi
             return Tipo::Marca;
         case TzvetTipoValor::Selecao:
         case TzvetTipoValor::SelecaoTexto:
-            // Intervals ("7..11;26") and ticks of a list are typed as text.
+            // A list declared as such is ticked; intervals ("7..11;26") are typed as text.
+            if (definicao.TipoControle() == TnTipoControle::ntcListaMultipla &&
+                !definicao.NomesValores().isEmpty())
+                return Tipo::ListaMultipla;
             return Tipo::Texto;
         default:
             return definicao.NomesValores().isEmpty() ? Tipo::Texto : Tipo::Lista;

@@ -31,6 +31,7 @@
 #include "framework/web/ClienteHttpLocal_test.h"
 #include "framework/web/ServicoWeb.h"
 #include "framework/web/ServidorHttp.h"
+#include "framework/web/ServidorWebLocal_test.h"
 #include "testing/TestDatabase.h"
 
 using namespace Qt::StringLiterals;
@@ -210,20 +211,13 @@ class ServicoWebTeste : public TestDatabase {
             .SetCaption(QStringLiteral("Só no desktop"));
         ConfigWeb config;
         config.limiteCorpoKB = 64;
-        servico_ = std::make_unique<ServicoWeb>(config);
-        servidor_ = std::make_unique<ServidorHttp>(*servico_);
-        porta_ = servidor_->Escutar(0);
+        servidor_ = std::make_unique<ServidorWebLocal>(config);
+        porta_ = servidor_->porta();
         ASSERT_NE(porta_, 0);
     }
     void TearDown() override {
         servidor_.reset();
-        servico_.reset();
-        Nutilform::ActionListSistema().Clear();
-        Nutilform::DestruirTodosDM();
-        nDMSelecao().DesfazerSelecao();
-        Nutil::setUsuarioLogado(0, QString());
         TnConfig::setValue(TnDMDireitoUsuario::SwitchControle, false);
-        Nutil::setRunMode(Nutil::RunMode());
         TestDatabase::TearDown();
     }
     std::unique_ptr<ClienteHttpLocal> entrar() {
@@ -249,8 +243,7 @@ class ServicoWebTeste : public TestDatabase {
     }
 
     static inline const QString Senha = QStringLiteral("senha-web-123");
-    std::unique_ptr<ServicoWeb> servico_;
-    std::unique_ptr<ServidorHttp> servidor_;
+    std::unique_ptr<ServidorWebLocal> servidor_;
     quint16 porta_ = 0;
 };
 
@@ -691,7 +684,7 @@ TEST_F(ServicoWebTeste, BadInputGetsAClearJsonErrorAndTheServerKeepsServing) {
         EXPECT_FALSE(r.json().value("Erro").toString().isEmpty()) << caso.caminho.toStdString();
     }
     EXPECT_EQ(cliente.get("/api/menu").status, 200);
-    EXPECT_EQ(servico_->QuantidadeSessoes(), 1);
+    EXPECT_EQ(servidor_->servico().QuantidadeSessoes(), 1);
 }
 
 }  // namespace
