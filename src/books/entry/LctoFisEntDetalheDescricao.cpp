@@ -1,11 +1,14 @@
 #include "books/entry/LctoFisEntDetalheDescricao.h"
 
+#include "books/details/LctoFisDetalhe.h"
 #include "framework/data/DescricaoModulo.h"
 
 namespace vorb::entry_detail_description {
 
+namespace R = vorb::detail_record;
+
 QString Selecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return R::SelecaoDocumento();
 }
 
 void declararDetalhe(DescricaoModulo& d, const Detalhe& detalhe, bool consulta) {
@@ -21,21 +24,12 @@ void declararDetalhe(DescricaoModulo& d, const Detalhe& detalhe, bool consulta) 
 }
 
 void declararChaveDocumento(DescricaoModulo& d, const QString& aoSairChave) {
-    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CHAVELCTOFISENT"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"))
-        .DefOnExit(aoSairChave);
+    R::DeclararChaveDocumento(d, R::Livro::Entrada).DefOnExit(aoSairChave);
 }
 
 void declararEstabData(DescricaoModulo& d, const QString& dicaData) {
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Required(true).Visible(false);
-    d.data(QStringLiteral("DATALCTOFIS"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Data Entrada"))
-        .Hint(dicaData)
-        .Visible(false);
+    R::DeclararEstabData(d).DisplayLabel(QStringLiteral("Data Entrada")).Hint(dicaData);
+    d.campo(QStringLiteral("CODIGOESTAB")).Visible(false);
 }
 
 }  // namespace vorb::entry_detail_description
