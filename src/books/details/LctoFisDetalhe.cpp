@@ -63,7 +63,7 @@ void gerarAcao(const Declaracao& d, bool consulta, TnActionList& lista, const Tn
     if (acao.separador) a.SetMenuSeparador(true);
     if (acao.criarHTTP) a.SetCriarHTTP(*acao.criarHTTP);
     // A twin exists to be opened by name: no menu item and no right of its own.
-    if (consulta) a.SetControlaDireito(false).SetCriarMenu(false);
+    if (consulta || acao.soPorNome) a.SetControlaDireito(false).SetCriarMenu(false);
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ struct Acao {
     bool separador = false;
     std::optional<bool> criarHTTP{};  // unset leaves the framework's
     QString categoria{};              // empty: the frame's for the record's kind
+    // The action only opens the class by name: no menu item and no right of its own (a twin's
+    // always).
+    bool soPorNome = false;
 };
 
 struct Declaracao {
