@@ -26,6 +26,7 @@ CampoDescrito& valor(DescricaoModulo& d, const QString& campo, const QString& ro
         .MinValue(-1)
         .MaxValue(maximo)
         .ConstraintErrorMessage(rotulo + u" inválido!"_s)
+        .DefaultExpression(u"0"_s)
         .Hint(dica);
 }
 
