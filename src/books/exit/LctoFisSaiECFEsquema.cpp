@@ -8,14 +8,18 @@ using namespace Qt::StringLiterals;
 // per rate, LCTOFISSAIECFICMS and LCTOFISSAIECFISSQN (one row per rate).
 namespace {
 
+// Company, exit document and establishment, all required.
+DefinicaoTabela& colunasDocumento(DefinicaoTabela& t) {
+    return t.inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .obrigatoria()
+        .inteiroGrande(u"CHAVELCTOFISSAI"_s)
+        .obrigatoria()
+        .inteiroPequeno(u"CODIGOESTAB"_s)
+        .obrigatoria();
+}
+
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    DefinicaoTabela& cupom = esquema.tabela(u"LCTOFISSAIECF"_s)
-                                 .inteiroPequeno(u"CODIGOEMPRESA"_s)
-                                 .obrigatoria()
-                                 .inteiroGrande(u"CHAVELCTOFISSAI"_s)
-                                 .obrigatoria()
-                                 .inteiroPequeno(u"CODIGOESTAB"_s)
-                                 .obrigatoria()
+    DefinicaoTabela& cupom = colunasDocumento(esquema.tabela(u"LCTOFISSAIECF"_s))
                                  .inteiroPequeno(u"CODIGOIMPRESSORAFISCAL"_s)
                                  .obrigatoria()
                                  .data(u"DATALCTOFIS"_s)
@@ -37,13 +41,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
                 {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CODIGOIMPRESSORAFISCAL"_s, u"DATALCTOFIS"_s});
 
     for (const QString& imposto : {u"ICMS"_s, u"ISSQN"_s})
-        esquema.tabela(u"LCTOFISSAIECF"_s + imposto)
-            .inteiroPequeno(u"CODIGOEMPRESA"_s)
-            .obrigatoria()
-            .inteiroGrande(u"CHAVELCTOFISSAI"_s)
-            .obrigatoria()
-            .inteiroPequeno(u"CODIGOESTAB"_s)
-            .obrigatoria()
+        colunasDocumento(esquema.tabela(u"LCTOFISSAIECF"_s + imposto))
             .data(u"DATALCTOFIS"_s)
             .obrigatoria()
             .decimal(u"BASECALCULO"_s + imposto, 18, 2)

@@ -123,14 +123,18 @@ double decimalDe(const TnClientDataSet& cds, const char16_t* campo) {
 
 VORB_REGISTRAR_DETALHE(TVorbDMLctoFisSaiECF, TVorbDCLctoFisSaiECF, Cupom)
 
-TVorbDMLctoFisSaiECF::TVorbDMLctoFisSaiECF() : FAcoes(std::make_unique<TnActionList>()) {
-    FAcoes->CriarAction(TnClasseAcao{u"SugerirValoresLcto"_s, {}}, [this](TnAction&) { actSugerirValoresLcto(); })
+void CriarAcaoSugerirValoresCupom(TnActionList& acoes, std::function<void()> sugerir) {
+    acoes.CriarAction(TnClasseAcao{u"SugerirValoresLcto"_s, {}}, [sugerir = std::move(sugerir)](TnAction&) { sugerir(); })
         .SetName(u"actSugerirValoresLcto"_s)
         .SetCaption(u"Sugerir Valores"_s)
         .SetHint(u"Sugerir valores do lançamento de saída"_s)
         .SetImageIndex(7)
         .SetShortCut(u"F6"_s)
         .SetControlaDireito(false);
+}
+
+TVorbDMLctoFisSaiECF::TVorbDMLctoFisSaiECF() : FAcoes(std::make_unique<TnActionList>()) {
+    CriarAcaoSugerirValoresCupom(*FAcoes, [this] { actSugerirValoresLcto(); });
 }
 
 TVorbDMLctoFisSaiECF::~TVorbDMLctoFisSaiECF() = default;

@@ -6,7 +6,12 @@
 
 #include "books/details/LctoFisDetalhe.h"
 
+#include <functional>
+
 class TnActionList;
+
+// The coupon screens' "Sugerir Valores" command (F6), running `sugerir`.
+void CriarAcaoSugerirValoresCupom(TnActionList& acoes, std::function<void()> sugerir);
 
 // The fiscal coupon record of an exit document (LCTOFISSAIECF): the daily closing report of one
 // coupon printer booked as that document. A new row is suggested from the printer's previous

@@ -1,6 +1,7 @@
 #include "books/exit/VorbDMLctoFisSaiECFImposto.h"
 
 #include "books/details/LctoFisDetalhe.h"
+#include "books/exit/VorbDMLctoFisSaiECF.h"
 #include "framework/app/TnAction.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
@@ -97,13 +98,7 @@ QString TVorbDMLctoFisSaiECFISSQN::MensagemJaDetalhado() const {
 }
 
 TVorbDMLctoFisSaiECFImposto::TVorbDMLctoFisSaiECFImposto() : FAcoes(std::make_unique<TnActionList>()) {
-    FAcoes->CriarAction(TnClasseAcao{u"SugerirValoresLcto"_s, {}}, [this](TnAction&) { actSugerirValoresLcto(); })
-        .SetName(u"actSugerirValoresLcto"_s)
-        .SetCaption(u"Sugerir Valores"_s)
-        .SetHint(u"Sugerir valores do lançamento de saída"_s)
-        .SetImageIndex(7)
-        .SetShortCut(u"F6"_s)
-        .SetControlaDireito(false);
+    CriarAcaoSugerirValoresCupom(*FAcoes, [this] { actSugerirValoresLcto(); });
 }
 
 TVorbDMLctoFisSaiECFImposto::~TVorbDMLctoFisSaiECFImposto() = default;
