@@ -1,0 +1,40 @@
+#pragma once
+
+#include "books/details/LctoFisDetalhe.h"
+
+// The ICMS substitution lines of an exit document (LCTOFISSAISUBTRIBUT): the user types the ST
+// values; the record suggests the CFOP and rate of the document's first substitution line, the ST
+// base still not covered by the document's other lines and the own ICMS of the line's CFOP, and
+// refuses a line whose CFOP and rate are not the document's or whose document assesses no
+// substitution.
+class TVorbDMLctoFisSaiSubTribut : public TVorbDMLctoFisSaiDetalhe {
+  public:
+    bool ManterChaveCloud() const override { return true; }
+    QString GetFieldNameCalculoClose() const override { return QStringLiteral("BASECALCULOSUBTRIBUT"); }
+    void DataModuleCreate() override;
+    void ConfigurarCampo(const TnSender& sender) override;
+    void ConfigurarAutoValor(const TnSender& sender) override;
+    void ValidarDado() override;
+    void nClientDataSetBeforeInsert(TnClientDataSet& dataSet) override;
+
+    // One of the document's CFOPs assesses the substitution ("ApuraSubTribut"); the CFOP found, 0
+    // when none.
+    int CFOPSubTributaria();
+    bool VerificarApuracaoSubTributaria() { return CFOPSubTributaria() != 0; }
+
+    void nClientDataSetCHAVELCTOFISSAIDefIntExit(TnField& field);
+    void nClientDataSetCODIGOCFOPChange(TnField& field);
+    void nClientDataSetBASECALCULOSUBTRIBUTDefIntEnter(TnField& field);
+    void nClientDataSetBASECALCICMSPROPDefIntEnter(TnField& field);
+    void nClientDataSetVALORICMSPROPDefIntEnter(TnField& field);
+
+  private:
+    // The header follows the row's document (opened from the main menu the user types it).
+    void PosicionarDocumento();
+    // The own ICMS of the line's CFOP and rate from the document's tax lines.
+    void SugerirICMSProprio(TnField& field, const QString& colunaLinha);
+    double FTotalBase = 0;
+    qint64 FChaveLcto = 0;
+};
+
+class TVorbDCLctoFisSaiSubTribut : public TnDMLookup {};

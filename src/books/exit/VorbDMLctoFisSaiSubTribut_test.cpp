@@ -1,0 +1,122 @@
+#include "books/exit/VorbDMLctoFisSaiSubTribut.h"
+
+#include <gtest/gtest.h>
+
+#include "books/entry/LctoFisTeste_test.h"
+#include "framework/data/Nutilform.h"
+#include "framework/fiscal/ControleCFOP.h"
+#include "framework/fiscal/DigitacaoCFOP.h"
+#include "testing/RespostasDialogo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Document 20 has a substitution line 5405 at 18 % worth 1,000.00 and a plain line 5102 at 12 %;
+// document 21 only the plain line.
+class SubstituicaoSaida : public LctoFisTeste {
+  protected:
+    void SetUp() override {
+        LctoFisTeste::SetUp();
+        selecionarMarco2024();
+        natureza({.cfop = 5102});
+        natureza({.cfop = 5405});
+        nDMConexao().ExecuteCommand(u"update CFOP set APURASUBTRIBUT = '1' where CODIGOCFOP = 5405"_s);
+        ControleCFOP().Refresh();
+        const struct {
+            qint64 chave;
+            int cfop;
+            double aliquota, valor, base, imposto;
+        } linhas[] = {{20, 5405, 18, 1000, 800, 144}, {20, 5102, 12, 500, 500, 60}, {21, 5102, 12, 300, 300, 36}};
+        documento(Livro::Saida, 20, data);
+        documento(Livro::Saida, 21, data);
+        for (const auto& l : linhas)
+            nDMConexao().ExecuteCommand(
+                u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
+                u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values (1, "
+                u":pChave, :pCFOP, 1, :pAliq, :pData, 1, :pValor, :pBase, :pImposto)"_s,
+                {l.chave, l.cfop, l.aliquota, data, l.valor, l.base, l.imposto});
+    }
+    TVorbDMLctoFisSaiSubTribut& linhas(qint64 chave) {
+        auto& m = abrirDetalheEnt<TVorbDMLctoFisSaiSubTribut>(u"TVorbDMLctoFisSaiSubTribut"_s, chave, data, {});
+        m.CarregarCFOP();
+        return m;
+    }
+    static void preencher(TnClientDataSet& cds, double base) {
+        cds.FieldByName(u"CODIGOOPERACAOFIS").SetAsLargeInt(30100);
+        cds.FieldByName(u"BASECALCULOSUBTRIBUT").SetAsFloat(base);
+        cds.FieldByName(u"VALORSUBTRIBUT").SetAsFloat(base * 0.18);
+    }
+    const QDate data{2024, 3, 12};
+};
+
+// A new row takes the document's substitution CFOP and its rate, and is offered the part of the
+// substitution value the document's rows do not cover yet, never less than 0; a typed base stays.
+TEST_F(SubstituicaoSaida, ANewRowIsOfferedTheSubstitutionValueNotYetCovered) {
+    TVorbDMLctoFisSaiSubTribut& m = linhas(20);
+    TnClientDataSet& cds = m.nClientDataSet();
+    // Each step: the base typed before entering the field (0: none), what the field then shows,
+    // and whether the row is stored.
+    const struct {
+        double digitada, mostrada;
+        bool gravar;
+    } passos[] = {{0, 1000, false}, {600, 600, true}, {0, 400, false}, {500, 500, true}, {0, 0, false}};
+    int passo = 0;
+    for (const auto& p : passos) {
+        ++passo;
+        cds.Append();
+        EXPECT_EQ(cds.FieldByName(u"CODIGOCFOP").AsInteger(), 5405) << passo;
+        EXPECT_EQ(cds.FieldByName(u"ALIQIMPOSTOCFOP").AsFloat(), 18.0) << passo;
+        TnField& base = cds.FieldByName(u"BASECALCULOSUBTRIBUT");
+        if (p.digitada != 0) base.SetAsFloat(p.digitada);
+        m.nClientDataSetBASECALCULOSUBTRIBUTDefIntEnter(base);
+        EXPECT_EQ(base.AsFloat(), p.mostrada) << passo;
+        if (!p.gravar) {
+            cds.Cancel();
+            continue;
+        }
+        preencher(cds, p.digitada);
+        cds.Post();
+    }
+    // The own ICMS of the line's CFOP and rate.
+    cds.Append();
+    m.nClientDataSetBASECALCICMSPROPDefIntEnter(cds.FieldByName(u"BASECALCICMSPROP"));
+    m.nClientDataSetVALORICMSPROPDefIntEnter(cds.FieldByName(u"VALORICMSPROP"));
+    EXPECT_EQ(cds.FieldByName(u"BASECALCICMSPROP").AsFloat(), 800.0);
+    EXPECT_EQ(cds.FieldByName(u"VALORICMSPROP").AsFloat(), 144.0);
+    cds.Cancel();
+}
+
+// A row whose CFOP and rate are not a tax line of the document, or whose document assesses no
+// substitution, is refused naming the field to correct; nothing is stored.
+TEST_F(SubstituicaoSaida, ARowOutsideTheDocumentsSubstitutionIsRefused) {
+    const struct {
+        const char* caso;
+        qint64 chave;
+        int cfop;
+        double aliquota;
+        QString campo, mensagem;
+    } casos[] = {
+        {"another rate", 20, 5405, 12, u"CODIGOCFOP"_s,
+         u"A Natureza/Alíquota informada não existe ou difere da natureza do lançamento! Chave Lançamento: 20 - "
+         u"Natureza: 5405"_s},
+        {"no substitution in the document", 21, 5102, 12, u"CHAVELCTOFISSAI"_s,
+         u"Este lançamento não possui nenhuma natureza que apure a Substituição Tributária! Chave Lançamento: 21"_s},
+        {"the document's line", 20, 5405, 18, {}, {}},
+    };
+    for (const auto& c : casos) {
+        TnClientDataSet& cds = linhas(c.chave).nClientDataSet();
+        cds.Append();
+        preencher(cds, 100);
+        cds.FieldByName(u"CODIGOCFOP").SetAsInteger(c.cfop);
+        cds.FieldByName(u"ALIQIMPOSTOCFOP").SetAsFloat(c.aliquota);
+        const Erro erro = erroDe([&] { cds.Post(); });
+        EXPECT_EQ(erro.campo, c.campo) << c.caso;
+        EXPECT_EQ(erro.mensagem, c.mensagem) << c.caso;
+        if (cds.State() == dsInsert) cds.Cancel();
+        Nutilform::DestruirTodosDM();
+    }
+    EXPECT_EQ(quantos(u"LCTOFISSAISUBTRIBUT"_s, u"SEQ"_s), 1);
+}
+
+}  // namespace
