@@ -104,6 +104,20 @@ CampoDescrito& DeclararEstabData(DescricaoModulo& d) {
     return d.data(u"DATALCTOFIS"_s).Required(true).Visible(false).Dicionario(u"DICDATA"_s);
 }
 
+CampoDescrito& DeclararValor(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
+    return d.decimal(campo, 18, 2).DisplayLabel(rotulo).DisplayFormat(u"#,##0.00"_s);
+}
+
+CampoDescrito& DeclararValorObrigatorio(DescricaoModulo& d, const QString& campo, const QString& rotulo,
+                                        double minimo, qint64 maximo, const QString& mensagem) {
+    return DeclararValor(d, campo, rotulo)
+        .Required(true)
+        .DefaultExpression(u"0"_s)
+        .MinValue(minimo)
+        .MaxValue(maximo)
+        .ConstraintErrorMessage(mensagem);
+}
+
 void Declarar(DescricaoModulo& d, const Declaracao& declaracao, bool consulta) {
     const QStringList chave = ColunasChave(declaracao);
     const QStringList ordem = declaracao.ordem.isEmpty() ? chave : declaracao.ordem;

@@ -90,6 +90,11 @@ QStringList ColunasChave(const Declaracao& d);
 // establishment and the hidden date (answered) that the document base copies from the document.
 CampoDescrito& DeclararChaveDocumento(DescricaoModulo& d, Livro livro);
 CampoDescrito& DeclararEstabData(DescricaoModulo& d);
+// A money column of a record: 18 digits with 2 decimals shown "#,##0.00", under its label.
+CampoDescrito& DeclararValor(DescricaoModulo& d, const QString& campo, const QString& rotulo);
+// The same, required, 0 when not typed, and refused with `mensagem` outside minimo..maximo.
+CampoDescrito& DeclararValorObrigatorio(DescricaoModulo& d, const QString& campo, const QString& rotulo,
+                                        double minimo, qint64 maximo, const QString& mensagem);
 // The editable module's (or, with `consulta`, the twin's) description.
 void Declarar(DescricaoModulo& d, const Declaracao& declaracao, bool consulta);
 // The declared record of that class (editable or twin); null when none.

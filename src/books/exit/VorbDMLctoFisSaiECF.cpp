@@ -19,15 +19,7 @@ namespace R = vorb::detail_record;
 
 CampoDescrito& valor(DescricaoModulo& d, const QString& campo, const QString& rotulo, qint64 maximo,
                      const QString& dica) {
-    return d.decimal(campo, 18, 2)
-        .Required(true)
-        .DisplayLabel(rotulo)
-        .DisplayFormat(u"#,##0.00"_s)
-        .MinValue(-1)
-        .MaxValue(maximo)
-        .ConstraintErrorMessage(rotulo + u" inválido!"_s)
-        .DefaultExpression(u"0"_s)
-        .Hint(dica);
+    return R::DeclararValorObrigatorio(d, campo, rotulo, -1, maximo, rotulo + u" inválido!"_s).Hint(dica);
 }
 
 void campos(DescricaoModulo& d, bool consulta) {
@@ -45,7 +37,7 @@ void campos(DescricaoModulo& d, bool consulta) {
         .CaptionSeparador(u"ECF"_s)
         .DefOnExit(consulta ? QString() : u"nClientDataSetCODIGOIMPRESSORAFISCALDefIntExit"_s);
     if (consulta) {
-        d.decimal(u"TOTALBRUTO"_s, 18, 2).DisplayLabel(u"Total Venda Bruta"_s).DisplayFormat(u"#,##0.00"_s);
+        R::DeclararValor(d, u"TOTALBRUTO"_s, u"Total Venda Bruta"_s);
         return;
     }
     d.inteiro(u"DCTOINICIAL"_s)

@@ -26,27 +26,22 @@ void campos(DescricaoModulo& d, bool consulta, const Textos& t) {
     const QString& imposto = t.imposto;
     d.campo(u"CHAVELCTOFISSAI"_s).Visible(consulta || imposto != u"ICMS"_s);
     d.campo(u"DATALCTOFIS"_s).DisplayLabel(u"Data Emissão"_s).Hint(t.dicaData);
-    d.decimal(u"BASECALCULO"_s + imposto, 18, 2)
+    R::DeclararValor(d, u"BASECALCULO"_s + imposto, u"Base Cálculo "_s + imposto)
         .Required(true)
-        .DisplayLabel(u"Base Cálculo "_s + imposto)
-        .DisplayFormat(u"#,##0.00"_s)
         .MaxLength(16)
         .Hint(u"Informe o valor para base de cálculo de "_s + imposto)
         .OnChange(consulta ? QString() : u"nClientDataSetBASECALCULOChange"_s)
         .DefOnExit(consulta ? QString() : u"nClientDataSetBASECALCULODefIntExit"_s)
         .CaptionSeparador(u"ECF - Detalhamento de "_s + imposto);
-    d.decimal(u"ALIQ"_s + imposto, 18, 2)
+    R::DeclararValor(d, u"ALIQ"_s + imposto, u"Alíquota "_s + imposto)
         .Required(true)
-        .DisplayLabel(u"Alíquota "_s + imposto)
-        .DisplayFormat(u"#,##0.00"_s)
         .MinValue(0)
         .MaxValue(100)
         .MaxLength(6)
         .Hint(u"Informe a alíquota de "_s + imposto);
-    d.decimal(u"VALOR"_s + imposto, 18, 2)
+    // Empty until entered, so that entering it computes it.
+    R::DeclararValor(d, u"VALOR"_s + imposto, u"Valor "_s + imposto)
         .Required(true)
-        .DisplayLabel(u"Valor "_s + imposto)
-        .DisplayFormat(u"#,##0.00"_s)
         .MinValue(-1)
         .MaxValue(9999999999999999LL)
         .ConstraintErrorMessage(u"Valor "_s + imposto + u" inválido!"_s)

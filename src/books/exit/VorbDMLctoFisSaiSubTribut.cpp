@@ -17,17 +17,12 @@ namespace R = vorb::detail_record;
 const QString SemNaturezaST = u"Este lançamento não possui nenhuma natureza que apure a Substituição Tributária!"_s;
 
 CampoDescrito& valor(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
-    return d.decimal(campo, 18, 2).DisplayLabel(rotulo).DisplayFormat(u"#,##0.00"_s);
+    return R::DeclararValor(d, campo, rotulo);
 }
 
 CampoDescrito& valorObrigatorio(DescricaoModulo& d, const QString& campo, const QString& rotulo,
                                 const QString& mensagem) {
-    return valor(d, campo, rotulo)
-        .Required(true)
-        .DefaultExpression(u"0"_s)
-        .MinValue(-1.01)
-        .MaxValue(99999999999999LL)
-        .ConstraintErrorMessage(mensagem);
+    return R::DeclararValorObrigatorio(d, campo, rotulo, -1.01, 99999999999999LL, mensagem);
 }
 
 void campos(DescricaoModulo& d, bool consulta) {
