@@ -1,6 +1,8 @@
 #include "books/exit/VorbDMLctoFisSaiSubTribut.h"
 
 #include "framework/app/Ndialogs.h"
+#include "framework/app/RotinasPublicadas.h"
+#include "framework/core/RunMode.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
 #include "framework/data/Nutildb_dm.h"
@@ -136,6 +138,59 @@ QString condicaoLinha(const TnClientDataSet& cds) {
 }  // namespace
 
 VORB_REGISTRAR_DETALHE(TVorbDMLctoFisSaiSubTribut, TVorbDCLctoFisSaiSubTribut, SubTribut)
+
+namespace {
+const vorb::routines::PublicacaoRotina rotinaValores(
+    "TVorbDMLctoFisSaiSubTribut", "PreencherCampoValoresCloud",
+    {ArgumentoRotina::inteiro("ACodigoEmpresa"), ArgumentoRotina::inteiro("ACodigoEstab"),
+     ArgumentoRotina::inteiro64("AChaveLCto"), ArgumentoRotina::texto("ACodigoCFOP")},
+    [](const ArgumentosRotina& a) {
+        return QJsonValue(TVorbDMLctoFisSaiSubTribut::PreencherCampoValoresCloud(a.inteiro(0), a.inteiro(1),
+                                                                                 a.inteiro64(2), a.texto(3)));
+    });
+}  // namespace
+
+QJsonObject TVorbDMLctoFisSaiSubTribut::PreencherCampoValoresCloud(int _ACodigoEmpresa, int _ACodigoEstab,
+                                                                   qint64 _AChaveLCto, const QString& _ACodigoCFOP) {
+    const QString documento = Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, _ACodigoEmpresa) + u" and "_s +
+                              Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, _ACodigoEstab) + u" and "_s +
+                              Nutil::ValorParaSQL(u"CHAVELCTOFISSAI"_s, u"="_s, _AChaveLCto);
+    QJsonObject resposta;
+    const QVariant proprio =
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOFISSAICFOP"_s, u"sum(BASECALCULOIMPOSTO)"_s, documento);
+    if (!proprio.isNull()) resposta.insert(u"BASECALCULOICMSPROPRIO"_s, proprio.toDouble());
+    // A CFOP that is not a number is no line of the document.
+    bool numero = false;
+    const int cfop = _ACodigoCFOP.trimmed().toInt(&numero);
+    const QVariant base =
+        numero ? TnDMSQLDataSet::PegarValorCampo(u"LCTOFISSAICFOP"_s, u"BASECALCULOIMPOSTO"_s,
+                                                 documento + u" and "_s +
+                                                     Nutil::ValorParaSQL(u"CODIGOCFOP"_s, u"="_s, cfop))
+               : QVariant();
+    resposta.insert(u"BASECALCULOSUBSTRIBUTARIA"_s,
+                    base.isNull() ? QString() : QString::number(base.toDouble(), 'f', 2));
+    return resposta;
+}
+
+QJsonObject TVorbDMLctoFisSaiSubTribut::PegarJsonConfigExtra() {
+    QJsonObject extra = TVorbDMLctoFisSaiDetalhe::PegarJsonConfigExtra();
+    extra.insert(u"EhOpetanteSPED"_s, EhOperanteSPED());
+    return extra;
+}
+
+bool TVorbDMLctoFisSaiSubTribut::VerificarApuracaoSubTributaria() {
+    return Nutil::EhHttpExe() ? VerificarApuracaoSubTributariaCloud() : CFOPSubTributaria() != 0;
+}
+
+bool TVorbDMLctoFisSaiSubTribut::VerificarApuracaoSubTributariaCloud() {
+    const TnClientDataSet& cds = nClientDataSet();
+    const QVariant apura = TnDMSQLDataSet::PegarValorCampo(
+        u"CFOP"_s, u"APURASUBTRIBUT"_s,
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) + u" and "_s +
+            Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value()) + u" and "_s +
+            Nutil::ValorParaSQL(u"CODIGOCFOP"_s, u"="_s, cds.FieldByName(u"CODIGOCFOP").Value()));
+    return apura.toString().trimmed().toInt() == 1;
+}
 
 void TVorbDMLctoFisSaiSubTribut::DataModuleCreate() {
     TVorbDMLctoFisSaiDetalhe::DataModuleCreate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "books/details/LctoFisDetalhe.h"
 
 // The ICMS substitution lines of an exit document (LCTOFISSAISUBTRIBUT): the user types the ST
@@ -20,7 +22,16 @@ class TVorbDMLctoFisSaiSubTribut : public TVorbDMLctoFisSaiDetalhe {
     // One of the document's CFOPs assesses the substitution ("ApuraSubTribut"); the CFOP found, 0
     // when none.
     int CFOPSubTributaria();
-    bool VerificarApuracaoSubTributaria() { return CFOPSubTributaria() != 0; }
+    // In the web executable the row's own CFOP decides (VerificarApuracaoSubTributariaCloud).
+    bool VerificarApuracaoSubTributaria();
+    bool VerificarApuracaoSubTributariaCloud();
+    // Web edition: whether the establishment files the EFD ICMS/IPI ("EhOpetanteSPED").
+    QJsonObject PegarJsonConfigExtra() override;
+    // Web edition: the own-ICMS base of the document ("BASECALCULOICMSPROPRIO", the sum of its tax
+    // lines' bases, absent without lines) and the base of the line of that CFOP
+    // ("BASECALCULOSUBSTRIBUTARIA", as text, empty without such a line).
+    static QJsonObject PreencherCampoValoresCloud(int _ACodigoEmpresa, int _ACodigoEstab, qint64 _AChaveLCto,
+                                                  const QString& _ACodigoCFOP);
 
     void nClientDataSetCHAVELCTOFISSAIDefIntExit(TnField& field);
     void nClientDataSetCODIGOCFOPChange(TnField& field);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "books/details/LctoFisWebTeste_test.h"
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/data/Nutilform.h"
 #include "framework/fiscal/ControleCFOP.h"
@@ -117,6 +118,76 @@ TEST_F(SubstituicaoSaida, ARowOutsideTheDocumentsSubstitutionIsRefused) {
         Nutilform::DestruirTodosDM();
     }
     EXPECT_EQ(quantos(u"LCTOFISSAISUBTRIBUT"_s, u"SEQ"_s), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The web edition: the browser asks the bases of a line by routine, reads the screen's switches
+// with the definitions, and a row is checked against its own CFOP.
+class SubstituicaoSaidaWeb : public LctoFisWebTeste {
+  protected:
+    void SetUp() override {
+        LctoFisWebTeste::SetUp();
+        selecionarMarco2024();
+        natureza({.cfop = 5102});
+        natureza({.cfop = 5405});
+        nDMConexao().ExecuteCommand(u"update CFOP set APURASUBTRIBUT = '1' where CODIGOCFOP = 5405"_s);
+        documento(Livro::Saida, 20, QDate(2024, 3, 12));
+        documento(Livro::Saida, 21, QDate(2024, 3, 12));
+        for (const auto& [cfop, aliquota, base] : {std::tuple{5405, 18, 800}, std::tuple{5102, 12, 500}})
+            nDMConexao().ExecuteCommand(
+                u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
+                u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values (1, 20, "
+                u":pCFOP, 1, :pAliq, :pData, 1, 1000, :pBase, 10)"_s,
+                {cfop, aliquota, QDate(2024, 3, 12), base});
+    }
+};
+
+TEST_F(SubstituicaoSaidaWeb, TheBrowserGetsTheLinesBasesAndARowIsCheckedAgainstItsOwnCfop) {
+    ClienteHttpLocal& web = cliente();
+    const struct {
+        qint64 chave;
+        QString cfop;
+        QJsonObject resposta;
+    } casos[] = {
+        {20, u"5405"_s, {{"BASECALCULOICMSPROPRIO", 1300}, {"BASECALCULOSUBSTRIBUTARIA", "800.00"}}},
+        {20, u"5949"_s, {{"BASECALCULOICMSPROPRIO", 1300}, {"BASECALCULOSUBSTRIBUTARIA", ""}}},
+        {20, u"1; delete from CFOP"_s, {{"BASECALCULOICMSPROPRIO", 1300}, {"BASECALCULOSUBSTRIBUTARIA", ""}}},
+        {21, u"5405"_s, {{"BASECALCULOSUBSTRIBUTARIA", ""}}},
+    };
+    for (const auto& c : casos) {
+        const RespostaHttp r =
+            web.post("/rotina/TVorbDMLctoFisSaiSubTribut/PreencherCampoValoresCloud",
+                     {{"ACodigoEmpresa", 1}, {"ACodigoEstab", 1}, {"AChaveLCto", c.chave}, {"ACodigoCFOP", c.cfop}});
+        ASSERT_EQ(r.status, 200) << r.corpo.toStdString();
+        EXPECT_EQ(r.json(), c.resposta) << c.cfop.toStdString();
+    }
+    EXPECT_EQ(quantos(u"CFOP"_s, u"CODIGOCFOP"_s), 2);
+    EXPECT_FALSE(web.get("/api/modulo/TVorbDMLctoFisSaiSubTribut/definicoes")
+                     .json()
+                     .value("ConfigExtra")
+                     .toObject()
+                     .value("EhOpetanteSPED")
+                     .toBool(true));
+
+    const auto gravar = [&](int cfop, double aliquota) {
+        return web.post("/api/modulo/TVorbDMLctoFisSaiSubTribut/gravar",
+                        {{"Valores", QJsonObject{{"CHAVELCTOFISSAI", 20},
+                                                 {"DATALCTOFIS", "2024-03-12"},
+                                                 {"CODIGOCFOP", cfop},
+                                                 {"ALIQIMPOSTOCFOP", aliquota},
+                                                 {"CODIGOOPERACAOFIS", 30100},
+                                                 {"BASECALCULOSUBTRIBUT", 800},
+                                                 {"VALORSUBTRIBUT", 144}}}});
+    };
+    const RespostaHttp semST = gravar(5102, 12);
+    EXPECT_EQ(semST.status, 422);
+    EXPECT_EQ(semST.json().value("Campo").toString(), u"CHAVELCTOFISSAI"_s);
+    const RespostaHttp aceito = gravar(5405, 18);
+    ASSERT_EQ(aceito.status, 200) << aceito.corpo.toStdString();
+    EXPECT_EQ(gravado(u"LCTOFISSAISUBTRIBUT"_s, u"SEQ"_s, u"CHAVELCTOFISSAI = 20"_s).toInt(), 1);
 }
 
 }  // namespace
