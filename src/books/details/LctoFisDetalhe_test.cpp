@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "books/details/VorbDMSPEDFISCadastros.h"
 #include "books/entry/LctoFisTeste_test.h"
@@ -234,6 +237,47 @@ TEST_F(DetalheLctoFis, AnExitRecordOpensUnderItsDocumentReadyForItsFirstRow) {
     ASSERT_EQ(gravadas.size(), 2u);
     EXPECT_EQ(gravadas[0], (QVariantList{7, 1, u"PR"_s}));
     EXPECT_EQ(gravadas[1], (QVariantList{7, 2, u"SP"_s}));
+}
+
+// The exit book's screen lists its detail records and its "SPED" sub-menu; an entry opens its
+// record on the current document.
+TEST_F(DetalheLctoFis, TheExitBooksMenuOpensItsRecordsOnTheDocument) {
+    class Menus : public TnMenusLctoFis {
+      public:
+        bool AddItemPopup(const QString& acao, TnAcaoItem executar, const QString& atalho, QObject* pai,
+                          TnPopupLctoFis, int) override {
+            itens << (pai ? pai->objectName() + u'/' : QString()) + acao + (atalho.isEmpty() ? QString() : u'@' + atalho);
+            if (executar) handlers.insert(u"mi"_s + acao, std::move(executar));
+            return true;
+        }
+        QObject* AddItemPopupPai(const QString& caption, int, TnPopupLctoFis) override {
+            auto& pai = pais.emplace_back(std::make_unique<QObject>());
+            pai->setObjectName(caption);
+            return pai.get();
+        }
+        QStringList itens;
+        QHash<QString, TnAcaoItem> handlers;
+        std::vector<std::unique_ptr<QObject>> pais;
+    } menus;
+    documento(Livro::Saida, 9, QDate(2024, 3, 14));
+    auto* livro = Nutilform::CriarDM<TVorbDMLctoFisSai>();
+    ASSERT_NE(livro, nullptr);
+    livro->Configurar();
+    ASSERT_TRUE(livro->nClientDataSet().Locate(u"CHAVELCTOFISSAI"_s, QVariant(9)));
+    livro->CriarMenuAuxiliar(menus);
+    for (const QString& item : {u"actTVorbDMLctoFisSaiSubTribut@Shift+Ctrl+3"_s, u"actTVorbDMLctoFisSaiECF"_s,
+                                u"SPED/actTVorbDMLctoFisSaiSPEDC113"_s, u"SPED/actTVorbDMLCTOFISSAISPEDC500"_s})
+        EXPECT_TRUE(menus.itens.contains(item)) << item.toStdString() << menus.itens.join(u'|').toStdString();
+
+    qint64 chaveMostrada = 0;
+    livro->SetExibirTelaDetalhe([&](TnDMClientDataSet& modulo) {
+        chaveMostrada = modulo.nClientDataSet().FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
+        modulo.nClientDataSet().Cancel();
+    });
+    const QString item = u"miactTVorbDMLctoFisSaiSubTribut"_s;
+    ASSERT_TRUE(menus.handlers.contains(item));
+    menus.handlers.value(item)(item);
+    EXPECT_EQ(chaveMostrada, 9);
 }
 
 // Opened from the main menu, a record lists the rows of the active company and establishment
