@@ -136,6 +136,58 @@ TEST_F(CupomFiscal, ACouponIsRefusedNamingTheFieldToCorrect) {
     }
 }
 
+// On its screen the coupon tells of a coupon of the printer on the same day, and asks before a
+// gross sale other than the document's value or a change of a stored coupon's amounts is stored.
+TEST_F(CupomFiscal, OnItsScreenTheCouponWarnsAndAsksBeforeStoringOddAmounts) {
+    const QString difere = u"O valor total bruto difere do valor do lançamento de saída. Confirma estes valores?"_s;
+    const QString alterou = u"Houve alterações nos valores!"_s;
+    RespostasDialogo respostas;
+    TVorbDMLctoFisSaiECF& m = cupom(13, QDate(2024, 3, 10));
+    m.SetVisual(true);
+    TnClientDataSet& cds = m.nClientDataSet();
+    cds.Append();
+    respostas.responder(u"Ok"_s, u"Já existe um lançamento nesta data para esta impressora fiscal."_s);
+    for (const int impressora : {2, 1}) {
+        cds.FieldByName(u"CODIGOIMPRESSORAFISCAL").SetAsInteger(impressora);
+        m.nClientDataSetCODIGOIMPRESSORAFISCALDefIntExit(cds.FieldByName(u"CODIGOIMPRESSORAFISCAL"));
+    }
+    EXPECT_EQ(respostas.perguntas().size(), 1);  // printer 1 only
+    // "Não" stops silently; the row stays as typed.
+    const auto abortado = [&] {
+        try {
+            cds.Post();
+        } catch (const EnAbort&) {
+            return true;
+        }
+        return false;
+    };
+    preencher(cds, 2);
+    cds.FieldByName(u"TOTALBRUTO").SetAsFloat(999);
+    respostas.responder(u"Não"_s, difere);
+    EXPECT_TRUE(abortado());
+    EXPECT_EQ(cds.State(), dsInsert);
+    respostas.responder(u"Sim"_s, difere);
+    cds.Post();
+    m.ApplyUpdates();
+
+    // A stored coupon: the observation alone asks nothing; two amounts ask once.
+    cds.Edit();
+    cds.FieldByName(u"TOTALBRUTO").SetAsFloat(1000);
+    cds.FieldByName(u"OBSERVREDUCAOZ").SetAsString(u"conferido"_s);
+    respostas.responder(u"Sim"_s, alterou);
+    cds.Post();
+    cds.Edit();
+    cds.FieldByName(u"OBSERVREDUCAOZ").SetAsString(u"revisto"_s);
+    cds.Post();
+    cds.Edit();
+    cds.FieldByName(u"TOTALGERAL").SetAsFloat(22000);
+    cds.FieldByName(u"VALORDESCONTO").SetAsFloat(5);
+    respostas.responder(u"Não"_s, alterou);
+    EXPECT_TRUE(abortado());
+    EXPECT_EQ(cds.State(), dsEdit);
+    cds.Cancel();
+}
+
 // "Sugerir Valores" takes the gross sale from the document and splits the exempt and other ICMS
 // amounts of its tax lines: substitution CFOPs to the substitution total, the others to exempt and
 // non-incidence; ISS lines count for nothing. Outside an insertion it is refused.

@@ -88,6 +88,32 @@ TEST_F(SubstituicaoSaida, ANewRowIsOfferedTheSubstitutionValueNotYetCovered) {
     cds.Cancel();
 }
 
+// Leaving the document key of a new row on its screen: a document without substitution is told
+// of, one with substitution gives the row its substitution CFOP.
+TEST_F(SubstituicaoSaida, LeavingTheDocumentKeyWarnsOfADocumentWithoutSubstitution) {
+    const struct {
+        qint64 chave;
+        int cfop;
+        bool avisado;
+    } casos[] = {{21, 0, true}, {20, 5405, false}};
+    for (const auto& c : casos) {
+        RespostasDialogo respostas;
+        if (c.avisado)
+            respostas.responder(u"Ok"_s,
+                                u"Este lançamento não possui nenhuma natureza que apure a Substituição Tributária!"_s);
+        TVorbDMLctoFisSaiSubTribut& m = linhas(c.chave);
+        m.SetVisual(true);
+        TnClientDataSet& cds = m.nClientDataSet();
+        cds.Append();
+        cds.FieldByName(u"CODIGOCFOP").Clear();
+        m.nClientDataSetCHAVELCTOFISSAIDefIntExit(cds.FieldByName(u"CHAVELCTOFISSAI"));
+        EXPECT_EQ(respostas.perguntas().size(), c.avisado ? 1 : 0) << c.chave;
+        EXPECT_EQ(cds.FieldByName(u"CODIGOCFOP").AsInteger(), c.cfop) << c.chave;
+        cds.Cancel();
+        Nutilform::DestruirTodosDM();
+    }
+}
+
 // A row whose CFOP and rate are not a tax line of the document, or whose document assesses no
 // substitution, is refused naming the field to correct; nothing is stored.
 TEST_F(SubstituicaoSaida, ARowOutsideTheDocumentsSubstitutionIsRefused) {
