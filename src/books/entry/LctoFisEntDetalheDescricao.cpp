@@ -3,6 +3,8 @@
 #include "books/details/LctoFisDetalhe.h"
 #include "framework/data/DescricaoModulo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::entry_detail_description {
 
 namespace R = vorb::detail_record;
@@ -13,13 +15,13 @@ QString Selecao() {
 
 void declararDetalhe(DescricaoModulo& d, const Detalhe& detalhe, bool consulta) {
     d.Tabela(detalhe.tabela)
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT,T_T.SEQ"))
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT,T_T.SEQ"_s)
         .TipoForm(consulta ? TnTipoForm::ntfConGrid : TnTipoForm::ntfCadPersonalizado)
         .Caption(detalhe.caption)
         .CadCons(consulta ? detalhe.classe : detalhe.consulta)
         .PodeAlterarChave(false)
         .ChavePrimaria(detalhe.chavePrimaria)
-        .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt, Seq"))
+        .Ordem(u"CodigoEmpresa, ChaveLctoFisEnt, Seq"_s)
         .VerificaSelecao(Selecao());
 }
 
@@ -28,8 +30,8 @@ void declararChaveDocumento(DescricaoModulo& d, const QString& aoSairChave) {
 }
 
 void declararEstabData(DescricaoModulo& d, const QString& dicaData) {
-    R::DeclararEstabData(d).DisplayLabel(QStringLiteral("Data Entrada")).Hint(dicaData);
-    d.campo(QStringLiteral("CODIGOESTAB")).Visible(false);
+    R::DeclararEstabData(d).DisplayLabel(u"Data Entrada"_s).Hint(dicaData);
+    d.campo(u"CODIGOESTAB"_s).Visible(false);
 }
 
 }  // namespace vorb::entry_detail_description
