@@ -1,41 +1,37 @@
 #include "books/entry/LctoFisEntDetalheDescricao.h"
 
+#include "books/details/LctoFisDetalhe.h"
 #include "framework/data/DescricaoModulo.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vorb::entry_detail_description {
 
+namespace R = vorb::detail_record;
+
 QString Selecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return R::SelecaoDocumento();
 }
 
 void declararDetalhe(DescricaoModulo& d, const Detalhe& detalhe, bool consulta) {
     d.Tabela(detalhe.tabela)
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT,T_T.SEQ"))
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT,T_T.SEQ"_s)
         .TipoForm(consulta ? TnTipoForm::ntfConGrid : TnTipoForm::ntfCadPersonalizado)
         .Caption(detalhe.caption)
         .CadCons(consulta ? detalhe.classe : detalhe.consulta)
         .PodeAlterarChave(false)
         .ChavePrimaria(detalhe.chavePrimaria)
-        .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt, Seq"))
+        .Ordem(u"CodigoEmpresa, ChaveLctoFisEnt, Seq"_s)
         .VerificaSelecao(Selecao());
 }
 
 void declararChaveDocumento(DescricaoModulo& d, const QString& aoSairChave) {
-    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CHAVELCTOFISENT"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"))
-        .DefOnExit(aoSairChave);
+    R::DeclararChaveDocumento(d, R::Livro::Entrada).DefOnExit(aoSairChave);
 }
 
 void declararEstabData(DescricaoModulo& d, const QString& dicaData) {
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Required(true).Visible(false);
-    d.data(QStringLiteral("DATALCTOFIS"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Data Entrada"))
-        .Hint(dicaData)
-        .Visible(false);
+    R::DeclararEstabData(d).DisplayLabel(u"Data Entrada"_s).Hint(dicaData);
+    d.campo(u"CODIGOESTAB"_s).Visible(false);
 }
 
 }  // namespace vorb::entry_detail_description

@@ -50,16 +50,7 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
     // the screen leaves out what the main menu does not offer. Also points the screen's link to
     // the maintenance editor (IrParaTelaManutExecute).
     void CriarMenuAuxiliar(TnMenusLctoFis& menus) override;
-    // Opens the detail module `_ADMStr` (class name) on the current document: the header and the
-    // CFOP lines handed over, its rows restricted to the document, shown modally by the screen.
-    // A cancelled document opens nothing unless a menu entry asked (`_AChamadaPelaAction`). A
-    // class that is absent or not allowed raises EnError naming it.
-    void ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamadaPelaAction);
-    // After a document is stored on its screen, the detail records its CFOPs ask for
-    // (DetalhesDocumento) are shown one after the other; a record this program lacks is skipped.
-    void AbrirDetalhesDocumento();
     // Menu-entry handlers; each gets the entry's name ("mi" + "act" + the detail's class).
-    void actAbrirDMAux(const QString& nomeItem);
     void actAbrirDMContabilizacao(const QString& nomeItem);
     void actExibirRetido(const QString& nomeItem);
     void actExibirOutraEmpPgto(const QString& nomeItem);
@@ -221,7 +212,7 @@ class TVorbDMLctoFisEnt : public TnNomesLctoFisEnt<TVorbDMLctoFisLivro> {
   public:
     // What the last stored document asks for, by class name of the detail record, in the order
     // the screens open them; classes not registered are named all the same.
-    const QStringList& DetalhesDocumento() const { return FDetalhesDocumento; }
+    const QStringList& DetalhesDocumento() const override { return FDetalhesDocumento; }
     // Web edition: the screens the browser opens for the document, by class name.
     const QJsonObject& AbrirTelasCloud() const { return FAbrirTelasCloud; }
     // The web screen reads the follow-up screens of the last post here.

@@ -40,6 +40,23 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     void nClientDataSetAfterScroll(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterCancel(TnClientDataSet& dataSet) override;
 
+    // ---- The document's detail records ----
+    // Opens the detail module `_ADMStr` (class name) on the current document: the header and the
+    // CFOP lines handed over, its rows restricted to the document, a first row appended when the
+    // document has none, shown modally by the screen. A cancelled document opens nothing unless a
+    // menu entry asked (`_AChamadaPelaAction`). A class that is absent or not allowed raises
+    // EnError naming it.
+    void ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamadaPelaAction);
+    // After a document is stored on its screen, the detail records it asks for
+    // (DetalhesDocumento) are shown one after the other; a record this program lacks is skipped.
+    void AbrirDetalhesDocumento();
+    // What the last stored document asks for, by class name of the detail record, in the order
+    // the screens open them.
+    virtual const QStringList& DetalhesDocumento() const = 0;
+    // Handler of the detail entries of the screen's menu; gets the entry's name ("mi" + "act" +
+    // the detail's class).
+    void actAbrirDMAux(const QString& nomeItem);
+
     // ---- The document's tax lines ----
     // The book's per-CFOP tax grid, created on first use under the book's name, bound to the
     // document's dataset.

@@ -467,8 +467,11 @@ void TVorbDMLctoFisSai::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     if (Nutil::EhHttpExe()) return;
     if (insercao && !Importacao() && !ManutencaoTela()) FTeveInsercao = true;
     // The last coupon of a Reducao Z batch is stored: the batch is complete.
-    if (FCupomFinal > 0 && dataSet.FieldByName(u"NUMERONF").AsLargeInt() == FCupomFinal && FFecharTela)
+    if (FCupomFinal > 0 && dataSet.FieldByName(u"NUMERONF").AsLargeInt() == FCupomFinal && FFecharTela) {
         FFecharTela();
+        return;
+    }
+    if (Visual() && !Importacao() && !ManutencaoTela()) AbrirDetalhesDocumento();
 }
 
 // The period of the cancelled notes stored, for the correction that follows an import.

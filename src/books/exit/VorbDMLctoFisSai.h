@@ -46,6 +46,9 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
     void nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& sourceDS,
                                            TnDelta& deltaDS, TUpdateKind updateKind) override;
+    // The entries of the document's detail records and its "SPED" sub-menu; the screen leaves out
+    // what the main menu does not offer.
+    void CriarMenuAuxiliar(TnMenusLctoFis& menus) override;
 
     // The establishment sends SINTEGRA files (its setting "UsaSINTEGRA" is 3 or 4).
     bool UsaSINTEGRA();
@@ -147,7 +150,7 @@ class TVorbDMLctoFisSai : public TnNomesLctoFisSai<TVorbDMLctoFisLivro> {
     // ---- After post ----
     // What the last stored document asks for, by class name of the detail record, in the order
     // the screens open them.
-    const QStringList& DetalhesDocumento() const { return FDetalhesDocumento; }
+    const QStringList& DetalhesDocumento() const override { return FDetalhesDocumento; }
     // Web edition: the screens the browser opens for the document, by class name.
     const QJsonObject& AbrirTelasCloud() const { return FAbrirTelasCloud; }
 
