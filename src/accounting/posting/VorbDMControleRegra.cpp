@@ -38,40 +38,48 @@ bool TVorbDMControleRegra::ProcurarLcto(int empresa, const QString& origem, qint
     struct Valores {
         int tipo;
         int tabela;
-        double contabil, base, imposto, isentas, outras;
+        double valores[5];  // accounting value, base, tax, exempt, other
     };
     std::vector<Valores> linhas;
     const auto cursor = nDMConexao().ExecuteQuery(sql, {empresa, chave});
     bool algumaDaTabela = false;
     while (cursor->next()) {
-        linhas.push_back({cursor->value(0).toInt(), cursor->value(1).toInt(), cursor->value(2).toDouble(),
-                          cursor->value(3).toDouble(), cursor->value(4).toDouble(), cursor->value(5).toDouble(),
-                          cursor->value(6).toDouble()});
+        linhas.push_back({cursor->value(0).toInt(),
+                          cursor->value(1).toInt(),
+                          {cursor->value(2).toDouble(), cursor->value(3).toDouble(), cursor->value(4).toDouble(),
+                           cursor->value(5).toDouble(), cursor->value(6).toDouble()}});
         algumaDaTabela = algumaDaTabela || linhas.back().tabela == tabela;
     }
-    double contabil = 0;
-    double soma[2][5] = {};
+    ValoresDocumento valores;
     for (const Valores& v : linhas) {
         if (algumaDaTabela && v.tabela != tabela) continue;
         const int i = v.tipo == 2 ? 1 : 0;  // 1 ICMS (and 3, both), 2 ISS
-        contabil += v.contabil;
-        soma[i][0] += v.contabil;
-        soma[i][1] += v.base;
-        soma[i][2] += v.imposto;
-        soma[i][3] += v.isentas;
-        soma[i][4] += v.outras;
+        valores.contabil += v.valores[0];
+        for (int j = 0; j < 5; ++j) valores.porTipo[i][j] += v.valores[j];
     }
     achou_ = !linhas.empty();
-    regra_.SetValor(u"vlrContabil"_s, contabil);
+    aplicar(valores);
+    return achou_;
+}
+
+void TVorbDMControleRegra::aplicar(const ValoresDocumento& valores) {
+    regra_.SetValor(u"vlrContabil"_s, valores.contabil);
     const QString sufixos[2] = {u"ICMS"_s, u"ISS"_s};
     for (int i = 0; i < 2; ++i) {
-        regra_.SetValor(u"vlrCont"_s + sufixos[i], soma[i][0]);
-        regra_.SetValor(u"bs"_s + sufixos[i], soma[i][1]);
-        regra_.SetValor(u"vlr"_s + sufixos[i], soma[i][2]);
-        regra_.SetValor(u"ise"_s + sufixos[i], soma[i][3]);
-        regra_.SetValor(u"out"_s + sufixos[i], soma[i][4]);
+        regra_.SetValor(u"vlrCont"_s + sufixos[i], valores.porTipo[i][0]);
+        regra_.SetValor(u"bs"_s + sufixos[i], valores.porTipo[i][1]);
+        regra_.SetValor(u"vlr"_s + sufixos[i], valores.porTipo[i][2]);
+        regra_.SetValor(u"ise"_s + sufixos[i], valores.porTipo[i][3]);
+        regra_.SetValor(u"out"_s + sufixos[i], valores.porTipo[i][4]);
     }
-    return achou_;
+}
+
+void TVorbDMControleRegra::CarregarLcto(int empresa, const QString& origem, qint64 chave, int tabela,
+                                        const ValoresDocumento& valores) {
+    zerar();
+    aplicar(valores);
+    chave_ = u"%1;%2;%3;%4"_s.arg(empresa).arg(origem).arg(chave).arg(tabela);
+    achou_ = true;
 }
 
 bool TVorbDMControleRegra::ProcurarDuplicata(int empresa, const QString& origem, qint64 chaveDuplicata,

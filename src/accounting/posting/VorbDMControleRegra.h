@@ -15,11 +15,19 @@ class TVorbDMControleRegra {
     // A payment of a title payable ("E": by person) or receivable ("F": by establishment).
     bool ProcurarDuplicata(int empresa, const QString& origem, qint64 chaveDuplicata, int pessoaOuEstab,
                            const QString& parcela, int seqPgto);
+    // Positions on a document group whose values the caller read: the accounting value and, per
+    // tax kind (0 ICMS, 1 ISS), the accounting value, base, tax, exempt and other amounts.
+    struct ValoresDocumento {
+        double contabil = 0;
+        double porTipo[2][5] = {};
+    };
+    void CarregarLcto(int empresa, const QString& origem, qint64 chave, int tabela, const ValoresDocumento& valores);
     double ExecutarFormula(const QString& formula) const;
     void Limpar() { chave_.clear(); }
 
   private:
     void zerar();
+    void aplicar(const ValoresDocumento& valores);
 
     TnDMRegraBaseCalculo regra_;
     QString chave_;

@@ -165,13 +165,16 @@ void TVorbDPContabiliza::Executar() {
     SetCodigoEmpresa(0);
     TnDPContabiliza::Executar();
     SetCodigoEmpresa(PegarCodigoEmpresa());
-    havaliarTemp_ = 0;
+    if (Individual()) havaliarTemp_ = 0;
     chaveDadosNF_.clear();
     SetContabilizar(true);
     lancaGerencialGeral_ = false;
     ehTabelaCtbEstabDist_ = false;
-    Vorbdmcontroleregra_u::ControleRegra().Limpar();
-    if (Individual()) Vorbdmcontrolecontabil_u::ControleContabil().Limpar();
+    if (Individual()) {
+        Vorbdmcontroleregra_u::ControleRegra().Limpar();
+        Vorbdmcontrolecontabil_u::ControleContabil().Limpar();
+        TnDPContabiliza::Inicializar();
+    }
 
     SetImposto(ParamSim(u"pImposto"_s));
     codigoPessoa_ = static_cast<int>(ParamInteiro(u"pCodigoPessoa"_s));
@@ -526,7 +529,9 @@ void TVorbDPContabiliza::Inicializar() {
     limparDelDist();
     ultimaDeletada_.clear();
     teveEstabDistLctoAnt_ = false;
+    havaliarTemp_ = 0;
     linhasComRateio_.clear();
+    Vorbdmcontroleregra_u::ControleRegra().Limpar();
     Vorbdmcontrolecontabil_u::ControleContabil().Limpar();
 }
 

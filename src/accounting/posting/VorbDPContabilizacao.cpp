@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "accounting/posting/VorbDMControleContabil.h"
+#include "accounting/posting/VorbDMControleRegra.h"
 #include "accounting/posting/VorbDPContabiliza.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/Ndialogs.h"
@@ -274,6 +275,8 @@ struct LinhaDocumento {
     double valor;
     int tabela;
     int cfop;
+    int tipo;
+    double base, imposto, isentas, outras;
 };
 
 std::vector<LinhaDocumento> lerDocumentos(const QString& livro, int empresa, int estab, const QDate& inicio,
@@ -281,7 +284,8 @@ std::vector<LinhaDocumento> lerDocumentos(const QString& livro, int empresa, int
     const bool saida = livro == u"SAI"_s;
     QString sql =
         u"select D.CHAVELCTOFIS%1, D.CODIGOPESSOA, D.NUMERONF, %2, D.ESPECIENF, D.SERIENF, D.SUBSERIENF, "
-        "D.DATALCTOFIS, D.COMPLHIST, C.VALORCONTABILIMPOSTO, C.CODIGOTABCTBFIS, C.CODIGOCFOP, (select N.DESCRCFOP "
+        "D.DATALCTOFIS, D.COMPLHIST, C.VALORCONTABILIMPOSTO, C.CODIGOTABCTBFIS, C.CODIGOCFOP, C.TIPOIMPOSTO, "
+        "C.BASECALCULOIMPOSTO, C.VALORIMPOSTO, C.ISENTASIMPOSTO, C.OUTRASIMPOSTO, (select N.DESCRCFOP "
         "from CFOP N where N.CODIGOEMPRESA = C.CODIGOEMPRESA and N.CODIGOESTAB = C.CODIGOESTAB and N.CODIGOCFOP = "
         "C.CODIGOCFOP) DESCRCFOP from LCTOFIS%1 D join LCTOFIS%1CFOP C on C.CODIGOEMPRESA = D.CODIGOEMPRESA and "
         "C.CHAVELCTOFIS%1 = D.CHAVELCTOFIS%1 where C.VALORCONTABILIMPOSTO is not null and C.CODIGOTABCTBFIS is not "
@@ -304,9 +308,19 @@ std::vector<LinhaDocumento> lerDocumentos(const QString& livro, int empresa, int
         linhas.push_back({cursor->value(0).toLongLong(), cursor->value(1).toInt(), cursor->value(2).toString(),
                           cursor->value(3).toString(), cursor->value(4).toString(), cursor->value(5).toString(),
                           cursor->value(6).toString(), cursor->value(8).toString().left(300),
-                          cursor->value(12).toString(), cursor->value(7).toDate(), cursor->value(9).toDouble(),
-                          cursor->value(10).toInt(), cursor->value(11).toInt()});
+                          cursor->value(17).toString(), cursor->value(7).toDate(), cursor->value(9).toDouble(),
+                          cursor->value(10).toInt(), cursor->value(11).toInt(), cursor->value(12).toInt(),
+                          cursor->value(13).toDouble(), cursor->value(14).toDouble(), cursor->value(15).toDouble(),
+                          cursor->value(16).toDouble()});
     return linhas;
+}
+
+// The rule engine's values of a group: the lines of one document and table.
+void somarValores(TVorbDMControleRegra::ValoresDocumento& valores, const LinhaDocumento& l) {
+    const int i = l.tipo == 2 ? 1 : 0;  // 1 ICMS (and 3, both), 2 ISS
+    valores.contabil += l.valor;
+    const double linha[5] = {l.valor, l.base, l.imposto, l.isentas, l.outras};
+    for (int j = 0; j < 5; ++j) valores.porTipo[i][j] += linha[j];
 }
 
 }  // namespace
@@ -319,10 +333,10 @@ void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate
     entregarAoMotor(u"A"_s, true);
     motor().LimparChave();
     double soma = 0;
-    QStringList cfops;
+    TVorbDMControleRegra::ValoresDocumento valores;
     for (size_t i = 0; i < linhas.size(); ++i) {
         const LinhaDocumento& l = linhas[i];
-        cfops << u"%1 - %2"_s.arg(l.cfop).arg(l.descrCFOP);
+        somarValores(valores, l);
         soma += l.valor;
         const bool continua = i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
         if (!continua) {
@@ -340,10 +354,11 @@ void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate
             set("pObserv", l.complemento);
             set("pDescrCFOP", l.descrCFOP);
             set("pCodigoTabCtbFis", QString::number(l.tabela));
+            Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"A"_s, l.chave, l.tabela, valores);
             postarGrupo(l.tabela);
             if (i + 1 >= linhas.size() || linhas[i + 1].chave != l.chave) motor().SetTeveEstabDistLctoAnt(false);
             soma = 0;
-            cfops.clear();
+            valores = {};
         }
         cadencia();
     }
@@ -357,8 +372,10 @@ void TVorbDPContabilizacao::GerarLctoSaida(int empresa, int estab, const QDate& 
     entregarAoMotor(u"B"_s, true);
     motor().LimparChave();
     double soma = 0;
+    TVorbDMControleRegra::ValoresDocumento valores;
     for (size_t i = 0; i < linhas.size(); ++i) {
         const LinhaDocumento& l = linhas[i];
+        somarValores(valores, l);
         soma += l.valor;
         const bool continua = i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
         if (!continua) {
@@ -377,8 +394,10 @@ void TVorbDPContabilizacao::GerarLctoSaida(int empresa, int estab, const QDate& 
             set("pDescrCFOP", l.descrCFOP);
             set("pControlaTrans", u"1"_s);
             set("pCodigoTabCtbFis", QString::number(l.tabela));
+            Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"B"_s, l.chave, l.tabela, valores);
             postarGrupo(l.tabela);
             soma = 0;
+            valores = {};
         }
         cadencia();
     }

@@ -320,6 +320,10 @@ bool TnDPContabiliza::ChecarContasContabeis() {
     std::sort(ordenadas.begin(), ordenadas.end());
     QStringList rejeitadas;
     for (const qint64 conta : ordenadas) {
+        if (const auto it = contasValidas_.constFind(conta); it != contasValidas_.constEnd()) {
+            if (!it.value()) rejeitadas << QString::number(conta);
+            continue;
+        }
         bool valida = false;
         if (conta > 0) {
             const auto cursor = nDMConexao().ExecuteQuery(
@@ -327,21 +331,24 @@ bool TnDPContabiliza::ChecarContasContabeis() {
                 {codigoEmpresa_, conta});
             valida = cursor->next() && cursor->value(0).toString().trimmed() == u"A"_s;
         }
+        contasValidas_.insert(conta, valida);
         if (!valida) rejeitadas << QString::number(conta);
     }
     contasRejeitadas_ = rejeitadas.join(u", "_s);
     return rejeitadas.isEmpty();
 }
 
-bool TnDPContabiliza::ChecarHistoricoCtb() const {
+bool TnDPContabiliza::ChecarHistoricoCtb() {
     QSet<int> historicos;
     for (const TnRecLctoCtb& l : const_cast<TnDPContabiliza*>(this)->GetDMLcto().Linhas())
         if (!l.CodigoHistCtb.isNull() && l.CodigoHistCtb.toInt() != 0) historicos.insert(l.CodigoHistCtb.toInt());
     for (const int historico : historicos) {
+        if (historicosValidos_.contains(historico)) continue;
         const auto cursor = nDMConexao().ExecuteQuery(
             u"select 1 from HISTCTB where CODIGOEMPRESA = :pEmpresa and CODIGOHISTCTB = :pHist"_s,
             {codigoEmpresa_, historico});
         if (!cursor->next()) return false;
+        historicosValidos_.insert(historico);
     }
     return true;
 }
@@ -359,7 +366,7 @@ void TnDPContabiliza::GravarLctoDB() {
             LimparLctoDB(l);
             if (!l.DataLctoCtb.isValid())
                 throw EnError(u"Lançamento contábil sem data (%1). Informe a data do lançamento fiscal."_s.arg(l.ChaveOrigem));
-            const qint64 chave = Nutilsequence::PegarProximaSequence(u"GEN_LCTOCTB"_s);
+            const qint64 chave = proximaChaveLctoCtb();
             conexao.ExecuteCommand(
                 u"insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, "
                 "CONTACTBDEB, CONTACTBCRED, CODIGOHISTCTB, COMPLHIST, VALORLCTOCTB, CHAVEORIGEM, NUMERODCTO, "
@@ -378,6 +385,12 @@ void TnDPContabiliza::GravarLctoDB() {
         conexao.RollBack(1);
         throw;
     }
+}
+
+// Keys of LCTOCTB are taken from its generator a hundred at a time.
+qint64 TnDPContabiliza::proximaChaveLctoCtb() {
+    if (chavesReservadas_.isEmpty()) chavesReservadas_ = Nutilsequence::PegarBlocoSequence(u"GEN_LCTOCTB"_s, 100);
+    return chavesReservadas_.takeFirst();
 }
 
 void TnDPContabiliza::GravarTemp() {
@@ -468,6 +481,9 @@ int& TnDPContabiliza::ContadorRegistros() {
 
 void TnDPContabiliza::ValidarContaCtb(qint64) {}
 
-void TnDPContabiliza::Inicializar() {}
+void TnDPContabiliza::Inicializar() {
+    contasValidas_.clear();
+    historicosValidos_.clear();
+}
 
 void TnDPContabiliza::GerarLcto() {}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -149,7 +151,7 @@ class TnDPContabiliza : public TnDMPowerParam {
     // Checks, true when sound.
     bool ChecarDiferencaLcto() const;
     bool ChecarContasContabeis();
-    bool ChecarHistoricoCtb() const;
+    bool ChecarHistoricoCtb();
 
     // Storage. GravarLctoDB runs LimparLctoDB for each row before writing it.
     virtual void GravarLctoDB();
@@ -176,7 +178,8 @@ class TnDPContabiliza : public TnDMPowerParam {
     // one after it).
     static int& ContadorRegistros();
 
-    // Overridden by the engine.
+    // Overridden by the engine. Inicializar starts a run: the checked accounts and histories
+    // are read again.
     virtual void ValidarContaCtb(qint64 conta);
     virtual void Inicializar();
     virtual void GerarLcto();
@@ -195,6 +198,7 @@ class TnDPContabiliza : public TnDMPowerParam {
     bool ParamSim(const QString& nome) const { return ParamInteiro(nome) == 1; }
 
   protected:
+    qint64 proximaChaveLctoCtb();
     void declararParametro(const QString& nome, const QString& caption);
 
   private:
@@ -215,4 +219,8 @@ class TnDPContabiliza : public TnDMPowerParam {
     bool tabelaTotalizadora_ = false;
     int seq_ = 0;
     QString contasRejeitadas_;
+    // The accounts and histories checked in this run (until Inicializar).
+    QHash<qint64, bool> contasValidas_;
+    QList<qint64> chavesReservadas_;
+    QSet<int> historicosValidos_;
 };
