@@ -267,6 +267,8 @@ void TVorbDPContabilizacao::cadencia() {
 
 namespace {
 
+}  // namespace
+
 struct LinhaDocumento {
     qint64 chave;
     int pessoa;
@@ -278,6 +280,8 @@ struct LinhaDocumento {
     int tipo;
     double base, imposto, isentas, outras;
 };
+
+namespace {
 
 std::vector<LinhaDocumento> lerDocumentos(const QString& livro, int empresa, int estab, const QDate& inicio,
                                           const QDate& fim, qint64 chave) {
@@ -325,6 +329,23 @@ void somarValores(TVorbDMControleRegra::ValoresDocumento& valores, const LinhaDo
 
 }  // namespace
 
+// The parameters of a document group, from its last line and the sum of its values.
+void TVorbDPContabilizacao::definirDocumento(const LinhaDocumento& l, double soma) {
+    set("pChave", QString::number(l.chave));
+    set("pCodigoPessoa", QString::number(l.pessoa));
+    set("pNomePessoa", nomePessoa(l.pessoa));
+    set("pNumeroNF", l.numero);
+    set("pNumeroNFFinal", l.numeroFinal);
+    set("pEspecieNF", l.especie);
+    set("pSerieNF", l.serie);
+    set("pSubSerieNF", l.subSerie);
+    set("pDataLctoFis", l.data.toString(u"dd/MM/yyyy"_s));
+    set("pDataNF", l.data.toString(u"dd/MM/yyyy"_s));
+    set("pValorLctoFis", decimal(soma));
+    set("pObserv", l.complemento);
+    set("pDescrCFOP", l.descrCFOP);
+}
+
 void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate& inicio, const QDate& fim,
                                              qint64 chave) {
     const std::vector<LinhaDocumento> linhas = lerDocumentos(u"ENT"_s, empresa, estab, inicio, fim, chave);
@@ -340,19 +361,7 @@ void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate
         soma += l.valor;
         const bool continua = i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
         if (!continua) {
-            set("pChave", QString::number(l.chave));
-            set("pCodigoPessoa", QString::number(l.pessoa));
-            set("pNomePessoa", nomePessoa(l.pessoa));
-            set("pNumeroNF", l.numero);
-            set("pNumeroNFFinal", l.numeroFinal);
-            set("pEspecieNF", l.especie);
-            set("pSerieNF", l.serie);
-            set("pSubSerieNF", l.subSerie);
-            set("pDataLctoFis", l.data.toString(u"dd/MM/yyyy"_s));
-            set("pDataNF", l.data.toString(u"dd/MM/yyyy"_s));
-            set("pValorLctoFis", decimal(soma));
-            set("pObserv", l.complemento);
-            set("pDescrCFOP", l.descrCFOP);
+            definirDocumento(l, soma);
             set("pCodigoTabCtbFis", QString::number(l.tabela));
             Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"A"_s, l.chave, l.tabela, valores);
             postarGrupo(l.tabela);
@@ -379,19 +388,7 @@ void TVorbDPContabilizacao::GerarLctoSaida(int empresa, int estab, const QDate& 
         soma += l.valor;
         const bool continua = i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
         if (!continua) {
-            set("pChave", QString::number(l.chave));
-            set("pCodigoPessoa", QString::number(l.pessoa));
-            set("pNomePessoa", nomePessoa(l.pessoa));
-            set("pNumeroNF", l.numero);
-            set("pNumeroNFFinal", l.numeroFinal);
-            set("pEspecieNF", l.especie);
-            set("pSerieNF", l.serie);
-            set("pSubSerieNF", l.subSerie);
-            set("pDataLctoFis", l.data.toString(u"dd/MM/yyyy"_s));
-            set("pDataNF", l.data.toString(u"dd/MM/yyyy"_s));
-            set("pValorLctoFis", decimal(soma));
-            set("pObserv", l.complemento);
-            set("pDescrCFOP", l.descrCFOP);
+            definirDocumento(l, soma);
             set("pControlaTrans", u"1"_s);
             set("pCodigoTabCtbFis", QString::number(l.tabela));
             Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"B"_s, l.chave, l.tabela, valores);
@@ -474,6 +471,31 @@ ChaveTitulo lerChaveTitulo(QString texto, bool pagar) {
 
 }  // namespace
 
+// One payment of a title: the columns of both title queries, in the same order.
+void TVorbDPContabilizacao::postarPagamento(const SqlCursor& cursor) {
+    const int pessoa = cursor.value(8).toInt();
+    set("pChaveDuplicata", texto(cursor.value(0)));
+    set("pNumeroDuplicata", texto(cursor.value(1)));
+    set("pSerieDuplicata", texto(cursor.value(2)));
+    set("pNumeroParcela", texto(cursor.value(3)));
+    set("pSeqPgto", texto(cursor.value(4)));
+    set("pCodigoPessoa", QString::number(pessoa));
+    set("pNomePessoa", nomePessoa(pessoa));
+    set("pNumeroNF", texto(cursor.value(10)));
+    set("pEspecieNF", texto(cursor.value(11)));
+    set("pSerieNF", texto(cursor.value(12)));
+    set("pSubSerieNF", texto(cursor.value(13)));
+    set("pDataLctoFis", cursor.value(5).toDate().toString(u"dd/MM/yyyy"_s));
+    set("pDataNF", cursor.value(9).toDate().toString(u"dd/MM/yyyy"_s));
+    set("pDataPgto", cursor.value(5).toDate().toString(u"dd/MM/yyyy"_s));
+    set("pValorLctoFis", u"0"_s);
+    set("pObserv", texto(cursor.value(15)).isEmpty() ? texto(cursor.value(7)) : texto(cursor.value(15)));
+    set("pDescrCFOP", QString());
+    set("pCodigoTabCtbFis", texto(cursor.value(14)));
+    postarGrupo(cursor.value(14).toInt());
+    cadencia();
+}
+
 void TVorbDPContabilizacao::GerarLctoDuplicataEnt(int empresa, int estab, const QDate& inicio, const QDate& fim,
                                                   const QString& chave) {
     QString sql =
@@ -503,27 +525,7 @@ void TVorbDPContabilizacao::GerarLctoDuplicataEnt(int empresa, int estab, const 
             entregarAoMotor(u"E"_s, false);
             primeiro = false;
         }
-        const int pessoa = cursor->value(8).toInt();
-        set("pChaveDuplicata", texto(cursor->value(0)));
-        set("pNumeroDuplicata", texto(cursor->value(1)));
-        set("pSerieDuplicata", texto(cursor->value(2)));
-        set("pNumeroParcela", texto(cursor->value(3)));
-        set("pSeqPgto", texto(cursor->value(4)));
-        set("pCodigoPessoa", QString::number(pessoa));
-        set("pNomePessoa", nomePessoa(pessoa));
-        set("pNumeroNF", texto(cursor->value(10)));
-        set("pEspecieNF", texto(cursor->value(11)));
-        set("pSerieNF", texto(cursor->value(12)));
-        set("pSubSerieNF", texto(cursor->value(13)));
-        set("pDataLctoFis", cursor->value(5).toDate().toString(u"dd/MM/yyyy"_s));
-        set("pDataNF", cursor->value(9).toDate().toString(u"dd/MM/yyyy"_s));
-        set("pDataPgto", cursor->value(5).toDate().toString(u"dd/MM/yyyy"_s));
-        set("pValorLctoFis", u"0"_s);
-        set("pObserv", texto(cursor->value(15)).isEmpty() ? texto(cursor->value(7)) : texto(cursor->value(15)));
-        set("pDescrCFOP", QString());
-        set("pCodigoTabCtbFis", texto(cursor->value(14)));
-        postarGrupo(cursor->value(14).toInt());
-        cadencia();
+        postarPagamento(*cursor);
     }
 }
 
@@ -557,27 +559,7 @@ void TVorbDPContabilizacao::GerarLctoDuplicataSai(int empresa, int estab, const 
             entregarAoMotor(u"F"_s, false);
             primeiro = false;
         }
-        const int pessoa = cursor->value(8).toInt();
-        set("pChaveDuplicata", texto(cursor->value(0)));
-        set("pNumeroDuplicata", texto(cursor->value(1)));
-        set("pSerieDuplicata", texto(cursor->value(2)));
-        set("pNumeroParcela", texto(cursor->value(3)));
-        set("pSeqPgto", texto(cursor->value(4)));
-        set("pCodigoPessoa", QString::number(pessoa));
-        set("pNomePessoa", nomePessoa(pessoa));
-        set("pNumeroNF", texto(cursor->value(10)));
-        set("pEspecieNF", texto(cursor->value(11)));
-        set("pSerieNF", texto(cursor->value(12)));
-        set("pSubSerieNF", texto(cursor->value(13)));
-        set("pDataLctoFis", cursor->value(5).toDate().toString(u"dd/MM/yyyy"_s));
-        set("pDataNF", cursor->value(9).toDate().toString(u"dd/MM/yyyy"_s));
-        set("pDataPgto", cursor->value(5).toDate().toString(u"dd/MM/yyyy"_s));
-        set("pValorLctoFis", u"0"_s);
-        set("pObserv", texto(cursor->value(15)).isEmpty() ? texto(cursor->value(7)) : texto(cursor->value(15)));
-        set("pDescrCFOP", QString());
-        set("pCodigoTabCtbFis", texto(cursor->value(14)));
-        postarGrupo(cursor->value(14).toInt());
-        cadencia();
+        postarPagamento(*cursor);
     }
 }
 

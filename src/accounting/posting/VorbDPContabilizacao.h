@@ -9,7 +9,9 @@
 #include "framework/process/TnDMPowerParam.h"
 #include "framework/process/TnDPContabiliza.h"
 
+class SqlCursor;
 class TnPerModulos;
+struct LinhaDocumento;
 class TVorbDPContabiliza;
 
 // The movement posting of a period: the entries, withheld entries, exits and payments of titles
@@ -59,6 +61,8 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
     void postarGrupo(int tabela);
     void TransfRecord(int tabela);
     void cadencia();
+    void postarPagamento(const SqlCursor& cursor);
+    void definirDocumento(const LinhaDocumento& linha, double soma);
     QString nomePessoa(int pessoa);
     static QString texto(const QVariant& valor) { return valor.toString().trimmed(); }
     void set(const char* nome, const QString& valor);
