@@ -121,6 +121,26 @@ qint64 PegarProximaSequence(const QString& nome) {
     return nextValueCreating(connection, name, [&] { createSequence(connection, name, 0); });
 }
 
+QList<qint64> PegarBlocoSequence(const QString& nome, int quantidade) {
+    const QString name = nome.trimmed().toUpper();
+    checkIdentifier(name);
+    QList<qint64> numeros;
+    if (quantidade <= 0) return numeros;
+    TnDMConexao& connection = nDMConexao();
+    if (connection.PegarTipoCon() == TipoCon::PostgreSql) {
+        auto cursor = connection.ExecuteQuery(
+            QStringLiteral("select nextval('%1') from generate_series(1, %2)").arg(name.toLower()).arg(quantidade));
+        while (cursor->next()) numeros << cursor->value(0).toLongLong();
+    } else {
+        auto cursor = connection.ExecuteQuery(
+            QStringLiteral("select gen_id(%1, %2) from RDB$DATABASE").arg(name).arg(quantidade));
+        cursor->next();
+        const qint64 ultimo = cursor->value(0).toLongLong();
+        for (qint64 n = ultimo - quantidade + 1; n <= ultimo; ++n) numeros << n;
+    }
+    return numeros;
+}
+
 QString NomeSequenceEmpresa(const QString& nomeSequence, int codigoEmpresa) {
     QString name = nomeSequence.trimmed().toUpper();
     if (name.startsWith(QLatin1String("DYN_"))) name.remove(0, 4);

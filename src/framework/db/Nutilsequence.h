@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <QString>
 
 // Generators: their values are taken outside the caller's transaction and never given back by
@@ -19,6 +21,11 @@ qint64 PegarProximaSequenceEmpresa(const QString& nomeSequence, int codigoEmpres
 // The database name of a per-company generator: "DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)" for
 // company 15 is "GENCHAVELCTOFISENT_15".
 QString NomeSequenceEmpresa(const QString& nomeSequence, int codigoEmpresa);
+
+// `quantidade` numbers of a generator that the schema declares, taken on the process connection
+// (nDMConexao) inside whatever transaction it holds: generators are outside transactions, so no
+// commit of their own is needed and a rollback gives nothing back.
+QList<qint64> PegarBlocoSequence(const QString& nome, int quantidade);
 
 // Closes the generators' own connection (it reopens on the next use).
 void FecharConexao();

@@ -1,0 +1,139 @@
+#include "accounting/posting/VorbDPContabilizacao.h"
+
+#include <gtest/gtest.h>
+
+#include "accounting/posting/ContabilizacaoTeste_test.h"
+#include "framework/db/SqlCursor.h"
+#include "framework/process/ExecucaoProcesso.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Contabilizacao : public ContabilizacaoTeste {
+  protected:
+    struct Periodo {
+        const char* entradas = "1";
+        const char* saidas = "1";
+        const char* pagar = "1";
+        const char* conferencia = "0";
+        bool gravar = true;
+    };
+    static vorb::process_run::ResultadoExecucao rodar(const Periodo& p) {
+        auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(u"TVorbDPContabilizacao"_s);
+        if (!processo) throw std::runtime_error("processo ausente");
+        processo->LimparParamsINI();
+        const auto set = [&](const char* nome, const QString& valor) {
+            processo->Param(QString::fromLatin1(nome)).SetAsString(valor);
+        };
+        set("pCodigoEmpresa", u"1"_s);
+        set("pCodigoEstab", u"1"_s);
+        set("pDataInicial", u"01/03/2024"_s);
+        set("pDataFinal", u"31/03/2024"_s);
+        set("pEntrada", QString::fromLatin1(p.entradas));
+        set("pSaida", QString::fromLatin1(p.saidas));
+        set("pDuplicataEnt", QString::fromLatin1(p.pagar));
+        set("pGravarLctoCtb", p.gravar ? u"1"_s : u"0"_s);
+        set("pCorrecaoErro", u"0"_s);
+        set("pConferencia", QString::fromLatin1(p.conferencia));
+        return vorb::process_run::ExecutarProcesso(*processo);
+    }
+    static QStringList chaves() {
+        QStringList lista;
+        const auto cursor = nDMConexao().ExecuteQuery(
+            u"select CHAVEORIGEM, count(*) from LCTOCTB group by CHAVEORIGEM order by CHAVEORIGEM"_s);
+        while (cursor->next()) lista << cursor->value(0).toString() + u'x' + cursor->value(1).toString();
+        return lista;
+    }
+    static void pagamento(qint64 titulo, double valor) {
+        executar(u"insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMERODUPLICATAENT, "
+                 "CODIGOESTAB, DATALCTOFIS) values (1, 7, :pTitulo, 'D', 1, '2024-03-01')"_s,
+                 {titulo});
+        executar(u"insert into DUPLICATAENTPGTO (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMEROPARCELA, SEQ, "
+                 "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB, DATAPGTO, VALORPAGO, DATAHORALCTOFIS, ORIGEMDADO, "
+                 "CODIGOTABCTBFIS) values (1, 7, :pTitulo, '001', 1, 'D', '2024-03-01', 1, '2024-03-20', :pValor, "
+                 "'2024-03-20 10:00:00', 2, 8)"_s,
+                 {titulo, valor});
+    }
+};
+
+// A period run posts every entry per document and table (the lines of one table summed), the
+// exits and the title payments; posting the period again leaves each record posted once, and a
+// kind left out keeps its postings.
+TEST_F(Contabilizacao, APeriodRunPostsEachRecordOncePerTable) {
+    tabelaPadrao(5);
+    tabela(7, {{1, 3101, "vlrContabil"}, {-1, 2101, "vlrContabil"}});
+    tabela(8, {{1, 2101, "vlrContabil"}, {-1, 1101, "vlrContabil"}});
+    documento(u"ENT"_s, 1, QDate(2024, 3, 5), {{1, 1102, 100, 17}, {1, 1933, 50, 0}, {2, 1102, 30, 0, 7}});
+    documento(u"ENT"_s, 2, QDate(2024, 3, 6), {{1, 1102, 200, 34}});
+    documento(u"ENT"_s, 3, QDate(2024, 4, 6), {{1, 1102, 999, 0}});  // outside the period
+    documento(u"SAI"_s, 1, QDate(2024, 3, 7), {{1, 5102, 400, 48}});
+    pagamento(40, 75.5);
+
+    for (int vez = 0; vez < 2; ++vez) {
+        const auto resultado = rodar({});
+        ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+        EXPECT_EQ(chaves().join(u' ').toStdString(),
+                  "DP0000000700000000400011x2 ME0000000001x6 ME0000000002x4 MS0000000001x4");
+    }
+    EXPECT_EQ(saldo(u"ME0000000001"_s).debitos, 15000 + 1700 + 3000);
+    conferirPartidas();
+
+    rodar({.saidas = "0", .pagar = " 1 "});
+    EXPECT_EQ(chaves().size(), 4);
+}
+
+// Tables that total per day or per month post one row per establishment, date, accounts and
+// history under a "MOV" key; the conference keeps each row with its table code.
+TEST_F(Contabilizacao, TotallingTablesPostOneRowPerDayOrMonth) {
+    struct Caso {
+        int forma;
+        const char* chave;
+        QDate data;
+    };
+    for (const Caso& c : {Caso{2, "MOVME202403150001", QDate(2024, 3, 15)}, Caso{3, "MOVME202403000001", QDate(2024, 3, 31)}}) {
+        SCOPED_TRACE(c.forma);
+        executar("delete from LCTOCTB");
+        executar("delete from LCTOFISENTCFOP");
+        executar("delete from LCTOFISENT");
+        executar("delete from TABELACTBFIS");
+        tabela(9, {{1, 3101, "vlrContabil"}, {-1, 2101, "vlrContabil"}}, c.forma);
+        documento(u"ENT"_s, 1, QDate(2024, 3, 15), {{1, 1102, 100, 0, 9}});
+        documento(u"ENT"_s, 2, QDate(2024, 3, 15), {{1, 1102, 250.25, 0, 9}});
+        const auto resultado = rodar({.saidas = "0", .pagar = "0"});
+        ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+        EXPECT_EQ(chaves().join(u' ').toStdString(), std::string(c.chave) + "x2");
+        const Saldo s = saldo(QString::fromLatin1(c.chave));
+        EXPECT_EQ(s.debitos, 35025);
+        EXPECT_EQ(s.creditos, 35025);
+        EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"DATALCTOCTB"_s, u"CONTACTBDEB = 3101"_s).toDate(), c.data);
+    }
+    EXPECT_EQ(TVorbDPContabilizacao::ChaveAgrupada(u"ME0000000001"_s, QDate(2024, 3, 15), 2, 12), u"MOVME202403150012"_s);
+}
+
+// Records the engine rejects are listed and the others posted; a run stopped half-way keeps the
+// records committed every 100, and running it again posts each record exactly once.
+TEST_F(Contabilizacao, ARunStoppedHalfWayAndRunAgainPostsEachRecordOnce) {
+    tabela(5, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrContabil"}});
+    tabela(6, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrICMS"}});  // unbalanced
+    for (int i = 1; i <= 150; ++i) documento(u"ENT"_s, i, QDate(2024, 3, 1 + i % 28), {{1, 1102, 10.0 + i, 1}});
+    documento(u"ENT"_s, 500, QDate(2024, 3, 2), {{1, 1102, 10, 1, 6}});
+    // Document 120 stops the run: its table's rule is not a formula.
+    executar("update LCTOFISENTCFOP set CODIGOTABCTBFIS = 11 where CHAVELCTOFISENT = 120");
+    tabela(11, {{1, 1101, "vlr("}, {-1, 2101, "vlrContabil"}});
+    const auto parado = rodar({.saidas = "0", .pagar = "0"});
+    EXPECT_FALSE(parado.Concluida());
+    const int gravadas = linhasLctoCtb();
+    EXPECT_GT(gravadas, 0);
+    EXPECT_LT(gravadas, 300);
+
+    executar("update TABELACTBFISLCTOCTB set REGRAVALORLCTOCTB = 'vlrContabil' where CODIGOTABCTBFIS = 11");
+    const auto resultado = rodar({.saidas = "0", .pagar = "0"});
+    ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+    EXPECT_EQ(linhasLctoCtb(), 300);
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"count(distinct CHAVEORIGEM)"_s, u"1=1"_s).toInt(), 150);
+    conferirPartidas();
+    EXPECT_EQ(motor().GetDMErro().Quantidade(), 1);
+}
+
+}  // namespace
