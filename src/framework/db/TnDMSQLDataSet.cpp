@@ -59,9 +59,9 @@ bool TnDMSQLDataSet::PegarTemRegistro(const QString& tabela, const QString& camp
 int TnDMSQLDataSet::PegarQtdRegistro(const QString& tabela, const QString& campo, const QString& condicao,
                                      const ValoresSql& valores) {
     const QString counted = campo.trimmed().isEmpty() ? QStringLiteral("*") : campo;
-    auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select count(") + counted + QStringLiteral(") from ") + tabela + whereClause(condicao),
-        valores);
+    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select count(") + counted +
+                                                QStringLiteral(") from ") + tabela + whereClause(condicao),
+                                            valores);
     return cursor->next() ? cursor->value(0).toInt() : 0;
 }
 
@@ -70,8 +70,9 @@ qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& 
     return PegarProximoCodigo(tabela, campo, condicao, ValoresSql(), inicio, passo);
 }
 
-qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& campo, const QString& condicao,
-                                          const ValoresSql& valores, qint64 inicio, qint64 passo) {
+qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& campo,
+                                          const QString& condicao, const ValoresSql& valores, qint64 inicio,
+                                          qint64 passo) {
     auto cursor = nDMConexao().ExecuteQuery(
         QStringLiteral("select max(") + campo + QStringLiteral(") from ") + tabela + whereClause(condicao),
         valores);
@@ -86,8 +87,9 @@ int TnDMSQLDataSet::PegarProximoCodigoInt(const QString& tabela, const QString& 
     return static_cast<int>(PegarProximoCodigo(tabela, campo, condicao, inicio, passo));
 }
 
-int TnDMSQLDataSet::PegarProximoCodigoInt(const QString& tabela, const QString& campo, const QString& condicao,
-                                          const ValoresSql& valores, int inicio, int passo) {
+int TnDMSQLDataSet::PegarProximoCodigoInt(const QString& tabela, const QString& campo,
+                                          const QString& condicao, const ValoresSql& valores, int inicio,
+                                          int passo) {
     return static_cast<int>(PegarProximoCodigo(tabela, campo, condicao, valores, inicio, passo));
 }
 
@@ -102,7 +104,8 @@ qint64 TnDMSQLDataSet::PegarPrimeiroCodigo(const QString& tabela, const QString&
 }
 
 int TnDMSQLDataSet::LimpaRegistro(const QString& tabela, const QString& condicao, const ValoresSql& valores) {
-    return nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + tabela + whereClause(condicao), valores);
+    return nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + tabela + whereClause(condicao),
+                                       valores);
 }
 
 int TnDMSQLDataSet::UpDateValorCampo(const QString& tabela, const QString& campo, const QVariant& valor,
