@@ -688,16 +688,24 @@ void TnDMClientDataSet::avaliarExpressoes(TnField& campo, unsigned quais) {
 unsigned TnDMClientDataSet::expressoesQueLeem(const TnField& campo, const QString& nome) const {
     const std::shared_ptr<TnDefinicao>& definicao = campo.Definicao();
     if (!definicao || definicao->Expressoes().Vazia()) return 0;
-    unsigned quais = 0;
     const QStringList textos = textosExpressoes(definicao->Expressoes());
-    for (int i = 0; i < textos.size(); ++i) {
-        if (textos.at(i).trimmed().isEmpty()) continue;
-        try {
-            if (Expressao::compilar(textos.at(i))->leNome(nome)) quais |= 1u << i;
-        } catch (const EnErroExpressao&) {
-            quais |= 1u << i;  // evaluated, the fault is reported with the field's name
+    LeiturasCampo& leituras = leituras_[definicao.get()];
+    if (leituras.textos != textos) {
+        leituras.textos = textos;
+        leituras.expressoes.assign(static_cast<std::size_t>(textos.size()), nullptr);
+        leituras.falhas = 0;
+        for (int i = 0; i < textos.size(); ++i) {
+            if (textos.at(i).trimmed().isEmpty()) continue;
+            try {
+                leituras.expressoes[static_cast<std::size_t>(i)] = Expressao::compilar(textos.at(i));
+            } catch (const EnErroExpressao&) {
+                leituras.falhas |= 1u << i;  // evaluated, the fault is reported with the field's name
+            }
         }
     }
+    unsigned quais = leituras.falhas;
+    for (std::size_t i = 0; i < leituras.expressoes.size(); ++i)
+        if (leituras.expressoes[i] && leituras.expressoes[i]->leNome(nome)) quais |= 1u << i;
     return quais;
 }
 

@@ -349,6 +349,14 @@ class TnDMClientDataSet : public TnDM {
     bool finalizando_ = false;
     int rodadas_ = 0;  // rounds of evaluation open: results are reused only inside one
     std::unordered_map<const Expressao*, std::pair<std::shared_ptr<const Expressao>, QVariant>> resultados_;
+    // The compiled expressions of each definition, by text, so that following a change does not
+    // look every text up again: a text that differs from the one kept is compiled anew.
+    struct LeiturasCampo {
+        QStringList textos;
+        std::vector<std::shared_ptr<const Expressao>> expressoes;  // null: blank text or a fault
+        unsigned falhas = 0;                                       // bits of the faulty texts
+    };
+    mutable std::unordered_map<const TnDefinicao*, LeiturasCampo> leituras_;
     QStringList filaMudancas_;
     QSet<QString> digitadosCloud_;  // upper-case names
 
