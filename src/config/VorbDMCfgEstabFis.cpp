@@ -7,12 +7,15 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/TnPerModulos.h"
 #include "framework/core/Errors.h"
+#include "framework/data/WidgetContainer.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleEstab.h"
 
 VORB_REGISTRAR_CLASSE(TVorbDMCfgEstabFis)
 VORB_REGISTRAR_ACOES(TVorbDMCfgEstabFis)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -215,6 +218,15 @@ void declarar(DescricaoModulo& d) {
 }
 
 const RegistroDescricaoModulo descricao("TVorbDMCfgEstabFis", declarar);
+
+// One field list of every column, across the whole screen.
+const RegistroWidgets widgets("TVorbDMCfgEstabFis", [](TnWidgetContainerLayout& container) {
+    container.AdicionarWidget(u"Widget1"_s, TnTipoWidget::twCampos);
+    container.SetLayoutCloud(
+        uR"({"Linhas": [{"TipoTamanho": 0, "Tamanho": 100, "TamanhoMinimo": 100, "Colunas": [)"
+        uR"({"TipoTamanho": 0, "Tamanho": 100, "TamanhoMinimo": 100, "WidgetName": "Widget1", )"
+        uR"("TipoColuna": 0}]}]})"_s);
+});
 
 const QStringList chavesEstab{QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")};
 const QStringList variaveisEstab{QStringLiteral("gCodigoEmpresa"), QStringLiteral("gCodigoEstab")};

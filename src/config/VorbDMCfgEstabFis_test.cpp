@@ -3,6 +3,9 @@
 #include "config/CfgTeste_test.h"
 #include "framework/app/AcoesPadrao.h"
 #include "framework/core/Errors.h"
+#include "framework/data/WidgetContainer.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -173,6 +176,19 @@ TEST_F(CfgEstabFis, TheScreenCommandsAskTheProgramToOpenTheirClasses) {
     EXPECT_EQ(pedidos[2].classe, QStringLiteral("TVorbDPDASNRegraFis"));
     EXPECT_EQ(pedidos[2].classeCss, QStringLiteral("btn-grid-green"));
     EXPECT_TRUE(estab.AcoesFormulario().FindAction(QStringLiteral("actDEFISRegrasFiscais"))->CriarHTTP());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CfgEstabFisWeb, TheWebLayoutIsOneFieldListAcrossTheScreen) {
+    const auto container = Nutilwidget::CriarWidgetContainer(u"TVorbDMCfgEstabFis"_s);
+    ASSERT_TRUE(container);
+    EXPECT_TRUE(container->Problemas(container->LayoutCloud()).isEmpty());
+    ASSERT_EQ(container->Widgets().size(), 1u);
+    EXPECT_EQ(container->Widgets().front().Tipo, TnTipoWidget::twCampos);
+    EXPECT_TRUE(container->Widgets().front().Parametros.isEmpty());  // every column
 }
 
 }  // namespace

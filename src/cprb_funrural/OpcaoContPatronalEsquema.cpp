@@ -21,12 +21,9 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .obrigatoria()
         .caractere(QStringLiteral("AGRUPANCMCAPITULO"), 1)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOIMPOSTOTIC"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOTIC"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOCOMERCIO"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOCOMERCIO"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOOUTROS"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOOUTROS"))
+        .impostoEVariacao(QStringLiteral("TIC"))
+        .impostoEVariacao(QStringLiteral("COMERCIO"))
+        .impostoEVariacao(QStringLiteral("OUTROS"))
         .texto(QStringLiteral("OBSERVACAO"), 100);
 });
 }  // namespace

@@ -8,6 +8,7 @@
 // What each tab of the regime side panel offers: its sections, each with the classes whose menu
 // actions ("act" + class) it lists as shortcuts. A class whose action is not in the program
 // gives no shortcut; the section titles stay.
+// The table is the data file VorbConteudoOpcao.txt, compiled in as a resource and read once.
 namespace vorb::option_content {
 
 struct SecaoAba {

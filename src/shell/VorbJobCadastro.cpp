@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "framework/app/JobCadastroPadrao.h"
+#include "framework/app/TnInserirOuAtualizarJobCadastroPadrao.h"
 #include "framework/db/Conversao.h"
 
 namespace {

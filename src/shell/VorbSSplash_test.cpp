@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/app/JobCadastroPadrao.h"
 #include "framework/app/RegistroClasses.h"
+#include "framework/app/TnInserirOuAtualizarJobCadastroPadrao.h"
 #include "framework/db/Conversao.h"
 #include "framework/db/TnDMConexao.h"
 #include "shell/VorbJobCadastro.h"

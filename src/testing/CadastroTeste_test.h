@@ -15,6 +15,7 @@
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
+#include "testing/EmpresaTeste.h"
 #include "testing/TestDatabase.h"
 
 class CadastroTeste : public TestDatabase {
@@ -59,22 +60,13 @@ class CadastroTeste : public TestDatabase {
     }
 
     static void inserirEmpresa(int codigo, const QString& nome, const QString& cnpj = QString()) {
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA, INSCRFEDERAL) "
-                           "values (:pCodigo, :pNome, :pCnpj)"),
-            {codigo, nome, cnpj.isEmpty() ? QVariant() : QVariant(cnpj)});
+        vorb::test_company::inserirEmpresa(codigo, nome, cnpj);
     }
     static void inserirEstab(int empresa, int estab, const QString& nome,
                              const QString& estado = QStringLiteral("SC")) {
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) "
-                           "values (:pEmpresa, :pEstab, :pNome, :pEstado)"),
-            {empresa, estab, nome, estado});
+        vorb::test_company::inserirEstab(empresa, estab, estado, nome);
     }
     static void inserirMunicipio(const QString& estado, int codigo, const QString& nome) {
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) "
-                           "values (:pEstado, :pCodigo, :pNome)"),
-            {estado, codigo, nome});
+        vorb::test_company::inserirMunicipio(estado, codigo, nome);
     }
 };

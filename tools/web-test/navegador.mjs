@@ -54,6 +54,42 @@ try {
   await pagina.waitForFunction(() => !document.querySelector('dialog.pesquisa') &&
     document.querySelector('#campo-CODIGOESTAB').value !== '');
   await pagina.screenshot({ path: captura });
+  // Grid settings, row styles and web layouts as the server sends them: the page draws them (the
+  // HTTP tests see only the JSON).
+  const desenho = await pagina.evaluate(() => {
+    const grade = gradeDados({
+      Campos: [{ Nome: 'DESCR', Titulo: 'Descrição', Tipo: 'texto', Visivel: true },
+        { Nome: 'VALOR', Titulo: 'Valor', Tipo: 'decimal', Escala: 2, Visivel: true },
+        { Nome: 'STYLES', Titulo: 'Estilo', Tipo: 'inteiro', Visivel: false,
+          Estilos: { Tipo: 'linha', Itens: [{ Valor: '1', Negrito: true, Fundo: '#ffcf9b' }] } }],
+      Registros: [{ DESCR: 'Entradas', VALOR: '1.50', STYLES: null }, { DESCR: 'Total', VALOR: '2.25', STYLES: 1 }],
+      Grade: { Opcoes: ['goTotalizarValores'], Totais: ['VALOR'], Acoes: [] },
+    });
+    const layout = montarLayout({
+      Linhas: [{ TipoTamanho: 1, Tamanho: 80, Colunas: [{ TipoColuna: 0, WidgetName: 'Widget0' }] },
+        { TipoTamanho: 0, Tamanho: 100, TamanhoMinimo: 127, Colunas: [{ TipoColuna: 1, Pages: [
+          { Caption: 'Entradas', SubLayout: { Linhas: [{ Colunas: [{ TipoColuna: 0, WidgetName: 'Widget1' }] }] } },
+          { Caption: 'CS-DMA', Linhas: [{ Colunas: [{ TipoColuna: 0, WidgetName: 'Widget2' }] }] }] }] }],
+      AbasOcultas: [{ Widget: 'Widget2', Caption: 'CS-DMA' }],
+    }, (nome) => (nome === 'Widget1' ? grade : el('div', { class: 'widget-texto', texto: nome })));
+    document.querySelector('#area').replaceChildren(layout);
+    const linhas = grade.querySelectorAll('tbody tr');
+    return {
+      negrito: getComputedStyle(linhas[1].cells[0]).fontWeight,
+      normal: getComputedStyle(linhas[0].cells[0]).fontWeight,
+      fundo: getComputedStyle(linhas[1].cells[1]).backgroundColor,
+      zebrada: grade.classList.contains('zebrada'),
+      colunas: grade.querySelectorAll('thead th').length,
+      total: grade.querySelector('tfoot')?.textContent,
+      abas: [...layout.querySelectorAll('.layout-paginas .abas button')].map((b) => b.textContent),
+      alturaFixa: layout.querySelector('.layout-linha').getBoundingClientRect().height,
+    };
+  });
+  const esperado = { negrito: '700', normal: '400', fundo: 'rgb(255, 207, 155)', zebrada: false, colunas: 2,
+    total: 'Total3,75', abas: ['Entradas'], alturaFixa: 80 };
+  if (JSON.stringify(desenho) !== JSON.stringify(esperado))
+    throw new Error('Grade ou layout desenhados errado: ' + JSON.stringify(desenho));
+  await pagina.screenshot({ path: captura.replace(/\.png$/, '-layout.png') });
   console.log('Registro gravado pelo navegador; captura em ' + captura);
 } catch (erro) {
   console.error('Falha:', erro.message);

@@ -45,8 +45,8 @@ void colunasDespesasItem(DefinicaoTabela& tabela) {
         tabela.decimal(coluna, 18, 2);
 }
 
-DefinicaoTabela& colunasChaveItem(DefinicaoTabela& tabela, const QString& livro) {
-    return tabela.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+DefinicaoTabela& colunasChaveItem(DefinicaoTabela& tabela, const QString& livro, bool produtoObrigatorio) {
+    tabela.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
         .obrigatoria()
         .inteiroGrande(QStringLiteral("CHAVELCTOFIS") + livro)
         .obrigatoria()
@@ -56,8 +56,8 @@ DefinicaoTabela& colunasChaveItem(DefinicaoTabela& tabela, const QString& livro)
         .obrigatoria()
         .data(QStringLiteral("DATALCTOFIS"))
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
-        .obrigatoria();
+        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"));
+    return produtoObrigatorio ? tabela.obrigatoria() : tabela;
 }
 
 void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QString& tipo) {

@@ -19,8 +19,11 @@ void colunasImpostosItem(DefinicaoTabela& tabela);
 
 // The key of an item row of a document, in this order: company, document key (CHAVELCTOFIS<livro>,
 // livro "ENT" or "SAI"), item number SEQ (a small integer: items are numbered 1 to 999),
-// establishment, date and product, all required.
-DefinicaoTabela& colunasChaveItem(DefinicaoTabela& tabela, const QString& livro);
+// establishment, date and product, all required but the product when `produtoObrigatorio` is
+// false (the fuel ICMS lines, whose product may be left empty). The tax-reform item detail
+// (LCTOFIS<livro>PRODUTOIVA) declares its own: see docs/database.md.
+DefinicaoTabela& colunasChaveItem(DefinicaoTabela& tabela, const QString& livro,
+                                  bool produtoObrigatorio = true);
 
 // Freight, toll, insurance and non-taxed rebate of an item.
 void colunasDespesasItem(DefinicaoTabela& tabela);

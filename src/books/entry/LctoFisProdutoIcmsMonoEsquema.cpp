@@ -1,3 +1,4 @@
+#include "books/entry/LctoFisEsquemaComum.h"
 #include "framework/db/Esquema.h"
 
 // The monophasic fuel ICMS of each fuel item of a document: the quantities taxed, the ad rem
@@ -7,17 +8,7 @@ namespace {
 
 void declararIcmsMono(EsquemaBanco& esquema, const QString& livro) {
     auto& t = esquema.tabela(QStringLiteral("LCTOFIS%1PRODUTOICMSMONO").arg(livro));
-    t.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .obrigatoria()
-        .inteiroGrande(QStringLiteral("CHAVELCTOFIS") + livro)
-        .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SEQ"))
-        .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
-        .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
+    vorb::entry_schema::colunasChaveItem(t, livro, false)
         .inteiro(QStringLiteral("CODIGOCFOP"))
         .obrigatoria()
         .inteiroPequeno(QStringLiteral("CST"))

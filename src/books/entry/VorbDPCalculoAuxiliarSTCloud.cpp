@@ -3,9 +3,37 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/TnPerModulos.h"
+#include "framework/data/WidgetContainer.h"
+
+using namespace Qt::StringLiterals;
 
 VORB_REGISTRAR_CLASSE(TVorbDPCalculoAuxiliarSTCloud)
 VORB_REGISTRAR_ACOES(TVorbDPCalculoAuxiliarSTCloud)
+
+namespace {
+// The web screen: one parameter list of the fifteen parameters, in one row and one column.
+const RegistroWidgets widgets("TVorbDPCalculoAuxiliarSTCloud", [](TnWidgetContainerLayout& container) {
+    container.AdicionarWidget(u"Widget1"_s, TnTipoWidget::twParametros).Parametros = {u"pTipoCalculo"_s,
+                                                                                      u"pValorProdutoTotal"_s,
+                                                                                      u"pMVA"_s,
+                                                                                      u"pReducao"_s,
+                                                                                      u"pValorICMSProprio"_s,
+                                                                                      u"pAliqInterna"_s,
+                                                                                      u"pBCST"_s,
+                                                                                      u"pRetencaoAnterior"_s,
+                                                                                      u"pValorICMSST"_s,
+                                                                                      u"pCodigoEmpresa"_s,
+                                                                                      u"pChaveLctoFisEnt"_s,
+                                                                                      u"pCodigoCFOP"_s,
+                                                                                      u"pCodigoProduto"_s,
+                                                                                      u"pSeq"_s,
+                                                                                      u"pDataLctoFis"_s};
+    container.SetLayoutCloud(
+        uR"({"Linhas": [{"TipoTamanho": 0, "Tamanho": 100, "TamanhoMinimo": 100, "Colunas": [)"
+        uR"({"TipoTamanho": 0, "Tamanho": 100, "TamanhoMinimo": 100, "WidgetName": "Widget1", )"
+        uR"("Titulo": "Campos", "TipoColuna": 0}]}]})"_s);
+});
+}  // namespace
 
 TVorbDPCalculoAuxiliarSTCloud::TVorbDPCalculoAuxiliarSTCloud() {
     TzvetPowerParam& p = zvetPowerParam();

@@ -4,6 +4,7 @@
 
 #include "framework/app/Acoes.h"
 #include "framework/app/TnPerModulos.h"
+#include "framework/data/WidgetContainer.h"
 #include "framework/process/TzvetPowerParam.h"
 
 namespace {
@@ -38,6 +39,23 @@ TEST(CalculoAuxiliarST, ParametersAndAction) {
     EXPECT_EQ(acao->Caption(), QStringLiteral("Calculadora"));
     EXPECT_EQ(acao->MenuIndex(), 30);
     EXPECT_FALSE(acao->ControlaDireito());
+}
+
+}  // namespace
+
+namespace {
+
+// The web screen lists every parameter, in the module's order, in its one layout cell.
+TEST(CalculoAuxiliarST, WebLayoutPlacesEveryParameterInOneList) {
+    TVorbDPCalculoAuxiliarSTCloud calculadora;
+    const TnWidgetContainerLayout* container = calculadora.WidgetContainer();
+    ASSERT_TRUE(container);
+    EXPECT_TRUE(container->Problemas(container->LayoutCloud()).isEmpty());
+    ASSERT_EQ(container->Widgets().size(), 1u);
+    QStringList aliases;
+    for (int i = 0; i < calculadora.zvetPowerParam().Count(); ++i)
+        aliases << calculadora.zvetPowerParam().Items(i).Alias();
+    EXPECT_EQ(container->Widgets().front().Parametros, aliases);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "framework/fiscal/ControleEstab.h"
 #include "framework/fiscal/OpcaoVigente.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
+#include "testing/EmpresaTeste.h"
 #include "testing/TestDatabase.h"
 
 // One call and its answer. A null `esperado` asks for a null answer; otherwise the answer's
@@ -39,7 +40,7 @@ class FamiliasExpressoesTeste : public TestDatabase {
     void SetUp() override {
         TestDatabase::SetUp();
         limparEstadoCompartilhado();
-        inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", QStringLiteral("Empresa 1")}});
+        vorb::test_company::inserirEmpresa(1);
         inserirEstab(1, QStringLiteral("SC"));
         inserirEstab(2, QStringLiteral("DF"));
         inserirEstab(3, QStringLiteral("MG"));
@@ -59,55 +60,15 @@ class FamiliasExpressoesTeste : public TestDatabase {
     }
 
     static void inserirEstab(int estab, const QString& estado) {
-        inserir("ESTAB", {{"CODIGOEMPRESA", 1},
-                          {"CODIGOESTAB", estab},
-                          {"NOMEESTAB", QStringLiteral("Filial %1").arg(estab)},
-                          {"SIGLAESTADO", estado}});
-    }
-
-    using Colunas = std::initializer_list<std::pair<const char*, QVariant>>;
-    // One row of `tabela` with the given columns; the names are the test's own constants.
-    // Required columns the test does not name and the schema gives no default get a plain value
-    // of their type, so a fixture row stays valid when the table's owner adds such columns.
-    static void inserir(const char* tabela, Colunas colunas) {
-        QStringList nomes;
-        QVariantList valores;
-        for (const auto& [nome, valor] : colunas) {
-            nomes << QLatin1String(nome);
-            valores << valor;
-        }
-        if (const auto definicao = EsquemaRegistrado().definicao(QLatin1String(tabela))) {
-            for (const DefinicaoColuna& coluna : definicao->colunas()) {
-                if (!coluna.obrigatoria || coluna.padrao.isValid() ||
-                    nomes.contains(coluna.nome, Qt::CaseInsensitive))
-                    continue;
-                nomes << coluna.nome;
-                valores << valorDeExemplo(coluna);
-            }
-        }
-        QStringList parametros;
-        for (int i = 0; i < nomes.size(); ++i) parametros << QStringLiteral(":p%1").arg(i);
-        nDMConexao().ExecuteCommand(QStringLiteral("insert into %1 (%2) values (%3)")
-                                        .arg(QLatin1String(tabela), nomes.join(QStringLiteral(", ")),
-                                             parametros.join(QStringLiteral(", "))),
-                                    valores);
+        vorb::test_company::inserirEstab(1, estab, estado);
         vorb::fiscal::AvisarOpcaoAlterada();
     }
 
-    static QVariant valorDeExemplo(const DefinicaoColuna& coluna) {
-        switch (coluna.tipo) {
-            case TipoCampo::Texto:
-            case TipoCampo::Memo:
-                return QStringLiteral("X");
-            case TipoCampo::Char:
-                return coluna.tamanho == 1 ? QStringLiteral("0") : QStringLiteral("X");
-            case TipoCampo::Data:
-                return QDate(2000, 1, 1);
-            case TipoCampo::TimeStamp:
-                return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
-            default:
-                return 0;
-        }
+    using Colunas = vorb::test_company::Colunas;
+    // One row of `tabela` with the given columns (see inserirLinha), telling the option readers.
+    static void inserir(const char* tabela, Colunas colunas) {
+        vorb::test_company::inserirLinha(QLatin1String(tabela), colunas);
+        vorb::fiscal::AvisarOpcaoAlterada();
     }
 
     static QVariant avaliar(const QString& expressao) {

@@ -12,7 +12,7 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
-#include "framework/fiscal/OutraEmpresa.h"
+#include "framework/fiscal/TnOutraEmpresa.h"
 
 using namespace vorb::field_expressions_common;
 

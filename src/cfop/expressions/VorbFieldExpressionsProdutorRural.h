@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "framework/fiscal/AquisicaoProducaoRuralAliquotas.h"
+#include "framework/fiscal/VorbAquisicaoProducaoRuralAliquotas.h"
 
 // The producer's social-security contribution (Funrural) on one purchase of rural production:
 // the social-security part, RAT and SENAR, each the purchase value times its rate, truncated to

@@ -9,8 +9,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
     vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAOSSIMPLESFEDERAL"), QStringLiteral("APURASSIMPLESFEDERAL"),
                   QStringLiteral("DATASSIMPLESFEDERAL"), false})
-        .inteiro(QStringLiteral("CODIGOIMPOSTO"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO"))
+        .impostoEVariacao()
         .caractere(QStringLiteral("TIPOAPURACAO"), 1)
         .obrigatoria()
         .padrao(QStringLiteral("1"))

@@ -7,7 +7,6 @@ namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
     vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAORET"), QStringLiteral("OPTANTERET"), QStringLiteral("DATARET"), true})
-        .inteiro(QStringLiteral("CODIGOIMPOSTORET"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTORET"));
+        .impostoEVariacao(QStringLiteral("RET"));
 });
 }  // namespace

@@ -9,6 +9,8 @@
 #include "framework/data/Selecao.h"
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList nomesDaLista(const QString& texto) {
@@ -202,6 +204,10 @@ DescricaoModulo& DescricaoModulo::PodeCriarIndexs(bool pode) {
     podeCriarIndexs_ = pode;
     return *this;
 }
+DescricaoModulo& DescricaoModulo::GridSettings(const TnGridSettings& settings) {
+    gridSettings_ = settings;
+    return *this;
+}
 DescricaoModulo& DescricaoModulo::CarregarDetalhesDinamicamente(bool carregar) {
     carregarDetalhesDinamicamente_ = carregar;
     return *this;
@@ -302,6 +308,7 @@ QStringList DescricaoModulo::validar(const Nutildicionario::TnDicionario& dicion
 
     if (temCampos) {
         exigirCampos(nomesDaLista(chavePrimaria_), QStringLiteral("ChavePrimaria"));
+        exigirCampos(nomesDaLista(gridSettings_.GridSummaries.SumFields), u"GridSummaries.SumFields"_s);
         try {
             for (const ChaveSelecao& chave : LerVerificaSelecao(defAdic_.VerificaSelecao))
                 if (procurarCampo(chave.coluna) == nullptr)

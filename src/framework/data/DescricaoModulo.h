@@ -209,6 +209,9 @@ class DescricaoModulo {
     DescricaoModulo& PodeCriarIndexs(bool pode);
     bool CarregarDetalhesDinamicamente() const { return carregarDetalhesDinamicamente_; }
     DescricaoModulo& CarregarDetalhesDinamicamente(bool carregar);
+    // The settings of the module's grid (GridSettings of its client dataset).
+    const TnGridSettings& GridSettings() const { return gridSettings_; }
+    DescricaoModulo& GridSettings(const TnGridSettings& settings);
     // Key columns joined by ";".
     const QString& ChavePrimaria() const { return chavePrimaria_; }
     DescricaoModulo& ChavePrimaria(const QString& campos);
@@ -254,6 +257,7 @@ class DescricaoModulo {
     bool podeAlterarChave_ = true;
     bool podeCriarIndexs_ = false;
     bool carregarDetalhesDinamicamente_ = false;
+    TnGridSettings gridSettings_;
     QString chavePrimaria_;
     DefAdicDescrito defAdic_;
     std::vector<DetalheDescrito> detalhes_;

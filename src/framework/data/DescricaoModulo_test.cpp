@@ -167,7 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "o mesmo número de campos do mestre e do detalhe"},
         Defeito{"TableAndOwnSql", [](DescricaoModulo& d) { d.SQL("select 1 from LCTOTESTE"); },
-                "declare Tabela ou SQL, não os dois"}),
+                "declare Tabela ou SQL, não os dois"},
+        Defeito{"FooterSumOfAMissingField",
+                [](DescricaoModulo& d) {
+                    TnGridSettings grade;
+                    grade.GridSummaries.SumFields = "CHAVE;VALORTOTAL";
+                    d.GridSettings(grade);
+                },
+                "GridSummaries.SumFields cita o campo VALORTOTAL"}),
     [](const ::testing::TestParamInfo<Defeito>& info) { return std::string(info.param.nome); });
 
 TEST(CatalogoDescricoes, FindsByClassOrDataSetNameIgnoringCaseAndReportsRepeatedClasses) {

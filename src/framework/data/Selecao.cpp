@@ -81,6 +81,16 @@ const QStringList& padroesFim() {
     return nomes;
 }
 
+// The period's variables: first those of its start, then those of its end.
+const QStringList& nomesPeriodoInicio() {
+    static const QStringList nomes = variaveisInicio() + padroesInicio();
+    return nomes;
+}
+const QStringList& nomesPeriodo() {
+    static const QStringList nomes = nomesPeriodoInicio() + variaveisFim() + padroesFim();
+    return nomes;
+}
+
 const QString kParamEmpresa = QStringLiteral("CodigoEmpresa");
 const QString kParamEstab = QStringLiteral("CodigoEstab");
 const QString kParamInicio = QStringLiteral("DATALCTOFIS_MAIORIGUAL");
@@ -305,9 +315,27 @@ bool InscricaoSelecao::Ativa() const {
 // TnDMSelecao
 
 TnDMSelecao::TnDMSelecao(TnVariaveisExternas& variaveis)
-    : variaveis_(variaveis), assinantes_(std::make_shared<AssinantesSelecao>()) {}
+    : variaveis_(variaveis), assinantes_(std::make_shared<AssinantesSelecao>()) {
+    // The period's variables are read from the period's parameters, as texts.
+    const qsizetype nInicio = nomesPeriodoInicio().size();
+    variaveis_.DefinirCalculadas(
+        this, nomesPeriodo(), [this, nInicio](qsizetype indice) -> std::optional<QString> {
+            const TnParamSelecao* param = GetParams().FindParam(indice < nInicio ? kParamInicio : kParamFim);
+            if (param == nullptr) return std::nullopt;
+            if (param->Value().metaType().id() != QMetaType::QDate && !param->AsDate().isValid())
+                return std::nullopt;
+            return Nutil::DateToStr(param->AsDate());
+        });
+}
 
-TnDMSelecao::~TnDMSelecao() = default;
+TnDMSelecao::~TnDMSelecao() {
+    variaveis_.RemoverCalculadas(this);
+}
+
+QDate TnDMSelecao::DataInicialPeriodo() const {
+    const TnParamSelecao* param = Selecao().GetParams().FindParam(kParamInicio);
+    return param == nullptr ? QDate() : param->AsDate();
+}
 
 TnParamSelecao& TnDMSelecao::CriarParam(const QString& nome, const QVariant& valor, SqlLiteralKind tipo) {
     TnParamSelecao& param = GetParams().CriarParam(nome, tipo);
@@ -334,23 +362,15 @@ void TnDMSelecao::DefinirEstab(int codigo) {
 }
 
 void TnDMSelecao::DefinirPeriodo(const QDate& inicio, const QDate& fim) {
-    Ntipos::gDataInicialAtivo = inicio;
     CriarParam(kParamInicio, inicio, SqlLiteralKind::Date);
     CriarParam(kParamFim, fim, SqlLiteralKind::Date);
-    for (const QString& nome : variaveisInicio()) definirVariavel(nome, Nutil::DateToStr(inicio));
-    for (const QString& nome : variaveisFim()) definirVariavel(nome, Nutil::DateToStr(fim));
-    const QString textoInicio = variaveis_.Valor(variaveisInicio().front());
-    const QString textoFim = variaveis_.Valor(variaveisFim().front());
-    for (const QString& nome : padroesInicio()) definirVariavel(nome, textoInicio);
-    for (const QString& nome : padroesFim()) definirVariavel(nome, textoFim);
+    for (const QString& nome : nomesPeriodo()) variaveis_.Remover(nome);
 }
 
 void TnDMSelecao::DesfazerSelecao() {
     GetParams().Clear();
-    for (const QStringList* nomes : {&variaveisEmpresa(), &variaveisEstab(), &variaveisInicio(),
-                                     &variaveisFim(), &padroesInicio(), &padroesFim()})
+    for (const QStringList* nomes : {&variaveisEmpresa(), &variaveisEstab(), &nomesPeriodo()})
         for (const QString& nome : *nomes) variaveis_.Remover(nome);
-    Ntipos::gDataInicialAtivo = QDate();
 }
 
 bool TnDMSelecao::ChecarSelecao(const QString& verificaSelecao) {
@@ -388,6 +408,10 @@ void TnDMSelecao::ReconfigurarDM(const QString& chaves, bool todos) {
         }
     }
     if (primeiraFalha) std::rethrow_exception(primeiraFalha);
+}
+
+Ntipos::DataInicialAtivo::operator QDate() const {
+    return nDMSelecao().DataInicialPeriodo();
 }
 
 TnDMSelecao& nDMSelecao() {

@@ -145,14 +145,17 @@ class TnDMSelecao {
     // "gCodigoEstabAtiva".
     void DefinirEmpresa(int codigo);
     void DefinirEstab(int codigo);
-    // The movement period, in this order: Ntipos::gDataInicialAtivo; the parameters
-    // "DATALCTOFIS_MAIORIGUAL" and "DATALCTOFIS_MENORIGUAL" (dates); the variables
-    // "gDATALCTOFIS_MAIORIGUAL", "pDATALCTOFIS_MAIORIGUAL", "pDATALCTOFIS_MAIORIGUAL_Pad",
-    // "gDATALCTOFIS_MAIORIGUALAtiva" and the four "..._MENORIGUAL..." ones (dates as
-    // "dd/mm/yyyy"); then the process defaults "pDataInicial", "pCompetInicial",
-    // "pCompetenciaInicial", "pPeriodoInicial", "pCompetenciaIni" and "pDataFinal",
-    // "pCompetFinal", "pCompetenciaFinal", "pPeriodoFinal", "pCompetenciaFim".
+    // The movement period, kept once: the parameters "DATALCTOFIS_MAIORIGUAL" and
+    // "DATALCTOFIS_MENORIGUAL" (dates). Read from them, each time: Ntipos::gDataInicialAtivo
+    // (for the program's selection) and the variables "gDATALCTOFIS_MAIORIGUAL",
+    // "pDATALCTOFIS_MAIORIGUAL", "pDATALCTOFIS_MAIORIGUAL_Pad", "gDATALCTOFIS_MAIORIGUALAtiva"
+    // and the four "..._MENORIGUAL..." ones (dates as "dd/mm/yyyy"), and the process defaults
+    // "pDataInicial", "pCompetInicial", "pCompetenciaInicial", "pPeriodoInicial",
+    // "pCompetenciaIni" and "pDataFinal", "pCompetFinal", "pCompetenciaFinal", "pPeriodoFinal",
+    // "pCompetenciaFim". A value defined under one of those names is dropped here.
     void DefinirPeriodo(const QDate& inicio, const QDate& fim);
+    // The first day of the period; null when none is selected.
+    QDate DataInicialPeriodo() const;
     // Nothing selected: every parameter removed, the variables above emptied, no start date.
     void DesfazerSelecao();
 

@@ -21,8 +21,6 @@ const QString kLivro =
 
 class SelecaoTest : public ::testing::Test {
   protected:
-    void TearDown() override { Ntipos::gDataInicialAtivo = QDate(); }
-
     TnVariaveisExternas variaveis;
     TnDMSelecao selecao{variaveis};
 };
@@ -101,7 +99,7 @@ TEST_F(SelecaoTest, CompanyEstablishmentAndPeriodKeepParametersAndVariablesInSte
     EXPECT_EQ(selecao.GetParams().ParamByName("DataLctoFis_MAIORIGUAL").AsDate(), QDate(2024, 2, 1));
     EXPECT_EQ(selecao.GetParams().ParamByName("DataLctoFis_MENORIGUAL").AsString(),
               QStringLiteral("29/02/2024"));
-    EXPECT_EQ(Ntipos::gDataInicialAtivo, QDate(2024, 2, 1));
+    EXPECT_EQ(selecao.DataInicialPeriodo(), QDate(2024, 2, 1));
     for (const char* nome : {"gCodigoEmpresa", "gCODIGOEMPRESA", "gCodigoEmpresaAtiva"})
         EXPECT_EQ(variaveis.Inteiro(QString::fromUtf8(nome)), 12) << nome;
     for (const char* nome : {"gCodigoEstab", "gCODIGOESTAB", "gCodigoEstabAtiva"})
@@ -118,8 +116,55 @@ TEST_F(SelecaoTest, CompanyEstablishmentAndPeriodKeepParametersAndVariablesInSte
     selecao.DesfazerSelecao();
     EXPECT_EQ(selecao.GetParams().Count(), 0);
     EXPECT_TRUE(variaveis.Nomes().isEmpty());
-    EXPECT_TRUE(Ntipos::gDataInicialAtivo.isNull());
+    EXPECT_TRUE(selecao.DataInicialPeriodo().isNull());
     EXPECT_FALSE(selecao.ChecarSelecao(kLivro));
+}
+
+// The period is kept once, in the selection's parameters: the variables and the active start
+// date are read from it, so they cannot drift apart.
+TEST_F(SelecaoTest, ThePeriodsVariablesAreReadFromThePeriodKeptOnce) {
+    selecao.DefinirPeriodo(QDate(2024, 2, 1), QDate(2024, 2, 29));
+    EXPECT_TRUE(variaveis.Nomes().contains(QStringLiteral("pCompetenciaIni")));
+    EXPECT_TRUE(variaveis.Existe("gDATALCTOFIS_MENORIGUALATIVA"));
+
+    // a parameter changed in place is what the variables read from then on
+    selecao.CriarParam("DATALCTOFIS_MAIORIGUAL", QDate(2024, 3, 1), SqlLiteralKind::Date);
+    EXPECT_EQ(variaveis.Valor("pDataInicial"), QStringLiteral("01/03/2024"));
+    EXPECT_EQ(variaveis.Data("gDATALCTOFIS_MAIORIGUAL"), QDate(2024, 3, 1));
+
+    // a value defined under one of the names is read instead, until the period is set again
+    variaveis.Definir("pDataInicial", "15/03/2024");
+    EXPECT_EQ(variaveis.Valor("pDataInicial"), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(variaveis.Nomes().count(QStringLiteral("pDataInicial")), 1);
+    selecao.DefinirPeriodo(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    EXPECT_EQ(variaveis.Valor("pDataInicial"), QStringLiteral("01/04/2024"));
+
+    // a blank start is no period: its variables do not exist
+    selecao.CriarParam("DATALCTOFIS_MAIORIGUAL", QString("  "));
+    EXPECT_FALSE(variaveis.Existe("pDataInicial"));
+    EXPECT_EQ(variaveis.Valor("pDATALCTOFIS_MAIORIGUAL"), QString());
+    EXPECT_EQ(variaveis.Valor("pDataFinal"), QStringLiteral("30/04/2024"));
+}
+
+TEST_F(SelecaoTest, TheVariablesOfASelectionEndWithIt) {
+    TnVariaveisExternas proprias;
+    {
+        TnDMSelecao outra(proprias);
+        outra.DefinirPeriodo(QDate(2024, 5, 1), QDate(2024, 5, 31));
+        EXPECT_EQ(proprias.Valor("gDATALCTOFIS_MAIORIGUAL"), QStringLiteral("01/05/2024"));
+    }
+    EXPECT_FALSE(proprias.Existe("gDATALCTOFIS_MAIORIGUAL"));
+    EXPECT_TRUE(proprias.Nomes().isEmpty());
+}
+
+TEST(SelecaoDoPrograma, TheActiveStartDateIsThePeriodOfTheProgramsSelection) {
+    nDMSelecao().DefinirPeriodo(QDate(2025, 7, 1), QDate(2025, 7, 31));
+    const QDate inicio = Ntipos::gDataInicialAtivo;
+    EXPECT_EQ(inicio, QDate(2025, 7, 1));
+    EXPECT_EQ(VariaveisExternas().Valor("gDATALCTOFIS_MAIORIGUALAtiva"), QStringLiteral("01/07/2025"));
+    nDMSelecao().DesfazerSelecao();
+    EXPECT_TRUE(Ntipos::gDataInicialAtivo.isNull());
+    EXPECT_FALSE(VariaveisExternas().Existe("pDataInicial"));
 }
 
 TEST_F(SelecaoTest, ACheckAsksTheScreenForTheMissingKeysWhenThereIsOne) {

@@ -6,6 +6,7 @@
 #include "framework/app/TnAction.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
+#include "framework/data/WidgetContainer.h"
 
 namespace {
 
@@ -17,6 +18,14 @@ std::vector<TnDM*>& vivos() {
 }  // namespace
 
 TnDM::TnDM() = default;
+
+TnWidgetContainerLayout* TnDM::WidgetContainer() {
+    if (!widgetsLidos_) {
+        widgets_ = Nutilwidget::CriarWidgetContainer(ClassName());
+        widgetsLidos_ = true;
+    }
+    return widgets_.get();
+}
 
 TnDM::~TnDM() {
     auto& lista = vivos();

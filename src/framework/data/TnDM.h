@@ -7,6 +7,7 @@
 #include "framework/app/TnObjetoRegistrado.h"
 
 class TnAction;
+class TnWidgetContainerLayout;
 namespace Ndialogs {
 class SemPerguntas;
 }
@@ -76,6 +77,11 @@ class TnDM : public TnObjetoRegistrado {
     // suppression mode, and the dialogs service would put a question.
     bool PodeInteragir() const;
 
+    // The widget container of the module's screen (its widgets and their desktop and web
+    // layouts), made on first use from its class's declaration (RegistroWidgets); null when the
+    // class declares none.
+    TnWidgetContainerLayout* WidgetContainer();
+
     // Every initialised module that is alive, in the order they were initialised.
     static const std::vector<TnDM*>& ModulosVivos();
 
@@ -101,6 +107,8 @@ class TnDM : public TnObjetoRegistrado {
     bool acessoMenu_ = false;
     bool acessoMenuLcto_ = false;
     std::unique_ptr<Ndialogs::SemPerguntas> semPerguntas_;
+    std::unique_ptr<TnWidgetContainerLayout> widgets_;
+    bool widgetsLidos_ = false;
 };
 
 // Deleter of the modules a caller owns (CriarDMNovo): runs the framework's destruction first.

@@ -272,6 +272,7 @@ void TnDMClientDataSet::criarCampos() {
     podeAlterarChave_ = podeAlterarChave_ && descricao.PodeAlterarChave();
     infoDetalhes_ = descricao.Detalhes();
     chavePrimaria_ = Nutilform::ChavePrimaria(descricao);
+    dataSet_->GetGridSettings() = descricao.GridSettings();
     const QStringList chave = nomesDaLista(chavePrimaria_);
     for (const CampoDescrito& campo : descricao.campos()) {
         const TFieldType tipo = tipoDoCampo(campo.tipo());

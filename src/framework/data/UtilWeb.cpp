@@ -9,10 +9,13 @@
 #include "framework/core/Errors.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/data/WidgetContainer.h"
 #include "framework/dataset/Definicao.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/dataset/TnField.h"
 #include "framework/db/SqlLiteral.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,13 +41,18 @@ void percorrer(TnClientDataSet& dataSet, Passo passo) {
 }
 
 QJsonObject campoGrade(const TnField& campo) {
-    return QJsonObject{{QStringLiteral("Nome"), campo.FieldName()},
+    QJsonObject objeto{{u"Nome"_s, campo.FieldName()},
                        {QStringLiteral("Titulo"), campo.DisplayLabel()},
                        {QStringLiteral("Tipo"), TnUtilConsultaWeb::NomeTipo(campo)},
                        {QStringLiteral("Tamanho"), campo.Size()},
                        {QStringLiteral("Escala"), campo.Scale()},
                        {QStringLiteral("Visivel"), campo.Visible()},
                        {QStringLiteral("Formato"), campo.DisplayFormat()}};
+    if (const std::shared_ptr<TnDefinicao>& d = campo.Definicao()) {
+        const QJsonObject estilos = TnUtilConsultaWeb::EstilosJson(*d);
+        if (!estilos.isEmpty()) objeto.insert(u"Estilos"_s, estilos);
+    }
+    return objeto;
 }
 
 QJsonObject estadoCampo(TnDMClientDataSet& modulo, const TnField& campo) {
@@ -59,6 +67,37 @@ QJsonObject estadoCampo(TnDMClientDataSet& modulo, const TnField& campo) {
 }
 
 }  // namespace
+
+QJsonObject TnUtilConsultaWeb::GradeJson(const TnGridSettings& settings) {
+    QJsonObject grade{{u"Opcoes"_s, QJsonArray::fromStringList(settings.GridOptions.Nomes())},
+                      {u"Acoes"_s, QJsonArray::fromStringList(settings.Acoes)}};
+    QStringList totais;
+    for (const QString& nome : settings.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!nome.trimmed().isEmpty()) totais.append(nome.trimmed());
+    grade.insert(u"Totais"_s, QJsonArray::fromStringList(totais));
+    if (!settings.DataSettings.ActionName.isEmpty())
+        grade.insert(u"AcaoGravar"_s, settings.DataSettings.ActionName);
+    return grade;
+}
+
+QJsonObject TnUtilConsultaWeb::EstilosJson(const TnDefinicao& definicao) {
+    if (definicao.TipoStyle() == TnTipoStyle::dsNenhum || definicao.Styles().isEmpty()) return {};
+    QJsonArray itens;
+    for (const TnClientdatasetStyle& estilo : definicao.Styles()) {
+        QJsonObject item{{u"Valor"_s, estilo.Valor.trimmed()}};
+        const QString fundo = CorCss(estilo.CorFundo);
+        const QString fonte = CorCss(estilo.CorFonte);
+        if (!fundo.isEmpty()) item.insert(u"Fundo"_s, fundo);
+        if (!fonte.isEmpty()) item.insert(u"Cor"_s, fonte);
+        if (!estilo.Fonte.isEmpty()) item.insert(u"Fonte"_s, estilo.Fonte);
+        if (estilo.AlturaFonte != 0) item.insert(u"Altura"_s, qAbs(estilo.AlturaFonte));
+        if (estilo.Negrito) item.insert(u"Negrito"_s, true);
+        if (estilo.Italico) item.insert(u"Italico"_s, true);
+        itens.append(item);
+    }
+    return QJsonObject{{u"Tipo"_s, definicao.TipoStyle() == TnTipoStyle::dsRow ? u"linha"_s : u"celula"_s},
+                       {u"Itens"_s, itens}};
+}
 
 QString TnUtilConsultaWeb::NomeTipo(const TnField& campo) {
     switch (campo.DataType()) {
@@ -225,6 +264,8 @@ QString TnUtilConsultaWeb::SerializarDataset(TnClientDataSet& dataSet, bool some
         registros.append(registro);
         return true;
     });
+    if (comCampos && !dataSet.GetGridSettings().Vazias())
+        resultado.insert(u"Grade"_s, GradeJson(dataSet.GetGridSettings()));
     resultado.insert(QStringLiteral("Registros"), registros);
     resultado.insert(QStringLiteral("Total"), registros.size());
     return QString::fromUtf8(QJsonDocument(resultado).toJson(QJsonDocument::Compact));
@@ -336,6 +377,35 @@ QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
         definicoes.append(definicao);
     }
     return definicoes;
+}
+
+QJsonObject TnUtilDMWeb::LayoutWeb(TnDM& modulo) {
+    const TnWidgetContainerLayout* container = modulo.WidgetContainer();
+    if (!container || container->LayoutCloud().trimmed().isEmpty()) return {};
+    const QStringList problemas = container->Problemas(container->LayoutCloud());
+    if (!problemas.isEmpty())
+        throw EnError(u"O layout web de %1 está errado: %2"_s.arg(modulo.ClassName(),
+                                                                  problemas.join(QLatin1Char(' '))));
+    static const char* const tipos[] = {"parametros", "grade",    "texto",  "alerta",
+                                        "card",       "minicard", "campos", "chat"};
+    QJsonArray widgets;
+    for (const TnWidget& w : container->Widgets()) {
+        QJsonObject objeto{{u"Nome"_s, w.Nome},
+                           {u"Tipo"_s, QString::fromLatin1(tipos[static_cast<int>(w.Tipo)])},
+                           {u"Itens"_s, QJsonArray::fromStringList(w.Parametros)},
+                           {u"Centralizado"_s, w.Centralizado},
+                           {u"LayoutCloud"_s, w.TipoLayout == TnTipoLayoutWidget::twlLayoutCloud}};
+        if (!w.DataSet.isEmpty()) objeto.insert(u"DataSet"_s, w.DataSet);
+        if (!w.Texto.isEmpty()) objeto.insert(u"Texto"_s, w.Texto);
+        if (!CorCss(w.Cor).isEmpty()) objeto.insert(u"Cor"_s, CorCss(w.Cor));
+        widgets.append(objeto);
+    }
+    QJsonArray ocultas;
+    for (const auto& [widget, caption] : container->TabsOcultas())
+        ocultas.append(QJsonObject{{u"Widget"_s, widget}, {u"Caption"_s, caption}});
+    const QJsonObject layout = QJsonDocument::fromJson(container->LayoutCloud().toUtf8()).object();
+    return QJsonObject{
+        {u"Linhas"_s, layout.value(u"Linhas"_s)}, {u"Widgets"_s, widgets}, {u"AbasOcultas"_s, ocultas}};
 }
 
 QJsonObject ExecutarInstanciaModal(

@@ -7,8 +7,11 @@
 #include <functional>
 
 class TnClientDataSet;
+class TnDefinicao;
+class TnDM;
 class TnDMClientDataSet;
 class TnField;
+struct TnGridSettings;
 
 // Datasets and data modules as the web front end reads them. Values travel as JSON: integers and
 // floating-point numbers as numbers, exact decimals and money as texts with a decimal point
@@ -22,8 +25,17 @@ class TnUtilConsultaWeb {
     // somenteVisiveis leaves out the fields that are not visible; maximoRegistros limits the rows
     // (-1: every row, from the first; the current row is kept); comCampos adds "Campos". Only the
     // rows the dataset shows count (filter and range apply).
+    // With "Campos" also "Grade" when the dataset has grid settings (GradeJson), and each field
+    // its row styles ("Estilos", EstilosJson).
     static QString SerializarDataset(TnClientDataSet& dataSet, bool somenteVisiveis = true,
                                      int maximoRegistros = -1, bool comCampos = true);
+    // A grid's settings: {"Opcoes": ["goZebrar", ...], "Acoes": [action names], "Totais": [fields
+    // summed in the footer], "AcaoGravar": action the changed rows go to (when set)}.
+    static QJsonObject GradeJson(const TnGridSettings& settings);
+    // The styles of a field's values: {"Tipo": "linha" | "celula", "Itens": [{"Valor", "Fundo",
+    // "Cor" (CSS colours), "Fonte", "Altura" (pixels), "Negrito", "Italico"}]}; empty when the
+    // definition has none.
+    static QJsonObject EstilosJson(const TnDefinicao& definicao);
     // The rows of the dataset as a JSON array of objects (every field, filter and range applied).
     static QJsonArray JSONDataSetData(TnClientDataSet& dataSet);
     // One row (the current one) as a JSON object of every field.
@@ -56,6 +68,12 @@ class TnUtilDMWeb {
     // The state of every field now (after the expressions of the current row): {"CAMPO":
     // {"Habilitado", "Visivel", "Obrigatorio", "SomenteLeitura", "Mascara"}}.
     static QJsonObject EstadoCampos(TnDMClientDataSet& modulo);
+    // The web layout of the module's screen (its widget container's LayoutCloud):
+    //   {"Linhas": [...] as declared, "Widgets": [{"Nome", "Tipo" ("parametros", "grade", "texto",
+    //    "alerta", "card", "minicard", "campos", "chat"), "Itens" (parameters or fields), "DataSet",
+    //    "Texto", "Cor", "Centralizado", "LayoutCloud"}], "AbasOcultas": [{"Widget", "Caption"}]}
+    // Empty when the module has no web layout.
+    static QJsonObject LayoutWeb(TnDM& modulo);
 };
 
 // The "Modal" instance of a web routine: the module of the class is opened as the instance

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "framework/dataset/GridSettings.h"
+
 // The screen control a field gets. The numbers are stored in module descriptions and compared by
 // callers ("control kind 5", "control kind 33"), so they never change.
 enum class TnTipoControle : int {
@@ -68,7 +70,9 @@ enum class TnAlinhamento : int { Padrao = 0, Esquerda, Direita, Centro };
     X(QVariant, MaxValue, QVariant())                          \
     X(QString, DefaultExpression, QString())                   \
     X(QString, CustomConstraint, QString())                    \
-    X(QString, ConstraintErrorMessage, QString())
+    X(QString, ConstraintErrorMessage, QString())              \
+    X(TnTipoStyle, TipoStyle, TnTipoStyle::dsNenhum)           \
+    X(TnClientdatasetStyles, Styles, TnClientdatasetStyles())
 
 // The expressions of a definition, kept as texts; the data modules evaluate them. Listing
 // "Expressoes" in DicListaProperty protects all of them at once.

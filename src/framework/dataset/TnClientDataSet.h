@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dataset/GridSettings.h"
 #include "framework/dataset/TnField.h"
 
 class EnError;
@@ -163,6 +164,9 @@ class TnClientDataSet {
 
     // ---- Structure (changed only while closed, except calculated and lookup fields) ----
     TnFieldDefs& FieldDefs() { return fieldDefs_; }
+    // The settings of the grid that shows the dataset (options, row actions, footer sums).
+    TnGridSettings& GetGridSettings() { return gridSettings_; }
+    const TnGridSettings& GetGridSettings() const { return gridSettings_; }
     const TnFieldDefs& FieldDefs() const { return fieldDefs_; }
     // A stored field. `size` is the length of a text, the scale of an ftFMTBcd.
     TnField& AddField(const QString& name, TFieldType type, int size = 0, bool required = false);
@@ -480,6 +484,7 @@ class TnClientDataSet {
     TnObjetoRegistrado* owner_ = nullptr;
     TnProvedorDados* provedor_ = nullptr;
     TnFieldDefs fieldDefs_;
+    TnGridSettings gridSettings_;
     std::vector<std::unique_ptr<TnField>> fields_;
     std::unique_ptr<Estado> d_;
 

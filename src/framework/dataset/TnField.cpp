@@ -148,6 +148,206 @@ QString textoDataHora(const QDateTime& value) {
     return Nutil::DateTimeToStr(value);
 }
 
+// One conversion per canonical type (a null or blank value was already taken care of).
+Resultado paraInteiro(const QVariant& value, TFieldType type, QVariant& out) {
+    if (eh<QDate>(value) || eh<QDateTime>(value) || eh<QTime>(value)) return Resultado::TipoErrado;
+    qint64 number = 0;
+    const Resultado r = inteiroDe(value, number);
+    if (r != Resultado::Ok) return r;
+    if (type == ftLargeint) {
+        out = QVariant::fromValue<qlonglong>(number);
+    } else {
+        const qint64 low = type == ftSmallint ? -32768 : std::numeric_limits<int>::min();
+        const qint64 high = type == ftSmallint ? 32767 : std::numeric_limits<int>::max();
+        if (number < low || number > high) return Resultado::ForaDoIntervalo;
+        out = QVariant::fromValue<int>(static_cast<int>(number));
+    }
+    return Resultado::Ok;
+}
+
+Resultado paraReal(const QVariant& value, bool texto, QVariant& out) {
+    if (ehInteiro(value) || ehReal(value) || eh<bool>(value)) {
+        out = value.toDouble();
+    } else if (eh<Currency>(value)) {
+        out = value.value<Currency>().toDouble();
+    } else if (eh<Bcd>(value)) {
+        out = value.value<Bcd>().toDouble();
+    } else if (texto) {
+        double number = 0;
+        if (!Nutil::TryStrToFloat(value.toString(), number)) return Resultado::TipoErrado;
+        out = number;
+    } else {
+        return Resultado::TipoErrado;
+    }
+    if (!std::isfinite(out.toDouble())) return Resultado::TipoErrado;
+    return Resultado::Ok;
+}
+
+Resultado paraCurrency(const QVariant& value, bool texto, QVariant& out) {
+    try {
+        if (eh<Currency>(value)) {
+            out = QVariant::fromValue(value.value<Currency>());
+        } else if (ehInteiro(value) || eh<bool>(value)) {
+            qint64 number = 0;
+            const Resultado r = inteiroDe(value, number);
+            if (r != Resultado::Ok) return r;
+            out = QVariant::fromValue(Currency::fromUnits(number));
+        } else if (ehReal(value)) {
+            if (!std::isfinite(value.toDouble())) return Resultado::TipoErrado;
+            out = QVariant::fromValue(Currency::fromDouble(value.toDouble()));
+        } else if (eh<Bcd>(value)) {
+            out = QVariant::fromValue(value.value<Bcd>().toCurrency());
+        } else if (texto) {
+            const auto parsed = Currency::tryFromString(value.toString().trimmed());
+            if (!parsed) {
+                // Bad text, or a number beyond Currency's range.
+                return Bcd::tryFromString(value.toString().trimmed()) ? Resultado::ForaDoIntervalo
+                                                                      : Resultado::TipoErrado;
+            }
+            out = QVariant::fromValue(*parsed);
+        } else {
+            return Resultado::TipoErrado;
+        }
+    } catch (const EnError&) {
+        return Resultado::ForaDoIntervalo;
+    }
+    return Resultado::Ok;
+}
+
+Resultado paraBcd(const QVariant& value, int scale, bool texto, QVariant& out) {
+    try {
+        Bcd decimal;
+        if (eh<Bcd>(value)) {
+            decimal = value.value<Bcd>();
+        } else if (ehInteiro(value) || eh<bool>(value)) {
+            qint64 number = 0;
+            const Resultado r = inteiroDe(value, number);
+            if (r != Resultado::Ok) return r;
+            decimal = Bcd::fromInt(number);
+        } else if (ehReal(value)) {
+            if (!std::isfinite(value.toDouble())) return Resultado::TipoErrado;
+            decimal = Bcd::fromDouble(value.toDouble());
+        } else if (eh<Currency>(value)) {
+            decimal = Bcd::fromCurrency(value.value<Currency>());
+        } else if (texto) {
+            const auto parsed = Bcd::tryFromString(value.toString().trimmed());
+            if (!parsed) return Resultado::TipoErrado;
+            decimal = *parsed;
+        } else {
+            return Resultado::TipoErrado;
+        }
+        if (scale >= 0) decimal = decimal.rescaled(std::min(scale, Bcd::MaxScale));
+        out = QVariant::fromValue(decimal);
+    } catch (const EnError&) {
+        return Resultado::ForaDoIntervalo;
+    }
+    return Resultado::Ok;
+}
+
+Resultado paraTexto(const QVariant& value, QVariant& out) {
+    if (eh<QString>(value)) {
+        out = value;
+    } else if (value.metaType().id() == QMetaType::QByteArray) {
+        out = QString::fromUtf8(value.toByteArray());
+    } else if (value.metaType().id() == QMetaType::QChar) {
+        out = QString(value.toChar());
+    } else if (eh<bool>(value)) {
+        out = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    } else if (ehInteiro(value)) {
+        out = value.metaType().id() == QMetaType::ULongLong ? QString::number(value.toULongLong())
+                                                            : QString::number(value.toLongLong());
+    } else if (ehReal(value)) {
+        out = Nutil::FloatToStr(value.toDouble());
+    } else if (eh<Currency>(value)) {
+        out = textoDecimal(Bcd::fromCurrency(value.value<Currency>()));
+    } else if (eh<Bcd>(value)) {
+        out = textoDecimal(value.value<Bcd>());
+    } else if (eh<QDate>(value)) {
+        out = Nutil::DateToStr(value.toDate());
+    } else if (eh<QDateTime>(value)) {
+        out = textoDataHora(value.toDateTime());
+    } else if (eh<QTime>(value)) {
+        out = value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    } else {
+        return Resultado::TipoErrado;
+    }
+    return Resultado::Ok;
+}
+
+Resultado paraData(const QVariant& value, bool texto, QVariant& out) {
+    if (eh<QDate>(value)) {
+        if (!value.toDate().isValid()) return Resultado::Ok;
+        out = value;
+    } else if (eh<QDateTime>(value)) {
+        if (!value.toDateTime().isValid()) return Resultado::Ok;
+        out = value.toDateTime().date();
+    } else if (texto) {
+        QDate date;
+        if (!Nutil::TryStrToDate(value.toString(), date)) return Resultado::TipoErrado;
+        out = date;
+    } else if (ehInteiro(value) || ehReal(value)) {
+        const double dia = value.toDouble();
+        if (!std::isfinite(dia)) return Resultado::TipoErrado;
+        if (dia != 0) out = dataDoDia(dia);
+    } else {
+        return Resultado::TipoErrado;
+    }
+    return Resultado::Ok;
+}
+
+Resultado paraHora(const QVariant& value, bool texto, QVariant& out) {
+    if (eh<QTime>(value)) {
+        if (value.toTime().isValid()) out = value;
+    } else if (eh<QDateTime>(value)) {
+        if (value.toDateTime().isValid()) out = value.toDateTime().time();
+    } else if (texto) {
+        const auto time = horaDoTexto(value.toString().trimmed());
+        if (!time) return Resultado::TipoErrado;
+        out = *time;
+    } else if (ehReal(value) || ehInteiro(value)) {
+        const double dia = value.toDouble();
+        if (!std::isfinite(dia)) return Resultado::TipoErrado;
+        out = horaDoDia(dia);
+    } else {
+        return Resultado::TipoErrado;
+    }
+    return Resultado::Ok;
+}
+
+Resultado paraDataHora(const QVariant& value, bool texto, QVariant& out) {
+    if (eh<QDateTime>(value)) {
+        if (value.toDateTime().isValid()) out = value;
+    } else if (eh<QDate>(value)) {
+        if (value.toDate().isValid()) out = QDateTime(value.toDate(), QTime(0, 0));
+    } else if (texto) {
+        const auto dateTime = dataHoraDoTexto(value.toString());
+        if (!dateTime) return Resultado::TipoErrado;
+        out = *dateTime;
+    } else if (ehReal(value) || ehInteiro(value)) {
+        const double dia = value.toDouble();
+        if (!std::isfinite(dia)) return Resultado::TipoErrado;
+        if (dia != 0) out = QDateTime(dataDoDia(dia), horaDoDia(dia));
+    } else {
+        return Resultado::TipoErrado;
+    }
+    return Resultado::Ok;
+}
+
+Resultado paraLogico(const QVariant& value, bool texto, QVariant& out) {
+    if (eh<bool>(value)) {
+        out = value;
+    } else if (ehInteiro(value) || ehReal(value)) {
+        out = value.toDouble() != 0;
+    } else if (texto) {
+        const auto flag = logicoDoTexto(value.toString());
+        if (!flag) return Resultado::TipoErrado;
+        out = *flag;
+    } else {
+        return Resultado::TipoErrado;
+    }
+    return Resultado::Ok;
+}
+
 // Converts to the canonical type; a blank text is null for every type but the texts.
 Resultado converterInterno(const QVariant& value, TFieldType type, int scale, QVariant& out) {
     out = QVariant();
@@ -159,198 +359,26 @@ Resultado converterInterno(const QVariant& value, TFieldType type, int scale, QV
     switch (type) {
         case ftSmallint:
         case ftInteger:
-        case ftLargeint: {
-            if (eh<QDate>(value) || eh<QDateTime>(value) || eh<QTime>(value)) return Resultado::TipoErrado;
-            qint64 number = 0;
-            const Resultado r = inteiroDe(value, number);
-            if (r != Resultado::Ok) return r;
-            if (type == ftLargeint) {
-                out = QVariant::fromValue<qlonglong>(number);
-            } else {
-                const qint64 low = type == ftSmallint ? -32768 : std::numeric_limits<int>::min();
-                const qint64 high = type == ftSmallint ? 32767 : std::numeric_limits<int>::max();
-                if (number < low || number > high) return Resultado::ForaDoIntervalo;
-                out = QVariant::fromValue<int>(static_cast<int>(number));
-            }
-            return Resultado::Ok;
-        }
-        case ftFloat: {
-            if (ehInteiro(value) || ehReal(value) || eh<bool>(value)) {
-                out = value.toDouble();
-            } else if (eh<Currency>(value)) {
-                out = value.value<Currency>().toDouble();
-            } else if (eh<Bcd>(value)) {
-                out = value.value<Bcd>().toDouble();
-            } else if (texto) {
-                double number = 0;
-                if (!Nutil::TryStrToFloat(value.toString(), number)) return Resultado::TipoErrado;
-                out = number;
-            } else {
-                return Resultado::TipoErrado;
-            }
-            if (!std::isfinite(out.toDouble())) return Resultado::TipoErrado;
-            return Resultado::Ok;
-        }
-        case ftCurrency: {
-            try {
-                if (eh<Currency>(value)) {
-                    out = QVariant::fromValue(value.value<Currency>());
-                } else if (ehInteiro(value) || eh<bool>(value)) {
-                    qint64 number = 0;
-                    const Resultado r = inteiroDe(value, number);
-                    if (r != Resultado::Ok) return r;
-                    out = QVariant::fromValue(Currency::fromUnits(number));
-                } else if (ehReal(value)) {
-                    if (!std::isfinite(value.toDouble())) return Resultado::TipoErrado;
-                    out = QVariant::fromValue(Currency::fromDouble(value.toDouble()));
-                } else if (eh<Bcd>(value)) {
-                    out = QVariant::fromValue(value.value<Bcd>().toCurrency());
-                } else if (texto) {
-                    const auto parsed = Currency::tryFromString(value.toString().trimmed());
-                    if (!parsed) {
-                        // Bad text, or a number beyond Currency's range.
-                        return Bcd::tryFromString(value.toString().trimmed()) ? Resultado::ForaDoIntervalo
-                                                                              : Resultado::TipoErrado;
-                    }
-                    out = QVariant::fromValue(*parsed);
-                } else {
-                    return Resultado::TipoErrado;
-                }
-            } catch (const EnError&) {
-                return Resultado::ForaDoIntervalo;
-            }
-            return Resultado::Ok;
-        }
-        case ftFMTBcd: {
-            try {
-                Bcd decimal;
-                if (eh<Bcd>(value)) {
-                    decimal = value.value<Bcd>();
-                } else if (ehInteiro(value) || eh<bool>(value)) {
-                    qint64 number = 0;
-                    const Resultado r = inteiroDe(value, number);
-                    if (r != Resultado::Ok) return r;
-                    decimal = Bcd::fromInt(number);
-                } else if (ehReal(value)) {
-                    if (!std::isfinite(value.toDouble())) return Resultado::TipoErrado;
-                    decimal = Bcd::fromDouble(value.toDouble());
-                } else if (eh<Currency>(value)) {
-                    decimal = Bcd::fromCurrency(value.value<Currency>());
-                } else if (texto) {
-                    const auto parsed = Bcd::tryFromString(value.toString().trimmed());
-                    if (!parsed) return Resultado::TipoErrado;
-                    decimal = *parsed;
-                } else {
-                    return Resultado::TipoErrado;
-                }
-                if (scale >= 0) decimal = decimal.rescaled(std::min(scale, Bcd::MaxScale));
-                out = QVariant::fromValue(decimal);
-            } catch (const EnError&) {
-                return Resultado::ForaDoIntervalo;
-            }
-            return Resultado::Ok;
-        }
+        case ftLargeint:
+            return paraInteiro(value, type, out);
+        case ftFloat:
+            return paraReal(value, texto, out);
+        case ftCurrency:
+            return paraCurrency(value, texto, out);
+        case ftFMTBcd:
+            return paraBcd(value, scale, texto, out);
         case ftString:
         case ftFixedChar:
-        case ftMemo: {
-            if (eh<QString>(value)) {
-                out = value;
-            } else if (value.metaType().id() == QMetaType::QByteArray) {
-                out = QString::fromUtf8(value.toByteArray());
-            } else if (value.metaType().id() == QMetaType::QChar) {
-                out = QString(value.toChar());
-            } else if (eh<bool>(value)) {
-                out = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-            } else if (ehInteiro(value)) {
-                out = value.metaType().id() == QMetaType::ULongLong ? QString::number(value.toULongLong())
-                                                                    : QString::number(value.toLongLong());
-            } else if (ehReal(value)) {
-                out = Nutil::FloatToStr(value.toDouble());
-            } else if (eh<Currency>(value)) {
-                out = textoDecimal(Bcd::fromCurrency(value.value<Currency>()));
-            } else if (eh<Bcd>(value)) {
-                out = textoDecimal(value.value<Bcd>());
-            } else if (eh<QDate>(value)) {
-                out = Nutil::DateToStr(value.toDate());
-            } else if (eh<QDateTime>(value)) {
-                out = textoDataHora(value.toDateTime());
-            } else if (eh<QTime>(value)) {
-                out = value.toTime().toString(QStringLiteral("HH:mm:ss"));
-            } else {
-                return Resultado::TipoErrado;
-            }
-            return Resultado::Ok;
-        }
-        case ftDate: {
-            if (eh<QDate>(value)) {
-                if (!value.toDate().isValid()) return Resultado::Ok;
-                out = value;
-            } else if (eh<QDateTime>(value)) {
-                if (!value.toDateTime().isValid()) return Resultado::Ok;
-                out = value.toDateTime().date();
-            } else if (texto) {
-                QDate date;
-                if (!Nutil::TryStrToDate(value.toString(), date)) return Resultado::TipoErrado;
-                out = date;
-            } else if (ehInteiro(value) || ehReal(value)) {
-                const double dia = value.toDouble();
-                if (!std::isfinite(dia)) return Resultado::TipoErrado;
-                if (dia != 0) out = dataDoDia(dia);
-            } else {
-                return Resultado::TipoErrado;
-            }
-            return Resultado::Ok;
-        }
-        case ftTime: {
-            if (eh<QTime>(value)) {
-                if (value.toTime().isValid()) out = value;
-            } else if (eh<QDateTime>(value)) {
-                if (value.toDateTime().isValid()) out = value.toDateTime().time();
-            } else if (texto) {
-                const auto time = horaDoTexto(value.toString().trimmed());
-                if (!time) return Resultado::TipoErrado;
-                out = *time;
-            } else if (ehReal(value) || ehInteiro(value)) {
-                const double dia = value.toDouble();
-                if (!std::isfinite(dia)) return Resultado::TipoErrado;
-                out = horaDoDia(dia);
-            } else {
-                return Resultado::TipoErrado;
-            }
-            return Resultado::Ok;
-        }
-        case ftTimeStamp: {
-            if (eh<QDateTime>(value)) {
-                if (value.toDateTime().isValid()) out = value;
-            } else if (eh<QDate>(value)) {
-                if (value.toDate().isValid()) out = QDateTime(value.toDate(), QTime(0, 0));
-            } else if (texto) {
-                const auto dateTime = dataHoraDoTexto(value.toString());
-                if (!dateTime) return Resultado::TipoErrado;
-                out = *dateTime;
-            } else if (ehReal(value) || ehInteiro(value)) {
-                const double dia = value.toDouble();
-                if (!std::isfinite(dia)) return Resultado::TipoErrado;
-                if (dia != 0) out = QDateTime(dataDoDia(dia), horaDoDia(dia));
-            } else {
-                return Resultado::TipoErrado;
-            }
-            return Resultado::Ok;
-        }
-        case ftBoolean: {
-            if (eh<bool>(value)) {
-                out = value;
-            } else if (ehInteiro(value) || ehReal(value)) {
-                out = value.toDouble() != 0;
-            } else if (texto) {
-                const auto flag = logicoDoTexto(value.toString());
-                if (!flag) return Resultado::TipoErrado;
-                out = *flag;
-            } else {
-                return Resultado::TipoErrado;
-            }
-            return Resultado::Ok;
-        }
+        case ftMemo:
+            return paraTexto(value, out);
+        case ftDate:
+            return paraData(value, texto, out);
+        case ftTime:
+            return paraHora(value, texto, out);
+        case ftTimeStamp:
+            return paraDataHora(value, texto, out);
+        case ftBoolean:
+            return paraLogico(value, texto, out);
         case ftUnknown:
             break;
     }

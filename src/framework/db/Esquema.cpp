@@ -236,6 +236,10 @@ DefinicaoTabela& DefinicaoTabela::inteiroPequeno(const QString& c) {
 DefinicaoTabela& DefinicaoTabela::inteiro(const QString& c) {
     return adicionar(c, TipoCampo::Integer);
 }
+DefinicaoTabela& DefinicaoTabela::impostoEVariacao(const QString& sufixo) {
+    return inteiro(QStringLiteral("CODIGOIMPOSTO") + sufixo)
+        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + sufixo);
+}
 DefinicaoTabela& DefinicaoTabela::inteiroGrande(const QString& c) {
     return adicionar(c, TipoCampo::LargeInt);
 }

@@ -70,6 +70,10 @@ class DefinicaoTabela {
     DefinicaoTabela& flutuante(const QString& coluna);  // float: double precision
     DefinicaoTabela& memo(const QString& coluna);
     DefinicaoTabela& coluna(const DefinicaoColuna& coluna);
+    // A reference to a tax of the tax register: "CODIGOIMPOSTO<sufixo>" (integer) and
+    // "VARIACAOIMPOSTO<sufixo>" (small integer). obrigatoria() and padrao() after it apply to the
+    // variation.
+    DefinicaoTabela& impostoEVariacao(const QString& sufixo = QString());
 
     DefinicaoTabela& obrigatoria();
     // Texts for text and char columns (a bool gives '1'/'0'), numbers for numeric ones, QDate and

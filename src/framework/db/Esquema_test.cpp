@@ -8,6 +8,8 @@
 #include "framework/core/Errors.h"
 #include "framework/db/TipoCon.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::string text(const QStringList& lines) {
@@ -148,6 +150,27 @@ TEST(Esquema, AdditionsFromOtherUnitsMergeInAnyOrderAndKeyColumnsBecomeRequired)
     declareBase(changed);
     addFlags(changed);
     EXPECT_NE(first.textoCanonico(), changed.textoCanonico());
+}
+
+TEST(Esquema, ATaxReferenceIsACodeAndASmallVariation) {
+    EsquemaBanco esquema;
+    esquema.tabela(u"TSTOPCAO"_s)
+        .inteiro(u"CODIGOEMPRESA"_s)
+        .impostoEVariacao()
+        .impostoEVariacao(u"FCP"_s)
+        .obrigatoria()
+        .padrao(0)
+        .chavePrimaria({u"CODIGOEMPRESA"_s});
+    const std::optional<DefinicaoTabela> opcao = esquema.definicao(u"TSTOPCAO"_s);
+    ASSERT_TRUE(opcao.has_value());
+    QStringList nomes;
+    for (const DefinicaoColuna& coluna : opcao->colunas()) nomes << coluna.nome;
+    EXPECT_EQ(nomes, (QStringList{u"CODIGOEMPRESA"_s, u"CODIGOIMPOSTO"_s, u"VARIACAOIMPOSTO"_s,
+                                  u"CODIGOIMPOSTOFCP"_s, u"VARIACAOIMPOSTOFCP"_s}));
+    EXPECT_EQ(opcao->procurarColuna(u"CODIGOIMPOSTOFCP"_s)->tipo, TipoCampo::Integer);
+    EXPECT_EQ(opcao->procurarColuna(u"VARIACAOIMPOSTOFCP"_s)->tipo, TipoCampo::SmallInt);
+    EXPECT_FALSE(opcao->procurarColuna(u"CODIGOIMPOSTOFCP"_s)->obrigatoria);
+    EXPECT_TRUE(opcao->procurarColuna(u"VARIACAOIMPOSTOFCP"_s)->obrigatoria);
 }
 
 TEST(Esquema, TypesAndDefaultsAreWrittenForEachEngine) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "framework/expr/ContextoExpressao.h"
-#include "framework/expr/ErroExpressao.h"
+#include "framework/expr/EnErroExpressao.h"
 
 namespace Nfieldexpressions_u::detail {
 struct No;

@@ -1,7 +1,7 @@
 #include <QHash>
 
 #include "framework/core/Bcd.h"
-#include "framework/expr/ErroExpressao.h"
+#include "framework/expr/EnErroExpressao.h"
 #include "framework/expr/ExpressaoArvore.h"
 
 namespace Nfieldexpressions_u::detail {

@@ -47,8 +47,7 @@ DefinicaoTabela& DeclararTabelaOpcaoICMS(EsquemaBanco& esquema, const QString& u
         .inteiroPequeno(QStringLiteral("PERIODOAPUICMS") + sufixo)
         .padrao(3);
     for (const char* imposto : {"ICMS", "DIFA", "SUBTRIBUT", "DIFAL", "FCP"}) {
-        tabela.inteiro(QStringLiteral("CODIGOIMPOSTO") + QLatin1String(imposto))
-            .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + QLatin1String(imposto));
+        tabela.impostoEVariacao(QLatin1String(imposto));
     }
     if (padroes.observacao) tabela.texto(QStringLiteral("OBSERVOPCAOICMS") + sufixo, 100);
     return tabela;

@@ -7,7 +7,7 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
-#include "framework/process/MensagemControle.h"
+#include "framework/process/TnControleMensagem.h"
 #include "framework/runner/Nutilprojeto.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <memory>
 
-#include "framework/process/MensagemControle.h"
+#include "framework/process/TnControleMensagem.h"
 #include "framework/runner/Nutilprojeto.h"
 #include "testing/CadastroTeste_test.h"
 

@@ -12,6 +12,7 @@
 #include "framework/data/VariaveisExternas.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/ui/CadastroEmpresas.h"
+#include "testing/EmpresaTeste.h"
 #include "testing/RespostasDialogo.h"
 #include "testing/TestDatabase.h"
 
@@ -35,20 +36,11 @@ class SelecaoEmpresa : public TestDatabase {
 
     // The general registers' tables, as far as the selection reads them.
     void criarCadastros() {
-        TnDMConexao& conexao = nDMConexao();
-        conexao.ExecuteCommand(
-            QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA LTDA')"));
-        conexao.ExecuteCommand(
-            QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, 'BETA SA')"));
-        conexao.ExecuteCommand(
-            QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) values "
-                           "(1, 1, 'MATRIZ', 'SC')"));
-        conexao.ExecuteCommand(
-            QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) values "
-                           "(1, 2, 'FILIAL SC', 'SC')"));
-        conexao.ExecuteCommand(
-            QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) values "
-                           "(2, 1, 'UNICA', 'SP')"));
+        vorb::test_company::inserirEmpresa(1, QStringLiteral("ALFA LTDA"));
+        vorb::test_company::inserirEmpresa(2, QStringLiteral("BETA SA"));
+        vorb::test_company::inserirEstab(1, 1, QStringLiteral("SC"), QStringLiteral("MATRIZ"));
+        vorb::test_company::inserirEstab(1, 2, QStringLiteral("SC"), QStringLiteral("FILIAL SC"));
+        vorb::test_company::inserirEstab(2, 1, QStringLiteral("SP"), QStringLiteral("UNICA"));
     }
 
     static QStringList itens(const QComboBox& combo) {

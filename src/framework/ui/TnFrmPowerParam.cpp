@@ -9,8 +9,8 @@
 
 #include "framework/process/Progresso.h"
 #include "framework/ui/CampoEditor.h"
-#include "framework/ui/MsgTreeView.h"
 #include "framework/ui/ProgressoQt.h"
+#include "framework/ui/TnFraListaMensagemTree.h"
 #include "framework/ui/TratamentoErros.h"
 
 TnFrmPowerParam::TnFrmPowerParam(TnDMPtr<TnDMPowerParam> processo, QWidget* parent)

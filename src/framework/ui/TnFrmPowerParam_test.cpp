@@ -10,9 +10,9 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/data/Nutilform.h"
 #include "framework/ui/CampoEditor.h"
-#include "framework/ui/MsgTreeView.h"
 #include "framework/ui/RegistroTelas.h"
 #include "framework/ui/TelaGerada.h"
+#include "framework/ui/TnFraListaMensagemTree.h"
 #include "testing/TestDatabase.h"
 
 namespace {

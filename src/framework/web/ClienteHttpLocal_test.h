@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
@@ -26,6 +27,8 @@ struct RespostaHttp {
         return QByteArray();
     }
     QJsonObject json() const { return QJsonDocument::fromJson(corpo).object(); }
+    // The body as any JSON value (a routine may answer a number, a text or null).
+    QJsonValue valor() const { return QJsonDocument::fromJson("[" + corpo + "]").array().first(); }
 };
 
 class ClienteHttpLocal {
@@ -117,4 +120,43 @@ class ClienteHttpLocal {
     quint16 porta_;
     QTcpSocket socket_;
     QByteArray buffer_;
+};
+
+// A stream of server-sent events on a connection of its own: the GET is sent at once, and what
+// arrives is read while the event loop runs (also inside a process run, between its steps).
+class FluxoHttpLocal {
+  public:
+    FluxoHttpLocal(quint16 porta, const QByteArray& caminho, const QByteArray& cookie) {
+        socket_.connectToHost(QHostAddress::LocalHost, porta);
+        socket_.write("GET " + caminho +
+                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\nCookie: " + cookie +
+                      "\r\n\r\n");
+    }
+    // Reads until what arrived holds `texto`, the server closed the connection or the time ran out.
+    bool esperar(const QByteArray& texto, int milissegundos = 30000) {
+        QElapsedTimer relogio;
+        relogio.start();
+        for (;;) {
+            lido_ += socket_.readAll();
+            if (lido_.contains(texto)) return true;
+            if (relogio.elapsed() > milissegundos ||
+                (socket_.state() == QAbstractSocket::UnconnectedState && !socket_.bytesAvailable()))
+                return false;
+            QEventLoop laco;
+            QTimer::singleShot(5, &laco, &QEventLoop::quit);
+            QObject::connect(&socket_, &QTcpSocket::readyRead, &laco, &QEventLoop::quit);
+            QObject::connect(&socket_, &QTcpSocket::disconnected, &laco, &QEventLoop::quit);
+            laco.exec();
+        }
+    }
+    // Reads until the server closes the connection; false when it did not in time.
+    bool esperarFim(int milissegundos = 30000) {
+        esperar("\x01nunca", milissegundos);
+        return socket_.state() == QAbstractSocket::UnconnectedState;
+    }
+    const QByteArray& Lido() const { return lido_; }
+
+  private:
+    QTcpSocket socket_;
+    QByteArray lido_;
 };

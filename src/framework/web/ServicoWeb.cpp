@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "framework/app/Acoes.h"
+#include "framework/app/AcoesPadrao.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/app/Menu.h"
 #include "framework/app/Ndialogs.h"
@@ -21,12 +22,15 @@
 #include "framework/app/RotinasPublicadas.h"
 #include "framework/app/TnAction.h"
 #include "framework/app/Usuario.h"
+#include "framework/core/Bcd.h"
+#include "framework/core/Currency.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
 #include "framework/core/Session.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/data/UtilRequestTemp.h"
 #include "framework/data/UtilWeb.h"
 #include "framework/dataset/TnField.h"
 #include "framework/db/SqlCursor.h"
@@ -34,7 +38,10 @@
 #include "framework/process/ExecucaoProcesso.h"
 #include "framework/process/Progresso.h"
 #include "framework/process/TnDMPowerParam.h"
+#include "framework/process/TnDMPowerParamGrid.h"
 #include "framework/web/SessoesWeb.h"
+
+using namespace Qt::StringLiterals;
 
 const QByteArray ServicoWeb::NomeCookie = QByteArrayLiteral("vorb_sessao");
 const QByteArray ServicoWeb::CabecalhoCsrf = QByteArrayLiteral("x-csrf-token");
@@ -237,17 +244,27 @@ QJsonObject progressoJson(const TnFraProgresso& progresso) {
 
 // Serves the requests that may come while a process runs (its progress, its cancel): pending
 // events are processed at most every 50 ms between the run's steps.
+// The same moments send the progress to the streams that follow the run (aoAlterar).
 class ObservadorProgressoWeb : public ObservadorProgresso {
   public:
-    void alterado(const TnFraProgresso&, Alteracao) override {
+    explicit ObservadorProgressoWeb(std::function<void(const TnFraProgresso&)> aoAlterar)
+        : aoAlterar_(std::move(aoAlterar)) {}
+
+    void alterado(const TnFraProgresso& progresso, Alteracao) override {
         if (relogio_.isValid() && relogio_.elapsed() < 50) return;
         relogio_.start();
+        aoAlterar_(progresso);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
   private:
+    std::function<void(const TnFraProgresso&)> aoAlterar_;
     QElapsedTimer relogio_;
 };
+
+QByteArray evento(const QByteArray& nome, const QJsonObject& dados) {
+    return "event: " + nome + "\ndata: " + QJsonDocument(dados).toJson(QJsonDocument::Compact) + "\n\n";
+}
 
 QString nomeTipoParametro(TzvetTipoValor tipo) {
     switch (tipo) {
@@ -287,8 +304,13 @@ struct ServicoWeb::Estado {
     struct Execucao {
         int sessao = 0;
         TnFraProgresso* progresso = nullptr;
+        // The streams of events that follow the run, and the last progress they were sent.
+        std::vector<std::shared_ptr<CanalEventos>> ouvintes;
+        QByteArray enviado;
     };
     std::optional<Execucao> execucao;
+    // What a screen action asked to open (a process or a register): the browser opens it.
+    std::optional<PedidoAbrirClasse> pedidoAbrir;
 
     explicit Estado(const ConfigWeb& c) : config(c), sessoes(c.sessaoMinutos) {}
 
@@ -307,6 +329,9 @@ struct ServicoWeb::Estado {
     RespostaWeb processo(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& classe,
                          const QString& operacao);
     RespostaWeb andamento(const PedidoWeb& pedido, SessaoWeb& sessao, const QString& operacao);
+    // Sends the run's progress to its streams when it changed; ends them with the run.
+    void enviarAndamento(const TnFraProgresso& progresso);
+    void encerrarExecucao(const QString& situacao);
     RespostaWeb rotina(const PedidoWeb& pedido, const QString& classe, const QString& nome);
 
     const TnAction* acaoWeb(const QString& classe) const;
@@ -315,11 +340,15 @@ struct ServicoWeb::Estado {
 };
 
 ServicoWeb::ServicoWeb(const ConfigWeb& config) : estado_(std::make_unique<Estado>(config)) {
+    // The standard actions open their class in the browser: the action's answer names it.
+    Nutilform::SetAbridorClasses(
+        [estado = estado_.get()](const PedidoAbrirClasse& pedido) { estado->pedidoAbrir = pedido; });
     // Log-ins refused in a row wait here without holding the server: see login().
     nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
 }
 
 ServicoWeb::~ServicoWeb() {
+    Nutilform::SetAbridorClasses({});
     EncerrarSessoes();
     nDMUsuario().SetEsperar([](std::chrono::milliseconds espera) { std::this_thread::sleep_for(espera); });
 }
@@ -445,7 +474,12 @@ SessaoWeb& ServicoWeb::Estado::sessaoDoPedido(const PedidoWeb& pedido) {
     if (!sessao) recusar(401, QStringLiteral("Sessão expirada ou inexistente; entre novamente."));
     // Reading the session's own token back is the one request that does not carry it.
     const bool leituraSessao = pedido.metodo == "GET" && pedido.caminho == QLatin1String("/api/sessao");
-    if (!leituraSessao && !SessoesWeb::TokensIguais(pedido.cabecalhos.value(CabecalhoCsrf), sessao->csrf))
+    // A browser's event stream cannot send headers: its token comes in the query.
+    const bool fluxo = pedido.metodo == "GET" && pedido.caminho == QLatin1String("/api/execucao/eventos");
+    const QByteArray token = fluxo && !pedido.cabecalhos.contains(CabecalhoCsrf)
+                                 ? pedido.consulta.queryItemValue(u"csrf"_s).toLatin1()
+                                 : pedido.cabecalhos.value(CabecalhoCsrf);
+    if (!leituraSessao && !SessoesWeb::TokensIguais(token, sessao->csrf))
         recusar(403, QStringLiteral("Pedido recusado: o token de segurança da sessão não confere."));
     return *sessao;
 }
@@ -455,6 +489,7 @@ SessaoWeb& ServicoWeb::Estado::sessaoDoPedido(const PedidoWeb& pedido) {
 void ServicoWeb::Estado::ativar(SessaoWeb& sessao) {
     if (Nutil::codigoUsuarioLogado() != sessao.usuario)
         Nutil::setUsuarioLogado(sessao.usuario, sessao.nomeUsuario);
+    TnUtilRequestTemp::SetSessao(sessao.chaveRequest);
     if (!sessao.selecao) {
         if (!selecaoVazia) {
             nDMSelecao().DesfazerSelecao();
@@ -743,6 +778,29 @@ void desfazer(TnDMClientDataSet& modulo) {
     modulo.LimparValoresDigitadosCloud();
 }
 
+// The module's own commands offered in the web edition (CriarHTTP): buttons of the screen, and
+// on each row those the grid names in its Acoes ("Linha").
+QJsonArray acoesTela(TnDMClientDataSet& modulo) {
+    QJsonArray lista;
+    TnActionList* acoes = modulo.AcoesTela();
+    if (!acoes) return lista;
+    const QStringList& daLinha = modulo.nClientDataSet().GetGridSettings().Acoes;
+    for (int i = 0; i < acoes->Count(); ++i) {
+        const TnAction& acao = acoes->Action(i);
+        if (!acao.CriarHTTP() || !acao.Visible()) continue;
+        QJsonObject objeto{{u"Nome"_s, acao.Name()},
+                           {u"Titulo"_s, acao.Caption()},
+                           {u"Dica"_s, acao.Hint()},
+                           {u"Habilitada"_s, acao.Enabled()},
+                           {u"Linha"_s, daLinha.contains(acao.Name(), Qt::CaseInsensitive)}};
+        if (const auto* abrir = dynamic_cast<const TnActAbrirProcesso*>(&acao);
+            abrir && !abrir->FormOptions().classeCss.isEmpty())
+            objeto.insert(u"Css"_s, abrir->FormOptions().classeCss);
+        lista.append(objeto);
+    }
+    return lista;
+}
+
 bool contemTexto(const TnClientDataSet& dataSet, const QList<const TnField*>& campos, const QString& filtro) {
     for (const TnField* campo : campos)
         if (campo->DisplayText().contains(filtro, Qt::CaseInsensitive)) return true;
@@ -771,7 +829,46 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
                      {QStringLiteral("PermiteExcluir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteExcluir()},
                      {QStringLiteral("Campos"), TnUtilDMWeb::Definicoes(m)},
                      {QStringLiteral("Detalhes"), detalhes},
+                     {u"Grade"_s, TnUtilConsultaWeb::GradeJson(dataSet.GetGridSettings())},
+                     {u"Acoes"_s, acoesTela(m)},
+                     {u"Layout"_s, TnUtilDMWeb::LayoutWeb(m)},
                      {QStringLiteral("ConfigExtra"), m.PegarJsonConfigExtra()}});
+    }
+    if (operacao == QLatin1String("acao") && detalhe.isEmpty()) {
+        const QJsonObject corpo = lerObjeto(pedido);
+        const QString nome = textoMembro(corpo, u"Acao"_s);
+        TnActionList* acoes = m.AcoesTela();
+        TnAction* acao = acoes && !nome.isEmpty() ? acoes->FindAction(nome) : nullptr;
+        if (!acao || !acao->CriarHTTP() || !acao->Visible())
+            recusar(404, u"Ação não encontrada: %1."_s.arg(nome.left(100)));
+        if (acao->ControlaDireito() &&
+            !Ndmdireitousuario_u::nDMDireitoUsuario().TemDireito(acoes->NomeDireito(*acao)))
+            recusar(403, u"O usuário não tem direito de acesso a %1."_s.arg(acao->Caption()));
+        if (!acao->Enabled()) recusar(422, u"A ação %1 não está disponível."_s.arg(acao->Caption()));
+        desfazer(m);
+        if (corpo.contains(u"Chave"_s) &&
+            !TnUtilDMWeb::EncontrarRegistroDM(m, objetoMembro(corpo, u"Chave"_s)))
+            recusar(404, u"Registro não encontrado."_s);
+        pedidoAbrir.reset();
+        {
+            const Ndialogs::SemPerguntas semPerguntas(u"ação da edição web"_s);
+            acao->Execute();
+        }
+        QJsonObject resposta{{u"Ok"_s, true}};
+        if (pedidoAbrir) {
+            QJsonObject valores;
+            for (const auto& [nomeValor, valor] : pedidoAbrir->valores)
+                valores.insert(nomeValor, QJsonValue::fromVariant(valor));
+            resposta.insert(u"Abrir"_s,
+                            QJsonObject{{u"Tipo"_s, pedidoAbrir->tipo == PedidoAbrirClasse::Tipo::Cadastro
+                                                        ? u"cadastro"_s
+                                                        : u"processo"_s},
+                                        {u"Classe"_s, pedidoAbrir->classe},
+                                        {u"Valores"_s, valores},
+                                        {u"Executar"_s, pedidoAbrir->executar}});
+            pedidoAbrir.reset();
+        }
+        return json(200, resposta);
     }
     if (operacao == QLatin1String("registros") && detalhe.isEmpty()) {
         desfazer(m);
@@ -811,6 +908,15 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         else if (m.PacketRecords() > 0)
             while (m.GetNextPacket() > 0) {
             }
+        // The footer sums of the grid settings, over every row the filter keeps.
+        std::vector<std::pair<const TnField*, Bcd>> somas;
+        const TnGridSettings& grade = dataSet.GetGridSettings();
+        if (grade.GridOptions.Contem(TnGridOption::goTotalizarValores))
+            for (const QString& nome :
+                 grade.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                if (const TnField* campo = dataSet.FindField(nome.trimmed());
+                    campo && TnUtilConsultaWeb::NomeTipo(*campo) != QLatin1String("texto"))
+                    somas.emplace_back(campo, Bcd());
         QJsonArray registros;
         int total = 0;
         const TnBookmark marca = dataSet.Bookmark();
@@ -822,15 +928,28 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
                     QJsonObject registro = TnUtilConsultaWeb::RegistroAtual(dataSet);
                     registros.append(registro);
                 }
+                for (auto& [campo, soma] : somas) {
+                    const QVariant valor = campo->Value();
+                    if (valor.metaType() == QMetaType::fromType<Bcd>())
+                        soma += valor.value<Bcd>();
+                    else if (valor.metaType() == QMetaType::fromType<Currency>())
+                        soma += Bcd::fromCurrency(valor.value<Currency>());
+                    else if (valor.isValid())
+                        soma += Bcd::fromDouble(valor.toDouble());
+                }
                 ++total;
             }
             dataSet.Next();
         }
         if (!marca.isNull() && dataSet.BookmarkValid(marca)) dataSet.GotoBookmark(marca);
         dataSet.EnableControls();
-        return json(200, QJsonObject{{QStringLiteral("Registros"), registros},
-                                     {QStringLiteral("Total"), total},
-                                     {QStringLiteral("Inicio"), inicio}});
+        QJsonObject resposta{{u"Registros"_s, registros}, {u"Total"_s, total}, {u"Inicio"_s, inicio}};
+        if (!somas.empty()) {
+            QJsonObject totais;
+            for (const auto& [campo, soma] : somas) totais.insert(campo->FieldName(), soma.toString());
+            resposta.insert(u"Somas"_s, totais);
+        }
+        return json(200, resposta);
     }
     if (operacao == QLatin1String("detalhe") && !detalhe.isEmpty()) {
         desfazer(m);
@@ -929,7 +1048,8 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
                                      {QStringLiteral("Titulo"), p->zvetPowerParam().Caption().isEmpty()
                                                                     ? (acao ? acao->Caption() : classe)
                                                                     : p->zvetPowerParam().Caption()},
-                                     {QStringLiteral("Parametros"), parametros()}});
+                                     {u"Parametros"_s, parametros()},
+                                     {u"Layout"_s, TnUtilDMWeb::LayoutWeb(*p)}});
     if (operacao != QLatin1String("executar")) recusar(404, QStringLiteral("Operação desconhecida."));
 
     const QJsonObject corpo = lerObjeto(pedido);
@@ -956,16 +1076,16 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     DialogosWeb dialogos(respostas.toArray());
     Ndialogs::ServicoInstalado instalado(dialogos);
     TnFraProgresso& progresso = p->CriarProgresso();
-    progresso.SetObservador(std::make_unique<ObservadorProgressoWeb>());
-    execucao = Execucao{sessao.numero, &progresso};
+    progresso.SetObservador(std::make_unique<ObservadorProgressoWeb>(
+        [this](const TnFraProgresso& atual) { enviarAndamento(atual); }));
+    execucao = Execucao{sessao.numero, &progresso, {}, {}};
     vorb::process_run::ResultadoExecucao resultado;
     try {
         resultado = vorb::process_run::ExecutarProcesso(*p);
     } catch (...) {
-        execucao.reset();
+        encerrarExecucao(u"Falhou"_s);
         throw;
     }
-    execucao.reset();
     QString situacao;
     switch (resultado.situacao) {
         case vorb::process_run::SituacaoExecucao::Concluida:
@@ -981,11 +1101,21 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
             situacao = QStringLiteral("Falhou");
             break;
     }
+    encerrarExecucao(dialogos.Pendente() ? u"Pergunta"_s : situacao);
     QJsonObject resposta{{QStringLiteral("Situacao"), situacao},
                          {QStringLiteral("Mensagem"), resultado.mensagem},
                          {QStringLiteral("Arvore"), arvoreJson(*p->GetMsgTreeLista())},
                          {QStringLiteral("Progresso"), progressoJson(progresso)},
                          {QStringLiteral("Avisos"), dialogos.Avisos()}};
+    // The grid a grid process filled, as its web grid reads it.
+    if (auto* grade = dynamic_cast<TnDMPowerParamGrid*>(p.get());
+        grade && grade->DataSetGrid() && grade->DataSetGrid()->Active()) {
+        QJsonObject dados =
+            QJsonDocument::fromJson(TnUtilConsultaWeb::SerializarDataset(*grade->DataSetGrid()).toUtf8())
+                .object();
+        dados.insert(u"DataSet"_s, grade->DataSetGrid()->Name());
+        resposta.insert(u"DataSet"_s, dados);
+    }
     if (!resultado.parametro.isEmpty()) resposta.insert(QStringLiteral("Parametro"), resultado.parametro);
     if (dialogos.Pendente()) {
         resposta.insert(QStringLiteral("Situacao"), QStringLiteral("Pergunta"));
@@ -994,11 +1124,55 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     return json(200, resposta);
 }
 
+void ServicoWeb::Estado::enviarAndamento(const TnFraProgresso& progresso) {
+    if (!execucao || execucao->ouvintes.empty()) return;
+    const QByteArray atual = evento("progresso", progressoJson(progresso));
+    if (atual == execucao->enviado) return;
+    execucao->enviado = atual;
+    auto& ouvintes = execucao->ouvintes;
+    ouvintes.erase(
+        std::remove_if(ouvintes.begin(), ouvintes.end(),
+                       [&](const std::shared_ptr<CanalEventos>& canal) { return !canal->Enviar(atual); }),
+        ouvintes.end());
+}
+
+void ServicoWeb::Estado::encerrarExecucao(const QString& situacao) {
+    if (!execucao) return;
+    for (const std::shared_ptr<CanalEventos>& canal : execucao->ouvintes) {
+        canal->Enviar(evento("fim", QJsonObject{{u"Situacao"_s, situacao}}));
+        canal->Fechar();
+    }
+    execucao.reset();
+}
+
 // The run in progress: GET /api/execucao/andamento, POST /api/execucao/cancelar (only the session
-// that started it).
+// that started it), and GET /api/execucao/eventos: a stream of server-sent events ("progresso"
+// with the progress as JSON whenever it changes, "fim" with the "Situacao" when the run ends);
+// without a run of the session it sends "fim" at once.
 RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& sessao,
                                           const QString& operacao) {
     const bool daSessao = execucao && execucao->sessao == sessao.numero;
+    if (operacao == QLatin1String("eventos")) {
+        if (pedido.metodo != "GET") recusar(405, u"Use GET."_s);
+        RespostaWeb resposta;
+        resposta.tipo = "text/event-stream";
+        resposta.cabecalhos.append({QByteArray("Cache-Control"), QByteArray("no-store")});
+        const QByteArray semExecucao = evento("fim", QJsonObject{{u"Situacao"_s, QString()}});
+        if (!daSessao) {
+            resposta.corpo = semExecucao;
+            return resposta;
+        }
+        resposta.fluxo = [this, semExecucao](std::shared_ptr<CanalEventos> canal) {
+            if (!execucao) {
+                canal->Enviar(semExecucao);
+                canal->Fechar();
+                return;
+            }
+            if (canal->Enviar(evento("progresso", progressoJson(*execucao->progresso))))
+                execucao->ouvintes.push_back(std::move(canal));
+        };
+        return resposta;
+    }
     if (operacao == QLatin1String("andamento")) {
         if (pedido.metodo != "GET") recusar(405, QStringLiteral("Use GET."));
         if (!daSessao) return json(200, QJsonObject{{QStringLiteral("Executando"), false}});

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QUrlQuery>
+#include <functional>
 #include <memory>
 
 #include "framework/web/ConfigWeb.h"
@@ -19,11 +20,24 @@ struct PedidoWeb {
     QByteArray corpo;
 };
 
+// A response that stays open: the server sends its events (server-sent events, text/event-stream)
+// as they come and closes the connection at the end.
+class CanalEventos {
+  public:
+    virtual ~CanalEventos() = default;
+    // Sends one event as written ("event: ...\ndata: ...\n\n"); false when the peer is gone.
+    virtual bool Enviar(const QByteArray& evento) = 0;
+    virtual void Fechar() = 0;
+};
+
 struct RespostaWeb {
     int status = 200;
     QByteArray tipo = "application/json";
     QByteArray corpo;
     QList<QPair<QByteArray, QByteArray>> cabecalhos;
+    // Set for a stream of events: the server sends the headers, then hands the open connection
+    // to it (the body is not sent).
+    std::function<void(std::shared_ptr<CanalEventos> canal)> fluxo;
 };
 
 // The web edition's service: every route of the HTTP executable, independent of the socket that

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 
 #include "framework/app/Acoes.h"
+#include "framework/app/AcoesPadrao.h"
 #include "framework/app/DireitoUsuario.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
@@ -18,14 +19,21 @@
 #include "framework/core/TnConfig.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/Selecao.h"
+#include "framework/data/UtilRequestTemp.h"
+#include "framework/data/WidgetContainer.h"
+#include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/process/Progresso.h"
 #include "framework/process/TnDMPowerParam.h"
+#include "framework/process/TnDMPowerParamGrid.h"
+#include "framework/registers/HaskDMEstado.h"
 #include "framework/web/ClienteHttpLocal_test.h"
 #include "framework/web/ServicoWeb.h"
 #include "framework/web/ServidorHttp.h"
 #include "testing/TestDatabase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -77,6 +85,102 @@ const vorb::routines::PublicacaoRotina rotinaEco("TWebTesteProcesso", "EcoCloud"
                                                      return QJsonValue(a.texto(0));
                                                  });
 
+// The request store from routines: what one session keeps under an id, only it reads back.
+const vorb::routines::PublicacaoRotina rotinaGuardar(
+    "TWebTesteProcesso", "GuardarCloud", {ArgumentoRotina::texto("_ATexto")}, [](const ArgumentosRotina& a) {
+        TnClientDataSet dados(u"cdsGuardar"_s);
+        dados.AddField(u"TEXTO"_s, ftString, 40);
+        dados.CreateDataSet();
+        dados.Append();
+        dados.FieldByName(u"TEXTO"_s).SetAsString(a.texto(0));
+        dados.Post();
+        return QJsonValue(double(TnUtilRequestTemp::SaveTempData(dados)));
+    });
+const vorb::routines::PublicacaoRotina rotinaLerGuardado(
+    "TWebTesteProcesso", "LerGuardadoAjax", {ArgumentoRotina::inteiro64("_AIdRequest")},
+    [](const ArgumentosRotina& a) {
+        const auto dados = TnUtilRequestTemp::GetTempDataCDS(a.nulo(0) ? 0 : a.inteiro64(0));
+        return dados ? QJsonValue(dados->FieldByName(u"TEXTO"_s).AsString()) : QJsonValue(QJsonValue::Null);
+    });
+
+// A grid process with a web layout: the parameter list in a fixed row, then a page with a title
+// and the grid of "pQuantidade" numbers.
+class TWebTesteGrade : public TnDMPowerParamGrid {
+  public:
+    TWebTesteGrade() {
+        zvetPowerParam().Add(u"pQuantidade"_s, TzvetTipoValor::Inteiro).SetCaption(u"Quantidade"_s);
+        numeros_.AddField(u"N"_s, ftInteger);
+    }
+    void Executar() override {
+        TnDMPowerParamGrid::Executar();
+        if (!numeros_.Active()) numeros_.CreateDataSet();
+        for (int i = 1; i <= Param(u"pQuantidade"_s).AsInteger(); ++i) {
+            numeros_.Append();
+            numeros_.FieldByName(u"N"_s).SetAsInteger(i);
+            numeros_.Post();
+        }
+        SetDataSetGrid(&numeros_);
+    }
+
+  private:
+    TnClientDataSet numeros_{u"cdsNumeros"_s};
+};
+VORB_REGISTRAR_CLASSE(TWebTesteGrade)
+const RegistroWidgets widgetsGrade("TWebTesteGrade", [](TnWidgetContainerLayout& c) {
+    c.AdicionarWidget(u"Widget0"_s, TnTipoWidget::twParametros).Parametros = {u"pQuantidade"_s};
+    c.AdicionarWidget(u"Widget1"_s, TnTipoWidget::twTexto).Texto = u"Números"_s;
+    c.AdicionarWidget(u"Widget2"_s, TnTipoWidget::twGrade).DataSet = u"cdsNumeros"_s;
+    c.SetLayoutCloud(QStringLiteral(
+        R"({"Linhas": [{"TipoTamanho": 1, "Tamanho": 80, "Colunas": [{"TipoColuna": 0, "WidgetName": "Widget0"}]},)"
+        R"({"TipoTamanho": 0, "Tamanho": 100, "Colunas": [{"TipoColuna": 1, "Pages": [{"Caption": "Números", "Linhas": [)"
+        R"({"Colunas": [{"TipoColuna": 0, "WidgetName": "Widget1"}]}, {"Colunas": [{"TipoColuna": 0, "WidgetName": "Widget2"}]}]}]}]}]})"));
+});
+
+// The register of states with web grid settings: foreign places drawn bold, the footer sums the
+// internal ICMS rate, each row offers "Contar" (runs TWebTesteGrade with the state's IBGE code)
+// and the screen "Municípios" (a register); "Só no desktop" is no web command.
+class TWebTesteEstado : public THaskDMEstado {
+  public:
+    TWebTesteEstado() {
+        auto& contar = acoes_.Criar<TnActExecuteProcesso>();
+        contar.SetName(u"actContar"_s).SetCaption(u"Contar"_s).SetCriarHTTP(true);
+        contar.FormOptions().classe = u"TWebTesteGrade"_s;
+        contar.FormOptions().camposMestre = {u"CODIGOIBGE"_s};
+        contar.FormOptions().camposDetalhe = {u"pQuantidade"_s};
+        contar.FormOptions().mestre = [this](const QString& campo) {
+            return nClientDataSet().FieldByName(campo).Value();
+        };
+        auto& municipios = acoes_.Criar<TnActAbrirCadastro>();
+        municipios.SetName(u"actMunicipios"_s).SetCaption(u"Municípios"_s).SetCriarHTTP(true);
+        municipios.FormOptions().classe = u"THaskDMMunicipio"_s;
+        municipios.FormOptions().classeCss = u"btn-grid-green"_s;
+        acoes_.Criar<TnAction>().SetName(u"actSoDesktop"_s).SetCaption(u"Só no desktop"_s);
+    }
+    QString NomeDescricao() const override { return u"THaskDMEstado"_s; }
+    TnActionList* AcoesTela() override { return &acoes_; }
+    void DataModuleCreate() override {
+        THaskDMEstado::DataModuleCreate();
+        TnGridSettings& grade = nClientDataSet().GetGridSettings();
+        grade.GridOptions = {TnGridOption::goPermitePaginacao, TnGridOption::goZebrar,
+                             TnGridOption::goTotalizarValores};
+        grade.Acoes = {u"actContar"_s};
+        grade.GridSummaries.SumFields = u"ALIQICMSINTERNA;NOMEESTADO"_s;
+        TnClientdatasetStyle estrangeiro;
+        estrangeiro.Valor = u"0"_s;
+        estrangeiro.CorFundo = u"$9BCFFF"_s;
+        estrangeiro.Negrito = true;
+        nClientDataSet()
+            .FieldByName(u"ESTADOBRASIL"_s)
+            .Definicao()
+            ->SetTipoStyle(TnTipoStyle::dsRow)
+            .SetStyles({estrangeiro});
+    }
+
+  private:
+    TnActionList acoes_;
+};
+VORB_REGISTRAR_CLASSE(TWebTesteEstado)
+
 class ServicoWebTeste : public TestDatabase {
   protected:
     void SetUp() override {
@@ -96,6 +200,11 @@ class ServicoWebTeste : public TestDatabase {
             .SetCategory(QStringLiteral("50 Processos"))
             .SetCaption(QStringLiteral("Processo de teste"))
             .SetCriarHTTP(true);
+        for (const char* classe : {"TWebTesteEstado", "TWebTesteGrade"})
+            acoes.CriarAction(TnClasseAcao{QString::fromLatin1(classe), QString()}, {})
+                .SetCategory(u"60 Telas"_s)
+                .SetCaption(QString::fromLatin1(classe))
+                .SetCriarHTTP(true);
         acoes.CriarAction(TnClasseAcao{QStringLiteral("THaskDCMunicipio"), QString()}, {})
             .SetCategory(QStringLiteral("10 Cadastros"))
             .SetCaption(QStringLiteral("Só no desktop"));
@@ -125,6 +234,18 @@ class ServicoWebTeste : public TestDatabase {
     static int estados(const QString& sigla) {
         return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("ESTADO"), QStringLiteral("SIGLAESTADO"),
                                                 QStringLiteral("SIGLAESTADO = '%1'").arg(sigla));
+    }
+
+    // Runs the test process for one step; `durante` runs while the run is in progress.
+    static QJsonObject executarUmPasso(ClienteHttpLocal& cliente, const std::function<void()>& durante) {
+        TWebTesteProcesso::duranteExecucao = durante;
+        const QJsonObject resultado =
+            cliente
+                .post("/api/processo/TWebTesteProcesso/executar",
+                      {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
+                .json();
+        TWebTesteProcesso::duranteExecucao = nullptr;
+        return resultado;
     }
 
     static inline const QString Senha = QStringLiteral("senha-web-123");
@@ -323,6 +444,120 @@ TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
          }}));
 }
 
+TEST_F(ServicoWebTeste, GridSettingsRowStylesAndScreenCommandsReachTheBrowser) {
+    nDMConexao().ExecuteCommand(u"update ESTADO set ALIQICMSINTERNA = 17.5 where SIGLAESTADO = 'SP'"_s);
+    nDMConexao().ExecuteCommand(u"update ESTADO set ALIQICMSINTERNA = 12.25 where SIGLAESTADO = 'AC'"_s);
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QJsonObject def = cliente.get("/api/modulo/TWebTesteEstado/definicoes").json();
+    const QJsonObject grade = def.value("Grade").toObject();
+    // Options in their fixed order, whatever order the module set them in.
+    EXPECT_EQ(grade.value("Opcoes").toArray(),
+              QJsonArray({"goZebrar", "goTotalizarValores", "goPermitePaginacao"}));
+    EXPECT_EQ(grade.value("Acoes").toArray(), QJsonArray({"actContar"}));
+    QJsonObject acoes;
+    for (const QJsonValue& a : def.value("Acoes").toArray())
+        acoes.insert(a.toObject().value("Nome").toString(), a);
+    EXPECT_EQ(acoes.keys(), QStringList({"actContar", "actMunicipios"}));
+    EXPECT_TRUE(acoes.value("actContar").toObject().value("Linha").toBool());
+    EXPECT_FALSE(acoes.value("actMunicipios").toObject().value("Linha").toBool());
+    EXPECT_EQ(acoes.value("actMunicipios").toObject().value("Css").toString(), u"btn-grid-green"_s);
+    QJsonObject estilos;
+    for (const QJsonValue& c : def.value("Campos").toArray())
+        if (c.toObject().value("Nome") == u"ESTADOBRASIL"_s)
+            estilos = c.toObject().value("Estilos").toObject();
+    EXPECT_EQ(estilos.value("Tipo").toString(), u"linha"_s);
+    // $BBGGRR as form resources write colours.
+    EXPECT_EQ(estilos.value("Itens").toArray().first().toObject(),
+              (QJsonObject{{"Valor", "0"}, {"Fundo", "#ffcf9b"}, {"Negrito", true}}));
+
+    // The footer sums the filtered rows of every page; a text field is not summed.
+    const QJsonObject pagina = cliente.get("/api/modulo/TWebTesteEstado/registros?quantidade=5").json();
+    EXPECT_EQ(pagina.value("Registros").toArray().size(), 5);
+    EXPECT_EQ(pagina.value("Somas").toObject(), (QJsonObject{{"ALIQICMSINTERNA", "29.75"}}));
+    EXPECT_EQ(
+        cliente.get("/api/modulo/TWebTesteEstado/registros?filtro=Paulo").json().value("Somas").toObject(),
+        (QJsonObject{{"ALIQICMSINTERNA", "17.50"}}));
+
+    // A row command opens its process with the row's values, to run at once; a screen command
+    // names the register it opens.
+    const QJsonObject contar =
+        cliente
+            .post("/api/modulo/TWebTesteEstado/acao",
+                  {{"Acao", "actcontar"}, {"Chave", QJsonObject{{"SIGLAESTADO", "SP"}}}})
+            .json();
+    EXPECT_EQ(contar.value("Abrir").toObject(), (QJsonObject{{"Tipo", "processo"},
+                                                             {"Classe", "TWebTesteGrade"},
+                                                             {"Valores", QJsonObject{{"pQuantidade", 35}}},
+                                                             {"Executar", true}}));
+    EXPECT_EQ(cliente.post("/api/modulo/TWebTesteEstado/acao", {{"Acao", "actMunicipios"}})
+                  .json()
+                  .value("Abrir")
+                  .toObject()
+                  .value("Tipo")
+                  .toString(),
+              u"cadastro"_s);
+    const struct {
+        QJsonObject corpo;
+        int status;
+    } recusas[] = {
+        {{{"Acao", "actSoDesktop"}}, 404},
+        {{{"Acao", "actNaoExiste"}}, 404},
+        {{}, 404},
+        {{{"Acao", "actContar"}, {"Chave", QJsonObject{{"SIGLAESTADO", "QQ"}}}}, 404},
+    };
+    for (const auto& recusa : recusas) {
+        const RespostaHttp r = cliente.post("/api/modulo/TWebTesteEstado/acao", recusa.corpo);
+        EXPECT_EQ(r.status, recusa.status) << r.corpo.toStdString();
+        EXPECT_FALSE(r.json().value("Erro").toString().isEmpty());
+    }
+    EXPECT_EQ(cliente.get("/api/modulo/TWebTesteEstado/acao").status, 405);
+}
+
+TEST_F(ServicoWebTeste, AProcessScreenCarriesItsWebLayoutAndItsRunTheGridItFilled) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QJsonObject layout = cliente.get("/api/processo/TWebTesteGrade").json().value("Layout").toObject();
+    EXPECT_EQ(layout.value("Linhas").toArray().size(), 2);
+    QStringList widgets;
+    for (const QJsonValue& w : layout.value("Widgets").toArray())
+        widgets << w.toObject().value("Nome").toString() + QLatin1Char(':') +
+                       w.toObject().value("Tipo").toString();
+    EXPECT_EQ(widgets, QStringList({"Widget0:parametros", "Widget1:texto", "Widget2:grade"}));
+    // A process without a web layout has none.
+    EXPECT_TRUE(cliente.get("/api/processo/TWebTesteProcesso").json().value("Layout").toObject().isEmpty());
+
+    const QJsonObject r = cliente
+                              .post("/api/processo/TWebTesteGrade/executar",
+                                    {{"Parametros", QJsonObject{{"pQuantidade", "3"}}}})
+                              .json();
+    ASSERT_EQ(r.value("Situacao").toString(), u"Concluida"_s) << r.value("Mensagem").toString().toStdString();
+    const QJsonObject dados = r.value("DataSet").toObject();
+    EXPECT_EQ(dados.value("DataSet").toString(), u"cdsNumeros"_s);
+    EXPECT_EQ(dados.value("Registros").toArray().size(), 3);
+}
+
+TEST_F(ServicoWebTeste, TheRequestStoreKeepsWhatASessionStoredForThatSessionOnly) {
+    const std::unique_ptr<ClienteHttpLocal> primeira = entrar();
+    const QJsonValue id =
+        primeira->post("/rotina/TWebTesteProcesso/GuardarCloud", {{"_ATexto", "lote"}}).valor();
+    ASSERT_GT(id.toDouble(), 0);
+    const QJsonObject pedido{{"_AIdRequest", id}};
+    EXPECT_EQ(primeira->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido).valor().toString(),
+              u"lote"_s);
+    // The same user in another session, and another user, read nothing under that id.
+    const std::unique_ptr<ClienteHttpLocal> segunda = entrar();
+    ClienteHttpLocal outro(porta_);
+    ASSERT_EQ(outro.entrar(u"OUTRO"_s, Senha).status, 200);
+    for (ClienteHttpLocal* cliente : {segunda.get(), &outro}) {
+        const RespostaHttp r = cliente->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_TRUE(r.valor().isNull());
+    }
+    EXPECT_EQ(primeira->post("/rotina/TWebTesteProcesso/LerGuardadoAjax", pedido).valor().toString(),
+              u"lote"_s);
+}
+
 TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTheBrowser) {
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;
@@ -381,22 +616,52 @@ TEST_F(ServicoWebTeste, WhileAProcessRunsItsSessionSeesItsProgressAndMayCancelIt
     mesmaSessao.csrf = cliente.csrf;
     QJsonObject andamento;
     int outroPedido = 0;
-    TWebTesteProcesso::duranteExecucao = [&] {
+    const auto duranteExecucao = [&] {
         andamento = mesmaSessao.get("/api/execucao/andamento").json();
         outroPedido = mesmaSessao.get("/api/menu").status;
         mesmaSessao.post("/api/execucao/cancelar", {});
     };
-    const QJsonObject resultado =
-        cliente
-            .post("/api/processo/TWebTesteProcesso/executar",
-                  {{"Parametros", QJsonObject{{"pQuantidade", 1}, {"pPerguntar", false}}}})
-            .json();
-    TWebTesteProcesso::duranteExecucao = nullptr;
+    const QJsonObject resultado = executarUmPasso(cliente, duranteExecucao);
     EXPECT_TRUE(andamento.value("Executando").toBool());
     EXPECT_EQ(andamento.value("Progresso").toObject().value("Total").toObject().value("Percentual").toInt(),
               50);
     EXPECT_EQ(outroPedido, 503);
     EXPECT_EQ(resultado.value("Situacao").toString(), QStringLiteral("Cancelada"));
+    EXPECT_EQ(cliente.get("/api/menu").status, 200);
+}
+
+TEST_F(ServicoWebTeste, TheRunsProgressIsStreamedToItsSessionAsServerSentEvents) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QByteArray caminho = "/api/execucao/eventos?csrf=" + cliente.csrf;
+    // Without a run the stream ends at once; a forged token gets nothing.
+    EXPECT_TRUE(cliente.get(caminho).corpo.startsWith("event: fim\n"));
+    ClienteHttpLocal semCabecalho(porta_);
+    semCabecalho.cookie = cliente.cookie;
+    EXPECT_EQ(semCabecalho.get(caminho).status, 200);
+    EXPECT_EQ(semCabecalho.get("/api/execucao/eventos?csrf=0000").status, 403);
+    EXPECT_EQ(semCabecalho.get("/api/execucao/andamento?csrf=" + cliente.csrf).status, 403);
+
+    std::unique_ptr<FluxoHttpLocal> fluxo;
+    bool progresso = false;
+    int outroUsuario = 0;
+    ClienteHttpLocal outro(porta_);
+    ASSERT_EQ(outro.entrar(u"OUTRO"_s, Senha).status, 200);
+    const auto duranteExecucao = [&] {
+        fluxo = std::make_unique<FluxoHttpLocal>(porta_, caminho, cliente.cookie);
+        progresso = fluxo->esperar("\"Percentual\":50");
+        // Another session's stream does not follow this run.
+        outroUsuario = outro.get("/api/execucao/eventos?csrf=" + outro.csrf).corpo.startsWith("event: fim\n");
+    };
+    const QJsonObject resultado = executarUmPasso(cliente, duranteExecucao);
+    EXPECT_EQ(resultado.value("Situacao").toString(), u"Concluida"_s);
+    ASSERT_TRUE(fluxo);
+    EXPECT_TRUE(progresso) << fluxo->Lido().toStdString();
+    EXPECT_EQ(outroUsuario, 1);
+    EXPECT_TRUE(fluxo->esperarFim()) << "the stream closes with the run";
+    EXPECT_TRUE(fluxo->Lido().startsWith("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream"));
+    EXPECT_TRUE(fluxo->Lido().contains("event: progresso\ndata: {"));
+    EXPECT_TRUE(fluxo->Lido().endsWith("event: fim\ndata: {\"Situacao\":\"Concluida\"}\n\n"));
     EXPECT_EQ(cliente.get("/api/menu").status, 200);
 }
 

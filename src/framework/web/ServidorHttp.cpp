@@ -1,6 +1,8 @@
 #include "framework/web/ServidorHttp.h"
 
 #include <QHostAddress>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QtHttpServer/QHttpServerRequest>
 #include <QtHttpServer/QHttpServerResponder>
 
@@ -40,6 +42,10 @@ bool ServidorHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     for (const auto& [nome, valor] : request.headers()) pedido.cabecalhos.insert(nome.toLower(), valor);
     pedido.corpo = request.body();
     const RespostaWeb resposta = servico_.Atender(pedido);
+    if (resposta.fluxo) {
+        abrirFluxo(resposta, socket);
+        return true;
+    }
 
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(resposta.status));
@@ -53,6 +59,36 @@ bool ServidorHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     responder.writeHeader("Content-Length", QByteArray::number(resposta.corpo.size()));
     responder.writeBody(resposta.corpo);
     return true;
+}
+
+namespace {
+
+// An event stream on the request's connection: written as the events come; a connection the
+// peer closed takes no more.
+class CanalSocket : public CanalEventos {
+  public:
+    explicit CanalSocket(QTcpSocket* socket) : socket_(socket) {}
+    bool Enviar(const QByteArray& evento) override {
+        if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) return false;
+        return socket_->write(evento) == evento.size();
+    }
+    void Fechar() override {
+        if (socket_) socket_->disconnectFromHost();
+    }
+
+  private:
+    QPointer<QTcpSocket> socket_;
+};
+
+}  // namespace
+
+// The headers of an event stream: no length, the connection closes at its end.
+void ServidorHttp::abrirFluxo(const RespostaWeb& resposta, QTcpSocket* socket) {
+    QByteArray cabecalhos = "HTTP/1.1 200 OK\r\nContent-Type: " + resposta.tipo +
+                            "\r\nConnection: close\r\nX-Content-Type-Options: nosniff\r\n";
+    for (const auto& [nome, valor] : resposta.cabecalhos) cabecalhos += nome + ": " + valor + "\r\n";
+    socket->write(cabecalhos + "\r\n");
+    resposta.fluxo(std::make_shared<CanalSocket>(socket));
 }
 
 void ServidorHttp::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}

@@ -3,9 +3,11 @@
 #include <QtHttpServer/QAbstractHttpServer>
 
 class ServicoWeb;
+struct RespostaWeb;
 
 // Puts the web service on the network: HTTP/1.1 with keep-alive, on the loopback address only,
-// on the thread (and event loop) that runs the data modules.
+// on the thread (and event loop) that runs the data modules. An event stream keeps its
+// connection and is written between the run's steps, without holding the thread.
 class ServidorHttp : public QAbstractHttpServer {
   public:
     explicit ServidorHttp(ServicoWeb& servico, QObject* parent = nullptr);
@@ -18,5 +20,7 @@ class ServidorHttp : public QAbstractHttpServer {
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
   private:
+    void abrirFluxo(const RespostaWeb& resposta, QTcpSocket* socket);
+
     ServicoWeb& servico_;
 };

@@ -27,6 +27,7 @@ SessaoWeb& SessoesWeb::Criar(int usuario, const QString& nome, bool administrado
     auto sessao = std::make_shared<SessaoWeb>();
     sessao->id = NovoToken();
     sessao->csrf = NovoToken();
+    sessao->chaveRequest = QString::fromLatin1(NovoToken().left(32));
     sessao->numero = proximoNumero_++;
     sessao->usuario = usuario;
     sessao->nomeUsuario = nome;

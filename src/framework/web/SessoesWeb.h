@@ -17,6 +17,8 @@ class TnFraProgresso;
 struct SessaoWeb {
     QByteArray id;    // the cookie's value
     QByteArray csrf;  // the X-CSRF-Token header's value
+    // The session's name in the request store (TnUtilRequestTemp): random, and no secret.
+    QString chaveRequest;
     int numero = 0;
     int usuario = 0;
     QString nomeUsuario;

@@ -8,8 +8,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
     vorb::fiscal::DeclararTabelaOpcao(
         esquema, {QStringLiteral("OPCAOSIMPLESFEDERAL"), QStringLiteral("APURASIMPLESFEDERAL"),
                   QStringLiteral("DATASIMPLESFEDERAL"), false})
-        .inteiro(QStringLiteral("CODIGOIMPOSTO"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO"))
+        .impostoEVariacao()
         .inteiroPequeno(QStringLiteral("TIPOEMPRESA"))
         .padrao(1)
         .caractere(QStringLiteral("CONTRIBIPI"), 1)

@@ -12,7 +12,6 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .padrao(2)
         .caractere(QStringLiteral("APURARICMSINCENTIVADO"), 1)
         .padrao(QStringLiteral("1"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOINCENTIVADO"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOINCENTIVADO"));
+        .impostoEVariacao(QStringLiteral("INCENTIVADO"));
 });
 }  // namespace

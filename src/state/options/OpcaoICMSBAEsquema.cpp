@@ -16,10 +16,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("CREDPRESTRANSPORTES"), 1)
         .padrao(QStringLiteral("0"))
         .texto(QStringLiteral("REGRAQTDFUNCATIV"), 1000)
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNDOPOB"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNDOPOB"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTODESENV"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTODESENV"))
+        .impostoEVariacao(QStringLiteral("FUNDOPOB"))
+        .impostoEVariacao(QStringLiteral("DESENV"))
         .inteiro(QStringLiteral("CLASSEPERCICMSINCENTIVO"))
         .inteiro(QStringLiteral("CODIGOPERCDESCANTEC"))
         .data(QStringLiteral("DATAFIMDESENV"));

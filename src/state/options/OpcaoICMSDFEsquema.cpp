@@ -19,7 +19,6 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .padrao(0)
         .texto(QStringLiteral("CALCULAICMSPARCELAS"), 1)
         .padrao(QStringLiteral("0"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOSTFRETE"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOSTFRETE"));
+        .impostoEVariacao(QStringLiteral("STFRETE"));
 });
 }  // namespace

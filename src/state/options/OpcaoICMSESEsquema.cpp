@@ -23,7 +23,6 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("CREDPRESTRANSPORTES"), 1)
         .texto(QStringLiteral("REGRAQTDEFUNC"), 1000)
         .texto(QStringLiteral("REGRATOTALFOLHAFUNC"), 1000)
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNDAP"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNDAP"));
+        .impostoEVariacao(QStringLiteral("FUNDAP"));
 });
 }  // namespace

@@ -11,7 +11,6 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
     vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("MA"), padroes)
         .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
         .padrao(2)
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFUMACOP"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUMACOP"));
+        .impostoEVariacao(QStringLiteral("FUMACOP"));
 });
 }  // namespace

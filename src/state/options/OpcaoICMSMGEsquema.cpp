@@ -27,12 +27,9 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .decimal(QStringLiteral("VALORDESCONTO"), 18, 2)
         .texto(QStringLiteral("REGRAQTDEFUNC"), 1000)
         .texto(QStringLiteral("REGRATOTALFOLHAFUNC"), 1000)
-        .inteiro(QStringLiteral("CODIGOIMPOSTORECEFETIVO"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTORECEFETIVO"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFEM"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFEM"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTORECALIQ"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTORECALIQ"))
+        .impostoEVariacao(QStringLiteral("RECEFETIVO"))
+        .impostoEVariacao(QStringLiteral("FEM"))
+        .impostoEVariacao(QStringLiteral("RECALIQ"))
         .inteiroPequeno(QStringLiteral("DESMEMBRAMENTOCNAE"));
 });
 }  // namespace

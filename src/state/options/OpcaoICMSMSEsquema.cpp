@@ -20,13 +20,11 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .padrao(QStringLiteral("0"))
         .texto(QStringLiteral("REGRAQTDEFUNC"), 1000)
         .texto(QStringLiteral("REGRATOTALFOLHAFUNC"), 1000)
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFECOMP"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFECOMP"))
+        .impostoEVariacao(QStringLiteral("FECOMP"))
         .inteiro(QStringLiteral("CODIGOIMPOSTOFIC"))
         .inteiro(QStringLiteral("VARIACAOIMPOSTOFIC"))
         .inteiro(QStringLiteral("CODIGOIMPOSTOFIE"))
         .inteiro(QStringLiteral("VARIACAOIMPOSTOFIE"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOPRODESENV"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOPRODESENV"));
+        .impostoEVariacao(QStringLiteral("PRODESENV"));
 });
 }  // namespace

@@ -10,9 +10,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 3;
     vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("PB"), padroes)
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNCEPICMS"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNCEPICMS"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFUNCEPDIFA"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFUNCEPDIFA"));
+        .impostoEVariacao(QStringLiteral("FUNCEPICMS"))
+        .impostoEVariacao(QStringLiteral("FUNCEPDIFA"));
 });
 }  // namespace

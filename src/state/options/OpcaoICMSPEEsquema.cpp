@@ -16,7 +16,6 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .padrao(QStringLiteral("0"))
         .texto(QStringLiteral("BENEFPRODEPE"), 1)
         .padrao(QStringLiteral("0"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFECEP"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFECEP"));
+        .impostoEVariacao(QStringLiteral("FECEP"));
 });
 }  // namespace

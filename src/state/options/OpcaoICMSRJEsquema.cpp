@@ -20,19 +20,12 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .padrao(0)
         .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
         .padrao(2)
-        .inteiro(QStringLiteral("CODIGOIMPOSTOICMSIMP"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOICMSIMP"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFECP"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFECP"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOVARIAALIQ"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOVARIAALIQ"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOICMSSTFECP"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOICMSSTFECP"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOIMPORTACAO"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOIMPORTACAO"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOICMSFOT"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOICMSFOT"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFEEF"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFEEF"));
+        .impostoEVariacao(QStringLiteral("ICMSIMP"))
+        .impostoEVariacao(QStringLiteral("FECP"))
+        .impostoEVariacao(QStringLiteral("VARIAALIQ"))
+        .impostoEVariacao(QStringLiteral("ICMSSTFECP"))
+        .impostoEVariacao(QStringLiteral("IMPORTACAO"))
+        .impostoEVariacao(QStringLiteral("ICMSFOT"))
+        .impostoEVariacao(QStringLiteral("FEEF"));
 });
 }  // namespace

@@ -10,7 +10,6 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
     padroes.porteEmpresa = 3;
     vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RN"), padroes)
         .inteiroPequeno(QStringLiteral("INFORMATIVOFISCAL"))
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFECOP"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFECOP"));
+        .impostoEVariacao(QStringLiteral("FECOP"));
 });
 }  // namespace

@@ -30,8 +30,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .texto(QStringLiteral("REGRAQTDEFUNC"), 100)
         .texto(QStringLiteral("REGRATOTALFOLHAFUNC"), 100)
         .texto(QStringLiteral("REGRATOTALDESPESA"), 100)
-        .inteiro(QStringLiteral("CODIGOIMPOSTOFCPST"))
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOFCPST"))
+        .impostoEVariacao(QStringLiteral("FCPST"))
         .inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"));
 });
 }  // namespace

@@ -15,9 +15,7 @@ void colunasImposto(DefinicaoTabela& tabela, const char* sigla, bool comCodigo) 
         .decimal(QStringLiteral("VALOR") + s, 18, 2)
         .obrigatoria()
         .padrao(0);
-    if (comCodigo)
-        tabela.inteiro(QStringLiteral("CODIGOIMPOSTO") + s)
-            .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + s);
+    if (comCodigo) tabela.impostoEVariacao(s);
 }
 
 }  // namespace vorb::withheld_schema

@@ -145,11 +145,155 @@ function textoValor(campo, valor) {
   return String(valor);
 }
 
-async function abrirCadastro(classe) {
+// ---- grid settings, row styles and layouts ----
+
+// The options of a grid's settings ("Grade"); a grid without settings allows what the screen allows.
+function opcoesGrade(grade) {
+  const opcoes = new Set((grade && grade.Opcoes) || []);
+  const declaradas = opcoes.size > 0;
+  return {
+    tem: (nome) => opcoes.has(nome),
+    permite: (nome) => !declaradas || opcoes.has(nome),
+    zebrar: !declaradas || opcoes.has('goZebrar'),
+    totalizar: opcoes.has('goTotalizarValores'),
+    totais: (grade && grade.Totais) || [],
+  };
+}
+
+// The style of a row, and of its cells, from the fields whose definitions carry styles.
+function estilosDoRegistro(campos, reg) {
+  let linha = null;
+  const celulas = {};
+  for (const c of campos) {
+    if (!c.Estilos) continue;
+    const v = reg[c.Nome];
+    const texto = v === null || v === undefined ? '' : String(v).trim();
+    const item = c.Estilos.Itens.find((i) => i.Valor === texto);
+    if (!item) continue;
+    if (c.Estilos.Tipo === 'linha') linha = item; else celulas[c.Nome] = item;
+  }
+  return { linha, celulas };
+}
+
+function aplicarEstilo(e, item) {
+  if (!item) return;
+  if (item.Fundo) e.style.backgroundColor = item.Fundo;
+  if (item.Cor) e.style.color = item.Cor;
+  if (item.Negrito) e.style.fontWeight = 'bold';
+  if (item.Italico) e.style.fontStyle = 'italic';
+  if (item.Fonte) e.style.fontFamily = `"${item.Fonte.replace(/["\\]/g, '')}", sans-serif`;
+  if (item.Altura) e.style.fontSize = item.Altura + 'px';
+}
+
+const numerico = (c) => ['inteiro', 'decimal', 'numero'].includes(c.Tipo);
+
+// One row of a grid: its cells, drawn with the row styles of every field (shown or not).
+function linhaGrade(campos, todos, reg) {
+  const estilos = estilosDoRegistro(todos, reg);
+  return el('tr', {}, ...campos.map((c) => {
+    const td = el('td', { class: numerico(c) ? 'numero' : null, texto: textoValor(c, reg[c.Nome]) });
+    aplicarEstilo(td, estilos.linha);
+    aplicarEstilo(td, estilos.celulas[c.Nome]);
+    return td;
+  }));
+}
+
+// The footer of the summed fields.
+function rodapeTotais(campos, somas) {
+  return el('tfoot', {}, el('tr', {}, ...campos.map((c, i) => el('td', { class: numerico(c) ? 'numero total' : 'total',
+    texto: c.Nome in somas ? textoValor(c, somas[c.Nome]) : (i === 0 ? 'Total' : '') }))));
+}
+
+// A dataset as a read-only grid ({Campos, Registros, Grade} as the server serializes it).
+function gradeDados(dados) {
+  const todos = dados.Campos || [];
+  const campos = todos.filter((c) => c.Visivel !== false);
+  const opcoes = opcoesGrade(dados.Grade);
+  const tabela = el('table', { class: opcoes.zebrar ? 'grade zebrada' : 'grade' },
+    el('thead', {}, el('tr', {}, ...campos.map((c) => el('th', { texto: c.Titulo })))),
+    el('tbody', {}, ...(dados.Registros || []).map((reg) => linhaGrade(campos, todos, reg))));
+  if (opcoes.totalizar && opcoes.totais.length) {
+    const somas = {};
+    for (const nome of opcoes.totais) {
+      const campo = todos.find((c) => c.Nome.toUpperCase() === nome.toUpperCase());
+      if (campo) somas[campo.Nome] = (dados.Registros || []).reduce((t, r) => t + Number(r[campo.Nome] || 0), 0);
+    }
+    tabela.append(rodapeTotais(campos, somas));
+  }
+  return tabela;
+}
+
+function contemWidget(valor, nome) {
+  if (Array.isArray(valor)) return valor.some((v) => contemWidget(v, nome));
+  if (valor && typeof valor === 'object') {
+    if (typeof valor.WidgetName === 'string' && valor.WidgetName.toUpperCase() === nome.toUpperCase()) return true;
+    return Object.values(valor).some((v) => contemWidget(v, nome));
+  }
+  return false;
+}
+
+// The web layout of a screen ("LayoutCloud"): rows of columns sized proportionally (TipoTamanho
+// 0) or in pixels (1), each column a widget, a set of pages or a layout of its own.
+// widgetPara(nome) answers the element of a widget.
+function montarLayout(layout, widgetPara) {
+  const ocultas = layout.AbasOcultas || [];
+  const tamanho = (e, item, minimo) => {
+    const t = Number(item.Tamanho) || 0;
+    e.style.flex = item.TipoTamanho === 1 && t ? `0 0 ${t}px` : `${t || 1} 1 0`;
+    if (item.TamanhoMinimo) e.style[minimo] = Number(item.TamanhoMinimo) + 'px';
+  };
+  const subLinhas = (v) => Array.isArray(v) ? v : ((v && v.Linhas) || []);
+  const linhas = (lista) => el('div', { class: 'layout-linhas' }, ...lista.map((l) => {
+    const e = el('div', { class: 'layout-linha' }, ...(l.Colunas || []).map(coluna));
+    tamanho(e, l, 'minHeight');
+    return e;
+  }));
+  const paginas = (lista) => {
+    const visiveis = lista.filter((p) => !ocultas.some((o) => o.Caption === p.Caption && contemWidget(p, o.Widget)));
+    const corpos = visiveis.map((p) => el('div', { class: 'layout-pagina' }, linhas(p.Linhas || subLinhas(p.SubLayout))));
+    const botoes = visiveis.map((p, i) => el('button', { type: 'button', texto: p.Caption, onclick: () => mostrarPagina(i) }));
+    const mostrarPagina = (i) => {
+      corpos.forEach((c, j) => { c.hidden = j !== i; });
+      botoes.forEach((b, j) => b.classList.toggle('ativo', j === i));
+    };
+    if (visiveis.length) mostrarPagina(0);
+    return el('div', { class: 'layout-paginas' }, el('div', { class: 'abas' }, ...botoes), ...corpos);
+  };
+  const coluna = (c) => {
+    const conteudo = c.TipoColuna === 1 ? paginas(c.Pages || [])
+      : c.TipoColuna === 2 ? linhas(subLinhas(c.SubLayout))
+        : (widgetPara(c.WidgetName) || el('div'));
+    const e = el('div', { class: 'layout-coluna' }, c.Titulo && c.TipoColuna === 0 ? el('h3', { texto: c.Titulo }) : null, conteudo);
+    tamanho(e, c, 'minWidth');
+    return e;
+  };
+  return linhas(layout.Linhas || []);
+}
+
+// The widgets that say something (text, alert, card); null for the others.
+function widgetTexto(w) {
+  const classe = { texto: 'widget-texto', alerta: 'widget-alerta', card: 'widget-card', minicard: 'widget-card mini' }[w.Tipo];
+  if (!classe) return null;
+  const e = el('div', { class: classe + (w.Centralizado ? ' centralizado' : ''), texto: w.Texto || '' });
+  if (w.Cor) e.style.color = w.Cor;
+  return e;
+}
+
+// What a screen action asked to open: a process (with the row's values as parameters, run at
+// once when the action says so) or a register on the row's key.
+function abrirPedido(pedido) {
+  if (pedido.Tipo === 'cadastro') return abrirCadastro(pedido.Classe, pedido.Valores);
+  return abrirProcesso(pedido.Classe, pedido.Valores, pedido.Executar);
+}
+
+const classeCss = (css) => (css || '').split(/\s+/).filter((c) => /^[A-Za-z0-9_-]+$/.test(c)).join(' ');
+
+async function abrirCadastro(classe, chave) {
   const def = await api('GET', `/api/modulo/${classe}/definicoes`);
   const tela = new TelaCadastro(classe, def);
   $('area').replaceChildren(tela.raiz);
   await tela.carregar();
+  if (chave && Object.keys(chave).length) await tela.abrirRegistro(chave);
 }
 
 class TelaCadastro {
@@ -157,7 +301,9 @@ class TelaCadastro {
     this.classe = classe;
     this.def = def;
     this.campos = def.Campos.filter((c) => c.Visivel);
-    this.pagina = { inicio: 0, quantidade: 20, ordem: '', desc: false, filtro: '' };
+    this.opcoes = opcoesGrade(def.Grade);
+    this.acoesLinha = (def.Acoes || []).filter((a) => a.Linha);
+    this.pagina = { inicio: 0, quantidade: this.opcoes.permite('goPermitePaginacao') ? 20 : 500, ordem: '', desc: false, filtro: '' };
     this.chave = null;       // key of the row in the form; null: a new row
     this.digitados = {};     // values the user typed, sent to the server
     this.controles = {};
@@ -165,26 +311,65 @@ class TelaCadastro {
     this.erro = el('p', { class: 'erro', role: 'alert' });
     this.info = el('span', { class: 'dica' });
     this.corpoGrade = el('tbody');
-    const cab = el('tr', {}, ...this.campos.map((c) => el('th', { texto: c.Titulo, title: c.Dica || c.Nome, onclick: () => this.ordenar(c.Nome) })));
-    this.filtro = el('input', { type: 'search', placeholder: 'Filtrar...', 'aria-label': 'Filtrar' });
+    const cab = el('tr', {}, ...this.campos.map((c) => el('th', { texto: c.Titulo, title: c.Dica || c.Nome, onclick: () => this.ordenar(c.Nome) })),
+      this.acoesLinha.length ? el('th', { texto: '' }) : null);
+    this.filtro = el('input', { type: 'search', placeholder: 'Filtrar...', 'aria-label': 'Filtrar', hidden: !this.opcoes.permite('goPermitirFiltro') });
     this.filtro.addEventListener('keydown', (e) => { if (e.key === 'Enter') { this.pagina.filtro = this.filtro.value; this.pagina.inicio = 0; this.carregar(); } });
     const botao = (texto, acao, extra) => el('button', Object.assign({ type: 'button', onclick: acao, texto }, extra || {}));
     this.btnGravar = botao('Gravar', () => this.gravar(), { id: 'btn-gravar', disabled: def.SomenteLeitura });
     this.form = el('form', { class: 'formulario', onsubmit: (e) => { e.preventDefault(); this.gravar(); } });
     this.abas = el('div', { class: 'abas' });
     this.detalhe = el('div');
+    this.rodape = el('tfoot');
+    const paginar = !this.opcoes.permite('goPermitePaginacao');
+    const inserir = def.PermiteInserir && (this.opcoes.permite('goPermiteInsert') || this.opcoes.tem('goAutoInsert'));
+    const excluir = def.PermiteExcluir && this.opcoes.permite('goPermiteDeletar');
+    // The module's own commands: buttons of the screen (those of each row go in the grid).
+    const acoesTela = (def.Acoes || []).filter((a) => !a.Linha).map((a) => el('button', {
+      type: 'button', class: classeCss(a.Css) || 'secundario', texto: a.Titulo, title: a.Dica || a.Titulo,
+      'data-acao': a.Nome, disabled: !a.Habilitada, onclick: () => this.executarAcao(a, null) }));
+    // The form goes where the layout places its field list.
+    const formulario = def.Layout && def.Layout.Linhas
+      ? montarLayout(def.Layout, (nome) => {
+        const w = (def.Layout.Widgets || []).find((x) => x.Nome === nome);
+        return w && w.Tipo === 'campos' ? this.form : w && widgetTexto(w);
+      })
+      : this.form;
     this.raiz = el('div', {},
       el('h2', { texto: def.Titulo }),
       el('div', { class: 'barra' }, this.filtro,
-        botao('Anterior', () => this.mover(-1), { class: 'secundario' }),
-        botao('Próxima', () => this.mover(1), { class: 'secundario' }), this.info),
-      el('table', { class: 'grade' }, el('thead', {}, cab), this.corpoGrade),
+        botao('Primeira', () => this.irPara(0), { class: 'secundario', hidden: paginar || !this.opcoes.tem('goExibirNavigator') }),
+        botao('Anterior', () => this.mover(-1), { class: 'secundario', hidden: paginar }),
+        botao('Próxima', () => this.mover(1), { class: 'secundario', hidden: paginar }),
+        botao('Última', () => this.irPara(Math.max(0, Math.ceil((this.total || 0) / this.pagina.quantidade) - 1) * this.pagina.quantidade),
+          { class: 'secundario', hidden: paginar || !this.opcoes.tem('goExibirNavigator') }), this.info),
+      el('table', { class: this.opcoes.zebrar ? 'grade zebrada' : 'grade' }, el('thead', {}, cab), this.corpoGrade, this.rodape),
       el('div', { class: 'barra' },
-        botao('Incluir', () => this.novo(), { id: 'btn-incluir', disabled: !def.PermiteInserir }), this.btnGravar,
+        botao('Incluir', () => this.novo(), { id: 'btn-incluir', disabled: !inserir }), this.btnGravar,
         botao('Cancelar', () => this.cancelar(), { class: 'secundario' }),
-        botao('Excluir', () => this.excluir(), { class: 'secundario', disabled: !def.PermiteExcluir })),
-      this.erro, this.form, this.abas, this.detalhe);
+        botao('Excluir', () => this.excluir(), { class: 'secundario', disabled: !excluir }), ...acoesTela),
+      this.erro, formulario, this.abas, this.detalhe);
     this.montarFormulario();
+  }
+
+  // Runs one of the module's commands on the server (on the row of `chave`, when given); what
+  // it asks to open is opened here.
+  async executarAcao(acao, chave) {
+    this.erro.textContent = '';
+    try {
+      const r = await api('POST', `/api/modulo/${this.classe}/acao`, chave ? { Acao: acao.Nome, Chave: chave } : { Acao: acao.Nome });
+      if (r.Abrir) await abrirPedido(r.Abrir);
+      else await this.carregar();
+    } catch (e) { this.mostrarErro(e); }
+  }
+
+  // Opens the form on the row of a key (a register opened by an action on another screen).
+  async abrirRegistro(chave) {
+    this.chave = chave;
+    this.digitados = {};
+    this.form.hidden = false;
+    await this.avaliar();
+    this.mostrarDetalhes();
   }
 
   montarFormulario() {
@@ -229,13 +414,27 @@ class TelaCadastro {
       const r = await api('GET', `/api/modulo/${this.classe}/registros?${q}`);
       this.total = r.Total;
       this.corpoGrade.replaceChildren(...r.Registros.map((reg) => {
-        const tr = el('tr', {}, ...this.campos.map((c) => el('td', { class: ['inteiro', 'decimal', 'numero'].includes(c.Tipo) ? 'numero' : null, texto: textoValor(c, reg[c.Nome]) })));
+        const tr = linhaGrade(this.campos, this.def.Campos, reg);
+        if (this.acoesLinha.length) {
+          tr.append(el('td', { class: 'acoes' }, ...this.acoesLinha.map((a) => el('button', {
+            type: 'button', class: classeCss(a.Css) || 'secundario', texto: a.Titulo, title: a.Dica || a.Titulo,
+            'data-acao': a.Nome, disabled: !a.Habilitada,
+            onclick: (e) => { e.stopPropagation(); this.executarAcao(a, this.chaveDe(reg)); } }))));
+        }
         tr.addEventListener('click', () => { for (const s of this.corpoGrade.querySelectorAll('.selecionada')) s.classList.remove('selecionada'); tr.classList.add('selecionada'); this.editar(reg); });
         return tr;
       }));
+      this.rodape.replaceChildren();
+      if (r.Somas) this.rodape.replaceChildren(...rodapeTotais(this.campos, r.Somas).children);
       const fim = Math.min(p.inicio + p.quantidade, r.Total);
       this.info.textContent = r.Total ? `${p.inicio + 1}–${fim} de ${r.Total}` : 'Nenhum registro';
     } catch (e) { this.erro.textContent = e.message; }
+  }
+
+  irPara(inicio) {
+    if (inicio === this.pagina.inicio) return;
+    this.pagina.inicio = inicio;
+    this.carregar();
   }
 
   mover(direcao) {
@@ -406,7 +605,7 @@ class TelaCadastro {
     try {
       const q = new URLSearchParams({ chave: JSON.stringify(this.chave) });
       const r = await api('GET', `/api/modulo/${this.classe}/detalhe/${classe}?${q}`);
-      this.detalhe.replaceChildren(grade(r.Campos, r.Registros));
+      this.detalhe.replaceChildren(gradeDados(r));
     } catch (e) { this.detalhe.replaceChildren(el('p', { class: 'erro', texto: e.message })); }
   }
 }
@@ -458,17 +657,19 @@ async function pesquisarLookup(campo, texto) {
   });
 }
 
-function grade(campos, registros) {
-  return el('table', { class: 'grade' },
-    el('thead', {}, el('tr', {}, ...campos.map((c) => el('th', { texto: c.Titulo })))),
-    el('tbody', {}, ...registros.map((reg) => el('tr', {}, ...campos.map((c) => el('td', { texto: textoValor(c, reg[c.Nome]) }))))));
-}
-
 // ---- process screen ----
 
-async function abrirProcesso(classe) {
+// valores: parameters given by the action that opened the process (their aliases as keys);
+// executarJa: the run starts at once.
+async function abrirProcesso(classe, valores, executarJa) {
   const def = await api('GET', `/api/processo/${classe}`);
   const controles = {};
+  const rotulos = {};
+  const dados = {};  // parameters given by the opener that the screen does not show
+  for (const [nome, valor] of Object.entries(valores || {})) {
+    const p = def.Parametros.find((x) => x.Alias.toUpperCase() === nome.toUpperCase());
+    if (p) p.Valor = valor === null || valor === undefined ? '' : String(valor);
+  }
   const campos = def.Parametros.filter((p) => p.Visivel).map((p) => {
     let c;
     if (p.Valores) c = el('select', {}, ...p.Valores.map((v) => el('option', { value: v.Valor, texto: v.Nome })));
@@ -478,25 +679,48 @@ async function abrirProcesso(classe) {
     c.disabled = !p.Habilitado;
     c.classList.toggle('obrigatorio', p.Obrigatorio);
     controles[p.Alias] = c;
-    return el('label', { title: p.Dica }, p.Titulo, c);
+    rotulos[p.Alias] = el('label', { title: p.Dica }, p.Titulo, c);
+    return rotulos[p.Alias];
   });
+  for (const p of def.Parametros) if (!p.Visivel && valores && p.Valor !== '') dados[p.Alias] = p.Valor;
   const erro = el('p', { class: 'erro', role: 'alert' });
   const barra = el('progress', { max: 100, value: 0, hidden: true });
   const resultado = el('div');
   const respostas = [];
+  // The grids of the layout, filled by the run (by dataset name; '' for a grid without one).
+  const grades = {};
+  const layout = def.Layout && def.Layout.Linhas ? montarLayout(def.Layout, (nome) => {
+    const w = (def.Layout.Widgets || []).find((x) => x.Nome === nome);
+    if (!w) return null;
+    if (w.Tipo === 'parametros') return el('div', { class: 'formulario' }, ...w.Itens.map((a) => rotulos[a]).filter(Boolean));
+    if (w.Tipo === 'grade') return (grades[(w.DataSet || '').toUpperCase()] = el('div', { class: 'widget-grade' }));
+    return widgetTexto(w);
+  }) : null;
   const executar = async () => {
     erro.textContent = '';
-    const parametros = {};
+    const parametros = Object.assign({}, dados);
     for (const [alias, c] of Object.entries(controles)) parametros[alias] = c.value;
     barra.hidden = false;
-    const acompanhar = setInterval(async () => {
-      try {
-        const a = await api('GET', '/api/execucao/andamento');
-        if (a.Executando) barra.value = a.Progresso.Total.Percentual;
-      } catch (e) { /* the run's own answer tells */ }
-    }, 500);
+    // The progress comes as a stream of server-sent events; when the stream ends before the run
+    // does (it opened before the run started, or the connection dropped), it is asked every 500 ms.
+    let acompanhar = null;
+    let terminou = false;
+    const perguntarAndamento = () => {
+      if (terminou || acompanhar) return;
+      acompanhar = setInterval(async () => {
+        try {
+          const a = await api('GET', '/api/execucao/andamento');
+          if (a.Executando) barra.value = a.Progresso.Total.Percentual;
+        } catch (e) { /* the run's own answer tells */ }
+      }, 500);
+    };
+    const pedido = api('POST', `/api/processo/${classe}/executar`, { Parametros: parametros, Respostas: respostas });
+    const fluxo = new EventSource('/api/execucao/eventos?csrf=' + encodeURIComponent(estado.csrf));
+    fluxo.addEventListener('progresso', (e) => { barra.value = JSON.parse(e.data).Total.Percentual; });
+    fluxo.addEventListener('fim', () => { fluxo.close(); perguntarAndamento(); });
+    fluxo.onerror = () => { fluxo.close(); perguntarAndamento(); };
     try {
-      const r = await api('POST', `/api/processo/${classe}/executar`, { Parametros: parametros, Respostas: respostas });
+      const r = await pedido;
       if (r.Situacao === 'Pergunta') {
         const p = r.Pergunta;
         if (p.Tipo === 'texto') respostas.push(prompt(p.Texto, p.Valor || ''));
@@ -508,14 +732,19 @@ async function abrirProcesso(classe) {
       const arvore = (nos) => el('ul', { class: 'arvore' }, ...nos.map((n) => el('li', { class: 't' + n.Icone }, n.Texto, n.Filhos ? arvore(n.Filhos) : null)));
       resultado.replaceChildren(el('p', { texto: r.Situacao === 'Concluida' ? 'Processo concluído.' : r.Mensagem || r.Situacao }), arvore(r.Arvore),
         ...r.Avisos.map((a) => el('p', { class: 'dica', texto: a })));
+      if (r.DataSet) {
+        const lugar = grades[(r.DataSet.DataSet || '').toUpperCase()] || grades[''] || Object.values(grades)[0];
+        if (lugar) lugar.replaceChildren(gradeDados(r.DataSet)); else resultado.append(gradeDados(r.DataSet));
+      }
       if (r.Parametro && controles[r.Parametro]) controles[r.Parametro].focus();
-    } catch (e) { erro.textContent = e.message; } finally { clearInterval(acompanhar); }
+    } catch (e) { erro.textContent = e.message; } finally { terminou = true; fluxo.close(); clearInterval(acompanhar); }
   };
   const cancelar = () => api('POST', '/api/execucao/cancelar').catch(() => {});
-  $('area').replaceChildren(el('h2', { texto: def.Titulo }), el('div', { class: 'formulario' }, ...campos),
+  $('area').replaceChildren(el('h2', { texto: def.Titulo }), layout || el('div', { class: 'formulario' }, ...campos),
     el('div', { class: 'barra' }, el('button', { type: 'button', id: 'btn-executar', texto: 'Executar', onclick: () => executar() }),
       el('button', { type: 'button', class: 'secundario', texto: 'Cancelar', onclick: cancelar })),
     barra, erro, resultado);
+  if (executarJa) await executar();
 }
 
 // ---- published routines ----

@@ -1,4 +1,4 @@
-#include "framework/ui/MsgTreeView.h"
+#include "framework/ui/TnFraListaMensagemTree.h"
 
 #include <gtest/gtest.h>
 

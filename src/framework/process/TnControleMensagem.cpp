@@ -1,4 +1,4 @@
-#include "framework/process/MensagemControle.h"
+#include "framework/process/TnControleMensagem.h"
 
 void TnControleMensagem::SetFraListaMensagemTree(const std::shared_ptr<TnListaMensagemTree>& lista) {
     lista_ = lista;

@@ -1,4 +1,4 @@
-#include "framework/process/MensagemControle.h"
+#include "framework/process/TnControleMensagem.h"
 
 #include <gtest/gtest.h>
 

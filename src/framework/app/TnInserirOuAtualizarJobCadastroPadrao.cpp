@@ -1,4 +1,4 @@
-#include "framework/app/JobCadastroPadrao.h"
+#include "framework/app/TnInserirOuAtualizarJobCadastroPadrao.h"
 
 #include <QMap>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "framework/fiscal/OutraEmpresa.h"
+#include "framework/fiscal/TnOutraEmpresa.h"
 
 #include "testing/CadastroTeste_test.h"
 

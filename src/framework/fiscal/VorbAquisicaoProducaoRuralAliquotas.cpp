@@ -1,4 +1,4 @@
-#include "framework/fiscal/AquisicaoProducaoRuralAliquotas.h"
+#include "framework/fiscal/VorbAquisicaoProducaoRuralAliquotas.h"
 
 #include "framework/core/Rounding.h"
 

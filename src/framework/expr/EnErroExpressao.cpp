@@ -1,4 +1,4 @@
-#include "framework/expr/ErroExpressao.h"
+#include "framework/expr/EnErroExpressao.h"
 
 // One-pass arg(): the expression text may itself contain "%1".
 EnErroExpressao::EnErroExpressao(const QString& texto, int coluna, const QString& motivo)
