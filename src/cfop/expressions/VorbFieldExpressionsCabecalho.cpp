@@ -17,40 +17,51 @@ QString sufixoDirecao(int direcao) {
 }
 
 QVariant campoDocumento(const QString& sufixo, const QString& coluna, const QStringList& argumentos) {
-    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS") + sufixo, coluna,
-                                           condicaoChaveEmpresaEstab(sufixo, argumentos));
+    const CondicaoSql condicao = condicaoChaveEmpresaEstab(sufixo, argumentos);
+    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS") + sufixo, coluna, condicao.texto(),
+                                           condicao.valores());
 }
 
 // Key, company and establishment, all three required.
-QString condicaoChaveEmpresaEstabObrigatorio(const QString& sufixo, const QStringList& argumentos) {
-    return QStringLiteral("CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") +
-           literalChave(numero(argumentos, 0)) + QStringLiteral(" AND CODIGOEMPRESA = ") +
-           literal(inteiro(argumentos, 1)) + QStringLiteral(" AND CODIGOESTAB = ") +
-           literal(inteiro(argumentos, 2));
+CondicaoSql condicaoChaveEmpresaEstabObrigatorio(const QString& sufixo, const QStringList& argumentos) {
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CHAVELCTOFIS") + sufixo, numero(argumentos, 0))
+        .e(QStringLiteral("CODIGOEMPRESA"), inteiro(argumentos, 1))
+        .e(QStringLiteral("CODIGOESTAB"), inteiro(argumentos, 2));
+    return condicao;
 }
 
-QString modeloDocumento(const QString& sufixo, const QStringList& argumentos,
-                        const QString& condicaoExtra = {}) {
-    return texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS") + sufixo, QStringLiteral("CDMODELO"),
-        condicaoChaveEmpresaEstabObrigatorio(sufixo, argumentos) + condicaoExtra));
+QString modeloDocumento(const QString& sufixo, const CondicaoSql& condicao) {
+    return texto(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS") + sufixo,
+                                                 QStringLiteral("CDMODELO"), condicao.texto(),
+                                                 condicao.valores()));
+}
+
+// Company, establishment and key of a document (columns of `tabela.`, when given) from the
+// arguments at `primeiro`, `primeiro` + 1 and `primeiro` + 2.
+CondicaoSql condicaoEmpresaEstabChave(const QString& tabela, const QString& sufixo,
+                                      const QStringList& argumentos, int primeiro) {
+    CondicaoSql condicao;
+    condicao.e(tabela + QStringLiteral("CODIGOEMPRESA"), inteiro(argumentos, primeiro))
+        .e(tabela + QStringLiteral("CODIGOESTAB"), inteiro(argumentos, primeiro + 1))
+        .e(tabela + QStringLiteral("CHAVELCTOFIS") + sufixo, inteiro64(argumentos, primeiro + 2));
+    return condicao;
 }
 
 // Model 62 documents are validated only from 2025 on.
 bool ehModelo62Desde2025(const QString& sufixo, const QStringList& argumentos) {
-    return modeloDocumento(sufixo, argumentos,
-                           QStringLiteral(" AND DATALCTOFIS >= ") + literal(QDate(2025, 1, 1))) ==
-           QLatin1String("62");
+    CondicaoSql condicao = condicaoChaveEmpresaEstabObrigatorio(sufixo, argumentos);
+    condicao.e(QStringLiteral("DATALCTOFIS"), QDate(2025, 1, 1), QStringLiteral(">="));
+    return modeloDocumento(sufixo, condicao) == QLatin1String("62");
 }
 
 }  // namespace
 
 QVariant TVorbFieldExpressions::PEGARSUBSERIEENTDOCUMENTO(const QStringList& _AParams) {
-    return texto(
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"), QStringLiteral("SUBSERIENF"),
-                                        QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(_AParams, 0)) +
-                                            QStringLiteral(" AND CHAVELCTOFISENT = ") +
-                                            literalChave(static_cast<double>(inteiro64(_AParams, 1)))));
+    return texto(TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("LCTOFISENT"), QStringLiteral("SUBSERIENF"),
+        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"),
+        {inteiro(_AParams, 0), inteiro64(_AParams, 1)}));
 }
 
 QVariant TVorbFieldExpressions::PEGARSERIESAIDOCUMENTO(const QStringList& _AParams) {
@@ -88,20 +99,21 @@ QVariant TVorbFieldExpressions::PEGARCDMODELO(const QStringList& _AParams) {
     for (int i = 0; i < 4; ++i)
         if (vazio(_AParams, i)) return 0;
     const QString sufixo = sufixoDirecao(direcao);
-    return texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS") + sufixo, QStringLiteral("CDMODELO"),
-        QStringLiteral(" CODIGOEMPRESA = ") + literal(inteiro(_AParams, 1)) +
-            QStringLiteral(" AND CODIGOESTAB = ") + literal(inteiro(_AParams, 2)) +
-            QStringLiteral(" AND CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") +
-            literal(inteiro64(_AParams, 3))));
+    return modeloDocumento(sufixo, condicaoEmpresaEstabChave({}, sufixo, _AParams, 1));
 }
 
 QVariant TVorbFieldExpressions::PEGARCDMODELOENT(const QStringList& _AParams) {
-    return modeloDocumento(QStringLiteral("ENT"), _AParams) == QLatin1String("62") ? 1 : 0;
+    return modeloDocumento(QStringLiteral("ENT"), condicaoChaveEmpresaEstabObrigatorio(
+                                                      QStringLiteral("ENT"), _AParams)) == QLatin1String("62")
+               ? 1
+               : 0;
 }
 
 QVariant TVorbFieldExpressions::PEGARCDMODELOSAI(const QStringList& _AParams) {
-    return modeloDocumento(QStringLiteral("SAI"), _AParams) == QLatin1String("62") ? 1 : 0;
+    return modeloDocumento(QStringLiteral("SAI"), condicaoChaveEmpresaEstabObrigatorio(
+                                                      QStringLiteral("SAI"), _AParams)) == QLatin1String("62")
+               ? 1
+               : 0;
 }
 
 QVariant TVorbFieldExpressions::VALIDARCDMODELOFISCAL62ENT(const QStringList& _AParams) {
@@ -113,11 +125,10 @@ QVariant TVorbFieldExpressions::VALIDARCDMODELOFISCAL62SAI(const QStringList& _A
 }
 
 QVariant TVorbFieldExpressions::VALIDADATAVENDAINTERNASIMPLESNACIONAL(const QStringList& _AParams) {
-    const QVariant data =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"), QStringLiteral("DATALCTOFIS"),
-                                        QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(_AParams, 0)) +
-                                            QStringLiteral(" AND CHAVELCTOFISENT = ") +
-                                            literalChave(static_cast<double>(inteiro64(_AParams, 1))));
+    const QVariant data = TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("LCTOFISENT"), QStringLiteral("DATALCTOFIS"),
+        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"),
+        {inteiro(_AParams, 0), inteiro64(_AParams, 1)});
     return valorData(data) >= QDate(2019, 1, 1);
 }
 
@@ -130,6 +141,7 @@ QVariant TVorbFieldExpressions::PEGARCAMPOSCABECALHO(const QStringList& _AParams
     const int seletor = inteiro(_AParams, 3);
     if (seletor < 0 || seletor > 8 || (entrada && seletor == 8)) return QString();
 
+    const CondicaoSql condicao = condicaoEmpresaEstabChave({}, sufixo, _AParams, 0);
     const QVariant linha = TnDMSQLDataSet::PegarValorCampo(
         QStringLiteral("LCTOFIS") + sufixo,
         entrada
@@ -138,10 +150,7 @@ QVariant TVorbFieldExpressions::PEGARCAMPOSCABECALHO(const QStringList& _AParams
             : QStringLiteral(
                   "CODIGOPESSOA,NUMERONF,ESPECIENF,SERIENF,SUBSERIENF,DATALCTOFIS,DATAPRESTACAOSERVICO,"
                   "VALORCONTABIL,NUMERONFFINAL"),
-        QStringLiteral(" CODIGOEMPRESA = ") + literal(inteiro(_AParams, 0)) +
-            QStringLiteral(" AND CODIGOESTAB = ") + literal(inteiro(_AParams, 1)) +
-            QStringLiteral(" AND CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") +
-            literal(inteiro64(_AParams, 2)));
+        condicao.texto(), condicao.valores());
     if (linha.isNull()) return QString();
     const QVariant valor = linha.toList().value(seletor);
     switch (seletor) {
@@ -161,6 +170,7 @@ QVariant TVorbFieldExpressions::PEGARCAMPOSADIANTAMENTO(const QStringList& _APar
     const QString sufixo = sufixoLivro(QString(_AParams.value(3)).remove(QLatin1Char('\'')));
     const int seletor = inteiro(_AParams, 4);
     if (seletor < 0 || seletor > 5) return QString();
+    const CondicaoSql condicao = condicaoEmpresaEstabChave(QStringLiteral("LCTO."), sufixo, _AParams, 0);
     const QVariant linha = TnDMSQLDataSet::PegarValorCampo(
         QStringLiteral(
             " LCTOFIS%0 LCTO JOIN LCTOFIS%0PRODUTOIVA IVA ON LCTO.CODIGOEMPRESA = IVA.CODIGOEMPRESA AND "
@@ -169,10 +179,7 @@ QVariant TVorbFieldExpressions::PEGARCAMPOSADIANTAMENTO(const QStringList& _APar
         QStringLiteral(" LCTO.CHAVENFE%0, LCTO.VALORCONTABIL, IVA.VALORIBS, IVA.VALORCBS, IVA.VALORIMPSEL, "
                        "LCTO.POSSUIANTECIPACAO ")
             .replace(QStringLiteral("%0"), sufixo),
-        QStringLiteral(" LCTO.CODIGOEMPRESA = ") + literal(inteiro(_AParams, 0)) +
-            QStringLiteral(" AND LCTO.CODIGOESTAB = ") + literal(inteiro(_AParams, 1)) +
-            QStringLiteral(" AND LCTO.CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") +
-            literal(inteiro64(_AParams, 2)));
+        condicao.texto(), condicao.valores());
     if (linha.isNull()) return QString();
     const QVariant valor = linha.toList().value(seletor);
     if (seletor == 0) return texto(valor);
@@ -182,11 +189,10 @@ QVariant TVorbFieldExpressions::PEGARCAMPOSADIANTAMENTO(const QStringList& _APar
 
 QVariant TVorbFieldExpressions::CARREGARCAPANOTAISS(const QStringList& _AParams) {
     const QString sufixo = sufixoLivro(_AParams.value(3));
-    return texto(
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS") + sufixo, nomeColuna(_AParams.value(2)),
-                                        QStringLiteral("CODIGOEMPRESA   = ") + literal(inteiro(_AParams, 0)) +
-                                            QStringLiteral(" and CHAVELCTOFIS") + sufixo +
-                                            QStringLiteral(" = ") + literal(inteiro64(_AParams, 1))));
+    return texto(TnDMSQLDataSet::PegarValorCampo(
+        QStringLiteral("LCTOFIS") + sufixo, nomeColuna(_AParams.value(2)),
+        QStringLiteral("CODIGOEMPRESA = :pEmpresa and CHAVELCTOFIS") + sufixo + QStringLiteral(" = :pChave"),
+        {inteiro(_AParams, 0), inteiro64(_AParams, 1)}));
 }
 
 namespace {

@@ -86,12 +86,12 @@ QDate valorData(const QVariant& valor) {
     return dataZero();
 }
 
-QString condicaoChaveEmpresaEstab(const QString& sufixo, const QStringList& argumentos) {
-    QString condicao = QStringLiteral("CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") +
-                       literalChave(numero(argumentos, 0)) + QStringLiteral(" AND CODIGOEMPRESA = ") +
-                       literal(inteiro(argumentos, 1));
+CondicaoSql condicaoChaveEmpresaEstab(const QString& sufixo, const QStringList& argumentos) {
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CHAVELCTOFIS") + sufixo, numero(argumentos, 0))
+        .e(QStringLiteral("CODIGOEMPRESA"), inteiro(argumentos, 1));
     if (argumentos.size() > 2 && !argumentos.at(2).trimmed().isEmpty())
-        condicao += QStringLiteral(" AND CODIGOESTAB = ") + literal(inteiro(argumentos, 2));
+        condicao.e(QStringLiteral("CODIGOESTAB"), inteiro(argumentos, 2));
     return condicao;
 }
 

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "framework/db/CondicaoSql.h"
+
 namespace vorb::field_expressions_common {
 
 // Day zero of the platform's dates (30/12/1899): what a missing date reads as.
@@ -45,6 +47,6 @@ QDate valorData(const QVariant& valor);
 
 // The condition on a document of the book: key, company and, when a third argument is present
 // and not blank, establishment ("CHAVELCTOFISENT = 12 AND CODIGOEMPRESA = 1 AND CODIGOESTAB = 2").
-QString condicaoChaveEmpresaEstab(const QString& sufixo, const QStringList& argumentos);
+CondicaoSql condicaoChaveEmpresaEstab(const QString& sufixo, const QStringList& argumentos);
 
 }  // namespace vorb::field_expressions_common

@@ -24,12 +24,18 @@ bool algumVazio(const QStringList& argumentos, int quantos) {
     return false;
 }
 
-// Company, establishment and key written as the arguments' own texts in quoted literals.
-QString condicaoTextos(const QString& sufixo, const QStringList& argumentos) {
-    return QStringLiteral("CODIGOEMPRESA = ") + literalTexto(argumentos.value(0)) +
-           QStringLiteral(" AND CODIGOESTAB = ") + literalTexto(argumentos.value(1)) +
-           QStringLiteral(" AND CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") +
-           literalTexto(argumentos.value(2));
+// Company, establishment and key given as the arguments' own texts.
+CondicaoSql condicaoTextos(const QString& sufixo, const QStringList& argumentos) {
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CODIGOEMPRESA"), argumentos.value(0))
+        .e(QStringLiteral("CODIGOESTAB"), argumentos.value(1))
+        .e(QStringLiteral("CHAVELCTOFIS") + sufixo, argumentos.value(2));
+    return condicao;
+}
+
+QVariant valorLctoFis(const QString& sufixo, const QString& coluna, const CondicaoSql& condicao) {
+    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS") + sufixo, coluna, condicao.texto(),
+                                           condicao.valores());
 }
 
 // One column of a document named by the expression: the listed text columns answer text,
@@ -41,31 +47,30 @@ QVariant valorDocumento(const QString& sufixo, const QStringList& argumentos) {
         QStringLiteral("ESPECIENF"),   QStringLiteral("SERIENF"),     QStringLiteral("SUBSERIENF"),
         QStringLiteral("NUMERONF"),    QStringLiteral("CDMODELO"),    QStringLiteral("EMITENTENF"),
         QStringLiteral("DATALCTOFIS"), QStringLiteral("DATAEMISSAO"), QStringLiteral("DATAPRESTACAOSERVICO")};
-    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS") + sufixo, nomeColuna(coluna), condicaoTextos(sufixo, argumentos));
+    const QVariant valor = valorLctoFis(sufixo, nomeColuna(coluna), condicaoTextos(sufixo, argumentos));
     if (colunasTexto.contains(coluna) || coluna == QStringLiteral("CHAVENFE") + sufixo) return texto(valor);
     if (coluna == QLatin1String("CODIGOPESSOA")) return Nutil::VarToIntDef(valor, 0);
     return valor;
 }
 
-// CODIGOPRODUTO of an item given by company, key and SEQ as quoted literals.
+// CODIGOPRODUTO of an item given by company, key and SEQ as the arguments' texts.
 QVariant produtoDoItem(const QString& sufixo, const QStringList& argumentos) {
     if (algumVazio(argumentos, 3)) return QString();
-    return TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS%1PRODUTO").arg(sufixo), QStringLiteral("CODIGOPRODUTO"),
-        QStringLiteral("CODIGOEMPRESA = ") + literalTexto(argumentos.value(0)) +
-            QStringLiteral(" AND CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") +
-            literalTexto(argumentos.value(1)) + QStringLiteral(" AND SEQ = ") +
-            literalTexto(argumentos.value(2)));
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CODIGOEMPRESA"), argumentos.value(0))
+        .e(QStringLiteral("CHAVELCTOFIS") + sufixo, argumentos.value(1))
+        .e(QStringLiteral("SEQ"), argumentos.value(2));
+    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS%1PRODUTO").arg(sufixo),
+                                           QStringLiteral("CODIGOPRODUTO"), condicao.texto(),
+                                           condicao.valores());
 }
 
 // Energy bills (model 66) are told apart only from 2020 on.
 bool ehNotaEnergiaEletrica(const QString& sufixo, const QStringList& argumentos) {
-    const QVariant linha = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS") + sufixo, QStringLiteral("CDMODELO,DATALCTOFIS"),
-        QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(argumentos, 0)) +
-            QStringLiteral(" AND CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") +
-            literal(inteiro64(argumentos, 1)));
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CODIGOEMPRESA"), inteiro(argumentos, 0))
+        .e(QStringLiteral("CHAVELCTOFIS") + sufixo, inteiro64(argumentos, 1));
+    const QVariant linha = valorLctoFis(sufixo, QStringLiteral("CDMODELO,DATALCTOFIS"), condicao);
     if (linha.isNull()) return false;
     const QVariantList valores = linha.toList();
     const QString modelo = valores.value(0).isNull() ? QStringLiteral("6") : valores.value(0).toString();
@@ -85,8 +90,8 @@ QVariant TVorbFieldExpressions::PEGARVALORLCTOFISENTREF(const QStringList& _APar
 QVariant TVorbFieldExpressions::PEGARVALORLCTOFISENT(const QStringList& _AParams) {
     if (algumVazio(_AParams, 4)) return QString();
     const QString coluna = _AParams.value(3);
-    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"), nomeColuna(coluna),
-                                                           condicaoTextos(QStringLiteral("ENT"), _AParams));
+    const QVariant valor = valorLctoFis(QStringLiteral("ENT"), nomeColuna(coluna),
+                                        condicaoTextos(QStringLiteral("ENT"), _AParams));
     if (coluna == QLatin1String("DATALCTOFIS")) return valorData(valor);
     return valorNumerico(valor);
 }
@@ -98,8 +103,8 @@ QVariant TVorbFieldExpressions::PEGARVALORLCTOFISENTENUM(const QStringList& _APa
     if (algumVazio(_AParams, 4)) return QString();
     const int indice = inteiro(_AParams, 3);
     if (indice < 0 || indice >= colunas.size()) return QString();
-    const double valor = valorNumerico(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISENT"), colunas.at(indice), condicaoTextos(QStringLiteral("ENT"), _AParams)));
+    const double valor = valorNumerico(valorLctoFis(QStringLiteral("ENT"), colunas.at(indice),
+                                                    condicaoTextos(QStringLiteral("ENT"), _AParams)));
     if (valor > 0) return valor;
     return QString();
 }
@@ -108,42 +113,40 @@ QVariant TVorbFieldExpressions::PEGARVALORCAMPOLCTOFISENT(const QStringList& _AP
     if (algumVazio(_AParams, 4)) return QString();
     // The reference is "CAMPO" followed by the column ("CAMPONUMERONF").
     const QString coluna = nomeColuna(_AParams.value(3).mid(5));
-    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISENT"), coluna,
-        QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(_AParams, 0)) +
-            QStringLiteral(" AND CODIGOESTAB = ") + literal(inteiro(_AParams, 1)) +
-            QStringLiteral(" AND CHAVELCTOFISENT = ") + literalChave(numero(_AParams, 2)));
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CODIGOEMPRESA"), inteiro(_AParams, 0))
+        .e(QStringLiteral("CODIGOESTAB"), inteiro(_AParams, 1))
+        .e(QStringLiteral("CHAVELCTOFISENT"), numero(_AParams, 2));
+    const QVariant valor = valorLctoFis(QStringLiteral("ENT"), coluna, condicao);
     if (valor.isNull()) return QStringLiteral(" ");
     if (valor.typeId() == QMetaType::QString) return valor.toString();
     return valor;
 }
 
 QVariant TVorbFieldExpressions::PEGARNUMEROENTDOCUMENTO(const QStringList& _AParams) {
-    const QVariant valor =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"), QStringLiteral("NUMERONF"),
+    const QVariant valor = valorLctoFis(QStringLiteral("ENT"), QStringLiteral("NUMERONF"),
                                         condicaoChaveEmpresaEstab(QStringLiteral("ENT"), _AParams));
     return Nutil::StrToIntDef(texto(valor), 0);
 }
 
 QVariant TVorbFieldExpressions::PEGARNUMEROSAIDOCUMENTO(const QStringList& _AParams) {
-    const QVariant valor =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISSAI"), QStringLiteral("NUMERONF"),
+    const QVariant valor = valorLctoFis(QStringLiteral("SAI"), QStringLiteral("NUMERONF"),
                                         condicaoChaveEmpresaEstab(QStringLiteral("SAI"), _AParams));
     return Nutil::StrToInt64Def(valor.isNull() ? QStringLiteral("0") : texto(valor), 0);
 }
 
 QVariant TVorbFieldExpressions::PEGARSERIEENTDOCUMENTO(const QStringList& _AParams) {
-    return texto(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"), QStringLiteral("SERIENF"),
-                                                 condicaoChaveEmpresaEstab(QStringLiteral("ENT"), _AParams)));
+    return texto(valorLctoFis(QStringLiteral("ENT"), QStringLiteral("SERIENF"),
+                              condicaoChaveEmpresaEstab(QStringLiteral("ENT"), _AParams)));
 }
 
 QVariant TVorbFieldExpressions::PEGARSEQPRODUTOENTDOCUMENTO(const QStringList& _AParams) {
-    QString condicao = QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(_AParams, 0)) +
-                       QStringLiteral(" AND CHAVELCTOFISENT = ") + literalChave(numero(_AParams, 1));
-    if (!vazio(_AParams, 2))
-        condicao += QStringLiteral(" AND CODIGOPRODUTO = ") + literalChave(numero(_AParams, 2));
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CODIGOEMPRESA"), inteiro(_AParams, 0))
+        .e(QStringLiteral("CHAVELCTOFISENT"), numero(_AParams, 1));
+    if (!vazio(_AParams, 2)) condicao.e(QStringLiteral("CODIGOPRODUTO"), numero(_AParams, 2));
     return texto(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("SEQ"),
-                                                 condicao));
+                                                 condicao.texto(), condicao.valores()));
 }
 
 QVariant TVorbFieldExpressions::PEGARCODIGOPRODUTOENTDOCUMENTO(const QStringList& _AParams) {
@@ -165,10 +168,11 @@ QVariant TVorbFieldExpressions::PEGARCODIGOPRODUTOLCTOSAI(const QStringList& _AP
 
 QVariant TVorbFieldExpressions::UNIDADEMEDIDAPRODUTO(const QStringList& _AParams) {
     if (vazio(_AParams, 0) || vazio(_AParams, 1)) return QString();
-    return texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("PRODUTO"), QStringLiteral("UNIDADEMEDIDA"),
-        QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(_AParams, 0)) +
-            QStringLiteral(" AND CODIGOPRODUTO = ") + literalChave(numero(_AParams, 1))));
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CODIGOEMPRESA"), inteiro(_AParams, 0))
+        .e(QStringLiteral("CODIGOPRODUTO"), numero(_AParams, 1));
+    return texto(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("PRODUTO"), QStringLiteral("UNIDADEMEDIDA"),
+                                                 condicao.texto(), condicao.valores()));
 }
 
 QVariant TVorbFieldExpressions::GETMINCODIGOCFOP(const QStringList& _AParams) {
@@ -178,10 +182,10 @@ QVariant TVorbFieldExpressions::GETMINCODIGOCFOP(const QStringList& _AParams) {
                        "NAT.CODIGOCFOP = C.CODIGOCFOP")
             .arg(sufixo),
         QStringLiteral("C.CODIGOCFOP"),
-        QStringLiteral("C.CHAVELCTOFIS") + sufixo + QStringLiteral(" = ") + literal(inteiro64(_AParams, 0)) +
-            QStringLiteral(" AND C.CODIGOEMPRESA = ") + literal(inteiro(_AParams, 1)) +
-            QStringLiteral(" AND C.CODIGOESTAB = ") + literal(inteiro(_AParams, 2)) +
-            QStringLiteral(" AND NAT.DETALHARITEMNF = '1'"));
+        QStringLiteral("C.CHAVELCTOFIS") + sufixo +
+            QStringLiteral(" = :pChave AND C.CODIGOEMPRESA = :pEmpresa AND C.CODIGOESTAB = :pEstab "
+                           "AND NAT.DETALHARITEMNF = '1'"),
+        {inteiro64(_AParams, 0), inteiro(_AParams, 1), inteiro(_AParams, 2)});
     return QString::number(codigo);
 }
 
@@ -197,8 +201,8 @@ QVariant TVorbFieldExpressions::PEGARCODIGOOUTEMP(const QStringList& _AParams) {
     const int empresa = inteiro(_AParams, 1);
     const int pessoa = Nutil::VarToIntDef(TnDMSQLDataSet::PegarValorCampo(
         QStringLiteral("LCTOFISENT"), QStringLiteral("CODIGOPESSOA"),
-        QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND CHAVELCTOFISENT = ") +
-            literal(inteiro64(_AParams, 0))));
+        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"),
+        {empresa, inteiro64(_AParams, 0)}));
     if (pessoa == 0) return QString();
     // May insert the record: the withheld-INSS screens of the entry need the supplier there.
     return QString::number(TnOutraEmpresa(empresa, QStringLiteral("A")).BuscarOuInserirOutraEmpresa(pessoa));
@@ -233,16 +237,14 @@ QVariant TVorbFieldExpressions::VERIFICALCTONAOINTEGRADO(const QStringList& _APa
             "LCTOCTB L join ESTAB E on E.CODIGOEMPRESA = L.CODIGOEMPRESA and E.CODIGOESTAB = L.CODIGOESTAB "
             "join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB"),
         QStringLiteral("L.CODIGOEMPRESA"),
-        QStringLiteral("L.CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND L.CHAVEORIGEM = ") +
-            literalTexto(chaveOrigem));
+        QStringLiteral("L.CODIGOEMPRESA = :pEmpresa AND L.CHAVEORIGEM = :pChave"), {empresa, chaveOrigem});
     const QString centroCusto = texto(TnDMSQLDataSet::PegarValorCampo(
         QStringLiteral("LCTOFIS%1CCUSTOTABCTB").arg(sufixo), QStringLiteral("CODIGOEMPRESA"),
-        QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND CHAVELCTOFIS") + sufixo +
-            QStringLiteral(" = ") + literalTexto(_AParams.value(1))));
+        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFIS") + sufixo + QStringLiteral(" = :pChave"),
+        {empresa, _AParams.value(1)}));
     const QString temporarios = texto(TnDMSQLDataSet::PegarValorCampo(
         QStringLiteral("LCTOTMPCTB"), QStringLiteral("CODIGOEMPRESA"),
-        QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND CHAVEORIGEM = ") +
-            literalTexto(chaveOrigem)));
+        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVEORIGEM = :pChave"), {empresa, chaveOrigem}));
 
     if (lancamentos > 0) return QString();
     if (!temporarios.trimmed().isEmpty() && Nutil::nStrToFloatDef(temporarios, 0) > 0)

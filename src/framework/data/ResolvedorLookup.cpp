@@ -10,6 +10,7 @@
 #include "framework/data/NutildbCDS.h"
 #include "framework/data/Nutilform.h"
 #include "framework/data/TnDMClientDataSet.h"
+#include "framework/db/CondicaoSql.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
@@ -76,11 +77,10 @@ QVariant ValorLookup(TnDMClientDataSet& modulo, const TnField& campo, const QStr
     const QStringList resultado = nomesDaLista(camposResultado);
     for (const QString& coluna : resultado) ConferirIdentificador(coluna, QStringLiteral("coluna"));
     if (!ligacao.lookup->Tabela().isEmpty()) {
-        QStringList condicao;
-        for (int i = 0; i < valores.size(); ++i)
-            condicao.append(Nutil::ValorParaSQL(ligacao.colunas.at(i), QStringLiteral("="), valores.at(i)));
+        CondicaoSql condicao;
+        for (int i = 0; i < valores.size(); ++i) condicao.e(ligacao.colunas.at(i), valores.at(i));
         return TnDMSQLDataSet::PegarValorCampo(ligacao.lookup->Tabela(), resultado.join(QLatin1Char(';')),
-                                               condicao.join(QStringLiteral(" and ")));
+                                               condicao.texto(), condicao.valores());
     }
     TnClientDataSet* consulta = dataSetDaConsulta(ligacao.lookup->Classe());
     if (!consulta) return QVariant();
@@ -108,19 +108,21 @@ void ResolverTextoLookup(TnDMClientDataSet& modulo, TnField& campo, const QStrin
 
     // The other link fields already typed narrow the search (a municipality within its state).
     QStringList outras;
+    CondicaoSql outrasComValores;
     for (int i = 0; i < ligacao.campos.size(); ++i) {
         if (i == indice) continue;
         const QVariant valor = modulo.nClientDataSet().FieldByName(ligacao.campos.at(i)).Value();
-        if (!vorb::field_value::nulo(valor))
-            outras.append(Nutil::ValorParaSQL(ligacao.colunas.at(i), QStringLiteral("="), valor));
+        if (vorb::field_value::nulo(valor)) continue;
+        outras.append(Nutil::ValorParaSQL(ligacao.colunas.at(i), QStringLiteral("="), valor));
+        outrasComValores.e(ligacao.colunas.at(i), valor);
     }
 
     // A key as typed.
     try {
         const QVariant chave = campo.ConverterValor(digitado);
-        QStringList condicao = outras;
-        condicao.append(Nutil::ValorParaSQL(colunaChave, QStringLiteral("="), chave));
-        if (TnDMSQLDataSet::PegarTemRegistro(tabela, colunaChave, condicao.join(QStringLiteral(" and ")))) {
+        CondicaoSql condicao = outrasComValores;
+        condicao.e(colunaChave, chave);
+        if (TnDMSQLDataSet::PegarTemRegistro(tabela, colunaChave, condicao.texto(), condicao.valores())) {
             campo.SetValue(chave);
             return;
         }

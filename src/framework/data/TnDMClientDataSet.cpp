@@ -18,6 +18,7 @@
 #include "framework/db/ErroBanco.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/expr/Expressao.h"
+#include "framework/expr/ValoresExpressao.h"
 
 namespace {
 
@@ -564,10 +565,42 @@ void TnDMClientDataSet::ConfigurarCampo(const TnSender&) {}
 void TnDMClientDataSet::ConfigurarAutoValor(const TnSender&) {}
 void TnDMClientDataSet::ConfigurarAutoRequerido(const TnSender&) {}
 
+// One round of evaluation (the row configured, or a change followed): the results of repeatable
+// expressions are reused inside it until a value of the row changes. A round opened inside
+// another starts afresh, as does every value written.
+struct TnDMClientDataSet::Rodada {
+    explicit Rodada(TnDMClientDataSet& modulo) : modulo_(modulo) {
+        ++modulo_.rodadas_;
+        modulo_.resultados_.clear();
+    }
+    ~Rodada() {
+        if (--modulo_.rodadas_ == 0) modulo_.resultados_.clear();
+    }
+    Rodada(const Rodada&) = delete;
+    Rodada& operator=(const Rodada&) = delete;
+
+  private:
+    TnDMClientDataSet& modulo_;
+};
+
+QVariant TnDMClientDataSet::resultadoExpressao(const QString& texto) {
+    std::shared_ptr<const Expressao> expressao = Expressao::compilar(texto);
+    if (rodadas_ == 0 || !expressao->repetivel()) return expressao->avaliar(*contexto_);
+    const auto achado = resultados_.find(expressao.get());
+    if (achado != resultados_.end()) return achado->second.second;
+    QVariant resultado = expressao->avaliar(*contexto_);
+    const Expressao* chave = expressao.get();
+    resultados_.emplace(chave, std::make_pair(std::move(expressao), resultado));
+    return resultado;
+}
+
 void TnDMClientDataSet::ConfigurarRegistro() {
     if (!Aberto()) return;
     contexto_->cache().limpar();
-    for (int i = 0; i < dataSet_->FieldCount(); ++i) avaliarExpressoes(dataSet_->Fields(i));
+    {
+        Rodada rodada(*this);
+        for (int i = 0; i < dataSet_->FieldCount(); ++i) avaliarExpressoes(dataSet_->Fields(i));
+    }
     ConfigurarCampo(*dataSet_);
     ConfigurarAutoRequerido(*dataSet_);
 }
@@ -601,10 +634,10 @@ void TnDMClientDataSet::depoisDeLinha() {
     acompanharMestre();
 }
 
-// Every expression of one field, in the documented order: value (written only while editing,
-// always when forced, else only into an empty field), clear, enabled, visible, required, mask,
-// style.
-void TnDMClientDataSet::avaliarExpressoes(TnField& campo) {
+// The expressions of one field (all, or those of the bits of `quais`), in the documented order:
+// value (written only while editing, always when forced, else only into an empty field), clear,
+// enabled, visible, required, mask, style.
+void TnDMClientDataSet::avaliarExpressoes(TnField& campo, unsigned quais) {
     const std::shared_ptr<TnDefinicao>& definicao = campo.Definicao();
     if (!definicao || definicao->Expressoes().Vazia()) return;
     const TnExpressoesField& e = definicao->Expressoes();
@@ -614,13 +647,16 @@ void TnDMClientDataSet::avaliarExpressoes(TnField& campo) {
     try {
         auto valor = [&](const QString& t) {
             texto = t;
-            return Expressao::compilar(t)->avaliar(*contexto_);
+            return resultadoExpressao(t);
         };
         auto logico = [&](const QString& t) {
             texto = t;
-            return Expressao::compilar(t)->avaliarLogico(*contexto_);
+            if (const auto resultado = Nfieldexpressions_u::ValorLogico(resultadoExpressao(t)))
+                return *resultado;
+            return Expressao::compilar(t)->avaliarLogico(*contexto_);  // raises the evaluator's own message
         };
-        auto tem = [](const QString& t) { return !t.trimmed().isEmpty(); };
+        int bit = 0;
+        auto tem = [&](const QString& t) { return (quais & (1u << bit++)) != 0 && !t.trimmed().isEmpty(); };
         if (tem(e.ExpressaoValue()) && podeEscrever) {
             const QVariant resultado = valor(e.ExpressaoValue());
             const bool mantemDigitado = e.PermiteAlterarValorCloud() && Nutil::EhHttpExe() &&
@@ -628,11 +664,18 @@ void TnDMClientDataSet::avaliarExpressoes(TnField& campo) {
             if (!vorb::field_value::nulo(resultado) && !mantemDigitado &&
                 (e.ForcarValor() || campo.IsNull())) {
                 const QVariant convertido = campo.ConverterValor(resultado);
-                if (!vorb::dataset_cells::iguais(convertido, campo.Value())) campo.SetValue(convertido);
+                if (!vorb::dataset_cells::iguais(convertido, campo.Value())) {
+                    resultados_.clear();
+                    campo.SetValue(convertido);
+                    resultados_.clear();
+                }
             }
         }
-        if (tem(e.ExpressaoClear()) && podeEscrever && logico(e.ExpressaoClear()) && !campo.IsNull())
+        if (tem(e.ExpressaoClear()) && podeEscrever && logico(e.ExpressaoClear()) && !campo.IsNull()) {
+            resultados_.clear();
             campo.Clear();
+            resultados_.clear();
+        }
         if (tem(e.ExpressaoEnabled())) ed_.SetEnabled(nome, logico(e.ExpressaoEnabled()));
         if (tem(e.ExpressaoVisible())) ed_.SetVisible(nome, logico(e.ExpressaoVisible()));
         if (tem(e.ExpressaoRequired())) EdRequiredField(nome, logico(e.ExpressaoRequired()));
@@ -643,38 +686,49 @@ void TnDMClientDataSet::avaliarExpressoes(TnField& campo) {
     }
 }
 
-bool TnDMClientDataSet::leCampo(const TnField& campo, const QString& nome) const {
+unsigned TnDMClientDataSet::expressoesQueLeem(const TnField& campo, const QString& nome) const {
     const std::shared_ptr<TnDefinicao>& definicao = campo.Definicao();
-    if (!definicao || definicao->Expressoes().Vazia()) return false;
-    for (const QString& texto : textosExpressoes(definicao->Expressoes())) {
-        if (texto.trimmed().isEmpty()) continue;
-        try {
-            if (Expressao::compilar(texto)->leNome(nome)) return true;
-        } catch (const EnErroExpressao&) {
-            return true;  // evaluated, the fault is reported with the field's name
+    if (!definicao || definicao->Expressoes().Vazia()) return 0;
+    const QStringList textos = textosExpressoes(definicao->Expressoes());
+    LeiturasCampo& leituras = leituras_[definicao.get()];
+    if (leituras.textos != textos) {
+        leituras.textos = textos;
+        leituras.expressoes.assign(static_cast<std::size_t>(textos.size()), nullptr);
+        leituras.falhas = 0;
+        for (int i = 0; i < textos.size(); ++i) {
+            if (textos.at(i).trimmed().isEmpty()) continue;
+            try {
+                leituras.expressoes[static_cast<std::size_t>(i)] = Expressao::compilar(textos.at(i));
+            } catch (const EnErroExpressao&) {
+                leituras.falhas |= 1u << i;  // evaluated, the fault is reported with the field's name
+            }
         }
     }
-    return false;
+    unsigned quais = leituras.falhas;
+    for (std::size_t i = 0; i < leituras.expressoes.size(); ++i)
+        if (leituras.expressoes[i] && leituras.expressoes[i]->leNome(nome)) quais |= 1u << i;
+    return quais;
 }
 
-// A changed field: the expressions that read it are evaluated again, fields in declared order. A
-// value they write counts as a change of its own; each field is evaluated at most once per
-// original change, which ends cycles.
+// A changed field: the expressions that read it are evaluated again (only those, not the other
+// expressions of their fields), fields in declared order. A value they write counts as a change
+// of its own; each expression is evaluated at most once per original change, which ends cycles.
 void TnDMClientDataSet::aoMudarCampo(TnField& campo) {
     if (!Aberto() || !campo.IsStored()) return;
-    filaMudancas_.append(campo.FieldName().toUpper());
+    filaMudancas_.append(campo.FieldName());
     if (reavaliando_) return;
     reavaliando_ = true;
-    QSet<QString> avaliados;
+    Rodada rodada(*this);
+    std::vector<unsigned> avaliadas(static_cast<std::size_t>(dataSet_->FieldCount()), 0);
     try {
         while (!filaMudancas_.isEmpty()) {
             const QString nome = filaMudancas_.takeFirst();
-            for (int i = 0; i < dataSet_->FieldCount(); ++i) {
+            for (int i = 0; i < dataSet_->FieldCount() && i < static_cast<int>(avaliadas.size()); ++i) {
                 TnField& outro = dataSet_->Fields(i);
-                const QString chave = outro.FieldName().toUpper();
-                if (avaliados.contains(chave) || !leCampo(outro, nome)) continue;
-                avaliados.insert(chave);
-                avaliarExpressoes(outro);
+                const unsigned quais = expressoesQueLeem(outro, nome) & ~avaliadas[i];
+                if (quais == 0) continue;
+                avaliadas[i] |= quais;
+                avaliarExpressoes(outro, quais);
             }
         }
     } catch (...) {

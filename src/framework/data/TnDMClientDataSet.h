@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/data/DescricaoModulo.h"
@@ -16,6 +18,7 @@
 #include "framework/dataset/TnClientDataSet.h"
 
 class ContextoRegistro;
+class Expressao;
 class InscricaoSelecao;
 class TnDataSetProvider;
 class TnDelta;
@@ -302,8 +305,15 @@ class TnDMClientDataSet : public TnDM {
     void conferirChaveInalterada();
     void conferirObrigatorios();
     void aoMudarCampo(TnField& campo);
-    void avaliarExpressoes(TnField& campo);
-    bool leCampo(const TnField& campo, const QString& nome) const;
+    // The expressions of a field by bit, in the order they are evaluated: value, clear, enabled,
+    // visible, required, mask, style.
+    static constexpr unsigned kTodasExpressoes = 0x7F;
+    void avaliarExpressoes(TnField& campo, unsigned quais = kTodasExpressoes);
+    unsigned expressoesQueLeem(const TnField& campo, const QString& nome) const;
+    // The result of an expression, taken from those evaluated in this round while no value of the
+    // row has changed since (fields of a block share one enabling expression).
+    QVariant resultadoExpressao(const QString& texto);
+    struct Rodada;
     void depoisDeLinha();
     void acompanharMestre();
     void preencherCamposMestre();
@@ -337,6 +347,16 @@ class TnDMClientDataSet : public TnDM {
     bool fimPacotes_ = false;
     bool reavaliando_ = false;
     bool finalizando_ = false;
+    int rodadas_ = 0;  // rounds of evaluation open: results are reused only inside one
+    std::unordered_map<const Expressao*, std::pair<std::shared_ptr<const Expressao>, QVariant>> resultados_;
+    // The compiled expressions of each definition, by text, so that following a change does not
+    // look every text up again: a text that differs from the one kept is compiled anew.
+    struct LeiturasCampo {
+        QStringList textos;
+        std::vector<std::shared_ptr<const Expressao>> expressoes;  // null: blank text or a fault
+        unsigned falhas = 0;                                       // bits of the faulty texts
+    };
+    mutable std::unordered_map<const TnDefinicao*, LeiturasCampo> leituras_;
     QStringList filaMudancas_;
     QSet<QString> digitadosCloud_;  // upper-case names
 

@@ -18,12 +18,17 @@ namespace {
 QStringList eventos;
 int chamadasDobro = 0;
 int chamadasVisivel = 0;
+int chamadasConta = 0;
 
 [[maybe_unused]] const bool funcoesRegistradas = [] {
     auto& funcoes = Nfieldexpressions_u::FieldExpressionFunctions();
     funcoes.RegisterFunction(QStringLiteral("TESTEDOBRO"), [](const QStringList& argumentos) -> QVariant {
         ++chamadasDobro;
         return QString(argumentos.value(0)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 2;
+    });
+    funcoes.RegisterFunction(QStringLiteral("TESTECONTA"), [](const QStringList& argumentos) -> QVariant {
+        ++chamadasConta;
+        return argumentos.value(0) == QLatin1String("1");
     });
     funcoes.RegisterFunction(QStringLiteral("TESTEVISIVEL"), [](const QStringList&) -> QVariant {
         ++chamadasVisivel;
@@ -144,6 +149,8 @@ VORB_REGISTRAR_CLASSE(TTesteDMFilho)
 
 class TTesteDMMemoria : public TnDMClientDataSet {};
 VORB_REGISTRAR_CLASSE(TTesteDMMemoria)
+class TTesteDMExpressoes : public TnDMClientDataSet {};
+VORB_REGISTRAR_CLASSE(TTesteDMExpressoes)
 
 namespace {
 
@@ -201,6 +208,19 @@ const RegistroDescricaoModulo descricaoConsulta("TTesteDCItem", [](DescricaoModu
 const RegistroDescricaoModulo descricaoMemoria("TTesteDMMemoria", [](DescricaoModulo& d) {
     d.texto(QStringLiteral("NOME"), 20);
     d.inteiroPequeno(QStringLiteral("ORIGEMDADO")).Dicionario(QStringLiteral("ORIGEMDADO"));
+});
+// A field whose expressions read different fields, and one enabling expression shared by fields
+// on both sides of a field it reads that an expression writes.
+const RegistroDescricaoModulo descricaoExpressoes("TTesteDMExpressoes", [](DescricaoModulo& d) {
+    d.inteiro(QStringLiteral("A"));
+    d.inteiro(QStringLiteral("B"));
+    d.inteiro(QStringLiteral("ANTES")).ExpressaoEnabled(QStringLiteral("IGUAL(COPIA, 1)"));
+    d.inteiro(QStringLiteral("COPIA")).ExpressaoValue(QStringLiteral("A")).ForcarValor(true);
+    d.inteiro(QStringLiteral("DEPOIS")).ExpressaoEnabled(QStringLiteral("IGUAL(COPIA, 1)"));
+    d.inteiro(QStringLiteral("X"))
+        .ExpressaoValue(QStringLiteral("B"))
+        .ForcarValor(true)
+        .ExpressaoVisible(QStringLiteral("EXTERNOSEMCACHE(\"TESTECONTA\", [A])"));
 });
 const RegistroDescricaoModulo descricaoFilho("TTesteDMFilho", [](DescricaoModulo& d) {
     d.Tabela(QStringLiteral("TESTEFILHO"))
@@ -481,6 +501,38 @@ TEST_F(ModuloTabela, ExpressionsFollowTheRowAndTheFieldsTheyRead) {
     cds.Edit();
     EXPECT_FALSE(dm.EdEnabledField(QStringLiteral("FLAG")));
     cds.Cancel();
+}
+
+// A change re-evaluates the expressions that read the changed field, not the other expressions of
+// their fields; an expression several fields share follows every value written before it.
+TEST_F(ModuloTabela, AChangeEvaluatesOnlyTheExpressionsThatReadIt) {
+    auto* dm = Nutilform::CriarDM<TnDMClientDataSet>(QStringLiteral("TTesteDMExpressoes"));
+    ASSERT_NE(dm, nullptr);
+    dm->Abrir();
+    TnClientDataSet& cds = dm->nClientDataSet();
+    cds.Append();
+    chamadasConta = 0;
+    cds.FieldByName(u"B").SetAsInteger(7);
+    EXPECT_EQ(cds.FieldByName(u"X").AsInteger(), 7);
+    EXPECT_EQ(chamadasConta, 0);  // X's visibility reads A only
+    cds.FieldByName(u"A").SetAsInteger(1);
+    EXPECT_EQ(chamadasConta, 1);
+    EXPECT_TRUE(dm->EdVisibleField(QStringLiteral("X")));
+    for (const char* campo : {"ANTES", "DEPOIS"})
+        EXPECT_TRUE(dm->EdEnabledField(QLatin1String(campo))) << campo;
+    cds.FieldByName(u"A").SetAsInteger(2);
+    EXPECT_FALSE(dm->EdVisibleField(QStringLiteral("X")));
+    for (const char* campo : {"ANTES", "DEPOIS"})
+        EXPECT_FALSE(dm->EdEnabledField(QLatin1String(campo))) << campo;
+    cds.Post();
+    cds.Append();  // a new row: COPIA written from A inside the row's own round
+    cds.FieldByName(u"A").SetAsInteger(1);
+    cds.Post();
+    cds.Edit();
+    for (const char* campo : {"ANTES", "DEPOIS"})
+        EXPECT_TRUE(dm->EdEnabledField(QLatin1String(campo))) << campo;
+    cds.Cancel();
+    Nutilform::DestruirDM(QStringLiteral("TTesteDMExpressoes"));
 }
 
 TEST_F(ModuloTabela, FieldStateWorksWithoutAScreenAndIsObserved) {

@@ -17,6 +17,29 @@
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
 
+namespace vorb::sql_literal {
+
+bool valorNulo(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return true;
+    const int id = value.metaType().id();
+    if (id == QMetaType::QDate) return !value.toDate().isValid();
+    if (id == QMetaType::QDateTime) return !value.toDateTime().isValid();
+    return false;
+}
+
+QString operadorComparacao(const QString& op) {
+    const QString simplified = op.simplified().toLower();
+    static const QStringList allowed = {
+        QStringLiteral("="),  QStringLiteral("<>"),   QStringLiteral("!="),
+        QStringLiteral("<"),  QStringLiteral("<="),   QStringLiteral(">"),
+        QStringLiteral(">="), QStringLiteral("like"), QStringLiteral("not like")};
+    if (!allowed.contains(simplified))
+        throw EnError(QStringLiteral("Operador de comparação inválido: \"%1\".").arg(op));
+    return simplified;
+}
+
+}  // namespace vorb::sql_literal
+
 namespace Nutil {
 
 namespace {
@@ -74,13 +97,6 @@ bool isBcd(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<Bcd>();
 }
 
-bool isNullValue(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return true;
-    const int id = value.metaType().id();
-    if (id == QMetaType::QDate) return !value.toDate().isValid();
-    if (id == QMetaType::QDateTime) return !value.toDateTime().isValid();
-    return false;
-}
 
 QString integerText(const QVariant& value) {
     const int id = value.metaType().id();
@@ -90,7 +106,7 @@ QString integerText(const QVariant& value) {
 }
 
 QString autoLiteral(const QVariant& value) {
-    if (isNullValue(value)) return kNull;
+    if (vorb::sql_literal::valorNulo(value)) return kNull;
     const int id = value.metaType().id();
     if (id == QMetaType::Bool) return value.toBool() ? QStringLiteral("'1'") : QStringLiteral("'0'");
     if (isIntegerType(id)) return integerText(value);
@@ -180,7 +196,7 @@ std::optional<bool> flagOf(const QVariant& value) {
 
 QString literal(const QVariant& value, SqlLiteralKind kind) {
     if (kind == SqlLiteralKind::Auto) return autoLiteral(value);
-    if (isNullValue(value)) return kNull;
+    if (vorb::sql_literal::valorNulo(value)) return kNull;
     // An empty text has no number or date: it is written as NULL.
     if (kind != SqlLiteralKind::Text && isTextType(value.metaType().id()) &&
         value.toString().trimmed().isEmpty())
@@ -227,19 +243,8 @@ QString literal(const QVariant& value, SqlLiteralKind kind) {
     return autoLiteral(value);
 }
 
-QString normalizedOperator(const QString& op) {
-    const QString simplified = op.simplified().toLower();
-    static const QStringList allowed = {
-        QStringLiteral("="),  QStringLiteral("<>"),   QStringLiteral("!="),
-        QStringLiteral("<"),  QStringLiteral("<="),   QStringLiteral(">"),
-        QStringLiteral(">="), QStringLiteral("like"), QStringLiteral("not like")};
-    if (!allowed.contains(simplified))
-        throw EnError(QStringLiteral("Operador de comparação inválido: \"%1\".").arg(op));
-    return simplified;
-}
-
 QString condition(const QString& column, const QString& op, const QVariant& value, SqlLiteralKind kind) {
-    const QString normalized = normalizedOperator(op);
+    const QString normalized = vorb::sql_literal::operadorComparacao(op);
     const QString text = literal(value, kind);
     if (text == kNull) {
         if (normalized == QLatin1String("=")) return column + QStringLiteral(" is null");

@@ -49,6 +49,14 @@ QString ValorParaFiltro(const QString& column, const QString& op, const QVariant
 
 }  // namespace Nutil
 
+namespace vorb::sql_literal {
+// A value written as NULL: invalid, null, or an invalid date or timestamp.
+bool valorNulo(const QVariant& value);
+// The comparison operator in its one spelling (lower case, single spaces); raises EnError for
+// anything but = <> != < <= > >= like, not like.
+QString operadorComparacao(const QString& op);
+}  // namespace vorb::sql_literal
+
 // Selections typed by the user ("7..11;26;27", "1,3-5") turned into conditions.
 //
 // Syntax. Items are separated by ";"; a range is "a..b". For numeric selections "," separates

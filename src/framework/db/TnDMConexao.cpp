@@ -262,9 +262,17 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
     }
     lerCursoresAbertos();
     const QString name = QStringLiteral("VORB_SP%1").arg(++savepoints_);
-    QSqlQuery query(database());
-    if (!query.exec(QStringLiteral("SAVEPOINT ") + name))
-        throw Nutilexception::CriarErroBanco(query.lastError(), config_.tipo, query.lastQuery());
+    // Firebird prepares a savepoint statement like any other: the names repeat by depth, so each
+    // text is prepared once per transaction. PostgreSQL cannot prepare them and runs them as sent.
+    auto executarSavepoint = [this](const QString& sql) {
+        if (config_.tipo == TipoCon::Firebird) {
+            executarPreparado(preparadoNaTransacao(sql, false), sql, {});
+            return;
+        }
+        QSqlQuery query(database());
+        if (!query.exec(sql)) throw Nutilexception::CriarErroBanco(query.lastError(), config_.tipo, sql);
+    };
+    executarSavepoint(QStringLiteral("SAVEPOINT ") + name);
     const size_t indice = niveisSavepoint_.size();
     niveisSavepoint_.push_back({nivelEscrita_, false});
     auto desfazer = [&] {
@@ -296,7 +304,11 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
     if (niveisSavepoint_.size() > indice) niveisSavepoint_.resize(indice);
     if (fisicaAberta_) {
         lerCursoresAbertos();
-        query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
+        try {
+            executarSavepoint(QStringLiteral("RELEASE SAVEPOINT ") + name);
+        } catch (const EnError&) {
+            // as before: a release that fails leaves the savepoint to the transaction's end
+        }
     }
     --savepoints_;
 }

@@ -66,6 +66,9 @@ class TnDMConexao {
     // Runs the texts one by one on the connection, skipping blank ones.
     void ExecuteDirect(const QStringList& sqls);
 
+    // How many statements the open transaction keeps prepared (each distinct text once).
+    int QtdComandosPreparados() const { return static_cast<int>(comandos_.size()); }
+
     // The underlying Qt connection, for the layer itself.
     QSqlDatabase database() const;
     QString nomeConexao() const { return nome_; }

@@ -34,11 +34,12 @@ QStringList splitColumns(const QString& campos) {
 }  // namespace
 
 QVariant TnDMSQLDataSet::PegarValorCampo(const QString& tabela, const QString& campos,
-                                         const QString& condicao) {
+                                         const QString& condicao, const ValoresSql& valores) {
     const QStringList columns = splitColumns(campos);
     auto cursor =
         nDMConexao().ExecuteQuery(QStringLiteral("select {LIMIT (1)} ") + columns.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" from ") + tabela + whereClause(condicao));
+                                      QStringLiteral(" from ") + tabela + whereClause(condicao),
+                                  valores);
     if (columns.size() > 1) {
         if (!cursor->next()) return QVariant();
         return cursor->row();
@@ -46,24 +47,35 @@ QVariant TnDMSQLDataSet::PegarValorCampo(const QString& tabela, const QString& c
     return cursor->next() ? cursor->value(0) : QVariant();
 }
 
-bool TnDMSQLDataSet::PegarTemRegistro(const QString& tabela, const QString& campo, const QString& condicao) {
+bool TnDMSQLDataSet::PegarTemRegistro(const QString& tabela, const QString& campo, const QString& condicao,
+                                      const ValoresSql& valores) {
     auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select {LIMIT (1)} ") +
-                                            (campo.trimmed().isEmpty() ? QStringLiteral("1") : campo) +
-                                            QStringLiteral(" from ") + tabela + whereClause(condicao));
+                                                (campo.trimmed().isEmpty() ? QStringLiteral("1") : campo) +
+                                                QStringLiteral(" from ") + tabela + whereClause(condicao),
+                                            valores);
     return cursor->next();
 }
 
-int TnDMSQLDataSet::PegarQtdRegistro(const QString& tabela, const QString& campo, const QString& condicao) {
+int TnDMSQLDataSet::PegarQtdRegistro(const QString& tabela, const QString& campo, const QString& condicao,
+                                     const ValoresSql& valores) {
     const QString counted = campo.trimmed().isEmpty() ? QStringLiteral("*") : campo;
     auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select count(") + counted +
-                                            QStringLiteral(") from ") + tabela + whereClause(condicao));
+                                                QStringLiteral(") from ") + tabela + whereClause(condicao),
+                                            valores);
     return cursor->next() ? cursor->value(0).toInt() : 0;
 }
 
 qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& campo,
                                           const QString& condicao, qint64 inicio, qint64 passo) {
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select max(") + campo +
-                                            QStringLiteral(") from ") + tabela + whereClause(condicao));
+    return PegarProximoCodigo(tabela, campo, condicao, ValoresSql(), inicio, passo);
+}
+
+qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& campo,
+                                          const QString& condicao, const ValoresSql& valores, qint64 inicio,
+                                          qint64 passo) {
+    auto cursor = nDMConexao().ExecuteQuery(
+        QStringLiteral("select max(") + campo + QStringLiteral(") from ") + tabela + whereClause(condicao),
+        valores);
     QVariant highest;
     if (cursor->next()) highest = cursor->value(0);
     const qint64 base = highest.isNull() ? inicio : highest.toLongLong();
@@ -75,24 +87,36 @@ int TnDMSQLDataSet::PegarProximoCodigoInt(const QString& tabela, const QString& 
     return static_cast<int>(PegarProximoCodigo(tabela, campo, condicao, inicio, passo));
 }
 
+int TnDMSQLDataSet::PegarProximoCodigoInt(const QString& tabela, const QString& campo,
+                                          const QString& condicao, const ValoresSql& valores, int inicio,
+                                          int passo) {
+    return static_cast<int>(PegarProximoCodigo(tabela, campo, condicao, valores, inicio, passo));
+}
+
 qint64 TnDMSQLDataSet::PegarPrimeiroCodigo(const QString& tabela, const QString& campo,
-                                           const QString& condicao) {
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select min(") + campo +
-                                            QStringLiteral(") from ") + tabela + whereClause(condicao));
+                                           const QString& condicao, const ValoresSql& valores) {
+    auto cursor = nDMConexao().ExecuteQuery(
+        QStringLiteral("select min(") + campo + QStringLiteral(") from ") + tabela + whereClause(condicao),
+        valores);
     if (!cursor->next()) return 0;
     const QVariant lowest = cursor->value(0);
     return lowest.isNull() ? 0 : lowest.toLongLong();
 }
 
-int TnDMSQLDataSet::LimpaRegistro(const QString& tabela, const QString& condicao) {
-    return nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + tabela + whereClause(condicao));
+int TnDMSQLDataSet::LimpaRegistro(const QString& tabela, const QString& condicao, const ValoresSql& valores) {
+    return nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + tabela + whereClause(condicao),
+                                       valores);
 }
 
 int TnDMSQLDataSet::UpDateValorCampo(const QString& tabela, const QString& campo, const QVariant& valor,
-                                     const QString& condicao) {
+                                     const QString& condicao, const ValoresSql& valores) {
+    // The new value is the first parameter of the text: it goes before the condition's own values.
+    ValoresSql todos(QVariantList{valor} + valores.posicionais());
+    for (auto nomeado = valores.nomeados().cbegin(); nomeado != valores.nomeados().cend(); ++nomeado)
+        todos.com(nomeado.key(), nomeado.value());
     return nDMConexao().ExecuteCommand(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + campo +
                                            QStringLiteral(" = :pValorCampo") + whereClause(condicao),
-                                       ValoresSql{valor});
+                                       todos);
 }
 
 TnDMSQLDataSet& nDMSQLDataSet() {

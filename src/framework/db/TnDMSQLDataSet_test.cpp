@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/Errors.h"
+#include "framework/db/CondicaoSql.h"
 #include "framework/db/TnDMConexao.h"
 #include "testing/TestDatabase.h"
 #include "testing/TestTables.h"
@@ -72,6 +74,61 @@ TEST_F(SQLDataSetTest, UpdateAndDelete) {
     EXPECT_EQ(TnDMSQLDataSet::LimpaRegistro(table, QStringLiteral("CODIGO = 9")), 1);
     EXPECT_EQ(TnDMSQLDataSet::LimpaRegistro(table, {}), 1);
     EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(table, {}, {}), 0);
+}
+
+// Values come as parameters: bound as they are (no quoting by the caller), and the text stays the
+// same from call to call, so a loop of look-ups in a transaction prepares it once.
+TEST_F(SQLDataSetTest, ValuesAsParametersReuseOnePreparedStatement) {
+    nDMConexao().StartTransaction();
+    EXPECT_EQ(TnDMSQLDataSet::UpDateValorCampo(table, QStringLiteral("NOME"), QStringLiteral("it's"),
+                                               QStringLiteral("CODIGO = :pCodigo"), {5}),
+              1);
+    const int preparados = nDMConexao().QtdComandosPreparados();
+    const QString porNome = QStringLiteral("NOME = :pNome and CODIGOEMPRESA = :pEmpresa");
+    for (const auto& [codigo, nome] :
+         {std::pair{5, "it's"}, std::pair{9, "nove"}, std::pair{0, "' or ''='"}}) {
+        const QVariant lido = TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("CODIGO"), porNome,
+                                                              {QString::fromUtf8(nome), 1});
+        EXPECT_EQ(lido.isNull() ? 0 : lido.toInt(), codigo) << nome;
+        EXPECT_EQ(TnDMSQLDataSet::PegarTemRegistro(table, {}, porNome, {QString::fromUtf8(nome), 1}),
+                  codigo != 0);
+    }
+    EXPECT_EQ(nDMConexao().QtdComandosPreparados(), preparados + 2);
+    const ValoresSql empresa = ValoresSql::porNome({{QStringLiteral("pEmpresa"), 1}});
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarQtdRegistro(table, {}, QStringLiteral("CODIGOEMPRESA = :pEmpresa"), empresa), 2);
+    EXPECT_EQ(TnDMSQLDataSet::PegarProximoCodigo(table, QStringLiteral("CODIGO"),
+                                                 QStringLiteral("CODIGOEMPRESA = :pEmpresa"), {2}, 100, 10),
+              110);
+    EXPECT_EQ(TnDMSQLDataSet::PegarPrimeiroCodigo(table, QStringLiteral("CODIGO"),
+                                                  QStringLiteral("CODIGO > :pCodigo"), {5}),
+              9);
+    EXPECT_EQ(TnDMSQLDataSet::UpDateValorCampo(table, QStringLiteral("NOME"), QStringLiteral("dez"),
+                                               QStringLiteral("CODIGOEMPRESA = :pEmpresa"), empresa),
+              2);
+    EXPECT_EQ(TnDMSQLDataSet::LimpaRegistro(table, QStringLiteral("CODIGO = :pCodigo"), {9}), 1);
+    nDMConexao().Commit();
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"),
+                                              QStringLiteral("CODIGO = :pCodigo"), {5})
+                  .toString(),
+              QStringLiteral("dez"));
+}
+
+// A condition of comparisons: values bound, a null one compared as "is null" / "is not null".
+TEST_F(SQLDataSetTest, ConditionOfComparisonsBindsItsValues) {
+    CondicaoSql condicao;
+    condicao.e(QStringLiteral("CODIGOEMPRESA"), 1).e(QStringLiteral("VALOR"), QVariant());
+    EXPECT_EQ(condicao.texto(), QStringLiteral("CODIGOEMPRESA = :pCondicao1 and VALOR is null"));
+    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(table, {}, condicao.texto(), condicao.valores()), 2);
+    condicao.e(QStringLiteral("NOME"), QStringLiteral("' or 1=1 --"), QStringLiteral("<>"))
+        .e(QStringLiteral("CODIGO"), 9, QStringLiteral(" >= "));
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), condicao.texto(), condicao.valores())
+                  .toString(),
+              QStringLiteral("nove"));
+    CondicaoSql outra;
+    outra.e(QStringLiteral("VALOR"), QVariant(), QStringLiteral("!="));
+    EXPECT_EQ(outra.texto(), QStringLiteral("VALOR is not null"));
+    EXPECT_THROW(outra.e(QStringLiteral("CODIGO"), 1, QStringLiteral("; delete")), EnError);
 }
 
 }  // namespace

@@ -309,6 +309,7 @@ Expressao::Expressao(const QString& texto) : texto_(texto) {
     raiz_ = std::move(analise.raiz);
     nomesLidos_ = std::move(analise.nomesLidos);
     chamaExterno_ = analise.chamaExterno;
+    chamaSemCache_ = analise.chamaSemCache;
     leEstado_ = analise.leEstado;
 }
 

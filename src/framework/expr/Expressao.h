@@ -39,6 +39,9 @@ class Expressao {
     bool chamaFuncoesExternas() const { return chamaExterno_; }
     // Whether it reads a data module's state (FORMSTATE): evaluate it again when a state changes.
     bool leEstadoFormulario() const { return leEstado_; }
+    // Whether evaluating it again, over the same values and the same EXTERNO cache, gives the
+    // same result: it reads no module state and calls no function past the cache.
+    bool repetivel() const { return !leEstado_ && !chamaSemCache_; }
 
     // Raises EnErroExpressao for faults found while evaluating (unknown name, unregistered
     // function, a condition that is neither true nor false); a registered function's own
@@ -54,6 +57,7 @@ class Expressao {
     std::unique_ptr<const Nfieldexpressions_u::detail::No> raiz_;
     QStringList nomesLidos_;
     bool chamaExterno_ = false;
+    bool chamaSemCache_ = false;
     bool leEstado_ = false;
 };
 

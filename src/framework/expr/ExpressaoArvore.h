@@ -57,6 +57,7 @@ struct Analise {
     std::unique_ptr<No> raiz;
     QStringList nomesLidos;  // upper case, each once, in order of first appearance
     bool chamaExterno = false;
+    bool chamaSemCache = false;  // EXTERNOSEMCACHE
     bool leEstado = false;
 };
 

@@ -229,6 +229,7 @@ class Leitor {
         no->funcao = definicao->funcao;
         if (no->funcao == Funcao::Externo || no->funcao == Funcao::ExternoSemCache)
             analise_->chamaExterno = true;
+        if (no->funcao == Funcao::ExternoSemCache) analise_->chamaSemCache = true;
         if (no->funcao == Funcao::FormState) analise_->leEstado = true;
 
         const qsizetype abertura = pos_;
