@@ -35,33 +35,45 @@ void preparar(const benchmark::State& state) {
     executar(query, QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA')"));
     executar(query, QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) "
                                    "values (1, 1, 'Matriz', 'SC')"));
-    executar(query, QStringLiteral("insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"));
-    executar(query, QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, 1, 1)"));
+    executar(query, QStringLiteral(
+                        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"));
+    executar(
+        query,
+        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, 1, 1)"));
     for (int cfop : {1102, 1403, 1933})
-        executar(query, QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) values "
-                                       "(1, 1, %1, 'Natureza')")
-                            .arg(cfop));
+        executar(query,
+                 QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) values "
+                                "(1, 1, %1, 'Natureza')")
+                     .arg(cfop));
     for (int conta : {1101, 1150, 2101})
-        executar(query, QStringLiteral("insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, TIPOCONTA) values (1, %1, 'A')")
+        executar(query, QStringLiteral(
+                            "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, TIPOCONTA) values (1, %1, 'A')")
                             .arg(conta));
-    executar(query, QStringLiteral("insert into HISTCTB (CODIGOEMPRESA, CODIGOHISTCTB, DESCRHISTCTB) values (1, 10, 'C')"));
-    executar(query, QStringLiteral("insert into TABELACTBFIS (CODIGOEMPRESA, CODIGOTABCTBFIS, FORMATABCTBFIS) "
-                                   "values (1, 5, 1)"));
-    const char* linhas[] = {"1, 1, 1101, 10, 'NF [NUMNF]', 'vlrContabil'", "2, -1, 2101, 10, null, 'vlrContabil'",
-                            "3, 1, 1150, null, null, 'vlrICMS'", "4, -1, 1101, null, null, 'vlrICMS'"};
+    executar(query,
+             QStringLiteral(
+                 "insert into HISTCTB (CODIGOEMPRESA, CODIGOHISTCTB, DESCRHISTCTB) values (1, 10, 'C')"));
+    executar(query,
+             QStringLiteral("insert into TABELACTBFIS (CODIGOEMPRESA, CODIGOTABCTBFIS, FORMATABCTBFIS) "
+                            "values (1, 5, 1)"));
+    const char* linhas[] = {"1, 1, 1101, 10, 'NF [NUMNF]', 'vlrContabil'",
+                            "2, -1, 2101, 10, null, 'vlrContabil'", "3, 1, 1150, null, null, 'vlrICMS'",
+                            "4, -1, 1101, null, null, 'vlrICMS'"};
     for (const char* linha : linhas)
-        executar(query, QStringLiteral("insert into TABELACTBFISLCTOCTB (CODIGOEMPRESA, CODIGOTABCTBFIS, SEQ, "
-                                       "NATURLCTOCTB, CONTACTB, CODIGOHISTCTB, COMPLHISTCTB, REGRAVALORLCTOCTB) values "
-                                       "(1, 5, %1)")
+        executar(query, QStringLiteral(
+                            "insert into TABELACTBFISLCTOCTB (CODIGOEMPRESA, CODIGOTABCTBFIS, SEQ, "
+                            "NATURLCTOCTB, CONTACTB, CODIGOHISTCTB, COMPLHISTCTB, REGRAVALORLCTOCTB) values "
+                            "(1, 5, %1)")
                             .arg(QLatin1String(linha)));
     QSqlQuery documento(db);
-    documento.prepare(QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, "
-                                     "CODIGOPESSOA, NUMERONF, ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, ?, 1, "
-                                     "1, ?, 'NF', ?, 300)"));
+    documento.prepare(
+        QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, "
+                       "CODIGOPESSOA, NUMERONF, ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, ?, 1, "
+                       "1, ?, 'NF', ?, 300)"));
     QSqlQuery linha(db);
-    linha.prepare(QStringLiteral("insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                                 "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                                 "VALORIMPOSTO, CODIGOTABCTBFIS) values (1, ?, ?, 1, 17, ?, 1, 100, 100, 17, 5)"));
+    linha.prepare(
+        QStringLiteral("insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+                       "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                       "VALORIMPOSTO, CODIGOTABCTBFIS) values (1, ?, ?, 1, 17, ?, 1, 100, 100, 17, 5)"));
     for (int d = 1; d <= kDocumentos; ++d) {
         const QDate data(2026, 3, 1 + d % 28);
         documento.addBindValue(d);
@@ -79,7 +91,10 @@ void preparar(const benchmark::State& state) {
     pronto[state.range(0)] = true;
 }
 
-int postagens() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOCTB"), QStringLiteral("CHAVELCTOCTB"), QString()); }
+int postagens() {
+    return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOCTB"), QStringLiteral("CHAVELCTOCTB"),
+                                            QString());
+}
 
 void BM_ContabilizarMes(benchmark::State& state) {
     preparar(state);
@@ -88,9 +103,10 @@ void BM_ContabilizarMes(benchmark::State& state) {
         auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(QStringLiteral("TVorbDPContabilizacao"));
         processo->LimparParamsINI();
         for (const auto& [nome, valor] :
-             {std::pair{"pCodigoEmpresa", "1"}, std::pair{"pCodigoEstab", "1"}, std::pair{"pDataInicial", "01/03/2026"},
-              std::pair{"pDataFinal", "31/03/2026"}, std::pair{"pEntrada", "1"}, std::pair{"pGravarLctoCtb", "1"},
-              std::pair{"pCorrecaoErro", "0"}, std::pair{"pConferencia", "0"}})
+             {std::pair{"pCodigoEmpresa", "1"}, std::pair{"pCodigoEstab", "1"},
+              std::pair{"pDataInicial", "01/03/2026"}, std::pair{"pDataFinal", "31/03/2026"},
+              std::pair{"pEntrada", "1"}, std::pair{"pGravarLctoCtb", "1"}, std::pair{"pCorrecaoErro", "0"},
+              std::pair{"pConferencia", "0"}})
             processo->Param(QLatin1String(nome)).SetAsString(QLatin1String(valor));
         QElapsedTimer relogio;
         relogio.start();
@@ -115,8 +131,10 @@ void BM_InsertSelectMes(benchmark::State& state) {
             "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, "
             "CONTACTBDEB, CONTACTBCRED, CODIGOHISTCTB, COMPLHIST, VALORLCTOCTB, CHAVEORIGEM, NUMERODCTO) "
             "select E.CODIGOEMPRESA, E.CHAVELCTOFISENT * 10 + T.SEQ, E.CODIGOESTAB, E.DATALCTOFIS, 'FI', "
-            "case when T.NATURLCTOCTB = 1 then T.CONTACTB end, case when T.NATURLCTOCTB = -1 then T.CONTACTB end, "
-            "T.CODIGOHISTCTB, T.COMPLHISTCTB, E.VALORCONTABIL, 'ME' || E.CHAVELCTOFISENT, 'T5' from LCTOFISENT E "
+            "case when T.NATURLCTOCTB = 1 then T.CONTACTB end, case when T.NATURLCTOCTB = -1 then T.CONTACTB "
+            "end, "
+            "T.CODIGOHISTCTB, T.COMPLHISTCTB, E.VALORCONTABIL, 'ME' || E.CHAVELCTOFISENT, 'T5' from "
+            "LCTOFISENT E "
             "join TABELACTBFISLCTOCTB T on T.CODIGOEMPRESA = E.CODIGOEMPRESA and T.CODIGOTABCTBFIS = 5"));
         nDMConexao().Commit(1);
         const double segundos = relogio.nsecsElapsed() / 1e9;

@@ -52,8 +52,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         .inteiroGrande(u"CONTACTB"_s)
         .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOTABCTBFIS"_s, u"SEQ"_s, u"CONTACTB"_s})
         .chaveEstrangeira(u"FKTABELACTBFISLCTOCTBCONTA"_s,
-                          {u"CODIGOEMPRESA"_s, u"CODIGOTABCTBFIS"_s, u"SEQ"_s}, u"TABELACTBFISLCTOCTB"_s,
-                          {}, AcaoExclusao::Cascata);
+                          {u"CODIGOEMPRESA"_s, u"CODIGOTABCTBFIS"_s, u"SEQ"_s}, u"TABELACTBFISLCTOCTB"_s, {},
+                          AcaoExclusao::Cascata);
 
     // TIPOCONTA "A" analytic (takes postings), "S" synthetic.
     esquema.tabela(u"PLANOESPEC"_s)
@@ -141,7 +141,8 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
             .decimal(u"PERCENTUAL"_s, 18, 7)
             .obrigatoria()
             .inteiroPequeno(u"ORIGEMDADO"_s)
-            .chavePrimaria({u"CODIGOEMPRESA"_s, chave, u"CODIGOTABCTBFIS"_s, u"SEQ"_s, u"CODIGOCENTROCUSTO"_s});
+            .chavePrimaria(
+                {u"CODIGOEMPRESA"_s, chave, u"CODIGOTABCTBFIS"_s, u"SEQ"_s, u"CODIGOCENTROCUSTO"_s});
     }
 });
 }  // namespace

@@ -13,10 +13,10 @@
 #include "testing/CadastroTeste_test.h"
 
 struct LinhaTeste {
-    int natureza;          // 1 debit, -1 credit
-    qint64 conta;          // 0: typed
-    const char* regra;     // value rule
-    int historico = 0;     // 0: none
+    int natureza;       // 1 debit, -1 credit
+    qint64 conta;       // 0: typed
+    const char* regra;  // value rule
+    int historico = 0;  // 0: none
     const char* complemento = "";
     const char* modo = "1";  // MODOINFORMARGERENCIAL
     bool rateio = false;
@@ -33,11 +33,13 @@ class ContabilizacaoTeste : public CadastroTeste {
         inserirEmpresa(empresa, QStringLiteral("ALFA"));
         inserirEstab(empresa, estab, QStringLiteral("Matriz"));
         executar("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, 1, 1)");
-        executar("insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (7, 'Fornecedor Beta', 'SC')");
+        executar(
+            "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (7, 'Fornecedor Beta', 'SC')");
         for (const int cfop : {1102, 1933, 5102, 5933})
-            executar(QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) values "
-                                    "(1, 1, %1, 'Natureza')")
-                         .arg(cfop));
+            executar(
+                QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) values "
+                               "(1, 1, %1, 'Natureza')")
+                    .arg(cfop));
         for (const qint64 conta : {1101, 1150, 2101, 3101}) conta_(conta, "A");
         conta_(1199, "S");
         executar("insert into HISTCTB (CODIGOEMPRESA, CODIGOHISTCTB, DESCRHISTCTB) values (1, 10, 'Compra')");
@@ -50,9 +52,10 @@ class ContabilizacaoTeste : public CadastroTeste {
     }
     static void executar(const char* sql) { executar(QString::fromUtf8(sql)); }
     static void conta_(qint64 conta, const char* tipo) {
-        executar(QStringLiteral("insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, TIPOCONTA) values "
-                                "(1, :pConta, :pClassif, :pTipo)"),
-                 {conta, QString::number(conta), QString::fromLatin1(tipo)});
+        executar(
+            QStringLiteral("insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, TIPOCONTA) values "
+                           "(1, :pConta, :pClassif, :pTipo)"),
+            {conta, QString::number(conta), QString::fromLatin1(tipo)});
     }
 
     // Table `codigo` (form 1 analytic, 2 per day, 3 per month) with its lines in order.
@@ -62,13 +65,15 @@ class ContabilizacaoTeste : public CadastroTeste {
                  {codigo, forma});
         int seq = 0;
         for (const LinhaTeste& l : linhas)
-            executar(QStringLiteral("insert into TABELACTBFISLCTOCTB (CODIGOEMPRESA, CODIGOTABCTBFIS, SEQ, "
-                                    "NATURLCTOCTB, CONTACTB, CODIGOHISTCTB, COMPLHISTCTB, REGRAVALORLCTOCTB, "
-                                    "MODOINFORMARGERENCIAL, EXIGERATEIO) values (1, :pTabela, :pSeq, :pNatureza, "
-                                    ":pConta, :pHist, :pCompl, :pRegra, :pModo, :pRateio)"),
-                     {codigo, ++seq, l.natureza, l.conta ? QVariant(l.conta) : QVariant(),
-                      l.historico ? QVariant(l.historico) : QVariant(), QString::fromUtf8(l.complemento),
-                      QString::fromUtf8(l.regra), QString::fromLatin1(l.modo), l.rateio ? QStringLiteral("1") : QStringLiteral("0")});
+            executar(
+                QStringLiteral("insert into TABELACTBFISLCTOCTB (CODIGOEMPRESA, CODIGOTABCTBFIS, SEQ, "
+                               "NATURLCTOCTB, CONTACTB, CODIGOHISTCTB, COMPLHISTCTB, REGRAVALORLCTOCTB, "
+                               "MODOINFORMARGERENCIAL, EXIGERATEIO) values (1, :pTabela, :pSeq, :pNatureza, "
+                               ":pConta, :pHist, :pCompl, :pRegra, :pModo, :pRateio)"),
+                {codigo, ++seq, l.natureza, l.conta ? QVariant(l.conta) : QVariant(),
+                 l.historico ? QVariant(l.historico) : QVariant(), QString::fromUtf8(l.complemento),
+                 QString::fromUtf8(l.regra), QString::fromLatin1(l.modo),
+                 l.rateio ? QStringLiteral("1") : QStringLiteral("0")});
     }
     // The usual table: the document's value from the supplier's account to the stock, and its
     // taxes (ICMS and ISS) from the stock to the recoverable taxes.
@@ -91,16 +96,18 @@ class ContabilizacaoTeste : public CadastroTeste {
                           const std::vector<LinhaImpostoTeste>& linhas) {
         double total = 0;
         for (const auto& l : linhas) total += l.contabil;
-        executar(QStringLiteral("insert into LCTOFIS%1 (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOESTAB, CODIGOPESSOA, "
-                                "NUMERONF, ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, :pChave, 1, 7, :pNumero, "
-                                "'NF', :pData, :pTotal)")
+        executar(QStringLiteral(
+                     "insert into LCTOFIS%1 (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOESTAB, CODIGOPESSOA, "
+                     "NUMERONF, ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, :pChave, 1, 7, :pNumero, "
+                     "'NF', :pData, :pTotal)")
                      .arg(livro),
                  {chave, chave, data, total});
         for (const auto& l : linhas)
-            executar(QStringLiteral("insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOCFOP, TIPOIMPOSTO, "
-                                    "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                                    "VALORIMPOSTO, CODIGOTABCTBFIS) values (1, :pChave, :pCFOP, :pTipo, 10, :pData, "
-                                    "1, :pContabil, :pBase, :pImposto, :pTabela)")
+            executar(QStringLiteral(
+                         "insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOCFOP, TIPOIMPOSTO, "
+                         "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                         "VALORIMPOSTO, CODIGOTABCTBFIS) values (1, :pChave, :pCFOP, :pTipo, 10, :pData, "
+                         "1, :pContabil, :pBase, :pImposto, :pTabela)")
                          .arg(livro),
                      {chave, l.cfop, l.tipo, data, l.contabil, l.contabil, l.imposto, l.tabela});
     }
@@ -160,8 +167,9 @@ class ContabilizacaoTeste : public CadastroTeste {
     static Saldo saldo(const QString& chaveOrigem) {
         Saldo s;
         const auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral("select CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB from LCTOCTB where CODIGOEMPRESA = 1 "
-                           "and CHAVEORIGEM = :pChave"),
+            QStringLiteral(
+                "select CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB from LCTOCTB where CODIGOEMPRESA = 1 "
+                "and CHAVEORIGEM = :pChave"),
             {chaveOrigem});
         while (cursor->next()) {
             const qint64 centavos = std::llround(cursor->value(2).toDouble() * 100);
@@ -173,12 +181,15 @@ class ContabilizacaoTeste : public CadastroTeste {
     }
     // Every posted record balances.
     static void conferirPartidas() {
-        const auto cursor = nDMConexao().ExecuteQuery(QStringLiteral(
-            "select distinct CHAVEORIGEM from LCTOCTB where CODIGOEMPRESA = 1"));
+        const auto cursor = nDMConexao().ExecuteQuery(
+            QStringLiteral("select distinct CHAVEORIGEM from LCTOCTB where CODIGOEMPRESA = 1"));
         while (cursor->next()) {
             const Saldo s = saldo(cursor->value(0).toString());
             EXPECT_EQ(s.debitos, s.creditos) << cursor->value(0).toString().toStdString();
         }
     }
-    static int linhasLctoCtb() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOCTB"), QStringLiteral("CHAVELCTOCTB"), QString()); }
+    static int linhasLctoCtb() {
+        return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOCTB"), QStringLiteral("CHAVELCTOCTB"),
+                                                QString());
+    }
 };

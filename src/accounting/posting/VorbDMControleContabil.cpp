@@ -21,7 +21,8 @@ const TabelaCtb* TVorbDMControleContabil::ler(int empresa, int tabela) {
     }
     if (lida.Forma != 0) {
         const auto cursor = nDMConexao().ExecuteQuery(
-            u"select CODIGOTABCTBFIS, SEQ, CODIGOESTAB, ORIGEMCONTACTB, NATURLCTOCTB, CONTACTB, CODIGOHISTCTB, "
+            u"select CODIGOTABCTBFIS, SEQ, CODIGOESTAB, ORIGEMCONTACTB, NATURLCTOCTB, CONTACTB, "
+            u"CODIGOHISTCTB, "
             "COMPLHISTCTB, COMPLHISTCTBINFORMAR, REGRAVALORLCTOCTB, MODOINFORMARGERENCIAL, EXIGERATEIO "
             "from TABELACTBFISLCTOCTB where CODIGOEMPRESA = :pEmpresa and CODIGOTABCTBFIS = :pTabela order by SEQ"_s,
             {empresa, tabela});
@@ -60,7 +61,9 @@ bool TVorbDMControleContabil::TemCampoInformar(int empresa, int tabela) {
     return false;
 }
 
-bool TVorbDMControleContabil::EhTabelaAnalitica(int empresa, int tabela) { return ler(empresa, tabela)->Forma == 1; }
+bool TVorbDMControleContabil::EhTabelaAnalitica(int empresa, int tabela) {
+    return ler(empresa, tabela)->Forma == 1;
+}
 
 bool TVorbDMControleContabil::ChecarTabelaCtbEstabDist(int empresa, int tabela) {
     for (const LinhaTabelaCtb& l : Vorbdmcontrolecontabil_u::ControleContabil().ler(empresa, tabela)->Linhas)

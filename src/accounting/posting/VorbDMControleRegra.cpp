@@ -5,7 +5,9 @@
 
 using namespace Qt::StringLiterals;
 
-TVorbDMControleRegra::TVorbDMControleRegra() { regra_.RegistrarFIS(); }
+TVorbDMControleRegra::TVorbDMControleRegra() {
+    regra_.RegistrarFIS();
+}
 
 void TVorbDMControleRegra::zerar() {
     for (const QString& nome : TnDMRegraBaseCalculo::VariaveisFIS()) regra_.SetValor(nome, 0);
@@ -44,10 +46,11 @@ bool TVorbDMControleRegra::ProcurarLcto(int empresa, const QString& origem, qint
     const auto cursor = nDMConexao().ExecuteQuery(sql, {empresa, chave});
     bool algumaDaTabela = false;
     while (cursor->next()) {
-        linhas.push_back({cursor->value(0).toInt(),
-                          cursor->value(1).toInt(),
-                          {cursor->value(2).toDouble(), cursor->value(3).toDouble(), cursor->value(4).toDouble(),
-                           cursor->value(5).toDouble(), cursor->value(6).toDouble()}});
+        linhas.push_back(
+            {cursor->value(0).toInt(),
+             cursor->value(1).toInt(),
+             {cursor->value(2).toDouble(), cursor->value(3).toDouble(), cursor->value(4).toDouble(),
+              cursor->value(5).toDouble(), cursor->value(6).toDouble()}});
         algumaDaTabela = algumaDaTabela || linhas.back().tabela == tabela;
     }
     ValoresDocumento valores;
@@ -84,25 +87,33 @@ void TVorbDMControleRegra::CarregarLcto(int empresa, const QString& origem, qint
 
 bool TVorbDMControleRegra::ProcurarDuplicata(int empresa, const QString& origem, qint64 chaveDuplicata,
                                              int pessoaOuEstab, const QString& parcela, int seqPgto) {
-    const QString chaveLida =
-        u"%1;%2;%3;%4;%5;%6"_s.arg(empresa).arg(origem).arg(chaveDuplicata).arg(pessoaOuEstab).arg(parcela).arg(seqPgto);
+    const QString chaveLida = u"%1;%2;%3;%4;%5;%6"_s.arg(empresa)
+                                  .arg(origem)
+                                  .arg(chaveDuplicata)
+                                  .arg(pessoaOuEstab)
+                                  .arg(parcela)
+                                  .arg(seqPgto);
     if (chaveLida == chave_) return achou_;
     chave_ = chaveLida;
     zerar();
-    const QString sql = origem == u"E"_s
-                            ? u"select VALORPAGO from DUPLICATAENTPGTO where CODIGOEMPRESA = :pEmpresa and "
-                              "CHAVEDUPLICATAENT = :pChave and CODIGOPESSOA = :pDono and NUMEROPARCELA = :pParcela "
-                              "and SEQ = :pSeq"_s
-                            : u"select VALORPAGO from DUPLICATASAIPGTO where CODIGOEMPRESA = :pEmpresa and "
-                              "CHAVEDUPLICATASAI = :pChave and CODIGOESTAB = :pDono and NUMEROPARCELA = :pParcela "
-                              "and SEQ = :pSeq"_s;
-    const auto cursor = nDMConexao().ExecuteQuery(sql, {empresa, chaveDuplicata, pessoaOuEstab, parcela, seqPgto});
+    const QString sql =
+        origem == u"E"_s
+            ? u"select VALORPAGO from DUPLICATAENTPGTO where CODIGOEMPRESA = :pEmpresa and "
+              "CHAVEDUPLICATAENT = :pChave and CODIGOPESSOA = :pDono and NUMEROPARCELA = :pParcela "
+              "and SEQ = :pSeq"_s
+            : u"select VALORPAGO from DUPLICATASAIPGTO where CODIGOEMPRESA = :pEmpresa and "
+              "CHAVEDUPLICATASAI = :pChave and CODIGOESTAB = :pDono and NUMEROPARCELA = :pParcela "
+              "and SEQ = :pSeq"_s;
+    const auto cursor =
+        nDMConexao().ExecuteQuery(sql, {empresa, chaveDuplicata, pessoaOuEstab, parcela, seqPgto});
     achou_ = cursor->next();
     if (achou_) regra_.SetValor(u"vlrContabil"_s, cursor->value(0).toDouble());
     return achou_;
 }
 
-double TVorbDMControleRegra::ExecutarFormula(const QString& formula) const { return regra_.ExecutarFormulaFIS(formula); }
+double TVorbDMControleRegra::ExecutarFormula(const QString& formula) const {
+    return regra_.ExecutarFormulaFIS(formula);
+}
 
 TVorbDMControleRegra& Vorbdmcontroleregra_u::ControleRegra() {
     static TVorbDMControleRegra controle;

@@ -21,7 +21,8 @@ class TVorbDMControleRegra {
         double contabil = 0;
         double porTipo[2][5] = {};
     };
-    void CarregarLcto(int empresa, const QString& origem, qint64 chave, int tabela, const ValoresDocumento& valores);
+    void CarregarLcto(int empresa, const QString& origem, qint64 chave, int tabela,
+                      const ValoresDocumento& valores);
     double ExecutarFormula(const QString& formula) const;
     void Limpar() { chave_.clear(); }
 

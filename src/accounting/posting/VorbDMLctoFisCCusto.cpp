@@ -58,12 +58,14 @@ void criarAcao(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPer
 
 void TVorbDMLctoFisEntCCusto::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                                const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    criarAcao(lista, onExecute, modulos, classe, u"02 Movimentos\\10 Entradas"_s, u"Entradas - Centros de Custos"_s);
+    criarAcao(lista, onExecute, modulos, classe, u"02 Movimentos\\10 Entradas"_s,
+              u"Entradas - Centros de Custos"_s);
 }
 
 void TVorbDMLctoFisSaiCCusto::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                                const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    criarAcao(lista, onExecute, modulos, classe, u"02 Movimentos\\20 Saídas"_s, u"Saídas - Centros de Custos"_s);
+    criarAcao(lista, onExecute, modulos, classe, u"02 Movimentos\\20 Saídas"_s,
+              u"Saídas - Centros de Custos"_s);
 }
 
 QStringList TVorbDMLctoFisCCusto::CarregarDadosLcto() const {
@@ -82,11 +84,13 @@ double TVorbDMLctoFisCCusto::SomarPercentual() const {
 QString TVorbDMLctoFisCCusto::TextoTotal() const {
     // Per-line apportionments keep seven decimals; those of the whole document two.
     const int casas = ClassName().contains(u"CCustoTabCtb"_s) ? 7 : 2;
-    return u"Total Rateado: "_s + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(SomarPercentual(), 'f', casas) +
-           u'%';
+    return u"Total Rateado: "_s +
+           QLocale(QLocale::Portuguese, QLocale::Brazil).toString(SomarPercentual(), 'f', casas) + u'%';
 }
 
-bool TVorbDMLctoFisCCusto::Completo() const { return std::abs(SomarPercentual() - 100.0) < 1e-9; }
+bool TVorbDMLctoFisCCusto::Completo() const {
+    return std::abs(SomarPercentual() - 100.0) < 1e-9;
+}
 
 void TVorbDMLctoFisCCusto::SugerirPercentual() {
     TnClientDataSet& d = nClientDataSet();
@@ -98,10 +102,13 @@ void TVorbDMLctoFisCCusto::SugerirPercentual() {
 void TVorbDMLctoFisCCusto::nClientDataSetNewRecord(TnClientDataSet& d) {
     TnDMClientDataSet::nClientDataSetNewRecord(d);
     d.FieldByName(u"CODIGOEMPRESA").SetAsInteger(codigoEmpresa_);
-    if (chaveLctoFis_ != 0) d.FieldByName(GetChaveLctoFieldName()).SetValue(static_cast<qint64>(chaveLctoFis_));
+    if (chaveLctoFis_ != 0)
+        d.FieldByName(GetChaveLctoFieldName()).SetValue(static_cast<qint64>(chaveLctoFis_));
     if (TnField* tabela = d.FindField(u"CODIGOTABCTBFIS"); tabela && codigoTabCtbFis_ != 0)
         tabela->SetAsInteger(codigoTabCtbFis_);
     if (TnField* seq = d.FindField(u"SEQ"); seq && seqTabCtbFis_ != 0) seq->SetAsInteger(seqTabCtbFis_);
 }
 
-void TVorbDMLctoFisCCusto::nClientDataSetAfterPost(TnClientDataSet& d) { TnDMClientDataSet::nClientDataSetAfterPost(d); }
+void TVorbDMLctoFisCCusto::nClientDataSetAfterPost(TnClientDataSet& d) {
+    TnDMClientDataSet::nClientDataSetAfterPost(d);
+}

@@ -56,14 +56,14 @@ class TVorbDMLctoFisEntCCusto : public TVorbDMLctoFisCCusto {
   public:
     QString GetChaveLctoFieldName() const override { return QStringLiteral("CHAVELCTOFISENT"); }
     static QString PegarVerificaSelecao() { return QStringLiteral("CodigoEmpresa"); }
-    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
-                                 const TnClasseAcao& classe);
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
 };
 
 class TVorbDMLctoFisSaiCCusto : public TVorbDMLctoFisCCusto {
   public:
     QString GetChaveLctoFieldName() const override { return QStringLiteral("CHAVELCTOFISSAI"); }
     static QString PegarVerificaSelecao() { return QStringLiteral("CodigoEmpresa"); }
-    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
-                                 const TnClasseAcao& classe);
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
 };

@@ -50,8 +50,9 @@ TEST_F(CCusto, ProposesWhatIsLeftTo100AndIsCompleteAt100) {
         EXPECT_TRUE(modulo.Completo());
         EXPECT_EQ(modulo.TextoTotal().toStdString(), "Total Rateado: 100,00%");
         if (!modulo.AplicarNoPost()) modulo.ApplyUpdates();
-        EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(QString::fromLatin1(c.tabela), u"CODIGOCENTROCUSTO"_s,
-                                                   (c.proposta < 0 ? u"CHAVELCTOFISSAI = 9"_s : u"CHAVELCTOFISENT = 9"_s)),
+        EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(
+                      QString::fromLatin1(c.tabela), u"CODIGOCENTROCUSTO"_s,
+                      (c.proposta < 0 ? u"CHAVELCTOFISSAI = 9"_s : u"CHAVELCTOFISENT = 9"_s)),
                   3);
     }
 }

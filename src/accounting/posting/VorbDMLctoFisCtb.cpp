@@ -92,7 +92,8 @@ void TVorbDMLctoFisCtb::ValidarContaTabelaCtb(const QString& campo) {
         vazia = false;
         if (cursor->value(0).toLongLong() == valor) return;
     }
-    if (!vazia) throw EnField(campo, u"Conta inválida.\r\nConta fora do intervalo definido na tabela contábil."_s);
+    if (!vazia)
+        throw EnField(campo, u"Conta inválida.\r\nConta fora do intervalo definido na tabela contábil."_s);
 }
 
 bool TVorbDMLctoFisCtb::ValidarField(const QString& nome, const QString& texto) {
@@ -109,28 +110,29 @@ bool TVorbDMLctoFisCtb::ChecarCCustoSemTabCtb(const QString& chaveOrigem) {
     if (chaveConfig != chaveConfigCCusto_) {
         ehCCustoSemTabCtb_ =
             !tabelas.documento.isEmpty() &&
-            TnDMSQLDataSet::PegarTemRegistro(tabelas.documento, u"CODIGOEMPRESA"_s,
-                                             u"CODIGOEMPRESA = %1 and %2 = %3"_s.arg(CodigoEmpresa())
-                                                 .arg(tabelas.colunaChave)
-                                                 .arg(chave));
+            TnDMSQLDataSet::PegarTemRegistro(
+                tabelas.documento, u"CODIGOEMPRESA"_s,
+                u"CODIGOEMPRESA = %1 and %2 = %3"_s.arg(CodigoEmpresa()).arg(tabelas.colunaChave).arg(chave));
         chaveConfigCCusto_ = chaveConfig;
     }
     return ehCCustoSemTabCtb_;
 }
 
 std::vector<std::pair<qint64, double>> TVorbDMLctoFisCtb::CarregarRateioGeral(const QString& chaveOrigem,
-                                                                              int codigoTabelaCtb, int seqTabelaCtb) {
-    std::vector<std::pair<qint64, double>> rateio = TnDMLctoCtb::CarregarRateioGeral(chaveOrigem, codigoTabelaCtb,
-                                                                                    seqTabelaCtb);
+                                                                              int codigoTabelaCtb,
+                                                                              int seqTabelaCtb) {
+    std::vector<std::pair<qint64, double>> rateio =
+        TnDMLctoCtb::CarregarRateioGeral(chaveOrigem, codigoTabelaCtb, seqTabelaCtb);
     const auto [letra, chave] = documentoDaChave(chaveOrigem);
     const TabelasCCusto tabelas = PegarTabelasCCusto(letra);
     if (tabelas.documento.isEmpty()) return rateio;
     std::unique_ptr<SqlCursor> cursor;
     if (ChecarCCustoSemTabCtb(chaveOrigem))
-        cursor = nDMConexao().ExecuteQuery(u"select CODIGOCENTROCUSTO, PERCENTUAL from %1 where CODIGOEMPRESA = "
-                                           ":pCodigoEmpresa and %2 = :pChaveLctoFis order by CODIGOCENTROCUSTO"_s
-                                               .arg(tabelas.documento, tabelas.colunaChave),
-                                           {CodigoEmpresa(), chave});
+        cursor = nDMConexao().ExecuteQuery(
+            u"select CODIGOCENTROCUSTO, PERCENTUAL from %1 where CODIGOEMPRESA = "
+            ":pCodigoEmpresa and %2 = :pChaveLctoFis order by CODIGOCENTROCUSTO"_s.arg(tabelas.documento,
+                                                                                       tabelas.colunaChave),
+            {CodigoEmpresa(), chave});
     else
         cursor = nDMConexao().ExecuteQuery(
             u"select CODIGOCENTROCUSTO, PERCENTUAL from %1 where CODIGOEMPRESA = :pCodigoEmpresa and %2 = "

@@ -24,14 +24,15 @@ class TVorbDMLctoFisCtb : public TnDMLctoCtb {
     // "Conta inválida..." on the field when the current row's account is outside its line's list.
     void ValidarContaTabelaCtb(const QString& campo);
     bool ValidarField(const QString& nome, const QString& texto) override;
-    std::vector<std::pair<qint64, double>> CarregarRateioGeral(const QString& chaveOrigem, int codigoTabelaCtb,
+    std::vector<std::pair<qint64, double>> CarregarRateioGeral(const QString& chaveOrigem,
+                                                               int codigoTabelaCtb,
                                                                int seqTabelaCtb) override;
     // Whether the document has apportionment rows of its own (else the per-line ones apply).
     bool ChecarCCustoSemTabCtb(const QString& chaveOrigem);
     QString PegarTextoEstab(int empresa, int estab);
 
-    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
-                                 const TnClasseAcao& classe);
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
 
   protected:
     void nClientDataSetAfterInsert(TnClientDataSet& dataSet) override;

@@ -92,10 +92,13 @@ QString formatarParcela(const QString& parcela) {
 
 TVorbDPContabiliza::TVorbDPContabiliza() {
     zvetPowerParam().SetCaption(u"Contabilização Individual"_s);
-    for (const Parametro& p : parametros) declararParametro(QLatin1String(p.nome), QString::fromUtf8(p.caption));
+    for (const Parametro& p : parametros)
+        declararParametro(QLatin1String(p.nome), QString::fromUtf8(p.caption));
 }
 
-QString TVorbDPContabiliza::PegarVerificaSelecao() { return u"CodigoEmpresa"_s; }
+QString TVorbDPContabiliza::PegarVerificaSelecao() {
+    return u"CodigoEmpresa"_s;
+}
 
 void TVorbDPContabiliza::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                           const TnPerModulos& modulos, const TnClasseAcao& classe) {
@@ -111,7 +114,9 @@ void TVorbDPContabiliza::DataModuleCreate() {
     somentePartidasMensais_ = false;
 }
 
-TVorbDMLctoFisCtb& TVorbDPContabiliza::linhas() { return static_cast<TVorbDMLctoFisCtb&>(GetDMLcto()); }
+TVorbDMLctoFisCtb& TVorbDPContabiliza::linhas() {
+    return static_cast<TVorbDMLctoFisCtb&>(GetDMLcto());
+}
 
 int TVorbDPContabiliza::PegarCodigoEmpresa() const {
     if (const int empresa = static_cast<int>(ParamInteiro(u"pCodigoEmpresa"_s)); empresa != 0) return empresa;
@@ -123,7 +128,9 @@ int TVorbDPContabiliza::PegarCodigoEmpresa() const {
 
 // ---- Origin ----
 
-bool TVorbDPContabiliza::EhDuplicata() const { return GetOrigem() == u"E"_s || GetOrigem() == u"F"_s; }
+bool TVorbDPContabiliza::EhDuplicata() const {
+    return GetOrigem() == u"E"_s || GetOrigem() == u"F"_s;
+}
 
 QString TVorbDPContabiliza::GetCodigoOrigem() const {
     if (GetOrigem() == u"E"_s) return u"CP"_s;
@@ -243,9 +250,10 @@ void TVorbDPContabiliza::caminhoLote() {
     if (Imposto() || !CarregarTemp()) GerarLcto();
     const QString chave = GetChaveOrigem();
     if (InformarLcto()) {
-        QString texto = mensagemInformar_ == u"1"_s
-                            ? u"Lançamentos incompletos, campo complemento histórico a informar conforme tabela contábil."_s
-                            : u"Lançamentos incompletos ou com campos a informar conforme tabela contábil."_s;
+        QString texto =
+            mensagemInformar_ == u"1"_s
+                ? u"Lançamentos incompletos, campo complemento histórico a informar conforme tabela contábil."_s
+                : u"Lançamentos incompletos ou com campos a informar conforme tabela contábil."_s;
         if (mensagemInformar_ != u"1"_s && TabelaTotalizadora())
             texto += u" Tabela contábil totalizadora não deve possuir campos a informar."_s;
         RegistrarErro(chave, texto);
@@ -267,8 +275,9 @@ void TVorbDPContabiliza::ValidarEGravarLcto(bool armazenados) {
     while (!ChecarDiferencaLcto()) {
         // Without a screen to correct the rows on, a difference cancels at once.
         if (Nutil::EhHttpExe() || !PodeExibirLcto() ||
-            Ndialogs::nMessageDlg(u"Existem diferenças nos lançamentos contábeis! Deseja corrigir os lançamentos?"_s,
-                                  Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
+            Ndialogs::nMessageDlg(
+                u"Existem diferenças nos lançamentos contábeis! Deseja corrigir os lançamentos?"_s,
+                Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
             throw EnError(CanceladaDiferenca);
         SetContabilizar(true);
         ExibirLcto(false);
@@ -349,7 +358,8 @@ void TVorbDPContabiliza::GerarLcto() {
     modulo.SetCodigoEmpresa(CodigoEmpresa());
     modulo.SetLancaGerencialGeral(lancaGerencialGeral_);
     const double valorDocumento = valorLctoFis_;
-    ehTabelaCtbEstabDist_ = TVorbDMControleContabil::ChecarTabelaCtbEstabDist(CodigoEmpresa(), codigoTabCtbFis_);
+    ehTabelaCtbEstabDist_ =
+        TVorbDMControleContabil::ChecarTabelaCtbEstabDist(CodigoEmpresa(), codigoTabCtbFis_);
     const bool ehLucroPresumidoProvisao = false;  // the quarterly provision option is the ECF's
 
     for (const LinhaTabelaCtb& linha : tabela.Linhas) {
@@ -357,7 +367,8 @@ void TVorbDPContabiliza::GerarLcto() {
         double valorFis = valorDocumento;
         codigoEstab_ = linha.CodigoEstab != 0 ? linha.CodigoEstab : CodigoEstab();
         if (linha.ExigeRateio == u"1"_s)
-            linhasComRateio_.insert(QString::number(linha.CodigoTabCtbFis) + u';' + QString::number(linha.Seq));
+            linhasComRateio_.insert(QString::number(linha.CodigoTabCtbFis) + u';' +
+                                    QString::number(linha.Seq));
 
         TnRecLctoCtb r;
         r.CodigoEmpresa = CodigoEmpresa();
@@ -409,7 +420,8 @@ void TVorbDPContabiliza::GerarLcto() {
 
         r.CodigoHistCtb = linha.CodigoHistCtb;
         r.CodigoHistCtbFixo = linha.CodigoHistCtb.isNull() ? 0 : 1;
-        r.ComplHist = linha.ComplHistCtb.contains(u'[') ? substituirMarcadores(linha.ComplHistCtb) : linha.ComplHistCtb;
+        r.ComplHist =
+            linha.ComplHistCtb.contains(u'[') ? substituirMarcadores(linha.ComplHistCtb) : linha.ComplHistCtb;
 
         if (!linha.RegraValorLctoCtb.isEmpty()) {
             if (linha.RegraValorLctoCtb.compare(u"vlrContabil"_s, Qt::CaseInsensitive) == 0 && valorFis != 0)
@@ -431,11 +443,11 @@ void TVorbDPContabiliza::GerarLcto() {
         modulo.SetTemCtaSeqTabelaCtb(false);
         if (Individual() && InformarLcto() &&
             ((natureza == 1 && r.ContaCtbDeb <= 0) || (natureza == -1 && r.ContaCtbCred <= 0)) &&
-            TnDMSQLDataSet::PegarTemRegistro(u"TABELACTBFISLCTOCTBCONTA"_s, u"CODIGOEMPRESA"_s,
-                                             u"CODIGOEMPRESA = %1 and CODIGOTABCTBFIS = %2 and SEQ = %3"_s
-                                                 .arg(CodigoEmpresa())
-                                                 .arg(linha.CodigoTabCtbFis)
-                                                 .arg(linha.Seq))) {
+            TnDMSQLDataSet::PegarTemRegistro(
+                u"TABELACTBFISLCTOCTBCONTA"_s, u"CODIGOEMPRESA"_s,
+                u"CODIGOEMPRESA = %1 and CODIGOTABCTBFIS = %2 and SEQ = %3"_s.arg(CodigoEmpresa())
+                    .arg(linha.CodigoTabCtbFis)
+                    .arg(linha.Seq))) {
             modulo.SetCodigoTabelaCtb(linha.CodigoTabCtbFis);
             modulo.SetSeqTabelaCtb(linha.Seq);
             modulo.SetTemCtaSeqTabelaCtb(true);
@@ -459,20 +471,25 @@ void TVorbDPContabiliza::LimparLctoDB(const TnRecLctoCtb& l) {
                                   .join(u';');
         if (chave == delDist_) return;
         delDist_ = chave;
-        sql = u"delete from LCTOCTB where CODIGOEMPRESA = %1 and CODIGOESTAB    = %2 and CHAVEORIGEM    = %3 and "
-              "CODIGOESTABORI = %4"_s.arg(Nutil::ValorParaSQL(l.CodigoEmpresa), Nutil::ValorParaSQL(l.CodigoEstab),
-                                          Nutil::ValorParaSQL(l.ChaveOrigem),
-                                          Nutil::ValorParaSQL(l.CodigoEstabOri.toInt()));
-        if (!textoNumeroDcto_.isEmpty()) sql += u" and NUMERODCTO = "_s + Nutil::ValorParaSQL(textoNumeroDcto_);
+        sql =
+            u"delete from LCTOCTB where CODIGOEMPRESA = %1 and CODIGOESTAB    = %2 and CHAVEORIGEM    = %3 "
+            u"and "
+            "CODIGOESTABORI = %4"_s.arg(
+                Nutil::ValorParaSQL(l.CodigoEmpresa), Nutil::ValorParaSQL(l.CodigoEstab),
+                Nutil::ValorParaSQL(l.ChaveOrigem), Nutil::ValorParaSQL(l.CodigoEstabOri.toInt()));
+        if (!textoNumeroDcto_.isEmpty())
+            sql += u" and NUMERODCTO = "_s + Nutil::ValorParaSQL(textoNumeroDcto_);
     } else {
-        const QString chave = QStringList{QString::number(l.CodigoEmpresa), QString::number(l.CodigoEstab),
-                                          l.ChaveOrigem}
-                                  .join(u';');
+        const QString chave =
+            QStringList{QString::number(l.CodigoEmpresa), QString::number(l.CodigoEstab), l.ChaveOrigem}.join(
+                u';');
         if (chave == ultimaDeletada_) return;
         ultimaDeletada_ = chave;
-        sql = u"delete from LCTOCTB where CODIGOEMPRESA = %1 and CODIGOESTAB = %2 and CHAVEORIGEM = %3 and "
-              "CODIGOESTABORI is null"_s.arg(Nutil::ValorParaSQL(l.CodigoEmpresa), Nutil::ValorParaSQL(l.CodigoEstab),
-                                             Nutil::ValorParaSQL(l.ChaveOrigem));
+        sql =
+            u"delete from LCTOCTB where CODIGOEMPRESA = %1 and CODIGOESTAB = %2 and CHAVEORIGEM = %3 and "
+            "CODIGOESTABORI is null"_s.arg(Nutil::ValorParaSQL(l.CodigoEmpresa),
+                                           Nutil::ValorParaSQL(l.CodigoEstab),
+                                           Nutil::ValorParaSQL(l.ChaveOrigem));
     }
     if (!Imposto() && !TabelaTotalizadora()) nDMConexao().ExecuteCommand(sql);
 }
@@ -500,8 +517,8 @@ void TVorbDPContabiliza::GravarLctoDB() {
 // is split by the percentages of the document (or of the line); when the percentages make 100,
 // the last cost centre takes the cents that rounding left, so the entries add up to the posting.
 void TVorbDPContabiliza::DepoisGravarLinha(const TnRecLctoCtb& l, qint64 chaveLctoCtb) {
-    if (!lancaGerencialGeral_ ||
-        !linhasComRateio_.contains(QString::number(l.CodigoTabelaCtb) + u';' + QString::number(l.SeqTabelaCtb)))
+    if (!lancaGerencialGeral_ || !linhasComRateio_.contains(QString::number(l.CodigoTabelaCtb) + u';' +
+                                                            QString::number(l.SeqTabelaCtb)))
         return;
     const auto rateio = linhas().CarregarRateioGeral(l.ChaveOrigem, l.CodigoTabelaCtb, l.SeqTabelaCtb);
     if (rateio.empty()) return;
@@ -517,9 +534,11 @@ void TVorbDPContabiliza::DepoisGravarLinha(const TnRecLctoCtb& l, qint64 chaveLc
             if (completo && i + 1 == rateio.size()) parte = total - distribuido;
             distribuido += parte;
             nDMConexao().ExecuteCommand(
-                u"insert into LCTOCTBGER (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER) "
+                u"insert into LCTOCTBGER (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, "
+                u"VALORLCTOGER) "
                 "values (:pEmpresa, :pChave, :pNatureza, :pCentro, :pValor)"_s,
-                {l.CodigoEmpresa, chaveLctoCtb, natureza, rateio[i].first, static_cast<double>(parte) / 100.0});
+                {l.CodigoEmpresa, chaveLctoCtb, natureza, rateio[i].first,
+                 static_cast<double>(parte) / 100.0});
         }
     }
 }
@@ -535,17 +554,20 @@ void TVorbDPContabiliza::Inicializar() {
     Vorbdmcontrolecontabil_u::ControleContabil().Limpar();
 }
 
-void TVorbDPContabiliza::ValidarContaCtb(qint64 conta) { TnDPContabiliza::ValidarContaCtb(conta); }
+void TVorbDPContabiliza::ValidarContaCtb(qint64 conta) {
+    TnDPContabiliza::ValidarContaCtb(conta);
+}
 
 // ---- Temporary rows ----
 
 bool TVorbDPContabiliza::TemLctoTmpCtb() {
     if (havaliarTemp_ == 0)
-        havaliarTemp_ = TnDMSQLDataSet::PegarValorCampo(u"lctotmpctb"_s, u"count(1)"_s,
-                                                        u"codigoempresa ="_s + Nutil::ValorParaSQL(CodigoEmpresa()))
-                                    .toInt() > 0
-                            ? 2
-                            : 1;
+        havaliarTemp_ =
+            TnDMSQLDataSet::PegarValorCampo(u"lctotmpctb"_s, u"count(1)"_s,
+                                            u"codigoempresa ="_s + Nutil::ValorParaSQL(CodigoEmpresa()))
+                        .toInt() > 0
+                ? 2
+                : 1;
     return havaliarTemp_ == 2;
 }
 
@@ -569,7 +591,8 @@ void TVorbDPContabiliza::CarregarLctosTemp() {
 // The record's temporary rows as one-sided postings; false when it has none.
 bool TVorbDPContabiliza::lerLctosTemp() {
     const auto cursor = nDMConexao().ExecuteQuery(
-        u"select CONTACTBDEB ,CONTACTBCRED ,CODIGOHISTCTB ,COMPLHIST ,VALORLCTOCTB ,CODIGOESTAB from LCTOTMPCTB "
+        u"select CONTACTBDEB ,CONTACTBCRED ,CODIGOHISTCTB ,COMPLHIST ,VALORLCTOCTB ,CODIGOESTAB from "
+        u"LCTOTMPCTB "
         "where CodigoEmpresa = :pEmpresa and ChaveOrigem = :pChave order by SEQ"_s,
         {CodigoEmpresa(), GetChaveOrigem()});
     bool leu = false;
@@ -619,8 +642,9 @@ void TVorbDPContabiliza::AtualizarDadosCabecalho() {
                                   ParamTexto(u"pSeqPgto"_s));
     else
         modulo.SetDocumentoFiscal(u"Número: "_s + ParamTexto(u"pNumeroNF"_s) + u"   |   Espécie: "_s +
-                                  ParamTexto(u"pEspecieNF"_s) + u"   |   Série: "_s + ParamTexto(u"pSerieNF"_s) +
-                                  u"   |   Subsérie: "_s + ParamTexto(u"pSubSerieNF"_s));
+                                  ParamTexto(u"pEspecieNF"_s) + u"   |   Série: "_s +
+                                  ParamTexto(u"pSerieNF"_s) + u"   |   Subsérie: "_s +
+                                  ParamTexto(u"pSubSerieNF"_s));
     modulo.SetDataLctoFis(dataLctoFis_);
     modulo.SetValorDocumento(valorLctoFis_);
 }

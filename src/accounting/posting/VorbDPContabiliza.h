@@ -22,8 +22,8 @@ class TVorbDPContabiliza : public TnDPContabiliza {
     TVorbDPContabiliza();
 
     static QString PegarVerificaSelecao();
-    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
-                                 const TnClasseAcao& classe);
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
 
     void DataModuleCreate() override;
     void Executar() override;
@@ -81,8 +81,8 @@ class TVorbDPContabiliza : public TnDPContabiliza {
     QString numeroDuplicata_, serieDuplicata_, numeroParcela_;
     int seqPgto_ = 0;
     QDate dataPgto_;
-    QString nomePessoa_, numeroNF_, especieNF_, serieNF_, subSerieNF_, compet_, observ_, descrCFOP_, numeroNFFinal_,
-        numeroDAR_;
+    QString nomePessoa_, numeroNF_, especieNF_, serieNF_, subSerieNF_, compet_, observ_, descrCFOP_,
+        numeroNFFinal_, numeroDAR_;
     QString chaveDadosNF_;
     double valorLctoFis_ = 0;
     int havaliarTemp_ = 0;
@@ -92,7 +92,7 @@ class TVorbDPContabiliza : public TnDPContabiliza {
     bool lancaGerencialGeral_ = false;
     QString textoNumeroDcto_;
     QString delDist_;
-    QString ultimaDeletada_;  // company, establishment and origin key last deleted
+    QString ultimaDeletada_;         // company, establishment and origin key last deleted
     QSet<QString> linhasComRateio_;  // "table;line" of lines that apportion to cost centres
     QString mensagemInformar_;
 };

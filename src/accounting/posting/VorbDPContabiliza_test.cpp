@@ -51,18 +51,18 @@ TEST_F(Contabiliza, PostsAnEntryAndAnExitThroughTheirAccountingTable) {
             {QString::fromLatin1(c.chaveOrigem)});
         QStringList linhas;
         while (cursor->next())
-            linhas << u"%1/%2/%3/%4/%5/%6/%7/%8/%9"_s.arg(cursor->value(0).toString(), cursor->value(1).toString(),
-                                                      QString::number(cursor->value(2).toDouble(), 'f', 2),
-                                                      cursor->value(3).toString(), cursor->value(4).toString(),
-                                                      cursor->value(5).toString(), cursor->value(6).toString(),
-                                                      cursor->value(7).toDate().toString(Qt::ISODate),
-                                                      cursor->value(8).toString());
-        EXPECT_EQ(linhas.join(u'\n').toStdString(),
-                  QStringList({u"1101//1700.55/10/NF 7 de Fornecedor Beta [NUMACORDO]/FI/T5/2024-03-10/1"_s,
-                               u"/2101/1700.55///FI/T5/2024-03-10/1"_s, u"1150//240.10///FI/T5/2024-03-10/1"_s,
-                               u"/1101/240.10///FI/T5/2024-03-10/1"_s})
-                      .join(u'\n')
-                      .toStdString());
+            linhas << u"%1/%2/%3/%4/%5/%6/%7/%8/%9"_s.arg(
+                cursor->value(0).toString(), cursor->value(1).toString(),
+                QString::number(cursor->value(2).toDouble(), 'f', 2), cursor->value(3).toString(),
+                cursor->value(4).toString(), cursor->value(5).toString(), cursor->value(6).toString(),
+                cursor->value(7).toDate().toString(Qt::ISODate), cursor->value(8).toString());
+        EXPECT_EQ(
+            linhas.join(u'\n').toStdString(),
+            QStringList({u"1101//1700.55/10/NF 7 de Fornecedor Beta [NUMACORDO]/FI/T5/2024-03-10/1"_s,
+                         u"/2101/1700.55///FI/T5/2024-03-10/1"_s, u"1150//240.10///FI/T5/2024-03-10/1"_s,
+                         u"/1101/240.10///FI/T5/2024-03-10/1"_s})
+                .join(u'\n')
+                .toStdString());
     }
     conferirPartidas();
 }
@@ -89,15 +89,20 @@ TEST_F(Contabiliza, ABatchRunListsTheRecordsThatDoNotPassAndWritesNothingForThem
         const char* erro;
     };
     const std::vector<Caso> casos = {
-        {"unbalanced", {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrContabil/2"}},
+        {"unbalanced",
+         {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrContabil/2"}},
          "Lançamentos com diferenças entre débito e crédito."},
-        {"synthetic account", {{1, 1199, "vlrContabil"}, {-1, 2101, "vlrContabil"}},
+        {"synthetic account",
+         {{1, 1199, "vlrContabil"}, {-1, 2101, "vlrContabil"}},
          "Lançamento com conta contábil de tipo inválido ou conta inexistente (1199)."},
-        {"unknown account", {{1, 1101, "vlrContabil"}, {-1, 4444, "vlrContabil"}},
+        {"unknown account",
+         {{1, 1101, "vlrContabil"}, {-1, 4444, "vlrContabil"}},
          "Lançamento com conta contábil de tipo inválido ou conta inexistente (4444)."},
-        {"unknown history", {{1, 1101, "vlrContabil", 99}, {-1, 2101, "vlrContabil"}},
+        {"unknown history",
+         {{1, 1101, "vlrContabil", 99}, {-1, 2101, "vlrContabil"}},
          "Lançamentos com históricos contábeis inexistentes."},
-        {"account to type", {{1, 0, "vlrContabil"}, {-1, 2101, "vlrContabil"}},
+        {"account to type",
+         {{1, 0, "vlrContabil"}, {-1, 2101, "vlrContabil"}},
          "Lançamentos incompletos ou com campos a informar conforme tabela contábil."},
     };
     int codigo = 10;
@@ -122,7 +127,8 @@ TEST_F(Contabiliza, AFailedPostingLeavesTheEarlierPostingsAsTheyWere) {
     ASSERT_EQ(saldo(u"ME0000000001"_s).linhas, 2);
 
     const Erro diferenca = erroDe([] { postar({.tabela = 6, .individual = true}); });
-    EXPECT_EQ(diferenca.mensagem.toStdString(), "Contabilização Cancelada! Diferença nos lançamentos contábeis.");
+    EXPECT_EQ(diferenca.mensagem.toStdString(),
+              "Contabilização Cancelada! Diferença nos lançamentos contábeis.");
     // No posting date: the insert fails after the earlier rows were deleted.
     const Erro semData = erroDe([] { postar({.data = QDate(), .individual = true}); });
     EXPECT_EQ(semData.mensagem.toStdString(),
@@ -154,7 +160,8 @@ TEST_F(Contabiliza, TypedRowsAreKeptAndPostedAgainFromTheTemporaryPostings) {
     postar({.individual = true});
     EXPECT_EQ(exibicoes, 1);
     EXPECT_EQ(saldo(u"ME0000000001"_s).linhas, 2);
-    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(u"LCTOTMPCTB"_s, u"SEQ"_s, u"CHAVEORIGEM = 'ME0000000001'"_s), 2);
+    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(u"LCTOTMPCTB"_s, u"SEQ"_s, u"CHAVEORIGEM = 'ME0000000001'"_s),
+              2);
 
     TnDPContabiliza::RegistrarTelaLancamentos({});
     motor().GetDMErro().Limpar();
@@ -174,10 +181,12 @@ TEST_F(Contabiliza, AnApportionedPostingSplitsEachSideAmongTheCostCentresWithThe
     ControleEstab().LimparChave();
     tabela(5, {{1, 1101, "vlrContabil", 0, "", "1", true}, {-1, 2101, "vlrContabil"}});
     documento(u"ENT"_s, 1, QDate(2024, 3, 10), {{1, 1102, 1000.01, 0}});
-    for (const auto& [centro, percentual] : {std::pair{11, 33.33}, std::pair{12, 33.33}, std::pair{13, 33.34}})
-        executar(u"insert into LCTOFISENTCCUSTO (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCENTROCUSTO, PERCENTUAL) "
-                 "values (1, 1, :pCentro, :pPercentual)"_s,
-                 {centro, percentual});
+    for (const auto& [centro, percentual] :
+         {std::pair{11, 33.33}, std::pair{12, 33.33}, std::pair{13, 33.34}})
+        executar(
+            u"insert into LCTOFISENTCCUSTO (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCENTROCUSTO, PERCENTUAL) "
+            "values (1, 1, :pCentro, :pPercentual)"_s,
+            {centro, percentual});
     postar({});
     EXPECT_TRUE(motor().LancaGerencialGeral());
     const auto cursor = nDMConexao().ExecuteQuery(
@@ -199,22 +208,26 @@ TEST_F(Contabiliza, AnApportionedPostingSplitsEachSideAmongTheCostCentresWithThe
 // A payment of a title payable posts under its own origin key and origin code, with the value
 // paid; "pSomentePartidasMensais" dates the postings on the last day of the month.
 TEST_F(Contabiliza, ATitlePaymentPostsUnderItsKeyAndMonthlyPostingsFallOnTheLastDay) {
-    tabela(8, {{1, 2101, "vlrContabil", 0, "Parcela [NUMPARCELA] paga em [DATAPGTO]"}, {-1, 1101, "vlrContabil"}});
-    executar("insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMERODUPLICATAENT, "
-             "CODIGOESTAB, DATALCTOFIS) values (1, 7, 40, 'D40', 1, '2024-02-01')");
-    executar("insert into DUPLICATAENTPGTO (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMEROPARCELA, SEQ, "
-             "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB, DATAPGTO, VALORPAGO, DATAHORALCTOFIS, ORIGEMDADO) "
-             "values (1, 7, 40, '001', 1, 'D40', '2024-02-10', 1, '2024-02-10', 321.45, '2024-02-10 10:00:00', 2)");
+    tabela(8, {{1, 2101, "vlrContabil", 0, "Parcela [NUMPARCELA] paga em [DATAPGTO]"},
+               {-1, 1101, "vlrContabil"}});
+    executar(
+        "insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMERODUPLICATAENT, "
+        "CODIGOESTAB, DATALCTOFIS) values (1, 7, 40, 'D40', 1, '2024-02-01')");
+    executar(
+        "insert into DUPLICATAENTPGTO (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMEROPARCELA, SEQ, "
+        "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB, DATAPGTO, VALORPAGO, DATAHORALCTOFIS, ORIGEMDADO) "
+        "values (1, 7, 40, '001', 1, 'D40', '2024-02-10', 1, '2024-02-10', 321.45, '2024-02-10 10:00:00', "
+        "2)");
     TVorbDPContabiliza& m = motor();
     m.Inicializar();
     m.LimparParamsINI();
-    for (const auto& [nome, valor] : {std::pair{"pCodigoEmpresa", "1"}, std::pair{"pCodigoEstab", "1"},
-                                      std::pair{"pOrigem", "E"}, std::pair{"pCodigoTabCtbFis", "8"},
-                                      std::pair{"pGravarLctoCtb", "1"}, std::pair{"pCodigoPessoa", "7"},
-                                      std::pair{"pChaveDuplicata", "40"}, std::pair{"pNumeroParcela", "1"},
-                                      std::pair{"pSeqPgto", "1"}, std::pair{"pDataLctoFis", "10/02/2024"},
-                                      std::pair{"pDataPgto", "10/02/2024"},
-                                      std::pair{"pSomentePartidasMensais", "1"}})
+    for (const auto& [nome, valor] :
+         {std::pair{"pCodigoEmpresa", "1"}, std::pair{"pCodigoEstab", "1"}, std::pair{"pOrigem", "E"},
+          std::pair{"pCodigoTabCtbFis", "8"}, std::pair{"pGravarLctoCtb", "1"},
+          std::pair{"pCodigoPessoa", "7"}, std::pair{"pChaveDuplicata", "40"},
+          std::pair{"pNumeroParcela", "1"}, std::pair{"pSeqPgto", "1"},
+          std::pair{"pDataLctoFis", "10/02/2024"}, std::pair{"pDataPgto", "10/02/2024"},
+          std::pair{"pSomentePartidasMensais", "1"}})
         m.Param(QString::fromLatin1(nome)).SetAsString(QString::fromLatin1(valor));
     m.Executar();
     EXPECT_EQ(m.GetDMErro().Quantidade(), 0) << errosDaLista().toStdString();
@@ -223,8 +236,9 @@ TEST_F(Contabiliza, ATitlePaymentPostsUnderItsKeyAndMonthlyPostingsFallOnTheLast
     const Saldo s = saldo(chave);
     EXPECT_EQ(s.linhas, 2);
     EXPECT_EQ(s.debitos, 32145);
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"DATALCTOCTB"_s, u"CONTACTBDEB = 2101"_s).toDate(),
-              QDate(2024, 2, 29));
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"DATALCTOCTB"_s, u"CONTACTBDEB = 2101"_s).toDate(),
+        QDate(2024, 2, 29));
     EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"CODIGOORIGLCTOCTB"_s, u"CONTACTBDEB = 2101"_s)
                   .toString()
                   .toStdString(),
@@ -241,7 +255,8 @@ TEST_F(Contabiliza, WithoutACompanyTheRunIsRefused) {
     TVorbDPContabiliza& m = motor();
     m.LimparParamsINI();
     m.Param(u"pOrigem"_s).SetAsString(u"A"_s);
-    EXPECT_EQ(erroDe([&m] { m.Executar(); }).mensagem.toStdString(), "Não foi possível identificar o Código da Empresa.");
+    EXPECT_EQ(erroDe([&m] { m.Executar(); }).mensagem.toStdString(),
+              "Não foi possível identificar o Código da Empresa.");
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ QString prefixoDaOrigem(const QString& origem) {
     return u"DR"_s;
 }
 
-QString decimal(double valor) { return QString::number(valor, 'f', 2); }
+QString decimal(double valor) {
+    return QString::number(valor, 'f', 2);
+}
 
 }  // namespace
 
@@ -73,7 +75,9 @@ TVorbDPContabilizacao::TVorbDPContabilizacao() {
             .SetValorPadrao(QString::fromLatin1(p.padrao));
 }
 
-QString TVorbDPContabilizacao::PegarVerificaSelecao() { return u"CodigoEmpresa"_s; }
+QString TVorbDPContabilizacao::PegarVerificaSelecao() {
+    return u"CodigoEmpresa"_s;
+}
 
 void TVorbDPContabilizacao::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                              const TnPerModulos& modulos, const TnClasseAcao& classe) {
@@ -96,26 +100,29 @@ void TVorbDPContabilizacao::set(const char* nome, const QString& valor) {
     motor().Param(QLatin1String(nome)).SetAsString(valor);
 }
 
-void TVorbDPContabilizacao::ChecarExecicioSocial(int empresa, int estab, const QDate& inicio, const QDate& fim) {
+void TVorbDPContabilizacao::ChecarExecicioSocial(int empresa, int estab, const QDate& inicio,
+                                                 const QDate& fim) {
     const QDate primeiro = ControleEstab().AsDateTime(empresa, estab, u"DataInicialExerc"_s);
     const QDate ultimo = ControleEstab().AsDateTime(empresa, estab, u"DataFinalExerc"_s);
     if ((primeiro.isValid() && inicio < primeiro) || (ultimo.isValid() && fim > ultimo))
-        throw EnError(u"Contabilização Cancelada! Data do lançamento está fora do exercício social da empresa."_s);
+        throw EnError(
+            u"Contabilização Cancelada! Data do lançamento está fora do exercício social da empresa."_s);
 }
 
 void TVorbDPContabilizacao::ExcluirMovimento(int empresa, int estab, const QDate& inicio, const QDate& fim,
                                              const QString& origem) {
     const QString prefixo = prefixoDaOrigem(origem);
     nDMConexao().ExecuteCommand(
-        u"delete from LCTOCTB where CODIGOEMPRESA = %1 and DATALCTOCTB between %2 and %3 and CODIGOORIGLCTOCTB = %4 "
+        u"delete from LCTOCTB where CODIGOEMPRESA = %1 and DATALCTOCTB between %2 and %3 and "
+        u"CODIGOORIGLCTOCTB = %4 "
         "and (CHAVEORIGEM like %5 or CHAVEORIGEM like %6) and ((CODIGOESTAB = %7 and CODIGOESTABORI is null) "
-        "or (CODIGOESTABORI = %7))"_s.arg(Nutil::ValorParaSQL(empresa), Nutil::ValorParaSQL(inicio),
-                                          Nutil::ValorParaSQL(fim),
-                                          Nutil::ValorParaSQL(origem == u"E"_s   ? u"CP"_s
-                                                              : origem == u"F"_s ? u"CR"_s
-                                                                                 : u"FI"_s),
-                                          Nutil::ValorParaSQL(prefixo + u'%'),
-                                          Nutil::ValorParaSQL(u"MOV"_s + prefixo + u'%'), Nutil::ValorParaSQL(estab)));
+        "or (CODIGOESTABORI = %7))"_s.arg(
+            Nutil::ValorParaSQL(empresa), Nutil::ValorParaSQL(inicio), Nutil::ValorParaSQL(fim),
+            Nutil::ValorParaSQL(origem == u"E"_s   ? u"CP"_s
+                                : origem == u"F"_s ? u"CR"_s
+                                                   : u"FI"_s),
+            Nutil::ValorParaSQL(prefixo + u'%'), Nutil::ValorParaSQL(u"MOV"_s + prefixo + u'%'),
+            Nutil::ValorParaSQL(estab)));
 }
 
 QString TVorbDPContabilizacao::nomePessoa(int pessoa) {
@@ -138,7 +145,9 @@ void TVorbDPContabilizacao::Executar() {
     const QDate fim = QDate::fromString(Param(u"pDataFinal"_s).AsString().trimmed(), u"dd/MM/yyyy"_s);
     const QString chaveTexto = Param(u"pChave"_s).AsString().trimmed();
     const qint64 chave = chaveTexto.toLongLong();
-    const auto sim = [this](const char* nome) { return Param(QLatin1String(nome)).AsString().trimmed() == u"1"_s; };
+    const auto sim = [this](const char* nome) {
+        return Param(QLatin1String(nome)).AsString().trimmed() == u"1"_s;
+    };
     individual_ = sim("pIndividual");
     gravarLctoCtb_ = sim("pGravarLctoCtb");
     correcaoErro_ = sim("pCorrecaoErro");
@@ -197,7 +206,9 @@ void TVorbDPContabilizacao::Executar() {
             if (erros.Quantidade() == 0)
                 MsgTree(5, u"Contabilização efetuada com sucesso"_s);
             else {
-                MsgTree(0, u"Contabilização cancelada.Verifique se os lançamentos possuem conta Débito e/ou Crédito informada."_s);
+                MsgTree(
+                    0,
+                    u"Contabilização cancelada.Verifique se os lançamentos possuem conta Débito e/ou Crédito informada."_s);
                 if (engine.PodeInteragir())
                     Ndialogs::nMessageDlg(u"Foram encontrados problemas na contabilização."_s,
                                           Ndialogs::TipoDialogo::Erro, {u"Ok"_s});
@@ -265,9 +276,7 @@ void TVorbDPContabilizacao::cadencia() {
 
 // ---- Walkers ----
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 struct LinhaDocumento {
     qint64 chave;
@@ -290,9 +299,12 @@ std::vector<LinhaDocumento> lerDocumentos(const QString& livro, int empresa, int
         u"select D.CHAVELCTOFIS%1, D.CODIGOPESSOA, D.NUMERONF, %2, D.ESPECIENF, D.SERIENF, D.SUBSERIENF, "
         "D.DATALCTOFIS, D.COMPLHIST, C.VALORCONTABILIMPOSTO, C.CODIGOTABCTBFIS, C.CODIGOCFOP, C.TIPOIMPOSTO, "
         "C.BASECALCULOIMPOSTO, C.VALORIMPOSTO, C.ISENTASIMPOSTO, C.OUTRASIMPOSTO, (select N.DESCRCFOP "
-        "from CFOP N where N.CODIGOEMPRESA = C.CODIGOEMPRESA and N.CODIGOESTAB = C.CODIGOESTAB and N.CODIGOCFOP = "
-        "C.CODIGOCFOP) DESCRCFOP from LCTOFIS%1 D join LCTOFIS%1CFOP C on C.CODIGOEMPRESA = D.CODIGOEMPRESA and "
-        "C.CHAVELCTOFIS%1 = D.CHAVELCTOFIS%1 where C.VALORCONTABILIMPOSTO is not null and C.CODIGOTABCTBFIS is not "
+        "from CFOP N where N.CODIGOEMPRESA = C.CODIGOEMPRESA and N.CODIGOESTAB = C.CODIGOESTAB and "
+        "N.CODIGOCFOP = "
+        "C.CODIGOCFOP) DESCRCFOP from LCTOFIS%1 D join LCTOFIS%1CFOP C on C.CODIGOEMPRESA = D.CODIGOEMPRESA "
+        "and "
+        "C.CHAVELCTOFIS%1 = D.CHAVELCTOFIS%1 where C.VALORCONTABILIMPOSTO is not null and C.CODIGOTABCTBFIS "
+        "is not "
         "null and coalesce(D.CANCELADA, '0') = '0' and D.CODIGOEMPRESA = :pCodigoEmpresa "_s.arg(
             livro, saida ? u"D.NUMERONFFINAL"_s : u"null"_s);
     ValoresSql valores;
@@ -300,22 +312,25 @@ std::vector<LinhaDocumento> lerDocumentos(const QString& livro, int empresa, int
         sql += u"and D.CHAVELCTOFIS%1 = :pChave "_s.arg(livro);
         valores = {empresa, chave};
     } else {
-        sql += saida ? u"and ((D.CODIGOESTAB = :pCodigoEstab and D.CODIGOESTABSCP is null) or D.CODIGOESTABSCP = "
-                       ":pCodigoEstabScp) and D.DATALCTOFIS between :pDataInicial and :pDataFinal "_s
-                     : u"and D.CODIGOESTAB = :pCodigoEstab and D.DATALCTOFIS between :pDataInicial and :pDataFinal "_s;
-        valores = saida ? ValoresSql{empresa, estab, estab, inicio, fim} : ValoresSql{empresa, estab, inicio, fim};
+        sql +=
+            saida
+                ? u"and ((D.CODIGOESTAB = :pCodigoEstab and D.CODIGOESTABSCP is null) or D.CODIGOESTABSCP = "
+                  ":pCodigoEstabScp) and D.DATALCTOFIS between :pDataInicial and :pDataFinal "_s
+                : u"and D.CODIGOESTAB = :pCodigoEstab and D.DATALCTOFIS between :pDataInicial and :pDataFinal "_s;
+        valores =
+            saida ? ValoresSql{empresa, estab, estab, inicio, fim} : ValoresSql{empresa, estab, inicio, fim};
     }
     sql += u"order by D.CHAVELCTOFIS%1, C.CODIGOTABCTBFIS, C.CODIGOCFOP"_s.arg(livro);
     std::vector<LinhaDocumento> linhas;
     const auto cursor = nDMConexao().ExecuteQuery(sql, valores);
     while (cursor->next())
-        linhas.push_back({cursor->value(0).toLongLong(), cursor->value(1).toInt(), cursor->value(2).toString(),
-                          cursor->value(3).toString(), cursor->value(4).toString(), cursor->value(5).toString(),
-                          cursor->value(6).toString(), cursor->value(8).toString().left(300),
-                          cursor->value(17).toString(), cursor->value(7).toDate(), cursor->value(9).toDouble(),
-                          cursor->value(10).toInt(), cursor->value(11).toInt(), cursor->value(12).toInt(),
-                          cursor->value(13).toDouble(), cursor->value(14).toDouble(), cursor->value(15).toDouble(),
-                          cursor->value(16).toDouble()});
+        linhas.push_back(
+            {cursor->value(0).toLongLong(), cursor->value(1).toInt(), cursor->value(2).toString(),
+             cursor->value(3).toString(), cursor->value(4).toString(), cursor->value(5).toString(),
+             cursor->value(6).toString(), cursor->value(8).toString().left(300), cursor->value(17).toString(),
+             cursor->value(7).toDate(), cursor->value(9).toDouble(), cursor->value(10).toInt(),
+             cursor->value(11).toInt(), cursor->value(12).toInt(), cursor->value(13).toDouble(),
+             cursor->value(14).toDouble(), cursor->value(15).toDouble(), cursor->value(16).toDouble()});
     return linhas;
 }
 
@@ -359,13 +374,15 @@ void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate
         const LinhaDocumento& l = linhas[i];
         somarValores(valores, l);
         soma += l.valor;
-        const bool continua = i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
+        const bool continua =
+            i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
         if (!continua) {
             definirDocumento(l, soma);
             set("pCodigoTabCtbFis", QString::number(l.tabela));
             Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"A"_s, l.chave, l.tabela, valores);
             postarGrupo(l.tabela);
-            if (i + 1 >= linhas.size() || linhas[i + 1].chave != l.chave) motor().SetTeveEstabDistLctoAnt(false);
+            if (i + 1 >= linhas.size() || linhas[i + 1].chave != l.chave)
+                motor().SetTeveEstabDistLctoAnt(false);
             soma = 0;
             valores = {};
         }
@@ -386,7 +403,8 @@ void TVorbDPContabilizacao::GerarLctoSaida(int empresa, int estab, const QDate& 
         const LinhaDocumento& l = linhas[i];
         somarValores(valores, l);
         soma += l.valor;
-        const bool continua = i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
+        const bool continua =
+            i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
         if (!continua) {
             definirDocumento(l, soma);
             set("pControlaTrans", u"1"_s);
@@ -404,15 +422,18 @@ void TVorbDPContabilizacao::GerarLctoEntradaRet(int empresa, int estab, const QD
                                                 qint64 chave) {
     QString sql =
         u"select R.CHAVELCTOFISENTRETIDO, R.CODIGOPESSOA, R.NUMERONF, R.ESPECIENF, R.SERIENF, R.DATALCTOFIS, "
-        "R.VALORCONTABIL, R.CODIGOTABCTBFIS, N.DESCRCFOP from LCTOFISENTRETIDO R join CFOP N on N.CODIGOEMPRESA = "
-        "R.CODIGOEMPRESA and N.CODIGOESTAB = R.CODIGOESTAB and N.CODIGOCFOP = R.CODIGOCFOP where R.CODIGOEMPRESA = "
+        "R.VALORCONTABIL, R.CODIGOTABCTBFIS, N.DESCRCFOP from LCTOFISENTRETIDO R join CFOP N on "
+        "N.CODIGOEMPRESA = "
+        "R.CODIGOEMPRESA and N.CODIGOESTAB = R.CODIGOESTAB and N.CODIGOCFOP = R.CODIGOCFOP where "
+        "R.CODIGOEMPRESA = "
         ":pCodigoEmpresa and R.CODIGOTABCTBFIS is not null "_s;
     ValoresSql valores;
     if (chave != 0) {
         sql += u"and R.CHAVELCTOFISENTRETIDO = :pChave "_s;
         valores = {empresa, chave};
     } else {
-        sql += u"and R.CODIGOESTAB = :pCodigoEstab and R.DATALCTOFIS between :pDataInicial and :pDataFinal "_s;
+        sql +=
+            u"and R.CODIGOESTAB = :pCodigoEstab and R.DATALCTOFIS between :pDataInicial and :pDataFinal "_s;
         valores = {empresa, estab, inicio, fim};
     }
     sql += u"order by R.CODIGOTABCTBFIS, R.CHAVELCTOFISENTRETIDO"_s;
@@ -420,7 +441,8 @@ void TVorbDPContabilizacao::GerarLctoEntradaRet(int empresa, int estab, const QD
     bool primeiro = true;
     while (cursor->next()) {
         if (primeiro) {
-            if (individual_) ChecarExecicioSocial(empresa, estab, cursor->value(5).toDate(), cursor->value(5).toDate());
+            if (individual_)
+                ChecarExecicioSocial(empresa, estab, cursor->value(5).toDate(), cursor->value(5).toDate());
             entregarAoMotor(u"C"_s, true);
             primeiro = false;
         }
@@ -496,21 +518,27 @@ void TVorbDPContabilizacao::postarPagamento(const SqlCursor& cursor) {
     cadencia();
 }
 
-void TVorbDPContabilizacao::GerarLctoDuplicataEnt(int empresa, int estab, const QDate& inicio, const QDate& fim,
-                                                  const QString& chave) {
+void TVorbDPContabilizacao::GerarLctoDuplicataEnt(int empresa, int estab, const QDate& inicio,
+                                                  const QDate& fim, const QString& chave) {
     QString sql =
         u"select DP.CHAVEDUPLICATAENT, DP.NUMERODUPLICATAENT, D.SERIEDUPLICATAENT, DP.NUMEROPARCELA, DP.SEQ, "
-        "DP.DATAPGTO, DP.VALORPAGO, D.OBSERVDUPLICATA, D.CODIGOPESSOA, D.DATALCTOFIS, L.NUMERONF, L.ESPECIENF, "
-        "L.SERIENF, L.SUBSERIENF, DP.CODIGOTABCTBFIS, DP.OBSERVPGTO from DUPLICATAENTPGTO DP left join DUPLICATAENT D "
-        "on D.CODIGOEMPRESA = DP.CODIGOEMPRESA and D.CODIGOPESSOA = DP.CODIGOPESSOA and D.CHAVEDUPLICATAENT = "
-        "DP.CHAVEDUPLICATAENT left join LCTOFISENT L on L.CODIGOEMPRESA = DP.CODIGOEMPRESA and L.CHAVELCTOFISENT = "
+        "DP.DATAPGTO, DP.VALORPAGO, D.OBSERVDUPLICATA, D.CODIGOPESSOA, D.DATALCTOFIS, L.NUMERONF, "
+        "L.ESPECIENF, "
+        "L.SERIENF, L.SUBSERIENF, DP.CODIGOTABCTBFIS, DP.OBSERVPGTO from DUPLICATAENTPGTO DP left join "
+        "DUPLICATAENT D "
+        "on D.CODIGOEMPRESA = DP.CODIGOEMPRESA and D.CODIGOPESSOA = DP.CODIGOPESSOA and D.CHAVEDUPLICATAENT "
+        "= "
+        "DP.CHAVEDUPLICATAENT left join LCTOFISENT L on L.CODIGOEMPRESA = DP.CODIGOEMPRESA and "
+        "L.CHAVELCTOFISENT = "
         "D.CHAVELCTOFISENT where DP.CODIGOTABCTBFIS is not null and DP.CODIGOEMPRESA = :pCodigoEmpresa and "
         "DP.CODIGOESTAB = :pCodigoEstab and "_s;
     ValoresSql valores;
     if (!chave.isEmpty()) {
         const ChaveTitulo c = lerChaveTitulo(chave, true);
-        sql += u"DP.CODIGOPESSOA = :pCodigoPessoa and DP.CHAVEDUPLICATAENT = :pChaveDuplicata and DP.NUMEROPARCELA = "
-               ":pNumeroParcela and DP.SEQ = :pSeq"_s;
+        sql +=
+            u"DP.CODIGOPESSOA = :pCodigoPessoa and DP.CHAVEDUPLICATAENT = :pChaveDuplicata and "
+            u"DP.NUMEROPARCELA = "
+            ":pNumeroParcela and DP.SEQ = :pSeq"_s;
         valores = {empresa, estab, c.pessoa, c.chave, c.parcela, c.seq};
     } else {
         sql += u"DP.DATAPGTO between :pDataInicial and :pDataFinal"_s;
@@ -521,7 +549,8 @@ void TVorbDPContabilizacao::GerarLctoDuplicataEnt(int empresa, int estab, const 
     bool primeiro = true;
     while (cursor->next()) {
         if (primeiro) {
-            if (individual_) ChecarExecicioSocial(empresa, estab, cursor->value(5).toDate(), cursor->value(5).toDate());
+            if (individual_)
+                ChecarExecicioSocial(empresa, estab, cursor->value(5).toDate(), cursor->value(5).toDate());
             entregarAoMotor(u"E"_s, false);
             primeiro = false;
         }
@@ -529,22 +558,27 @@ void TVorbDPContabilizacao::GerarLctoDuplicataEnt(int empresa, int estab, const 
     }
 }
 
-void TVorbDPContabilizacao::GerarLctoDuplicataSai(int empresa, int estab, const QDate& inicio, const QDate& fim,
-                                                  const QString& chave) {
+void TVorbDPContabilizacao::GerarLctoDuplicataSai(int empresa, int estab, const QDate& inicio,
+                                                  const QDate& fim, const QString& chave) {
     const QString e = Nutil::ValorParaSQL(estab);
     QString sql =
         u"select DP.CHAVEDUPLICATASAI, DP.NUMERODUPLICATASAI, D.SERIEDUPLICATASAI, DP.NUMEROPARCELA, DP.SEQ, "
-        "DP.DATAPGTO, DP.VALORPAGO, D.OBSERVDUPLICATA, D.CODIGOPESSOA, D.DATALCTOFIS, L.NUMERONF, L.ESPECIENF, "
-        "L.SERIENF, L.SUBSERIENF, DP.CODIGOTABCTBFIS, DP.OBSERVPGTO, DP.CODIGOESTAB from DUPLICATASAIPGTO DP left join "
+        "DP.DATAPGTO, DP.VALORPAGO, D.OBSERVDUPLICATA, D.CODIGOPESSOA, D.DATALCTOFIS, L.NUMERONF, "
+        "L.ESPECIENF, "
+        "L.SERIENF, L.SUBSERIENF, DP.CODIGOTABCTBFIS, DP.OBSERVPGTO, DP.CODIGOESTAB from DUPLICATASAIPGTO DP "
+        "left join "
         "DUPLICATASAI D on D.CODIGOEMPRESA = DP.CODIGOEMPRESA and D.CODIGOESTAB = DP.CODIGOESTAB and "
-        "D.CHAVEDUPLICATASAI = DP.CHAVEDUPLICATASAI left join LCTOFISSAI L on L.CODIGOEMPRESA = DP.CODIGOEMPRESA and "
+        "D.CHAVEDUPLICATASAI = DP.CHAVEDUPLICATASAI left join LCTOFISSAI L on L.CODIGOEMPRESA = "
+        "DP.CODIGOEMPRESA and "
         "L.CHAVELCTOFISSAI = D.CHAVELCTOFISSAI where DP.CODIGOTABCTBFIS is not null and DP.CODIGOEMPRESA = "
-        ":pCodigoEmpresa and (((DP.CODIGOESTAB = %1) and (L.CODIGOESTAB is null)) or (((L.CODIGOESTAB = %1) and "
+        ":pCodigoEmpresa and (((DP.CODIGOESTAB = %1) and (L.CODIGOESTAB is null)) or (((L.CODIGOESTAB = %1) "
+        "and "
         "L.CODIGOESTABSCP is null) or ((L.CODIGOESTABSCP = %1)))) and "_s.arg(e);
     ValoresSql valores;
     if (!chave.isEmpty()) {
         const ChaveTitulo c = lerChaveTitulo(chave, false);
-        sql += u"DP.CHAVEDUPLICATASAI = :pChaveDuplicata and DP.NUMEROPARCELA = :pNumeroParcela and DP.SEQ = :pSeq"_s;
+        sql +=
+            u"DP.CHAVEDUPLICATASAI = :pChaveDuplicata and DP.NUMEROPARCELA = :pNumeroParcela and DP.SEQ = :pSeq"_s;
         valores = {empresa, c.chave, c.parcela, c.seq};
     } else {
         sql += u"DP.DATAPGTO between :pDataInicial and :pDataFinal"_s;
@@ -555,7 +589,8 @@ void TVorbDPContabilizacao::GerarLctoDuplicataSai(int empresa, int estab, const 
     bool primeiro = true;
     while (cursor->next()) {
         if (primeiro) {
-            if (individual_) ChecarExecicioSocial(empresa, estab, cursor->value(5).toDate(), cursor->value(5).toDate());
+            if (individual_)
+                ChecarExecicioSocial(empresa, estab, cursor->value(5).toDate(), cursor->value(5).toDate());
             entregarAoMotor(u"F"_s, false);
             primeiro = false;
         }
@@ -565,8 +600,10 @@ void TVorbDPContabilizacao::GerarLctoDuplicataSai(int empresa, int estab, const 
 
 // ---- Grouping ----
 
-QString TVorbDPContabilizacao::ChaveAgrupada(const QString& chaveOrigem, const QDate& data, int forma, int estab) {
-    return u"MOV"_s + chaveOrigem.left(2) + (forma == 3 ? data.toString(u"yyyyMM"_s) + u"00"_s : data.toString(u"yyyyMMdd"_s)) +
+QString TVorbDPContabilizacao::ChaveAgrupada(const QString& chaveOrigem, const QDate& data, int forma,
+                                             int estab) {
+    return u"MOV"_s + chaveOrigem.left(2) +
+           (forma == 3 ? data.toString(u"yyyyMM"_s) + u"00"_s : data.toString(u"yyyyMMdd"_s)) +
            u"%1"_s.arg(estab, 4, 10, QLatin1Char('0'));
 }
 
@@ -586,9 +623,10 @@ void TVorbDPContabilizacao::AgruparTabelaContabil() {
         if (a.tabela != ultimaTabela) {
             ultimaTabela = a.tabela;
             forma = a.tabela == 0 ? 1
-                                  : Vorbdmcontrolecontabil_u::ControleContabil().CarregarTabelaCtb(a.linha.CodigoEmpresa, a.tabela)
-                                        ? Vorbdmcontrolecontabil_u::ControleContabil().Tabela().Forma
-                                        : 1;
+                    : Vorbdmcontrolecontabil_u::ControleContabil().CarregarTabelaCtb(a.linha.CodigoEmpresa,
+                                                                                     a.tabela)
+                        ? Vorbdmcontrolecontabil_u::ControleContabil().Tabela().Forma
+                        : 1;
             if (forma == 0) forma = 1;
         }
         if (forma == 1 && gravarLctoCtb_) continue;
@@ -598,13 +636,18 @@ void TVorbDPContabilizacao::AgruparTabelaContabil() {
             resultado.push_back(l);
             continue;
         }
-        const QDate data = forma == 3 ? QDate(l.DataLctoCtb.year(), l.DataLctoCtb.month(), l.DataLctoCtb.daysInMonth())
-                                      : l.DataLctoCtb;
+        const QDate data =
+            forma == 3 ? QDate(l.DataLctoCtb.year(), l.DataLctoCtb.month(), l.DataLctoCtb.daysInMonth())
+                       : l.DataLctoCtb;
         QString chave = ChaveAgrupada(l.ChaveOrigem, l.DataLctoCtb, forma, l.CodigoEstab);
         if (conferencia_) chave += u"%1"_s.arg(a.tabela, 4, 10, QLatin1Char('0'));
-        const QString indice = QStringList{QString::number(l.CodigoEmpresa), QString::number(l.CodigoEstab),
-                                           data.toString(Qt::ISODate), QString::number(l.ContaCtbDeb),
-                                           QString::number(l.ContaCtbCred), l.CodigoHistCtb.toString(), chave}
+        const QString indice = QStringList{QString::number(l.CodigoEmpresa),
+                                           QString::number(l.CodigoEstab),
+                                           data.toString(Qt::ISODate),
+                                           QString::number(l.ContaCtbDeb),
+                                           QString::number(l.ContaCtbCred),
+                                           l.CodigoHistCtb.toString(),
+                                           chave}
                                    .join(QChar(0x1f));
         if (const auto it = agrupadas.constFind(indice); it != agrupadas.constEnd()) {
             TnRecLctoCtb& destino = resultado[it.value()];

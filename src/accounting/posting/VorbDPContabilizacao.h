@@ -25,8 +25,8 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
     TVorbDPContabilizacao();
 
     static QString PegarVerificaSelecao();
-    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
-                                 const TnClasseAcao& classe);
+    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
+                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
 
     void Executar() override;
     void LimparParamsINI() override;
@@ -35,11 +35,14 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
     void GerarLctoEntrada(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
     void GerarLctoEntradaRet(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
     void GerarLctoSaida(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
-    void GerarLctoDuplicataEnt(int empresa, int estab, const QDate& inicio, const QDate& fim, const QString& chave);
-    void GerarLctoDuplicataSai(int empresa, int estab, const QDate& inicio, const QDate& fim, const QString& chave);
+    void GerarLctoDuplicataEnt(int empresa, int estab, const QDate& inicio, const QDate& fim,
+                               const QString& chave);
+    void GerarLctoDuplicataSai(int empresa, int estab, const QDate& inicio, const QDate& fim,
+                               const QString& chave);
 
     // Deletes the period's postings of one kind (origin "A", "C", "B", "E" or "F").
-    static void ExcluirMovimento(int empresa, int estab, const QDate& inicio, const QDate& fim, const QString& origem);
+    static void ExcluirMovimento(int empresa, int estab, const QDate& inicio, const QDate& fim,
+                                 const QString& origem);
     static void ChecarExecicioSocial(int empresa, int estab, const QDate& inicio, const QDate& fim);
 
     // Grouping of the accumulated rows per accounting table (per day or month under "MOV" keys);

@@ -46,14 +46,17 @@ class Contabilizacao : public ContabilizacaoTeste {
         return lista;
     }
     static void pagamento(qint64 titulo, double valor) {
-        executar(u"insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMERODUPLICATAENT, "
-                 "CODIGOESTAB, DATALCTOFIS) values (1, 7, :pTitulo, 'D', 1, '2024-03-01')"_s,
-                 {titulo});
-        executar(u"insert into DUPLICATAENTPGTO (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMEROPARCELA, SEQ, "
-                 "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB, DATAPGTO, VALORPAGO, DATAHORALCTOFIS, ORIGEMDADO, "
-                 "CODIGOTABCTBFIS) values (1, 7, :pTitulo, '001', 1, 'D', '2024-03-01', 1, '2024-03-20', :pValor, "
-                 "'2024-03-20 10:00:00', 2, 8)"_s,
-                 {titulo, valor});
+        executar(
+            u"insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMERODUPLICATAENT, "
+            "CODIGOESTAB, DATALCTOFIS) values (1, 7, :pTitulo, 'D', 1, '2024-03-01')"_s,
+            {titulo});
+        executar(
+            u"insert into DUPLICATAENTPGTO (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, NUMEROPARCELA, "
+            u"SEQ, "
+            "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB, DATAPGTO, VALORPAGO, DATAHORALCTOFIS, ORIGEMDADO, "
+            "CODIGOTABCTBFIS) values (1, 7, :pTitulo, '001', 1, 'D', '2024-03-01', 1, '2024-03-20', :pValor, "
+            "'2024-03-20 10:00:00', 2, 8)"_s,
+            {titulo, valor});
     }
 };
 
@@ -91,7 +94,8 @@ TEST_F(Contabilizacao, TotallingTablesPostOneRowPerDayOrMonth) {
         const char* chave;
         QDate data;
     };
-    for (const Caso& c : {Caso{2, "MOVME202403150001", QDate(2024, 3, 15)}, Caso{3, "MOVME202403000001", QDate(2024, 3, 31)}}) {
+    for (const Caso& c : {Caso{2, "MOVME202403150001", QDate(2024, 3, 15)},
+                          Caso{3, "MOVME202403000001", QDate(2024, 3, 31)}}) {
         SCOPED_TRACE(c.forma);
         executar("delete from LCTOCTB");
         executar("delete from LCTOFISENTCFOP");
@@ -106,9 +110,12 @@ TEST_F(Contabilizacao, TotallingTablesPostOneRowPerDayOrMonth) {
         const Saldo s = saldo(QString::fromLatin1(c.chave));
         EXPECT_EQ(s.debitos, 35025);
         EXPECT_EQ(s.creditos, 35025);
-        EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"DATALCTOCTB"_s, u"CONTACTBDEB = 3101"_s).toDate(), c.data);
+        EXPECT_EQ(
+            TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"DATALCTOCTB"_s, u"CONTACTBDEB = 3101"_s).toDate(),
+            c.data);
     }
-    EXPECT_EQ(TVorbDPContabilizacao::ChaveAgrupada(u"ME0000000001"_s, QDate(2024, 3, 15), 2, 12), u"MOVME202403150012"_s);
+    EXPECT_EQ(TVorbDPContabilizacao::ChaveAgrupada(u"ME0000000001"_s, QDate(2024, 3, 15), 2, 12),
+              u"MOVME202403150012"_s);
 }
 
 // Records the engine rejects are listed and the others posted; a run stopped half-way keeps the
@@ -116,7 +123,8 @@ TEST_F(Contabilizacao, TotallingTablesPostOneRowPerDayOrMonth) {
 TEST_F(Contabilizacao, ARunStoppedHalfWayAndRunAgainPostsEachRecordOnce) {
     tabela(5, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrContabil"}});
     tabela(6, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrICMS"}});  // unbalanced
-    for (int i = 1; i <= 150; ++i) documento(u"ENT"_s, i, QDate(2024, 3, 1 + i % 28), {{1, 1102, 10.0 + i, 1}});
+    for (int i = 1; i <= 150; ++i)
+        documento(u"ENT"_s, i, QDate(2024, 3, 1 + i % 28), {{1, 1102, 10.0 + i, 1}});
     documento(u"ENT"_s, 500, QDate(2024, 3, 2), {{1, 1102, 10, 1, 6}});
     // Document 120 stops the run: its table's rule is not a formula.
     executar("update LCTOFISENTCFOP set CODIGOTABCTBFIS = 11 where CHAVELCTOFISENT = 120");
@@ -131,7 +139,9 @@ TEST_F(Contabilizacao, ARunStoppedHalfWayAndRunAgainPostsEachRecordOnce) {
     const auto resultado = rodar({.saidas = "0", .pagar = "0"});
     ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
     EXPECT_EQ(linhasLctoCtb(), 300);
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"count(distinct CHAVEORIGEM)"_s, u"1=1"_s).toInt(), 150);
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"count(distinct CHAVEORIGEM)"_s, u"1=1"_s).toInt(),
+        150);
     conferirPartidas();
     EXPECT_EQ(motor().GetDMErro().Quantidade(), 1);
 }

@@ -11,7 +11,8 @@ class CadastrosSPEDWeb : public LctoFisWebTeste {
     void SetUp() override {
         LctoFisWebTeste::SetUp();
         produto(100);
-        nDMConexao().ExecuteCommand(u"update PRODUTO set CODBARRA = '7891234567895' where CODIGOPRODUTO = 100"_s);
+        nDMConexao().ExecuteCommand(
+            u"update PRODUTO set CODBARRA = '7891234567895' where CODIGOPRODUTO = 100"_s);
         nDMConexao().ExecuteCommand(
             u"insert into UNIDMEDIDANOME (CODIGOEMPRESA, CODIGOUN, NOMEUN) values (1, 'CX', 'Caixa')"_s);
     }
@@ -25,11 +26,11 @@ TEST_F(CadastrosSPEDWeb, AConversionFactorIsStoredFromTheBrowserWithTheDesktopsC
     EXPECT_TRUE(cliente.get("/api/menu").corpo.contains("0220 (Fatores de Convers"));
 
     const auto gravar = [&](const QString& barras) {
-        return cliente.post("/api/modulo/TVorbDMSPEDFIS0220/gravar",
-                            {{"Valores", QJsonObject{{"CODIGOPRODUTO", 100},
-                                                     {"CODIGOUN", "CX"},
-                                                     {"FATOR", 12},
-                                                     {"CODIGOBARRAS", barras}}}});
+        return cliente.post(
+            "/api/modulo/TVorbDMSPEDFIS0220/gravar",
+            {{"Valores",
+              QJsonObject{
+                  {"CODIGOPRODUTO", 100}, {"CODIGOUN", "CX"}, {"FATOR", 12}, {"CODIGOBARRAS", barras}}}});
     };
     const RespostaHttp recusado = gravar(u"7891234567895"_s);
     EXPECT_EQ(recusado.status, 422);

@@ -37,9 +37,11 @@ QString categoria(const Declaracao& d, bool consulta) {
     if (!acao.categoria.isEmpty()) return acao.categoria;
     switch (d.livro) {
         case Livro::Entrada:
-            return consulta ? u"02 Movimentos\\10 Entradas\\28 -SPED"_s : u"20 Movimentos\\10 Entradas\\240 -SPED"_s;
+            return consulta ? u"02 Movimentos\\10 Entradas\\28 -SPED"_s
+                            : u"20 Movimentos\\10 Entradas\\240 -SPED"_s;
         case Livro::Saida:
-            return consulta ? u"02 Movimentos\\20 Saídas\\50 -SPED"_s : u"20 Movimentos\\20 Saídas\\340 -SPED"_s;
+            return consulta ? u"02 Movimentos\\20 Saídas\\50 -SPED"_s
+                            : u"20 Movimentos\\20 Saídas\\340 -SPED"_s;
         case Livro::Cadastro:
             break;
     }

@@ -41,7 +41,7 @@ enum class Livro { Entrada, Saida, Cadastro };
 // A menu action of a record.
 struct Acao {
     QString caption{};  // empty on a twin: the screen caption
-    int ordem = 0;    // MenuIndex; 0 leaves the framework's
+    int ordem = 0;      // MenuIndex; 0 leaves the framework's
     bool separador = false;
     std::optional<bool> criarHTTP{};  // unset leaves the framework's
     QString categoria{};              // empty: the frame's for the record's kind
@@ -126,7 +126,8 @@ class TnDetalheLctoFis : public Base {
 
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override {
         Base::nClientDataSetAfterPost(dataSet);
-        if (chaveCloudAtiva()) FChaveLctoFisCloud = dataSet.FieldByName(this->GetFieldNameChaveLctoFis()).AsLargeInt();
+        if (chaveCloudAtiva())
+            FChaveLctoFisCloud = dataSet.FieldByName(this->GetFieldNameChaveLctoFis()).AsLargeInt();
     }
     // Opened from the main menu, a new row belongs to the selected company and establishment.
     void nClientDataSetNewRecord(TnClientDataSet& dataSet) override {
@@ -161,16 +162,16 @@ class TVorbDMCadastroSPED : public TnDMClientDataSet {
 };
 
 // Registers the editable class and its twin by name, with the record's declaration.
-#define VORB_REGISTRAR_DETALHE(ClasseDM, ClasseDC, declaracao)                                      \
-    VORB_REGISTRAR_CLASSE(ClasseDM)                                                                \
-    VORB_REGISTRAR_CLASSE(ClasseDC)                                                                \
-    namespace {                                                                                    \
-    const ::vorb::detail_record::Registro vorbRegistroDetalhe_##ClasseDM(declaracao);              \
+#define VORB_REGISTRAR_DETALHE(ClasseDM, ClasseDC, declaracao)                        \
+    VORB_REGISTRAR_CLASSE(ClasseDM)                                                   \
+    VORB_REGISTRAR_CLASSE(ClasseDC)                                                   \
+    namespace {                                                                       \
+    const ::vorb::detail_record::Registro vorbRegistroDetalhe_##ClasseDM(declaracao); \
     }
 
 // A record whose twin another unit registers.
-#define VORB_REGISTRAR_DETALHE_SEM_CONSULTA(ClasseDM, declaracao)                                   \
-    VORB_REGISTRAR_CLASSE(ClasseDM)                                                                \
-    namespace {                                                                                    \
-    const ::vorb::detail_record::Registro vorbRegistroDetalhe_##ClasseDM(declaracao);              \
+#define VORB_REGISTRAR_DETALHE_SEM_CONSULTA(ClasseDM, declaracao)                     \
+    VORB_REGISTRAR_CLASSE(ClasseDM)                                                   \
+    namespace {                                                                       \
+    const ::vorb::detail_record::Registro vorbRegistroDetalhe_##ClasseDM(declaracao); \
     }

@@ -90,7 +90,8 @@ class DetalheLctoFis : public LctoFisTeste {
     static QList<qint64> chavesDe(TnClientDataSet& cds) {
         QList<qint64> chaves;
         for (cds.First(); !cds.Eof(); cds.Next())
-            chaves << cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt() * 10 + cds.FieldByName(u"SEQ").AsInteger();
+            chaves << cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt() * 10 +
+                          cds.FieldByName(u"SEQ").AsInteger();
         return chaves;
     }
 };
@@ -98,14 +99,15 @@ class DetalheLctoFis : public LctoFisTeste {
 // Every record declares its modules, key, selection and menu actions from its declaration: the
 // editable action in its menu, the twin's without a menu item or a right of its own.
 TEST_F(DetalheLctoFis, ADeclaredRecordHasItsDescriptionsKeysAndMenuActions) {
-    conferirDescricoes({"TTesteDMDetalheEnt", "TTesteDCDetalheEnt", "TTesteDMDetalheSai", "TTesteDCDetalheSai",
-                        "TVorbDMSPEDFIS0175", "TVorbDCSPEDFIS0175", "TVorbDMUNIDMEDIDANOME",
-                        "TVorbDCUnidMedidaNome", "TVorbDMSPEDFIS0205", "TVorbDCSPEDFIS0205", "TVorbDMSPEDFIS0220",
-                        "TVorbDCSPEDFIS0220", "TVorbDMSPEDFIS0450", "TVorbDCSPEDFIS0450", "TVorbDMSPEDFIS0460",
-                        "TVorbDCSPEDFIS0460"});
+    conferirDescricoes(
+        {"TTesteDMDetalheEnt", "TTesteDCDetalheEnt", "TTesteDMDetalheSai", "TTesteDCDetalheSai",
+         "TVorbDMSPEDFIS0175", "TVorbDCSPEDFIS0175", "TVorbDMUNIDMEDIDANOME", "TVorbDCUnidMedidaNome",
+         "TVorbDMSPEDFIS0205", "TVorbDCSPEDFIS0205", "TVorbDMSPEDFIS0220", "TVorbDCSPEDFIS0220",
+         "TVorbDMSPEDFIS0450", "TVorbDCSPEDFIS0450", "TVorbDMSPEDFIS0460", "TVorbDCSPEDFIS0460"});
     if (HasFatalFailure()) return;
 
-    const QString selecaoDocumento = u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
+    const QString selecaoDocumento =
+        u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
     const struct {
         const char* classe;
         QString chave, selecao, categoria, caption;
@@ -117,33 +119,80 @@ TEST_F(DetalheLctoFis, ADeclaredRecordHasItsDescriptionsKeysAndMenuActions) {
         {"TTesteDMDetalheEnt", u"CODIGOEMPRESA;CHAVELCTOFISENT;SEQ"_s, selecaoDocumento,
          u"20 Movimentos\\10 Entradas\\240 -SPED"_s, u"T100 (Diferencial)"_s, 15, false, false, true,
          u"TesteDCDetalheEnt"_s},
-        {"TTesteDCDetalheEnt", u"CODIGOEMPRESA;CHAVELCTOFISENT;SEQ"_s, selecaoDocumento,
-         u"02 Movimentos\\10 Entradas\\28 -SPED"_s, u"Entradas Teste (Diferencial)"_s, 5, false, true, {},
+        {"TTesteDCDetalheEnt",
+         u"CODIGOEMPRESA;CHAVELCTOFISENT;SEQ"_s,
+         selecaoDocumento,
+         u"02 Movimentos\\10 Entradas\\28 -SPED"_s,
+         u"Entradas Teste (Diferencial)"_s,
+         5,
+         false,
+         true,
+         {},
          u"TesteDMDetalheEnt"_s},
-        {"TTesteDMDetalheSai", u"CODIGOEMPRESA;CHAVELCTOFISSAI;SEQ"_s, selecaoDocumento,
-         u"20 Movimentos\\20 Saídas\\340 -SPED"_s, u"T100 (Diferencial)"_s, 25, true, false, {},
+        {"TTesteDMDetalheSai",
+         u"CODIGOEMPRESA;CHAVELCTOFISSAI;SEQ"_s,
+         selecaoDocumento,
+         u"20 Movimentos\\20 Saídas\\340 -SPED"_s,
+         u"T100 (Diferencial)"_s,
+         25,
+         true,
+         false,
+         {},
          u"TesteDCDetalheSai"_s},
-        {"TTesteDCDetalheSai", u"CODIGOEMPRESA;CHAVELCTOFISSAI;SEQ"_s, selecaoDocumento,
-         u"02 Movimentos\\20 Saídas\\50 -SPED"_s, u"Consulta T100"_s, 0, false, true, {}, u"TesteDMDetalheSai"_s},
+        {"TTesteDCDetalheSai",
+         u"CODIGOEMPRESA;CHAVELCTOFISSAI;SEQ"_s,
+         selecaoDocumento,
+         u"02 Movimentos\\20 Saídas\\50 -SPED"_s,
+         u"Consulta T100"_s,
+         0,
+         false,
+         true,
+         {},
+         u"TesteDMDetalheSai"_s},
         {"TVorbDMSPEDFIS0175", u"CODIGOPESSOA;DATAALTER;NUMCAMPO"_s, QString(), u"10 Cadastros\\130 -SPED"_s,
          u"0175 (Clientes / Fornecedor Histórico)"_s, 10, true, false, true, u"VorbDCSPEDFIS0175"_s},
-        {"TVorbDMUNIDMEDIDANOME", u"CODIGOEMPRESA;CODIGOUN"_s, u"CODIGOEMPRESA"_s, u"10 Cadastros\\130 -SPED"_s,
-         u"0190 (Unidade de Medida)"_s, 50, true, false, true, u"VorbDCUnidMedidaNome"_s},
-        {"TVorbDCUnidMedidaNome", u"CODIGOEMPRESA;CODIGOUN"_s, u"CODIGOEMPRESA"_s, u"01 Cadastros\\35 -SPED"_s,
-         u"SPED 0190 (Unidade de Medida)"_s, 12, true, true, {}, u"VorbDMUNIDMEDIDANOME"_s},
+        {"TVorbDMUNIDMEDIDANOME", u"CODIGOEMPRESA;CODIGOUN"_s, u"CODIGOEMPRESA"_s,
+         u"10 Cadastros\\130 -SPED"_s, u"0190 (Unidade de Medida)"_s, 50, true, false, true,
+         u"VorbDCUnidMedidaNome"_s},
+        {"TVorbDCUnidMedidaNome",
+         u"CODIGOEMPRESA;CODIGOUN"_s,
+         u"CODIGOEMPRESA"_s,
+         u"01 Cadastros\\35 -SPED"_s,
+         u"SPED 0190 (Unidade de Medida)"_s,
+         12,
+         true,
+         true,
+         {},
+         u"VorbDMUNIDMEDIDANOME"_s},
         {"TVorbDMSPEDFIS0205", u"CODIGOEMPRESA;CODIGOPRODUTO;DATAALTER;NUMCAMPO"_s, u"CodigoEmpresa"_s,
          u"10 Cadastros\\130 -SPED"_s, u"0205 (Histórico de Alterações)"_s, 60, false, false, true,
          u"VorbDCSPEDFIS0205"_s},
         {"TVorbDMSPEDFIS0220", u"CODIGOEMPRESA;CODIGOPRODUTO;CODIGOUN"_s, u"CODIGOEMPRESA"_s,
          u"10 Cadastros\\130 -SPED"_s, u"0220 (Fatores de Conversão)"_s, 80, false, false, true,
          u"VorbDCSPEDFIS0220"_s},
-        {"TVorbDCSPEDFIS0220", u"CODIGOEMPRESA;CODIGOPRODUTO;CODIGOUN"_s, u"CODIGOEMPRESA"_s,
-         u"01 Cadastros\\35 -SPED"_s, u"SPED 0220 (Fatores de Conversão)"_s, 25, false, true, {},
+        {"TVorbDCSPEDFIS0220",
+         u"CODIGOEMPRESA;CODIGOPRODUTO;CODIGOUN"_s,
+         u"CODIGOEMPRESA"_s,
+         u"01 Cadastros\\35 -SPED"_s,
+         u"SPED 0220 (Fatores de Conversão)"_s,
+         25,
+         false,
+         true,
+         {},
          u"VorbDMSPEDFIS0220"_s},
-        {"TVorbDMSPEDFIS0450", u"CODIGOEMPRESA;CODIGOINFCOMPL"_s, u"CODIGOEMPRESA"_s, u"10 Cadastros\\130 -SPED"_s,
-         u"0450 (Tabela Informação Complementar)"_s, 90, false, false, true, u"VorbDCSPEDFIS0450"_s},
-        {"TVorbDCSPEDFIS0450", u"CODIGOEMPRESA;CODIGOINFCOMPL"_s, u"CODIGOEMPRESA"_s, u"01 Cadastros\\35 -SPED"_s,
-         u"SPED 0450 (Tabela Informação Complementar)"_s, 30, false, true, {}, u"VorbDMSPEDFIS0450"_s},
+        {"TVorbDMSPEDFIS0450", u"CODIGOEMPRESA;CODIGOINFCOMPL"_s, u"CODIGOEMPRESA"_s,
+         u"10 Cadastros\\130 -SPED"_s, u"0450 (Tabela Informação Complementar)"_s, 90, false, false, true,
+         u"VorbDCSPEDFIS0450"_s},
+        {"TVorbDCSPEDFIS0450",
+         u"CODIGOEMPRESA;CODIGOINFCOMPL"_s,
+         u"CODIGOEMPRESA"_s,
+         u"01 Cadastros\\35 -SPED"_s,
+         u"SPED 0450 (Tabela Informação Complementar)"_s,
+         30,
+         false,
+         true,
+         {},
+         u"VorbDMSPEDFIS0450"_s},
         {"TVorbDMSPEDFIS0460", u"CODIGOEMPRESA;CODIGOOBS"_s, u"CODIGOEMPRESA"_s, u"10 Cadastros\\130 -SPED"_s,
          u"0460 (Observações Lançamento Fiscal)"_s, 100, false, false, true, u"VorbDCSPEDFIS0460"_s},
     };
@@ -246,7 +295,8 @@ TEST_F(DetalheLctoFis, TheExitBooksMenuOpensItsRecordsOnTheDocument) {
       public:
         bool AddItemPopup(const QString& acao, TnAcaoItem executar, const QString& atalho, QObject* pai,
                           TnPopupLctoFis, int) override {
-            itens << (pai ? pai->objectName() + u'/' : QString()) + acao + (atalho.isEmpty() ? QString() : u'@' + atalho);
+            itens << (pai ? pai->objectName() + u'/' : QString()) + acao +
+                         (atalho.isEmpty() ? QString() : u'@' + atalho);
             if (executar) handlers.insert(u"mi"_s + acao, std::move(executar));
             return true;
         }
@@ -265,8 +315,9 @@ TEST_F(DetalheLctoFis, TheExitBooksMenuOpensItsRecordsOnTheDocument) {
     livro->Configurar();
     ASSERT_TRUE(livro->nClientDataSet().Locate(u"CHAVELCTOFISSAI"_s, QVariant(9)));
     livro->CriarMenuAuxiliar(menus);
-    for (const QString& item : {u"actTVorbDMLctoFisSaiSubTribut@Shift+Ctrl+3"_s, u"actTVorbDMLctoFisSaiECF"_s,
-                                u"SPED/actTVorbDMLctoFisSaiSPEDC113"_s, u"SPED/actTVorbDMLCTOFISSAISPEDC500"_s})
+    for (const QString& item :
+         {u"actTVorbDMLctoFisSaiSubTribut@Shift+Ctrl+3"_s, u"actTVorbDMLctoFisSaiECF"_s,
+          u"SPED/actTVorbDMLctoFisSaiSPEDC113"_s, u"SPED/actTVorbDMLCTOFISSAISPEDC500"_s})
         EXPECT_TRUE(menus.itens.contains(item)) << item.toStdString() << menus.itens.join(u'|').toStdString();
 
     qint64 chaveMostrada = 0;
@@ -333,7 +384,8 @@ TEST_F(DetalheLctoFis, AConversionFactorRefusesTheProductsOwnBarcode) {
     const struct {
         QString unidade, barras, erro;
     } casos[] = {
-        {u"CX"_s, u"7891234567895"_s, u"O código de barras informado não pode ser igual ao código de barras do produto"_s},
+        {u"CX"_s, u"7891234567895"_s,
+         u"O código de barras informado não pode ser igual ao código de barras do produto"_s},
         {u"CX"_s, u"7890000000001"_s, {}},
         {u"UN"_s, {}, {}},
     };

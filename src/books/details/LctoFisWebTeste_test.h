@@ -26,7 +26,8 @@ class LctoFisWebTeste : public LctoFisTeste {
         Nutil::setRunMode(modo);
         nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
         nDMUsuario().CriarUsuario(QStringLiteral("WEB"), Senha);
-        Nutilform::GerarPrincActions(Nutilform::ActionListSistema(), {}, TnPerModulos{TnPerModulos::ModuloVorb});
+        Nutilform::GerarPrincActions(Nutilform::ActionListSistema(), {},
+                                     TnPerModulos{TnPerModulos::ModuloVorb});
         servico_ = std::make_unique<ServicoWeb>(ConfigWeb{});
         servidor_ = std::make_unique<ServidorHttp>(*servico_);
         porta_ = servidor_->Escutar(0);

@@ -31,7 +31,10 @@ const Declaracao SPED0175{
     .tabela = u"SPEDFIS0175"_s,
     .caption = u"SPED 0175 (Clientes / Fornecedor Histórico)"_s,
     .chave = {u"CODIGOPESSOA"_s, u"DATAALTER"_s, u"NUMCAMPO"_s},
-    .acao = {.caption = u"0175 (Clientes / Fornecedor Histórico)"_s, .ordem = 10, .separador = true, .criarHTTP = true},
+    .acao = {.caption = u"0175 (Clientes / Fornecedor Histórico)"_s,
+             .ordem = 10,
+             .separador = true,
+             .criarHTTP = true},
     .campos =
         [](DescricaoModulo& d, bool consulta) {
             // Rows typed from an old file are corrected on the grid, key included.
@@ -117,7 +120,8 @@ const Declaracao SPED0220{
                 .DisplayLabel(u"Fator"_s)
                 .DisplayFormat(u"#,##0.000000"_s)
                 .Hint(u"Informe o fator de converção"_s);
-            if (!consulta) d.texto(u"CODIGOBARRAS"_s, 100).DisplayLabel(u"Código de Barra"_s).DisplayWidth(100);
+            if (!consulta)
+                d.texto(u"CODIGOBARRAS"_s, 100).DisplayLabel(u"Código de Barra"_s).DisplayWidth(100);
         },
 };
 
@@ -143,9 +147,10 @@ const Declaracao SPED0450{
             d.texto(u"DESCRINFCOMPL"_s, 300)
                 .Required(true)
                 .DisplayLabel(u"Descrição"_s)
-                .Hint(u"Informação complementar existente no documento fiscal, espécie de normas legais, poder "
-                      u"normativo, número, capitulação, data e demais referências pertinentes com indicação "
-                      u"referentes ao tributo"_s);
+                .Hint(
+                    u"Informação complementar existente no documento fiscal, espécie de normas legais, poder "
+                    u"normativo, número, capitulação, data e demais referências pertinentes com indicação "
+                    u"referentes ao tributo"_s);
             d.Atributos(u"CODIGOEMPRESA, CODIGOINFCOMPL, DESCRINFCOMPL"_s);
         },
 };

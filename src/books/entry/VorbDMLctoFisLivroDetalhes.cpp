@@ -72,8 +72,7 @@ void TVorbDMLctoFisLivro::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamad
     const QVariant chave = documento.FieldByName(campoChave).Value();
     detalhe->FetchRegistros(
         Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-        QStringLiteral(" AND ") +
-        Nutil::ValorParaSQL(campoChave, QStringLiteral("="), chave));
+        QStringLiteral(" AND ") + Nutil::ValorParaSQL(campoChave, QStringLiteral("="), chave));
 
     auto* cabecalho = dynamic_cast<TVorbDMLctoFisCabecalho*>(detalhe);
     // The shared instance goes back to the menu when its screen closes, whatever happened.

@@ -40,11 +40,10 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
                              .decimal(u"VALORSUBTRIBUT"_s, 18, 2)
                              .obrigatoria()
                              .padrao(0);
-    for (const QString& valor : {u"BASECALCICMSPROP"_s, u"VALORICMSPROP"_s})
-        t.decimal(valor, 18, 2);
+    for (const QString& valor : {u"BASECALCICMSPROP"_s, u"VALORICMSPROP"_s}) t.decimal(valor, 18, 2);
     t.texto(u"SIGLAESTADO"_s, 2).decimal(u"ALIQICMSSUPORT"_s, 18, 4);
-    for (const QString& valor : {u"VALORICMSSUBSTITUIDO"_s, u"BCSTRETIDOANT"_s, u"VALORSTRETIDOANT"_s,
-                                 u"VALORFCPSTRETIDOANT"_s})
+    for (const QString& valor :
+         {u"VALORICMSSUBSTITUIDO"_s, u"BCSTRETIDOANT"_s, u"VALORSTRETIDOANT"_s, u"VALORFCPSTRETIDOANT"_s})
         t.decimal(valor, 18, 2);
     t.decimal(u"ALIQICMSEFETIVO"_s, 18, 2)
         .decimal(u"REDUCAOBCICMSEFETIVO"_s, 18, 2)

@@ -65,9 +65,11 @@ void campos(DescricaoModulo& d, bool consulta) {
         .Hint(u"Informe o contador de reinício da operação"_s);
     const qint64 acumulado = 9999999999999999LL;
     const qint64 doDia = 99999999999999LL;
-    valor(d, u"TOTALBRUTO"_s, u"Total Venda Bruta"_s, acumulado, u"Informe o valor da venda bruta acumulada"_s)
+    valor(d, u"TOTALBRUTO"_s, u"Total Venda Bruta"_s, acumulado,
+          u"Informe o valor da venda bruta acumulada"_s)
         .DefOnEnter(u"nClientDataSetTOTALBRUTODefIntEnter"_s);
-    valor(d, u"TOTALGERAL"_s, u"Total Geral"_s, acumulado, u"Informe o valor acumulado do total geral da vendas"_s)
+    valor(d, u"TOTALGERAL"_s, u"Total Geral"_s, acumulado,
+          u"Informe o valor acumulado do total geral da vendas"_s)
         .DefOnEnter(u"nClientDataSetTOTALGERALDefIntEnter"_s);
     valor(d, u"VALORSUBTRIBUT"_s, u"Total Substituição Tributária"_s, doDia,
           u"Informe o valor total da substituição tributária da redução Z"_s);
@@ -93,9 +95,12 @@ const R::Declaracao Cupom{
     .livro = R::Livro::Saida,
     .tabela = u"LCTOFISSAIECF"_s,
     .caption = u"Saídas - Cupom Fiscal (ECF)"_s,
-    .acao = {.caption = u"Cupom Fiscal (ECF)"_s, .ordem = 7, .categoria = u"02 Movimentos\\20 Saídas"_s,
+    .acao = {.caption = u"Cupom Fiscal (ECF)"_s,
+             .ordem = 7,
+             .categoria = u"02 Movimentos\\20 Saídas"_s,
              .soPorNome = true},
-    .acaoConsulta = {.caption = u"Cupom Fiscal (ECF)"_s, .ordem = 7,
+    .acaoConsulta = {.caption = u"Cupom Fiscal (ECF)"_s,
+                     .ordem = 7,
                      .categoria = u"02 Movimentos\\20 Saídas\\00 Consultas"_s},
     .ordemCaption = u"ECF"_s,
     .tipoForm = TnTipoForm::ntfCadPersonalizado,
@@ -116,7 +121,9 @@ double decimalDe(const TnClientDataSet& cds, const char16_t* campo) {
 VORB_REGISTRAR_DETALHE(TVorbDMLctoFisSaiECF, TVorbDCLctoFisSaiECF, Cupom)
 
 void CriarAcaoSugerirValoresCupom(TnActionList& acoes, std::function<void()> sugerir) {
-    acoes.CriarAction(TnClasseAcao{u"SugerirValoresLcto"_s, {}}, [sugerir = std::move(sugerir)](TnAction&) { sugerir(); })
+    acoes
+        .CriarAction(TnClasseAcao{u"SugerirValoresLcto"_s, {}},
+                     [sugerir = std::move(sugerir)](TnAction&) { sugerir(); })
         .SetName(u"actSugerirValoresLcto"_s)
         .SetCaption(u"Sugerir Valores"_s)
         .SetHint(u"Sugerir valores do lançamento de saída"_s)
@@ -133,12 +140,16 @@ TVorbDMLctoFisSaiECF::~TVorbDMLctoFisSaiECF() = default;
 
 void TVorbDMLctoFisSaiECF::DataModuleCreate() {
     TVorbDMLctoFisSaiDetalhe::DataModuleCreate();
-    RegistrarHandler(u"nClientDataSetDCTOINICIALDefIntEnter"_s, &TVorbDMLctoFisSaiECF::nClientDataSetDCTOINICIALDefIntEnter);
-    RegistrarHandler(u"nClientDataSetDCTOFINALDefIntEnter"_s, &TVorbDMLctoFisSaiECF::nClientDataSetDCTOFINALDefIntEnter);
+    RegistrarHandler(u"nClientDataSetDCTOINICIALDefIntEnter"_s,
+                     &TVorbDMLctoFisSaiECF::nClientDataSetDCTOINICIALDefIntEnter);
+    RegistrarHandler(u"nClientDataSetDCTOFINALDefIntEnter"_s,
+                     &TVorbDMLctoFisSaiECF::nClientDataSetDCTOFINALDefIntEnter);
     RegistrarHandler(u"nClientDataSetCONTADORREDUCAOZDefIntEnter"_s,
                      &TVorbDMLctoFisSaiECF::nClientDataSetCONTADORREDUCAOZDefIntEnter);
-    RegistrarHandler(u"nClientDataSetTOTALBRUTODefIntEnter"_s, &TVorbDMLctoFisSaiECF::nClientDataSetTOTALBRUTODefIntEnter);
-    RegistrarHandler(u"nClientDataSetTOTALGERALDefIntEnter"_s, &TVorbDMLctoFisSaiECF::nClientDataSetTOTALGERALDefIntEnter);
+    RegistrarHandler(u"nClientDataSetTOTALBRUTODefIntEnter"_s,
+                     &TVorbDMLctoFisSaiECF::nClientDataSetTOTALBRUTODefIntEnter);
+    RegistrarHandler(u"nClientDataSetTOTALGERALDefIntEnter"_s,
+                     &TVorbDMLctoFisSaiECF::nClientDataSetTOTALGERALDefIntEnter);
     RegistrarHandler(u"nClientDataSetCODIGOIMPRESSORAFISCALDefIntExit"_s,
                      &TVorbDMLctoFisSaiECF::nClientDataSetCODIGOIMPRESSORAFISCALDefIntExit);
 }
@@ -151,20 +162,24 @@ void TVorbDMLctoFisSaiECF::LimparChaveConfig() {
 void TVorbDMLctoFisSaiECF::PegarDadosUltLcto() {
     const TnClientDataSet& cds = nClientDataSet();
     QStringList partes;
-    for (const char16_t* campo : {u"CODIGOEMPRESA", u"CODIGOESTAB", u"CHAVELCTOFISSAI", u"CODIGOIMPRESSORAFISCAL"})
+    for (const char16_t* campo :
+         {u"CODIGOEMPRESA", u"CODIGOESTAB", u"CHAVELCTOFISSAI", u"CODIGOIMPRESSORAFISCAL"})
         partes << cds.FieldByName(QStringView(campo)).AsString();
     const QString chave = partes.join(u';');
     if (chave == FChaveUltLcto) return;
     FUltLcto = {};
     const auto cursor = nDMConexao().ExecuteQuery(
-        u"select DATALCTOFIS, DCTOFINAL, CONTADORREDUCAOZ, TOTALGERAL from LCTOFISSAIECF where CODIGOEMPRESA = "
-        u":pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and CODIGOIMPRESSORAFISCAL = :pCodigoImpressoraFiscal "
+        u"select DATALCTOFIS, DCTOFINAL, CONTADORREDUCAOZ, TOTALGERAL from LCTOFISSAIECF where CODIGOEMPRESA "
+        u"= "
+        u":pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and CODIGOIMPRESSORAFISCAL = "
+        u":pCodigoImpressoraFiscal "
         u"and DATALCTOFIS <= :pDataLcto order by DATALCTOFIS desc"_s,
         {cds.FieldByName(u"CODIGOEMPRESA").Value(), cds.FieldByName(u"CODIGOESTAB").Value(),
          cds.FieldByName(u"CODIGOIMPRESSORAFISCAL").Value(), cds.FieldByName(u"DATALCTOFIS").Value()});
     if (cursor->next()) {
         const QVariantList linha = cursor->row();
-        FUltLcto = {linha.at(0).toDate(), linha.at(1).toLongLong(), linha.at(2).toLongLong(), linha.at(3).toDouble()};
+        FUltLcto = {linha.at(0).toDate(), linha.at(1).toLongLong(), linha.at(2).toLongLong(),
+                    linha.at(3).toDouble()};
     }
     FChaveUltLcto = chave;
 }
@@ -213,7 +228,8 @@ void TVorbDMLctoFisSaiECF::nClientDataSetCONTADORREDUCAOZDefIntEnter(TnField& fi
         const QVariant incremento = TnDMSQLDataSet::PegarValorCampo(
             u"IMPRESSORAFISCAL"_s, u"INCREMENTOREDUCAOZ"_s,
             Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                u" and "_s + Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value()) +
+                u" and "_s +
+                Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value()) +
                 u" and "_s +
                 Nutil::ValorParaSQL(u"CODIGOIMPRESSORAFISCAL"_s, u"="_s,
                                     cds.FieldByName(u"CODIGOIMPRESSORAFISCAL").Value()));
@@ -297,9 +313,10 @@ void TVorbDMLctoFisSaiECF::ValidarDado() {
                               decimalDe(cds, u"VALORDESCONTO"),
                           2);
     if (deducoes > ValorContabil())
-        throw EnField(u"VALORSUBTRIBUT"_s,
-                      u"A soma dos valores (Total Sub. Tributária + Total Isento + Total Não Incidência +  Total "
-                      u"Cancelado + Total Desconto + Base Cálculo ISS) não pode ultrapassar o valor total bruto"_s);
+        throw EnField(
+            u"VALORSUBTRIBUT"_s,
+            u"A soma dos valores (Total Sub. Tributária + Total Isento + Total Não Incidência +  Total "
+            u"Cancelado + Total Desconto + Base Cálculo ISS) não pode ultrapassar o valor total bruto"_s);
     const auto confirmar = [](const QString& pergunta) {
         if (Ndialogs::nMessageDlg(pergunta, Ndialogs::TipoDialogo::Confirmacao, {u"Sim"_s, u"Não"_s}) != 0)
             Abort();
@@ -311,19 +328,22 @@ void TVorbDMLctoFisSaiECF::ValidarDado() {
                                       u"VALORNAOINCIDENCIA", u"VALORCANCELADO", u"VALORDESCONTO"}) {
             const TnField& f = cds.FieldByName(QStringView(campo));
             if (f.OldValue().toDouble() == f.AsFloat()) continue;
-            confirmar(u"Houve alterações nos valores! É necessário fazer as correções nos valores do lançamento de "
-                      u"saída  manualmente. Deseja continuar?"_s);
+            confirmar(
+                u"Houve alterações nos valores! É necessário fazer as correções nos valores do lançamento de "
+                u"saída  manualmente. Deseja continuar?"_s);
             break;
         }
     }
-    const int tipo = TnDMSQLDataSet::PegarValorCampo(
-                         u"LCTOFISSAI"_s, u"CODIGOTIPODCTOSINTEGRA"_s,
-                         Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                             u" and "_s +
-                             Nutil::ValorParaSQL(u"CHAVELCTOFISSAI"_s, u"="_s,
-                                                 cds.FieldByName(u"CHAVELCTOFISSAI").Value()))
-                         .toInt();
+    const int tipo =
+        TnDMSQLDataSet::PegarValorCampo(
+            u"LCTOFISSAI"_s, u"CODIGOTIPODCTOSINTEGRA"_s,
+            Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+                u" and "_s +
+                Nutil::ValorParaSQL(u"CHAVELCTOFISSAI"_s, u"="_s,
+                                    cds.FieldByName(u"CHAVELCTOFISSAI").Value()))
+            .toInt();
     if (!tipoCupom(tipo))
-        throw EnField(u"CHAVELCTOFISSAI"_s, u"Somente lançamentos de saída com tipo de documento SINTEGRA igual a 2, "
-                                            u"13, 14, 15, 16 e 60 detalham ECF."_s);
+        throw EnField(u"CHAVELCTOFISSAI"_s,
+                      u"Somente lançamentos de saída com tipo de documento SINTEGRA igual a 2, "
+                      u"13, 14, 15, 16 e 60 detalham ECF."_s);
 }

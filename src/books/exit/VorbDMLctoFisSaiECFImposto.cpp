@@ -60,13 +60,16 @@ R::Declaracao linhas(const QString& imposto, const QString& dicaData) {
         .tabela = u"LCTOFISSAIECF"_s + imposto,
         .caption = caption,
         .chave = {u"ALIQ"_s + imposto},
-        .acao = {.caption = caption, .ordem = 7, .categoria = u"02 Movimentos\\20 Saídas"_s, .soPorNome = true},
+        .acao = {.caption = caption,
+                 .ordem = 7,
+                 .categoria = u"02 Movimentos\\20 Saídas"_s,
+                 .soPorNome = true},
         .acaoConsulta = {.caption = u"Cupom Fiscal "_s + imposto + u" (ECF)"_s,
                          .ordem = 7,
                          .categoria = u"02 Movimentos\\20 Saídas\\00 Consultas"_s},
         .ordemCaption = u"Cupom Fiscal "_s + imposto + u" (ECF)"_s,
         .campos = [t = Textos{imposto, caption, dicaData}](DescricaoModulo& d,
-                                                            bool consulta) { campos(d, consulta, t); },
+                                                           bool consulta) { campos(d, consulta, t); },
     };
 }
 
@@ -100,10 +103,12 @@ TVorbDMLctoFisSaiECFImposto::~TVorbDMLctoFisSaiECFImposto() = default;
 
 void TVorbDMLctoFisSaiECFImposto::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    RegistrarHandler(u"nClientDataSetBASECALCULOChange"_s, &TVorbDMLctoFisSaiECFImposto::nClientDataSetBASECALCULOChange);
+    RegistrarHandler(u"nClientDataSetBASECALCULOChange"_s,
+                     &TVorbDMLctoFisSaiECFImposto::nClientDataSetBASECALCULOChange);
     RegistrarHandler(u"nClientDataSetBASECALCULODefIntExit"_s,
                      &TVorbDMLctoFisSaiECFImposto::nClientDataSetBASECALCULODefIntExit);
-    RegistrarHandler(u"nClientDataSetVALORDefIntEnter"_s, &TVorbDMLctoFisSaiECFImposto::nClientDataSetVALORDefIntEnter);
+    RegistrarHandler(u"nClientDataSetVALORDefIntEnter"_s,
+                     &TVorbDMLctoFisSaiECFImposto::nClientDataSetVALORDefIntEnter);
 }
 
 double TVorbDMLctoFisSaiECFImposto::Total(const QString& coluna) const {
@@ -113,7 +118,8 @@ double TVorbDMLctoFisSaiECFImposto::Total(const QString& coluna) const {
     const auto copia = Nutildb::CloneCDS(cds);
     double total = 0;
     for (copia->First(); !copia->Eof(); copia->Next())
-        if (copia->FieldByName(u"CHAVELCTOFISSAI").AsLargeInt() == chave) total += copia->FieldByName(coluna).AsFloat();
+        if (copia->FieldByName(u"CHAVELCTOFISSAI").AsLargeInt() == chave)
+            total += copia->FieldByName(coluna).AsFloat();
     return Nutil::RoundValor(total, 2);
 }
 
@@ -140,7 +146,8 @@ void TVorbDMLctoFisSaiECFImposto::nClientDataSetNewRecord(TnClientDataSet& dataS
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
     // A new line carries its coupon's establishment.
     if (TnDMClientDataSet* cupom = Cupom(); cupom && dataSet.FieldByName(u"CODIGOESTAB").IsNull())
-        dataSet.FieldByName(u"CODIGOESTAB").SetValue(cupom->nClientDataSet().FieldByName(u"CODIGOESTAB").Value());
+        dataSet.FieldByName(u"CODIGOESTAB")
+            .SetValue(cupom->nClientDataSet().FieldByName(u"CODIGOESTAB").Value());
     PreencherEmpresaEstabSelecionados();
 }
 
@@ -149,7 +156,8 @@ void TVorbDMLctoFisSaiECFImposto::ConfigurarAutoValor(const TnSender& sender) {
     TnClientDataSet& cds = nClientDataSet();
     if (!sender.EhDataSet() || !cds.FieldByName(u"DATALCTOFIS").IsNull()) return;
     if (cds.State() != dsInsert && cds.State() != dsEdit) return;
-    const QVariant data = TnDMSQLDataSet::PegarValorCampo(u"LCTOFISSAI"_s, u"DATALCTOFIS"_s, condicaoCupom(cds));
+    const QVariant data =
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOFISSAI"_s, u"DATALCTOFIS"_s, condicaoCupom(cds));
     if (!data.isNull()) cds.FieldByName(u"DATALCTOFIS").SetValue(data);
 }
 
@@ -198,8 +206,8 @@ void TVorbDMLctoFisSaiECFImposto::nClientDataSetBASECALCULOChange(TnField& field
 void TVorbDMLctoFisSaiECFImposto::nClientDataSetVALORDefIntEnter(TnField& field) {
     TnClientDataSet& cds = nClientDataSet();
     if ((cds.State() != dsInsert && cds.State() != dsEdit) || !field.IsNull()) return;
-    field.SetAsFloat(TVorbDMLctoFisCabecalho::CalculaValorImposto(cds.FieldByName(campo("BASECALCULO")).AsFloat(),
-                                                                  cds.FieldByName(campo("ALIQ")).AsFloat(), 0));
+    field.SetAsFloat(TVorbDMLctoFisCabecalho::CalculaValorImposto(
+        cds.FieldByName(campo("BASECALCULO")).AsFloat(), cds.FieldByName(campo("ALIQ")).AsFloat(), 0));
     SelecionarConteudo(field.FieldName());
 }
 
@@ -222,10 +230,11 @@ void TVorbDMLctoFisSaiECFImposto::ValidarDado() {
     const double antes = cds.State() == dsEdit ? base.OldValue().toDouble() : 0;
     const double soma = Nutil::RoundValor(TotalBaseCalc() - antes + base.AsFloat(), 2);
     if (Nutil::RoundValor(soma - FValorBrutoRestante, 2) > 0)
-        throw EnField(base.FieldName(),
-                      u"A soma dos valores (Total Sub. Tributária + Total Isentos + Total Não Incidência + Total "
-                      u"Cancelado + Total Desconto + Base Cálculo ISS + Soma Total Base Cálculo ICMS) é maior que o "
-                      u"Valor Venda Bruta."_s);
+        throw EnField(
+            base.FieldName(),
+            u"A soma dos valores (Total Sub. Tributária + Total Isentos + Total Não Incidência + Total "
+            u"Cancelado + Total Desconto + Base Cálculo ISS + Soma Total Base Cálculo ICMS) é maior que o "
+            u"Valor Venda Bruta."_s);
 }
 
 void TVorbDMLctoFisSaiECFImposto::actSugerirValoresLcto() {
@@ -240,7 +249,8 @@ void TVorbDMLctoFisSaiECFImposto::actSugerirValoresLcto() {
         u"cast(sum(VALORIMPOSTO) as numeric(15,2)) VALORIMPOSTO from LCTOFISSAICFOP where CODIGOEMPRESA = "
         u":pCodigoEmpresa and CHAVELCTOFISSAI = :pChaveLcto and TIPOIMPOSTO = :pTipo and ALIQIMPOSTO > 0 and "
         u"BASECALCULOIMPOSTO > 0 and VALORIMPOSTO > 0 group by ALIQIMPOSTO order by ALIQIMPOSTO"_s,
-        {chaves.FieldByName(u"CODIGOEMPRESA").Value(), chaves.FieldByName(u"CHAVELCTOFISSAI").Value(), TipoImposto()});
+        {chaves.FieldByName(u"CODIGOEMPRESA").Value(), chaves.FieldByName(u"CHAVELCTOFISSAI").Value(),
+         TipoImposto()});
     while (linhas->next()) {
         const QVariantList l = linhas->row();
         cds.Append();

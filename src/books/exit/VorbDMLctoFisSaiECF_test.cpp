@@ -31,7 +31,8 @@ class CupomFiscal : public LctoFisTeste {
             qint64 chave;
             QDate data;
             int tipo;
-        } documentos[] = {{10, {2024, 3, 10}, 2}, {11, {2024, 3, 11}, 2}, {12, {2024, 3, 11}, 1}, {13, {2024, 3, 10}, 60}};
+        } documentos[] = {
+            {10, {2024, 3, 10}, 2}, {11, {2024, 3, 11}, 2}, {12, {2024, 3, 11}, 1}, {13, {2024, 3, 10}, 60}};
         for (const auto& d : documentos) {
             documento(Livro::Saida, d.chave, d.data);
             nDMConexao().ExecuteCommand(
@@ -39,7 +40,8 @@ class CupomFiscal : public LctoFisTeste {
                 {d.tipo, d.chave});
         }
         nDMConexao().ExecuteCommand(
-            u"insert into LCTOFISSAIECF (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, CODIGOIMPRESSORAFISCAL, "
+            u"insert into LCTOFISSAIECF (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, "
+            u"CODIGOIMPRESSORAFISCAL, "
             u"DATALCTOFIS, DCTOINICIAL, DCTOFINAL, CONTADORREDUCAOZ, CONTADORREINICIOOPERACAO, TOTALBRUTO, "
             u"TOTALGERAL) values (1, 10, 1, 1, :pData, 1, 50, 5, 1, 1000, 20000)"_s,
             {QDate(2024, 3, 10)});
@@ -96,7 +98,8 @@ TEST_F(CupomFiscal, ANewCouponIsSuggestedFromThePrintersPreviousCoupon) {
 // What a coupon may not be: typed by the user every check runs; imported, only the numbering.
 TEST_F(CupomFiscal, ACouponIsRefusedNamingTheFieldToCorrect) {
     const QString somaAlta =
-        u"A soma dos valores (Total Sub. Tributária + Total Isento + Total Não Incidência +  Total Cancelado + "
+        u"A soma dos valores (Total Sub. Tributária + Total Isento + Total Não Incidência +  Total Cancelado "
+        u"+ "
         u"Total Desconto + Base Cálculo ISS) não pode ultrapassar o valor total bruto"_s;
     const struct {
         const char* caso;
@@ -108,15 +111,43 @@ TEST_F(CupomFiscal, ACouponIsRefusedNamingTheFieldToCorrect) {
         QString campo, mensagem;
     } casos[] = {
         {"one cent more", 11, {2024, 3, 11}, false, 900, 100.01, 51, u"VALORSUBTRIBUT"_s, somaAlta},
-        {"numbers reversed", 11, {2024, 3, 11}, false, 0, 0, 91, u"DCTOINICIAL"_s,
+        {"numbers reversed",
+         11,
+         {2024, 3, 11},
+         false,
+         0,
+         0,
+         91,
+         u"DCTOINICIAL"_s,
          u"O número do documento inicial não deve ser maior que o documento final."_s},
-        {"an invoice", 12, {2024, 3, 11}, false, 0, 0, 51, u"CHAVELCTOFISSAI"_s,
+        {"an invoice",
+         12,
+         {2024, 3, 11},
+         false,
+         0,
+         0,
+         51,
+         u"CHAVELCTOFISSAI"_s,
          u"Somente lançamentos de saída com tipo de documento SINTEGRA igual a 2, 13, 14, 15, 16 e 60 detalham ECF."_s},
-        {"second of the day", 13, {2024, 3, 10}, false, 0, 0, 51, u"CODIGOIMPRESSORAFISCAL"_s,
+        {"second of the day",
+         13,
+         {2024, 3, 10},
+         false,
+         0,
+         0,
+         51,
+         u"CODIGOIMPRESSORAFISCAL"_s,
          u"Não é permitido mais de um lançamento por dia para cada impressora fiscal."_s},
         {"deductions equal to the value", 11, {2024, 3, 11}, false, 900, 100, 51, {}, {}},
         {"imported invoice above its value", 12, {2024, 3, 11}, true, 2000, 0, 51, {}, {}},
-        {"imported numbers reversed", 12, {2024, 3, 11}, true, 0, 0, 91, u"DCTOINICIAL"_s,
+        {"imported numbers reversed",
+         12,
+         {2024, 3, 11},
+         true,
+         0,
+         0,
+         91,
+         u"DCTOINICIAL"_s,
          u"O número do documento inicial não deve ser maior que o documento final."_s},
     };
     for (const auto& c : casos) {
@@ -139,7 +170,8 @@ TEST_F(CupomFiscal, ACouponIsRefusedNamingTheFieldToCorrect) {
 // On its screen the coupon tells of a coupon of the printer on the same day, and asks before a
 // gross sale other than the document's value or a change of a stored coupon's amounts is stored.
 TEST_F(CupomFiscal, OnItsScreenTheCouponWarnsAndAsksBeforeStoringOddAmounts) {
-    const QString difere = u"O valor total bruto difere do valor do lançamento de saída. Confirma estes valores?"_s;
+    const QString difere =
+        u"O valor total bruto difere do valor do lançamento de saída. Confirma estes valores?"_s;
     const QString alterou = u"Houve alterações nos valores!"_s;
     RespostasDialogo respostas;
     TVorbDMLctoFisSaiECF& m = cupom(13, QDate(2024, 3, 10));
@@ -203,8 +235,10 @@ TEST_F(CupomFiscal, SuggestedValuesComeFromTheDocumentsTaxLines) {
     } linhas[] = {{5102, 1, 100, 50.5}, {5405, 1, 30, 20}, {5933, 2, 7, 8}};
     for (const auto& l : linhas)
         nDMConexao().ExecuteCommand(
-            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-            u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) values (1, 11, :pCFOP, "
+            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+            u"ALIQIMPOSTO, "
+            u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) values (1, 11, "
+            u":pCFOP, "
             u":pTipo, 0, :pData, 1, 100, :pIsentas, :pOutras)"_s,
             {l.cfop, l.tipo, QDate(2024, 3, 11), l.isentas, l.outras});
 
@@ -248,7 +282,8 @@ class LinhasCupomFiscal : public CupomFiscal {
 
 TEST_F(LinhasCupomFiscal, ANewLineIsOfferedWhatIsLeftOfTheGrossSaleAndMayNotExceedIt) {
     const QString excede =
-        u"A soma dos valores (Total Sub. Tributária + Total Isentos + Total Não Incidência + Total Cancelado + "
+        u"A soma dos valores (Total Sub. Tributária + Total Isentos + Total Não Incidência + Total Cancelado "
+        u"+ "
         u"Total Desconto + Base Cálculo ISS + Soma Total Base Cálculo ICMS) é maior que o Valor Venda Bruta."_s;
     cds().Append();
     EXPECT_EQ(cds().FieldByName(u"BASECALCULOICMS").AsFloat(), 600.0);
@@ -280,12 +315,15 @@ TEST_F(LinhasCupomFiscal, SuggestedLinesSumTheDocumentsTaxLinesPerRate) {
     const struct {
         int cfop;
         double aliquota, base, valor;
-    } linhas[] = {{5102, 18, 100, 18}, {5101, 18, 200, 36}, {5103, 12, 50, 6}, {5104, 0, 80, 0}, {5105, 7, 0, 0}};
+    } linhas[] = {
+        {5102, 18, 100, 18}, {5101, 18, 200, 36}, {5103, 12, 50, 6}, {5104, 0, 80, 0}, {5105, 7, 0, 0}};
     for (const auto& l : linhas) natureza({.cfop = l.cfop});
     for (const auto& l : linhas)
         nDMConexao().ExecuteCommand(
-            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-            u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values (1, 10, "
+            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+            u"ALIQIMPOSTO, "
+            u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values (1, "
+            u"10, "
             u":pCFOP, 1, :pAliq, :pData, 1, 100, :pBase, :pValor)"_s,
             {l.cfop, l.aliquota, QDate(2024, 3, 10), l.base, l.valor});
     icms->actSugerirValoresLcto();

@@ -2,9 +2,9 @@
 
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RotinasPublicadas.h"
-#include "framework/core/RunMode.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
+#include "framework/core/RunMode.h"
 #include "framework/data/Nutildb_dm.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
@@ -16,7 +16,8 @@ namespace {
 
 namespace R = vorb::detail_record;
 
-const QString SemNaturezaST = u"Este lançamento não possui nenhuma natureza que apure a Substituição Tributária!"_s;
+const QString SemNaturezaST =
+    u"Este lançamento não possui nenhuma natureza que apure a Substituição Tributária!"_s;
 
 CampoDescrito& valor(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
     return R::DeclararValor(d, campo, rotulo);
@@ -28,7 +29,8 @@ CampoDescrito& valorObrigatorio(DescricaoModulo& d, const QString& campo, const 
 }
 
 void campos(DescricaoModulo& d, bool consulta) {
-    d.campo(u"CHAVELCTOFISSAI"_s).DefOnExit(consulta ? QString() : u"nClientDataSetCHAVELCTOFISSAIDefIntExit"_s);
+    d.campo(u"CHAVELCTOFISSAI"_s)
+        .DefOnExit(consulta ? QString() : u"nClientDataSetCHAVELCTOFISSAIDefIntExit"_s);
     d.campo(u"SEQ"_s).CaptionSeparador(u"Substituição Tributária (ICMS Retido)"_s);
     d.campo(u"DATALCTOFIS"_s).DisplayLabel(u"Data Emissão"_s).Hint(u"Informe a data de emissão da NF"_s);
     if (consulta) {
@@ -37,20 +39,24 @@ void campos(DescricaoModulo& d, bool consulta) {
         d.texto(u"SIGLAESTADO"_s, 2).Dicionario(u"SIGLAESTADO"_s);
         return;
     }
-    valorObrigatorio(d, u"VALORDESPESA"_s, u"Valor Despesa Acessória"_s, u"Valor inválido para despesa acessória!"_s);
+    valorObrigatorio(d, u"VALORDESPESA"_s, u"Valor Despesa Acessória"_s,
+                     u"Valor inválido para despesa acessória!"_s);
     d.inteiroPequeno(u"CODIGOANTECIPACAO"_s)
         .Required(true)
         .DisplayLabel(u"Código Antecipação"_s)
         .DefaultExpression(u"0"_s)
         .NomesValores({
             u"Substituição Tributária Informada pelo Substituto ou Pelo Substituído=0"_s,
-            u"Pagamento de Substituição Efetuada pelo Destinatário, Quando não Efetuada ou Efetuada a Menor pelo "
+            u"Pagamento de Substituição Efetuada pelo Destinatário, Quando não Efetuada ou Efetuada a Menor "
+            u"pelo "
             u"Substituto=1"_s,
             u"Antecipação Tributária Efetuada pelo Destinatário Apenas com Complementação do Diferencial de "
             u"Alíquota=2"_s,
-            u"Antecipação Tributária com MVA (Margem de Valor Agregado), Efetuada pelo Destinatário sem Encerrar a "
+            u"Antecipação Tributária com MVA (Margem de Valor Agregado), Efetuada pelo Destinatário sem "
+            u"Encerrar a "
             u"Fase de Tributação=3"_s,
-            u"Antecipação Tributária com MVA (Margem de Valor Agregado), Efetuada pelo Destinatário Encerrando a "
+            u"Antecipação Tributária com MVA (Margem de Valor Agregado), Efetuada pelo Destinatário "
+            u"Encerrando a "
             u"Fase de Tributação=4"_s,
             u"Substituição Tributária Interna Motivada por Regime Especial de Tributação=5"_s,
             u"ICMS Pago na Importação=6"_s,
@@ -72,18 +78,24 @@ void campos(DescricaoModulo& d, bool consulta) {
     valorObrigatorio(d, u"BASECALCULOSUBTRIBUT"_s, u"Base de Cálculo ICMS Subst. Trib."_s,
                      u"Valor inválido para base de cálculo!"_s)
         .DefOnEnter(u"nClientDataSetBASECALCULOSUBTRIBUTDefIntEnter"_s);
-    valorObrigatorio(d, u"VALORSUBTRIBUT"_s, u"Valor ICMS Subs. Tributária"_s, u"Valor inválido para ICMS retido!"_s);
+    valorObrigatorio(d, u"VALORSUBTRIBUT"_s, u"Valor ICMS Subs. Tributária"_s,
+                     u"Valor inválido para ICMS retido!"_s);
     valor(d, u"VALORFCPST"_s, u"Valor FCP Subs.Tributária"_s)
         .ExpressaoEnabled(u"IGUAL (EXTERNO(\"PEGARESTADOESTABSELECAO\",[]) ,  \"RJ\" )"_s)
-        .Hint(u" Campo somente informativo, o mesmo somente será utilizado para o cálculo dos registros C180, "
-              u"C181, C185 e C186 para o Estado do RJ"_s);
+        .Hint(
+            u" Campo somente informativo, o mesmo somente será utilizado para o cálculo dos registros C180, "
+            u"C181, C185 e C186 para o Estado do RJ"_s);
     valor(d, u"BASECALCICMSPROP"_s, u"Base de Cálculo ICMS Próprio"_s)
         .DefOnEnter(u"nClientDataSetBASECALCICMSPROPDefIntEnter"_s);
-    valor(d, u"VALORICMSPROP"_s, u"Valor ICMS próprio"_s).DefOnEnter(u"nClientDataSetVALORICMSPROPDefIntEnter"_s);
+    valor(d, u"VALORICMSPROP"_s, u"Valor ICMS próprio"_s)
+        .DefOnEnter(u"nClientDataSetVALORICMSPROPDefIntEnter"_s);
     d.texto(u"SIGLAESTADO"_s, 2)
         .Dicionario(u"SIGLAESTADO"_s)
-        .Hint(u"Informe o estado a considerar o lançamento, deixe em branco para assumir o estado do cliente"_s);
-    d.decimal(u"ALIQICMSSUPORT"_s, 18, 4).DisplayLabel(u"Alíquota ICMS Suportada"_s).DisplayFormat(u"#,##0.00"_s);
+        .Hint(
+            u"Informe o estado a considerar o lançamento, deixe em branco para assumir o estado do cliente"_s);
+    d.decimal(u"ALIQICMSSUPORT"_s, 18, 4)
+        .DisplayLabel(u"Alíquota ICMS Suportada"_s)
+        .DisplayFormat(u"#,##0.00"_s);
     valor(d, u"VALORICMSSUBSTITUIDO"_s, u"Valor ICMS Substituido"_s);
     valor(d, u"BCSTRETIDOANT"_s, u"Base Cálculo ICMS ST Retido Anterior"_s);
     valor(d, u"VALORSTRETIDOANT"_s, u"Valor ICMS ST Retido Anterior"_s);
@@ -113,9 +125,12 @@ const R::Declaracao SubTribut{
     .tabela = u"LCTOFISSAISUBTRIBUT"_s,
     .caption = u"Saídas - Substituição Tributária"_s,
     .chave = {u"SEQ"_s},
-    .acao = {.caption = u"Substituição Tributária"_s, .ordem = 50, .criarHTTP = true,
+    .acao = {.caption = u"Substituição Tributária"_s,
+             .ordem = 50,
+             .criarHTTP = true,
              .categoria = u"20 Movimentos\\20 Saídas"_s},
-    .acaoConsulta = {.caption = u"Substituição Tributária"_s, .ordem = 4,
+    .acaoConsulta = {.caption = u"Substituição Tributária"_s,
+                     .ordem = 4,
                      .categoria = u"02 Movimentos\\20 Saídas\\00 Consultas"_s},
     .ordemCaption = u"Substituição Tributária"_s,
     .tipoForm = TnTipoForm::ntfCadPersonalizado,
@@ -130,7 +145,8 @@ QString condicaoLinha(const TnClientDataSet& cds) {
     QString condicao;
     for (const char16_t* campo : {u"CODIGOEMPRESA", u"CHAVELCTOFISSAI", u"CODIGOCFOP"}) {
         if (!condicao.isEmpty()) condicao += u" and "_s;
-        condicao += Nutil::ValorParaSQL(QStringView(campo).toString(), u"="_s, cds.FieldByName(QStringView(campo)).Value());
+        condicao += Nutil::ValorParaSQL(QStringView(campo).toString(), u"="_s,
+                                        cds.FieldByName(QStringView(campo)).Value());
     }
     return condicao;
 }
@@ -151,7 +167,8 @@ const vorb::routines::PublicacaoRotina rotinaValores(
 }  // namespace
 
 QJsonObject TVorbDMLctoFisSaiSubTribut::PreencherCampoValoresCloud(int _ACodigoEmpresa, int _ACodigoEstab,
-                                                                   qint64 _AChaveLCto, const QString& _ACodigoCFOP) {
+                                                                   qint64 _AChaveLCto,
+                                                                   const QString& _ACodigoCFOP) {
     const QString documento = Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, _ACodigoEmpresa) + u" and "_s +
                               Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, _ACodigoEstab) + u" and "_s +
                               Nutil::ValorParaSQL(u"CHAVELCTOFISSAI"_s, u"="_s, _AChaveLCto);
@@ -163,9 +180,9 @@ QJsonObject TVorbDMLctoFisSaiSubTribut::PreencherCampoValoresCloud(int _ACodigoE
     bool numero = false;
     const int cfop = _ACodigoCFOP.trimmed().toInt(&numero);
     const QVariant base =
-        numero ? TnDMSQLDataSet::PegarValorCampo(u"LCTOFISSAICFOP"_s, u"BASECALCULOIMPOSTO"_s,
-                                                 documento + u" and "_s +
-                                                     Nutil::ValorParaSQL(u"CODIGOCFOP"_s, u"="_s, cfop))
+        numero ? TnDMSQLDataSet::PegarValorCampo(
+                     u"LCTOFISSAICFOP"_s, u"BASECALCULOIMPOSTO"_s,
+                     documento + u" and "_s + Nutil::ValorParaSQL(u"CODIGOCFOP"_s, u"="_s, cfop))
                : QVariant();
     resposta.insert(u"BASECALCULOSUBSTRIBUTARIA"_s,
                     base.isNull() ? QString() : QString::number(base.toDouble(), 'f', 2));
@@ -186,8 +203,10 @@ bool TVorbDMLctoFisSaiSubTribut::VerificarApuracaoSubTributariaCloud() {
     const TnClientDataSet& cds = nClientDataSet();
     const QVariant apura = TnDMSQLDataSet::PegarValorCampo(
         u"CFOP"_s, u"APURASUBTRIBUT"_s,
-        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) + u" and "_s +
-            Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value()) + u" and "_s +
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+            u" and "_s +
+            Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value()) +
+            u" and "_s +
             Nutil::ValorParaSQL(u"CODIGOCFOP"_s, u"="_s, cds.FieldByName(u"CODIGOCFOP").Value()));
     return apura.toString().trimmed().toInt() == 1;
 }
@@ -196,7 +215,8 @@ void TVorbDMLctoFisSaiSubTribut::DataModuleCreate() {
     TVorbDMLctoFisSaiDetalhe::DataModuleCreate();
     RegistrarHandler(u"nClientDataSetCHAVELCTOFISSAIDefIntExit"_s,
                      &TVorbDMLctoFisSaiSubTribut::nClientDataSetCHAVELCTOFISSAIDefIntExit);
-    RegistrarHandler(u"nClientDataSetCODIGOCFOPChange"_s, &TVorbDMLctoFisSaiSubTribut::nClientDataSetCODIGOCFOPChange);
+    RegistrarHandler(u"nClientDataSetCODIGOCFOPChange"_s,
+                     &TVorbDMLctoFisSaiSubTribut::nClientDataSetCODIGOCFOPChange);
     RegistrarHandler(u"nClientDataSetBASECALCULOSUBTRIBUTDefIntEnter"_s,
                      &TVorbDMLctoFisSaiSubTribut::nClientDataSetBASECALCULOSUBTRIBUTDefIntEnter);
     RegistrarHandler(u"nClientDataSetBASECALCICMSPROPDefIntEnter"_s,
@@ -235,7 +255,8 @@ void TVorbDMLctoFisSaiSubTribut::ConfigurarCampo(const TnSender& sender) {
     if (!sender.EhDataSet()) return;
     // The SPED observation and the product serve the EFD ICMS/IPI only.
     const bool sped = EhOperanteSPED();
-    for (const QString& campo : {u"CODIGOOBS"_s, u"COMPLOBS"_s, u"CODIGOPRODUTO"_s}) EdEnabledField(campo, sped);
+    for (const QString& campo : {u"CODIGOOBS"_s, u"COMPLOBS"_s, u"CODIGOPRODUTO"_s})
+        EdEnabledField(campo, sped);
 }
 
 void TVorbDMLctoFisSaiSubTribut::ConfigurarAutoValor(const TnSender& sender) {
@@ -246,7 +267,8 @@ void TVorbDMLctoFisSaiSubTribut::ConfigurarAutoValor(const TnSender& sender) {
     const int cfop = CFOPSubTributaria();
     if (cfop == 0) return;
     cds.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
-    const QVariant aliquota = TnDMSQLDataSet::PegarValorCampo(u"LCTOFISSAICFOP"_s, u"ALIQIMPOSTO"_s, condicaoLinha(cds));
+    const QVariant aliquota =
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOFISSAICFOP"_s, u"ALIQIMPOSTO"_s, condicaoLinha(cds));
     if (!aliquota.isNull()) cds.FieldByName(u"ALIQIMPOSTOCFOP").SetAsFloat(aliquota.toDouble());
 }
 
@@ -309,9 +331,10 @@ void TVorbDMLctoFisSaiSubTribut::ValidarDado() {
         condicaoLinha(cds) + u" and "_s +
             Nutil::ValorParaSQL(u"ALIQIMPOSTO"_s, u"="_s, cds.FieldByName(u"ALIQIMPOSTOCFOP").Value()));
     if (!linhaExiste)
-        throw EnField(u"CODIGOCFOP"_s,
-                      u"A Natureza/Alíquota informada não existe ou difere da natureza do lançamento! Chave "
-                      u"Lançamento: %1 - Natureza: %2"_s.arg(chave, cds.FieldByName(u"CODIGOCFOP").AsString()));
+        throw EnField(
+            u"CODIGOCFOP"_s,
+            u"A Natureza/Alíquota informada não existe ou difere da natureza do lançamento! Chave "
+            u"Lançamento: %1 - Natureza: %2"_s.arg(chave, cds.FieldByName(u"CODIGOCFOP").AsString()));
     if (!VerificarApuracaoSubTributaria())
         throw EnField(u"CHAVELCTOFISSAI"_s, SemNaturezaST + u" Chave Lançamento: %1"_s.arg(chave));
 }

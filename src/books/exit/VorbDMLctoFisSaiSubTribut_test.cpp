@@ -28,18 +28,22 @@ class SubstituicaoSaida : public LctoFisTeste {
             qint64 chave;
             int cfop;
             double aliquota, valor, base, imposto;
-        } linhas[] = {{20, 5405, 18, 1000, 800, 144}, {20, 5102, 12, 500, 500, 60}, {21, 5102, 12, 300, 300, 36}};
+        } linhas[] = {
+            {20, 5405, 18, 1000, 800, 144}, {20, 5102, 12, 500, 500, 60}, {21, 5102, 12, 300, 300, 36}};
         documento(Livro::Saida, 20, data);
         documento(Livro::Saida, 21, data);
         for (const auto& l : linhas)
             nDMConexao().ExecuteCommand(
-                u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-                u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values (1, "
+                u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+                u"ALIQIMPOSTO, "
+                u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values "
+                u"(1, "
                 u":pChave, :pCFOP, 1, :pAliq, :pData, 1, :pValor, :pBase, :pImposto)"_s,
                 {l.chave, l.cfop, l.aliquota, data, l.valor, l.base, l.imposto});
     }
     TVorbDMLctoFisSaiSubTribut& linhas(qint64 chave) {
-        auto& m = abrirDetalheEnt<TVorbDMLctoFisSaiSubTribut>(u"TVorbDMLctoFisSaiSubTribut"_s, chave, data, {});
+        auto& m =
+            abrirDetalheEnt<TVorbDMLctoFisSaiSubTribut>(u"TVorbDMLctoFisSaiSubTribut"_s, chave, data, {});
         m.CarregarCFOP();
         return m;
     }
@@ -99,8 +103,9 @@ TEST_F(SubstituicaoSaida, LeavingTheDocumentKeyWarnsOfADocumentWithoutSubstituti
     for (const auto& c : casos) {
         RespostasDialogo respostas;
         if (c.avisado)
-            respostas.responder(u"Ok"_s,
-                                u"Este lançamento não possui nenhuma natureza que apure a Substituição Tributária!"_s);
+            respostas.responder(
+                u"Ok"_s,
+                u"Este lançamento não possui nenhuma natureza que apure a Substituição Tributária!"_s);
         TVorbDMLctoFisSaiSubTribut& m = linhas(c.chave);
         m.SetVisual(true);
         TnClientDataSet& cds = m.nClientDataSet();
@@ -125,7 +130,8 @@ TEST_F(SubstituicaoSaida, ARowOutsideTheDocumentsSubstitutionIsRefused) {
         QString campo, mensagem;
     } casos[] = {
         {"another rate", 20, 5405, 12, u"CODIGOCFOP"_s,
-         u"A Natureza/Alíquota informada não existe ou difere da natureza do lançamento! Chave Lançamento: 20 - "
+         u"A Natureza/Alíquota informada não existe ou difere da natureza do lançamento! Chave Lançamento: "
+         u"20 - "
          u"Natureza: 5405"_s},
         {"no substitution in the document", 21, 5102, 12, u"CHAVELCTOFISSAI"_s,
          u"Este lançamento não possui nenhuma natureza que apure a Substituição Tributária! Chave Lançamento: 21"_s},
@@ -164,8 +170,10 @@ class SubstituicaoSaidaWeb : public LctoFisWebTeste {
         documento(Livro::Saida, 21, QDate(2024, 3, 12));
         for (const auto& [cfop, aliquota, base] : {std::tuple{5405, 18, 800}, std::tuple{5102, 12, 500}})
             nDMConexao().ExecuteCommand(
-                u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-                u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values (1, 20, "
+                u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+                u"ALIQIMPOSTO, "
+                u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values "
+                u"(1, 20, "
                 u":pCFOP, 1, :pAliq, :pData, 1, 1000, :pBase, 10)"_s,
                 {cfop, aliquota, QDate(2024, 3, 12), base});
     }
@@ -184,9 +192,9 @@ TEST_F(SubstituicaoSaidaWeb, TheBrowserGetsTheLinesBasesAndARowIsCheckedAgainstI
         {21, u"5405"_s, {{"BASECALCULOSUBSTRIBUTARIA", ""}}},
     };
     for (const auto& c : casos) {
-        const RespostaHttp r =
-            web.post("/rotina/TVorbDMLctoFisSaiSubTribut/PreencherCampoValoresCloud",
-                     {{"ACodigoEmpresa", 1}, {"ACodigoEstab", 1}, {"AChaveLCto", c.chave}, {"ACodigoCFOP", c.cfop}});
+        const RespostaHttp r = web.post(
+            "/rotina/TVorbDMLctoFisSaiSubTribut/PreencherCampoValoresCloud",
+            {{"ACodigoEmpresa", 1}, {"ACodigoEstab", 1}, {"AChaveLCto", c.chave}, {"ACodigoCFOP", c.cfop}});
         ASSERT_EQ(r.status, 200) << r.corpo.toStdString();
         EXPECT_EQ(r.json(), c.resposta) << c.cfop.toStdString();
     }

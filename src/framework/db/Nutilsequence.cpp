@@ -128,8 +128,10 @@ QList<qint64> PegarBlocoSequence(const QString& nome, int quantidade) {
     if (quantidade <= 0) return numeros;
     TnDMConexao& connection = nDMConexao();
     if (connection.PegarTipoCon() == TipoCon::PostgreSql) {
-        auto cursor = connection.ExecuteQuery(
-            QStringLiteral("select nextval('%1') from generate_series(1, %2)").arg(name.toLower()).arg(quantidade));
+        auto cursor =
+            connection.ExecuteQuery(QStringLiteral("select nextval('%1') from generate_series(1, %2)")
+                                        .arg(name.toLower())
+                                        .arg(quantidade));
         while (cursor->next()) numeros << cursor->value(0).toLongLong();
     } else {
         auto cursor = connection.ExecuteQuery(

@@ -97,7 +97,6 @@ bool isBcd(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<Bcd>();
 }
 
-
 QString integerText(const QVariant& value) {
     const int id = value.metaType().id();
     if (id == QMetaType::ULongLong || id == QMetaType::ULong || id == QMetaType::UInt)

@@ -122,9 +122,10 @@ TEST_F(SQLDataSetTest, ConditionOfComparisonsBindsItsValues) {
     EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(table, {}, condicao.texto(), condicao.valores()), 2);
     condicao.e(QStringLiteral("NOME"), QStringLiteral("' or 1=1 --"), QStringLiteral("<>"))
         .e(QStringLiteral("CODIGO"), 9, QStringLiteral(" >= "));
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), condicao.texto(), condicao.valores())
-                  .toString(),
-              QStringLiteral("nove"));
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarValorCampo(table, QStringLiteral("NOME"), condicao.texto(), condicao.valores())
+            .toString(),
+        QStringLiteral("nove"));
     CondicaoSql outra;
     outra.e(QStringLiteral("VALOR"), QVariant(), QStringLiteral("!="));
     EXPECT_EQ(outra.texto(), QStringLiteral("VALOR is not null"));

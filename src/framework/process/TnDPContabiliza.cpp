@@ -20,14 +20,18 @@ VORB_REGISTRAR_CLASSE(TnDMListaErro)
 
 namespace {
 
-qint64 centavos(double valor) { return std::llround(valor * 100.0); }
+qint64 centavos(double valor) {
+    return std::llround(valor * 100.0);
+}
 
 TnDPContabiliza::TelaLancamentos& telaLancamentos() {
     static TnDPContabiliza::TelaLancamentos tela;
     return tela;
 }
 
-QVariant nuloSeZero(qint64 valor) { return valor == 0 ? QVariant() : QVariant(valor); }
+QVariant nuloSeZero(qint64 valor) {
+    return valor == 0 ? QVariant() : QVariant(valor);
+}
 
 // "1.234,56" as people type it, or "1234.56" as code writes it; 0 when not a number.
 double ParamRealTexto(QString texto) {
@@ -152,11 +156,15 @@ std::vector<TnRecLctoCtb> TnDMLctoCtb::Linhas() const {
     return linhas;
 }
 
-std::vector<std::pair<qint64, double>> TnDMLctoCtb::CarregarRateioGeral(const QString&, int, int) { return {}; }
+std::vector<std::pair<qint64, double>> TnDMLctoCtb::CarregarRateioGeral(const QString&, int, int) {
+    return {};
+}
 
 void TnDMLctoCtb::ExibirGerencialGeral(const QString&, int, int) {}
 
-bool TnDMLctoCtb::ValidarField(const QString&, const QString&) { return true; }
+bool TnDMLctoCtb::ValidarField(const QString&, const QString&) {
+    return true;
+}
 
 // ---- TnDMListaErro ----
 
@@ -170,7 +178,8 @@ TnDMListaErro::TnDMListaErro() : dados_(std::make_unique<TnClientDataSet>(u"nCli
 
 TnDMListaErro::~TnDMListaErro() = default;
 
-void TnDMListaErro::RegistrarErro(const QString& chaveOrigem, const QString& mensagem, const QString& origem) {
+void TnDMListaErro::RegistrarErro(const QString& chaveOrigem, const QString& mensagem,
+                                  const QString& origem) {
     TnClientDataSet& d = *dados_;
     const int numero = d.RecordCount() + 1;
     d.Append();
@@ -181,9 +190,13 @@ void TnDMListaErro::RegistrarErro(const QString& chaveOrigem, const QString& men
     d.Post();
 }
 
-void TnDMListaErro::Limpar() { dados_->EmptyDataSet(); }
+void TnDMListaErro::Limpar() {
+    dados_->EmptyDataSet();
+}
 
-int TnDMListaErro::Quantidade() const { return dados_->RecordCount(); }
+int TnDMListaErro::Quantidade() const {
+    return dados_->RecordCount();
+}
 
 // ---- TnDPContabiliza ----
 
@@ -215,7 +228,9 @@ qint64 TnDPContabiliza::ParamInteiro(const QString& nome) const {
     return std::isfinite(real) ? static_cast<qint64>(real) : 0;
 }
 
-double TnDPContabiliza::ParamReal(const QString& nome) const { return ParamRealTexto(ParamTexto(nome)); }
+double TnDPContabiliza::ParamReal(const QString& nome) const {
+    return ParamRealTexto(ParamTexto(nome));
+}
 
 QDate TnDPContabiliza::ParamData(const QString& nome) const {
     const QString texto = ParamTexto(nome);
@@ -240,7 +255,8 @@ TnDMLctoCtb& TnDPContabiliza::GetDMLcto() {
     if (!linhas_) {
         classeLinhas_ = GetClassDMCtb();
         linhas_ = Nutilform::CriarDM<TnDMLctoCtb>(classeLinhas_);
-        if (!linhas_) throw EnError(u"O módulo de lançamentos contábeis %1 não está disponível."_s.arg(classeLinhas_));
+        if (!linhas_)
+            throw EnError(u"O módulo de lançamentos contábeis %1 não está disponível."_s.arg(classeLinhas_));
     }
     return *linhas_;
 }
@@ -341,7 +357,8 @@ bool TnDPContabiliza::ChecarContasContabeis() {
 bool TnDPContabiliza::ChecarHistoricoCtb() {
     QSet<int> historicos;
     for (const TnRecLctoCtb& l : const_cast<TnDPContabiliza*>(this)->GetDMLcto().Linhas())
-        if (!l.CodigoHistCtb.isNull() && l.CodigoHistCtb.toInt() != 0) historicos.insert(l.CodigoHistCtb.toInt());
+        if (!l.CodigoHistCtb.isNull() && l.CodigoHistCtb.toInt() != 0)
+            historicos.insert(l.CodigoHistCtb.toInt());
     for (const int historico : historicos) {
         if (historicosValidos_.contains(historico)) continue;
         const auto cursor = nDMConexao().ExecuteQuery(
@@ -365,19 +382,22 @@ void TnDPContabiliza::GravarLctoDB() {
         for (const TnRecLctoCtb& l : linhas) {
             LimparLctoDB(l);
             if (!l.DataLctoCtb.isValid())
-                throw EnError(u"Lançamento contábil sem data (%1). Informe a data do lançamento fiscal."_s.arg(l.ChaveOrigem));
+                throw EnError(
+                    u"Lançamento contábil sem data (%1). Informe a data do lançamento fiscal."_s.arg(
+                        l.ChaveOrigem));
             const qint64 chave = proximaChaveLctoCtb();
             conexao.ExecuteCommand(
-                u"insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, "
+                u"insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, "
+                u"CODIGOORIGLCTOCTB, "
                 "CONTACTBDEB, CONTACTBCRED, CODIGOHISTCTB, COMPLHIST, VALORLCTOCTB, CHAVEORIGEM, NUMERODCTO, "
                 "CODIGOESTABORI, ORIGEMDADO, CODIGOTABELACTB, SEQTABELACTB) values (:pEmpresa, :pChave, "
-                ":pEstab, :pData, :pOrigem, :pDeb, :pCred, :pHist, :pCompl, :pValor, :pChaveOrigem, :pNumero, "
+                ":pEstab, :pData, :pOrigem, :pDeb, :pCred, :pHist, :pCompl, :pValor, :pChaveOrigem, "
+                ":pNumero, "
                 ":pEstabOri, :pOrigemDado, :pTabela, :pSeqTabela)"_s,
-                {l.CodigoEmpresa, chave, l.CodigoEstab,
-                 l.DataLctoCtb, l.CodigoOrigLctoCtb, nuloSeZero(l.ContaCtbDeb), nuloSeZero(l.ContaCtbCred),
-                 l.CodigoHistCtb, l.ComplHist, Nutil::RoundValor(l.ValorLctoCtb, 2), l.ChaveOrigem,
-                 l.NumeroDcto, l.CodigoEstabOri, l.OrigemDado, nuloSeZero(l.CodigoTabelaCtb),
-                 nuloSeZero(l.SeqTabelaCtb)});
+                {l.CodigoEmpresa, chave, l.CodigoEstab, l.DataLctoCtb, l.CodigoOrigLctoCtb,
+                 nuloSeZero(l.ContaCtbDeb), nuloSeZero(l.ContaCtbCred), l.CodigoHistCtb, l.ComplHist,
+                 Nutil::RoundValor(l.ValorLctoCtb, 2), l.ChaveOrigem, l.NumeroDcto, l.CodigoEstabOri,
+                 l.OrigemDado, nuloSeZero(l.CodigoTabelaCtb), nuloSeZero(l.SeqTabelaCtb)});
             DepoisGravarLinha(l, chave);
         }
         conexao.Commit(1);
@@ -389,7 +409,8 @@ void TnDPContabiliza::GravarLctoDB() {
 
 // Keys of LCTOCTB are taken from its generator a hundred at a time.
 qint64 TnDPContabiliza::proximaChaveLctoCtb() {
-    if (chavesReservadas_.isEmpty()) chavesReservadas_ = Nutilsequence::PegarBlocoSequence(u"GEN_LCTOCTB"_s, 100);
+    if (chavesReservadas_.isEmpty())
+        chavesReservadas_ = Nutilsequence::PegarBlocoSequence(u"GEN_LCTOCTB"_s, 100);
     return chavesReservadas_.takeFirst();
 }
 
@@ -422,7 +443,9 @@ void TnDPContabiliza::GravarTemp() {
     }
 }
 
-bool TnDPContabiliza::CarregarTemp() { return false; }
+bool TnDPContabiliza::CarregarTemp() {
+    return false;
+}
 
 bool TnDPContabiliza::CarregarLctoDB() {
     LimparLcto();
@@ -460,9 +483,13 @@ bool TnDPContabiliza::CarregarLctoDB() {
     return achou;
 }
 
-void TnDPContabiliza::RegistrarTelaLancamentos(TelaLancamentos tela) { telaLancamentos() = std::move(tela); }
+void TnDPContabiliza::RegistrarTelaLancamentos(TelaLancamentos tela) {
+    telaLancamentos() = std::move(tela);
+}
 
-bool TnDPContabiliza::PodeExibirLcto() const { return telaLancamentos() && PodeInteragir(); }
+bool TnDPContabiliza::PodeExibirLcto() const {
+    return telaLancamentos() && PodeInteragir();
+}
 
 void TnDPContabiliza::ExibirLcto(bool gerados) {
     if (!PodeExibirLcto()) return;
@@ -470,7 +497,8 @@ void TnDPContabiliza::ExibirLcto(bool gerados) {
 }
 
 void TnDPContabiliza::RegistrarErro(const QString& chaveOrigem, const QString& mensagem) {
-    const QString origem = origem_ == u"A"_s || origem_ == u"C"_s || origem_ == u"E"_s ? u"Entrada"_s : u"Saída"_s;
+    const QString origem =
+        origem_ == u"A"_s || origem_ == u"C"_s || origem_ == u"E"_s ? u"Entrada"_s : u"Saída"_s;
     GetDMErro().RegistrarErro(chaveOrigem, mensagem, origem);
 }
 

@@ -33,8 +33,10 @@ class TelasDetalheSaida : public TelaLivroTeste {
         documento(Livro::Saida, 10, QDate(2024, 3, 10));
         nDMConexao().ExecuteCommand(u"update LCTOFISSAI set CODIGOTIPODCTOSINTEGRA = 2"_s);
         nDMConexao().ExecuteCommand(
-            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-            u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values (1, 10, 5405, "
+            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+            u"ALIQIMPOSTO, "
+            u"DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) values (1, "
+            u"10, 5405, "
             u"1, 18, :pData, 1, 1000, 1000, 180)"_s,
             {QDate(2024, 3, 10)});
     }
@@ -48,7 +50,8 @@ class TelasDetalheSaida : public TelaLivroTeste {
         EXPECT_TRUE(livro.nClientDataSet().Locate(u"CHAVELCTOFISSAI"_s, QVariant(10)));
         QString documentoMostrado;
         vorb::screen_tests::aoAbrirModal([&](QWidget& dialogo) {
-            if (auto* rotulo = dialogo.findChild<QLabel*>(u"lbDocumento"_s)) documentoMostrado = rotulo->text();
+            if (auto* rotulo = dialogo.findChild<QLabel*>(u"lbDocumento"_s))
+                documentoMostrado = rotulo->text();
             if (auto* cadastro = vorb::screen_tests::filhoDaClasse<TnFrmCad>(dialogo)) {
                 digitar(*cadastro);
                 dialogo.resize(900, 700);
@@ -95,9 +98,10 @@ TEST_F(TelasDetalheSaida, TheSubstitutionLineOfAnExitDocumentIsTypedOnItsOwnScre
             digitar(cadastro, "VALORSUBTRIBUT", u"180,00"_s);
         });
     EXPECT_TRUE(documento.startsWith(u"NF 10"_s)) << documento.toStdString();
-    const QVariantList linha = gravado(u"LCTOFISSAISUBTRIBUT"_s, u"SEQ;CODIGOCFOP;ALIQIMPOSTOCFOP;BASECALCULOSUBTRIBUT"_s,
-                                       u"CHAVELCTOFISSAI = 10"_s)
-                                   .toList();
+    const QVariantList linha =
+        gravado(u"LCTOFISSAISUBTRIBUT"_s, u"SEQ;CODIGOCFOP;ALIQIMPOSTOCFOP;BASECALCULOSUBTRIBUT"_s,
+                u"CHAVELCTOFISSAI = 10"_s)
+            .toList();
     ASSERT_EQ(linha.size(), 4);
     EXPECT_EQ(linha.at(0).toInt(), 1);
     EXPECT_EQ(linha.at(1).toInt(), 5405);
