@@ -24,6 +24,9 @@ class TVorbDMControleRegra {
     void CarregarLcto(int empresa, const QString& origem, qint64 chave, int tabela,
                       const ValoresDocumento& valores);
     double ExecutarFormula(const QString& formula) const;
+    // Overwrites one value of the positioned record (a name of the fiscal rule set); the record
+    // stays positioned, so formulas read it until another one is positioned.
+    void SetValor(const QString& nome, double valor) { regra_.SetValor(nome, valor); }
     void Limpar() { chave_.clear(); }
 
   private:
