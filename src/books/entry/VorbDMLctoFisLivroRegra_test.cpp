@@ -42,8 +42,10 @@ class LivroValorRegra : public LctoFisTeste {
         natureza({.cfop = cfopIcms});
         natureza({.cfop = cfopIss, .icms = false, .iss = true});
         const QString insercao =
-            u"insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOESTAB, DATALCTOFIS, CODIGOCFOP, "
-            u"TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
+            u"insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOESTAB, DATALCTOFIS, "
+            u"CODIGOCFOP, "
+            u"TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
+            u"ISENTASIMPOSTO, "
             u"OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, 5, 1, :pData, :pCFOP, :pTipo, :pAliq, "
             u":pContabil, :pBase, :pImposto, :pIsentas, :pOutras, 0)"_s.arg(s);
         nDMConexao().ExecuteCommand(insercao, {data, cfopIcms, 1, 18, 1000, 800, 144, 120, 80});
@@ -61,10 +63,10 @@ TEST_F(LivroValorRegra, ADetailsFormulasReadTheValuesOfItsDocument) {
         double funRural;
     };
     const std::vector<std::pair<QString, double>> comuns = {
-        {u"vlrContabil"_s, 1500}, {u"vlrContICMS"_s, 1000}, {u"vlrICMS"_s, 144}, {u"iseICMS"_s, 120},
-        {u"outICMS"_s, 80},       {u"vlrContISS"_s, 500},   {u"vlrISS"_s, 25},   {u"bsIPI"_s, 1000},
-        {u"vlrIPI"_s, 100},       {u"iseIPI"_s, 20},        {u"outIPI"_s, 30},
-        {u"vlrContabil-vlrIPI"_s, 1400}};
+        {u"vlrContabil"_s, 1500}, {u"vlrContICMS"_s, 1000}, {u"vlrICMS"_s, 144},
+        {u"iseICMS"_s, 120},      {u"outICMS"_s, 80},       {u"vlrContISS"_s, 500},
+        {u"vlrISS"_s, 25},        {u"bsIPI"_s, 1000},       {u"vlrIPI"_s, 100},
+        {u"iseIPI"_s, 20},        {u"outIPI"_s, 30},        {u"vlrContabil-vlrIPI"_s, 1400}};
     for (const Caso& c : {Caso{Livro::Entrada, "TVorbDMLctoFisEnt", "TVorbDMLctoFisEntCompl", 34.5},
                           Caso{Livro::Saida, "TVorbDMLctoFisSai", "TVorbDMLctoFisSaiSubTribut", 0}}) {
         SCOPED_TRACE(c.livroClasse);
