@@ -23,11 +23,7 @@ class LinhasComplementares : public LctoFisTeste {
         natureza({.cfop = 1102});
         produto(100);
         documento(Livro::Entrada, chave, data);
-        for (int operacao : {100, 200, 534, 537, 683, 4100, 30300})
-            nDMConexao().ExecuteCommand(
-                u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values "
-                u"(1, 1, 1102, :pOperacao)"_s,
-                {operacao});
+        operacoesComplementares(1102, {100, 200, 534, 537, 683, 4100, 30300});
     }
 
     TVorbDMLctoFisEntCompl& linhas(qint64 documento = chave) {

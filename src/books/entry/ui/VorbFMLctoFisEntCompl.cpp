@@ -101,11 +101,11 @@ namespace vorb::entry_complementary_screen {
 void Preparar(TVorbDMLctoFisEntCompl& complementares, TnFrmCad& tela) {
     TVorbDMLctoFisEntCompl::TelasBotoes telas;
     telas.escolherAliquota = [&tela](double& percReducao, double& aliquota) {
-        return Nutilform::PesquisarClasse(u"TVorbDCAliquotaICMS"_s, &tela, QString(), {},
-                                          [&](const TnClientDataSet& escolhida) {
-                                              percReducao = escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat();
-                                              aliquota = escolhida.FieldByName(u"ALIQICMS").AsFloat();
-                                          });
+        return Nutilform::PesquisarClasse(
+            u"TVorbDCAliquotaICMS"_s, &tela, QString(), {}, [&](const TnClientDataSet& escolhida) {
+                percReducao = escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat();
+                aliquota = escolhida.FieldByName(u"ALIQICMS").AsFloat();
+            });
     };
     telas.calcularAntecipacaoBA = [&tela](TVorbDMLctoFisEntCompl::CalculoAntecipacaoBA& calculo) {
         TVorbFMCalculoAntecipacaoBA dialogo(calculo, &tela);

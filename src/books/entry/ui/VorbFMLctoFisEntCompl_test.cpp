@@ -36,11 +36,7 @@ class TelaComplementares : public LctoFisTeste {
         produto(101);
         documento(Livro::Entrada, chave, data);
         item(Livro::Entrada, chave, 1, {.CodigoProduto = 100, .CodigoCFOP = 1102, .ValorTotal = 1000}, data);
-        for (int operacao : {100, 30300})
-            nDMConexao().ExecuteCommand(
-                u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values "
-                u"(1, 1, 1102, :pOperacao)"_s,
-                {operacao});
+        operacoesComplementares(1102, {100, 30300});
         ControleCFOP().Refresh();
     }
     void TearDown() override {
@@ -195,7 +191,8 @@ TEST_F(TelaComplementares, TheComplementOfCreditIsChosenFromItsTable) {
     EXPECT_EQ(linhas, 8);
     EXPECT_EQ(cds().FieldByName(u"COMPLCREDITO").AsInteger(), 99);
     EXPECT_EQ(cds().FieldByName(u"COMPLCREDITO").DisplayText(), u"99"_s);
-    vorb::screen_tests::aoAbrirModal([](QWidget& dialogo) { vorb::screen_tests::clicar(dialogo, u"Cancelar"_s); });
+    vorb::screen_tests::aoAbrirModal(
+        [](QWidget& dialogo) { vorb::screen_tests::clicar(dialogo, u"Cancelar"_s); });
     botao->click();
     EXPECT_EQ(cds().FieldByName(u"COMPLCREDITO").AsInteger(), 99);
     tela.Cancelar();
