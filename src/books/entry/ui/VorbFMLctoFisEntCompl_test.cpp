@@ -129,6 +129,7 @@ TEST_F(TelaComplementares, TheBahiaCalculatorOnTheBaseOfBahiasEstablishments) {
     botao = botaoDo(tela, "BASECALCULOCOMPL");
     ASSERT_NE(botao, nullptr);
     ASSERT_FALSE(botao->isHidden());
+    fotografar(tela, u"complementares-entrada.png"_s);
 
     QString bruto;
     QString recolher;
