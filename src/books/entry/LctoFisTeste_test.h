@@ -116,6 +116,14 @@ class LctoFisTeste : public CadastroTeste {
              n.regraExValorAdicional ? QVariant(QString::fromUtf8(n.regraExValorAdicional)) : QVariant(),
              n.tabelaContabil ? QVariant(n.tabelaContabil) : QVariant()});
     }
+    // The complementary operations the CFOP allows (CFOPCOMPL).
+    static void operacoesComplementares(int cfop, std::initializer_list<int> operacoes) {
+        for (int operacao : operacoes)
+            nDMConexao().ExecuteCommand(
+                QStringLiteral("insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, "
+                               "CODIGOOPERACAOFIS) values (:pEmpresa, :pEstab, :pCFOP, :pOperacao)"),
+                {empresa, estab, cfop, operacao});
+    }
     static void produto(qint64 codigo, int tipoReceita = 0) {
         nDMConexao().ExecuteCommand(
             QStringLiteral(

@@ -6,9 +6,11 @@
 #include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
+#include "framework/core/RunMode.h"
 #include "framework/data/DescricaoModulo.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlCursor.h"
+#include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleICMSDF.h"
@@ -30,20 +32,6 @@ namespace {
 
 const QString Caption = u"Entradas - Complementares"_s;
 const QString ValorNegativo = u"Valor menor que zero é inválido para este campo!"_s;
-
-// The complement-of-credit codes a line may carry, as the list offers them.
-const QStringList& complementosCredito() {
-    static const QStringList textos = {
-        u"00 - Sem valor de crédito do ICMS a complementar"_s,
-        u"01 - Complemento relativo à diferença do ICMS da substituição tributária calculado a menor"_s,
-        u"02 - Complemento do diferencial de alíquotas do ICMS relativo a aquisições para o ativo fixo"_s,
-        u"03 - Complemento do diferencial de alíquotas do ICMS relativo a aquisições para uso e/ou consumo"_s,
-        u"04 - Complemento do diferencial de alíquotas do ICMS relativo a outras situações"_s,
-        u"05 - Complemento relativo à antecipação tributária"_s,
-        u"06 - Complemento relativo a programa de benefício fiscal"_s,
-        u"99 - Outras situações (descrever em observações)"_s};
-    return textos;
-}
 
 CampoDescrito& dinheiro(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
     return d.decimal(campo, 18, 2).DisplayLabel(rotulo).DisplayFormat(u"#,##0.00"_s);
@@ -81,7 +69,8 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .Hint(u"Informe a base de cálculo complementar"_s)
         .DefOnEnter(evento("BASECALCULOCOMPLDefIntEnter"))
         .DefOnExit(evento("ZerarVazioDefIntExit"))
-        .OnChange(evento("BaseAliqChange"));
+        .OnChange(evento("BaseAliqChange"))
+        .DefOnButtonClick(evento("BASECALCULOCOMPLDefIntButtonClick"));
     dinheiro(d, u"VALORCOMPL"_s, u"Valor"_s)
         .Required(true)
         .Hint(u"Informe o valor para imposto complementar"_s)
@@ -110,7 +99,8 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .Hint(u"Informe a alíquota complementar"_s)
         .DefOnEnter(evento("ALIQCOMPLDefIntEnter"))
         .DefOnExit(evento("ZerarVazioDefIntExit"))
-        .OnChange(evento("BaseAliqChange"));
+        .OnChange(evento("BaseAliqChange"))
+        .DefOnButtonClick(evento("ALIQCOMPLDefIntButtonClick"));
     dinheiro(d, u"VALOROUTROS"_s, u"Outros Valores"_s)
         .ExpressaoEnabled(u"EXTERNO(\"HABILITAVALOROUTROSCOMPLEMENTAR\", [CODIGOOPERACAOFIS])"_s)
         .DefOnEnter(evento("VALOROUTROSDefIntEnter"));
@@ -137,7 +127,8 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .DisplayLabel(u"Complemento Crédito"_s)
         .CaptionSeparador(u"Item Outras Obrigações"_s)
         .Hint(u"Informe o indicador do tipo de complemento de valor do ICMS creditado"_s)
-        .OnGetText(evento("COMPLCREDITOGetText"));
+        .OnGetText(evento("COMPLCREDITOGetText"))
+        .DefOnButtonClick(evento("COMPLCREDITODefIntButtonClick"));
     // Stored, unlike the dictionary's stamps: 2 for a line typed here.
     d.inteiroPequeno(u"ORIGEM"_s).Dicionario(u"ORIGEMDADO"_s).Visible(false).Importar(true);
 }
@@ -165,6 +156,35 @@ QList<QVariantList> linhas(const TnClientDataSet& cds, const QStringList& campos
 }
 
 }  // namespace
+
+const QStringList& TVorbDMLctoFisEntCompl::ComplementosCredito() {
+    static const QStringList textos = {
+        u"00 - Sem valor de crédito do ICMS a complementar"_s,
+        u"01 - Complemento relativo à diferença do ICMS da substituição tributária calculado a menor"_s,
+        u"02 - Complemento do diferencial de alíquotas do ICMS relativo a aquisições para o ativo fixo"_s,
+        u"03 - Complemento do diferencial de alíquotas do ICMS relativo a aquisições para uso e/ou consumo"_s,
+        u"04 - Complemento do diferencial de alíquotas do ICMS relativo a outras situações"_s,
+        u"05 - Complemento relativo à antecipação tributária"_s,
+        u"06 - Complemento relativo a programa de benefício fiscal"_s,
+        u"99 - Outras situações (descrever em observações)"_s};
+    return textos;
+}
+
+TVorbDMLctoFisEntCompl::TVorbDMLctoFisEntCompl() : FAcoes(std::make_unique<TnActionList>()) {
+    // Declared for the web screen, which fills the line from the calculator's values.
+    FAcoes->CriarAction(TnClasseAcao{u"SugerirParametros"_s, {}}, {})
+        .SetName(u"ActSugerirParametros"_s)
+        .SetCaption(u"Carregar Valores"_s)
+        .SetCategory(u"Actions Torvane"_s)
+        .SetImageIndex(308)
+        .SetShortCut(u"Ctrl+Shift+C"_s)
+        .SetCriarMenu(false)
+        .SetCriarHTTP(true)
+        .SetDadoAdicional(u"custom"_s)
+        .SetVisible(Nutil::EhHttpExe());
+}
+
+TVorbDMLctoFisEntCompl::~TVorbDMLctoFisEntCompl() = default;
 
 void TVorbDMLctoFisEntCompl::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                               const TnPerModulos& modulos, const TnClasseAcao& classe) {
@@ -217,6 +237,12 @@ void TVorbDMLctoFisEntCompl::DataModuleCreate() {
     RegistrarHandler(u"nClientDataSetBaseAliqChange"_s, &M::nClientDataSetBaseAliqChange);
     RegistrarHandler(u"nClientDataSetVALORCOMPLDefIntEnter"_s, &M::nClientDataSetVALORCOMPLDefIntEnter);
     RegistrarHandler(u"nClientDataSetVALOROUTROSDefIntEnter"_s, &M::nClientDataSetVALOROUTROSDefIntEnter);
+    RegistrarHandler(u"nClientDataSetBASECALCULOCOMPLDefIntButtonClick"_s,
+                     &M::nClientDataSetBASECALCULOCOMPLDefIntButtonClick);
+    RegistrarHandler(u"nClientDataSetALIQCOMPLDefIntButtonClick"_s,
+                     &M::nClientDataSetALIQCOMPLDefIntButtonClick);
+    RegistrarHandler(u"nClientDataSetCOMPLCREDITODefIntButtonClick"_s,
+                     &M::nClientDataSetCOMPLCREDITODefIntButtonClick);
     FChaveDisponiveis.clear();
     FTotalBase = 0;
     FChaveLcto = 0;
@@ -310,7 +336,10 @@ void TVorbDMLctoFisEntCompl::ConfigurarCampo(const TnSender& sender) {
     const bool sped = EhOperanteSPED();
     for (const QString& campo : {u"CODIGOOBS"_s, u"COMPLOBS"_s, u"COMPLOBS0450"_s, u"CODIGOPRODUTO"_s})
         EdEnabledField(campo, sped);
-    EdVisibleField(u"CFOPSAIDA"_s, siglaEstadoEstab() == u"SC"_s);
+    const QString estado = siglaEstadoEstab();
+    EdVisibleField(u"CFOPSAIDA"_s, estado == u"SC"_s);
+    // The Bahia calculator is offered on the base of Bahia's establishments only.
+    EdButtonField(u"BASECALCULOCOMPL"_s, estado == u"BA"_s);
     // The complement of credit is a DF statement's.
     const TnClientDataSet& cds = nClientDataSet();
     bool df = false;
@@ -422,7 +451,7 @@ void TVorbDMLctoFisEntCompl::ValidarDado() {
     if (!credito.IsNull()) {
         const QString dois = u"%1"_s.arg(credito.AsInteger(), 2, 10, QChar(u'0'));
         bool conhecido = false;
-        for (const QString& texto : complementosCredito())
+        for (const QString& texto : ComplementosCredito())
             conhecido = conhecido || texto.startsWith(dois + u' ');
         if (!conhecido) throw EnField(u"COMPLCREDITO"_s, u"Complemento de crédito inválido!"_s);
     }
@@ -605,6 +634,7 @@ double TVorbDMLctoFisEntCompl::CalculoAntecipacaoBA::ValorBruto() const {
 }
 
 double TVorbDMLctoFisEntCompl::CalculoAntecipacaoBA::ValorRecolher() const {
+    if (valorRecolher) return *valorRecolher;
     return std::max(0.0, Nutil::RoundValor(ValorBruto() - valorCreditoICMS, 2));
 }
 
@@ -612,7 +642,8 @@ TVorbDMLctoFisEntCompl::CalculoAntecipacaoBA TVorbDMLctoFisEntCompl::SugerirCalc
     TnClientDataSet& cds = nClientDataSet();
     if (!editando()) cds.Edit();
     sugerirBase();
-    return {cds.FieldByName(u"BASECALCULOCOMPL").AsFloat(), cds.FieldByName(u"ALIQCOMPL").AsFloat(), 0};
+    return {cds.FieldByName(u"BASECALCULOCOMPL").AsFloat(), cds.FieldByName(u"ALIQCOMPL").AsFloat(), 0,
+            cds.FieldByName(u"VALORCOMPL").AsFloat()};
 }
 
 void TVorbDMLctoFisEntCompl::AplicarCalculoAntecipacaoBA(const CalculoAntecipacaoBA& calculo) {
@@ -621,4 +652,43 @@ void TVorbDMLctoFisEntCompl::AplicarCalculoAntecipacaoBA(const CalculoAntecipaca
     cds.FieldByName(u"BASECALCULOCOMPL").SetAsFloat(calculo.baseCalculo);
     cds.FieldByName(u"ALIQCOMPL").SetAsFloat(calculo.aliquotaInterna);
     cds.FieldByName(u"VALORCOMPL").SetAsFloat(calculo.ValorRecolher());
+}
+
+// ---- Buttons of the line ----
+
+void TVorbDMLctoFisEntCompl::nClientDataSetBASECALCULOCOMPLDefIntButtonClick(TnField& /*field*/) {
+    if (!FTelas.calcularAntecipacaoBA) return;
+    CalculoAntecipacaoBA calculo = SugerirCalculoAntecipacaoBA();
+    if (FTelas.calcularAntecipacaoBA(calculo)) AplicarCalculoAntecipacaoBA(calculo);
+}
+
+void TVorbDMLctoFisEntCompl::nClientDataSetALIQCOMPLDefIntButtonClick(TnField& /*field*/) {
+    double percReducao = 0;
+    double aliquota = 0;
+    if (FTelas.escolherAliquota && FTelas.escolherAliquota(percReducao, aliquota))
+        CalcularImposto(percReducao, aliquota);
+}
+
+void TVorbDMLctoFisEntCompl::nClientDataSetCOMPLCREDITODefIntButtonClick(TnField& field) {
+    QString escolhido;
+    if (!FTelas.escolherComplementoCredito ||
+        !FTelas.escolherComplementoCredito(ComplementosCredito(), escolhido) || escolhido.size() < 2)
+        return;
+    if (!editando()) nClientDataSet().Edit();
+    field.SetAsInteger(escolhido.left(2).toInt());
+}
+
+QString TVorbDMLctoFisEntCompl::MontarFiltroLookup(const QString& campo, const QString& filtro) {
+    if (campo.compare(u"CODIGOPRODUTO"_s, Qt::CaseInsensitive) != 0) return filtro;
+    const TnClientDataSet& cds = nClientDataSet();
+    QStringList produtos;
+    auto cursor = nDMConexao().ExecuteQuery(
+        u"select LFEP.CODIGOPRODUTO from LCTOFISENTPRODUTO LFEP where LFEP.CODIGOEMPRESA = :pEmpresa and "
+        u"LFEP.CHAVELCTOFISENT = :pChave order by LFEP.CODIGOPRODUTO"_s,
+        {cds.FieldByName(u"CODIGOEMPRESA").Value(), cds.FieldByName(u"CHAVELCTOFISENT").Value()});
+    while (cursor->next()) produtos << QString::number(cursor->value(0).toLongLong());
+    const QString intervalo =
+        Nutilinclusao::FilterInterval(u"CODIGOPRODUTO"_s, produtos.join(u';'),
+                                      Nutilinclusao::TipoInclusao::Numerico, !filtro.trimmed().isEmpty());
+    return filtro.trimmed().isEmpty() ? intervalo.trimmed() : filtro + intervalo;
 }

@@ -2,6 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "framework/app/TnAction.h"
 #include "framework/app/TnPerModulos.h"
@@ -19,6 +23,8 @@
 // base and rate (truncated for operations 533 to 536).
 class TVorbDMLctoFisEntCompl : public TVorbDMLctoFisEntCabecalho {
   public:
+    TVorbDMLctoFisEntCompl();
+    ~TVorbDMLctoFisEntCompl() override;
     static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                  const TnPerModulos& modulos, const TnClasseAcao& classe);
     static QString PegarVerificaSelecao();
@@ -28,6 +34,8 @@ class TVorbDMLctoFisEntCompl : public TVorbDMLctoFisEntCabecalho {
     void ConfigurarCampo(const TnSender& sender) override;
     void ConfigurarAutoValor(const TnSender& sender) override;
     void ValidarDado() override;
+    // "Carregar Valores" (ActSugerirParametros): the web screen's; the desktop does not show it.
+    TnActionList* AcoesTela() override { return FAcoes.get(); }
     QString GetFieldNameCalculoClose() const override { return QStringLiteral("BASECALCULOCOMPL"); }
     void nClientDataSetBeforeInsert(TnClientDataSet& dataSet) override;
     void nClientDataSetAfterPost(TnClientDataSet& dataSet) override;
@@ -58,16 +66,34 @@ class TVorbDMLctoFisEntCompl : public TVorbDMLctoFisEntCabecalho {
     void CalcularValorImpostoComplementarBA();
     void CalcularValorImpostoComplementarPorRegra();
     // The Bahia anticipation calculator: gross value = base x internal rate / 100, value to pay =
-    // gross - the document's ICMS credit, neither below 0. The line takes base, rate and value.
+    // gross - the document's ICMS credit, neither below 0, unless a value to pay is given (the
+    // line's, or what the user typed). The line takes base, rate and value.
     struct CalculoAntecipacaoBA {
         double baseCalculo = 0;
         double aliquotaInterna = 0;
         double valorCreditoICMS = 0;
+        std::optional<double> valorRecolher;
         double ValorBruto() const;
         double ValorRecolher() const;
     };
     CalculoAntecipacaoBA SugerirCalculoAntecipacaoBA();
     void AplicarCalculoAntecipacaoBA(const CalculoAntecipacaoBA& calculo);
+
+    // ---- The screens the line's buttons open ----
+    // Set by the screen that shows the lines; without one a button does nothing.
+    struct TelasBotoes {
+        // A row of the ICMS rates register: its base reduction and rate; false when none was chosen.
+        std::function<bool(double& percReducao, double& aliquota)> escolherAliquota;
+        // The Bahia anticipation calculator over the line's proposal; false on cancel.
+        std::function<bool(CalculoAntecipacaoBA& calculo)> calcularAntecipacaoBA;
+        // One text of the list "Tabela - Complememto de Crédito"; false on cancel.
+        std::function<bool(const QStringList& textos, QString& escolhido)> escolherComplementoCredito;
+    };
+    void SetTelasBotoes(TelasBotoes telas) { FTelas = std::move(telas); }
+    // The complement-of-credit codes, as the list offers them ("00 - Sem valor ...").
+    static const QStringList& ComplementosCredito();
+    // The product lookup offers only the products of the document's items.
+    QString MontarFiltroLookup(const QString& campo, const QString& filtro);
 
   private:
     void nClientDataSetCODIGOOPERACAOFISDefIntChange(TnField& field);
@@ -78,6 +104,9 @@ class TVorbDMLctoFisEntCompl : public TVorbDMLctoFisEntCabecalho {
     void nClientDataSetBaseAliqChange(TnField& field);
     void nClientDataSetVALORCOMPLDefIntEnter(TnField& field);
     void nClientDataSetVALOROUTROSDefIntEnter(TnField& field);
+    void nClientDataSetBASECALCULOCOMPLDefIntButtonClick(TnField& field);
+    void nClientDataSetALIQCOMPLDefIntButtonClick(TnField& field);
+    void nClientDataSetCOMPLCREDITODefIntButtonClick(TnField& field);
 
     bool editando() const;
     vorb::complementary_tax::ChaveRegra chaveRegra() const;
@@ -92,6 +121,8 @@ class TVorbDMLctoFisEntCompl : public TVorbDMLctoFisEntCabecalho {
     double FTotalBase = 0;
     qint64 FChaveLcto = 0;
     bool FFimOperacoes = false;
+    TelasBotoes FTelas;
+    std::unique_ptr<TnActionList> FAcoes;
 };
 
 // The complementary lines read only.

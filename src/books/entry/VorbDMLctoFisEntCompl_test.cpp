@@ -23,11 +23,7 @@ class LinhasComplementares : public LctoFisTeste {
         natureza({.cfop = 1102});
         produto(100);
         documento(Livro::Entrada, chave, data);
-        for (int operacao : {100, 200, 534, 537, 683, 4100, 30300})
-            nDMConexao().ExecuteCommand(
-                u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values "
-                u"(1, 1, 1102, :pOperacao)"_s,
-                {operacao});
+        operacoesComplementares(1102, {100, 200, 534, 537, 683, 4100, 30300});
     }
 
     TVorbDMLctoFisEntCompl& linhas(qint64 documento = chave) {
@@ -78,6 +74,14 @@ TEST_F(LinhasComplementares, DescriptionAndMenuActions) {
     const TnAction* consulta = lista.FindAction(u"actTVorbDCLctoFisEntCompl"_s);
     ASSERT_NE(consulta, nullptr);
     EXPECT_EQ(consulta->Category(), u"02 Movimentos\\10 Entradas\\00 Consultas"_s);
+    // "Carregar Valores" is the web screen's only.
+    const TnAction* carregar = linhas().AcoesTela()->FindAction(u"ActSugerirParametros"_s);
+    ASSERT_NE(carregar, nullptr);
+    EXPECT_EQ(carregar->Caption(), u"Carregar Valores"_s);
+    EXPECT_EQ(carregar->ShortCut(), u"Ctrl+Shift+C"_s);
+    EXPECT_TRUE(carregar->CriarHTTP());
+    EXPECT_EQ(carregar->DadoAdicional(), u"custom"_s);
+    EXPECT_FALSE(carregar->Visible());
 }
 
 // Each posted line takes its operation off the list; the screen ends when none is left.
@@ -157,6 +161,9 @@ TEST_F(LinhasComplementares, FieldsFollowTheEstablishment) {
     m.ConfigurarCampo(cds);
     EXPECT_TRUE(m.EdVisibleField(u"CFOPSAIDA"_s));  // the head office is in SC
     EXPECT_FALSE(m.EdEnabledField(u"COMPLCREDITO"_s));
+    // The rate always has its button, the base only in Bahia.
+    EXPECT_TRUE(m.EdButtonField(u"ALIQCOMPL"_s));
+    EXPECT_FALSE(m.EdButtonField(u"BASECALCULOCOMPL"_s));
     nDMConexao().ExecuteCommand(u"update ESTAB set SIGLAESTADO = 'DF'"_s);
     nDMConexao().ExecuteCommand(
         u"insert into OPCAOICMSDF (CODIGOEMPRESA, CODIGOESTAB, DATAICMSDF, APURAICMSDF) values (1, 1, :pData, '1')"_s,
@@ -265,10 +272,10 @@ TEST_F(LinhasComplementares, BahiaAnticipation) {
     entrar(cds, "VALORCOMPL");
     EXPECT_DOUBLE_EQ(cds.FieldByName(u"VALORCOMPL").AsFloat(), 85);
     // The calculator: gross 1000 x 20.5 %, less the document's credit.
-    TVorbDMLctoFisEntCompl::CalculoAntecipacaoBA calculo{1000, 20.5, 120};
+    TVorbDMLctoFisEntCompl::CalculoAntecipacaoBA calculo{1000, 20.5, 120, {}};
     EXPECT_DOUBLE_EQ(calculo.ValorBruto(), 205);
     EXPECT_DOUBLE_EQ(calculo.ValorRecolher(), 85);
-    m.AplicarCalculoAntecipacaoBA({100, 20.5, 50});
+    m.AplicarCalculoAntecipacaoBA({100, 20.5, 50, {}});
     EXPECT_DOUBLE_EQ(cds.FieldByName(u"VALORCOMPL").AsFloat(), 0);
     cds.Cancel();
     ControleICMSBADestroy();

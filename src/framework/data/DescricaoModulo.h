@@ -122,6 +122,10 @@ class CampoDescrito {
     CampoDescrito& DefOnChange(const QString& handler) {
         return Evento(QStringLiteral("Definicao.OnChange"), handler);
     }
+    // The field's control gets a button that runs the handler (EdButtonField hides it again).
+    CampoDescrito& DefOnButtonClick(const QString& handler) {
+        return Evento(QStringLiteral("Definicao.OnButtonClick"), handler);
+    }
     CampoDescrito& DefDepoisConfigurar(const QString& handler) {
         return Evento(QStringLiteral("Definicao.DepoisConfigurar"), handler);
     }

@@ -40,6 +40,10 @@ bool EdEstado::ReadOnly(const QString& campo) const {
     const EstadoCampo* e = Campo(campo);
     return e != nullptr && e->readOnly;
 }
+bool EdEstado::Button(const QString& campo) const {
+    const EstadoCampo* e = Campo(campo);
+    return e != nullptr && e->button;
+}
 QString EdEstado::Mask(const QString& campo) const {
     const EstadoCampo* e = Campo(campo);
     return e == nullptr ? QString() : e->mask;
@@ -69,6 +73,9 @@ void EdEstado::SetRequired(const QString& campo, bool on) {
 }
 void EdEstado::SetReadOnly(const QString& campo, bool on) {
     if (trocar(estado(campo).readOnly, on)) Notificar(campo, Aspecto::ReadOnly);
+}
+void EdEstado::SetButton(const QString& campo, bool on) {
+    if (trocar(estado(campo).button, on)) Notificar(campo, Aspecto::Button);
 }
 void EdEstado::SetMask(const QString& campo, const QString& mask) {
     if (trocar(estado(campo).mask, mask)) Notificar(campo, Aspecto::Mask);

@@ -30,6 +30,7 @@ class EdEstado {
         NextControl,     // the screen moves on to the control after the field's
         CursorAtEnd,     // the screen puts the caret after the last character of the field's text
         Items,           // the field's list of values changed (its definition's NomesValores)
+        Button,          // the button of the field's control shows or goes
     };
     using Observador = std::function<void(const QString& campo, Aspecto aspecto)>;
 
@@ -38,6 +39,7 @@ class EdEstado {
         bool visible = true;
         bool required = false;
         bool readOnly = false;
+        bool button = false;  // the control shows the field's button
         QString mask;
         QString style;
     };
@@ -56,6 +58,7 @@ class EdEstado {
     bool Visible(const QString& campo) const;
     bool Required(const QString& campo) const;
     bool ReadOnly(const QString& campo) const;
+    bool Button(const QString& campo) const;
     QString Mask(const QString& campo) const;
     QString Style(const QString& campo) const;
 
@@ -64,6 +67,7 @@ class EdEstado {
     void SetVisible(const QString& campo, bool on);
     void SetRequired(const QString& campo, bool on);
     void SetReadOnly(const QString& campo, bool on);
+    void SetButton(const QString& campo, bool on);
     void SetMask(const QString& campo, const QString& mask);
     void SetStyle(const QString& campo, const QString& style);
 

@@ -376,6 +376,7 @@ void TnDMClientDataSet::aplicarDefinicoes() {
         estado.required = field.Required();
         estado.readOnly = def.ReadOnly();
         estado.mask = field.EditMask();
+        estado.button = !def.Evento(QStringLiteral("Definicao.OnButtonClick")).trimmed().isEmpty();
         ed_.Iniciar(field.FieldName(), estado);
     }
 }
@@ -452,6 +453,7 @@ void TnDMClientDataSet::vincularHandlers() {
         vincular(QStringLiteral("Definicao.OnEnter"), field.OnEnter);
         vincular(QStringLiteral("Definicao.OnExit"), field.OnExit);
         vincular(QStringLiteral("Definicao.OnChange"), field.OnControlChange);
+        vincular(QStringLiteral("Definicao.OnButtonClick"), field.OnButtonClick);
     }
     handlersVinculados_ = true;
 }
@@ -868,6 +870,12 @@ bool TnDMClientDataSet::EdReadOnlyField(const QString& campo) const {
 }
 void TnDMClientDataSet::EdReadOnlyField(const QString& campo, bool on) {
     ed_.SetReadOnly(dataSet_->FieldByName(campo).FieldName(), on);
+}
+bool TnDMClientDataSet::EdButtonField(const QString& campo) const {
+    return ed_.Button(dataSet_->FieldByName(campo).FieldName());
+}
+void TnDMClientDataSet::EdButtonField(const QString& campo, bool on) {
+    ed_.SetButton(dataSet_->FieldByName(campo).FieldName(), on);
 }
 void TnDMClientDataSet::EdClearField(const QString& campo) {
     TnField& field = dataSet_->FieldByName(campo);

@@ -199,6 +199,10 @@ class TnDMClientDataSet : public TnDM {
     // Read-only on the screen only: code still writes the field.
     bool EdReadOnlyField(const QString& campo) const;
     void EdReadOnlyField(const QString& campo, bool on);
+    // The button of the field's control: shown from the start when the field declares its
+    // handler (DefOnButtonClick); a module hides or shows it as the row asks.
+    bool EdButtonField(const QString& campo) const;
+    void EdButtonField(const QString& campo, bool on);
     // Clears the field's value (while editing) and tells the screen.
     void EdClearField(const QString& campo);
     void EdFocusedField(const QString& campo, bool foco = true);

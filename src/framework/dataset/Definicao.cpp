@@ -65,11 +65,15 @@ bool TnExpressoesField::Vazia() const {
 // TnDefinicao
 
 const QStringList& TnDefinicao::Eventos() {
-    static const QStringList eventos{
-        QStringLiteral("OnChange"),           QStringLiteral("OnSetText"),
-        QStringLiteral("OnGetText"),          QStringLiteral("OnValidate"),
-        QStringLiteral("Definicao.OnEnter"),  QStringLiteral("Definicao.OnExit"),
-        QStringLiteral("Definicao.OnChange"), QStringLiteral("Definicao.DepoisConfigurar")};
+    static const QStringList eventos{QStringLiteral("OnChange"),
+                                     QStringLiteral("OnSetText"),
+                                     QStringLiteral("OnGetText"),
+                                     QStringLiteral("OnValidate"),
+                                     QStringLiteral("Definicao.OnEnter"),
+                                     QStringLiteral("Definicao.OnExit"),
+                                     QStringLiteral("Definicao.OnChange"),
+                                     QStringLiteral("Definicao.DepoisConfigurar"),
+                                     QStringLiteral("Definicao.OnButtonClick")};
     return eventos;
 }
 

@@ -125,7 +125,8 @@ class TnDefinicao {
     // Names of the field and definition events a module binds by handler name. Field events are
     // "OnChange", "OnSetText", "OnGetText" and "OnValidate"; events of the field's screen control
     // are "Definicao.OnEnter", "Definicao.OnExit", "Definicao.OnChange" and
-    // "Definicao.DepoisConfigurar". Each is a setting of its own for DicListaProperty.
+    // "Definicao.DepoisConfigurar"; "Definicao.OnButtonClick" gives the field's control a button
+    // that runs the handler. Each is a setting of its own for DicListaProperty.
     static const QStringList& Eventos();
     // Every setting name: those of VORB_PROPRIEDADES_DEFINICAO, of the expressions and the events.
     static const QStringList& Propriedades();

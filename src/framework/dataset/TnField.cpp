@@ -879,6 +879,10 @@ void TnField::DoControlChange() {
     if (OnControlChange) OnControlChange(*this);
 }
 
+void TnField::DoButtonClick() {
+    if (OnButtonClick) OnButtonClick(*this);
+}
+
 namespace Nutil {
 
 QString FormatoDataQt(const QString& mascara) {

@@ -216,10 +216,13 @@ class TnField {
     TFieldNotifyEvent OnEnter;
     TFieldNotifyEvent OnExit;
     TFieldNotifyEvent OnControlChange;
+    // The button of the field's control (a module routine: a picker, a calculator ...).
+    TFieldNotifyEvent OnButtonClick;
 
     void DoEnter();
     void DoExit();
     void DoControlChange();
+    void DoButtonClick();
 
   private:
     friend class TnClientDataSet;

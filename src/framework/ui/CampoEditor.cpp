@@ -311,6 +311,22 @@ void CampoEditor::setHabilitado(bool on) {
     if (rotulo_) rotulo_->setEnabled(on);
 }
 
+void CampoEditor::setBotao(bool on) {
+    if (!on && !botao_) return;
+    if (!botao_) {
+        botao_ = new QToolButton(this);
+        botao_->setObjectName(QStringLiteral("botaoCampo"));
+        botao_->setText(QStringLiteral("..."));
+        botao_->setToolTip(controle_->toolTip());
+        botao_->setFocusPolicy(Qt::NoFocus);
+        connect(botao_, &QToolButton::clicked, this, [this] {
+            if (aoBotao && !somenteLeitura_) aoBotao();
+        });
+        layout()->addWidget(botao_);
+    }
+    botao_->setVisible(on);
+}
+
 void CampoEditor::setSomenteLeitura(bool on) {
     somenteLeitura_ = on;
     if (auto* linha = qobject_cast<QLineEdit*>(controle_))

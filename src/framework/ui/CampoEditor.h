@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+class QToolButton;
+
 class TnDefinicao;
 class TnField;
 enum class TzvetTipoValor;
@@ -64,6 +66,11 @@ class CampoEditor : public QWidget {
     // The search button of a link control.
     std::function<void()> aoPesquisar;
 
+    // The field's own button (its OnButtonClick), after the control; hidden until asked for.
+    void setBotao(bool on);
+    QToolButton* botao() const { return botao_; }
+    std::function<void()> aoBotao;
+
   private:
     void alterado();
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -73,6 +80,7 @@ class CampoEditor : public QWidget {
     QWidget* controle_ = nullptr;
     QPointer<QLabel> rotulo_;  // the form's layout may delete it first
     QLabel* resultado_ = nullptr;
+    QToolButton* botao_ = nullptr;
     bool mostrando_ = false;
     bool somenteLeitura_ = false;
     QString ultimoTexto_;

@@ -130,7 +130,8 @@ TnFrmCad::TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* pa
         modulo.Ed().RegistrarControle(it.key(), &it.value()->controle());
         for (EdEstado::Aspecto aspecto :
              {EdEstado::Aspecto::Enabled, EdEstado::Aspecto::Visible, EdEstado::Aspecto::Required,
-              EdEstado::Aspecto::ReadOnly, EdEstado::Aspecto::Mask, EdEstado::Aspecto::Style})
+              EdEstado::Aspecto::ReadOnly, EdEstado::Aspecto::Mask, EdEstado::Aspecto::Style,
+              EdEstado::Aspecto::Button})
             aplicarEstado(it.key(), static_cast<int>(aspecto));
     }
     mostrarValores();
@@ -203,6 +204,7 @@ QWidget* TnFrmCad::criarFormulario() {
         if (grupo) grupo->AdicionarControle(editor);
         editor->aoAlterar = [this, nome](const QString& texto) { aplicarTexto(nome, texto); };
         if (tipo == CampoEditor::Tipo::Link) editor->aoPesquisar = [this, nome] { pesquisarLink(nome); };
+        editor->aoBotao = [this, nome] { clicarBotao(nome); };
         editores_.insert(nome.toUpper(), editor);
         // The handlers are read at each focus change: a module may set them after the screen opens.
         campoDoControle_.insert(&editor->controle(), nome);
@@ -323,6 +325,13 @@ void TnFrmCad::aplicarTexto(const QString& campo, const QString& texto) {
     }
 }
 
+// The field's button runs its routine over what was typed in the control so far.
+void TnFrmCad::clicarBotao(const QString& nome) {
+    CampoEditor* editor = Editor(nome);
+    if (editor) editor->confirmar();
+    executar([&] { modulo_.nClientDataSet().FieldByName(nome).DoButtonClick(); });
+}
+
 void TnFrmCad::pesquisarLink(const QString& nome) {
     executar([&] {
         TnClientDataSet& ds = modulo_.nClientDataSet();
@@ -429,6 +438,9 @@ void TnFrmCad::aplicarEstado(const QString& campo, int codigo) {
             break;
         case EdEstado::Aspecto::Style:
             editor->setEstilo(ed.Style(campo));
+            break;
+        case EdEstado::Aspecto::Button:
+            editor->setBotao(ed.Button(campo));
             break;
         case EdEstado::Aspecto::Items:
             if (const TnField* field = modulo_.nClientDataSet().FindField(campo); field && field->Definicao())

@@ -19,11 +19,12 @@ class TnGradeDataSet;
 // its fields (labels, hints, masks, lists, dates, flags and links from the definitions, laid out
 // by Colunas on twelve columns), the toolbar to insert, edit, store, cancel, delete and read the
 // rows again (insert and delete only when the module's TelaPermiteInserir/TelaPermiteExcluir
-// allow them), then the module's own commands (AcoesTela). It reflects the module's field state (Ed...) and
-// the dataset's changes, leads the user to the field an error names, and asks before closing over a row not
-// stored. While the row is typed, a field's OnEnter runs as the focus enters its control and its OnExit as
-// the focus leaves, after what was typed reached the field. The variants differ only in where the grid
-// and the form go.
+// allow them), then the module's own commands (AcoesTela). A field that declares a button
+// (DefOnButtonClick) gets one beside its control while the module's EdButtonField says so. It reflects the
+// module's field state (Ed...) and the dataset's changes, leads the user to the field an error names, and
+// asks before closing over a row not stored. While the row is typed, a field's OnEnter runs as the focus
+// enters its control and its OnExit as the focus leaves, after what was typed reached the field. The variants
+// differ only in where the grid and the form go.
 class TnFrmCad : public QWidget {
   public:
     enum class Disposicao {
@@ -77,6 +78,7 @@ class TnFrmCad : public QWidget {
     void criarAcoesModulo();
     void aplicarTexto(const QString& campo, const QString& texto);
     void pesquisarLink(const QString& campo);
+    void clicarBotao(const QString& campo);
     void mostrarCampo(TnField& campo);
     void mostrarValores();
     void aplicarEstado(const QString& campo, int aspecto);

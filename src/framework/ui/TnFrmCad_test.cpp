@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QSet>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "framework/app/RegistroClasses.h"
 #include "framework/app/TnAction.h"
@@ -111,6 +112,26 @@ const RegistroDescricaoModulo descricaoLista("TTesteDMEstadoLista", [](Descricao
     DeclararHaskDMEstado(d);
     d.campo(QStringLiteral("MASCINSCRESTAD"))
         .NomesValores({QStringLiteral("Antiga=1"), QStringLiteral("Nova=2")});
+});
+
+// A register whose name field has a button that runs a routine of the module.
+class TTesteDMEstadoBotao : public THaskDMEstado {
+  public:
+    void DataModuleCreate() override {
+        THaskDMEstado::DataModuleCreate();
+        RegistrarHandler(QStringLiteral("nClientDataSetNOMEESTADODefIntButtonClick"),
+                         TnHandlerCampo([this](TnField& nome) {
+                             if (nClientDataSet().State() == dsBrowse) nClientDataSet().Edit();
+                             nome.SetAsString(QStringLiteral("Escolhido"));
+                         }));
+    }
+};
+VORB_REGISTRAR_CLASSE(TTesteDMEstadoBotao)
+
+const RegistroDescricaoModulo descricaoBotao("TTesteDMEstadoBotao", [](DescricaoModulo& d) {
+    DeclararHaskDMEstado(d);
+    d.campo(QStringLiteral("NOMEESTADO"))
+        .DefOnButtonClick(QStringLiteral("nClientDataSetNOMEESTADODefIntButtonClick"));
 });
 
 // The child of that type (the screen classes carry no meta-object: findChild cannot tell them).
@@ -514,6 +535,25 @@ TEST_F(TelaCadastro, AFieldsEnterAndExitHandlersRunAsTheFocusMovesWhileTheRowIsT
     EXPECT_EQ(ocorridos, (QStringList{QStringLiteral("saiu QW"), QStringLiteral("entrou")}));
     EXPECT_EQ(linha(tela, QStringLiteral("NOMEESTADO")).text(), QStringLiteral("Estado QW"));
     EXPECT_EQ(ds.FieldByName(u"NOMEESTADO").AsString(), QStringLiteral("Estado QW"));
+}
+
+// A field's button runs the module's routine (which puts the row in edit itself); the module
+// hides and shows it again.
+TEST_F(TelaCadastro, AFieldsButtonRunsItsRoutineWhileTheModuleShowsIt) {
+    TnFrmCad& tela = abrir(QStringLiteral("TTesteDMEstadoBotao"));
+    TnClientDataSet& ds = tela.Modulo().nClientDataSet();
+    QToolButton* botao = tela.Editor(QStringLiteral("NOMEESTADO"))->botao();
+    ASSERT_NE(botao, nullptr);
+    EXPECT_FALSE(botao->isHidden());
+    EXPECT_EQ(tela.Editor(QStringLiteral("SIGLAESTADO"))->botao(), nullptr);
+    botao->click();
+    EXPECT_EQ(ds.State(), dsEdit);
+    EXPECT_EQ(linha(tela, QStringLiteral("NOMEESTADO")).text(), QStringLiteral("Escolhido"));
+    ds.Cancel();
+    tela.Modulo().EdButtonField(QStringLiteral("NOMEESTADO"), false);
+    EXPECT_TRUE(botao->isHidden());
+    tela.Modulo().EdButtonField(QStringLiteral("NOMEESTADO"), true);
+    EXPECT_FALSE(botao->isHidden());
 }
 
 TEST_F(TelaCadastro, ClosingWithUnsavedChangesAsksFirst) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
@@ -91,6 +92,32 @@ bool TnFrmConsGrid::Escolher() {
 }
 
 namespace Nutilform {
+
+bool EscolherDaLista(const QString& titulo, const QStringList& textos, int largura, int altura, QWidget* pai,
+                     QString& escolhido) {
+    QDialog dialogo(pai);
+    dialogo.setObjectName(QStringLiteral("EscolherDaLista"));
+    dialogo.setWindowTitle(titulo);
+    auto* layout = new QVBoxLayout(&dialogo);
+    auto* lista = new QListWidget(&dialogo);
+    lista->addItems(textos);
+    lista->setCurrentRow(0);
+    layout->addWidget(lista, 1);
+    auto* botoes = new QDialogButtonBox(&dialogo);
+    QPushButton* ok = botoes->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    layout->addWidget(botoes);
+    const auto escolher = [&] {
+        if (lista->currentItem()) dialogo.accept();
+    };
+    QObject::connect(ok, &QPushButton::clicked, &dialogo, escolher);
+    QObject::connect(lista, &QListWidget::itemActivated, &dialogo, escolher);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    dialogo.resize(largura, altura);
+    if (dialogo.exec() != QDialog::Accepted || !lista->currentItem()) return false;
+    escolhido = lista->currentItem()->text();
+    return true;
+}
 
 bool PesquisarConsulta(TnDMClientDataSet& consulta, QWidget* pai, const QString& texto) {
     QDialog dialogo(pai);

@@ -40,6 +40,11 @@ class TnFrmConsGrid : public QWidget {
 
 namespace Nutilform {
 
+// A list of texts to choose one from (a code table), modal, `largura` by `altura`; Enter or a
+// double click chooses. True with the chosen text in `escolhido`; false on cancel.
+bool EscolherDaLista(const QString& titulo, const QStringList& textos, int largura, int altura, QWidget* pai,
+                     QString& escolhido);
+
 // Shows the lookup modally with the search box holding `texto`; true when the user chose a row,
 // which is then the lookup dataset's current row.
 bool PesquisarConsulta(TnDMClientDataSet& consulta, QWidget* pai, const QString& texto = QString());

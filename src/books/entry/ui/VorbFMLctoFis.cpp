@@ -25,6 +25,7 @@
 #include "books/entry/VorbDMLctoFisEntCompl.h"
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "books/entry/ui/VorbFMLctoFisDigCFOP.h"
+#include "books/entry/ui/VorbFMLctoFisEntCompl.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/TnAction.h"
@@ -387,7 +388,8 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
     }
     // The complementary lines end once the last operation the document allows is typed.
     std::optional<int> fimComplementares;
-    if (auto* complementares = dynamic_cast<TVorbDMLctoFisEntCompl*>(&detalhe))
+    if (auto* complementares = dynamic_cast<TVorbDMLctoFisEntCompl*>(&detalhe)) {
+        vorb::entry_complementary_screen::Preparar(*complementares, *moldura.tela);
         fimComplementares = complementares->nClientDataSet().AddObserver(
             [complementares, &moldura](TnDataEvent evento, TnField*) {
                 // Asked once the post has run to its end.
@@ -398,8 +400,12 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
                             moldura.accept();
                     });
             });
+    }
     const auto soltar = qScopeGuard([&] {
-        if (fimComplementares) detalhe.nClientDataSet().RemoveObserver(*fimComplementares);
+        if (!fimComplementares) return;
+        detalhe.nClientDataSet().RemoveObserver(*fimComplementares);
+        // The buttons' screens go with this one.
+        static_cast<TVorbDMLctoFisEntCompl&>(detalhe).SetTelasBotoes({});
     });
     layoutMoldura->addWidget(moldura.tela, 1);
     moldura.resize(std::max(width(), LarguraMinima), std::max(height() * 2 / 3, 400));
