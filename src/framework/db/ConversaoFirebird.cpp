@@ -7,28 +7,9 @@
 #include <QVariant>
 
 #include "framework/core/Errors.h"
+#include "framework/db/FirebirdArquivo.h"
 
 namespace {
-
-QString textoDoStatus(const ISC_STATUS* status) {
-    QString text;
-    char buffer[1024];
-    const ISC_STATUS* vector = status;
-    while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
-        if (!text.isEmpty()) text += QLatin1String(" - ");
-        text += QString::fromUtf8(buffer);
-    }
-    return text;
-}
-
-isc_db_handle handleFirebird(const QSqlDatabase& db) {
-    QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (db.driverName() != QLatin1String("QIBASE") ||
-        handle.metaType() != QMetaType::fromType<isc_db_handle>())
-        throw EnError(
-            QStringLiteral("A conexão não dá acesso ao Firebird para alterar a estrutura do banco."));
-    return *static_cast<const isc_db_handle*>(handle.constData());
-}
 
 // Runs the statements in one transaction (a waiting one when the parameters say so) and
 // commits it; rolled back on the first failure.
@@ -41,12 +22,12 @@ void executarEmTransacao(isc_db_handle* database, const QStringList& sqls, bool 
     if (isc_start_transaction(status, &transaction, 1, database,
                               static_cast<unsigned short>(sizeof esperaLeituraConfirmada),
                               esperaLeituraConfirmada))
-        throw EnError(textoDoStatus(status));
+        throw EnError(textoStatusFirebird(status));
     for (const QString& sql : sqls) {
         const QByteArray statement = sql.toUtf8();
         if (isc_dsql_execute_immediate(status, database, &transaction, 0, statement.constData(),
                                        SQL_DIALECT_V6, nullptr)) {
-            const QString message = textoDoStatus(status);
+            const QString message = textoStatusFirebird(status);
             ISC_STATUS_ARRAY ignored{};
             isc_rollback_transaction(ignored, &transaction);
             throw EnError(message);
@@ -58,7 +39,7 @@ void executarEmTransacao(isc_db_handle* database, const QStringList& sqls, bool 
     }
     if (confirmar ? isc_commit_transaction(status, &transaction)
                   : isc_rollback_transaction(status, &transaction)) {
-        const QString message = textoDoStatus(status);
+        const QString message = textoStatusFirebird(status);
         ISC_STATUS_ARRAY ignored{};
         if (transaction) isc_rollback_transaction(ignored, &transaction);
         throw EnError(message);

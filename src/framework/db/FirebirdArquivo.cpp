@@ -1,23 +1,30 @@
 #include "framework/db/FirebirdArquivo.h"
 
-#include <ibase.h>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
 
 #include "framework/core/Errors.h"
 
-namespace {
+using namespace Qt::StringLiterals;
 
-QString statusText(const ISC_STATUS* status) {
+QString textoStatusFirebird(const ISC_STATUS* status) {
     QString text;
     char buffer[1024];
     const ISC_STATUS* vector = status;
     while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
-        if (!text.isEmpty()) text += QLatin1String(" - ");
-        text += QString::fromLocal8Bit(buffer);
+        if (!text.isEmpty()) text += u" - "_s;
+        text += QString::fromUtf8(buffer);
     }
     return text;
 }
 
-}  // namespace
+isc_db_handle handleFirebird(const QSqlDatabase& db) {
+    QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (db.driverName() != u"QIBASE"_s || handle.metaType() != QMetaType::fromType<isc_db_handle>())
+        throw EnError(u"A conexão não dá acesso ao Firebird pela biblioteca cliente."_s);
+    return *static_cast<const isc_db_handle*>(handle.constData());
+}
 
 void criarBancoFirebird(const QString& arquivo, const QString& usuario) {
     QString path = arquivo;
@@ -33,7 +40,7 @@ void criarBancoFirebird(const QString& arquivo, const QString& usuario) {
     isc_tr_handle transaction = 0;
     if (isc_dsql_execute_immediate(status, &database, &transaction, 0, statement.constData(), 3, nullptr)) {
         throw EnError(QStringLiteral("Não foi possível criar o banco de dados %1: %2")
-                          .arg(arquivo, statusText(status)));
+                          .arg(arquivo, textoStatusFirebird(status)));
     }
     isc_detach_database(status, &database);
 }

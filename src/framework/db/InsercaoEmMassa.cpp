@@ -16,8 +16,27 @@ void validarIdentificador(const QString& nome) {
         throw EnError(QStringLiteral("Nome de tabela ou coluna inválido: %1").arg(nome));
 }
 
+using namespace Qt::StringLiterals;
+
 // PostgreSQL takes at most 65,535 parameters in a statement.
 constexpr int kMaximoParametros = 30000;
+// Firebird: the parameters of one EXECUTE BLOCK, and the bytes of their message (the engine takes
+// at most 64 KB of input per statement).
+constexpr int kMaximoParametrosBloco = 255;
+constexpr int kMaximoBytesBloco = 48000;
+
+// Bytes a row of `colunas` of `tabela` takes in a Firebird statement's input message (each value,
+// its length for texts and its null flag), from the catalogue.
+int bytesDaLinhaFirebird(const QString& tabela, const QStringList& colunas) {
+    auto cursor = nDMConexao().ExecuteQuery(
+        u"select sum(f.RDB$FIELD_LENGTH + 4) from RDB$RELATION_FIELDS r join RDB$FIELDS f on "
+        u"f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = :pTabela"_s,
+        {tabela.toUpper()});
+    int total = 0;
+    if (cursor->next()) total = cursor->value(0).toInt();
+    // Columns not found are left to the server's own error; the whole table bounds the row.
+    return std::max(total, 8 * static_cast<int>(colunas.size()));
+}
 
 }  // namespace
 
@@ -41,6 +60,8 @@ void InsercaoEmMassa::Adicionar(QVariantList linha) {
 }
 
 QString InsercaoEmMassa::textoInsercao(int quantidade) const {
+    if (quantidade > 1 && nDMConexao().PegarTipoCon() == TipoCon::Firebird)
+        return textoBlocoFirebird(quantidade);
     QString texto =
         QStringLiteral("insert into %1 (%2) values ").arg(tabela_, colunas_.join(QStringLiteral(", ")));
     int parametro = 0;
@@ -53,6 +74,27 @@ QString InsercaoEmMassa::textoInsercao(int quantidade) const {
         texto += QLatin1Char(')');
     }
     return texto;
+}
+
+// Firebird has no multi-row insert: the rows go as one EXECUTE BLOCK whose parameters take the
+// types of the columns they fill, with one insert per row inside.
+QString InsercaoEmMassa::textoBlocoFirebird(int quantidade) const {
+    QStringList parametros;
+    QString corpo;
+    const QString insercao = u"insert into %1 (%2) values ("_s.arg(tabela_, colunas_.join(u", "_s));
+    int parametro = 0;
+    for (int linha = 0; linha < quantidade; ++linha) {
+        corpo += insercao;
+        for (int coluna = 0; coluna < colunas_.size(); ++coluna, ++parametro) {
+            parametros << u"p%1 type of column %2.%3 = :p%1"_s.arg(parametro).arg(tabela_,
+                                                                                  colunas_.at(coluna));
+            if (coluna > 0) corpo += u", "_s;
+            // The block's own variables, quoted so that the layer does not take them for parameters.
+            corpo += u":\"P%1\""_s.arg(parametro);
+        }
+        corpo += u");\n"_s;
+    }
+    return u"execute block (%1) as begin\n%2end"_s.arg(parametros.join(u", "_s), corpo);
 }
 
 void InsercaoEmMassa::gravarBloco(int inicio, int quantidade) {
@@ -83,17 +125,23 @@ void InsercaoEmMassa::localizarFalha(int inicio, int quantidade) {
 
 void InsercaoEmMassa::Gravar() {
     TnDMConexao& conexao = nDMConexao();
-    const bool porLinha = conexao.PegarTipoCon() != TipoCon::PostgreSql;
-    const int porComando = porLinha ? 1 : linhasPorComando_;
+    const bool firebird = conexao.PegarTipoCon() == TipoCon::Firebird;
+    int porComando = linhasPorComando_;
+    if (firebird && linhas_.size() > 1)
+        porComando = std::clamp(std::min(kMaximoParametrosBloco / static_cast<int>(colunas_.size()),
+                                         kMaximoBytesBloco / bytesDaLinhaFirebird(tabela_, colunas_)),
+                                1, linhasPorComando_);
+
     conexao.StartTransaction(1);
     try {
         for (int inicio = 0; inicio < linhas_.size(); inicio += porComando) {
             const int quantidade = std::min(porComando, static_cast<int>(linhas_.size()) - inicio);
-            if (porLinha) {
+            // A Firebird statement that fails leaves the transaction as it was: no savepoint needed.
+            if (firebird) {
                 try {
-                    gravarBloco(inicio, 1);
+                    gravarBloco(inicio, quantidade);
                 } catch (const Nutilexception::EnErroBanco&) {
-                    localizarFalha(inicio, 1);
+                    localizarFalha(inicio, quantidade);
                 }
                 continue;
             }

@@ -7,7 +7,8 @@
 
 // Rows of one table written in bulk: a reference-data load, a conversion or an assessment's mass
 // write. On PostgreSQL the rows go as multi-row inserts of up to `linhasPorComando` rows (one
-// round trip each instead of one per row); on Firebird one prepared insert is executed per row.
+// round trip each instead of one per row); on Firebird as EXECUTE BLOCKs of as many rows as its
+// input message holds (one prepare and one execute per block).
 // Gravar writes every row collected or none: it joins the caller's write transaction (or runs in
 // one of its own), and a failed row rolls the whole back and raises the server's error with the
 // row's number (counted from 1 in the order added) and kind (duplicate key, reference).
@@ -25,6 +26,7 @@ class InsercaoEmMassa {
     void gravarBloco(int inicio, int quantidade);
     [[noreturn]] void localizarFalha(int inicio, int quantidade);
     QString textoInsercao(int quantidade) const;
+    QString textoBlocoFirebird(int quantidade) const;
 
     QString tabela_;
     QStringList colunas_;

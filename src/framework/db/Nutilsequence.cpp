@@ -3,14 +3,147 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "framework/core/Errors.h"
+#include "framework/db/ErroBanco.h"
+#include "framework/db/FirebirdArquivo.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The statement that takes the next number of each sequence, prepared once on the generators'
+// connection and run again for every number. On Firebird it runs through the client library in
+// a read-only read-committed transaction that stays open: a generator is outside transactions,
+// so no commit (and no page write) is needed per number, and such a transaction holds back
+// neither the garbage collection nor other users. On PostgreSQL the connection commits at once.
+class ProximoValorPreparado {
+  public:
+    ProximoValorPreparado() = default;
+    ProximoValorPreparado(const ProximoValorPreparado&) = delete;
+    ProximoValorPreparado& operator=(const ProximoValorPreparado&) = delete;
+    ~ProximoValorPreparado() { liberar(); }
+
+    // The next value of `nome` on `conexao`; raises EnError when the server refuses it (the
+    // sequence was dropped, ...), after which the statement is prepared again on the next call.
+    qint64 proximo(TnDMConexao& conexao, const QString& nome) {
+        if (conexao.PegarTipoCon() == TipoCon::Firebird) return proximoFirebird(conexao, nome);
+        auto& consulta = consultas_[nome];
+        if (!consulta) {
+            consulta = std::make_unique<QSqlQuery>(conexao.database());
+            consulta->setForwardOnly(true);
+            if (!consulta->prepare(u"select nextval('%1')"_s.arg(nome.toLower()))) falhar(conexao, nome);
+        }
+        if (!consulta->exec() || !consulta->next()) falhar(conexao, nome);
+        const qint64 valor = consulta->value(0).toLongLong();
+        consulta->finish();
+        return valor;
+    }
+
+    // Drops the statements (and the Firebird transaction) before their connection closes.
+    void liberar() {
+        consultas_.clear();
+        ISC_STATUS_ARRAY status{};
+        for (auto& [nome, comando] : comandos_) isc_dsql_free_statement(status, &comando, DSQL_drop);
+        comandos_.clear();
+        if (transacao_) isc_commit_transaction(status, &transacao_);
+        transacao_ = 0;
+    }
+
+  private:
+    [[noreturn]] void falhar(TnDMConexao& conexao, const QString& nome) {
+        const QSqlError erro = consultas_[nome]->lastError();
+        consultas_.erase(nome);
+        throw Nutilexception::CriarErroBanco(erro, conexao.PegarTipoCon(), u"nextval"_s);
+    }
+
+    [[noreturn]] void falharFirebird(const ISC_STATUS* status, const QString& nome) {
+        const QString mensagem = textoStatusFirebird(status);
+        auto comando = comandos_.find(nome);
+        if (comando != comandos_.end()) {
+            ISC_STATUS_ARRAY ignorado{};
+            isc_dsql_free_statement(ignorado, &comando->second, DSQL_drop);
+            comandos_.erase(comando);
+        }
+        throw EnError(u"Não foi possível obter o próximo valor da sequência %1: %2"_s.arg(nome, mensagem));
+    }
+
+    qint64 proximoFirebird(TnDMConexao& conexao, const QString& nome) {
+        ISC_STATUS_ARRAY status{};
+        isc_db_handle banco = handleFirebird(conexao.database());
+        if (!transacao_) {
+            static const char leituraConfirmada[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                                     isc_tpb_rec_version};
+            if (isc_start_transaction(status, &transacao_, 1, &banco,
+                                      static_cast<unsigned short>(sizeof leituraConfirmada),
+                                      leituraConfirmada))
+                falharFirebird(status, nome);
+        }
+        // The number, and whether the catalogue still has the sequence: a prepared statement
+        // keeps taking numbers from a sequence dropped after it was prepared, so the statement
+        // reads the catalogue row beside the number (an indexed read, nothing compiled).
+        qint64 valor = 0;
+        int existe = 0;
+        short valorNulo = 0;
+        short existeNulo = 0;
+        std::vector<char> memoria(XSQLDA_LENGTH(2), 0);
+        auto* saida = reinterpret_cast<XSQLDA*>(memoria.data());
+        saida->version = SQLDA_VERSION1;
+        saida->sqln = 2;
+        auto comando = comandos_.find(nome);
+        if (comando == comandos_.end()) {
+            isc_stmt_handle novo = 0;
+            if (isc_dsql_allocate_statement(status, &banco, &novo)) falharFirebird(status, nome);
+            comando = comandos_.emplace(nome, novo).first;
+            const QByteArray sql =
+                u"select NEXT VALUE FOR %1, (select 1 from RDB$GENERATORS where "
+                u"RDB$GENERATOR_NAME = '%1') from RDB$DATABASE"_s.arg(nome)
+                    .toUtf8();
+            if (isc_dsql_prepare(status, &transacao_, &comando->second, 0, sql.constData(), SQL_DIALECT_V6,
+                                 saida))
+                falharFirebird(status, nome);
+        }
+        saida->sqld = 2;
+        saida->sqlvar[0].sqltype = SQL_INT64 + 1;
+        saida->sqlvar[0].sqlscale = 0;
+        saida->sqlvar[0].sqllen = sizeof valor;
+        saida->sqlvar[0].sqldata = reinterpret_cast<ISC_SCHAR*>(&valor);
+        saida->sqlvar[0].sqlind = &valorNulo;
+        saida->sqlvar[1].sqltype = SQL_LONG + 1;
+        saida->sqlvar[1].sqlscale = 0;
+        saida->sqlvar[1].sqllen = sizeof existe;
+        saida->sqlvar[1].sqldata = reinterpret_cast<ISC_SCHAR*>(&existe);
+        saida->sqlvar[1].sqlind = &existeNulo;
+        if (isc_dsql_execute(status, &transacao_, &comando->second, SQLDA_VERSION1, nullptr))
+            falharFirebird(status, nome);
+        const ISC_STATUS lido = isc_dsql_fetch(status, &comando->second, SQLDA_VERSION1, saida);
+        ISC_STATUS_ARRAY fechar{};
+        isc_dsql_free_statement(fechar, &comando->second, DSQL_close);
+        if (lido != 0) falharFirebird(status, nome);
+        if (existeNulo) {
+            const ISC_STATUS_ARRAY semErro{};
+            falharFirebird(semErro, nome);
+        }
+        return valor;
+    }
+
+    std::map<QString, std::unique_ptr<QSqlQuery>> consultas_;
+    std::map<QString, isc_stmt_handle> comandos_;
+    isc_tr_handle transacao_ = 0;
+};
+
+ProximoValorPreparado& proximosValores() {
+    static ProximoValorPreparado preparados;
+    return preparados;
+}
 
 // Generators live on a connection of their own, whose statements commit at once: a number
 // taken is never rolled back with the caller's work, and no lock of a long transaction holds
@@ -35,6 +168,7 @@ TnDMConexao& sequenceConnection() {
         connection->config().descricao() != main.config().descricao() ||
         connection->config().tipo != main.config().tipo) {
         knownSequences().clear();
+        proximosValores().liberar();
         connection = std::make_unique<TnDMConexao>();
         connection->Conectar(main.config(), false);
     }
@@ -73,12 +207,7 @@ void createSequence(TnDMConexao& connection, const QString& name, qint64 lastUse
 }
 
 qint64 nextValue(TnDMConexao& connection, const QString& name) {
-    const QString sql = connection.PegarTipoCon() == TipoCon::PostgreSql
-                            ? QStringLiteral("select nextval('%1')").arg(name.toLower())
-                            : QStringLiteral("select NEXT VALUE FOR %1 from RDB$DATABASE").arg(name);
-    auto cursor = connection.ExecuteQuery(sql);
-    cursor->next();
-    return cursor->value(0).toLongLong();
+    return proximosValores().proximo(connection, name);
 }
 
 // The next number of a sequence, created first by `create` when the catalogue does not have it.
@@ -109,6 +238,7 @@ namespace Nutilsequence {
 
 void FecharConexao() {
     QMutexLocker lock(&sequenceMutex());
+    proximosValores().liberar();
     sequenceConnectionSlot().reset();
     knownSequences().clear();
 }

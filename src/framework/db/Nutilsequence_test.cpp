@@ -6,6 +6,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SequenceTest : public TestDatabase {};
@@ -40,6 +42,17 @@ TEST_F(SequenceTest, SequenceDroppedAfterUseIsCreatedAgain) {
     EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 2);
     nDMConexao().ExecuteDirect({QStringLiteral("DROP SEQUENCE GEN_TESTE")});
     EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 1);
+}
+
+// The statement stays prepared between numbers: numbers another connection takes in between
+// (another user, here the main connection) are never handed out again.
+TEST_F(SequenceTest, NumbersTakenElsewhereInBetweenAreSkipped) {
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"GEN_TESTE"_s), 1);
+    nDMConexao().StartTransaction(1);
+    EXPECT_EQ(Nutilsequence::PegarBlocoSequence(u"GEN_TESTE"_s, 3), (QList<qint64>{2, 3, 4}));
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"GEN_TESTE"_s), 5);
+    nDMConexao().Commit(1);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"GEN_TESTE"_s), 6);
 }
 
 TEST_F(SequenceTest, NamesThatAreNotIdentifiersAreRefused) {
