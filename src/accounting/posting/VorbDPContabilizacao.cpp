@@ -18,6 +18,7 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/fiscal/ControleEstab.h"
+#include "framework/process/Progresso.h"
 
 using namespace Qt::StringLiterals;
 
@@ -165,19 +166,33 @@ void TVorbDPContabilizacao::Executar() {
     struct Tipo {
         const char* selecao;
         const char* origem;
+        const char* texto;
         void (TVorbDPContabilizacao::*documentos)(int, int, const QDate&, const QDate&, qint64);
         void (TVorbDPContabilizacao::*titulos)(int, int, const QDate&, const QDate&, const QString&);
     };
     const Tipo tipos[] = {
-        {"pEntrada", "A", &TVorbDPContabilizacao::GerarLctoEntrada, nullptr},
-        {"pEntradaRet", "C", &TVorbDPContabilizacao::GerarLctoEntradaRet, nullptr},
-        {"pSaida", "B", &TVorbDPContabilizacao::GerarLctoSaida, nullptr},
-        {"pDuplicataEnt", "E", nullptr, &TVorbDPContabilizacao::GerarLctoDuplicataEnt},
-        {"pDuplicataSai", "F", nullptr, &TVorbDPContabilizacao::GerarLctoDuplicataSai},
+        {"pEntrada", "A", "Entradas", &TVorbDPContabilizacao::GerarLctoEntrada, nullptr},
+        {"pEntradaRet", "C", "Entradas com Retenção", &TVorbDPContabilizacao::GerarLctoEntradaRet, nullptr},
+        {"pSaida", "B", "Saídas", &TVorbDPContabilizacao::GerarLctoSaida, nullptr},
+        {"pDuplicataEnt", "E", "Duplicatas a Pagar", nullptr, &TVorbDPContabilizacao::GerarLctoDuplicataEnt},
+        {"pDuplicataSai", "F", "Duplicatas a Receber", nullptr,
+         &TVorbDPContabilizacao::GerarLctoDuplicataSai},
     };
+    // The run's progress: one bar that turns while each kind of record is posted.
+    TnFraProgresso* progresso = sim("pExibirProgresso") ? &CriarProgresso() : nullptr;
+    struct Liberacao {
+        TVorbDPContabilizacao& processo;
+        ~Liberacao() { processo.LiberarProgresso(); }
+    } liberacao{*this};
+    if (progresso) progresso->MostrarSimples();
     const auto percorrer = [&](bool excluir) {
         for (const Tipo& t : tipos) {
             if (!sim(t.selecao)) continue;
+            if (progresso) {
+                progresso->ConfigurarProgressoTotal(
+                    0, u"Contabilizando "_s + QString::fromUtf8(t.texto) + u"..."_s);
+                progresso->SetEhCircular(true);
+            }
             if (excluir) ExcluirMovimento(empresa, estab, inicio, fim, QLatin1String(t.origem));
             if (t.documentos)
                 (this->*t.documentos)(empresa, estab, inicio, fim, chave);
@@ -205,14 +220,8 @@ void TVorbDPContabilizacao::Executar() {
             engine.GetDMLcto().Limpar();
             if (erros.Quantidade() == 0)
                 MsgTree(5, u"Contabilização efetuada com sucesso"_s);
-            else {
-                MsgTree(
-                    0,
-                    u"Contabilização cancelada.Verifique se os lançamentos possuem conta Débito e/ou Crédito informada."_s);
-                if (engine.PodeInteragir())
-                    Ndialogs::nMessageDlg(u"Foram encontrados problemas na contabilização."_s,
-                                          Ndialogs::TipoDialogo::Erro, {u"Ok"_s});
-            }
+            else
+                ListarErros();
         } else {
             percorrer(false);
             conferencia_ ? CarregarDMLcto() : AgruparTabelaContabil();
@@ -224,6 +233,27 @@ void TVorbDPContabilizacao::Executar() {
     }
     engine.GetDMLcto().SetImportacao(false);
     acumuladas_.clear();
+}
+
+// The records the engine rejected go under the run's message in the tree; on the desktop the
+// user is told and may see the list at once.
+void TVorbDPContabilizacao::ListarErros() {
+    TnTreeNode* no = MsgTree(
+        tmErro,
+        u"Contabilização cancelada.Verifique se os lançamentos possuem conta Débito e/ou Crédito informada."_s);
+    TnClientDataSet& erros = motor().GetDMErro().nClientDataSet();
+    QStringList linhas;
+    for (erros.First(); !erros.Eof(); erros.Next()) {
+        const QString linha = u"%1 %2: %3"_s.arg(erros.FieldByName(u"Origem").AsString(),
+                                                 erros.FieldByName(u"CHAVEORIGEM").AsString(),
+                                                 erros.FieldByName(u"Message").AsString());
+        MsgTree(tmErro, linha, no);
+        linhas << linha;
+    }
+    if (!motor().PodeInteragir()) return;
+    if (Ndialogs::nMessageDlg(u"Foram encontrados problemas na contabilização."_s,
+                              Ndialogs::TipoDialogo::Erro, {u" Ver lista de erros "_s, u"Cancelar"_s}) == 0)
+        Ndialogs::nShowMessageLongo(linhas.join(u'\n'), u"Lista de Erros"_s);
 }
 
 // The engine receives the run's parameters once per walker.
@@ -272,6 +302,10 @@ void TVorbDPContabilizacao::cadencia() {
         }
     }
     ++contador;
+    if (TnFraProgresso* progresso = GetProgresso()) {
+        progresso->IncProgressoTotal(10);
+        progresso->ChecarCancelado();
+    }
 }
 
 // ---- Walkers ----

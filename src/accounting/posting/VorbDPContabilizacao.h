@@ -63,7 +63,9 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
     void entregarAoMotor(const QString& origem, bool imposto);
     void postarGrupo(int tabela);
     void TransfRecord(int tabela);
+    // Commits every 100 records and moves the progress (where the user may cancel the run).
     void cadencia();
+    void ListarErros();
     void postarPagamento(const SqlCursor& cursor);
     void definirDocumento(const LinhaDocumento& linha, double soma);
     QString nomePessoa(int pessoa);

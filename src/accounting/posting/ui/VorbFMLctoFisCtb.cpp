@@ -38,8 +38,7 @@ bool abertoNaLinha(const TnClientDataSet& d, const QString& campo) {
 // cell is typed the screen is told which, with the value it held.
 class DelegadoLancamentos : public QStyledItemDelegate {
   public:
-    DelegadoLancamentos(TnDMLctoCtb& linhas, std::function<void(int, const QVariant&)> aoEditar,
-                        QObject* pai)
+    DelegadoLancamentos(TnDMLctoCtb& linhas, std::function<void(int, const QVariant&)> aoEditar, QObject* pai)
         : QStyledItemDelegate(pai), linhas_(linhas), aoEditar_(std::move(aoEditar)) {}
 
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
@@ -111,8 +110,8 @@ TVorbFMLctoFisCtb::TVorbFMLctoFisCtb(TnDMLctoCtb& linhas, bool gerados, QWidget*
     grade_->setEditavel(true);
     ModeloGradeDataSet& modelo = grade_->modelo();
     for (int coluna = 0; coluna < modelo.columnCount(); ++coluna)
-        grade_->setColumnHidden(coluna, !colunasVisiveis.contains(modelo.campoDaColuna(coluna).FieldName(),
-                                                                   Qt::CaseInsensitive));
+        grade_->setColumnHidden(
+            coluna, !colunasVisiveis.contains(modelo.campoDaColuna(coluna).FieldName(), Qt::CaseInsensitive));
     grade_->setItemDelegate(new DelegadoLancamentos(
         linhas_,
         [this](int coluna, const QVariant& anterior) {
@@ -162,15 +161,16 @@ void TVorbFMLctoFisCtb::preencherCabecalho() {
 
 void TVorbFMLctoFisCtb::ConfigurarFormOrigem() {
     const TnClientDataSet& d = linhas_.nClientDataSet();
-    const QString prefixo = d.RecordCount() > 0 ? d.FieldByName(u"ChaveOrigem"_s).AsString().left(2) : QString();
+    const QString prefixo =
+        d.RecordCount() > 0 ? d.FieldByName(u"ChaveOrigem"_s).AsString().left(2) : QString();
     struct Origem {
         const char16_t* prefixo;
         const char16_t* pessoa;
         const char16_t* sufixo;
     };
     static const Origem origens[] = {
-        {u"ME", u"Fornecedor", u"(Entradas)"},          {u"MS", u"Cliente", u"(Saídas)"},
-        {u"RE", u"Fornecedor", u"(Retenção Entradas)"}, {u"RS", u"Cliente", u"(Retenção Saídas)"},
+        {u"ME", u"Fornecedor", u"(Entradas)"},           {u"MS", u"Cliente", u"(Saídas)"},
+        {u"RE", u"Fornecedor", u"(Retenção Entradas)"},  {u"RS", u"Cliente", u"(Retenção Saídas)"},
         {u"DP", u"Fornecedor", u"(Duplicatas a Pagar)"}, {u"DR", u"Cliente", u"(Duplicatas a Receber)"},
     };
     QString pessoa = u"Cliente/For."_s;

@@ -37,11 +37,13 @@ class TelaLancamentosContabeis : public ContabilizacaoTeste {
 
     // Types into a cell of the grid as a person does: opens its editor, types, presses Enter.
     // Answers false when the cell cannot be typed.
-    static bool digitarCelula(TVorbFMLctoFisCtb& tela, int linha, const QString& campo, const QString& texto) {
+    static bool digitarCelula(TVorbFMLctoFisCtb& tela, int linha, const QString& campo,
+                              const QString& texto) {
         TnGradeDataSet& grade = tela.Grade();
         int coluna = -1;
         for (int c = 0; c < grade.modelo().columnCount(); ++c)
-            if (grade.modelo().campoDaColuna(c).FieldName().compare(campo, Qt::CaseInsensitive) == 0) coluna = c;
+            if (grade.modelo().campoDaColuna(c).FieldName().compare(campo, Qt::CaseInsensitive) == 0)
+                coluna = c;
         const QModelIndex indice = grade.modelo().index(linha, coluna);
         grade.setCurrentIndex(indice);
         grade.edit(indice);
@@ -61,7 +63,8 @@ class TelaLancamentosContabeis : public ContabilizacaoTeste {
         TnClientDataSet& d = *tela.Grade().modelo().dataSet();
         for (int i = 1; i <= linhas; ++i) {
             d.SetRecNo(i);
-            if (d.FieldByName(u"ContaCtbDebFixo").AsInteger() == 0 && d.FieldByName(u"Informar").AsInteger() == 1)
+            if (d.FieldByName(u"ContaCtbDebFixo").AsInteger() == 0 &&
+                d.FieldByName(u"Informar").AsInteger() == 1)
                 return i - 1;
         }
         return -1;
@@ -109,7 +112,9 @@ TEST_F(TelaLancamentosContabeis, TheOpenAccountTypedOnTheScreenIsPosted) {
 // An account outside those the table line allows is refused on the cell with the message and the
 // cell keeps what it held; an allowed one is taken.
 TEST_F(TelaLancamentosContabeis, AnAccountOutsideTheTableLineIsRefusedOnTheCell) {
-    executar("insert into TABELACTBFISLCTOCTBCONTA (CODIGOEMPRESA, CODIGOTABCTBFIS, SEQ, CONTACTB) values (1, 5, 1, 1150)");
+    executar(
+        "insert into TABELACTBFISLCTOCTBCONTA (CODIGOEMPRESA, CODIGOTABCTBFIS, SEQ, CONTACTB) values (1, 5, "
+        "1, 1150)");
     QStringList avisos;
     QString depoisRecusa;
     aoAbrir<TVorbFMLctoFisCtb>([&](TVorbFMLctoFisCtb& tela) {
@@ -127,7 +132,8 @@ TEST_F(TelaLancamentosContabeis, AnAccountOutsideTheTableLineIsRefusedOnTheCell)
         clicar(tela, u"Confirmar"_s);
     });
     postar({.individual = true});
-    EXPECT_EQ(avisos, QStringList{u"Conta inválida.\r\nConta fora do intervalo definido na tabela contábil."_s});
+    EXPECT_EQ(avisos,
+              QStringList{u"Conta inválida.\r\nConta fora do intervalo definido na tabela contábil."_s});
     EXPECT_TRUE(depoisRecusa.isEmpty() || depoisRecusa == u"0"_s) << depoisRecusa.toStdString();
     EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(u"LCTOCTB"_s, u"CHAVELCTOCTB"_s, u"CONTACTBDEB = 1150"_s));
     conferirPartidas();
