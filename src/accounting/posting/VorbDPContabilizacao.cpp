@@ -398,7 +398,13 @@ void TVorbDPContabilizacao::definirDocumento(const LinhaDocumento& l, double som
 void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate& inicio, const QDate& fim,
                                              qint64 chave) {
     const std::vector<LinhaDocumento> linhas = lerDocumentos(u"ENT"_s, empresa, estab, inicio, fim, chave);
-    if (linhas.empty()) return;
+    CarregarLctoEntradaCompl(empresa, estab, inicio, fim, chave);
+    if (linhas.empty()) {
+        // A document whose tax lines post nothing still posts its complement lines.
+        motor().LimparChave();
+        GerarLctoEntradaCompl(empresa, estab, inicio, fim, chave, false);
+        return;
+    }
     if (individual_) ChecarExecicioSocial(empresa, estab, linhas.front().data, linhas.front().data);
     entregarAoMotor(u"A"_s, true);
     motor().LimparChave();
@@ -415,13 +421,114 @@ void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate
             set("pCodigoTabCtbFis", QString::number(l.tabela));
             Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"A"_s, l.chave, l.tabela, valores);
             postarGrupo(l.tabela);
-            if (i + 1 >= linhas.size() || linhas[i + 1].chave != l.chave)
+            if (i + 1 >= linhas.size() || linhas[i + 1].chave != l.chave) {
+                // The complement lines hand the engine parameters of their own.
+                if (GerarLctoEntradaCompl(empresa, estab, inicio, fim, l.chave, false))
+                    entregarAoMotor(u"A"_s, true);
                 motor().SetTeveEstabDistLctoAnt(false);
+            }
             soma = 0;
             valores = {};
         }
         cadencia();
     }
+    if (chave == 0) GerarLctoEntradaCompl(empresa, estab, inicio, fim, 0, false);
+}
+
+void TVorbDPContabilizacao::CarregarLctoEntradaCompl(int empresa, int estab, const QDate& inicio,
+                                                     const QDate& fim, qint64 chave) {
+    // A complement line without a CFOP (or rate) of its own goes with the document's tax lines of
+    // any CFOP (or rate); amounts are summed per document, operation, table and observation.
+    const QString sql =
+        u"select distinct L.CHAVELCTOFISENT ,L.CODIGOOPERACAOFIS ,L.COMPLOBS "
+        ",cast(Sum(L.BASECALCULOCOMPL) as numeric(15,2)) BASECALCULOCOMPL ,cast(Sum(L.VALORCOMPL) as "
+        "numeric(15,2)) VALORCOMPL ,C.CODIGOTABCTBFIS from LCTOFISENTCOMPL L left join LCTOFISENTCFOP LC on "
+        "LC.CODIGOEMPRESA = L.CODIGOEMPRESA and LC.CHAVELCTOFISENT = L.CHAVELCTOFISENT and LC.CODIGOCFOP = "
+        "CASE COALESCE(CAST(L.CODIGOCFOP AS VARCHAR(20)), '') WHEN '' THEN LC.CODIGOCFOP ELSE L.CODIGOCFOP "
+        "END and LC.ALIQIMPOSTO = CASE COALESCE(CAST(L.ALIQIMPOSTO AS VARCHAR(20)), '') WHEN '' THEN "
+        "LC.ALIQIMPOSTO ELSE L.ALIQIMPOSTO END left join CFOPCOMPL C on C.CODIGOEMPRESA = L.CODIGOEMPRESA "
+        "and "
+        "C.CODIGOESTAB = L.CODIGOESTAB and C.CODIGOCFOP = LC.CODIGOCFOP and C.CODIGOOPERACAOFIS = "
+        "L.CODIGOOPERACAOFIS where L.CODIGOEMPRESA = :pCodigoEmpresa %1 and C.CODIGOTABCTBFIS is not null "
+        "group by L.CHAVELCTOFISENT, L.CODIGOOPERACAOFIS, C.CODIGOTABCTBFIS, L.COMPLOBS "
+        "order by L.CHAVELCTOFISENT, L.CODIGOOPERACAOFIS, C.CODIGOTABCTBFIS"_s;
+    const auto cursor =
+        chave != 0
+            ? nDMConexao().ExecuteQuery(sql.arg(u"and L.CHAVELCTOFISENT = :pChaveLctoFisEnt "_s),
+                                        {empresa, chave})
+            : nDMConexao().ExecuteQuery(
+                  sql.arg(u"and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataInicial and "
+                          ":pDataFinal "_s),
+                  {empresa, estab, inicio, fim});
+    complEntrada_.clear();
+    while (cursor->next())
+        complEntrada_.push_back({cursor->value(0).toLongLong(), cursor->value(1).toLongLong(),
+                                 cursor->value(2).toString(), cursor->value(3).toDouble(),
+                                 cursor->value(4).toDouble(), cursor->value(5).toInt()});
+}
+
+// Posts the complement lines of one entry (chave), removing them, or every line left (chave 0);
+// false when there was none.
+bool TVorbDPContabilizacao::GerarLctoEntradaCompl(int empresa, int, const QDate&, const QDate&, qint64 chave,
+                                                  bool temEstabDistintas) {
+    if (complEntrada_.empty()) return false;
+    const auto daChave = [chave](const LinhaComplemento& l) { return l.chave == chave; };
+    if (chave != 0 && std::none_of(complEntrada_.begin(), complEntrada_.end(), daChave)) return false;
+    struct Saida {
+        TVorbDPContabilizacao& processo;
+        ~Saida() { processo.set("pComplementar", QString()); }
+    } saida{*this};
+    entregarAoMotor(u"A"_s, true);
+    if (chave == 0) motor().LimparChave();
+    qint64 documento = -1;
+    for (const LinhaComplemento& l : complEntrada_) {
+        if (chave != 0 && l.chave != chave) continue;
+        if (l.chave != documento) {
+            documento = l.chave;
+            if (!definirCabecalhoEntrada(empresa, l.chave))
+                for (const char* nome :
+                     {"pCodigoPessoa", "pNomePessoa", "pNumeroNF", "pEspecieNF", "pSerieNF", "pSubserieNF",
+                      "pDataLctoFis", "pDataNF", "pValorLctoFis", "pObserv"})
+                    set(nome, QString());
+            else if (individual_) {
+                const QDate data = QDate::fromString(Param(u"pDataLctoFis"_s).AsString(), u"dd/MM/yyyy"_s);
+                ChecarExecicioSocial(empresa, Param(u"pCodigoEstab"_s).AsString().trimmed().toInt(), data,
+                                     data);
+            }
+        }
+        set("pChave", QString::number(l.chave));
+        set("pNumeroDAR", l.observacao);
+        Vorbdmcontroleregra_u::ControleRegra().CarregarLinha(
+            empresa, u"A"_s, l.chave, l.tabela, {{u"bsCompl"_s, l.base}, {u"vlrCompl"_s, l.valor}});
+        set("pComplementar", QString::number(l.operacao));
+        set("pCodigoTabCtbFis", QString::number(l.tabela));
+        motor().SetTeveEstabDistLctoAnt(temEstabDistintas);
+        postarGrupo(l.tabela);
+    }
+    // What the document pass posted is not posted again by the pass of the lines left.
+    if (chave != 0) std::erase_if(complEntrada_, daChave);
+    return true;
+}
+
+// The document parameters of an entry from its header; false when it is not found.
+bool TVorbDPContabilizacao::definirCabecalhoEntrada(int empresa, qint64 chave) {
+    const auto cursor = nDMConexao().ExecuteQuery(
+        u"select L.CODIGOPESSOA ,L.DATALCTOFIS ,L.NUMERONF ,L.ESPECIENF ,L.SERIENF ,L.SUBSERIENF "
+        ",L.VALORCONTABIL ,L.COMPLHIST from LCTOFISENT L where L.CODIGOEMPRESA = :pCodigoEmpresa and "
+        "L.CHAVELCTOFISENT = :pChaveLctoFisEnt"_s,
+        {empresa, chave});
+    if (!cursor->next()) return false;
+    LinhaDocumento l{};
+    l.chave = chave;
+    l.pessoa = cursor->value(0).toInt();
+    l.data = cursor->value(1).toDate();
+    l.numero = cursor->value(2).toString();
+    l.especie = cursor->value(3).toString();
+    l.serie = cursor->value(4).toString();
+    l.subSerie = cursor->value(5).toString();
+    l.complemento = cursor->value(7).toString().left(300);
+    definirDocumento(l, cursor->value(6).toDouble());
+    return true;
 }
 
 void TVorbDPContabilizacao::GerarLctoSaida(int empresa, int estab, const QDate& inicio, const QDate& fim,

@@ -212,4 +212,51 @@ TEST_F(Contabilizacao, TheRunShowsItsProgressAndListsTheRejectedRecords) {
     conferirPartidas();
 }
 
+// Complement lines of entries post through the table their CFOP-complement configuration names,
+// one posting per operation (lines of one operation and observation summed): after the document's
+// tax lines, or at the end of the run for a document whose tax lines post nothing. Posting the
+// period again posts each line once.
+TEST_F(Contabilizacao, ComplementLinesOfEntriesPostThroughTheirCfopComplementTable) {
+    tabela(5, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrContabil"}});
+    tabela(12, {{1, 1150, "vlrCompl"}, {-1, 2101, "vlrCompl"}});
+    tabela(13, {{1, 3101, "bsCompl"}, {-1, 2101, "bsCompl"}});
+    for (const auto& [operacao, tabelaCtb] : {std::pair{10, 12}, std::pair{20, 13}})
+        executar(
+            u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, "
+            "CODIGOTABCTBFIS) values (1, 1, 1102, :pOperacao, :pTabela)"_s,
+            {operacao, tabelaCtb});
+    documento(u"ENT"_s, 1, QDate(2024, 3, 5), {{1, 1102, 100, 17}});
+    documento(u"ENT"_s, 2, QDate(2024, 3, 6), {{1, 1102, 200, 34}});
+    executar("update LCTOFISENTCFOP set CODIGOTABCTBFIS = null where CHAVELCTOFISENT = 2");
+    const auto complemento = [](int chave, int seq, int operacao, double base, double valor) {
+        executar(
+            u"insert into LCTOFISENTCOMPL (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOOPERACAOFIS, "
+            "CODIGOESTAB, DATALCTOFIS, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) values (1, :pChave, :pSeq, "
+            ":pOperacao, 1, '2024-03-05', :pBase, 0, :pValor)"_s,
+            {chave, seq, operacao, base, valor});
+    };
+    complemento(1, 1, 10, 50, 5.25);
+    complemento(1, 2, 10, 50, 4.75);  // same operation: summed
+    complemento(1, 3, 20, 80, 0);
+    complemento(2, 1, 10, 0, 7.5);
+    complemento(1, 4, 30, 10, 1);  // an operation without a table: not posted
+
+    for (int vez = 0; vez < 2; ++vez) {
+        const auto resultado = rodar({.saidas = "0", .pagar = "0"});
+        ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+        EXPECT_EQ(chaves().join(u' ').toStdString(), "ME0000000001x6 ME0000000002x2");
+        EXPECT_EQ(saldo(u"ME0000000001"_s).debitos, 10000 + 1000 + 8000);
+        EXPECT_EQ(saldo(u"ME0000000002"_s).debitos, 750);
+        conferirPartidas();
+    }
+    EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(
+        u"LCTOCTB"_s, u"CHAVELCTOCTB"_s,
+        u"CONTACTBDEB = 1150 and VALORLCTOCTB = 10 and NUMERODCTO = 'T12'"_s));
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"DATALCTOCTB"_s,
+                                              u"CONTACTBDEB = 1150 and "
+                                              "CHAVEORIGEM = 'ME0000000002'"_s)
+                  .toDate(),
+              QDate(2024, 3, 6));
+}
+
 }  // namespace
