@@ -31,6 +31,9 @@ class TVorbDMControleRegra {
     void CarregarLinha(int empresa, const QString& origem, qint64 chave, int tabela,
                        const QList<std::pair<QString, double>>& valores);
     double ExecutarFormula(const QString& formula) const;
+    // Overwrites one value of the positioned record (a name of the fiscal rule set); the record
+    // stays positioned, so formulas read it until another one is positioned.
+    void SetValor(const QString& nome, double valor) { regra_.SetValor(nome, valor); }
     void Limpar() { chave_.clear(); }
 
   private:

@@ -56,6 +56,10 @@ class TVorbDMLctoFisLivro : public TVorbDMLctoFisDigCFOP {
     // Handler of the detail entries of the screen's menu; gets the entry's name ("mi" + "act" +
     // the detail's class).
     void actAbrirDMAux(const QString& nomeItem);
+    // Hands the current document's values to the accounting rules (the rule control), when the
+    // control finds the document's stored lines: its value, the grid's ICMS and ISS totals, its
+    // IPI fields and, for an entry, its Funrural. The detail records' formulas read them.
+    void PrepararValorRegra();
 
     // ---- The document's tax lines ----
     // The book's per-CFOP tax grid, created on first use under the book's name, bound to the

@@ -3,6 +3,7 @@
 
 #include <QScopeGuard>
 
+#include "accounting/posting/VorbDMControleRegra.h"
 #include "books/entry/VorbDMLctoFisImposto.h"
 #include "books/entry/VorbDMLctoFisLivro.h"
 #include "cfop/generation/DadosCFOP.h"
@@ -12,6 +13,8 @@
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 #include "framework/fiscal/LctoFisCabecalho.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -100,10 +103,9 @@ void TVorbDMLctoFisLivro::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamad
         cabecalho->FiltrarDados();
     }
     detalhe->SetPodeConfigurarVisual(true);
-    if (cabecalho) {
-        cabecalho->ExibirNF();
-        cabecalho->LimparCFOP();
-    }
+    if (cabecalho) cabecalho->ExibirNF();
+    PrepararValorRegra();
+    if (cabecalho) cabecalho->LimparCFOP();
 
     // The document's tax lines, as the grid holds them now.
     if (TemDMLctoFisImposto()) {
@@ -153,6 +155,37 @@ void TVorbDMLctoFisLivro::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamad
 
     if (const auto& exibir = ExibirTelaDetalhe()) exibir(*detalhe);
     if (documento.State() == dsBrowse && !documento.IsEmpty()) documento.RefreshRecord();
+}
+
+void TVorbDMLctoFisLivro::PrepararValorRegra() {
+    const TnClientDataSet& documento = nClientDataSet();
+    TVorbDMControleRegra& regra = Vorbdmcontroleregra_u::ControleRegra();
+    const QString origem(OrigemGrade());
+    if (!regra.ProcurarLcto(documento.FieldByName(u"CODIGOEMPRESA").AsInteger(), origem,
+                            documento.FieldByName(GetFieldNameChaveLctoFis()).AsLargeInt(), 0))
+        return;
+    const auto campo = [&](const char* nome) { return documento.FieldByName(QLatin1String(nome)).AsFloat(); };
+    regra.SetValor(u"vlrContabil"_s, campo("VALORCONTABIL"));
+    if (TemDMLctoFisImposto()) {
+        TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
+        regra.SetValor(u"vlrContICMS"_s, grade.TotalValorContabilICMS());
+        regra.SetValor(u"vlrContISS"_s, grade.TotalValorContabilISS());
+        regra.SetValor(u"vlrICMS"_s, grade.TotalValorImpostoICMS());
+        regra.SetValor(u"vlrISS"_s, grade.TotalValorImpostoISS());
+        regra.SetValor(u"iseICMS"_s, grade.TotalValorIsentasICMS());
+        regra.SetValor(u"iseISS"_s, grade.TotalValorIsentasISS());
+        regra.SetValor(u"outICMS"_s, grade.TotalValorOutrasICMS());
+        regra.SetValor(u"outISS"_s, grade.TotalValorOutrasISS());
+    }
+    regra.SetValor(u"bsIPI"_s, campo("BASECALCULOIPI"));
+    regra.SetValor(u"vlrIPI"_s, campo("VALORIPI"));
+    regra.SetValor(u"iseIPI"_s, campo("ISENTASIPI"));
+    regra.SetValor(u"outIPI"_s, campo("OUTRASIPI"));
+    // The exit book keeps no Funrural.
+    if (OrigemGrade() == u'A') {
+        regra.SetValor(u"bsFunRural"_s, campo("BASECALCULOFUNRURAL"));
+        regra.SetValor(u"vlrFunRural"_s, campo("VALORFUNRURAL"));
+    }
 }
 
 void TVorbDMLctoFisLivro::AbrirDetalhesDocumento() {

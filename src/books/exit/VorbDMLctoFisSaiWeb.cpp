@@ -58,7 +58,13 @@ void TVorbDMLctoFisSai::ConfigurarDefinicoesWeb() {
             .SetPermiteAlterarValorCloud(true);
         final->DicListaProperty() << u"Expressoes"_s;
     }
+    // The KROV code closes the document's other values on the web screen.
+    if (const auto krov = definicao(u"IDKROV")) krov->SetPosicaoCloudApos(u"ACRESCIMOFINANCEIRO"_s);
     if (Nutil::EhExecutavelnWeb() || TnConfig::GetHabilitarUsabilidadeLancamentos()) return;
+    // The states are picked from their list, titled with the field's label; the municipalities keep
+    // their own lookup, which fills the state and the municipality together.
+    for (const auto campo : {u"SIGLAESTADOORIGEM", u"SIGLAESTADODESTINO"})
+        if (const auto local = definicao(campo)) local->SetLookupCloud(u"estados"_s);
     if (const auto modelo = definicao(u"CDMODELO")) modelo->SetCaptionSeparador(u"Configurações"_s);
     if (const auto ipi = definicao(u"BASECALCULOIPI")) ipi->SetCaptionSeparador(u"IPI"_s);
 }

@@ -54,6 +54,12 @@ class SaidasWeb : public LctoFisTeste {
         EXPECT_EQ(selecao.status, 200) << selecao.corpo.toStdString();
         return cliente;
     }
+    // The book's definitions as the browser reads them; empty on a failure.
+    static QJsonObject definicoesLivro(ClienteHttpLocal& cliente) {
+        const RespostaHttp resposta = cliente.get("/api/modulo/TVorbDMLctoFisSai/definicoes");
+        EXPECT_EQ(resposta.status, 200) << resposta.corpo.toStdString();
+        return resposta.status == 200 ? resposta.json() : QJsonObject();
+    }
     static QJsonObject campo(const QJsonObject& definicoes, const QString& nome) {
         for (const QJsonValue& c : definicoes.value("Campos").toArray())
             if (c.toObject().value("Nome").toString() == nome) return c.toObject();
@@ -69,9 +75,8 @@ class SaidasWeb : public LctoFisTeste {
 TEST_F(SaidasWeb, TheBooksDefinitionsSettingsAndNumberRangeOverHttp) {
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;
-    const RespostaHttp resposta = cliente.get("/api/modulo/TVorbDMLctoFisSai/definicoes");
-    ASSERT_EQ(resposta.status, 200) << resposta.corpo.toStdString();
-    const QJsonObject definicoes = resposta.json();
+    const QJsonObject definicoes = definicoesLivro(cliente);
+    ASSERT_FALSE(definicoes.isEmpty());
     const QJsonObject extra = definicoes.value("ConfigExtra").toObject();
     EXPECT_EQ(extra.keys().size(), 12);
     EXPECT_FALSE(extra.value("UsaSINTEGRA").toBool());
@@ -162,6 +167,40 @@ TEST_F(SaidasWeb, TheRoutinesOfTheExitsCfopLines) {
                   {{"_ACodigoEmpresa", empresa}, {"_ACodigoEstab", estab}, {"_AChaveLctoFisSai", "sete"}})
             .status,
         422);
+}
+
+// On the web screen the origin and destination states are picked from the states' list, under the
+// field's own title, and the KROV code comes right after the financial increase.
+TEST_F(SaidasWeb, TheStatesArePickedFromTheirListAndTheKrovCodeClosesTheOtherValues) {
+    const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
+    ClienteHttpLocal& cliente = *sessao;
+    const QJsonObject definicoes = definicoesLivro(cliente);
+    ASSERT_FALSE(definicoes.isEmpty());
+    for (const QString& nome : {u"SIGLAESTADOORIGEM"_s, u"SIGLAESTADODESTINO"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        const QJsonObject definicao = campo(definicoes, nome);
+        const QJsonObject lookup = definicao.value("Lookup").toObject();
+        EXPECT_EQ(lookup.value("Classe").toString(), u"THaskDCEstado"_s);
+        EXPECT_EQ(lookup.value("Chave").toString(), u"SIGLAESTADO"_s);
+        EXPECT_EQ(lookup.value("Ligacao").toString(), nome);
+        EXPECT_EQ(lookup.value("Titulo").toString(), definicao.value("Titulo").toString());
+        EXPECT_FALSE(lookup.value("Titulo").toString().isEmpty());
+    }
+    QStringList ordem;
+    for (const QJsonValue& c : definicoes.value("Campos").toArray())
+        ordem << c.toObject().value("Nome").toString();
+    const qsizetype acrescimo = ordem.indexOf(u"ACRESCIMOFINANCEIRO"_s);
+    ASSERT_GE(acrescimo, 0);
+    EXPECT_EQ(ordem.value(acrescimo + 1), u"IDKROV"_s);
+    EXPECT_EQ(ordem.count(u"IDKROV"_s), 1);
+
+    // The picker lists the states through the lookup's own rows.
+    const RespostaHttp estados = cliente.get("/api/modulo/THaskDCEstado/registros?filtro=SC&quantidade=10");
+    ASSERT_EQ(estados.status, 200) << estados.corpo.toStdString();
+    bool achou = false;
+    for (const QJsonValue& r : estados.json().value("Registros").toArray())
+        achou = achou || r.toObject().value("SIGLAESTADO").toString() == u"SC"_s;
+    EXPECT_TRUE(achou);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonDocument>
 
 #include "framework/core/Bcd.h"
@@ -330,6 +331,48 @@ QJsonObject TnUtilDMWeb::EstadoCampos(TnDMClientDataSet& modulo) {
     return estados;
 }
 
+namespace {
+
+QHash<QString, FonteLookupCloud>& fontesLookupCloud() {
+    static QHash<QString, FonteLookupCloud> fontes;
+    return fontes;
+}
+
+// The definitions (in field order) with each field that names PosicaoCloudApos moved right after
+// that field; a name the dataset lacks leaves the field where it is.
+QJsonArray emPosicaoCloud(const TnClientDataSet& dataSet, const QJsonArray& definicoes) {
+    QJsonArray ordem = definicoes;
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        const TnField& campo = dataSet.Fields(i);
+        const std::shared_ptr<TnDefinicao>& d = campo.Definicao();
+        const QString apos = d ? d->PosicaoCloudApos().trimmed() : QString();
+        if (apos.isEmpty() || apos.compare(campo.FieldName(), Qt::CaseInsensitive) == 0) continue;
+        const auto posicao = [&ordem](const QString& nome) {
+            for (qsizetype j = 0; j < ordem.size(); ++j)
+                if (ordem.at(j).toObject().value(u"Nome"_s).toString().compare(nome, Qt::CaseInsensitive) ==
+                    0)
+                    return j;
+            return qsizetype(-1);
+        };
+        if (posicao(apos) < 0) continue;
+        const QJsonValue movido = ordem.takeAt(posicao(campo.FieldName()));
+        ordem.insert(posicao(apos) + 1, movido);
+    }
+    return ordem;
+}
+
+}  // namespace
+
+void RegistrarFonteLookupCloud(const QString& nome, const FonteLookupCloud& fonte) {
+    fontesLookupCloud().insert(nome.toLower(), fonte);
+}
+
+const FonteLookupCloud* PegarFonteLookupCloud(const QString& nome) {
+    if (nome.trimmed().isEmpty()) return nullptr;
+    const auto it = fontesLookupCloud().constFind(nome.trimmed().toLower());
+    return it == fontesLookupCloud().constEnd() ? nullptr : &*it;
+}
+
 QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
     QJsonArray definicoes;
     TnClientDataSet& dataSet = modulo.nClientDataSet();
@@ -361,22 +404,34 @@ QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
             const QString lookup =
                 !d->LinkLookupDataSetNome().isEmpty() ? d->LinkLookupDataSetNome() : d->LinkLookupCadastro();
             const QString classeLookup = Nutilform::NomeClasseRegistrada(lookup);
-            if (!lookup.isEmpty())
-                definicao.insert(
-                    QStringLiteral("Lookup"),
-                    QJsonObject{
-                        {QStringLiteral("Classe"), classeLookup.isEmpty() ? lookup : classeLookup},
-                        {QStringLiteral("Cadastro"), d->LinkLookupCadastro()},
-                        {QStringLiteral("Chave"), d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
-                        {QStringLiteral("Ligacao"),
-                         d->ChavesLigacao(campo.FieldName()).join(QLatin1Char(';'))},
-                        {QStringLiteral("Resultado"), d->LinkLookupResultField()}});
+            QJsonObject objetoLookup;
+            if (const FonteLookupCloud* fonte = PegarFonteLookupCloud(d->LookupCloud()))
+                objetoLookup = QJsonObject{{u"Classe"_s, fonte->classe},
+                                           {u"Cadastro"_s, QString()},
+                                           {u"Chave"_s, fonte->chave},
+                                           {u"Ligacao"_s, campo.FieldName()},
+                                           {u"Resultado"_s, QString()}};
+            else if (!lookup.isEmpty())
+                objetoLookup = QJsonObject{
+                    {QStringLiteral("Classe"), classeLookup.isEmpty() ? lookup : classeLookup},
+                    {QStringLiteral("Cadastro"), d->LinkLookupCadastro()},
+                    {QStringLiteral("Chave"), d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
+                    {QStringLiteral("Ligacao"), d->ChavesLigacao(campo.FieldName()).join(QLatin1Char(';'))},
+                    {QStringLiteral("Resultado"), d->LinkLookupResultField()}};
+            if (!objetoLookup.isEmpty()) {
+                // A named list is titled with the field's label unless the definition names a title.
+                if (!d->CaptionLookupCloud().isEmpty())
+                    objetoLookup.insert(u"Titulo"_s, d->CaptionLookupCloud());
+                else if (!d->LookupCloud().isEmpty())
+                    objetoLookup.insert(u"Titulo"_s, campo.DisplayLabel());
+                definicao.insert(QStringLiteral("Lookup"), objetoLookup);
+            }
         }
         const QJsonObject estado = estadoCampo(modulo, campo);
         for (auto it = estado.begin(); it != estado.end(); ++it) definicao.insert(it.key(), it.value());
         definicoes.append(definicao);
     }
-    return definicoes;
+    return emPosicaoCloud(dataSet, definicoes);
 }
 
 QJsonObject TnUtilDMWeb::LayoutWeb(TnDM& modulo) {

@@ -50,6 +50,16 @@ class TnUtilConsultaWeb {
     static QString NomeTipo(const TnField& campo);
 };
 
+// A named list the web screen picks a field's value from (a definition's LookupCloud): the lookup
+// module that lists it and its key field, which fills the field.
+struct FonteLookupCloud {
+    QString classe;
+    QString chave;
+};
+void RegistrarFonteLookupCloud(const QString& nome, const FonteLookupCloud& fonte);
+// Null when no source has the name.
+const FonteLookupCloud* PegarFonteLookupCloud(const QString& nome);
+
 class TnUtilDMWeb {
   public:
     // Positions the module on the row whose key fields (ChavePrimaria) the JSON object names
@@ -60,10 +70,13 @@ class TnUtilDMWeb {
     static QJsonObject ChaveRegistro(const TnDMClientDataSet& modulo);
     // The field definitions of an open module as the web screen builds its form from them:
     //   [{"Nome", "Titulo", "Dica", "Tipo", "Tamanho", "Escala", "Mascara", "Formato", "Colunas",
-    //     "Controle", "Valores": [{"Nome", "Valor"}], "Lookup": {"Classe", "Chave", "Resultado"},
-    //     "Separador", "Chave", "Maiusculas"} ...]
+    //     "Controle", "Valores": [{"Nome", "Valor"}], "Lookup": {"Classe", "Chave", "Resultado",
+    //     "Titulo"}, "Separador", "Chave", "Maiusculas"} ...]
     // with the state of each field after its expressions ("Habilitado", "Visivel", "Obrigatorio",
-    // "SomenteLeitura").
+    // "SomenteLeitura"). A field with a named source (LookupCloud, RegistrarFonteLookupCloud)
+    // picks from it, in place of a lookup module of its own; "Titulo" is its CaptionLookupCloud, else for a
+    // named source the field's label. A field whose definition names PosicaoCloudApos comes right after that
+    // field.
     static QJsonArray Definicoes(TnDMClientDataSet& modulo);
     // The state of every field now (after the expressions of the current row): {"CAMPO":
     // {"Habilitado", "Visivel", "Obrigatorio", "SomenteLeitura", "Mascara"}}.

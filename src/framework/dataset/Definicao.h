@@ -46,6 +46,9 @@ enum class TnAlinhamento : int { Padrao = 0, Esquerda, Direita, Centro };
     X(TnTipoControle, TipoControle, TnTipoControle::ntcPadrao) \
     X(TnTipoData, TipoData, TnTipoData::tdDataCompleta)        \
     X(QString, CaptionSeparador, QString())                    \
+    X(QString, LookupCloud, QString())                         \
+    X(QString, CaptionLookupCloud, QString())                  \
+    X(QString, PosicaoCloudApos, QString())                    \
     X(QString, GrupoNome, QString())                           \
     X(QString, GrupoLinha, QString())                          \
     X(QString, GrupoColuna, QString())                         \

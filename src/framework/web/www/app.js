@@ -617,8 +617,9 @@ async function pesquisarLookup(campo, texto) {
   const classe = campo.Lookup.Classe;
   const def = definicoesPesquisa[classe] || (definicoesPesquisa[classe] = await api('GET', `/api/modulo/${classe}/definicoes`));
   const campos = def.Campos.filter((c) => c.Visivel);
+  const titulo = campo.Lookup.Titulo || campo.Titulo;
   return new Promise((responder) => {
-    const dialogo = el('dialog', { class: 'pesquisa', 'aria-label': 'Pesquisar ' + campo.Titulo });
+    const dialogo = el('dialog', { class: 'pesquisa', 'aria-label': 'Pesquisar ' + titulo });
     const busca = el('input', { type: 'search', placeholder: 'Pesquisar...', 'aria-label': 'Texto da pesquisa' });
     busca.value = texto || '';
     const corpo = el('tbody');
@@ -644,7 +645,7 @@ async function pesquisarLookup(campo, texto) {
     };
     busca.addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); buscar(); } });
     dialogo.addEventListener('close', () => fechar(null));
-    dialogo.append(el('h3', { texto: 'Pesquisar ' + campo.Titulo }),
+    dialogo.append(el('h3', { texto: 'Pesquisar ' + titulo }),
       el('div', { class: 'barra' }, busca,
         el('button', { type: 'button', texto: 'Pesquisar', onclick: buscar }),
         el('button', { type: 'button', class: 'secundario', texto: 'Fechar', onclick: () => fechar(null) })),
