@@ -481,11 +481,13 @@ bool TVorbDPContabilizacao::GerarLctoEntradaCompl(int empresa, int, const QDate&
     entregarAoMotor(u"A"_s, true);
     if (chave == 0) motor().LimparChave();
     qint64 documento = -1;
+    bool achado = false;
     for (const LinhaComplemento& l : complEntrada_) {
         if (chave != 0 && l.chave != chave) continue;
         if (l.chave != documento) {
             documento = l.chave;
-            if (!definirCabecalhoEntrada(empresa, l.chave))
+            achado = definirCabecalhoEntrada(empresa, l.chave);
+            if (!achado)
                 for (const char* nome :
                      {"pCodigoPessoa", "pNomePessoa", "pNumeroNF", "pEspecieNF", "pSerieNF", "pSubserieNF",
                       "pDataLctoFis", "pDataNF", "pValorLctoFis", "pObserv"})
@@ -495,9 +497,12 @@ bool TVorbDPContabilizacao::GerarLctoEntradaCompl(int empresa, int, const QDate&
                 ChecarExecicioSocial(empresa, Param(u"pCodigoEstab"_s).AsString().trimmed().toInt(), data,
                                      data);
             }
+            // A document's lines carry the observation of its first line.
+            if (chave != 0) set("pNumeroDAR", l.observacao);
         }
         set("pChave", QString::number(l.chave));
-        set("pNumeroDAR", l.observacao);
+        // The lines left carry their own, when their document is found.
+        if (chave == 0 && achado) set("pNumeroDAR", l.observacao);
         Vorbdmcontroleregra_u::ControleRegra().CarregarLinha(
             empresa, u"A"_s, l.chave, l.tabela, {{u"bsCompl"_s, l.base}, {u"vlrCompl"_s, l.valor}});
         set("pComplementar", QString::number(l.operacao));
