@@ -7,10 +7,11 @@ using namespace Qt::StringLiterals;
 
 TVorbDMControleRegra::TVorbDMControleRegra() {
     regra_.RegistrarFIS();
+    regra_.RegistrarCtb();
 }
 
 void TVorbDMControleRegra::zerar() {
-    for (const QString& nome : TnDMRegraBaseCalculo::VariaveisFIS()) regra_.SetValor(nome, 0);
+    for (const QString& nome : TnDMRegraBaseCalculo::VariaveisCtb()) regra_.SetValor(nome, 0);
 }
 
 bool TVorbDMControleRegra::ProcurarLcto(int empresa, const QString& origem, qint64 chave, int tabela) {
@@ -85,6 +86,13 @@ void TVorbDMControleRegra::CarregarLcto(int empresa, const QString& origem, qint
     achou_ = true;
 }
 
+void TVorbDMControleRegra::CarregarLinha(int empresa, const QString& origem, qint64 chave, int tabela,
+                                         const QList<std::pair<QString, double>>& valores) {
+    ProcurarLcto(empresa, origem, chave, tabela);
+    for (const auto& [nome, valor] : valores) regra_.SetValor(nome, valor);
+    achou_ = true;
+}
+
 bool TVorbDMControleRegra::ProcurarDuplicata(int empresa, const QString& origem, qint64 chaveDuplicata,
                                              int pessoaOuEstab, const QString& parcela, int seqPgto) {
     const QString chaveLida = u"%1;%2;%3;%4;%5;%6"_s.arg(empresa)
@@ -112,7 +120,7 @@ bool TVorbDMControleRegra::ProcurarDuplicata(int empresa, const QString& origem,
 }
 
 double TVorbDMControleRegra::ExecutarFormula(const QString& formula) const {
-    return regra_.ExecutarFormulaFIS(formula);
+    return regra_.ExecutarFormulaCtb(formula);
 }
 
 TVorbDMControleRegra& Vorbdmcontroleregra_u::ControleRegra() {

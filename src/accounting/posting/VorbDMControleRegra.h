@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 #include "framework/fiscal/RegraBaseCalculo.h"
 
@@ -23,6 +25,11 @@ class TVorbDMControleRegra {
     };
     void CarregarLcto(int empresa, const QString& origem, qint64 chave, int tabela,
                       const ValoresDocumento& valores);
+    // Positions on a complement or annex line of a document: the document's values (as
+    // ProcurarLcto) and the line's own amounts ("bsCompl", "vlrCompl", "vlrAnexo"); the line is
+    // found even when the document has no tax line.
+    void CarregarLinha(int empresa, const QString& origem, qint64 chave, int tabela,
+                       const QList<std::pair<QString, double>>& valores);
     double ExecutarFormula(const QString& formula) const;
     // Overwrites one value of the positioned record (a name of the fiscal rule set); the record
     // stays positioned, so formulas read it until another one is positioned.

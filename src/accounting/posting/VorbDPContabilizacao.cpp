@@ -18,6 +18,7 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/fiscal/ControleEstab.h"
+#include "framework/process/Progresso.h"
 
 using namespace Qt::StringLiterals;
 
@@ -165,19 +166,33 @@ void TVorbDPContabilizacao::Executar() {
     struct Tipo {
         const char* selecao;
         const char* origem;
+        const char* texto;
         void (TVorbDPContabilizacao::*documentos)(int, int, const QDate&, const QDate&, qint64);
         void (TVorbDPContabilizacao::*titulos)(int, int, const QDate&, const QDate&, const QString&);
     };
     const Tipo tipos[] = {
-        {"pEntrada", "A", &TVorbDPContabilizacao::GerarLctoEntrada, nullptr},
-        {"pEntradaRet", "C", &TVorbDPContabilizacao::GerarLctoEntradaRet, nullptr},
-        {"pSaida", "B", &TVorbDPContabilizacao::GerarLctoSaida, nullptr},
-        {"pDuplicataEnt", "E", nullptr, &TVorbDPContabilizacao::GerarLctoDuplicataEnt},
-        {"pDuplicataSai", "F", nullptr, &TVorbDPContabilizacao::GerarLctoDuplicataSai},
+        {"pEntrada", "A", "Entradas", &TVorbDPContabilizacao::GerarLctoEntrada, nullptr},
+        {"pEntradaRet", "C", "Entradas com Retenção", &TVorbDPContabilizacao::GerarLctoEntradaRet, nullptr},
+        {"pSaida", "B", "Saídas", &TVorbDPContabilizacao::GerarLctoSaida, nullptr},
+        {"pDuplicataEnt", "E", "Duplicatas a Pagar", nullptr, &TVorbDPContabilizacao::GerarLctoDuplicataEnt},
+        {"pDuplicataSai", "F", "Duplicatas a Receber", nullptr,
+         &TVorbDPContabilizacao::GerarLctoDuplicataSai},
     };
+    // The run's progress: one bar that turns while each kind of record is posted.
+    TnFraProgresso* progresso = sim("pExibirProgresso") ? &CriarProgresso() : nullptr;
+    struct Liberacao {
+        TVorbDPContabilizacao& processo;
+        ~Liberacao() { processo.LiberarProgresso(); }
+    } liberacao{*this};
+    if (progresso) progresso->MostrarSimples();
     const auto percorrer = [&](bool excluir) {
         for (const Tipo& t : tipos) {
             if (!sim(t.selecao)) continue;
+            if (progresso) {
+                progresso->ConfigurarProgressoTotal(
+                    0, u"Contabilizando "_s + QString::fromUtf8(t.texto) + u"..."_s);
+                progresso->SetEhCircular(true);
+            }
             if (excluir) ExcluirMovimento(empresa, estab, inicio, fim, QLatin1String(t.origem));
             if (t.documentos)
                 (this->*t.documentos)(empresa, estab, inicio, fim, chave);
@@ -205,14 +220,8 @@ void TVorbDPContabilizacao::Executar() {
             engine.GetDMLcto().Limpar();
             if (erros.Quantidade() == 0)
                 MsgTree(5, u"Contabilização efetuada com sucesso"_s);
-            else {
-                MsgTree(
-                    0,
-                    u"Contabilização cancelada.Verifique se os lançamentos possuem conta Débito e/ou Crédito informada."_s);
-                if (engine.PodeInteragir())
-                    Ndialogs::nMessageDlg(u"Foram encontrados problemas na contabilização."_s,
-                                          Ndialogs::TipoDialogo::Erro, {u"Ok"_s});
-            }
+            else
+                ListarErros();
         } else {
             percorrer(false);
             conferencia_ ? CarregarDMLcto() : AgruparTabelaContabil();
@@ -224,6 +233,27 @@ void TVorbDPContabilizacao::Executar() {
     }
     engine.GetDMLcto().SetImportacao(false);
     acumuladas_.clear();
+}
+
+// The records the engine rejected go under the run's message in the tree; on the desktop the
+// user is told and may see the list at once.
+void TVorbDPContabilizacao::ListarErros() {
+    TnTreeNode* no = MsgTree(
+        tmErro,
+        u"Contabilização cancelada.Verifique se os lançamentos possuem conta Débito e/ou Crédito informada."_s);
+    TnClientDataSet& erros = motor().GetDMErro().nClientDataSet();
+    QStringList linhas;
+    for (erros.First(); !erros.Eof(); erros.Next()) {
+        const QString linha = u"%1 %2: %3"_s.arg(erros.FieldByName(u"Origem").AsString(),
+                                                 erros.FieldByName(u"CHAVEORIGEM").AsString(),
+                                                 erros.FieldByName(u"Message").AsString());
+        MsgTree(tmErro, linha, no);
+        linhas << linha;
+    }
+    if (!motor().PodeInteragir()) return;
+    if (Ndialogs::nMessageDlg(u"Foram encontrados problemas na contabilização."_s,
+                              Ndialogs::TipoDialogo::Erro, {u" Ver lista de erros "_s, u"Cancelar"_s}) == 0)
+        Ndialogs::nShowMessageLongo(linhas.join(u'\n'), u"Lista de Erros"_s);
 }
 
 // The engine receives the run's parameters once per walker.
@@ -272,6 +302,10 @@ void TVorbDPContabilizacao::cadencia() {
         }
     }
     ++contador;
+    if (TnFraProgresso* progresso = GetProgresso()) {
+        progresso->IncProgressoTotal(10);
+        progresso->ChecarCancelado();
+    }
 }
 
 // ---- Walkers ----
@@ -364,7 +398,13 @@ void TVorbDPContabilizacao::definirDocumento(const LinhaDocumento& l, double som
 void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate& inicio, const QDate& fim,
                                              qint64 chave) {
     const std::vector<LinhaDocumento> linhas = lerDocumentos(u"ENT"_s, empresa, estab, inicio, fim, chave);
-    if (linhas.empty()) return;
+    CarregarLctoEntradaCompl(empresa, estab, inicio, fim, chave);
+    if (linhas.empty()) {
+        // A document whose tax lines post nothing still posts its complement lines.
+        motor().LimparChave();
+        GerarLctoEntradaCompl(empresa, estab, inicio, fim, chave, false);
+        return;
+    }
     if (individual_) ChecarExecicioSocial(empresa, estab, linhas.front().data, linhas.front().data);
     entregarAoMotor(u"A"_s, true);
     motor().LimparChave();
@@ -381,13 +421,119 @@ void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate
             set("pCodigoTabCtbFis", QString::number(l.tabela));
             Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"A"_s, l.chave, l.tabela, valores);
             postarGrupo(l.tabela);
-            if (i + 1 >= linhas.size() || linhas[i + 1].chave != l.chave)
+            if (i + 1 >= linhas.size() || linhas[i + 1].chave != l.chave) {
+                // The complement lines hand the engine parameters of their own.
+                if (GerarLctoEntradaCompl(empresa, estab, inicio, fim, l.chave, false))
+                    entregarAoMotor(u"A"_s, true);
                 motor().SetTeveEstabDistLctoAnt(false);
+            }
             soma = 0;
             valores = {};
         }
         cadencia();
     }
+    if (chave == 0) GerarLctoEntradaCompl(empresa, estab, inicio, fim, 0, false);
+}
+
+void TVorbDPContabilizacao::CarregarLctoEntradaCompl(int empresa, int estab, const QDate& inicio,
+                                                     const QDate& fim, qint64 chave) {
+    // A complement line without a CFOP (or rate) of its own goes with the document's tax lines of
+    // any CFOP (or rate); amounts are summed per document, operation, table and observation.
+    const QString sql =
+        u"select distinct L.CHAVELCTOFISENT ,L.CODIGOOPERACAOFIS ,L.COMPLOBS "
+        ",cast(Sum(L.BASECALCULOCOMPL) as numeric(15,2)) BASECALCULOCOMPL ,cast(Sum(L.VALORCOMPL) as "
+        "numeric(15,2)) VALORCOMPL ,C.CODIGOTABCTBFIS from LCTOFISENTCOMPL L left join LCTOFISENTCFOP LC on "
+        "LC.CODIGOEMPRESA = L.CODIGOEMPRESA and LC.CHAVELCTOFISENT = L.CHAVELCTOFISENT and LC.CODIGOCFOP = "
+        "CASE COALESCE(CAST(L.CODIGOCFOP AS VARCHAR(20)), '') WHEN '' THEN LC.CODIGOCFOP ELSE L.CODIGOCFOP "
+        "END and LC.ALIQIMPOSTO = CASE COALESCE(CAST(L.ALIQIMPOSTO AS VARCHAR(20)), '') WHEN '' THEN "
+        "LC.ALIQIMPOSTO ELSE L.ALIQIMPOSTO END left join CFOPCOMPL C on C.CODIGOEMPRESA = L.CODIGOEMPRESA "
+        "and "
+        "C.CODIGOESTAB = L.CODIGOESTAB and C.CODIGOCFOP = LC.CODIGOCFOP and C.CODIGOOPERACAOFIS = "
+        "L.CODIGOOPERACAOFIS where L.CODIGOEMPRESA = :pCodigoEmpresa %1 and C.CODIGOTABCTBFIS is not null "
+        "group by L.CHAVELCTOFISENT, L.CODIGOOPERACAOFIS, C.CODIGOTABCTBFIS, L.COMPLOBS "
+        "order by L.CHAVELCTOFISENT, L.CODIGOOPERACAOFIS, C.CODIGOTABCTBFIS"_s;
+    const auto cursor =
+        chave != 0
+            ? nDMConexao().ExecuteQuery(sql.arg(u"and L.CHAVELCTOFISENT = :pChaveLctoFisEnt "_s),
+                                        {empresa, chave})
+            : nDMConexao().ExecuteQuery(
+                  sql.arg(u"and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataInicial and "
+                          ":pDataFinal "_s),
+                  {empresa, estab, inicio, fim});
+    complEntrada_.clear();
+    while (cursor->next())
+        complEntrada_.push_back({cursor->value(0).toLongLong(), cursor->value(1).toLongLong(),
+                                 cursor->value(2).toString(), cursor->value(3).toDouble(),
+                                 cursor->value(4).toDouble(), cursor->value(5).toInt()});
+}
+
+// Posts the complement lines of one entry (chave), removing them, or every line left (chave 0);
+// false when there was none.
+bool TVorbDPContabilizacao::GerarLctoEntradaCompl(int empresa, int, const QDate&, const QDate&, qint64 chave,
+                                                  bool temEstabDistintas) {
+    if (complEntrada_.empty()) return false;
+    const auto daChave = [chave](const LinhaComplemento& l) { return l.chave == chave; };
+    if (chave != 0 && std::none_of(complEntrada_.begin(), complEntrada_.end(), daChave)) return false;
+    struct Saida {
+        TVorbDPContabilizacao& processo;
+        ~Saida() { processo.set("pComplementar", QString()); }
+    } saida{*this};
+    entregarAoMotor(u"A"_s, true);
+    if (chave == 0) motor().LimparChave();
+    qint64 documento = -1;
+    bool achado = false;
+    for (const LinhaComplemento& l : complEntrada_) {
+        if (chave != 0 && l.chave != chave) continue;
+        if (l.chave != documento) {
+            documento = l.chave;
+            achado = definirCabecalhoEntrada(empresa, l.chave);
+            if (!achado)
+                for (const char* nome :
+                     {"pCodigoPessoa", "pNomePessoa", "pNumeroNF", "pEspecieNF", "pSerieNF", "pSubserieNF",
+                      "pDataLctoFis", "pDataNF", "pValorLctoFis", "pObserv"})
+                    set(nome, QString());
+            else if (individual_) {
+                const QDate data = QDate::fromString(Param(u"pDataLctoFis"_s).AsString(), u"dd/MM/yyyy"_s);
+                ChecarExecicioSocial(empresa, Param(u"pCodigoEstab"_s).AsString().trimmed().toInt(), data,
+                                     data);
+            }
+            // A document's lines carry the observation of its first line.
+            if (chave != 0) set("pNumeroDAR", l.observacao);
+        }
+        set("pChave", QString::number(l.chave));
+        // The lines left carry their own, when their document is found.
+        if (chave == 0 && achado) set("pNumeroDAR", l.observacao);
+        Vorbdmcontroleregra_u::ControleRegra().CarregarLinha(
+            empresa, u"A"_s, l.chave, l.tabela, {{u"bsCompl"_s, l.base}, {u"vlrCompl"_s, l.valor}});
+        set("pComplementar", QString::number(l.operacao));
+        set("pCodigoTabCtbFis", QString::number(l.tabela));
+        motor().SetTeveEstabDistLctoAnt(temEstabDistintas);
+        postarGrupo(l.tabela);
+    }
+    // What the document pass posted is not posted again by the pass of the lines left.
+    if (chave != 0) std::erase_if(complEntrada_, daChave);
+    return true;
+}
+
+// The document parameters of an entry from its header; false when it is not found.
+bool TVorbDPContabilizacao::definirCabecalhoEntrada(int empresa, qint64 chave) {
+    const auto cursor = nDMConexao().ExecuteQuery(
+        u"select L.CODIGOPESSOA ,L.DATALCTOFIS ,L.NUMERONF ,L.ESPECIENF ,L.SERIENF ,L.SUBSERIENF "
+        ",L.VALORCONTABIL ,L.COMPLHIST from LCTOFISENT L where L.CODIGOEMPRESA = :pCodigoEmpresa and "
+        "L.CHAVELCTOFISENT = :pChaveLctoFisEnt"_s,
+        {empresa, chave});
+    if (!cursor->next()) return false;
+    LinhaDocumento l{};
+    l.chave = chave;
+    l.pessoa = cursor->value(0).toInt();
+    l.data = cursor->value(1).toDate();
+    l.numero = cursor->value(2).toString();
+    l.especie = cursor->value(3).toString();
+    l.serie = cursor->value(4).toString();
+    l.subSerie = cursor->value(5).toString();
+    l.complemento = cursor->value(7).toString().left(300);
+    definirDocumento(l, cursor->value(6).toDouble());
+    return true;
 }
 
 void TVorbDPContabilizacao::GerarLctoSaida(int empresa, int estab, const QDate& inicio, const QDate& fim,

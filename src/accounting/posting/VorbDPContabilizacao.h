@@ -33,6 +33,13 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
 
     // Walkers of the five kinds (key 0 or empty: the whole period).
     void GerarLctoEntrada(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
+    // The complement lines of entries (their table from the CFOP-complement configuration), read
+    // once per walk and posted per document after its tax lines (chave) or, for the documents
+    // whose tax lines post nothing, at the end of a period run (chave 0).
+    void CarregarLctoEntradaCompl(int empresa, int estab, const QDate& inicio, const QDate& fim,
+                                  qint64 chave);
+    bool GerarLctoEntradaCompl(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave,
+                               bool temEstabDistintas);
     void GerarLctoEntradaRet(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
     void GerarLctoSaida(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
     void GerarLctoDuplicataEnt(int empresa, int estab, const QDate& inicio, const QDate& fim,
@@ -63,7 +70,20 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
     void entregarAoMotor(const QString& origem, bool imposto);
     void postarGrupo(int tabela);
     void TransfRecord(int tabela);
+    // Commits every 100 records and moves the progress (where the user may cancel the run).
     void cadencia();
+    void ListarErros();
+    bool definirCabecalhoEntrada(int empresa, qint64 chave);
+    // A complement line of an entry: amounts summed per document, operation, table and observation.
+    struct LinhaComplemento {
+        qint64 chave;
+        qint64 operacao;
+        QString observacao;
+        double base;
+        double valor;
+        int tabela;
+    };
+    std::vector<LinhaComplemento> complEntrada_;
     void postarPagamento(const SqlCursor& cursor);
     void definirDocumento(const LinhaDocumento& linha, double soma);
     QString nomePessoa(int pessoa);

@@ -5,6 +5,9 @@
 #include "accounting/posting/ContabilizacaoTeste_test.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/process/ExecucaoProcesso.h"
+#include "framework/process/MsgTree.h"
+#include "framework/process/Progresso.h"
+#include "testing/RespostasDialogo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +21,7 @@ class Contabilizacao : public ContabilizacaoTeste {
         const char* pagar = "1";
         const char* conferencia = "0";
         bool gravar = true;
+        bool progresso = false;
     };
     static vorb::process_run::ResultadoExecucao rodar(const Periodo& p) {
         auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(u"TVorbDPContabilizacao"_s);
@@ -36,7 +40,10 @@ class Contabilizacao : public ContabilizacaoTeste {
         set("pGravarLctoCtb", p.gravar ? u"1"_s : u"0"_s);
         set("pCorrecaoErro", u"0"_s);
         set("pConferencia", QString::fromLatin1(p.conferencia));
-        return vorb::process_run::ExecutarProcesso(*processo);
+        set("pExibirProgresso", p.progresso ? u"1"_s : u"0"_s);
+        auto resultado = vorb::process_run::ExecutarProcesso(*processo);
+        mensagens_ = processo->GetMsgTreeLista();
+        return resultado;
     }
     static QStringList chaves() {
         QStringList lista;
@@ -58,6 +65,29 @@ class Contabilizacao : public ContabilizacaoTeste {
             "'2024-03-20 10:00:00', 2, 8)"_s,
             {titulo, valor});
     }
+    // The message tree of the last run.
+    static inline std::shared_ptr<TnListaMensagemTree> mensagens_;
+};
+
+// What a progress display is told: the texts of the bar and how many steps were shown.
+class ObservadorTeste : public ObservadorProgresso {
+  public:
+    struct Registro {
+        QStringList textos;
+        int passos = 0;
+        bool mostrado = false;
+    };
+    explicit ObservadorTeste(std::shared_ptr<Registro> registro) : registro_(std::move(registro)) {}
+    void alterado(const TnFraProgresso& progresso, Alteracao alteracao) override {
+        if (alteracao == Alteracao::Modo && progresso.Visivel()) registro_->mostrado = true;
+        if (alteracao == Alteracao::Total && !progresso.Total().texto.isEmpty() &&
+            !registro_->textos.contains(progresso.Total().texto))
+            registro_->textos << progresso.Total().texto;
+        if (alteracao == Alteracao::AvancoTotal) ++registro_->passos;
+    }
+
+  private:
+    std::shared_ptr<Registro> registro_;
 };
 
 // A period run posts every entry per document and table (the lines of one table summed), the
@@ -144,6 +174,89 @@ TEST_F(Contabilizacao, ARunStoppedHalfWayAndRunAgainPostsEachRecordOnce) {
         150);
     conferirPartidas();
     EXPECT_EQ(motor().GetDMErro().Quantidade(), 1);
+}
+
+// With progress asked for, the run shows one bar per kind of record it posts; the records the
+// engine rejects go under the run's message in the tree, and the user may see their list.
+TEST_F(Contabilizacao, TheRunShowsItsProgressAndListsTheRejectedRecords) {
+    tabela(5, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrContabil"}});
+    tabela(6, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrICMS"}});  // unbalanced
+    for (int i = 1; i <= 25; ++i) documento(u"ENT"_s, i, QDate(2024, 3, 3), {{1, 1102, 10.0 + i, 1}});
+    documento(u"ENT"_s, 500, QDate(2024, 3, 2), {{1, 1102, 10, 1, 6}});
+    documento(u"SAI"_s, 1, QDate(2024, 3, 7), {{1, 5102, 400, 48}});
+
+    auto registro = std::make_shared<ObservadorTeste::Registro>();
+    Nfraprogresso_u::SetFabricaObservador([registro] { return std::make_unique<ObservadorTeste>(registro); });
+    RespostasDialogo respostas;
+    respostas.responder(u" Ver lista de erros "_s, u"Foram encontrados problemas na contabilização."_s);
+    const auto resultado = rodar({.pagar = "0", .progresso = true});
+    Nfraprogresso_u::SetFabricaObservador({});
+    ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+
+    EXPECT_TRUE(registro->mostrado);
+    EXPECT_EQ(registro->textos,
+              (QStringList{u"Contabilizando Entradas..."_s, u"Contabilizando Saídas..."_s}));
+    EXPECT_GE(registro->passos, 2);
+    const QString erro = u"Entrada ME0000000500: Lançamentos com diferenças entre débito e crédito."_s;
+    ASSERT_EQ(respostas.avisos().size(), 1);
+    EXPECT_EQ(respostas.avisos().front().texto, erro);
+    ASSERT_TRUE(mensagens_);
+    bool listado = false;
+    for (int i = 0; i < mensagens_->QtdRaizes(); ++i) {
+        const TnTreeNode* no = mensagens_->Raiz(i);
+        if (no->Texto().startsWith(u"Contabilização cancelada."_s) && no->QtdFilhos() == 1)
+            listado = no->Filho(0)->Texto() == erro;
+    }
+    EXPECT_TRUE(listado);
+    EXPECT_EQ(chaves().size(), 26);
+    conferirPartidas();
+}
+
+// Complement lines of entries post through the table their CFOP-complement configuration names,
+// one posting per operation (lines of one operation and observation summed): after the document's
+// tax lines, or at the end of the run for a document whose tax lines post nothing. Posting the
+// period again posts each line once.
+TEST_F(Contabilizacao, ComplementLinesOfEntriesPostThroughTheirCfopComplementTable) {
+    tabela(5, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrContabil"}});
+    tabela(12, {{1, 1150, "vlrCompl"}, {-1, 2101, "vlrCompl"}});
+    tabela(13, {{1, 3101, "bsCompl"}, {-1, 2101, "bsCompl"}});
+    for (const auto& [operacao, tabelaCtb] : {std::pair{10, 12}, std::pair{20, 13}})
+        executar(
+            u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, "
+            "CODIGOTABCTBFIS) values (1, 1, 1102, :pOperacao, :pTabela)"_s,
+            {operacao, tabelaCtb});
+    documento(u"ENT"_s, 1, QDate(2024, 3, 5), {{1, 1102, 100, 17}});
+    documento(u"ENT"_s, 2, QDate(2024, 3, 6), {{1, 1102, 200, 34}});
+    executar("update LCTOFISENTCFOP set CODIGOTABCTBFIS = null where CHAVELCTOFISENT = 2");
+    const auto complemento = [](int chave, int seq, int operacao, double base, double valor) {
+        executar(
+            u"insert into LCTOFISENTCOMPL (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOOPERACAOFIS, "
+            "CODIGOESTAB, DATALCTOFIS, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) values (1, :pChave, :pSeq, "
+            ":pOperacao, 1, '2024-03-05', :pBase, 0, :pValor)"_s,
+            {chave, seq, operacao, base, valor});
+    };
+    complemento(1, 1, 10, 50, 5.25);
+    complemento(1, 2, 10, 50, 4.75);  // same operation: summed
+    complemento(1, 3, 20, 80, 0);
+    complemento(2, 1, 10, 0, 7.5);
+    complemento(1, 4, 30, 10, 1);  // an operation without a table: not posted
+
+    for (int vez = 0; vez < 2; ++vez) {
+        const auto resultado = rodar({.saidas = "0", .pagar = "0"});
+        ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+        EXPECT_EQ(chaves().join(u' ').toStdString(), "ME0000000001x6 ME0000000002x2");
+        EXPECT_EQ(saldo(u"ME0000000001"_s).debitos, 10000 + 1000 + 8000);
+        EXPECT_EQ(saldo(u"ME0000000002"_s).debitos, 750);
+        conferirPartidas();
+    }
+    EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(
+        u"LCTOCTB"_s, u"CHAVELCTOCTB"_s,
+        u"CONTACTBDEB = 1150 and VALORLCTOCTB = 10 and NUMERODCTO = 'T12'"_s));
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"DATALCTOCTB"_s,
+                                              u"CONTACTBDEB = 1150 and "
+                                              "CHAVEORIGEM = 'ME0000000002'"_s)
+                  .toDate(),
+              QDate(2024, 3, 6));
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ const QSet<QString>& chavesFIS() {
     return chaves;
 }
 
+const QSet<QString>& chavesCtb() {
+    static const QSet<QString> chaves = emMinusculas(TnDMRegraBaseCalculo::VariaveisCtb());
+    return chaves;
+}
+
 const QSet<QString>& chavesFISProd() {
     static const QSet<QString> chaves = emMinusculas(TnDMRegraBaseCalculo::VariaveisFISProd());
     return chaves;
@@ -191,6 +196,17 @@ const QStringList& TnDMRegraBaseCalculo::VariaveisFISProd() {
     return nomes;
 }
 
+const QStringList& TnDMRegraBaseCalculo::VariaveisCtb() {
+    static const QStringList nomes =
+        VariaveisFIS() +
+        QStringList{QStringLiteral("bsCompl"), QStringLiteral("vlrCompl"), QStringLiteral("vlrAnexo")};
+    return nomes;
+}
+
+void TnDMRegraBaseCalculo::RegistrarCtb() {
+    registrados_ |= Ctb;
+}
+
 void TnDMRegraBaseCalculo::RegistrarFIS() {
     registrados_ |= FIS;
 }
@@ -212,19 +228,20 @@ void TnDMRegraBaseCalculo::desregistrar(int conjunto, const QStringList& nomes) 
     registrados_ &= ~conjunto;
     for (const QString& nome : nomes) {
         const QString chave = nome.toLower();
-        if (!registrado(chave, FIS | FISProd)) valores_.remove(chave);
+        if (!registrado(chave, FIS | FISProd | Ctb)) valores_.remove(chave);
     }
 }
 
 bool TnDMRegraBaseCalculo::registrado(const QString& chave, int conjuntos) const {
     const int ativos = conjuntos & registrados_;
     return ((ativos & FIS) && chavesFIS().contains(chave)) ||
-           ((ativos & FISProd) && chavesFISProd().contains(chave));
+           ((ativos & FISProd) && chavesFISProd().contains(chave)) ||
+           ((ativos & Ctb) && chavesCtb().contains(chave));
 }
 
 void TnDMRegraBaseCalculo::SetValor(const QString& nome, double valor) {
     const QString chave = nome.toLower();
-    if (!registrado(chave, FIS | FISProd))
+    if (!registrado(chave, FIS | FISProd | Ctb))
         throw EnError(
             QStringLiteral("A variável \"%1\" não está registrada nas regras de cálculo.").arg(nome));
     valores_.insert(chave, valor);
@@ -268,4 +285,8 @@ double TnDMRegraBaseCalculo::ExecutarFormulaFIS(const QString& formula) const {
 
 double TnDMRegraBaseCalculo::ExecutarFormulaFISProd(const QString& formula) const {
     return Nutil::RoundValor(executar(formula, FISProd), 2);
+}
+
+double TnDMRegraBaseCalculo::ExecutarFormulaCtb(const QString& formula) const {
+    return Nutil::RoundValor(executar(formula, Ctb), 2);
 }

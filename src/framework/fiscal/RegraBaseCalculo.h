@@ -17,11 +17,15 @@ class TnDMRegraBaseCalculo {
     // The names of each set, as the rule editor shows them.
     static const QStringList& VariaveisFIS();
     static const QStringList& VariaveisFISProd();
+    // The accounting set: the document's names and the amounts of a complement line (bsCompl,
+    // vlrCompl) or of an annex line (vlrAnexo) being posted.
+    static const QStringList& VariaveisCtb();
 
     void RegistrarFIS();
     void UnRegistrarFIS();
     void RegistrarFISProd();
     void UnRegistrarFISProd();
+    void RegistrarCtb();
 
     // Throws EnError when no registered set has the variable.
     void SetValor(const QString& nome, double valor);
@@ -35,9 +39,10 @@ class TnDMRegraBaseCalculo {
     // fault when the formula is invalid.
     double ExecutarFormulaFIS(const QString& formula) const;
     double ExecutarFormulaFISProd(const QString& formula) const;
+    double ExecutarFormulaCtb(const QString& formula) const;
 
   private:
-    enum Conjunto { FIS = 1, FISProd = 2 };
+    enum Conjunto { FIS = 1, FISProd = 2, Ctb = 4 };
 
     bool registrado(const QString& chave, int conjuntos) const;
     double executar(const QString& formula, int conjunto) const;

@@ -9,6 +9,7 @@
 #include "framework/core/Rounding.h"
 #include "framework/data/Nutilform.h"
 #include "framework/dataset/TnClientDataSet.h"
+#include "framework/db/InsercaoEmMassa.h"
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
@@ -53,16 +54,20 @@ TnDMLctoCtb::TnDMLctoCtb() : dados_(std::make_unique<TnClientDataSet>(u"nClientD
     d.AddField(u"ChaveOrigem"_s, ftString, 30);
     d.AddField(u"SEQ"_s, ftLargeint);
     d.AddField(u"CodigoEstab"_s, ftSmallint);
-    d.AddField(u"DataLctoCtb"_s, ftDate);
+    d.AddField(u"DataLctoCtb"_s, ftDate).SetDisplayLabel(u"Data Lançamento"_s);
     d.AddField(u"CodigoOrigLctoCtb"_s, ftString, 2);
-    d.AddBcdField(u"ContaCtbDeb"_s, 10, 0);
+    TnField& debito = d.AddBcdField(u"ContaCtbDeb"_s, 10, 0);
+    debito.SetDisplayLabel(u"Conta Débito"_s);
+    debito.SetDisplayFormat(u"0"_s);
     d.AddField(u"ContaCtbDebFixo"_s, ftSmallint);
-    d.AddBcdField(u"ContaCtbCred"_s, 10, 0);
+    TnField& credito = d.AddBcdField(u"ContaCtbCred"_s, 10, 0);
+    credito.SetDisplayLabel(u"Conta Crédito"_s);
+    credito.SetDisplayFormat(u"0"_s);
     d.AddField(u"ContaCtbCredFixo"_s, ftSmallint);
-    d.AddField(u"CodigoHistCtb"_s, ftSmallint);
+    d.AddField(u"CodigoHistCtb"_s, ftSmallint).SetDisplayLabel(u"Histórico"_s);
     d.AddField(u"CodigoHistCtbFixo"_s, ftSmallint);
-    d.AddField(u"ComplHist"_s, ftString, 300);
-    d.AddBcdField(u"ValorLctoCtb"_s, 14, 2);
+    d.AddField(u"ComplHist"_s, ftString, 300).SetDisplayLabel(u"Complemento"_s);
+    d.AddBcdField(u"ValorLctoCtb"_s, 14, 2).SetDisplayLabel(u"Valor"_s);
     d.AddField(u"ValorLctoCtbFixo"_s, ftSmallint);
     d.AddField(u"OrigemDado"_s, ftSmallint);
     d.AddField(u"Informar"_s, ftSmallint);
@@ -377,6 +382,15 @@ void TnDPContabiliza::DepoisGravarLinha(const TnRecLctoCtb&, qint64) {}
 void TnDPContabiliza::GravarLctoDB() {
     TnDMConexao& conexao = nDMConexao();
     const std::vector<TnRecLctoCtb> linhas = GetDMLcto().Linhas();
+    // The earlier postings of the record are deleted first and its rows then written in bulk;
+    // what hangs on a row (its managerial entries) follows once the rows are in.
+    InsercaoEmMassa insercao(u"LCTOCTB"_s,
+                             {u"CODIGOEMPRESA"_s, u"CHAVELCTOCTB"_s, u"CODIGOESTAB"_s, u"DATALCTOCTB"_s,
+                              u"CODIGOORIGLCTOCTB"_s, u"CONTACTBDEB"_s, u"CONTACTBCRED"_s, u"CODIGOHISTCTB"_s,
+                              u"COMPLHIST"_s, u"VALORLCTOCTB"_s, u"CHAVEORIGEM"_s, u"NUMERODCTO"_s,
+                              u"CODIGOESTABORI"_s, u"ORIGEMDADO"_s, u"CODIGOTABELACTB"_s, u"SEQTABELACTB"_s});
+    std::vector<qint64> chaves;
+    chaves.reserve(linhas.size());
     conexao.StartTransaction(1);
     try {
         for (const TnRecLctoCtb& l : linhas) {
@@ -385,21 +399,15 @@ void TnDPContabiliza::GravarLctoDB() {
                 throw EnError(
                     u"Lançamento contábil sem data (%1). Informe a data do lançamento fiscal."_s.arg(
                         l.ChaveOrigem));
-            const qint64 chave = proximaChaveLctoCtb();
-            conexao.ExecuteCommand(
-                u"insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, "
-                u"CODIGOORIGLCTOCTB, "
-                "CONTACTBDEB, CONTACTBCRED, CODIGOHISTCTB, COMPLHIST, VALORLCTOCTB, CHAVEORIGEM, NUMERODCTO, "
-                "CODIGOESTABORI, ORIGEMDADO, CODIGOTABELACTB, SEQTABELACTB) values (:pEmpresa, :pChave, "
-                ":pEstab, :pData, :pOrigem, :pDeb, :pCred, :pHist, :pCompl, :pValor, :pChaveOrigem, "
-                ":pNumero, "
-                ":pEstabOri, :pOrigemDado, :pTabela, :pSeqTabela)"_s,
-                {l.CodigoEmpresa, chave, l.CodigoEstab, l.DataLctoCtb, l.CodigoOrigLctoCtb,
-                 nuloSeZero(l.ContaCtbDeb), nuloSeZero(l.ContaCtbCred), l.CodigoHistCtb, l.ComplHist,
-                 Nutil::RoundValor(l.ValorLctoCtb, 2), l.ChaveOrigem, l.NumeroDcto, l.CodigoEstabOri,
-                 l.OrigemDado, nuloSeZero(l.CodigoTabelaCtb), nuloSeZero(l.SeqTabelaCtb)});
-            DepoisGravarLinha(l, chave);
+            chaves.push_back(proximaChaveLctoCtb());
+            insercao.Adicionar({l.CodigoEmpresa, chaves.back(), l.CodigoEstab, l.DataLctoCtb,
+                                l.CodigoOrigLctoCtb, nuloSeZero(l.ContaCtbDeb), nuloSeZero(l.ContaCtbCred),
+                                l.CodigoHistCtb, l.ComplHist, Nutil::RoundValor(l.ValorLctoCtb, 2),
+                                l.ChaveOrigem, l.NumeroDcto, l.CodigoEstabOri, l.OrigemDado,
+                                nuloSeZero(l.CodigoTabelaCtb), nuloSeZero(l.SeqTabelaCtb)});
         }
+        insercao.Gravar();
+        for (size_t i = 0; i < linhas.size(); ++i) DepoisGravarLinha(linhas[i], chaves[i]);
         conexao.Commit(1);
     } catch (...) {
         conexao.RollBack(1);
