@@ -41,10 +41,11 @@ template <class Base>
 void TnLctoFisCompl<Base>::DataModuleCreate() {
     Base::DataModuleCreate();
     using M = TnLctoFisCompl<Base>;
-    this->RegistrarHandler(u"nClientDataSetCODIGOPRODUTOSetText"_s, [this](TnField& field, const QString& texto) {
-        Trusksfuncoes_u::CODIGOPRODUTOSetText(field, texto, this->CodigoEmpresaDocumento(),
-                                              this->GetConfigEmpresa().usaReferencia);
-    });
+    this->RegistrarHandler(
+        u"nClientDataSetCODIGOPRODUTOSetText"_s, [this](TnField& field, const QString& texto) {
+            Trusksfuncoes_u::CODIGOPRODUTOSetText(field, texto, this->CodigoEmpresaDocumento(),
+                                                  this->GetConfigEmpresa().usaReferencia);
+        });
     this->RegistrarHandler(u"nClientDataSetBASECALCULOCOMPLDefIntEnter"_s,
                            &M::nClientDataSetBASECALCULOCOMPLDefIntEnter);
     this->RegistrarHandler(u"nClientDataSetZerarVazioDefIntExit"_s, &M::nClientDataSetZerarVazioDefIntExit);

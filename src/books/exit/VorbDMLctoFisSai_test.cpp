@@ -502,6 +502,16 @@ TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
               QVariant(QStringLiteral("1")));
 }
 
+// A CFOP with complementary operations opens the complementary lines once the exit is stored.
+TEST_F(LivroSaida, AnExitWhoseCFOPHasComplementaryOperationsOpensItsComplementaryLines) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) "
+                       "values (1, 1, 5102, 100)"));
+    TVorbDMLctoFisSai& saidas = livro();
+    novo(saidas).Post();
+    EXPECT_TRUE(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMLctoFisSaiCompl")));
+}
+
 // Stands for the correction process of cancelled notes: records what it is asked to run.
 class CorrecaoNotasCanceladas : public TnDMPowerParam {
   public:

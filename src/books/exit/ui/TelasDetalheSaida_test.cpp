@@ -109,4 +109,31 @@ TEST_F(TelasDetalheSaida, TheSubstitutionLineOfAnExitDocumentIsTypedOnItsOwnScre
     EXPECT_EQ(linha.at(3).toDouble(), 1000.0);
 }
 
+// The complementary lines open on their document with the operation its CFOP calls for; the base
+// entered is the document's value, the value follows base and rate.
+TEST_F(TelasDetalheSaida, TheComplementaryLinesOfAnExitDocumentAreTypedOnTheirOwnScreen) {
+    nDMConexao().ExecuteCommand(
+        u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values "
+        u"(1, 1, 5405, 100)"_s);
+    const QString documento = abrirSobDocumento(u"TVorbDMLctoFisSaiCompl"_s, u"complementares-saida.png"_s,
+                                                [&](TnFrmCad& cadastro) {
+                                                    digitar(cadastro, "CODIGOCFOP", u"5405"_s);
+                                                    digitar(cadastro, "ALIQIMPOSTO", u"18,00"_s);
+                                                    passar(cadastro, "BASECALCULOCOMPL");
+                                                    digitar(cadastro, "ALIQCOMPL", u"5,00"_s);
+                                                    passar(cadastro, "VALORCOMPL");
+                                                });
+    EXPECT_TRUE(documento.startsWith(u"NF 10"_s)) << documento.toStdString();
+    const QVariantList linha =
+        gravado(u"LCTOFISSAICOMPL"_s, u"SEQ;CODIGOOPERACAOFIS;BASECALCULOCOMPL;VALORCOMPL;ORIGEM"_s,
+                u"CHAVELCTOFISSAI = 10"_s)
+            .toList();
+    ASSERT_EQ(linha.size(), 5);
+    EXPECT_EQ(linha.at(0).toInt(), 1);
+    EXPECT_EQ(linha.at(1).toLongLong(), 100);
+    EXPECT_EQ(linha.at(2).toDouble(), 1000.0);
+    EXPECT_EQ(linha.at(3).toDouble(), 50.0);
+    EXPECT_EQ(linha.at(4).toInt(), 2);
+}
+
 }  // namespace
