@@ -4,6 +4,7 @@
 #include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
+#include "framework/data/DescricaoModulo.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
@@ -36,6 +37,80 @@ QList<QVariantList> vorb::complementary_lines::Linhas(const TnClientDataSet& cds
     }
     return resultado;
 }
+
+namespace vorb::complementary_lines {
+
+namespace {
+
+QString evento(bool consulta, const char* nome) {
+    return consulta ? QString() : u"nClientDataSet"_s + QLatin1String(nome);
+}
+
+CampoDescrito& dinheiro(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
+    return d.decimal(campo, 18, 2).DisplayLabel(rotulo).DisplayFormat(u"#,##0.00"_s);
+}
+
+}  // namespace
+
+CampoDescrito& DeclararProduto(DescricaoModulo& d, bool consulta) {
+    return d.inteiroGrande(u"CODIGOPRODUTO"_s)
+        .Dicionario(u"CODIGOPRODUTO"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s)
+        .OnSetText(evento(consulta, "CODIGOPRODUTOSetText"));
+}
+
+CampoDescrito& DeclararBase(DescricaoModulo& d, bool consulta) {
+    return dinheiro(d, u"BASECALCULOCOMPL"_s, u"Base Cálculo"_s)
+        .Required(true)
+        .MaxLength(16)
+        .Hint(u"Informe a base de cálculo complementar"_s)
+        .DefOnEnter(evento(consulta, "BASECALCULOCOMPLDefIntEnter"))
+        .DefOnExit(evento(consulta, "ZerarVazioDefIntExit"))
+        .OnChange(evento(consulta, "BaseAliqChange"));
+}
+
+CampoDescrito& DeclararAliquota(DescricaoModulo& d, bool consulta) {
+    return dinheiro(d, u"ALIQCOMPL"_s, u"Alíquota"_s)
+        .Required(true)
+        .MaxLength(6)
+        .Hint(u"Informe a alíquota complementar"_s)
+        .DefOnEnter(evento(consulta, "ALIQCOMPLDefIntEnter"))
+        .DefOnExit(evento(consulta, "ZerarVazioDefIntExit"))
+        .OnChange(evento(consulta, "BaseAliqChange"));
+}
+
+CampoDescrito& DeclararValor(DescricaoModulo& d, bool consulta) {
+    return dinheiro(d, u"VALORCOMPL"_s, u"Valor"_s)
+        .Required(true)
+        .Hint(u"Informe o valor para imposto complementar"_s)
+        .ForcarValor(true)
+        .DefOnEnter(evento(consulta, "VALORCOMPLDefIntEnter"));
+}
+
+CampoDescrito& DeclararValorOutros(DescricaoModulo& d, bool consulta) {
+    return dinheiro(d, u"VALOROUTROS"_s, u"Outros Valores"_s)
+        .DefOnEnter(evento(consulta, "VALOROUTROSDefIntEnter"));
+}
+
+CampoDescrito& DeclararDescricao(DescricaoModulo& d) {
+    return d.texto(u"DESCRICAOCOMPL"_s, 300)
+        .DisplayLabel(u"Descrição Complementar"_s)
+        .ExpressaoVisible(
+            u"IGUAL ( EXTERNO(\"PEGARESTADOESTABSELECAO\" , [CODIGOEMPRESA, CODIGOESTAB]) , \"SC\" )"_s);
+}
+
+CampoDescrito& DeclararObservacao(DescricaoModulo& d) {
+    d.texto(u"CODIGOOBS"_s, 6)
+        .DisplayLabel(u"Observação 0460"_s)
+        .CaptionSeparador(u"Obs. Lançamento Fiscal"_s)
+        .Hint(u"Informe o código de observação para o lançamento fiscal"_s);
+    d.texto(u"COMPLOBS"_s, 300)
+        .DisplayLabel(u"Complemento"_s)
+        .Hint(u"Informe um complemento para a observação"_s);
+    return d.campo(u"CODIGOOBS"_s);
+}
+
+}  // namespace vorb::complementary_lines
 
 template <class Base>
 void TnLctoFisCompl<Base>::DataModuleCreate() {

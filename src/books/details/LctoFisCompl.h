@@ -90,7 +90,22 @@ class TnLctoFisCompl : public Base {
     bool FFimOperacoes = false;
 };
 
+class CampoDescrito;
+class DescricaoModulo;
+
 namespace vorb::complementary_lines {
 // The values of those fields in each stored row of the dataset.
 QList<QVariantList> Linhas(const TnClientDataSet& cds, const QStringList& campos);
+
+// The columns both books' lines declare alike, bound to the base's events (none on a lookup
+// twin, `consulta`): the product, the complementary base, rate and value, the other values, the
+// description shown for SC establishments and the observation of SPED record 0460.
+CampoDescrito& DeclararProduto(DescricaoModulo& d, bool consulta);
+CampoDescrito& DeclararBase(DescricaoModulo& d, bool consulta);
+CampoDescrito& DeclararAliquota(DescricaoModulo& d, bool consulta);
+CampoDescrito& DeclararValor(DescricaoModulo& d, bool consulta);
+CampoDescrito& DeclararValorOutros(DescricaoModulo& d, bool consulta);
+CampoDescrito& DeclararDescricao(DescricaoModulo& d);
+// CODIGOOBS (answered) and COMPLOBS.
+CampoDescrito& DeclararObservacao(DescricaoModulo& d);
 }  // namespace vorb::complementary_lines

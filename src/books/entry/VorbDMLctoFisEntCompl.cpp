@@ -44,12 +44,9 @@ const QStringList& complementosCredito() {
     return textos;
 }
 
-CampoDescrito& dinheiro(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
-    return d.decimal(campo, 18, 2).DisplayLabel(rotulo).DisplayFormat(u"#,##0.00"_s);
-}
-
 void declarar(DescricaoModulo& d, bool consulta) {
     namespace D = vorb::entry_detail_description;
+    namespace L = vorb::complementary_lines;
     D::declararDetalhe(d,
                        {u"LCTOFISENTCOMPL"_s, u"VorbDMLctoFisEntCompl"_s, u"VorbDCLctoFisEntCompl"_s, Caption,
                         u"CODIGOEMPRESA;CHAVELCTOFISENT;SEQ"_s},
@@ -74,18 +71,8 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .Dicionario(u"CODIGOOPERACAOFIS"_s)
         .DefOnChange(evento("CODIGOOPERACAOFISDefIntChange"));
     if (!consulta) d.inteiroPequeno(u"CODIGOESTAB"_s).Required(true).Visible(false);
-    dinheiro(d, u"BASECALCULOCOMPL"_s, u"Base Cálculo"_s)
-        .Required(true)
-        .MaxLength(16)
-        .Hint(u"Informe a base de cálculo complementar"_s)
-        .DefOnEnter(evento("BASECALCULOCOMPLDefIntEnter"))
-        .DefOnExit(evento("ZerarVazioDefIntExit"))
-        .OnChange(evento("BaseAliqChange"));
-    dinheiro(d, u"VALORCOMPL"_s, u"Valor"_s)
-        .Required(true)
-        .Hint(u"Informe o valor para imposto complementar"_s)
-        .ForcarValor(true)
-        .DefOnEnter(evento("VALORCOMPLDefIntEnter"));
+    L::DeclararBase(d, consulta);
+    L::DeclararValor(d, consulta);
     if (consulta) return;
     d.inteiro(u"CODIGOCFOP"_s).Dicionario(u"CODIGOCFOPCOMPLENT"_s).MaxLength(9);
     d.decimal(u"ALIQIMPOSTO"_s, 18, 2)
@@ -99,34 +86,15 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .DisplayFormat(u"#,###"_s)
         .MaxLength(9)
         .Hint(u"Informe o código da operação fiscal (CFOP) da Natureza do Documento"_s);
-    d.inteiroGrande(u"CODIGOPRODUTO"_s)
-        .Dicionario(u"CODIGOPRODUTO"_s)
-        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s)
-        .OnSetText(evento("CODIGOPRODUTOSetText"));
-    dinheiro(d, u"ALIQCOMPL"_s, u"Alíquota"_s)
-        .Required(true)
-        .MaxLength(6)
-        .Hint(u"Informe a alíquota complementar"_s)
-        .DefOnEnter(evento("ALIQCOMPLDefIntEnter"))
-        .DefOnExit(evento("ZerarVazioDefIntExit"))
-        .OnChange(evento("BaseAliqChange"));
-    dinheiro(d, u"VALOROUTROS"_s, u"Outros Valores"_s)
-        .ExpressaoEnabled(u"EXTERNO(\"HABILITAVALOROUTROSCOMPLEMENTAR\", [CODIGOOPERACAOFIS])"_s)
-        .DefOnEnter(evento("VALOROUTROSDefIntEnter"));
-    d.texto(u"DESCRICAOCOMPL"_s, 300)
-        .DisplayLabel(u"Descrição Complementar"_s)
-        .ExpressaoVisible(
-            u"IGUAL ( EXTERNO(\"PEGARESTADOESTABSELECAO\" , [CODIGOEMPRESA, CODIGOESTAB]) , \"SC\" )"_s);
+    L::DeclararProduto(d, consulta);
+    L::DeclararAliquota(d, consulta);
+    L::DeclararValorOutros(d, consulta)
+        .ExpressaoEnabled(u"EXTERNO(\"HABILITAVALOROUTROSCOMPLEMENTAR\", [CODIGOOPERACAOFIS])"_s);
+    L::DeclararDescricao(d);
     d.texto(u"CODIGOAJUSTE"_s, 20)
         .Dicionario(u"AUTOCODIGOAJUSTE"_s)
         .ExpressaoVisible(u"IGUAL (EXTERNO(\"PEGARESTADOESTAB\",[CODIGOEMPRESA, CODIGOESTAB]), \"AM\")"_s);
-    d.texto(u"CODIGOOBS"_s, 6)
-        .DisplayLabel(u"Observação 0460"_s)
-        .CaptionSeparador(u"Obs. Lançamento Fiscal"_s)
-        .Hint(u"Informe o código de observação para o lançamento fiscal"_s);
-    d.texto(u"COMPLOBS"_s, 300)
-        .DisplayLabel(u"Complemento"_s)
-        .Hint(u"Informe um complemento para a observação"_s);
+    L::DeclararObservacao(d);
     d.texto(u"CODOBS0450"_s, 6)
         .DisplayLabel(u"Observação 0450"_s)
         .CaptionSeparador(u"Tab. Inf. Complementar"_s)

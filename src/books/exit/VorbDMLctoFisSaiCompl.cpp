@@ -8,15 +8,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 namespace R = vorb::detail_record;
-
-CampoDescrito& dinheiro(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
-    return R::DeclararValor(d, campo, rotulo);
-}
+namespace L = vorb::complementary_lines;
 
 void campos(DescricaoModulo& d, bool consulta) {
-    const auto evento = [&](const char* nome) {
-        return consulta ? QString() : u"nClientDataSet"_s + QLatin1String(nome);
-    };
     d.campo(u"SEQ"_s).Dicionario(u"SEQSMALLINT"_s).CaptionSeparador(u"Complementar"_s);
     d.inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .Required(true)
@@ -30,55 +24,25 @@ void campos(DescricaoModulo& d, bool consulta) {
             .DisplayLabel(u"Aliquota (Natureza)"_s)
             .DisplayFormat(u"#,##0.00"_s)
             .Hint(u"Informe a alíquota do Imposto para este código fiscal de operação (CFOP)"_s);
-        d.inteiroGrande(u"CODIGOPRODUTO"_s)
-            .Dicionario(u"CODIGOPRODUTO"_s)
-            .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s)
-            .OnSetText(evento("CODIGOPRODUTOSetText"));
+        L::DeclararProduto(d, consulta);
     }
-    dinheiro(d, u"BASECALCULOCOMPL"_s, u"Base Cálculo"_s)
-        .Required(true)
-        .MaxLength(16)
-        .Hint(u"Informe a base de cálculo complementar"_s)
-        .DefOnEnter(evento("BASECALCULOCOMPLDefIntEnter"))
-        .DefOnExit(evento("ZerarVazioDefIntExit"))
-        .OnChange(evento("BaseAliqChange"));
-    if (!consulta)
-        dinheiro(d, u"ALIQCOMPL"_s, u"Alíquota"_s)
-            .Required(true)
-            .MaxLength(6)
-            .Hint(u"Informe a alíquota complementar"_s)
-            .DefOnEnter(evento("ALIQCOMPLDefIntEnter"))
-            .DefOnExit(evento("ZerarVazioDefIntExit"))
-            .OnChange(evento("BaseAliqChange"));
-    dinheiro(d, u"VALORCOMPL"_s, u"Valor"_s)
-        .Required(true)
-        .Hint(u"Informe o valor para imposto complementar"_s)
-        .ForcarValor(true)
-        .DefOnEnter(evento("VALORCOMPLDefIntEnter"));
+    L::DeclararBase(d, consulta);
+    if (!consulta) L::DeclararAliquota(d, consulta);
+    L::DeclararValor(d, consulta);
     if (consulta) return;
-    dinheiro(d, u"VALOROUTROS"_s, u"Outros Valores"_s)
+    // Typed outside RS, and in RS only for operation 122535.
+    L::DeclararValorOutros(d, consulta)
         .ExpressaoEnabled(
             u"OR([AND([IGUAL(CODIGOOPERACAOFIS,122535),IGUAL(EXTERNO(\"PEGARESTADOESTAB\",[CODIGOEMPRESA,"
             u"CODIGOESTAB]),\"RS\")]), DIFERENTE(EXTERNO(\"PEGARESTADOESTAB\",[CODIGOEMPRESA,CODIGOESTAB]),"
-            u"\"RS\")])"_s)
-        .DefOnEnter(evento("VALOROUTROSDefIntEnter"));
-    d.texto(u"DESCRICAOCOMPL"_s, 300)
-        .DisplayLabel(u"Descrição Complementar"_s)
-        .ExpressaoVisible(
-            u"IGUAL ( EXTERNO(\"PEGARESTADOESTABSELECAO\" , [CODIGOEMPRESA, CODIGOESTAB]) , \"SC\" )\n"_s);
+            u"\"RS\")])"_s);
+    L::DeclararDescricao(d);
     d.texto(u"CODIGOAJUSTE"_s, 20)
         .DisplayLabel(u"Ajuste SPED"_s)
         .Dicionario(u"AUTOCODIGOAJUSTE"_s)
         .CaptionSeparador(u"SPED Fiscal"_s)
         .Hint(u"Códigos de Ajuste do SPED"_s);
-    d.texto(u"CODIGOOBS"_s, 6)
-        .DisplayLabel(u"Observação 0460"_s)
-        .CaptionSeparador(u"Obs. Lançamento Fiscal"_s)
-        .Hint(u"Informe o código de observação para o lançamento fiscal"_s)
-        .LinkKeyFields(u"CodigoEmpresa;CodigoObs"_s);
-    d.texto(u"COMPLOBS"_s, 300)
-        .DisplayLabel(u"Complemento"_s)
-        .Hint(u"Informe um complemento para a observação"_s);
+    L::DeclararObservacao(d).LinkKeyFields(u"CodigoEmpresa;CodigoObs"_s);
     d.texto(u"CODOBS0450"_s, 6)
         .DisplayLabel(u"Observação 0450"_s)
         .CaptionSeparador(u"Tab. Inf. Complementar"_s)
