@@ -11,7 +11,6 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/ControleICMSPA.h"
 #include "framework/fiscal/ControleICMSSC.h"
-#include "framework/fiscal/RegraBaseCalculo.h"
 #include "framework/registers/HaskDMProduto.h"
 
 using namespace Qt::StringLiterals;
@@ -336,40 +335,9 @@ QString TnLctoFisCompl<Base>::PegarRegra(const QString& coluna) {
 
 template <class Base>
 double TnLctoFisCompl<Base>::ExecutarRegra(const QString& formula) {
-    const C::ChaveRegra linha = chaveRegra();
-    const qint64 chave = chaveLinha();
-    TnDMRegraBaseCalculo regra;
-    if (temProduto()) {
-        regra.RegistrarFISProd();
-        auto cursor = nDMConexao().ExecuteQuery(
-            u"select BASECALCULOICMS, VALORICMS, ISENTASICMS, OUTRASICMS, BASECALCULOIPI, VALORIPI, "
-            u"ISENTASIPI, OUTRASIPI, BASECALCULOISS, VALORISS, ISENTASISS, OUTRASISS from LCTOFIS%1PRODUTO "
-            u"where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab and CHAVELCTOFIS%1 = :pChave and "
-            u"CODIGOCFOP = :pCFOP and CODIGOPRODUTO = :pProduto order by SEQ"_s.arg(livro()),
-            {linha.codigoEmpresa, linha.codigoEstab, chave, linha.codigoCFOP,
-             this->nClientDataSet().FieldByName(u"CODIGOPRODUTO").AsLargeInt()});
-        if (cursor->next()) {
-            const QStringList& nomes = TnDMRegraBaseCalculo::VariaveisFISProd();
-            for (int i = 0; i < nomes.size(); ++i) regra.SetValor(nomes.at(i), numero(cursor->value(i)));
-        }
-        return regra.ExecutarFormulaFISProd(formula);
-    }
-    regra.RegistrarFIS();
-    const auto somas = C::SomasLinhasImposto(livro(), linha.codigoEmpresa, linha.codigoEstab, chave,
-                                             linha.codigoCFOP, linha.aliquotaImposto);
-    if (!somas.empty()) {
-        const C::SomaLinhaImposto& s = somas.front();
-        const auto copiar = [&](const QString& imposto) {
-            regra.SetValor(u"bs"_s + imposto, s.baseCalculo);
-            regra.SetValor(u"vlrCont"_s + imposto, s.valorContabil);
-            regra.SetValor(u"vlr"_s + imposto, s.valor);
-            regra.SetValor(u"ise"_s + imposto, s.isentas);
-            regra.SetValor(u"out"_s + imposto, s.outras);
-        };
-        if (s.tipoImposto == 1 || s.tipoImposto == 3) copiar(u"ICMS"_s);
-        if (s.tipoImposto == 2 || s.tipoImposto == 3) copiar(u"ISS"_s);
-    }
-    return regra.ExecutarFormulaFIS(formula);
+    return C::ExecutarRegra(
+        livro(), chaveRegra(), chaveLinha(),
+        temProduto() ? this->nClientDataSet().FieldByName(u"CODIGOPRODUTO").AsLargeInt() : 0, formula);
 }
 
 template <class Base>

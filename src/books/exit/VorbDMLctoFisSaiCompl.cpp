@@ -1,7 +1,14 @@
 #include "books/exit/VorbDMLctoFisSaiCompl.h"
 
+#include "framework/app/RotinasPublicadas.h"
 #include "framework/core/Errors.h"
+#include "framework/core/NumberText.h"
+#include "framework/core/Rounding.h"
+#include "framework/data/Selecao.h"
 #include "framework/dataset/TnClientDataSet.h"
+#include "framework/db/SqlCursor.h"
+#include "framework/db/TnDMConexao.h"
+#include "framework/fiscal/ControleSPEDFis.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +71,7 @@ const R::Declaracao Compl{
     .acao = {.caption = u"Complementares"_s,
              .ordem = 30,
              .separador = true,
+             .criarHTTP = true,
              .categoria = u"20 Movimentos\\20 Saídas"_s},
     .acaoConsulta = {.caption = u"Complementares"_s,
                      .ordem = 2,
@@ -83,6 +91,7 @@ const R::Declaracao ComplCloud{
     .chave = {u"SEQ"_s},
     .acao = {.caption = u"Complementares"_s,
              .ordem = 2,
+             .criarHTTP = true,
              .categoria = u"02 Movimentos\\20 Saídas"_s,
              .soPorNome = true},
     .ordemCaption = u"Complementares"_s,
@@ -99,4 +108,116 @@ VORB_REGISTRAR_DETALHE_SEM_CONSULTA(TVorbDMLctoFisSaiComplCloud, ComplCloud)
 void TVorbDMLctoFisSaiCompl::ValidarAntesValores() {
     if (operacao() == 11676 && !temProduto())
         throw EnField(u"CODIGOPRODUTO"_s, u"Produto obrigatório para tipo de operação 11676!"_s);
+}
+
+namespace {
+
+namespace C = vorb::complementary_tax;
+using vorb::routines::PublicacaoRotina;
+
+// The arguments every routine of the lines takes, in this order.
+QList<ArgumentoRotina> argumentosLinha(bool comBase) {
+    QList<ArgumentoRotina> lista = {
+        ArgumentoRotina::inteiro("_ACodigoEmpresa"),       ArgumentoRotina::inteiro("_ACodigoEstab"),
+        ArgumentoRotina::inteiro("_ACodigoProduto"),       ArgumentoRotina::inteiro("_ACodigoCFOP"),
+        ArgumentoRotina::inteiro64("_ACodigoOperacaoFis"), ArgumentoRotina::numero("_AAliqImposto"),
+        ArgumentoRotina::inteiro64("_AChaveLcto")};
+    if (comBase) lista << ArgumentoRotina::numero("_ABaseCalculoCompl");
+    return lista;
+}
+
+// The routines under the editable class and under the name the browser opens the lines by.
+struct RotinasCompl {
+    explicit RotinasCompl(const char* classe)
+        : base(classe, "GetBASECALCULOCOMPLCloud", argumentosLinha(false),
+               [](const ArgumentosRotina& a) {
+                   return QJsonValue(TVorbDMLctoFisSaiCompl::GetBASECALCULOCOMPLCloud(
+                       a.inteiro(0), a.inteiro(1), a.inteiro(2), a.inteiro(3), a.inteiro64(4), a.numero(5),
+                       a.inteiro64(6)));
+               }),
+          valor(classe, "GetVALORCOMPLCloud", argumentosLinha(true),
+                [](const ArgumentosRotina& a) {
+                    return QJsonValue(TVorbDMLctoFisSaiCompl::GetVALORCOMPLCloud(
+                        a.inteiro(0), a.inteiro(1), a.inteiro(2), a.inteiro(3), a.inteiro64(4), a.numero(5),
+                        a.inteiro64(6), a.numero(7)));
+                }),
+          aliquota(classe, "GetAliquotaCloud", argumentosLinha(false), [](const ArgumentosRotina& a) {
+              return QJsonValue(TVorbDMLctoFisSaiCompl::GetAliquotaCloud(
+                  a.inteiro(0), a.inteiro(1), a.inteiro(3), a.inteiro64(4), a.numero(5)));
+          }) {}
+    PublicacaoRotina base;
+    PublicacaoRotina valor;
+    PublicacaoRotina aliquota;
+};
+
+const RotinasCompl rotinas("TVorbDMLctoFisSaiCompl");
+const RotinasCompl rotinasCloud("TVorbDMLctoFisSaiComplCloud");
+
+C::ChaveRegra chave(int empresa, int estab, int cfop, qint64 operacao, double aliquota) {
+    return {empresa, estab, cfop, operacao, aliquota};
+}
+
+double numero(const QVariant& valor) {
+    return Nutil::VarToFloatDef(valor, 0);
+}
+
+}  // namespace
+
+double TVorbDMLctoFisSaiCompl::GetBASECALCULOCOMPLCloud(int _ACodigoEmpresa, int _ACodigoEstab,
+                                                        int _ACodigoProduto, int _ACodigoCFOP,
+                                                        qint64 _ACodigoOperacaoFis, double _AAliqImposto,
+                                                        qint64 _AChaveLcto) {
+    const C::ChaveRegra linha =
+        chave(_ACodigoEmpresa, _ACodigoEstab, _ACodigoCFOP, _ACodigoOperacaoFis, _AAliqImposto);
+    const QString regra = C::PegarRegra(linha, u"REGRABASECOMPL"_s);
+    if (!regra.isEmpty())
+        return std::max(0.0, C::ExecutarRegra(u"SAI"_s, linha, _AChaveLcto, _ACodigoProduto, regra));
+    auto cursor = nDMConexao().ExecuteQuery(
+        u"select D.VALORCONTABIL, (select sum(C.BASECALCULOCOMPL) from LCTOFISSAICOMPL C where "
+        u"C.CODIGOEMPRESA = D.CODIGOEMPRESA and C.CODIGOESTAB = :pEstab and C.CHAVELCTOFISSAI = "
+        u"D.CHAVELCTOFISSAI) from LCTOFISSAI D where D.CODIGOEMPRESA = :pEmpresa and D.CHAVELCTOFISSAI = "
+        u":pChave"_s,
+        {_ACodigoEstab, _ACodigoEmpresa, _AChaveLcto});
+    if (!cursor->next()) return 0;
+    return std::max(0.0, Nutil::RoundValor(numero(cursor->value(0)) - numero(cursor->value(1)), 2));
+}
+
+double TVorbDMLctoFisSaiCompl::GetVALORCOMPLCloud(int _ACodigoEmpresa, int _ACodigoEstab, int _ACodigoProduto,
+                                                  int _ACodigoCFOP, qint64 _ACodigoOperacaoFis,
+                                                  double _AAliqImposto, qint64 _AChaveLcto,
+                                                  double _ABaseCalculoCompl) {
+    const C::ChaveRegra linha =
+        chave(_ACodigoEmpresa, _ACodigoEstab, _ACodigoCFOP, _ACodigoOperacaoFis, _AAliqImposto);
+    const QString regra = C::PegarRegra(linha, u"REGRAVALORCOMPL"_s);
+    if (!regra.isEmpty())
+        return std::max(0.0, C::ExecutarRegra(u"SAI"_s, linha, _AChaveLcto, _ACodigoProduto, regra));
+    return C::ValorPorBaseAliquota(_ACodigoOperacaoFis, _ABaseCalculoCompl, _AAliqImposto);
+}
+
+double TVorbDMLctoFisSaiCompl::GetAliquotaCloud(int _ACodigoEmpresa, int _ACodigoEstab, int _ACodigoCFOP,
+                                                qint64 _ACodigoOperacaoFis, double _AAliqImposto) {
+    bool ok = false;
+    const double aliquota =
+        C::PegarRegra(chave(_ACodigoEmpresa, _ACodigoEstab, _ACodigoCFOP, _ACodigoOperacaoFis, _AAliqImposto),
+                      u"REGRAALIQUOTA"_s)
+            .toDouble(&ok);
+    return ok && aliquota > 0 ? aliquota : 0;
+}
+
+QJsonObject TVorbDMLctoFisSaiCompl::PegarJsonConfigExtra() {
+    QJsonObject extra = TnLctoFisCompl::PegarJsonConfigExtra();
+    const bool sped = EhOperanteSPED();
+    extra.insert(u"EhOpetanteSPED"_s, sped);
+    const TnParamSelecao* empresa = nDMSelecao().GetParams().FindParam(u"CodigoEmpresa"_s);
+    const TnParamSelecao* estab = nDMSelecao().GetParams().FindParam(u"CodigoEstab"_s);
+    QString estado;
+    if (empresa && estab && !empresa->IsNull() && !estab->IsNull()) {
+        auto cursor = nDMConexao().ExecuteQuery(
+            u"select SIGLAESTADO from ESTAB where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab"_s,
+            {empresa->AsInteger(), estab->AsInteger()});
+        if (cursor->next()) estado = cursor->value(0).toString().trimmed();
+    }
+    extra.insert(u"UFEstab"_s, estado);
+    extra.insert(u"Habilita0450"_s, sped && !ControleSPEDFis().GetDesabilitaInfCompl0450());
+    return extra;
 }

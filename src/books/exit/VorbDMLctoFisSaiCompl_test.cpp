@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "books/details/LctoFisWebTeste_test.h"
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/app/Acoes.h"
 #include "framework/core/Errors.h"
@@ -195,6 +196,81 @@ TEST_F(ComplementaresSaida, ValueAndBaseSuggestions) {
     entrar(cds, "BASECALCULOCOMPL");
     EXPECT_DOUBLE_EQ(cds.FieldByName(u"BASECALCULOCOMPL").AsFloat(), 0);
     cds.Cancel();
+}
+
+// The browser's suggestions for a line of exit 60 (accounting value 1,000.00, a tax line 5102 at
+// 12 % worth 40.00, a stored line of base 600.00), under the name it opens the lines by.
+class ComplementaresSaidaWeb : public LctoFisWebTeste {
+  protected:
+    void SetUp() override {
+        LctoFisWebTeste::SetUp();
+        selecionarMarco2024();
+        natureza({.cfop = 5102});
+        documento(Livro::Saida, 60, QDate(2024, 3, 10));
+        nDMConexao().ExecuteCommand(
+            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+            u"ALIQIMPOSTO, "
+            u"CODIGOESTAB, DATALCTOFIS, VALORCONTABILIMPOSTO) values (1, 60, 5102, 1, 12, 1, :pData, 40)"_s,
+            {QDate(2024, 3, 10)});
+        nDMConexao().ExecuteCommand(
+            u"insert into LCTOFISSAICOMPL (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ, CODIGOOPERACAOFIS, "
+            u"CODIGOESTAB, "
+            u"DATALCTOFIS, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) values (1, 60, 1, 100, 1, :pData, 600, "
+            u"0, "
+            u"0)"_s,
+            {QDate(2024, 3, 10)});
+        for (int operacao : {100, 200, 533, 537})
+            nDMConexao().ExecuteCommand(
+                u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values "
+                u"(1, 1, 5102, :pOperacao)"_s,
+                {operacao});
+        for (const auto& [operacao, coluna, formula] :
+             {std::tuple{200, "REGRAVALORCOMPL", "vlrContICMS * 3"}, std::tuple{100, "REGRAALIQUOTA", "4.5"}})
+            nDMConexao().ExecuteCommand(
+                u"insert into CFOPCOMPLREGRA (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, "
+                u"SEQUENCIA, ALIQUOTA, %1) values (1, 1, 5102, :pOperacao, 1, 12, :pFormula)"_s.arg(
+                    QLatin1String(coluna)),
+                {operacao, QLatin1String(formula)});
+    }
+};
+
+TEST_F(ComplementaresSaidaWeb, TheBrowserGetsTheSuggestionsOfALine) {
+    ClienteHttpLocal& web = cliente();
+    const struct {
+        const char* rotina;
+        qint64 operacao;
+        double base;
+        double esperado;
+    } casos[] = {
+        {"GetBASECALCULOCOMPLCloud", 100, 0, 400},  // 1,000.00 less the stored 600.00
+        {"GetVALORCOMPLCloud", 533, 10.55, 1.26},   // 10.55 x 12 %, truncated
+        {"GetVALORCOMPLCloud", 537, 10.55, 1.27},   // rounded
+        {"GetVALORCOMPLCloud", 200, 10.55, 120},    // the rule: 40.00 x 3
+        {"GetAliquotaCloud", 100, 0, 4.5},         {"GetAliquotaCloud", 533, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rotina);
+        SCOPED_TRACE(c.operacao);
+        QJsonObject pedido{{"_ACodigoEmpresa", 1},
+                           {"_ACodigoEstab", 1},
+                           {"_ACodigoProduto", 0},
+                           {"_ACodigoCFOP", 5102},
+                           {"_ACodigoOperacaoFis", c.operacao},
+                           {"_AAliqImposto", 12},
+                           {"_AChaveLcto", 60}};
+        if (QByteArray(c.rotina) == "GetVALORCOMPLCloud") pedido.insert(u"_ABaseCalculoCompl"_s, c.base);
+        const RespostaHttp r =
+            web.post(QByteArray("/rotina/TVorbDMLctoFisSaiComplCloud/") + c.rotina, pedido);
+        ASSERT_EQ(r.status, 200) << r.corpo.toStdString();
+        EXPECT_DOUBLE_EQ(QJsonDocument::fromJson("[" + r.corpo + "]").array().at(0).toDouble(), c.esperado)
+            << r.corpo.toStdString();
+    }
+    const RespostaHttp definicoes = web.get("/api/modulo/TVorbDMLctoFisSaiComplCloud/definicoes");
+    ASSERT_EQ(definicoes.status, 200) << definicoes.corpo.toStdString();
+    const QJsonObject extra = definicoes.json().value("ConfigExtra").toObject();
+    EXPECT_EQ(extra.value("UFEstab").toString(), u"SC"_s);
+    EXPECT_FALSE(extra.value("EhOpetanteSPED").toBool(true));
+    EXPECT_FALSE(extra.value("Habilita0450").toBool(true));
 }
 
 }  // namespace
