@@ -4,6 +4,7 @@
 #include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
+#include "framework/core/RunMode.h"
 #include "framework/data/Selecao.h"
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlCursor.h"
@@ -104,6 +105,37 @@ const R::Declaracao ComplCloud{
 
 VORB_REGISTRAR_DETALHE(TVorbDMLctoFisSaiCompl, TVorbDCLctoFisSaiCompl, Compl)
 VORB_REGISTRAR_DETALHE_SEM_CONSULTA(TVorbDMLctoFisSaiComplCloud, ComplCloud)
+
+// In the web edition the browser picks the rate from the ICMS rates register, does not show the
+// document key, and has the value computed as it types (the user may still change it).
+void TVorbDMLctoFisSaiCompl::DataModuleCreate() {
+    TnLctoFisCompl::DataModuleCreate();
+    if (!Nutil::EhHttpExe()) return;
+    TnClientDataSet& cds = nClientDataSet();
+    if (const auto aliquota = cds.FieldByName(u"ALIQCOMPL").Definicao()) {
+        aliquota->SetLinkKeyFields(u"ALIQCOMPL"_s)
+            .SetLinkLookupCadastro(u"VorbDMAliquotaICMS"_s)
+            .SetLinkLookupDataSetNome(u"VorbDCAliquotaICMS"_s)
+            .SetLinkLookupKeyFields(u"ALIQICMS"_s);
+        aliquota->DicListaProperty() << u"LinkKeyFields"_s << u"LinkLookupCadastro"_s
+                                     << u"LinkLookupDataSetNome"_s << u"LinkLookupKeyFields"_s;
+    }
+    TnField& chave = cds.FieldByName(u"CHAVELCTOFISSAI");
+    chave.SetVisible(false);
+    if (const auto definicao = chave.Definicao()) {
+        definicao->SetVisible(false);
+        definicao->DicListaProperty() << u"Visible"_s;
+    }
+    if (const auto valor = cds.FieldByName(u"VALORCOMPL").Definicao()) {
+        valor->Expressoes()
+            .SetExpressaoValue(
+                u"EXTERNO(\"CALCULARVALORIMPOSTOCOMPLEMENTAR\",[CODIGOEMPRESA,CODIGOESTAB,CODIGOCFOP,"
+                u"CODIGOOPERACAOFIS,ALIQIMPOSTO,BASECALCULOCOMPL,DATALCTOFIS,CHAVELCTOFISSAI,ALIQCOMPL])"_s)
+            .SetForcarValor(true)
+            .SetPermiteAlterarValorCloud(true);
+        valor->DicListaProperty() << u"Expressoes"_s;
+    }
+}
 
 void TVorbDMLctoFisSaiCompl::ValidarAntesValores() {
     if (operacao() == 11676 && !temProduto())

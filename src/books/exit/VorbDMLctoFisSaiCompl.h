@@ -10,6 +10,8 @@
 // CFOPs still call for until none is left. An operation 11676 line names its product.
 class TVorbDMLctoFisSaiCompl : public TnLctoFisCompl<TVorbDMLctoFisSaiDetalhe> {
   public:
+    void DataModuleCreate() override;
+
     // ---- Web edition: what the browser proposes for the line it types (0 when nothing applies) ----
     // The base: the line's base formula, else the document's accounting value less the bases of
     // its stored lines, never below 0.

@@ -271,6 +271,13 @@ TEST_F(ComplementaresSaidaWeb, TheBrowserGetsTheSuggestionsOfALine) {
     EXPECT_EQ(extra.value("UFEstab").toString(), u"SC"_s);
     EXPECT_FALSE(extra.value("EhOpetanteSPED").toBool(true));
     EXPECT_FALSE(extra.value("Habilita0450").toBool(true));
+    const auto campo = [&](const char* nome) {
+        for (const QJsonValue& c : definicoes.json().value("Campos").toArray())
+            if (c.toObject().value("Nome").toString() == QLatin1String(nome)) return c.toObject();
+        return QJsonObject();
+    };
+    EXPECT_TRUE(campo("VALORCOMPL").value("PermiteAlterarValor").toBool());
+    EXPECT_FALSE(campo("CHAVELCTOFISSAI").value("Visivel").toBool(true));
 }
 
 }  // namespace
