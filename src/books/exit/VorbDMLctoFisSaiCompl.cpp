@@ -83,23 +83,17 @@ const R::Declaracao Compl{
 };
 
 // The web client's name for the same lines: an action of its own, opened by name only.
-const R::Declaracao ComplCloud{
-    .classe = u"TVorbDMLctoFisSaiComplCloud"_s,
-    .consulta = u"TVorbDCLctoFisSaiCompl"_s,
-    .livro = R::Livro::Saida,
-    .tabela = u"LCTOFISSAICOMPL"_s,
-    .caption = u"Saídas - Complementares"_s,
-    .chave = {u"SEQ"_s},
-    .acao = {.caption = u"Complementares"_s,
-             .ordem = 2,
-             .criarHTTP = true,
-             .categoria = u"02 Movimentos\\20 Saídas"_s,
-             .soPorNome = true},
-    .ordemCaption = u"Complementares"_s,
-    .tipoForm = TnTipoForm::ntfCadPersonalizado,
-    .comConsulta = false,
-    .campos = campos,
-};
+const R::Declaracao ComplCloud = [] {
+    R::Declaracao d = Compl;
+    d.classe = u"TVorbDMLctoFisSaiComplCloud"_s;
+    d.acao = {.caption = u"Complementares"_s,
+              .ordem = 2,
+              .criarHTTP = true,
+              .categoria = u"02 Movimentos\\20 Saídas"_s,
+              .soPorNome = true};
+    d.comConsulta = false;
+    return d;
+}();
 
 }  // namespace
 
