@@ -198,6 +198,28 @@ TEST_F(ComplementaresSaida, ValueAndBaseSuggestions) {
     cds.Cancel();
 }
 
+// Other values are typed outside RS, and in RS only for operation 122535; the description shows
+// while the selected establishment is in SC.
+TEST_F(ComplementaresSaida, OtherValuesAndDescriptionFollowTheState) {
+    struct Caso {
+        const char* estado;
+        qint64 operacao;
+        bool outros;
+        bool descricao;
+    };
+    for (const Caso& c : {Caso{"SC", 100, true, true}, Caso{"RS", 100, false, false},
+                          Caso{"RS", 122535, true, false}, Caso{"SP", 122535, true, false}}) {
+        SCOPED_TRACE(c.estado);
+        SCOPED_TRACE(c.operacao);
+        nDMConexao().ExecuteCommand(u"update ESTAB set SIGLAESTADO = :pEstado"_s, {QLatin1String(c.estado)});
+        TVorbDMLctoFisSaiCompl& m = linhas();
+        TnClientDataSet& cds = nova(m, c.operacao);
+        EXPECT_EQ(m.EdEnabledField(u"VALOROUTROS"_s), c.outros);
+        EXPECT_EQ(m.EdVisibleField(u"DESCRICAOCOMPL"_s), c.descricao);
+        cds.Cancel();
+    }
+}
+
 // The browser's suggestions for a line of exit 60 (accounting value 1,000.00, a tax line 5102 at
 // 12 % worth 40.00, a stored line of base 600.00), under the name it opens the lines by.
 class ComplementaresSaidaWeb : public LctoFisWebTeste {
