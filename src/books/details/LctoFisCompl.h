@@ -16,8 +16,16 @@
 // value leaves, the value from the formula or the base and rate (truncated for operations 533 to
 // 536), the other values from their formula. A book adds its own columns and checks through the
 // hooks below.
+// What a document's screen asks of the complementary lines of either book.
+class TnComplementares {
+  public:
+    virtual ~TnComplementares() = default;
+    // The last line stored took the last operation of the document: its screen ends.
+    virtual bool FimOperacoes() const = 0;
+};
+
 template <class Base>
-class TnLctoFisCompl : public Base {
+class TnLctoFisCompl : public Base, public TnComplementares {
   public:
     void DataModuleCreate() override;
     void LimparChaveConfig() override;
@@ -36,8 +44,7 @@ class TnLctoFisCompl : public Base {
     void RetirarCodigoOperacaoFis(qint64 codigo);
     // The screen ends when no operation is left: true when it closed (insert-again goes off).
     bool VerificarFimOperacoes();
-    // The last line stored took the last operation of the document: its screen ends.
-    bool FimOperacoes() const { return FFimOperacoes; }
+    bool FimOperacoes() const override { return FFimOperacoes; }
 
     // ---- Calculations ----
     // The formula of the line's rule in `coluna` (REGRABASECOMPL ...); empty when none.

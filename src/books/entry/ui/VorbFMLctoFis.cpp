@@ -21,8 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "books/details/LctoFisCompl.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
-#include "books/entry/VorbDMLctoFisEntCompl.h"
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "books/entry/ui/VorbFMLctoFisDigCFOP.h"
 #include "books/entry/ui/VorbFMLctoFisImposto.h"
@@ -387,14 +387,13 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
     }
     // The complementary lines end once the last operation the document allows is typed.
     std::optional<int> fimComplementares;
-    if (auto* complementares = dynamic_cast<TVorbDMLctoFisEntCompl*>(&detalhe))
-        fimComplementares = complementares->nClientDataSet().AddObserver(
-            [complementares, &moldura](TnDataEvent evento, TnField*) {
+    if (auto* complementares = dynamic_cast<TnComplementares*>(&detalhe))
+        fimComplementares = detalhe.nClientDataSet().AddObserver(
+            [complementares, &detalhe, &moldura](TnDataEvent evento, TnField*) {
                 // Asked once the post has run to its end.
                 if (evento == TnDataEvent::StateChanged)
-                    QTimer::singleShot(0, &moldura, [complementares, &moldura] {
-                        if (complementares->FimOperacoes() &&
-                            complementares->nClientDataSet().State() == dsBrowse)
+                    QTimer::singleShot(0, &moldura, [complementares, &detalhe, &moldura] {
+                        if (complementares->FimOperacoes() && detalhe.nClientDataSet().State() == dsBrowse)
                             moldura.accept();
                     });
             });

@@ -59,12 +59,16 @@ class TelasDetalheSaida : public TelaLivroTeste {
                 QDir().mkpath(pasta);
                 EXPECT_TRUE(dialogo.grab().save(pasta + u"/"_s + imagem));
                 EXPECT_TRUE(cadastro->Gravar()) << respostas_.textosAvisos().join(u'|').toStdString();
+                QApplication::processEvents();
+                fechouSozinha_ = !dialogo.isVisible();
             }
-            dialogo.close();
+            if (dialogo.isVisible()) dialogo.close();
         });
         livro.ExibirDMAuxiliar(classe, true);
         return documentoMostrado;
     }
+    // The record's screen closed by itself once its row was stored.
+    bool fechouSozinha_ = false;
 };
 
 // The coupon opens from its exit document, modally under the line that names the document, as a
@@ -134,6 +138,8 @@ TEST_F(TelasDetalheSaida, TheComplementaryLinesOfAnExitDocumentAreTypedOnTheirOw
     EXPECT_EQ(linha.at(2).toDouble(), 1000.0);
     EXPECT_EQ(linha.at(3).toDouble(), 50.0);
     EXPECT_EQ(linha.at(4).toInt(), 2);
+    // No operation is left: the screen closed by itself.
+    EXPECT_TRUE(fechouSozinha_);
 }
 
 }  // namespace
