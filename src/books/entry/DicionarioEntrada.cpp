@@ -1,6 +1,6 @@
 // The dictionary entries of the entry book's detail records: the tax situation codes of an item
 // and of its PIS/COFINS lines, the COFINS credit type, and the CFOP, rate and adjustment code of a
-// complementary line.
+// complementary line (of both books).
 #include "framework/data/Dicionario.h"
 
 using namespace Qt::StringLiterals;
@@ -30,20 +30,23 @@ const Nutildicionario::RegistroDicionario registro([](TnDicionario& d) {
         .SetHint(u"Informe o tipo de crédito PIS/COFINS"_s)
         .SetMaxLength(20)
         .SetColunas(2);
-    d.entrada(u"CODIGOCFOPCOMPLENT"_s)
-        .SetDisplayLabel(u"Natureza"_s)
-        .SetHint(u"Informe o código fiscal de operação (CFOP) do lançamento a complementar"_s)
-        .SetTipoControle(TnTipoControle::ntcLink)
-        .SetLinkLookupDataSetNome(u"VorbDCCFOP"_s)
-        .SetLinkLookupCadastro(u"VorbDMCFOP"_s)
-        .SetLinkLookupResultField(u"DESCRCFOP"_s)
-        .SetLinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
-        .SetColunas(2);
-    d.entrada(u"ALIQIMPOSTOENTCFOPLCTO"_s)
-        .SetDisplayLabel(u"Alíquota"_s)
-        .SetDisplayFormat(u"#,##0.00"_s)
-        .SetAlignment(TnAlinhamento::Direita)
-        .SetColunas(1);
+    // The CFOP and rate of the document line a complementary line of either book names.
+    for (const QString& livro : {u"ENT"_s, u"SAI"_s}) {
+        d.entrada(u"CODIGOCFOPCOMPL"_s + livro)
+            .SetDisplayLabel(u"Natureza"_s)
+            .SetHint(u"Informe o código fiscal de operação (CFOP) do lançamento a complementar"_s)
+            .SetTipoControle(TnTipoControle::ntcLink)
+            .SetLinkLookupDataSetNome(u"VorbDCCFOP"_s)
+            .SetLinkLookupCadastro(u"VorbDMCFOP"_s)
+            .SetLinkLookupResultField(u"DESCRCFOP"_s)
+            .SetLinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
+            .SetColunas(2);
+        d.entrada(u"ALIQIMPOSTO"_s + livro + u"CFOPLCTO"_s)
+            .SetDisplayLabel(u"Alíquota"_s)
+            .SetDisplayFormat(u"#,##0.00"_s)
+            .SetAlignment(TnAlinhamento::Direita)
+            .SetColunas(1);
+    }
     d.entrada(u"AUTOCODIGOAJUSTE"_s)
         .SetDisplayLabel(u"Código Ajuste"_s)
         .SetHint(u"Informe o código de ajuste"_s)

@@ -26,6 +26,8 @@
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisSai)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisSai)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString selecaoLivro() {
     return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
@@ -532,16 +534,31 @@ const QStringList& tabelasMantidasNoCancelamento() {
     static const QStringList nomes = {
         "LCTOFISSAICFOP",           "LCTOFISENTSPEDC113",         "LCTOFISENTSPEDC114",
         "LCTOFISENTSPEDC116",       "AUDITORLCTOFISSAIPISCOFINS", "AUDITORLCTOFISSAIPRODUTO",
-        "LCTOFISSAIEVENTOORIGINAL", "LCTOFISSAIORIGINALREF",      "LCTOFISSAIPGTOORIGINAL"};
+        "LCTOFISSAIEVENTOORIGINAL", "LCTOFISSAIORIGINALREF",      "LCTOFISSAIPGTOORIGINAL",
+        "LCTOFISSAISUBTRIBUT"};
     return nomes;
+}
+
+// The kept rows whose values a cancelled note zeroes: the table, the module showing it and its
+// value columns.
+struct ValoresZerados {
+    QString tabela;
+    QString modulo;
+    QString valores;
+};
+const QList<ValoresZerados>& valoresZeradosNoCancelamento() {
+    static const QList<ValoresZerados> tabelas = {
+        {u"LCTOFISSAISUBTRIBUT"_s, u"TVorbDMLctoFisSaiSubTribut"_s,
+         u"VALORDESPESA = 0, BASECALCULOSUBTRIBUT = 0, VALORSUBTRIBUT = 0"_s}};
+    return tabelas;
 }
 
 // The open modules a deleted document's rows leave (the CFOP lines record is the book's own).
 QStringList modulosDoDocumento() {
     QStringList modulos;
-    for (const char* assunto :
-         {"Compl", "PISCOFINS", "Produto", "SubTribut", "ConFrete", "ECF", "ECFICMS", "Export", "Retido",
-          "AnexoRS", "DetMunicipioOrigem", "CFOPICMSMG", "ComplReducaoZ", "ProdutoICMSMono", "EcredAc"})
+    for (const char* assunto : {"Compl", "PISCOFINS", "Produto", "SubTribut", "ConFrete", "ECF", "ECFICMS",
+                                "ECFISSQN", "Export", "Retido", "AnexoRS", "DetMunicipioOrigem", "CFOPICMSMG",
+                                "ComplReducaoZ", "ProdutoICMSMono", "EcredAc"})
         modulos << QStringLiteral("TVorbDMLctoFisSai") + QLatin1String(assunto)
                 << QStringLiteral("TVorbDCLctoFisSai") + QLatin1String(assunto);
     return modulos;
@@ -603,10 +620,16 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
     if (ManutencaoTela())
         FNotaCancelada = PegarValorDelta(deltaDS, u"CANCELADA").toString() == QLatin1String("1");
     const QStringList dependentes = Vorbsfuncoes_u::GetListaTabelasDependentesSaida();
-    if (FNotaCancelada)
-        CancelarRegistrosFilhos(dependentes, tabelasMantidasNoCancelamento(), empresa, chave, true);
     const QString condicao = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
                              QStringLiteral(" and CHAVELCTOFISSAI = ") + Nutil::ValorParaSQL(chave);
+    if (FNotaCancelada) {
+        CancelarRegistrosFilhos(dependentes, tabelasMantidasNoCancelamento(), empresa, chave, true);
+        for (const ValoresZerados& z : valoresZeradosNoCancelamento()) {
+            nDMConexao().ExecuteCommand(u"update "_s + z.tabela + u" set "_s + z.valores + u" where "_s +
+                                        condicao);
+            Nutildb::AtualizarDMRecord(z.modulo, QString(), condicao);
+        }
+    }
     if (deltaDS.FieldByName(u"DATALCTOFIS").Changed() || deltaDS.FieldByName(u"CODIGOESTAB").Changed()) {
         const QString set =
             QStringLiteral("DATALCTOFIS = ") +

@@ -502,6 +502,89 @@ TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
               QVariant(QStringLiteral("1")));
 }
 
+// A CFOP with complementary operations opens the complementary lines once the exit is stored.
+TEST_F(LivroSaida, AnExitWhoseCFOPHasComplementaryOperationsOpensItsComplementaryLines) {
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) "
+                       "values (1, 1, 5102, 100)"));
+    TVorbDMLctoFisSai& saidas = livro();
+    novo(saidas).Post();
+    EXPECT_TRUE(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMLctoFisSaiCompl")));
+}
+
+// A cancelled exit keeps its substitution lines with their values at 0; its other detail rows,
+// such as the complementary lines, go.
+TEST_F(LivroSaida, ACancelledExitKeepsItsSubstitutionLinesZeroed) {
+    TVorbDMLctoFisSai& saidas = livro();
+    TnClientDataSet& cds = novo(saidas);
+    cds.Post();
+    const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
+    nDMConexao().ExecuteCommand(
+        QStringLiteral("insert into LCTOFISSAISUBTRIBUT (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ, CODIGOESTAB, "
+                       "DATALCTOFIS, VALORDESPESA, CODIGOANTECIPACAO, CODIGOCFOP, ALIQIMPOSTOCFOP, "
+                       "CODIGOOPERACAOFIS, BASECALCULOSUBTRIBUT, VALORSUBTRIBUT) values (1, :pChave, 1, 1, "
+                       ":pData, 10, 0, 5102, 12, 30100, 800, 144)"),
+        {chave, QDate(2024, 3, 10)});
+    nDMConexao().ExecuteCommand(
+        QStringLiteral(
+            "insert into LCTOFISSAICOMPL (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ, CODIGOOPERACAOFIS, "
+            "CODIGOESTAB, DATALCTOFIS, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) values (1, :pChave, "
+            "1, 100, 1, :pData, 100, 10, 10)"),
+        {chave, QDate(2024, 3, 10)});
+    cds.Edit();
+    cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
+    RespostasDialogo respostas;
+    respostas.responder(QStringLiteral("Sim"), QStringLiteral("Cancelado"));
+    cds.Post();
+    const QVariantList linha =
+        gravado(QStringLiteral("LCTOFISSAISUBTRIBUT"),
+                QStringLiteral("VALORDESPESA;BASECALCULOSUBTRIBUT;VALORSUBTRIBUT;CODIGOOPERACAOFIS"),
+                QStringLiteral("CHAVELCTOFISSAI = %1").arg(chave))
+            .toList();
+    ASSERT_EQ(linha.size(), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(linha.at(i).toDouble(), 0.0) << i;
+    EXPECT_EQ(linha.at(3).toLongLong(), 30100);
+    EXPECT_EQ(quantos(QStringLiteral("LCTOFISSAICOMPL"), QStringLiteral("SEQ")), 0);
+}
+
+// A deleted exit leaves the open screens of its coupon's ICMS and ISSQN lines.
+TEST_F(LivroSaida, ADeletedExitLeavesTheOpenCouponLines) {
+    TVorbDMLctoFisSai& saidas = livro();
+    TnClientDataSet& cds = novo(saidas);
+    cds.Post();
+    const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
+    const struct {
+        const char* tabela;
+        const char* classe;
+        const char* colunas;
+    } linhas[] = {
+        {"LCTOFISSAIECFICMS", "TVorbDMLctoFisSaiECFICMS", "BASECALCULOICMS, ALIQICMS, VALORICMS"},
+        {"LCTOFISSAIECFISSQN", "TVorbDMLctoFisSaiECFISSQN", "BASECALCULOISSQN, ALIQISSQN, VALORISSQN"}};
+    std::vector<TnDMClientDataSet*> abertos;
+    for (const auto& l : linhas) {
+        nDMConexao().ExecuteCommand(
+            QStringLiteral(
+                "insert into %1 (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, DATALCTOFIS, %2) values "
+                "(1, :pChave, 1, :pData, 100, 5, 5)")
+                .arg(QLatin1String(l.tabela), QLatin1String(l.colunas)),
+            {chave, QDate(2024, 3, 10)});
+        auto* m = Nutilform::CriarDM<TnDMClientDataSet>(QLatin1String(l.classe));
+        ASSERT_NE(m, nullptr) << l.classe;
+        m->Configurar();
+        m->nClientDataSet().Open();
+        ASSERT_EQ(m->nClientDataSet().RecordCount(), 1) << l.classe;
+        abertos.push_back(m);
+    }
+    // The deletion checks remove the document's rows from the database before the document.
+    for (const auto& l : linhas)
+        nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + QLatin1String(l.tabela));
+    nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISSAICFOP"));
+    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISSAI"), {empresa, chave}));
+    cds.Delete();
+    for (TnDMClientDataSet* m : abertos)
+        EXPECT_EQ(m->nClientDataSet().RecordCount(), 0) << m->ClassName().toStdString();
+}
+
 // Stands for the correction process of cancelled notes: records what it is asked to run.
 class CorrecaoNotasCanceladas : public TnDMPowerParam {
   public:

@@ -5,6 +5,7 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 #include "framework/fiscal/ControleICMSBA.h"
+#include "framework/fiscal/RegraBaseCalculo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,42 @@ QString PegarRegra(const ChaveRegra& chave, const QString& coluna) {
         regra = ler(u"ALIQUOTA is null order by SEQUENCIA"_s,
                     {chave.codigoEmpresa, chave.codigoEstab, chave.codigoCFOP, chave.codigoOperacaoFis});
     return regra.isNull() ? QString() : regra.toString().trimmed();
+}
+
+double ExecutarRegra(const QString& livro, const ChaveRegra& linha, qint64 chaveLctoFis, qint64 codigoProduto,
+                     const QString& formula) {
+    const QString sufixo = livro.toUpper() == u"SAI"_s ? u"SAI"_s : u"ENT"_s;
+    TnDMRegraBaseCalculo regra;
+    if (codigoProduto != 0) {
+        regra.RegistrarFISProd();
+        auto cursor = nDMConexao().ExecuteQuery(
+            u"select BASECALCULOICMS, VALORICMS, ISENTASICMS, OUTRASICMS, BASECALCULOIPI, VALORIPI, "
+            u"ISENTASIPI, OUTRASIPI, BASECALCULOISS, VALORISS, ISENTASISS, OUTRASISS from LCTOFIS%1PRODUTO "
+            u"where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab and CHAVELCTOFIS%1 = :pChave and "
+            u"CODIGOCFOP = :pCFOP and CODIGOPRODUTO = :pProduto order by SEQ"_s.arg(sufixo),
+            {linha.codigoEmpresa, linha.codigoEstab, chaveLctoFis, linha.codigoCFOP, codigoProduto});
+        if (cursor->next()) {
+            const QStringList& nomes = TnDMRegraBaseCalculo::VariaveisFISProd();
+            for (int i = 0; i < nomes.size(); ++i) regra.SetValor(nomes.at(i), numero(cursor->value(i)));
+        }
+        return regra.ExecutarFormulaFISProd(formula);
+    }
+    regra.RegistrarFIS();
+    const auto somas = SomasLinhasImposto(sufixo, linha.codigoEmpresa, linha.codigoEstab, chaveLctoFis,
+                                          linha.codigoCFOP, linha.aliquotaImposto);
+    if (!somas.empty()) {
+        const SomaLinhaImposto& s = somas.front();
+        const auto copiar = [&](const QString& imposto) {
+            regra.SetValor(u"bs"_s + imposto, s.baseCalculo);
+            regra.SetValor(u"vlrCont"_s + imposto, s.valorContabil);
+            regra.SetValor(u"vlr"_s + imposto, s.valor);
+            regra.SetValor(u"ise"_s + imposto, s.isentas);
+            regra.SetValor(u"out"_s + imposto, s.outras);
+        };
+        if (s.tipoImposto == 1 || s.tipoImposto == 3) copiar(u"ICMS"_s);
+        if (s.tipoImposto == 2 || s.tipoImposto == 3) copiar(u"ISS"_s);
+    }
+    return regra.ExecutarFormulaFIS(formula);
 }
 
 double ValorPorBaseAliquota(qint64 codigoOperacaoFis, double base, double aliquota) {

@@ -30,6 +30,12 @@ struct ChaveRegra {
 // rule for the line's rate, else of the rule for every rate; empty when neither has one.
 QString PegarRegra(const ChaveRegra& chave, const QString& coluna);
 
+// The value of a rule formula over the line's variables: the values of the document's item of the
+// CFOP and product (LCTOFIS<livro>PRODUTO) when `codigoProduto` is not 0, else the sums of the
+// document's tax lines of the CFOP and rate. `livro` "ENT" or "SAI".
+double ExecutarRegra(const QString& livro, const ChaveRegra& linha, qint64 chaveLctoFis, qint64 codigoProduto,
+                     const QString& formula);
+
 // base x rate / 100 to cents: truncated for operations 533 to 536 (the state's own calculation
 // cuts the cents), rounded half away from zero for every other.
 double ValorPorBaseAliquota(qint64 codigoOperacaoFis, double base, double aliquota);

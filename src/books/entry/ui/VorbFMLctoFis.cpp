@@ -21,8 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "books/details/LctoFisCompl.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
-#include "books/entry/VorbDMLctoFisEntCompl.h"
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "books/entry/ui/VorbFMLctoFisDigCFOP.h"
 #include "books/entry/ui/VorbFMLctoFisEntCompl.h"
@@ -388,24 +388,23 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
     }
     // The complementary lines end once the last operation the document allows is typed.
     std::optional<int> fimComplementares;
-    if (auto* complementares = dynamic_cast<TVorbDMLctoFisEntCompl*>(&detalhe)) {
-        vorb::entry_complementary_screen::Preparar(*complementares, *moldura.tela);
-        fimComplementares = complementares->nClientDataSet().AddObserver(
-            [complementares, &moldura](TnDataEvent evento, TnField*) {
+    auto* entrada = dynamic_cast<TVorbDMLctoFisEntCompl*>(&detalhe);
+    if (entrada) vorb::entry_complementary_screen::Preparar(*entrada, *moldura.tela);
+    if (auto* complementares = dynamic_cast<TnComplementares*>(&detalhe)) {
+        fimComplementares = detalhe.nClientDataSet().AddObserver(
+            [complementares, &detalhe, &moldura](TnDataEvent evento, TnField*) {
                 // Asked once the post has run to its end.
                 if (evento == TnDataEvent::StateChanged)
-                    QTimer::singleShot(0, &moldura, [complementares, &moldura] {
-                        if (complementares->FimOperacoes() &&
-                            complementares->nClientDataSet().State() == dsBrowse)
+                    QTimer::singleShot(0, &moldura, [complementares, &detalhe, &moldura] {
+                        if (complementares->FimOperacoes() && detalhe.nClientDataSet().State() == dsBrowse)
                             moldura.accept();
                     });
             });
     }
     const auto soltar = qScopeGuard([&] {
-        if (!fimComplementares) return;
-        detalhe.nClientDataSet().RemoveObserver(*fimComplementares);
+        if (fimComplementares) detalhe.nClientDataSet().RemoveObserver(*fimComplementares);
         // The buttons' screens go with this one.
-        static_cast<TVorbDMLctoFisEntCompl&>(detalhe).SetTelasBotoes({});
+        if (entrada) entrada->SetTelasBotoes({});
     });
     layoutMoldura->addWidget(moldura.tela, 1);
     moldura.resize(std::max(width(), LarguraMinima), std::max(height() * 2 / 3, 400));

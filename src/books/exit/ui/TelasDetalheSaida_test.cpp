@@ -59,12 +59,16 @@ class TelasDetalheSaida : public TelaLivroTeste {
                 QDir().mkpath(pasta);
                 EXPECT_TRUE(dialogo.grab().save(pasta + u"/"_s + imagem));
                 EXPECT_TRUE(cadastro->Gravar()) << respostas_.textosAvisos().join(u'|').toStdString();
+                QApplication::processEvents();
+                fechouSozinha_ = !dialogo.isVisible();
             }
-            dialogo.close();
+            if (dialogo.isVisible()) dialogo.close();
         });
         livro.ExibirDMAuxiliar(classe, true);
         return documentoMostrado;
     }
+    // The record's screen closed by itself once its row was stored.
+    bool fechouSozinha_ = false;
 };
 
 // The coupon opens from its exit document, modally under the line that names the document, as a
@@ -107,6 +111,35 @@ TEST_F(TelasDetalheSaida, TheSubstitutionLineOfAnExitDocumentIsTypedOnItsOwnScre
     EXPECT_EQ(linha.at(1).toInt(), 5405);
     EXPECT_EQ(linha.at(2).toDouble(), 18.0);
     EXPECT_EQ(linha.at(3).toDouble(), 1000.0);
+}
+
+// The complementary lines open on their document with the operation its CFOP calls for; the base
+// entered is the document's value, the value follows base and rate.
+TEST_F(TelasDetalheSaida, TheComplementaryLinesOfAnExitDocumentAreTypedOnTheirOwnScreen) {
+    nDMConexao().ExecuteCommand(
+        u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values "
+        u"(1, 1, 5405, 100)"_s);
+    const QString documento = abrirSobDocumento(u"TVorbDMLctoFisSaiCompl"_s, u"complementares-saida.png"_s,
+                                                [&](TnFrmCad& cadastro) {
+                                                    digitar(cadastro, "CODIGOCFOP", u"5405"_s);
+                                                    digitar(cadastro, "ALIQIMPOSTO", u"18,00"_s);
+                                                    passar(cadastro, "BASECALCULOCOMPL");
+                                                    digitar(cadastro, "ALIQCOMPL", u"5,00"_s);
+                                                    passar(cadastro, "VALORCOMPL");
+                                                });
+    EXPECT_TRUE(documento.startsWith(u"NF 10"_s)) << documento.toStdString();
+    const QVariantList linha =
+        gravado(u"LCTOFISSAICOMPL"_s, u"SEQ;CODIGOOPERACAOFIS;BASECALCULOCOMPL;VALORCOMPL;ORIGEM"_s,
+                u"CHAVELCTOFISSAI = 10"_s)
+            .toList();
+    ASSERT_EQ(linha.size(), 5);
+    EXPECT_EQ(linha.at(0).toInt(), 1);
+    EXPECT_EQ(linha.at(1).toLongLong(), 100);
+    EXPECT_EQ(linha.at(2).toDouble(), 1000.0);
+    EXPECT_EQ(linha.at(3).toDouble(), 50.0);
+    EXPECT_EQ(linha.at(4).toInt(), 2);
+    // No operation is left: the screen closed by itself.
+    EXPECT_TRUE(fechouSozinha_);
 }
 
 }  // namespace
