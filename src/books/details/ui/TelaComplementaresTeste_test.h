@@ -77,9 +77,9 @@ class TelaComplementaresTeste : public LctoFisTeste {
     // with half of the base reduced: the base loses the reduction, the rate and the value follow;
     // cancelled, nothing changes. The register's screen is saved as `imagem`.
     void conferirBotaoAliquota(TnFrmCad& tela, qint64 operacao, const QString& imagem) {
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into ALIQUOTAICMS (CODIGOALIQICMS, DESCRALIQICMS, ALIQICMS, PERCREDUCAOICMS, "
-                           "DESTINODIFERENCA) values (1, 'Metade', 18, 50, 1)"));
+        nDMConexao().ExecuteCommand(QStringLiteral(
+            "insert into ALIQUOTAICMS (CODIGOALIQICMS, DESCRALIQICMS, ALIQICMS, PERCREDUCAOICMS, "
+            "DESTINODIFERENCA) values (1, 'Metade', 18, 50, 1)"));
         ASSERT_NO_FATAL_FAILURE(novaLinha(tela, operacao, 1000));
         QToolButton* botao = botaoDo(tela, "ALIQCOMPL");
         ASSERT_NE(botao, nullptr);

@@ -22,6 +22,8 @@ void Preparar(TnComplementares& complementares, TnFrmCad& tela) {
     });
 }
 
-void Soltar(TnComplementares& complementares) { complementares.SetEscolherAliquota({}); }
+void Soltar(TnComplementares& complementares) {
+    complementares.SetEscolherAliquota({});
+}
 
 }  // namespace vorb::complementary_screen

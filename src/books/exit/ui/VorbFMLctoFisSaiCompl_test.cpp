@@ -43,7 +43,8 @@ TEST_F(TelaComplementaresSaida, TheRateButtonTakesARowOfTheRatesRegister) {
 TEST_F(TelaComplementaresSaida, TheProductLookupOffersOnlyTheExitsItems) {
     operanteSPED();
     TnFrmCad& tela = abrir();
-    EXPECT_EQ(produtosOferecidos(tela, 11676, u"complementares-saida-produto.png"_s), (QList<qint64>{100, 102}))
+    EXPECT_EQ(produtosOferecidos(tela, 11676, u"complementares-saida-produto.png"_s),
+              (QList<qint64>{100, 102}))
         << respostas_.textosAvisos().join(u'|').toStdString();
     EXPECT_EQ(cds().FieldByName(u"CODIGOPRODUTO").AsLargeInt(), 100);
     tela.Cancelar();
