@@ -538,17 +538,16 @@ bool TVorbDPContabilizacao::gerarComplemento(bool saida, int empresa, qint64 cha
         if (chave != 0 && l.chave != chave) continue;
         if (l.chave != documento) {
             documento = l.chave;
-            achado = definirCabecalho(saida, empresa, l.chave);
+            const QDate data = definirCabecalho(saida, empresa, l.chave);
+            achado = data.isValid();
             if (!achado)
                 for (const char* nome :
                      {"pCodigoPessoa", "pNomePessoa", "pNumeroNF", "pEspecieNF", "pSerieNF", "pSubserieNF",
                       "pDataLctoFis", "pDataNF", "pValorLctoFis", "pObserv"})
                     set(nome, QString());
-            else if (individual_) {
-                const QDate data = QDate::fromString(Param(u"pDataLctoFis"_s).AsString(), u"dd/MM/yyyy"_s);
+            else if (individual_)
                 ChecarExecicioSocial(empresa, Param(u"pCodigoEstab"_s).AsString().trimmed().toInt(), data,
                                      data);
-            }
             // A document's lines carry the observation of its first line (entries only).
             if (chave != 0 && !saida) set("pNumeroDAR", l.observacao);
         }
@@ -567,8 +566,9 @@ bool TVorbDPContabilizacao::gerarComplemento(bool saida, int empresa, qint64 cha
     return true;
 }
 
-// The document parameters of an entry or exit from its header; false when it is not found.
-bool TVorbDPContabilizacao::definirCabecalho(bool saida, int empresa, qint64 chave) {
+// The document parameters of an entry or exit from its header; its date, invalid when it is not
+// found.
+QDate TVorbDPContabilizacao::definirCabecalho(bool saida, int empresa, qint64 chave) {
     const QString livro = saida ? u"SAI"_s : u"ENT"_s;
     const auto cursor = nDMConexao().ExecuteQuery(
         u"select L.CODIGOPESSOA ,L.DATALCTOFIS ,L.NUMERONF ,L.ESPECIENF ,L.SERIENF ,L.SUBSERIENF "
@@ -576,7 +576,7 @@ bool TVorbDPContabilizacao::definirCabecalho(bool saida, int empresa, qint64 cha
         "L.CHAVELCTOFIS%1 = :pChaveLctoFis%3"_s.arg(livro, saida ? u" ,L.NUMERONFFINAL"_s : QString(),
                                                     saida ? u"Sai"_s : u"Ent"_s),
         {empresa, chave});
-    if (!cursor->next()) return false;
+    if (!cursor->next()) return {};
     LinhaDocumento l{};
     l.chave = chave;
     l.pessoa = cursor->value(0).toInt();
@@ -588,7 +588,7 @@ bool TVorbDPContabilizacao::definirCabecalho(bool saida, int empresa, qint64 cha
     l.complemento = cursor->value(7).toString().left(300);
     if (saida) l.numeroFinal = cursor->value(8).toString();
     definirDocumento(l, cursor->value(6).toDouble());
-    return true;
+    return l.data;
 }
 
 void TVorbDPContabilizacao::GerarLctoEntradaRet(int empresa, int estab, const QDate& inicio, const QDate& fim,

@@ -81,7 +81,7 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
     void carregarComplemento(bool saida, int empresa, int estab, const QDate& inicio, const QDate& fim,
                              qint64 chave);
     bool gerarComplemento(bool saida, int empresa, qint64 chave, bool temEstabDistintas);
-    bool definirCabecalho(bool saida, int empresa, qint64 chave);
+    QDate definirCabecalho(bool saida, int empresa, qint64 chave);
     // A complement line: amounts summed per document, operation, table and (entries) observation.
     struct LinhaComplemento {
         qint64 chave;

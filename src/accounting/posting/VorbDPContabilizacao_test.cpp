@@ -22,6 +22,7 @@ class Contabilizacao : public ContabilizacaoTeste {
         const char* conferencia = "0";
         bool gravar = true;
         bool progresso = false;
+        const char* chave = "";  // with it, the one record of that key (individual mode)
     };
     static vorb::process_run::ResultadoExecucao rodar(const Periodo& p) {
         auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(u"TVorbDPContabilizacao"_s);
@@ -41,6 +42,8 @@ class Contabilizacao : public ContabilizacaoTeste {
         set("pCorrecaoErro", u"0"_s);
         set("pConferencia", QString::fromLatin1(p.conferencia));
         set("pExibirProgresso", p.progresso ? u"1"_s : u"0"_s);
+        set("pChave", QString::fromLatin1(p.chave));
+        set("pIndividual", *p.chave ? u"1"_s : u"0"_s);
         auto resultado = vorb::process_run::ExecutarProcesso(*processo);
         mensagens_ = processo->GetMsgTreeLista();
         return resultado;
@@ -312,6 +315,17 @@ TEST_F(Contabilizacao, ComplementLinesOfExitsPostThroughTheirCfopComplementTable
                                               "CHAVEORIGEM = 'MS0000000002'"_s)
                   .toDate(),
               QDate(2024, 3, 6));
+
+    // Posted alone, an exit posts its complement lines with their own amounts, also when its tax
+    // lines post nothing.
+    for (const auto& [chave, debitos] : {std::pair{"1", 19000}, std::pair{"2", 750}}) {
+        const QString origem = u"MS000000000"_s + QLatin1String(chave);
+        executar(u"delete from LCTOCTB where CHAVEORIGEM = :pOrigem"_s, {origem});
+        const auto resultado = rodar({.entradas = "0", .pagar = "0", .chave = chave});
+        ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+        EXPECT_EQ(saldo(origem).debitos, debitos) << chave;
+    }
+    conferirPartidas();
 }
 
 }  // namespace
