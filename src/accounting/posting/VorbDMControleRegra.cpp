@@ -63,6 +63,12 @@ bool TVorbDMControleRegra::ProcurarLcto(int empresa, const QString& origem, qint
     }
     achou_ = !linhas.empty();
     aplicar(valores);
+    // A complement or annex line read again (the engine clears the position before posting one
+    // record alone) keeps the amounts its caller gave it.
+    if (chaveLida == chaveLinha_) {
+        for (const auto& [nome, valor] : valoresLinha_) regra_.SetValor(nome, valor);
+        achou_ = true;
+    }
     return achou_;
 }
 
@@ -84,6 +90,7 @@ void TVorbDMControleRegra::CarregarLcto(int empresa, const QString& origem, qint
     aplicar(valores);
     chave_ = u"%1;%2;%3;%4"_s.arg(empresa).arg(origem).arg(chave).arg(tabela);
     achou_ = true;
+    chaveLinha_.clear();
 }
 
 void TVorbDMControleRegra::CarregarLinha(int empresa, const QString& origem, qint64 chave, int tabela,
@@ -91,6 +98,8 @@ void TVorbDMControleRegra::CarregarLinha(int empresa, const QString& origem, qin
     ProcurarLcto(empresa, origem, chave, tabela);
     for (const auto& [nome, valor] : valores) regra_.SetValor(nome, valor);
     achou_ = true;
+    chaveLinha_ = chave_;
+    valoresLinha_ = valores;
 }
 
 bool TVorbDMControleRegra::ProcurarDuplicata(int empresa, const QString& origem, qint64 chaveDuplicata,

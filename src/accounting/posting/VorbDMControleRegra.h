@@ -43,6 +43,9 @@ class TVorbDMControleRegra {
     TnDMRegraBaseCalculo regra_;
     QString chave_;
     bool achou_ = false;
+    // The document and amounts of the last complement or annex line.
+    QString chaveLinha_;
+    QList<std::pair<QString, double>> valoresLinha_;
 };
 
 namespace Vorbdmcontroleregra_u {

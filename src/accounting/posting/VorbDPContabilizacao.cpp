@@ -397,16 +397,30 @@ void TVorbDPContabilizacao::definirDocumento(const LinhaDocumento& l, double som
 
 void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate& inicio, const QDate& fim,
                                              qint64 chave) {
-    const std::vector<LinhaDocumento> linhas = lerDocumentos(u"ENT"_s, empresa, estab, inicio, fim, chave);
-    CarregarLctoEntradaCompl(empresa, estab, inicio, fim, chave);
+    gerarLctoDocumentos(false, empresa, estab, inicio, fim, chave);
+}
+
+void TVorbDPContabilizacao::GerarLctoSaida(int empresa, int estab, const QDate& inicio, const QDate& fim,
+                                           qint64 chave) {
+    gerarLctoDocumentos(true, empresa, estab, inicio, fim, chave);
+}
+
+// The walker of entries or exits: one posting per document and table, each document followed by
+// its complement lines; the complement lines of documents whose tax lines post nothing go last.
+void TVorbDPContabilizacao::gerarLctoDocumentos(bool saida, int empresa, int estab, const QDate& inicio,
+                                                const QDate& fim, qint64 chave) {
+    const QString origem = saida ? u"B"_s : u"A"_s;
+    const std::vector<LinhaDocumento> linhas =
+        lerDocumentos(saida ? u"SAI"_s : u"ENT"_s, empresa, estab, inicio, fim, chave);
+    carregarComplemento(saida, empresa, estab, inicio, fim, chave);
     if (linhas.empty()) {
         // A document whose tax lines post nothing still posts its complement lines.
         motor().LimparChave();
-        GerarLctoEntradaCompl(empresa, estab, inicio, fim, chave, false);
+        gerarComplemento(saida, empresa, chave, false);
         return;
     }
     if (individual_) ChecarExecicioSocial(empresa, estab, linhas.front().data, linhas.front().data);
-    entregarAoMotor(u"A"_s, true);
+    entregarAoMotor(origem, true);
     motor().LimparChave();
     double soma = 0;
     TVorbDMControleRegra::ValoresDocumento valores;
@@ -418,111 +432,151 @@ void TVorbDPContabilizacao::GerarLctoEntrada(int empresa, int estab, const QDate
             i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
         if (!continua) {
             definirDocumento(l, soma);
+            if (saida) set("pControlaTrans", u"1"_s);
             set("pCodigoTabCtbFis", QString::number(l.tabela));
-            Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"A"_s, l.chave, l.tabela, valores);
+            Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, origem, l.chave, l.tabela, valores);
             postarGrupo(l.tabela);
             if (i + 1 >= linhas.size() || linhas[i + 1].chave != l.chave) {
                 // The complement lines hand the engine parameters of their own.
-                if (GerarLctoEntradaCompl(empresa, estab, inicio, fim, l.chave, false))
-                    entregarAoMotor(u"A"_s, true);
-                motor().SetTeveEstabDistLctoAnt(false);
+                if (gerarComplemento(saida, empresa, l.chave, false)) entregarAoMotor(origem, true);
+                if (!saida) motor().SetTeveEstabDistLctoAnt(false);
             }
             soma = 0;
             valores = {};
         }
         cadencia();
     }
-    if (chave == 0) GerarLctoEntradaCompl(empresa, estab, inicio, fim, 0, false);
+    if (chave == 0) gerarComplemento(saida, empresa, 0, false);
 }
 
 void TVorbDPContabilizacao::CarregarLctoEntradaCompl(int empresa, int estab, const QDate& inicio,
                                                      const QDate& fim, qint64 chave) {
-    // A complement line without a CFOP (or rate) of its own goes with the document's tax lines of
-    // any CFOP (or rate); amounts are summed per document, operation, table and observation.
-    const QString sql =
-        u"select distinct L.CHAVELCTOFISENT ,L.CODIGOOPERACAOFIS ,L.COMPLOBS "
-        ",cast(Sum(L.BASECALCULOCOMPL) as numeric(15,2)) BASECALCULOCOMPL ,cast(Sum(L.VALORCOMPL) as "
-        "numeric(15,2)) VALORCOMPL ,C.CODIGOTABCTBFIS from LCTOFISENTCOMPL L left join LCTOFISENTCFOP LC on "
-        "LC.CODIGOEMPRESA = L.CODIGOEMPRESA and LC.CHAVELCTOFISENT = L.CHAVELCTOFISENT and LC.CODIGOCFOP = "
-        "CASE COALESCE(CAST(L.CODIGOCFOP AS VARCHAR(20)), '') WHEN '' THEN LC.CODIGOCFOP ELSE L.CODIGOCFOP "
-        "END and LC.ALIQIMPOSTO = CASE COALESCE(CAST(L.ALIQIMPOSTO AS VARCHAR(20)), '') WHEN '' THEN "
-        "LC.ALIQIMPOSTO ELSE L.ALIQIMPOSTO END left join CFOPCOMPL C on C.CODIGOEMPRESA = L.CODIGOEMPRESA "
-        "and "
-        "C.CODIGOESTAB = L.CODIGOESTAB and C.CODIGOCFOP = LC.CODIGOCFOP and C.CODIGOOPERACAOFIS = "
-        "L.CODIGOOPERACAOFIS where L.CODIGOEMPRESA = :pCodigoEmpresa %1 and C.CODIGOTABCTBFIS is not null "
-        "group by L.CHAVELCTOFISENT, L.CODIGOOPERACAOFIS, C.CODIGOTABCTBFIS, L.COMPLOBS "
-        "order by L.CHAVELCTOFISENT, L.CODIGOOPERACAOFIS, C.CODIGOTABCTBFIS"_s;
-    const auto cursor =
-        chave != 0
-            ? nDMConexao().ExecuteQuery(sql.arg(u"and L.CHAVELCTOFISENT = :pChaveLctoFisEnt "_s),
-                                        {empresa, chave})
-            : nDMConexao().ExecuteQuery(
-                  sql.arg(u"and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataInicial and "
-                          ":pDataFinal "_s),
-                  {empresa, estab, inicio, fim});
-    complEntrada_.clear();
-    while (cursor->next())
-        complEntrada_.push_back({cursor->value(0).toLongLong(), cursor->value(1).toLongLong(),
-                                 cursor->value(2).toString(), cursor->value(3).toDouble(),
-                                 cursor->value(4).toDouble(), cursor->value(5).toInt()});
+    carregarComplemento(false, empresa, estab, inicio, fim, chave);
 }
 
-// Posts the complement lines of one entry (chave), removing them, or every line left (chave 0);
-// false when there was none.
+void TVorbDPContabilizacao::CarregarLctoSaidaCompl(int empresa, int estab, const QDate& inicio,
+                                                   const QDate& fim, qint64 chave) {
+    carregarComplemento(true, empresa, estab, inicio, fim, chave);
+}
+
 bool TVorbDPContabilizacao::GerarLctoEntradaCompl(int empresa, int, const QDate&, const QDate&, qint64 chave,
                                                   bool temEstabDistintas) {
-    if (complEntrada_.empty()) return false;
+    return gerarComplemento(false, empresa, chave, temEstabDistintas);
+}
+
+bool TVorbDPContabilizacao::GerarLctoSaidaCompl(int empresa, int, const QDate&, const QDate&, qint64 chave,
+                                                bool temEstabDistintas) {
+    return gerarComplemento(true, empresa, chave, temEstabDistintas);
+}
+
+void TVorbDPContabilizacao::carregarComplemento(bool saida, int empresa, int estab, const QDate& inicio,
+                                                const QDate& fim, qint64 chave) {
+    // A complement line without a CFOP (or rate) of its own goes with the document's tax lines of
+    // any CFOP (or rate); amounts are summed per document, operation, table and (entries only)
+    // observation. An exit counts for its own establishment or the SCP establishment it names.
+    const QString livro = saida ? u"SAI"_s : u"ENT"_s;
+    const QString sql =
+        u"select distinct L.CHAVELCTOFIS%1 ,L.CODIGOOPERACAOFIS %2,cast(Sum(L.BASECALCULOCOMPL) as "
+        "numeric(15,2)) BASECALCULOCOMPL ,cast(Sum(L.VALORCOMPL) as numeric(15,2)) VALORCOMPL "
+        ",C.CODIGOTABCTBFIS from LCTOFIS%1COMPL L %3left join LCTOFIS%1CFOP LC on LC.CODIGOEMPRESA = "
+        "L.CODIGOEMPRESA and LC.CHAVELCTOFIS%1 = L.CHAVELCTOFIS%1 and LC.CODIGOCFOP = CASE "
+        "COALESCE(CAST(L.CODIGOCFOP AS VARCHAR(20)), '') WHEN '' THEN LC.CODIGOCFOP ELSE L.CODIGOCFOP END "
+        "and LC.ALIQIMPOSTO = CASE COALESCE(CAST(L.ALIQIMPOSTO AS VARCHAR(20)), '') WHEN '' THEN "
+        "LC.ALIQIMPOSTO ELSE L.ALIQIMPOSTO END left join CFOPCOMPL C on C.CODIGOEMPRESA = L.CODIGOEMPRESA "
+        "and C.CODIGOESTAB = L.CODIGOESTAB and C.CODIGOCFOP = LC.CODIGOCFOP and C.CODIGOOPERACAOFIS = "
+        "L.CODIGOOPERACAOFIS where L.CODIGOEMPRESA = :pCodigoEmpresa %4 and C.CODIGOTABCTBFIS is not null "
+        "group by L.CHAVELCTOFIS%1, L.CODIGOOPERACAOFIS, C.CODIGOTABCTBFIS%5 "
+        "order by L.CHAVELCTOFIS%1, L.CODIGOOPERACAOFIS, C.CODIGOTABCTBFIS"_s;
+    QString filtro;
+    ValoresSql valores;
+    if (chave != 0) {
+        filtro = u"and L.CHAVELCTOFIS%1 = :pChaveLctoFis%2 "_s.arg(livro, saida ? u"Sai"_s : u"Ent"_s);
+        valores = {empresa, chave};
+    } else if (saida) {
+        filtro =
+            u"and (((S.CODIGOESTAB = :pCodigoEstab) and S.CODIGOESTABSCP is null) or ((S.CODIGOESTABSCP = "
+            ":pCodigoEstabScp))) and L.DATALCTOFIS between :pDataInicial and :pDataFinal "_s;
+        valores = {empresa, estab, estab, inicio, fim};
+    } else {
+        filtro =
+            u"and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataInicial and :pDataFinal "_s;
+        valores = {empresa, estab, inicio, fim};
+    }
+    const auto cursor = nDMConexao().ExecuteQuery(
+        sql.arg(livro, saida ? QString() : u",L.COMPLOBS "_s,
+                saida ? u"join LCTOFISSAI S on S.CODIGOEMPRESA = L.CODIGOEMPRESA and S.CHAVELCTOFISSAI = "
+                        "L.CHAVELCTOFISSAI "_s
+                      : QString(),
+                filtro, saida ? QString() : u", L.COMPLOBS"_s),
+        valores);
+    std::vector<LinhaComplemento>& linhas = saida ? complSaida_ : complEntrada_;
+    linhas.clear();
+    const int c = saida ? 2 : 3;  // the first column after the observation
+    while (cursor->next())
+        linhas.push_back({cursor->value(0).toLongLong(), cursor->value(1).toLongLong(),
+                          saida ? QString() : cursor->value(2).toString(), cursor->value(c).toDouble(),
+                          cursor->value(c + 1).toDouble(), cursor->value(c + 2).toInt()});
+}
+
+// Posts the complement lines of one document (chave), removing them, or every line left (chave 0);
+// false when there was none.
+bool TVorbDPContabilizacao::gerarComplemento(bool saida, int empresa, qint64 chave, bool temEstabDistintas) {
+    std::vector<LinhaComplemento>& linhas = saida ? complSaida_ : complEntrada_;
+    if (linhas.empty()) return false;
     const auto daChave = [chave](const LinhaComplemento& l) { return l.chave == chave; };
-    if (chave != 0 && std::none_of(complEntrada_.begin(), complEntrada_.end(), daChave)) return false;
+    if (chave != 0 && std::none_of(linhas.begin(), linhas.end(), daChave)) return false;
     struct Saida {
         TVorbDPContabilizacao& processo;
         ~Saida() { processo.set("pComplementar", QString()); }
-    } saida{*this};
-    entregarAoMotor(u"A"_s, true);
+    } saidaRotina{*this};
+    const QString origem = saida ? u"B"_s : u"A"_s;
+    entregarAoMotor(origem, true);
     if (chave == 0) motor().LimparChave();
     qint64 documento = -1;
     bool achado = false;
-    for (const LinhaComplemento& l : complEntrada_) {
+    for (const LinhaComplemento& l : linhas) {
         if (chave != 0 && l.chave != chave) continue;
         if (l.chave != documento) {
             documento = l.chave;
-            achado = definirCabecalhoEntrada(empresa, l.chave);
+            const QDate data = definirCabecalho(saida, empresa, l.chave);
+            achado = data.isValid();
             if (!achado)
                 for (const char* nome :
                      {"pCodigoPessoa", "pNomePessoa", "pNumeroNF", "pEspecieNF", "pSerieNF", "pSubserieNF",
                       "pDataLctoFis", "pDataNF", "pValorLctoFis", "pObserv"})
                     set(nome, QString());
-            else if (individual_) {
-                const QDate data = QDate::fromString(Param(u"pDataLctoFis"_s).AsString(), u"dd/MM/yyyy"_s);
+            else if (individual_)
                 ChecarExecicioSocial(empresa, Param(u"pCodigoEstab"_s).AsString().trimmed().toInt(), data,
                                      data);
-            }
-            // A document's lines carry the observation of its first line.
-            if (chave != 0) set("pNumeroDAR", l.observacao);
+            // A document's lines carry the observation of its first line (entries only).
+            if (chave != 0 && !saida) set("pNumeroDAR", l.observacao);
         }
         set("pChave", QString::number(l.chave));
         // The lines left carry their own, when their document is found.
-        if (chave == 0 && achado) set("pNumeroDAR", l.observacao);
+        if (chave == 0 && achado && !saida) set("pNumeroDAR", l.observacao);
         Vorbdmcontroleregra_u::ControleRegra().CarregarLinha(
-            empresa, u"A"_s, l.chave, l.tabela, {{u"bsCompl"_s, l.base}, {u"vlrCompl"_s, l.valor}});
+            empresa, origem, l.chave, l.tabela, {{u"bsCompl"_s, l.base}, {u"vlrCompl"_s, l.valor}});
         set("pComplementar", QString::number(l.operacao));
         set("pCodigoTabCtbFis", QString::number(l.tabela));
-        motor().SetTeveEstabDistLctoAnt(temEstabDistintas);
+        if (!saida) motor().SetTeveEstabDistLctoAnt(temEstabDistintas);
         postarGrupo(l.tabela);
     }
     // What the document pass posted is not posted again by the pass of the lines left.
-    if (chave != 0) std::erase_if(complEntrada_, daChave);
+    if (chave != 0) std::erase_if(linhas, daChave);
     return true;
 }
 
-// The document parameters of an entry from its header; false when it is not found.
-bool TVorbDPContabilizacao::definirCabecalhoEntrada(int empresa, qint64 chave) {
+// The document parameters of an entry or exit from its header; its date, invalid when it is not
+// found.
+QDate TVorbDPContabilizacao::definirCabecalho(bool saida, int empresa, qint64 chave) {
+    const QString livro = saida ? u"SAI"_s : u"ENT"_s;
     const auto cursor = nDMConexao().ExecuteQuery(
         u"select L.CODIGOPESSOA ,L.DATALCTOFIS ,L.NUMERONF ,L.ESPECIENF ,L.SERIENF ,L.SUBSERIENF "
-        ",L.VALORCONTABIL ,L.COMPLHIST from LCTOFISENT L where L.CODIGOEMPRESA = :pCodigoEmpresa and "
-        "L.CHAVELCTOFISENT = :pChaveLctoFisEnt"_s,
+        ",L.VALORCONTABIL ,L.COMPLHIST%2 from LCTOFIS%1 L where L.CODIGOEMPRESA = :pCodigoEmpresa and "
+        "L.CHAVELCTOFIS%1 = :pChaveLctoFis%3"_s.arg(livro, saida ? u" ,L.NUMERONFFINAL"_s : QString(),
+                                                    saida ? u"Sai"_s : u"Ent"_s),
         {empresa, chave});
-    if (!cursor->next()) return false;
+    if (!cursor->next()) return {};
     LinhaDocumento l{};
     l.chave = chave;
     l.pessoa = cursor->value(0).toInt();
@@ -532,36 +586,9 @@ bool TVorbDPContabilizacao::definirCabecalhoEntrada(int empresa, qint64 chave) {
     l.serie = cursor->value(4).toString();
     l.subSerie = cursor->value(5).toString();
     l.complemento = cursor->value(7).toString().left(300);
+    if (saida) l.numeroFinal = cursor->value(8).toString();
     definirDocumento(l, cursor->value(6).toDouble());
-    return true;
-}
-
-void TVorbDPContabilizacao::GerarLctoSaida(int empresa, int estab, const QDate& inicio, const QDate& fim,
-                                           qint64 chave) {
-    const std::vector<LinhaDocumento> linhas = lerDocumentos(u"SAI"_s, empresa, estab, inicio, fim, chave);
-    if (linhas.empty()) return;
-    if (individual_) ChecarExecicioSocial(empresa, estab, linhas.front().data, linhas.front().data);
-    entregarAoMotor(u"B"_s, true);
-    motor().LimparChave();
-    double soma = 0;
-    TVorbDMControleRegra::ValoresDocumento valores;
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const LinhaDocumento& l = linhas[i];
-        somarValores(valores, l);
-        soma += l.valor;
-        const bool continua =
-            i + 1 < linhas.size() && linhas[i + 1].chave == l.chave && linhas[i + 1].tabela == l.tabela;
-        if (!continua) {
-            definirDocumento(l, soma);
-            set("pControlaTrans", u"1"_s);
-            set("pCodigoTabCtbFis", QString::number(l.tabela));
-            Vorbdmcontroleregra_u::ControleRegra().CarregarLcto(empresa, u"B"_s, l.chave, l.tabela, valores);
-            postarGrupo(l.tabela);
-            soma = 0;
-            valores = {};
-        }
-        cadencia();
-    }
+    return l.data;
 }
 
 void TVorbDPContabilizacao::GerarLctoEntradaRet(int empresa, int estab, const QDate& inicio, const QDate& fim,

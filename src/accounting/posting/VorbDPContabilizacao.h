@@ -33,13 +33,16 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
 
     // Walkers of the five kinds (key 0 or empty: the whole period).
     void GerarLctoEntrada(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
-    // The complement lines of entries (their table from the CFOP-complement configuration), read
-    // once per walk and posted per document after its tax lines (chave) or, for the documents
-    // whose tax lines post nothing, at the end of a period run (chave 0).
+    // The complement lines of entries and exits (their table from the CFOP-complement
+    // configuration), read once per walk and posted per document after its tax lines (chave) or,
+    // for the documents whose tax lines post nothing, at the end of a period run (chave 0).
     void CarregarLctoEntradaCompl(int empresa, int estab, const QDate& inicio, const QDate& fim,
                                   qint64 chave);
     bool GerarLctoEntradaCompl(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave,
                                bool temEstabDistintas);
+    void CarregarLctoSaidaCompl(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
+    bool GerarLctoSaidaCompl(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave,
+                             bool temEstabDistintas);
     void GerarLctoEntradaRet(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
     void GerarLctoSaida(int empresa, int estab, const QDate& inicio, const QDate& fim, qint64 chave);
     void GerarLctoDuplicataEnt(int empresa, int estab, const QDate& inicio, const QDate& fim,
@@ -73,8 +76,13 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
     // Commits every 100 records and moves the progress (where the user may cancel the run).
     void cadencia();
     void ListarErros();
-    bool definirCabecalhoEntrada(int empresa, qint64 chave);
-    // A complement line of an entry: amounts summed per document, operation, table and observation.
+    void gerarLctoDocumentos(bool saida, int empresa, int estab, const QDate& inicio, const QDate& fim,
+                             qint64 chave);
+    void carregarComplemento(bool saida, int empresa, int estab, const QDate& inicio, const QDate& fim,
+                             qint64 chave);
+    bool gerarComplemento(bool saida, int empresa, qint64 chave, bool temEstabDistintas);
+    QDate definirCabecalho(bool saida, int empresa, qint64 chave);
+    // A complement line: amounts summed per document, operation, table and (entries) observation.
     struct LinhaComplemento {
         qint64 chave;
         qint64 operacao;
@@ -83,7 +91,7 @@ class TVorbDPContabilizacao : public TnDMPowerParam {
         double valor;
         int tabela;
     };
-    std::vector<LinhaComplemento> complEntrada_;
+    std::vector<LinhaComplemento> complEntrada_, complSaida_;
     void postarPagamento(const SqlCursor& cursor);
     void definirDocumento(const LinhaDocumento& linha, double soma);
     QString nomePessoa(int pessoa);

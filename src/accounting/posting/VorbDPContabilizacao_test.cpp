@@ -22,6 +22,7 @@ class Contabilizacao : public ContabilizacaoTeste {
         const char* conferencia = "0";
         bool gravar = true;
         bool progresso = false;
+        const char* chave = "";  // with it, the one record of that key (individual mode)
     };
     static vorb::process_run::ResultadoExecucao rodar(const Periodo& p) {
         auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(u"TVorbDPContabilizacao"_s);
@@ -41,6 +42,8 @@ class Contabilizacao : public ContabilizacaoTeste {
         set("pCorrecaoErro", u"0"_s);
         set("pConferencia", QString::fromLatin1(p.conferencia));
         set("pExibirProgresso", p.progresso ? u"1"_s : u"0"_s);
+        set("pChave", QString::fromLatin1(p.chave));
+        set("pIndividual", *p.chave ? u"1"_s : u"0"_s);
         auto resultado = vorb::process_run::ExecutarProcesso(*processo);
         mensagens_ = processo->GetMsgTreeLista();
         return resultado;
@@ -257,6 +260,72 @@ TEST_F(Contabilizacao, ComplementLinesOfEntriesPostThroughTheirCfopComplementTab
                                               "CHAVEORIGEM = 'ME0000000002'"_s)
                   .toDate(),
               QDate(2024, 3, 6));
+}
+
+// Complement lines of exits post the same way under the exit's origin: lines of one operation are
+// summed whatever their observation, an exit of another establishment that names the run's
+// establishment as its SCP establishment is posted with it, and an exit whose tax lines post
+// nothing posts its lines at the end of the run. Posting the period again posts each line once.
+TEST_F(Contabilizacao, ComplementLinesOfExitsPostThroughTheirCfopComplementTable) {
+    inserirEstab(empresa, 2, u"Filial"_s);
+    executar(
+        "insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) values (1, 2, 5102, 'Venda')");
+    tabela(5, {{1, 1101, "vlrContabil"}, {-1, 2101, "vlrContabil"}});
+    tabela(12, {{1, 1150, "vlrCompl"}, {-1, 2101, "vlrCompl"}});
+    tabela(13, {{1, 3101, "bsCompl"}, {-1, 2101, "bsCompl"}});
+    for (const int estabelecimento : {1, 2})
+        for (const auto& [operacao, tabelaCtb] : {std::pair{10, 12}, std::pair{20, 13}})
+            executar(
+                u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, "
+                "CODIGOTABCTBFIS) values (1, :pEstab, 5102, :pOperacao, :pTabela)"_s,
+                {estabelecimento, operacao, tabelaCtb});
+    documento(u"SAI"_s, 1, QDate(2024, 3, 5), {{1, 5102, 100, 17}});
+    documento(u"SAI"_s, 2, QDate(2024, 3, 6), {{1, 5102, 200, 34}});
+    documento(u"SAI"_s, 3, QDate(2024, 3, 7), {{1, 5102, 30, 0}});
+    executar("update LCTOFISSAICFOP set CODIGOTABCTBFIS = null where CHAVELCTOFISSAI = 2");
+    executar("update LCTOFISSAI set CODIGOESTAB = 2, CODIGOESTABSCP = 1 where CHAVELCTOFISSAI = 3");
+    executar("update LCTOFISSAICFOP set CODIGOESTAB = 2 where CHAVELCTOFISSAI = 3");
+    const auto complemento = [](int chave, int seq, int estabelecimento, int operacao, double base,
+                                double valor, const QString& observacao) {
+        executar(
+            u"insert into LCTOFISSAICOMPL (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ, CODIGOOPERACAOFIS, "
+            "CODIGOESTAB, DATALCTOFIS, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL, COMPLOBS) values (1, "
+            ":pChave, "
+            ":pSeq, :pOperacao, :pEstab, '2024-03-05', :pBase, 0, :pValor, :pObs)"_s,
+            {chave, seq, operacao, estabelecimento, base, valor, observacao});
+    };
+    complemento(1, 1, 1, 10, 50, 5.25, u"X"_s);
+    complemento(1, 2, 1, 10, 50, 4.75, u"Y"_s);  // same operation: summed
+    complemento(1, 3, 1, 20, 80, 0, u""_s);
+    complemento(1, 4, 1, 30, 10, 1, u""_s);  // an operation without a table: not posted
+    complemento(2, 1, 1, 10, 0, 7.5, u""_s);
+    complemento(3, 1, 2, 10, 0, 2.5, u""_s);
+
+    for (int vez = 0; vez < 2; ++vez) {
+        const auto resultado = rodar({.entradas = "0", .pagar = "0"});
+        ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+        EXPECT_EQ(chaves().join(u' ').toStdString(), "MS0000000001x6 MS0000000002x2 MS0000000003x4");
+        EXPECT_EQ(saldo(u"MS0000000001"_s).debitos, 10000 + 1000 + 8000);
+        EXPECT_EQ(saldo(u"MS0000000002"_s).debitos, 750);
+        EXPECT_EQ(saldo(u"MS0000000003"_s).debitos, 3000 + 250);
+        conferirPartidas();
+    }
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"LCTOCTB"_s, u"DATALCTOCTB"_s,
+                                              u"CONTACTBDEB = 1150 and "
+                                              "CHAVEORIGEM = 'MS0000000002'"_s)
+                  .toDate(),
+              QDate(2024, 3, 6));
+
+    // Posted alone, an exit posts its complement lines with their own amounts, also when its tax
+    // lines post nothing.
+    for (const auto& [chave, debitos] : {std::pair{"1", 19000}, std::pair{"2", 750}}) {
+        const QString origem = u"MS000000000"_s + QLatin1String(chave);
+        executar(u"delete from LCTOCTB where CHAVEORIGEM = :pOrigem"_s, {origem});
+        const auto resultado = rodar({.entradas = "0", .pagar = "0", .chave = chave});
+        ASSERT_TRUE(resultado.Concluida()) << resultado.mensagem.toStdString();
+        EXPECT_EQ(saldo(origem).debitos, debitos) << chave;
+    }
+    conferirPartidas();
 }
 
 }  // namespace
