@@ -76,7 +76,8 @@ CampoDescrito& DeclararAliquota(DescricaoModulo& d, bool consulta) {
         .Hint(u"Informe a alíquota complementar"_s)
         .DefOnEnter(evento(consulta, "ALIQCOMPLDefIntEnter"))
         .DefOnExit(evento(consulta, "ZerarVazioDefIntExit"))
-        .OnChange(evento(consulta, "BaseAliqChange"));
+        .OnChange(evento(consulta, "BaseAliqChange"))
+        .DefOnButtonClick(evento(consulta, "ALIQCOMPLDefIntButtonClick"));
 }
 
 CampoDescrito& DeclararValor(DescricaoModulo& d, bool consulta) {
@@ -125,6 +126,8 @@ void TnLctoFisCompl<Base>::DataModuleCreate() {
                            &M::nClientDataSetBASECALCULOCOMPLDefIntEnter);
     this->RegistrarHandler(u"nClientDataSetZerarVazioDefIntExit"_s, &M::nClientDataSetZerarVazioDefIntExit);
     this->RegistrarHandler(u"nClientDataSetALIQCOMPLDefIntEnter"_s, &M::nClientDataSetALIQCOMPLDefIntEnter);
+    this->RegistrarHandler(u"nClientDataSetALIQCOMPLDefIntButtonClick"_s,
+                           &M::nClientDataSetALIQCOMPLDefIntButtonClick);
     this->RegistrarHandler(u"nClientDataSetBaseAliqChange"_s, &M::nClientDataSetBaseAliqChange);
     this->RegistrarHandler(u"nClientDataSetVALORCOMPLDefIntEnter"_s, &M::nClientDataSetVALORCOMPLDefIntEnter);
     this->RegistrarHandler(u"nClientDataSetVALOROUTROSDefIntEnter"_s,
@@ -455,6 +458,14 @@ void TnLctoFisCompl<Base>::CalcularImposto(double percReducao, double aliquota) 
     cds.FieldByName(u"ALIQCOMPL").SetAsFloat(aliquota);
     cds.FieldByName(u"VALORCOMPL").SetAsFloat(Nutil::RoundValor(base.AsFloat() * aliquota / 100, 2));
     this->EdFocusedField(u"VALORCOMPL"_s);
+}
+
+template <class Base>
+void TnLctoFisCompl<Base>::nClientDataSetALIQCOMPLDefIntButtonClick(TnField& /*field*/) {
+    double percReducao = 0;
+    double aliquota = 0;
+    if (this->FEscolherAliquota && this->FEscolherAliquota(percReducao, aliquota))
+        CalcularImposto(percReducao, aliquota);
 }
 
 template <class Base>

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "framework/fiscal/CalculoComplementar.h"
 #include "framework/fiscal/LctoFisCabecalho.h"
@@ -22,6 +23,17 @@ class TnComplementares {
     virtual ~TnComplementares() = default;
     // The last line stored took the last operation of the document: its screen ends.
     virtual bool FimOperacoes() const = 0;
+    // The product lookup offers only the products of the document's items.
+    virtual QString MontarFiltroLookup(const QString& campo, const QString& filtro) = 0;
+
+    // A row of the ICMS rates register for the rate's button: its base reduction and rate; false
+    // when none was chosen. Set by the screen that shows the lines; without one the button does
+    // nothing.
+    using TnEscolherAliquota = std::function<bool(double& percReducao, double& aliquota)>;
+    void SetEscolherAliquota(TnEscolherAliquota escolher) { FEscolherAliquota = std::move(escolher); }
+
+  protected:
+    TnEscolherAliquota FEscolherAliquota;
 };
 
 template <class Base>
@@ -62,8 +74,7 @@ class TnLctoFisCompl : public Base, public TnComplementares {
     // The value of the line's rule, else base x rate (truncated for operations 533 to 536).
     void CalcularValorImpostoComplementarPorRegra();
 
-    // The product lookup offers only the products of the document's items.
-    QString MontarFiltroLookup(const QString& campo, const QString& filtro);
+    QString MontarFiltroLookup(const QString& campo, const QString& filtro) override;
 
   protected:
     // The value proposed on entering an empty value: by rule or base and rate.
@@ -89,6 +100,7 @@ class TnLctoFisCompl : public Base, public TnComplementares {
     void nClientDataSetBASECALCULOCOMPLDefIntEnter(TnField& field);
     void nClientDataSetZerarVazioDefIntExit(TnField& field);
     void nClientDataSetALIQCOMPLDefIntEnter(TnField& field);
+    void nClientDataSetALIQCOMPLDefIntButtonClick(TnField& field);
     void nClientDataSetBaseAliqChange(TnField& field);
     void nClientDataSetVALORCOMPLDefIntEnter(TnField& field);
     void nClientDataSetVALOROUTROSDefIntEnter(TnField& field);

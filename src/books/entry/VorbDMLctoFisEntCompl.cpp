@@ -74,7 +74,7 @@ void declarar(DescricaoModulo& d, bool consulta) {
         .MaxLength(9)
         .Hint(u"Informe o código da operação fiscal (CFOP) da Natureza do Documento"_s);
     L::DeclararProduto(d, consulta);
-    L::DeclararAliquota(d, consulta).DefOnButtonClick(evento("ALIQCOMPLDefIntButtonClick"));
+    L::DeclararAliquota(d, consulta);
     L::DeclararValorOutros(d, consulta)
         .ExpressaoEnabled(u"EXTERNO(\"HABILITAVALOROUTROSCOMPLEMENTAR\", [CODIGOOPERACAOFIS])"_s);
     L::DeclararDescricao(d);
@@ -175,8 +175,6 @@ void TVorbDMLctoFisEntCompl::DataModuleCreate() {
     using M = TVorbDMLctoFisEntCompl;
     RegistrarHandler(u"nClientDataSetBASECALCULOCOMPLDefIntButtonClick"_s,
                      &M::nClientDataSetBASECALCULOCOMPLDefIntButtonClick);
-    RegistrarHandler(u"nClientDataSetALIQCOMPLDefIntButtonClick"_s,
-                     &M::nClientDataSetALIQCOMPLDefIntButtonClick);
     RegistrarHandler(u"nClientDataSetCOMPLCREDITODefIntButtonClick"_s,
                      &M::nClientDataSetCOMPLCREDITODefIntButtonClick);
 }
@@ -294,13 +292,6 @@ void TVorbDMLctoFisEntCompl::nClientDataSetBASECALCULOCOMPLDefIntButtonClick(TnF
     if (!FTelas.calcularAntecipacaoBA) return;
     CalculoAntecipacaoBA calculo = SugerirCalculoAntecipacaoBA();
     if (FTelas.calcularAntecipacaoBA(calculo)) AplicarCalculoAntecipacaoBA(calculo);
-}
-
-void TVorbDMLctoFisEntCompl::nClientDataSetALIQCOMPLDefIntButtonClick(TnField& /*field*/) {
-    double percReducao = 0;
-    double aliquota = 0;
-    if (FTelas.escolherAliquota && FTelas.escolherAliquota(percReducao, aliquota))
-        CalcularImposto(percReducao, aliquota);
 }
 
 void TVorbDMLctoFisEntCompl::nClientDataSetCOMPLCREDITODefIntButtonClick(TnField& field) {

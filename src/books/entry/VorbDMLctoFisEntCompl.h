@@ -51,11 +51,9 @@ class TVorbDMLctoFisEntCompl : public TnLctoFisCompl<TVorbDMLctoFisEntCabecalho>
     CalculoAntecipacaoBA SugerirCalculoAntecipacaoBA();
     void AplicarCalculoAntecipacaoBA(const CalculoAntecipacaoBA& calculo);
 
-    // ---- The screens the line's buttons open ----
+    // ---- The screens the line's own buttons open (the rate's is the base's) ----
     // Set by the screen that shows the lines; without one a button does nothing.
     struct TelasBotoes {
-        // A row of the ICMS rates register: its base reduction and rate; false when none was chosen.
-        std::function<bool(double& percReducao, double& aliquota)> escolherAliquota;
         // The Bahia anticipation calculator over the line's proposal; false on cancel.
         std::function<bool(CalculoAntecipacaoBA& calculo)> calcularAntecipacaoBA;
         // One text of the list "Tabela - Complememto de Crédito"; false on cancel.
@@ -74,7 +72,6 @@ class TVorbDMLctoFisEntCompl : public TnLctoFisCompl<TVorbDMLctoFisEntCabecalho>
     void nClientDataSetCODIGOOPERACAOFISDefIntChange(TnField& field);
     void nClientDataSetCOMPLCREDITOGetText(TnField& field, QString& texto, bool displayText);
     void nClientDataSetBASECALCULOCOMPLDefIntButtonClick(TnField& field);
-    void nClientDataSetALIQCOMPLDefIntButtonClick(TnField& field);
     void nClientDataSetCOMPLCREDITODefIntButtonClick(TnField& field);
 
     TelasBotoes FTelas;

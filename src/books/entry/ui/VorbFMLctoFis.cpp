@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "books/details/LctoFisCompl.h"
+#include "books/details/ui/VorbFMLctoFisCompl.h"
 #include "books/entry/VorbDMLctoFisEnt.h"
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "books/entry/ui/VorbFMLctoFisDigCFOP.h"
@@ -389,8 +390,12 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
     // The complementary lines end once the last operation the document allows is typed.
     std::optional<int> fimComplementares;
     auto* entrada = dynamic_cast<TVorbDMLctoFisEntCompl*>(&detalhe);
-    if (entrada) vorb::entry_complementary_screen::Preparar(*entrada, *moldura.tela);
-    if (auto* complementares = dynamic_cast<TnComplementares*>(&detalhe)) {
+    auto* complementares = dynamic_cast<TnComplementares*>(&detalhe);
+    if (entrada)
+        vorb::entry_complementary_screen::Preparar(*entrada, *moldura.tela);
+    else if (complementares)
+        vorb::complementary_screen::Preparar(*complementares, *moldura.tela);
+    if (complementares) {
         fimComplementares = detalhe.nClientDataSet().AddObserver(
             [complementares, &detalhe, &moldura](TnDataEvent evento, TnField*) {
                 // Asked once the post has run to its end.
@@ -404,7 +409,10 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
     const auto soltar = qScopeGuard([&] {
         if (fimComplementares) detalhe.nClientDataSet().RemoveObserver(*fimComplementares);
         // The buttons' screens go with this one.
-        if (entrada) entrada->SetTelasBotoes({});
+        if (entrada)
+            vorb::entry_complementary_screen::Soltar(*entrada);
+        else if (complementares)
+            vorb::complementary_screen::Soltar(*complementares);
     });
     layoutMoldura->addWidget(moldura.tela, 1);
     moldura.resize(std::max(width(), LarguraMinima), std::max(height() * 2 / 3, 400));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "books/details/ui/VorbFMLctoFisCompl.h"
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
 #include "framework/dataset/TnClientDataSet.h"
@@ -99,14 +100,8 @@ bool TVorbFMCalculoAntecipacaoBA::eventFilter(QObject* objeto, QEvent* evento) {
 namespace vorb::entry_complementary_screen {
 
 void Preparar(TVorbDMLctoFisEntCompl& complementares, TnFrmCad& tela) {
+    vorb::complementary_screen::Preparar(complementares, tela);
     TVorbDMLctoFisEntCompl::TelasBotoes telas;
-    telas.escolherAliquota = [&tela](double& percReducao, double& aliquota) {
-        return Nutilform::PesquisarClasse(
-            u"TVorbDCAliquotaICMS"_s, &tela, QString(), {}, [&](const TnClientDataSet& escolhida) {
-                percReducao = escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat();
-                aliquota = escolhida.FieldByName(u"ALIQICMS").AsFloat();
-            });
-    };
     telas.calcularAntecipacaoBA = [&tela](TVorbDMLctoFisEntCompl::CalculoAntecipacaoBA& calculo) {
         TVorbFMCalculoAntecipacaoBA dialogo(calculo, &tela);
         if (dialogo.exec() != QDialog::Accepted) return false;
@@ -118,9 +113,11 @@ void Preparar(TVorbDMLctoFisEntCompl& complementares, TnFrmCad& tela) {
                                           escolhido);
     };
     complementares.SetTelasBotoes(std::move(telas));
-    tela.SetMontarFiltroLookup([&complementares](const QString& campo, const QString& filtro) {
-        return complementares.MontarFiltroLookup(campo, filtro);
-    });
+}
+
+void Soltar(TVorbDMLctoFisEntCompl& complementares) {
+    vorb::complementary_screen::Soltar(complementares);
+    complementares.SetTelasBotoes({});
 }
 
 }  // namespace vorb::entry_complementary_screen

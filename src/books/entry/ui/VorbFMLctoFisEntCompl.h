@@ -30,8 +30,10 @@ class TVorbFMCalculoAntecipacaoBA : public QDialog {
 };
 
 namespace vorb::entry_complementary_screen {
-// The screens the complementary lines' buttons open (the ICMS rates register, the Bahia
-// calculator, the complement-of-credit table) and the product lookup restricted to the
-// document's items, on the lines' register screen.
+// What both books' lines offer (the ICMS rates register on the rate's button, the product lookup
+// restricted to the document's items) and the entry's own buttons (the Bahia calculator, the
+// complement-of-credit table), on the lines' register screen.
 void Preparar(TVorbDMLctoFisEntCompl& complementares, TnFrmCad& tela);
+// The screen is going: the lines no longer reach it.
+void Soltar(TVorbDMLctoFisEntCompl& complementares);
 }  // namespace vorb::entry_complementary_screen

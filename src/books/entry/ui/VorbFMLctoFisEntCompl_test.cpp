@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "books/entry/LctoFisTeste_test.h"
+#include "books/details/ui/TelaComplementaresTeste_test.h"
 #include "framework/data/Nutilform.h"
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
@@ -23,13 +23,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The buttons of a complementary line on its register screen, as a person clicks them.
-class TelaComplementares : public LctoFisTeste {
+class TelaComplementares : public TelaComplementaresTeste<TVorbDMLctoFisEntCompl> {
   protected:
-    static constexpr qint64 chave = 60;
-    const QDate data{2024, 3, 10};
-
     void SetUp() override {
-        LctoFisTeste::SetUp();
+        TelaComplementaresTeste::SetUp();
         selecionarMarco2024();
         natureza({.cfop = 1102});
         produto(100);
@@ -39,80 +36,17 @@ class TelaComplementares : public LctoFisTeste {
         operacoesComplementares(1102, {100, 30300});
         ControleCFOP().Refresh();
     }
-    void TearDown() override {
-        tela_.reset();
-        Nutilform::DestruirTodosDM();
-        LctoFisTeste::TearDown();
+    void preparar(TVorbDMLctoFisEntCompl& m, TnFrmCad& tela) override {
+        vorb::entry_complementary_screen::Preparar(m, tela);
     }
-
-    TnFrmCad& abrir() {
-        auto& m = abrirDetalheEnt<TVorbDMLctoFisEntCompl>(u"TVorbDMLctoFisEntCompl"_s, chave, data, {1102});
-        m.CarregarNF(chave);
-        modulo_ = &m;
-        tela_ = std::make_unique<TnFrmCadGrid>(m);
-        vorb::entry_complementary_screen::Preparar(m, *tela_);
-        tela_->resize(900, 600);
-        tela_->show();
-        QApplication::processEvents();
-        return *tela_;
-    }
-    TnClientDataSet& cds() const { return modulo_->nClientDataSet(); }
-    double valor(const char* campo) const { return cds().FieldByName(QLatin1String(campo)).AsFloat(); }
-    // A new line of that operation with its base typed.
-    void novaLinha(TnFrmCad& tela, qint64 operacao, double base) {
-        ASSERT_TRUE(tela.Inserir());
-        cds().FieldByName(u"SEQ").SetAsInteger(1);
-        cds().FieldByName(u"CODIGOOPERACAOFIS").SetAsLargeInt(operacao);
-        cds().FieldByName(u"CODIGOCFOP").SetAsInteger(1102);
-        cds().FieldByName(u"ALIQIMPOSTO").SetAsFloat(12);
-        cds().FieldByName(u"BASECALCULOCOMPL").SetAsFloat(base);
-        cds().FieldByName(u"ALIQCOMPL").SetAsFloat(0);
-        cds().FieldByName(u"VALORCOMPL").SetAsFloat(0);
-    }
-    static QToolButton* botaoDo(TnFrmCad& tela, const char* campo) {
-        CampoEditor* editor = tela.Editor(QLatin1String(campo));
-        return editor ? editor->botao() : nullptr;
-    }
-    static void fotografar(QWidget& janela, const QString& nome) {
-        const QString pasta = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
-        ASSERT_TRUE(QDir().mkpath(pasta));
-        EXPECT_TRUE(janela.grab().save(pasta + u'/' + nome));
-    }
-
-    RespostasDialogo respostas_;
-    TVorbDMLctoFisEntCompl* modulo_ = nullptr;
-    std::unique_ptr<TnFrmCad> tela_;
+    void soltar(TVorbDMLctoFisEntCompl& m) override { vorb::entry_complementary_screen::Soltar(m); }
+    TnFrmCad& abrir() { return TelaComplementaresTeste::abrir(u"TVorbDMLctoFisEntCompl"_s, 1102); }
 };
 
 // The rate's button picks a row of the ICMS rates register: the base loses the reduction, the
 // rate and the value follow.
 TEST_F(TelaComplementares, TheRateButtonTakesARowOfTheRatesRegister) {
-    nDMConexao().ExecuteCommand(
-        u"insert into ALIQUOTAICMS (CODIGOALIQICMS, DESCRALIQICMS, ALIQICMS, PERCREDUCAOICMS, "
-        u"DESTINODIFERENCA) values (1, 'Metade', 18, 50, 1)"_s);
-    TnFrmCad& tela = abrir();
-    ASSERT_NO_FATAL_FAILURE(novaLinha(tela, 100, 1000));
-    QToolButton* botao = botaoDo(tela, "ALIQCOMPL");
-    ASSERT_NE(botao, nullptr);
-    EXPECT_FALSE(botao->isHidden());
-    bool abriu = false;
-    vorb::screen_tests::aoAbrirModal([&](QWidget& dialogo) {
-        abriu = vorb::screen_tests::filhoDaClasse<TnFrmConsGrid>(dialogo) != nullptr;
-        fotografar(dialogo, u"complementar-aliquota.png"_s);
-        if (auto* janela = qobject_cast<QDialog*>(&dialogo)) janela->accept();
-    });
-    botao->click();
-    EXPECT_TRUE(abriu);
-    EXPECT_DOUBLE_EQ(valor("BASECALCULOCOMPL"), 500);
-    EXPECT_DOUBLE_EQ(valor("ALIQCOMPL"), 18);
-    EXPECT_DOUBLE_EQ(valor("VALORCOMPL"), 90);
-
-    // Cancelled, nothing changes.
-    vorb::screen_tests::aoAbrirModal([](QWidget& dialogo) { dialogo.close(); });
-    botao->click();
-    EXPECT_DOUBLE_EQ(valor("BASECALCULOCOMPL"), 500);
-    EXPECT_DOUBLE_EQ(valor("ALIQCOMPL"), 18);
-    tela.Cancelar();
+    conferirBotaoAliquota(abrir(), 100, u"complementar-aliquota.png"_s);
 }
 
 // The base of an establishment of Bahia opens the anticipation calculator: entering the gross
@@ -203,18 +137,8 @@ TEST_F(TelaComplementares, TheComplementOfCreditIsChosenFromItsTable) {
 TEST_F(TelaComplementares, TheProductLookupOffersTheDocumentsItems) {
     operanteSPED();
     TnFrmCad& tela = abrir();
-    ASSERT_NO_FATAL_FAILURE(novaLinha(tela, 100, 1000));
-    CampoEditor* editor = tela.Editor(u"CODIGOPRODUTO"_s);
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(editor->aoPesquisar);
-    int oferecidos = -1;
-    vorb::screen_tests::aoAbrirModal([&](QWidget& dialogo) {
-        if (auto* consulta = vorb::screen_tests::filhoDaClasse<TnFrmConsGrid>(dialogo))
-            oferecidos = consulta->LinhasVisiveis();
-        if (auto* janela = qobject_cast<QDialog*>(&dialogo)) janela->accept();
-    });
-    editor->aoPesquisar();
-    EXPECT_EQ(oferecidos, 1) << respostas_.textosAvisos().join(u'|').toStdString();
+    EXPECT_EQ(produtosOferecidos(tela, 100), QList<qint64>{100})
+        << respostas_.textosAvisos().join(u'|').toStdString();
     EXPECT_EQ(cds().FieldByName(u"CODIGOPRODUTO").AsLargeInt(), 100);
     tela.Cancelar();
 }

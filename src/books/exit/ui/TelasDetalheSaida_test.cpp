@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QToolButton>
 #include <functional>
 
 #include "books/entry/ui/TelaLctoFisTeste_test.h"
@@ -12,6 +14,7 @@
 #include "books/exit/VorbDMLctoFisSaiECF.h"
 #include "framework/data/Nutilform.h"
 #include "framework/ui/AjudaTestesTela.h"
+#include "framework/ui/CampoEditor.h"
 #include "framework/ui/TnFrmCad.h"
 #include "testing/RespostasDialogo.h"
 
@@ -140,6 +143,36 @@ TEST_F(TelasDetalheSaida, TheComplementaryLinesOfAnExitDocumentAreTypedOnTheirOw
     EXPECT_EQ(linha.at(4).toInt(), 2);
     // No operation is left: the screen closed by itself.
     EXPECT_TRUE(fechouSozinha_);
+}
+
+// On the document's screen the rate's button of a line picks a row of the ICMS rates register.
+TEST_F(TelasDetalheSaida, TheRateOfAnExitsComplementaryLineIsPickedFromTheRatesRegister) {
+    nDMConexao().ExecuteCommand(
+        u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values "
+        u"(1, 1, 5405, 100)"_s);
+    nDMConexao().ExecuteCommand(
+        u"insert into ALIQUOTAICMS (CODIGOALIQICMS, DESCRALIQICMS, ALIQICMS, PERCREDUCAOICMS, "
+        u"DESTINODIFERENCA) values (1, 'Interna', 17, 0, 1)"_s);
+    bool escolheu = false;
+    abrirSobDocumento(u"TVorbDMLctoFisSaiCompl"_s, u"complementares-saida-botao-aliquota.png"_s,
+                      [&](TnFrmCad& cadastro) {
+                          digitar(cadastro, "CODIGOCFOP", u"5405"_s);
+                          digitar(cadastro, "ALIQIMPOSTO", u"18,00"_s);
+                          passar(cadastro, "BASECALCULOCOMPL");
+                          CampoEditor* aliquota = cadastro.Editor(u"ALIQCOMPL"_s);
+                          ASSERT_TRUE(aliquota && aliquota->botao());
+                          vorb::screen_tests::aoAbrirModal([&](QWidget& consulta) {
+                              escolheu = true;
+                              if (auto* janela = qobject_cast<QDialog*>(&consulta)) janela->accept();
+                          });
+                          aliquota->botao()->click();
+                      });
+    EXPECT_TRUE(escolheu);
+    const QVariantList linha =
+        gravado(u"LCTOFISSAICOMPL"_s, u"ALIQCOMPL;VALORCOMPL"_s, u"CHAVELCTOFISSAI = 10"_s).toList();
+    ASSERT_EQ(linha.size(), 2);
+    EXPECT_EQ(linha.at(0).toDouble(), 17.0);
+    EXPECT_EQ(linha.at(1).toDouble(), 170.0);
 }
 
 }  // namespace
