@@ -3,7 +3,7 @@
 #include "books/entry/LctoFisEntDetalheDescricao.h"
 #include "books/entry/VorbDMLctoFisLivro.h"
 
-#include "cfop/generation/ServicoLctosAuditados.h"
+#include "cfop/generation/VorbServicoLctosAuditados.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"

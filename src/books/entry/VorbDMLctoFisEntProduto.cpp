@@ -2,7 +2,7 @@
 
 #include "books/entry/LctoFisEntDetalheDescricao.h"
 #include "books/entry/LctoFisEntProdutoBlocos.h"
-#include "books/entry/nTotalizadorItensLctoNota.h"
+#include "books/entry/TnTotalizadorItensLctoNota.h"
 #include "framework/app/Acoes.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RegistroClasses.h"
@@ -22,7 +22,6 @@
 
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntProduto)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisEntProduto)
-VORB_REGISTRAR_CLASSE(TVorbDCLctoFisEntProduto)
 
 namespace {
 
@@ -278,7 +277,9 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
             {QStringLiteral("Tributado=0"), QString::fromUtf8("Sem Situação Tributária para o ICMS=1")});
 }
 
-void declarar(DescricaoModulo& d, bool consulta) {
+}  // namespace
+
+void vorb::entry_items::declarar(DescricaoModulo& d, bool consulta) {
     vorb::entry_detail_description::Detalhe detalhe{QStringLiteral("LCTOFISENTPRODUTO"),
                                                     QStringLiteral("VorbDMLctoFisEntProduto"),
                                                     QStringLiteral("VorbDCLctoFisEntProduto"), Caption};
@@ -287,10 +288,12 @@ void declarar(DescricaoModulo& d, bool consulta) {
     declararCampos(d, consulta);
 }
 
+namespace {
+
+using vorb::entry_items::declarar;
+
 const RegistroDescricaoModulo descricao("TVorbDMLctoFisEntProduto",
                                         [](DescricaoModulo& d) { declarar(d, false); });
-const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntProduto",
-                                                [](DescricaoModulo& d) { declarar(d, true); });
 
 }  // namespace
 
@@ -305,10 +308,6 @@ void TVorbDMLctoFisEntProduto::GerarPrincAction(TnActionList& lista, const TnExe
 }
 
 QString TVorbDMLctoFisEntProduto::PegarVerificaSelecao() {
-    return selecao();
-}
-
-QString TVorbDCLctoFisEntProduto::PegarVerificaSelecao() {
     return selecao();
 }
 

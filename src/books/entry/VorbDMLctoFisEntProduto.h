@@ -8,6 +8,7 @@
 #include "framework/app/TnPerModulos.h"
 #include "framework/fiscal/LctoFisCabecalho.h"
 
+class DescricaoModulo;
 class TnTotalizadorItensLctoNota;
 
 // The items (products and services) of an entry document, table LCTOFISENTPRODUTO: product, CFOP,
@@ -161,8 +162,7 @@ class TVorbDMLctoFisEntProduto : public TVorbDMLctoFisEntCabecalho {
     QDate FDataLctoCloud;
 };
 
-// The items read only.
-class TVorbDCLctoFisEntProduto : public TnDMLookup {
-  public:
-    static QString PegarVerificaSelecao();
-};
+namespace vorb::entry_items {
+// The items' fields, which their lookup twin shares (`consulta`: the lookup's form).
+void declarar(DescricaoModulo& d, bool consulta);
+}  // namespace vorb::entry_items

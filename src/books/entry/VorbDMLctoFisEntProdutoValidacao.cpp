@@ -3,11 +3,11 @@
 // taxes go, and in the web edition the document's CFOP lines are rebuilt.
 
 #include "books/entry/LctoFisEntProdutoBlocos.h"
+#include "books/entry/TnTotalizadorItensLctoNota.h"
 #include "books/entry/VorbDMLctoFisEntProduto.h"
 #include "books/entry/VorbDMLctoFisLivro.h"
-#include "books/entry/nTotalizadorItensLctoNota.h"
-#include "cfop/generation/ServicoLctosAuditados.h"
 #include "cfop/generation/ServicoNatureza.h"
+#include "cfop/generation/VorbServicoLctosAuditados.h"
 #include "framework/app/Ndialogs.h"
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"

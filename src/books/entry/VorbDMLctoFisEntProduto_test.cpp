@@ -5,7 +5,7 @@
 #include <QHash>
 
 #include "books/entry/LctoFisTeste_test.h"
-#include "books/entry/nTotalizadorItensLctoNota.h"
+#include "books/entry/TnTotalizadorItensLctoNota.h"
 #include "framework/app/Acoes.h"
 #include "framework/core/Errors.h"
 #include "framework/data/DescricaoModulo.h"

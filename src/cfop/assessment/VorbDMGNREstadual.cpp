@@ -17,19 +17,19 @@
 
 VORB_REGISTRAR_CLASSE(TVorbDMGNREstadual)
 VORB_REGISTRAR_ACOES(TVorbDMGNREstadual)
-VORB_REGISTRAR_CLASSE(TVorbDCGNREstadual)
-VORB_REGISTRAR_ACOES(TVorbDCGNREstadual)
 
 namespace {
 
-const QString caption = QStringLiteral("Guia Nacional de Recolhimento de Tributos Estaduais");
-const QString selecao =
-    QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+using vorb::gnre_estadual::caption;
+using vorb::gnre_estadual::declararGNRE;
+using vorb::gnre_estadual::selecao;
+
 // The group of the state taxes collected by GNRE; only its guides raise a debt.
 const QString grupoGNRE = QStringLiteral("2.99");
 
-// The register's fields; the consultation reads only the columns of its grid.
-void declararGNRE(DescricaoModulo& d, bool consulta) {
+}  // namespace
+
+void vorb::gnre_estadual::declararGNRE(DescricaoModulo& d, bool consulta) {
     d.Tabela(QStringLiteral("GNRESTADUAL"))
         .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CODIGOESTAB,T_T.SEQ"))
         .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;SEQ"))
@@ -132,15 +132,11 @@ void declararGNRE(DescricaoModulo& d, bool consulta) {
         .Hint(QStringLiteral("Observação"));
 }
 
+namespace {
+
 const RegistroDescricaoModulo cadastro("TVorbDMGNREstadual", [](DescricaoModulo& d) {
     declararGNRE(d, false);
     d.CadCons(QStringLiteral("VorbDCGNREstadual"));
-});
-const RegistroDescricaoModulo consulta("TVorbDCGNREstadual", [](DescricaoModulo& d) {
-    declararGNRE(d, true);
-    d.TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMGNREstadual"))
-        .OrdemCaption(QStringLiteral("GNRE"));
 });
 
 bool preenchido(const QVariant& valor) {
@@ -158,9 +154,6 @@ QString condicao(const QString& coluna, const QVariant& valor,
 }  // namespace
 
 QString TVorbDMGNREstadual::PegarVerificaSelecao() {
-    return selecao;
-}
-QString TVorbDCGNREstadual::PegarVerificaSelecao() {
     return selecao;
 }
 
@@ -413,15 +406,4 @@ void TVorbDMGNREstadual::GerarPrincAction(TnActionList& lista, const TnExecutarA
                                  .caption = caption,
                                  .ordem = 10,
                                  .web = true});
-}
-
-void TVorbDCGNREstadual::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
-                                          const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    vorb::assessment::criarAcao(
-        lista, onExecute, modulos, classe,
-        {.categoria = QStringLiteral("03 Impostos\\02 Estaduais\\900 GNRE\\00 Consultas"),
-         .caption = caption,
-         .ordem = 1,
-         .menu = false,
-         .direito = false});
 }

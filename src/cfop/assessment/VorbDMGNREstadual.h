@@ -6,6 +6,19 @@
 #include "framework/data/TnDMClientDataSet.h"
 
 class TnPerModulos;
+class DescricaoModulo;
+
+// What the guides' register and their consultation share.
+namespace vorb::gnre_estadual {
+
+inline const QString caption = QStringLiteral("Guia Nacional de Recolhimento de Tributos Estaduais");
+inline const QString selecao =
+    QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+
+// The register's fields; the consultation reads only the columns of its grid.
+void declararGNRE(DescricaoModulo& d, bool consulta);
+
+}  // namespace vorb::gnre_estadual
 
 // The national guides for collecting state taxes (GNRE) that an establishment paid: who paid
 // (the substitute's CNPJ and state), for which state, which tax, when and how much. A guide of a
@@ -48,12 +61,4 @@ class TVorbDMGNREstadual : public TnDMClientDataSet {
     void verificarPeriodoSelecionado(const TnField& data) const;
 
     QString FChaveConfigEstado;
-};
-
-// The guides read only, in a grid.
-class TVorbDCGNREstadual : public TnDMLookup {
-  public:
-    static QString PegarVerificaSelecao();
-    static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
-                                 const TnPerModulos& modulos, const TnClasseAcao& classe);
 };

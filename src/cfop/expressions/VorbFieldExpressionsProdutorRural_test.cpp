@@ -1,4 +1,4 @@
-#include "cfop/expressions/VorbFieldExpressionsProdutorRural.h"
+#include "cfop/expressions/VorbAquisicaoProdutorRural.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "books/entry/nTotalizadorItensLctoNota.h"
+#include "books/entry/TnTotalizadorItensLctoNota.h"
 
 #include <array>
 

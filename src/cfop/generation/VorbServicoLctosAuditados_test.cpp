@@ -1,4 +1,4 @@
-#include "cfop/generation/ServicoLctosAuditados.h"
+#include "cfop/generation/VorbServicoLctosAuditados.h"
 
 #include <gtest/gtest.h>
 

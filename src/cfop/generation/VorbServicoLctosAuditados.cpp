@@ -1,4 +1,4 @@
-#include "cfop/generation/ServicoLctosAuditados.h"
+#include "cfop/generation/VorbServicoLctosAuditados.h"
 
 #include "framework/core/Errors.h"
 #include "framework/db/Nutildb.h"
