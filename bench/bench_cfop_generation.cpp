@@ -15,6 +15,8 @@
 #include "framework/db/Conversao.h"
 #include "framework/db/SqlCursor.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The figures are taken at 10,000 (see bench::documentos).
@@ -39,44 +41,42 @@ void preparar(const benchmark::State& state) {
     QSqlDatabase db = nDMConexao().database();
     db.transaction();
     QSqlQuery query(db);
-    executar(query, QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA')"));
+    executar(query, u"insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA')"_s);
     executar(query,
-             QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) values "
-                            "(1, 1, 'Matriz', 'SC')"));
-    executar(query, QStringLiteral(
-                        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"));
+             u"insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) values "
+             "(1, 1, 'Matriz', 'SC')"_s);
+    executar(query, u"insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"_s);
     for (int cfop : kNaturezas)
-        executar(query, QStringLiteral(
-                            "insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, APURAICMS, "
-                            "APURAISS, EXVALORADICIONAL, CODIGOTABCTBFISVLRCONTABIL) values (1, 1, %1, "
-                            "'Natureza', '%2', '%3', 1, 7)")
-                            .arg(cfop)
-                            .arg(cfop == 5933 ? 0 : 1)
-                            .arg(cfop == 5933 || cfop == 5949 ? 1 : 0));
+        executar(query,
+                 u"insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, APURAICMS, "
+                 "APURAISS, EXVALORADICIONAL, CODIGOTABCTBFISVLRCONTABIL) values (1, 1, %1, "
+                 "'Natureza', '%2', '%3', 1, 7)"_s.arg(cfop)
+                     .arg(cfop == 5933 ? 0 : 1)
+                     .arg(cfop == 5933 || cfop == 5949 ? 1 : 0));
     for (int p = 1; p <= kProdutos; ++p)
-        executar(query, QStringLiteral("insert into PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO, "
-                                       "DACONTIPORECEITA) values (1, %1, 'Produto', %2)")
-                            .arg(p)
-                            .arg(p % 25 == 0 ? 10 : 0));
+        executar(query,
+                 u"insert into PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO, "
+                 "DACONTIPORECEITA) values (1, %1, 'Produto', %2)"_s.arg(p)
+                     .arg(p % 25 == 0 ? 10 : 0));
     QSqlQuery documento(db);
     documento.prepare(
-        QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, "
-                       "CODIGOPESSOA, NUMERONF, ESPECIENF, DATALCTOFIS) values (1, ?, 1, 1, ?, 'NF', ?)"));
+        u"insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, "
+        "CODIGOPESSOA, NUMERONF, ESPECIENF, DATALCTOFIS) values (1, ?, 1, 1, ?, 'NF', ?)"_s);
     QSqlQuery item(db);
     item.prepare(
-        QStringLiteral("insert into LCTOFISENTPRODUTO (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, "
-                       "DATALCTOFIS, CODIGOPRODUTO, "
-                       "CODIGOCFOP, CODIGOSITUACAOTRIBUT, CSTISS, BASECALCULOICMS, BASECALCULOISS, ALIQICMS, "
-                       "ALIQISS, VALORTOTAL, "
-                       "VALORDESCONTO, VLRFRETE, VALORSUBTRIBUT, BASECALCULOIPI, VALORIPI, VALORDESPESA) "
-                       "values (1, ?, ?, 1, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        u"insert into LCTOFISENTPRODUTO (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, "
+        "DATALCTOFIS, CODIGOPRODUTO, "
+        "CODIGOCFOP, CODIGOSITUACAOTRIBUT, CSTISS, BASECALCULOICMS, BASECALCULOISS, ALIQICMS, "
+        "ALIQISS, VALORTOTAL, "
+        "VALORDESCONTO, VLRFRETE, VALORSUBTRIBUT, BASECALCULOIPI, VALORIPI, VALORDESPESA) "
+        "values (1, ?, ?, 1, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     static const int csts[] = {0, 20, 40, 60, 90, 10};
     for (int d = 1; d <= kDocumentos; ++d) {
         // As LoteEscrita does: PostgreSQL's foreign-key checks keep the plans of the nearly empty
         // tables unless their statistics follow the load (quadratic otherwise).
         if (d >= 64 && (d & (d - 1)) == 0 && nDMConexao().PegarTipoCon() == TipoCon::PostgreSql)
-            executar(query, QStringLiteral("ANALYZE LCTOFISENT, PRODUTO"));
+            executar(query, u"ANALYZE LCTOFISENT, PRODUTO"_s);
         documento.addBindValue(d);
         documento.addBindValue(d);
         documento.addBindValue(kData);
@@ -109,8 +109,7 @@ void preparar(const benchmark::State& state) {
         }
     }
     db.commit();
-    if (nDMConexao().PegarTipoCon() == TipoCon::PostgreSql)
-        nDMConexao().ExecuteDirect({QStringLiteral("VACUUM ANALYZE")});
+    if (nDMConexao().PegarTipoCon() == TipoCon::PostgreSql) nDMConexao().ExecuteDirect({u"VACUUM ANALYZE"_s});
     pronto[state.range(0)] = true;
 }
 
@@ -122,10 +121,9 @@ double lerItensUmaVez(const QString& colunas) {
     TnDMConexao& conexao = nDMConexao();
     conexao.StartTransactionRO(1);
     double soma = 0;
-    const QString sql = QStringLiteral(
-                            "select %1 from LCTOFISENTPRODUTO where CODIGOEMPRESA = :pEmpresa and "
-                            "CHAVELCTOFISENT = :pChave ")
-                            .arg(colunas);
+    const QString sql =
+        u"select %1 from LCTOFISENTPRODUTO where CODIGOEMPRESA = :pEmpresa and "
+        "CHAVELCTOFISENT = :pChave "_s.arg(colunas);
     for (int d = 1; d <= kDocumentos; ++d) {
         const auto cursor = conexao.ExecuteQuery(sql, {1, d});
         while (cursor->next())
@@ -144,7 +142,7 @@ void recalcular(benchmark::State& state, bool umaTransacao) {
     preparar(state);
     state.counters["preparo_s"] = preparo.nsecsElapsed() / 1e9;
     const double leituraMs = lerItensUmaVez(TVorbServicoNatureza::ColunasItemLidas());
-    const double leituraTodasMs = lerItensUmaVez(QStringLiteral("*"));
+    const double leituraTodasMs = lerItensUmaVez(u"*"_s);
     double recalculoMs = 0;
     for (auto _ : state) {
         QElapsedTimer relogio;

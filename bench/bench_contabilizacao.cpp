@@ -14,6 +14,8 @@
 #include "framework/process/ExecucaoProcesso.h"
 #include "framework/process/TnDMPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const int kDocumentos = bench::documentos(10000);
@@ -32,48 +34,43 @@ void preparar(const benchmark::State& state) {
     QSqlDatabase db = nDMConexao().database();
     db.transaction();
     QSqlQuery query(db);
-    executar(query, QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA')"));
-    executar(query, QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) "
-                                   "values (1, 1, 'Matriz', 'SC')"));
-    executar(query, QStringLiteral(
-                        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"));
-    executar(
-        query,
-        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, 1, 1)"));
+    executar(query, u"insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA')"_s);
+    executar(query,
+             u"insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) "
+             "values (1, 1, 'Matriz', 'SC')"_s);
+    executar(query, u"insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"_s);
+    executar(query, u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, 1, 1)"_s);
     for (int cfop : {1102, 1403, 1933})
         executar(query,
-                 QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) values "
-                                "(1, 1, %1, 'Natureza')")
-                     .arg(cfop));
+                 u"insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) values "
+                 "(1, 1, %1, 'Natureza')"_s.arg(cfop));
     for (int conta : {1101, 1150, 2101})
-        executar(query, QStringLiteral(
-                            "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, TIPOCONTA) values (1, %1, 'A')")
-                            .arg(conta));
+        executar(
+            query,
+            u"insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, TIPOCONTA) values (1, %1, 'A')"_s.arg(conta));
     executar(query,
-             QStringLiteral(
-                 "insert into HISTCTB (CODIGOEMPRESA, CODIGOHISTCTB, DESCRHISTCTB) values (1, 10, 'C')"));
+             u"insert into HISTCTB (CODIGOEMPRESA, CODIGOHISTCTB, DESCRHISTCTB) values (1, 10, 'C')"_s);
     executar(query,
-             QStringLiteral("insert into TABELACTBFIS (CODIGOEMPRESA, CODIGOTABCTBFIS, FORMATABCTBFIS) "
-                            "values (1, 5, 1)"));
+             u"insert into TABELACTBFIS (CODIGOEMPRESA, CODIGOTABCTBFIS, FORMATABCTBFIS) "
+             "values (1, 5, 1)"_s);
     const char* linhas[] = {"1, 1, 1101, 10, 'NF [NUMNF]', 'vlrContabil'",
                             "2, -1, 2101, 10, null, 'vlrContabil'", "3, 1, 1150, null, null, 'vlrICMS'",
                             "4, -1, 1101, null, null, 'vlrICMS'"};
     for (const char* linha : linhas)
-        executar(query, QStringLiteral(
-                            "insert into TABELACTBFISLCTOCTB (CODIGOEMPRESA, CODIGOTABCTBFIS, SEQ, "
-                            "NATURLCTOCTB, CONTACTB, CODIGOHISTCTB, COMPLHISTCTB, REGRAVALORLCTOCTB) values "
-                            "(1, 5, %1)")
-                            .arg(QLatin1String(linha)));
+        executar(query,
+                 u"insert into TABELACTBFISLCTOCTB (CODIGOEMPRESA, CODIGOTABCTBFIS, SEQ, "
+                 "NATURLCTOCTB, CONTACTB, CODIGOHISTCTB, COMPLHISTCTB, REGRAVALORLCTOCTB) values "
+                 "(1, 5, %1)"_s.arg(QLatin1String(linha)));
     QSqlQuery documento(db);
     documento.prepare(
-        QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, "
-                       "CODIGOPESSOA, NUMERONF, ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, ?, 1, "
-                       "1, ?, 'NF', ?, 300)"));
+        u"insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, "
+        "CODIGOPESSOA, NUMERONF, ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, ?, 1, "
+        "1, ?, 'NF', ?, 300)"_s);
     QSqlQuery linha(db);
     linha.prepare(
-        QStringLiteral("insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                       "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                       "VALORIMPOSTO, CODIGOTABCTBFIS) values (1, ?, ?, 1, 17, ?, 1, 100, 100, 17, 5)"));
+        u"insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+        "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+        "VALORIMPOSTO, CODIGOTABCTBFIS) values (1, ?, ?, 1, 17, ?, 1, 100, 100, 17, 5)"_s);
     for (int d = 1; d <= kDocumentos; ++d) {
         const QDate data(2026, 3, 1 + d % 28);
         documento.addBindValue(d);
@@ -92,15 +89,14 @@ void preparar(const benchmark::State& state) {
 }
 
 int postagens() {
-    return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOCTB"), QStringLiteral("CHAVELCTOCTB"),
-                                            QString());
+    return TnDMSQLDataSet::PegarQtdRegistro(u"LCTOCTB"_s, u"CHAVELCTOCTB"_s, QString());
 }
 
 void BM_ContabilizarMes(benchmark::State& state) {
     preparar(state);
     for (auto _ : state) {
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOCTB"));
-        auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(QStringLiteral("TVorbDPContabilizacao"));
+        nDMConexao().ExecuteCommand(u"delete from LCTOCTB"_s);
+        auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(u"TVorbDPContabilizacao"_s);
         processo->LimparParamsINI();
         for (const auto& [nome, valor] :
              {std::pair{"pCodigoEmpresa", "1"}, std::pair{"pCodigoEstab", "1"},
@@ -123,19 +119,19 @@ void BM_ContabilizarMes(benchmark::State& state) {
 void BM_InsertSelectMes(benchmark::State& state) {
     preparar(state);
     for (auto _ : state) {
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOCTB"));
+        nDMConexao().ExecuteCommand(u"delete from LCTOCTB"_s);
         QElapsedTimer relogio;
         relogio.start();
         nDMConexao().StartTransaction(1);
-        nDMConexao().ExecuteCommand(QStringLiteral(
-            "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, "
+        nDMConexao().ExecuteCommand(
+            u"insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, "
             "CONTACTBDEB, CONTACTBCRED, CODIGOHISTCTB, COMPLHIST, VALORLCTOCTB, CHAVEORIGEM, NUMERODCTO) "
             "select E.CODIGOEMPRESA, E.CHAVELCTOFISENT * 10 + T.SEQ, E.CODIGOESTAB, E.DATALCTOFIS, 'FI', "
             "case when T.NATURLCTOCTB = 1 then T.CONTACTB end, case when T.NATURLCTOCTB = -1 then T.CONTACTB "
             "end, "
             "T.CODIGOHISTCTB, T.COMPLHISTCTB, E.VALORCONTABIL, 'ME' || E.CHAVELCTOFISENT, 'T5' from "
             "LCTOFISENT E "
-            "join TABELACTBFISLCTOCTB T on T.CODIGOEMPRESA = E.CODIGOEMPRESA and T.CODIGOTABCTBFIS = 5"));
+            "join TABELACTBFISLCTOCTB T on T.CODIGOEMPRESA = E.CODIGOEMPRESA and T.CODIGOTABCTBFIS = 5"_s);
         nDMConexao().Commit(1);
         const double segundos = relogio.nsecsElapsed() / 1e9;
         state.SetIterationTime(segundos);

@@ -17,14 +17,16 @@
 #include "framework/dataset/TnField.h"
 #include "framework/db/Nutildb.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const int kRows = bench::linhas(100000);
 const int kStored = bench::linhas(10000);
-const QString kSelect = QStringLiteral("select ID, NOME, VALOR, DATA from BENCHDADOS");
+const QString kSelect = u"select ID, NOME, VALOR, DATA from BENCHDADOS"_s;
 
 void fill(const benchmark::State& state) {
-    bench::fillOnce(state, QStringLiteral("BENCHDADOS"), kRows);
+    bench::fillOnce(state, u"BENCHDADOS"_s, kRows);
 }
 
 // The rows of BENCHDADOS in a dataset, opened once per engine for the in-memory benchmarks.
@@ -48,7 +50,7 @@ void BM_OpenRows(benchmark::State& state) {
 
 void BM_FindKey(benchmark::State& state) {
     TnClientDataSet& dataSet = rows(state);
-    dataSet.SetIndexFieldNames(QStringLiteral("ID"));
+    dataSet.SetIndexFieldNames(u"ID"_s);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> key(0, kRows - 1);
     for (auto _ : state) {
@@ -62,9 +64,9 @@ void BM_FindKey(benchmark::State& state) {
 void BM_FilterAndRange(benchmark::State& state) {
     TnClientDataSet& dataSet = rows(state);
     for (auto _ : state) {
-        dataSet.SetIndexFieldNames(QStringLiteral("ID"));
+        dataSet.SetIndexFieldNames(u"ID"_s);
         dataSet.SetRange({20000}, {79999});
-        dataSet.SetFilter(QStringLiteral("VALOR > 50000 and NOME <> 'item 60000'"));
+        dataSet.SetFilter(u"VALOR > 50000 and NOME <> 'item 60000'"_s);
         dataSet.SetFiltered(true);
         benchmark::DoNotOptimize(dataSet.RecordCount());
         dataSet.SetFiltered(false);
@@ -75,9 +77,9 @@ void BM_FilterAndRange(benchmark::State& state) {
 void BM_StoreRaw(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        bench::recreate(state, QStringLiteral("BENCHGRAVADOS"));
+        bench::recreate(state, u"BENCHGRAVADOS"_s);
         state.ResumeTiming();
-        bench::insertRaw(QStringLiteral("BENCHGRAVADOS"), kStored);
+        bench::insertRaw(u"BENCHGRAVADOS"_s, kStored);
     }
     state.SetItemsProcessed(state.iterations() * kStored);
 }
@@ -85,22 +87,21 @@ void BM_StoreRaw(benchmark::State& state) {
 void BM_StoreProvider(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        bench::recreate(state, QStringLiteral("BENCHGRAVADOS"));
-        TnDataSetProvider provider(QStringLiteral("BENCHGRAVADOS"));
-        provider.SetChavePrimaria(QStringLiteral("ID"));
-        auto dataSet =
-            Nutildb::ExecutarSQL(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHGRAVADOS"));
+        bench::recreate(state, u"BENCHGRAVADOS"_s);
+        TnDataSetProvider provider(u"BENCHGRAVADOS"_s);
+        provider.SetChavePrimaria(u"ID"_s);
+        auto dataSet = Nutildb::ExecutarSQL(u"select ID, NOME, VALOR, DATA from BENCHGRAVADOS"_s);
         dataSet->SetProvedor(&provider);
         state.ResumeTiming();
-        TnField& id = dataSet->FieldByName(QStringLiteral("ID"));
-        TnField& nome = dataSet->FieldByName(QStringLiteral("NOME"));
-        TnField& valor = dataSet->FieldByName(QStringLiteral("VALOR"));
-        TnField& data = dataSet->FieldByName(QStringLiteral("DATA"));
+        TnField& id = dataSet->FieldByName(u"ID"_s);
+        TnField& nome = dataSet->FieldByName(u"NOME"_s);
+        TnField& valor = dataSet->FieldByName(u"VALOR"_s);
+        TnField& data = dataSet->FieldByName(u"DATA"_s);
         for (int i = 0; i < kStored; ++i) {
             dataSet->Append();
             id.SetAsInteger(i);
-            nome.SetAsString(QStringLiteral("item %1").arg(i));
-            valor.SetAsBCD(Bcd::fromString(QStringLiteral("%1.25").arg(i)));
+            nome.SetAsString(u"item %1"_s.arg(i));
+            valor.SetAsBCD(Bcd::fromString(u"%1.25"_s.arg(i)));
             data.SetAsDate(QDate(2024, 1, 1 + i % 28));
             dataSet->Post();
         }

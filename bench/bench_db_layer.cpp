@@ -17,6 +17,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const int kRows = bench::linhas(100000);
@@ -26,15 +28,15 @@ using bench::connect;
 using bench::recreate;
 
 void fill(const benchmark::State& state) {
-    bench::fillOnce(state, QStringLiteral("BENCHITEM"), kRows);
+    bench::fillOnce(state, u"BENCHITEM"_s, kRows);
 }
 
 void BM_InsertRaw(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        recreate(state, QStringLiteral("BENCHINSERT"));
+        recreate(state, u"BENCHINSERT"_s);
         state.ResumeTiming();
-        bench::insertRaw(QStringLiteral("BENCHINSERT"), kRows);
+        bench::insertRaw(u"BENCHINSERT"_s, kRows);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -42,9 +44,9 @@ void BM_InsertRaw(benchmark::State& state) {
 void BM_InsertLayer(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        recreate(state, QStringLiteral("BENCHINSERT"));
+        recreate(state, u"BENCHINSERT"_s);
         state.ResumeTiming();
-        bench::insertLayer(QStringLiteral("BENCHINSERT"), kRows);
+        bench::insertLayer(u"BENCHINSERT"_s, kRows);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -53,13 +55,11 @@ void BM_InsertLayer(benchmark::State& state) {
 void BM_InsertBulkLayer(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        recreate(state, QStringLiteral("BENCHINSERT"));
+        recreate(state, u"BENCHINSERT"_s);
         state.ResumeTiming();
-        InsercaoEmMassa insercao(
-            QStringLiteral("BENCHINSERT"),
-            {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR"), QStringLiteral("DATA")});
+        InsercaoEmMassa insercao(u"BENCHINSERT"_s, {u"ID"_s, u"NOME"_s, u"VALOR"_s, u"DATA"_s});
         for (int i = 0; i < kRows; ++i)
-            insercao.Adicionar({i, QStringLiteral("item %1").arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
+            insercao.Adicionar({i, u"item %1"_s.arg(i), i * 1.25, QDate(2024, 1, 1 + i % 28)});
         insercao.Gravar();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -69,11 +69,11 @@ void BM_InsertBulkLayer(benchmark::State& state) {
 // PostgreSQL (the server reads it), EXECUTE BLOCK of 400 literal inserts on Firebird.
 void BM_InsertEngineBulk(benchmark::State& state) {
     const bool postgres = state.range(0) == 3;
-    const QString file = QDir::temp().filePath(
-        QStringLiteral("vorb-bench-copy-%1.csv").arg(QCoreApplication::applicationPid()));
+    const QString file =
+        QDir::temp().filePath(u"vorb-bench-copy-%1.csv"_s.arg(QCoreApplication::applicationPid()));
     for (auto _ : state) {
         state.PauseTiming();
-        recreate(state, QStringLiteral("BENCHINSERT"));
+        recreate(state, u"BENCHINSERT"_s);
         state.ResumeTiming();
         QSqlDatabase db = nDMConexao().database();
         QSqlQuery query(db);
@@ -81,16 +81,14 @@ void BM_InsertEngineBulk(benchmark::State& state) {
             QFile csv(file);
             csv.open(QIODevice::WriteOnly | QIODevice::Truncate);
             for (int i = 0; i < kRows; ++i)
-                csv.write(QStringLiteral("%1,item %1,%2,2024-01-%3\n")
-                              .arg(i)
+                csv.write(u"%1,item %1,%2,2024-01-%3\n"_s.arg(i)
                               .arg(i * 1.25, 0, 'f', 2)
                               .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
                               .toUtf8());
             csv.close();
             csv.setPermissions(csv.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup);
             if (!query.exec(
-                    QStringLiteral("copy BENCHINSERT (ID, NOME, VALOR, DATA) from '%1' with (format csv)")
-                        .arg(file))) {
+                    u"copy BENCHINSERT (ID, NOME, VALOR, DATA) from '%1' with (format csv)"_s.arg(file))) {
                 state.SkipWithError("COPY failed");
                 break;
             }
@@ -99,13 +97,12 @@ void BM_InsertEngineBulk(benchmark::State& state) {
         db.transaction();
         constexpr int kPorBloco = 400;
         for (int inicio = 0; inicio < kRows; inicio += kPorBloco) {
-            QString bloco = QStringLiteral("execute block as begin\n");
+            QString bloco = u"execute block as begin\n"_s;
             for (int i = inicio; i < std::min(kRows, inicio + kPorBloco); ++i)
-                bloco += QStringLiteral("insert into BENCHINSERT values (%1, 'item %1', %2, '2024-01-%3');\n")
-                             .arg(i)
+                bloco += u"insert into BENCHINSERT values (%1, 'item %1', %2, '2024-01-%3');\n"_s.arg(i)
                              .arg(i * 1.25, 0, 'f', 2)
                              .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
-            query.exec(bloco + QStringLiteral("end"));
+            query.exec(bloco + u"end"_s);
         }
         db.commit();
     }
@@ -118,14 +115,14 @@ void BM_InsertEngineBulk(benchmark::State& state) {
 void BM_RecarregarPeriodoExcluido(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        recreate(state, QStringLiteral("BENCHINSERT"));
+        recreate(state, u"BENCHINSERT"_s);
         state.ResumeTiming();
         for (int rodada = 1; rodada <= 4; ++rodada) {
             QElapsedTimer relogio;
             relogio.start();
-            bench::insertLayer(QStringLiteral("BENCHINSERT"), kRows);
-            state.counters[QStringLiteral("carga%1_ms").arg(rodada).toStdString()] = relogio.elapsed();
-            nDMConexao().Executar(QStringLiteral("delete from BENCHINSERT"));
+            bench::insertLayer(u"BENCHINSERT"_s, kRows);
+            state.counters[u"carga%1_ms"_s.arg(rodada).toStdString()] = relogio.elapsed();
+            nDMConexao().Executar(u"delete from BENCHINSERT"_s);
         }
     }
 }
@@ -136,7 +133,7 @@ void BM_ReadRaw(benchmark::State& state) {
         QSqlQuery query(nDMConexao().database());
         query.setForwardOnly(true);
         query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        query.exec(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM"));
+        query.exec(u"select ID, NOME, VALOR, DATA from BENCHITEM"_s);
         qint64 sum = 0;
         while (query.next()) {
             sum += query.value(0).toInt();
@@ -152,8 +149,7 @@ void BM_ReadRaw(benchmark::State& state) {
 void BM_ReadLayer(benchmark::State& state) {
     fill(state);
     for (auto _ : state) {
-        auto cursor =
-            nDMConexao().ExecuteQuery(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM"));
+        auto cursor = nDMConexao().ExecuteQuery(u"select ID, NOME, VALOR, DATA from BENCHITEM"_s);
         qint64 sum = 0;
         while (cursor->next()) {
             sum += cursor->value(0).toInt();
@@ -178,7 +174,7 @@ void BM_ReadDocumentsRaw(benchmark::State& state) {
         db.transaction();
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM where ID between ? and ?"));
+        query.prepare(u"select ID, NOME, VALOR, DATA from BENCHITEM where ID between ? and ?"_s);
         for (int i = 0; i < kLeituras; ++i) {
             const int first = i * 97 % (kRows - kLinhasPorLeitura);
             query.bindValue(0, first);
@@ -202,7 +198,7 @@ void BM_ReadDocumentsLayer(benchmark::State& state) {
         for (int i = 0; i < kLeituras; ++i) {
             const int first = i * 97 % (kRows - kLinhasPorLeitura);
             auto cursor = connection.ExecuteQuery(
-                QStringLiteral("select ID, NOME, VALOR, DATA from BENCHITEM where ID between :pDe and :pAte"),
+                u"select ID, NOME, VALOR, DATA from BENCHITEM where ID between :pDe and :pAte"_s,
                 {first, first + kLinhasPorLeitura - 1});
             while (cursor->next()) {
                 benchmark::DoNotOptimize(cursor->value(0));
@@ -220,7 +216,7 @@ void BM_LookupRaw(benchmark::State& state) {
         for (int i = 0; i < kLookups; ++i) {
             QSqlQuery query(nDMConexao().database());
             query.setForwardOnly(true);
-            query.exec(QStringLiteral("select NOME from BENCHITEM where ID = %1").arg(i * 97 % kRows));
+            query.exec(u"select NOME from BENCHITEM where ID = %1"_s.arg(i * 97 % kRows));
             if (query.next()) benchmark::DoNotOptimize(query.value(0).toString());
         }
     }
@@ -232,8 +228,7 @@ void BM_LookupLayer(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kLookups; ++i)
             benchmark::DoNotOptimize(
-                TnDMSQLDataSet::PegarValorCampo(QStringLiteral("BENCHITEM"), QStringLiteral("NOME"),
-                                                QStringLiteral("ID = %1").arg(i * 97 % kRows)));
+                TnDMSQLDataSet::PegarValorCampo(u"BENCHITEM"_s, u"NOME"_s, u"ID = %1"_s.arg(i * 97 % kRows)));
     }
     state.SetItemsProcessed(state.iterations() * kLookups);
 }

@@ -27,6 +27,8 @@
 #include "framework/db/LoteEscrita.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The figures are taken at 10,000 (see bench::documentos).
@@ -39,7 +41,7 @@ constexpr int kItens = 5;
 
 // Resident memory of the process in KB (Linux), for the memory a document leaves behind.
 double residenteKB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
+    QFile statm(u"/proc/self/statm"_s);
     if (!statm.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> campos = statm.readAll().split(' ');
     return campos.size() > 1 ? campos[1].toDouble() * 4 : 0;
@@ -59,22 +61,22 @@ void preparar(const benchmark::State& state) {
     QSqlDatabase db = nDMConexao().database();
     db.transaction();
     QSqlQuery query(db);
-    executar(query, QStringLiteral("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA')"));
-    executar(query, QStringLiteral("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) "
-                                   "values (1, 1, 'Matriz', 'SC')"));
-    executar(query, QStringLiteral(
-                        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"));
-    executar(query, QStringLiteral("insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)"));
-    executar(query, QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+    executar(query, u"insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'ALFA')"_s);
+    executar(query,
+             u"insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, SIGLAESTADO) "
+             "values (1, 1, 'Matriz', 'SC')"_s);
+    executar(query, u"insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (1, 'F', 'SC')"_s);
+    executar(query, u"insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)"_s);
+    executar(query, u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"_s);
     for (int cfop : {1102, 1556, 1933, 5102, 5405, 5933})
-        executar(query, QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, "
-                                       "APURAICMS, APURAISS, EXVALORADICIONAL) values (1, 1, %1, 'Natureza', "
-                                       "'1', '0', 0)")
-                            .arg(cfop));
+        executar(query,
+                 u"insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, "
+                 "APURAICMS, APURAISS, EXVALORADICIONAL) values (1, 1, %1, 'Natureza', "
+                 "'1', '0', 0)"_s.arg(cfop));
     for (int produto = 1; produto <= kItens; ++produto)
-        executar(query, QStringLiteral("insert into PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO, "
-                                       "UNIDADEMEDIDA) values (1, %1, 'Produto', 'UN')")
-                            .arg(produto));
+        executar(query,
+                 u"insert into PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO, "
+                 "UNIDADEMEDIDA) values (1, %1, 'Produto', 'UN')"_s.arg(produto));
     db.commit();
     nDMSelecao().DefinirEmpresa(1);
     nDMSelecao().DefinirEstab(1);
@@ -85,7 +87,7 @@ void preparar(const benchmark::State& state) {
 void limpar() {
     for (const char* tabela :
          {"LCTOFISENTPRODUTO", "LCTOFISENTCFOP", "LCTOFISENT", "LCTOFISSAICFOP", "LCTOFISSAI"})
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + QLatin1String(tabela));
+        nDMConexao().ExecuteCommand(u"delete from "_s + QLatin1String(tabela));
 }
 
 // The fields of document number `d`, the same in both books.
@@ -94,9 +96,9 @@ void preencherDocumento(TnClientDataSet& cds, int d) {
     cds.FieldByName(u"CODIGOESTAB").SetAsInteger(1);
     cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(1);
     cds.FieldByName(u"NUMERONF").SetValue(d);
-    cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("NF"));
+    cds.FieldByName(u"ESPECIENF").SetAsString(u"NF"_s);
     cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
-    cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
+    cds.FieldByName(u"CDMODELO").SetAsString(u"01"_s);
     cds.FieldByName(u"VALORCONTABIL").SetAsFloat(kValorLinha * 3);
     cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
     cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
@@ -128,8 +130,8 @@ void gravarPeloModulo(benchmark::State& state, bool porLote) {
     preparar(state);
     for (auto _ : state) {
         limpar();
-        auto* entradas = Nutilform::CriarDM<TVorbDMLctoFisEnt>(QStringLiteral("TVorbDMLctoFisEnt"));
-        auto* linhas = Nutilform::CriarDM<TVorbDMLctoFisEntCFOP>(QStringLiteral("TVorbDMLctoFisEntCFOP"));
+        auto* entradas = Nutilform::CriarDM<TVorbDMLctoFisEnt>(u"TVorbDMLctoFisEnt"_s);
+        auto* linhas = Nutilform::CriarDM<TVorbDMLctoFisEntCFOP>(u"TVorbDMLctoFisEntCFOP"_s);
         if (!entradas || !linhas) throw std::runtime_error("módulos do livro de entradas não criados");
         entradas->Configurar();
         entradas->SetImportacao(true);
@@ -143,14 +145,14 @@ void gravarPeloModulo(benchmark::State& state, bool porLote) {
             preencherDocumento(cds, d);
             cds.Post();
             const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
-            for (int cfop : kNaturezas) linha(cdsLinhas, QStringLiteral("CHAVELCTOFISENT"), chave, cfop);
+            for (int cfop : kNaturezas) linha(cdsLinhas, u"CHAVELCTOFISENT"_s, chave, cfop);
         };
         int falhas = 0;
         const double memoriaAntes = residenteKB();
         QElapsedTimer relogio;
         relogio.start();
         if (porLote) {
-            LoteEscrita lote(500, {QStringLiteral("LCTOFISENT"), QStringLiteral("LCTOFISENTCFOP")});
+            LoteEscrita lote(500, {u"LCTOFISENT"_s, u"LCTOFISENTCFOP"_s});
             for (int d = 1; d <= kDocumentos; ++d)
                 if (!lote.Gravar([&] { documento(d); }, [](const QString&) {})) ++falhas;
             lote.Concluir();
@@ -162,11 +164,10 @@ void gravarPeloModulo(benchmark::State& state, bool porLote) {
         state.counters["kb_retidos_por_documento"] = (residenteKB() - memoriaAntes) / kDocumentos;
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
-        state.counters["linhas_gravadas"] =
-            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTCFOP"), {}, {}) +
-            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENT"), {}, {});
-        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEntCFOP"));
-        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEnt"));
+        state.counters["linhas_gravadas"] = TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISENTCFOP"_s, {}, {}) +
+                                            TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISENT"_s, {}, {});
+        Nutilform::DestruirDM(u"TVorbDMLctoFisEntCFOP"_s);
+        Nutilform::DestruirDM(u"TVorbDMLctoFisEnt"_s);
     }
 }
 
@@ -187,18 +188,18 @@ void BM_GravarSQLDireto(benchmark::State& state) {
         // Firebird driver binds a prepared statement to the transaction it was prepared in.
         db.transaction();
         QSqlQuery documento(db);
-        documento.prepare(QStringLiteral(
-            "insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
+        documento.prepare(
+            u"insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
             "ESPECIENF, DATALCTOFIS, VALORCONTABIL, CDMODELO, CODIGOTIPODCTOSINTEGRA, MEIOPAGAMENTO, "
             "CANCELADA, CDSITUACAO, BASECALCULOFUNRURAL, ALIQFUNRURAL, VALORFUNRURAL, FINALIDADEOPERACAO, "
-            "ORIGEMDADO) values (1, ?, 1, 1, ?, 'NF', ?, ?, '01', 1, 90, '0', 0, 0, 0, 0, 0, 3)"));
+            "ORIGEMDADO) values (1, ?, 1, 1, ?, 'NF', ?, ?, '01', 1, 90, '0', 0, 0, 0, 0, 0, 3)"_s);
         QSqlQuery linhaCFOP(db);
-        linhaCFOP.prepare(QStringLiteral(
-            "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+        linhaCFOP.prepare(
+            u"insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
             "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
             "ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, ?, ?, 1, 0, ?, 1, ?, 0, 0, 0, "
             "?, "
-            "0)"));
+            "0)"_s);
         QElapsedTimer relogio;
         relogio.start();
         for (int d = 1; d <= kDocumentos; ++d) {
@@ -220,9 +221,8 @@ void BM_GravarSQLDireto(benchmark::State& state) {
         const double segundos = relogio.nsecsElapsed() / 1e9;
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
-        state.counters["linhas_gravadas"] =
-            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTCFOP"), {}, {}) +
-            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENT"), {}, {});
+        state.counters["linhas_gravadas"] = TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISENTCFOP"_s, {}, {}) +
+                                            TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISENT"_s, {}, {});
     }
 }
 
@@ -233,7 +233,7 @@ void gravarSaidasPeloModulo(benchmark::State& state, bool porLote) {
     preparar(state);
     for (auto _ : state) {
         limpar();
-        auto* saidas = Nutilform::CriarDM<TVorbDMLctoFisSai>(QStringLiteral("TVorbDMLctoFisSai"));
+        auto* saidas = Nutilform::CriarDM<TVorbDMLctoFisSai>(u"TVorbDMLctoFisSai"_s);
         if (!saidas) throw std::runtime_error("TVorbDMLctoFisSai não criado");
         saidas->Configurar();
         saidas->SetImportacao(true);
@@ -248,13 +248,13 @@ void gravarSaidasPeloModulo(benchmark::State& state, bool porLote) {
             preencherDocumento(cds, d);
             cds.Post();
             const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
-            for (int cfop : kNaturezasSaida) linha(linhas, QStringLiteral("CHAVELCTOFISSAI"), chave, cfop);
+            for (int cfop : kNaturezasSaida) linha(linhas, u"CHAVELCTOFISSAI"_s, chave, cfop);
         };
         int falhas = 0;
         QElapsedTimer relogio;
         relogio.start();
         if (porLote) {
-            LoteEscrita lote(500, {QStringLiteral("LCTOFISSAI"), QStringLiteral("LCTOFISSAICFOP")});
+            LoteEscrita lote(500, {u"LCTOFISSAI"_s, u"LCTOFISSAICFOP"_s});
             for (int d = 1; d <= kDocumentos; ++d)
                 if (!lote.Gravar([&] { documento(d); }, [](const QString&) {})) ++falhas;
             lote.Concluir();
@@ -265,10 +265,9 @@ void gravarSaidasPeloModulo(benchmark::State& state, bool porLote) {
         if (falhas) throw std::runtime_error("saídas recusadas na importação");
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
-        state.counters["linhas_gravadas"] =
-            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISSAICFOP"), {}, {}) +
-            TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISSAI"), {}, {});
-        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisSai"));
+        state.counters["linhas_gravadas"] = TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISSAICFOP"_s, {}, {}) +
+                                            TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISSAI"_s, {}, {});
+        Nutilform::DestruirDM(u"TVorbDMLctoFisSai"_s);
     }
 }
 
@@ -287,17 +286,17 @@ void BM_GravarSaidasSQLDireto(benchmark::State& state) {
         QSqlDatabase db = nDMConexao().database();
         db.transaction();
         QSqlQuery documento(db);
-        documento.prepare(QStringLiteral(
-            "insert into LCTOFISSAI (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
+        documento.prepare(
+            u"insert into LCTOFISSAI (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
             "NUMERONFFINAL, ESPECIENF, DATALCTOFIS, VALORCONTABIL, CDMODELO, CODIGOTIPODCTOSINTEGRA, "
             "MEIOPAGAMENTO, CANCELADA, CDSITUACAO, FINALIDADEOPERACAO, ORIGEMDADO) values (1, ?, 1, 1, ?, ?, "
-            "'NF', ?, ?, '01', 1, 90, '0', 0, 0, 3)"));
+            "'NF', ?, ?, '01', 1, 90, '0', 0, 0, 3)"_s);
         QSqlQuery linhaCFOP(db);
-        linhaCFOP.prepare(QStringLiteral(
-            "insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+        linhaCFOP.prepare(
+            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
             "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
             "ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, ?, ?, 1, 0, ?, 1, ?, 0, 0, 0, "
-            "?, 0)"));
+            "?, 0)"_s);
         QElapsedTimer relogio;
         relogio.start();
         for (int d = 1; d <= kDocumentos; ++d) {
@@ -326,9 +325,9 @@ void documentosSemItens() {
     db.transaction();
     QSqlQuery documento(db);
     documento.prepare(
-        QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, "
-                       "NUMERONF, ESPECIENF, "
-                       "DATALCTOFIS, VALORCONTABIL, CDMODELO) values (1, ?, 1, 1, ?, 'NF', ?, ?, '01')"));
+        u"insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, "
+        "NUMERONF, ESPECIENF, "
+        "DATALCTOFIS, VALORCONTABIL, CDMODELO) values (1, ?, 1, 1, ?, 'NF', ?, ?, '01')"_s);
     for (int d = 1; d <= kDocumentos; ++d) {
         documento.addBindValue(d);
         documento.addBindValue(d);
@@ -343,8 +342,7 @@ void BM_ItensPeloModulo(benchmark::State& state) {
     preparar(state);
     for (auto _ : state) {
         documentosSemItens();
-        auto* itens =
-            Nutilform::CriarDM<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"));
+        auto* itens = Nutilform::CriarDM<TVorbDMLctoFisEntProduto>(u"TVorbDMLctoFisEntProduto"_s);
         if (!itens) throw std::runtime_error("TVorbDMLctoFisEntProduto não criado");
         itens->SetSobDemanda(true);
         itens->SetImportacao(true);
@@ -365,7 +363,7 @@ void BM_ItensPeloModulo(benchmark::State& state) {
                 cds.FieldByName(u"DATALCTOFIS").SetValue(kData);
                 cds.FieldByName(u"CODIGOPRODUTO").SetAsInteger(seq);
                 cds.FieldByName(u"CODIGOCFOP").SetAsInteger(1102);
-                cds.FieldByName(u"UNIDADEMEDIDA").SetAsString(QStringLiteral("UN"));
+                cds.FieldByName(u"UNIDADEMEDIDA").SetAsString(u"UN"_s);
                 cds.FieldByName(u"QUANTIDADE").SetAsFloat(1);
                 cds.FieldByName(u"VALORUNITARIO").SetAsFloat(kValorLinha);
                 cds.FieldByName(u"CODIGOSITUACAOTRIBUT").SetAsInteger(0);
@@ -379,7 +377,7 @@ void BM_ItensPeloModulo(benchmark::State& state) {
         const double segundos = relogio.nsecsElapsed() / 1e9;
         state.SetIterationTime(segundos);
         state.counters["documentos/s"] = kDocumentos / segundos;
-        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEntProduto"));
+        Nutilform::DestruirDM(u"TVorbDMLctoFisEntProduto"_s);
     }
 }
 
@@ -390,12 +388,12 @@ void BM_ItensSQLDireto(benchmark::State& state) {
         QSqlDatabase db = nDMConexao().database();
         db.transaction();
         QSqlQuery item(db);
-        item.prepare(QStringLiteral(
-            "insert into LCTOFISENTPRODUTO (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, DATALCTOFIS, "
+        item.prepare(
+            u"insert into LCTOFISENTPRODUTO (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, DATALCTOFIS, "
             "CODIGOPRODUTO, CODIGOCFOP, UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO, VALORTOTAL, "
             "CODIGOSITUACAOTRIBUT, OUTRASICMS, TIPOESTOQUE, INDMOV, INDNATFRT, REDUCAOBCICMS, "
             "REDUCAOBCICMSST) "
-            "values (1, ?, ?, 1, ?, ?, 1102, 'UN', 1, ?, ?, 0, ?, 1, '0', 9, 0, 0)"));
+            "values (1, ?, ?, 1, ?, ?, 1102, 'UN', 1, ?, ?, 0, ?, 1, '0', 9, 0, 0)"_s);
         QElapsedTimer relogio;
         relogio.start();
         for (int d = 1; d <= kDocumentos; ++d)

@@ -22,6 +22,8 @@
 #include "framework/ui/TelaGerada.h"
 #include "framework/ui/TnFrmMenuTorvane.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const int kMunicipios = bench::linhas(100000);
@@ -33,20 +35,19 @@ void preparar(const benchmark::State& state) {
     bench::connect(state);
     if (!pronto[state.range(0)]) {
         ConverterBanco();
-        vorb::demo_company::CriarEmpresaDemonstracao(QStringLiteral("senha-da-bancada"));
+        vorb::demo_company::CriarEmpresaDemonstracao(u"senha-da-bancada"_s);
         QSqlDatabase db = nDMConexao().database();
         db.transaction();
         QSqlQuery query(db);
-        query.prepare(QStringLiteral(
-            "insert into MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) values ('AC', ?, ?)"));
+        query.prepare(u"insert into MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) values ('AC', ?, ?)"_s);
         for (int i = 1; i <= kMunicipios; ++i) {
             query.bindValue(0, i);
-            query.bindValue(1, QStringLiteral("MUNICÍPIO %1").arg(i));
+            query.bindValue(1, u"MUNICÍPIO %1"_s.arg(i));
             query.exec();
         }
         db.commit();
         if (nDMConexao().PegarTipoCon() == TipoCon::PostgreSql)
-            nDMConexao().ExecuteDirect({QStringLiteral("VACUUM ANALYZE MUNICIPIO")});
+            nDMConexao().ExecuteDirect({u"VACUUM ANALYZE MUNICIPIO"_s});
         pronto[state.range(0)] = true;
     }
     TnDMSelecao& selecao = nDMSelecao();
@@ -63,7 +64,7 @@ void BM_AbrirJanelaPrincipal(benchmark::State& state) {
         Nutilform::GerarPrincActions(
             Nutilform::ActionListSistema(), [alvo](TnAction& acao) { alvo->actShowForm(acao); },
             janela->ModulosPrograma());
-        janela->SetTitulo(QStringLiteral("Fiscal - Demonstração"));
+        janela->SetTitulo(u"Fiscal - Demonstração"_s);
         janela->Criar();
         janela->resize(1280, 800);
         janela->show();
@@ -77,7 +78,7 @@ void BM_AbrirJanelaPrincipal(benchmark::State& state) {
 void abrirCadastro(benchmark::State& state, bool lerTudoAntes) {
     preparar(state);
     PedidoAbrirClasse pedido;
-    pedido.classe = QStringLiteral("THaskDMMunicipio");
+    pedido.classe = u"THaskDMMunicipio"_s;
     for (auto _ : state) {
         if (lerTudoAntes) {
             // A module another caller opened already: the screen shows every row it holds.

@@ -16,10 +16,12 @@
 #include "framework/web/ServicoWeb.h"
 #include "framework/web/ServidorHttp.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kChamadas = 1000;
-const QString kSenha = QStringLiteral("senha-do-benchmark");
+const QString kSenha = u"senha-do-benchmark"_s;
 const QByteArray kPagina = "/api/modulo/THaskDMEstado/registros?inicio=0&quantidade=20";
 const QByteArray kRotina = "/rotina/TVorbDMLctoFisEntCFOP/CarregarCampoDigiFilialAjax";
 const QByteArray kCorpoRotina = R"({"_ACodigoEmpresa": 1, "_ACodigoEstab": 1})";
@@ -38,17 +40,16 @@ Ambiente& ambiente(const benchmark::State& state) {
         Nutil::RunMode modo;
         modo.httpExe = true;
         Nutil::setRunMode(modo);
-        if (!nDMUsuario().PegarUsuario(QStringLiteral("BENCH")))
-            nDMUsuario().CriarUsuario(QStringLiteral("BENCH"), kSenha, true);
+        if (!nDMUsuario().PegarUsuario(u"BENCH"_s)) nDMUsuario().CriarUsuario(u"BENCH"_s, kSenha, true);
         Nutilform::ActionListSistema()
-            .CriarAction(TnClasseAcao{QStringLiteral("THaskDMEstado"), QString()}, {})
-            .SetCaption(QStringLiteral("Estados"))
+            .CriarAction(TnClasseAcao{u"THaskDMEstado"_s, QString()}, {})
+            .SetCaption(u"Estados"_s)
             .SetCriarHTTP(true);
         Ambiente r;
         r.servico = std::make_unique<ServicoWeb>();
         r.servidor = std::make_unique<ServidorHttp>(*r.servico);
         r.cliente = std::make_unique<ClienteHttpLocal>(r.servidor->Escutar(0));
-        r.cliente->entrar(QStringLiteral("BENCH"), kSenha);
+        r.cliente->entrar(u"BENCH"_s, kSenha);
         r.base.cabecalhos.insert("cookie", r.cliente->cookie);
         r.base.cabecalhos.insert("x-csrf-token", r.cliente->csrf);
         return r;

@@ -8,6 +8,8 @@
 #include "framework/data/VariaveisExternas.h"
 #include "framework/dataset/TnClientDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::fiscal_config {
 
 void recusarSegundaLinha(const TnClientDataSet& dataSet) {
@@ -41,7 +43,7 @@ void preencherChavesDaSelecao(TnClientDataSet& dataSet, const QStringList& campo
 
 void reconfigurarModulosDaEmpresa(const TnDMClientDataSet& modulo) {
     if (modulo.Importacao() || Nutil::EhCloud()) return;
-    nDMSelecao().ReconfigurarDM(QStringLiteral("CodigoEmpresa"));
+    nDMSelecao().ReconfigurarDM(u"CodigoEmpresa"_s);
 }
 
 }  // namespace vorb::fiscal_config

@@ -6,23 +6,21 @@
 
 #include "framework/registers/EmpresaDemonstracao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int semearConfiguracaoFiscal() {
     using namespace vorb::demo_company;
     int inseridas = 0;
-    if (InserirSeFaltar(QStringLiteral("CFGEMPRESAFIS"), 1, {QStringLiteral("CODIGOEMPRESA")},
-                        {CodigoEmpresa}))
-        ++inseridas;
+    if (InserirSeFaltar(u"CFGEMPRESAFIS"_s, 1, {u"CODIGOEMPRESA"_s}, {CodigoEmpresa})) ++inseridas;
     for (const int estab : CodigosEstab)
-        if (InserirSeFaltar(QStringLiteral("CFGESTABFIS"), 2,
-                            {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")},
+        if (InserirSeFaltar(u"CFGESTABFIS"_s, 2, {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s},
                             {CodigoEmpresa, estab}))
             ++inseridas;
     return inseridas;
 }
 
-const vorb::demo_company::RegistroPassoDemonstracao registro(QStringLiteral("config.CfgFiscal"),
-                                                             semearConfiguracaoFiscal);
+const vorb::demo_company::RegistroPassoDemonstracao registro(u"config.CfgFiscal"_s, semearConfiguracaoFiscal);
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "framework/data/Dicionario.h"
 #include "framework/data/Nutilform.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDCTabelaRelacCFOP)
 VORB_REGISTRAR_ACOES(TVorbDCTabelaRelacCFOP)
 VORB_REGISTRAR_CLASSE(TVorbDCTabelaRelacCFOPTipItem)
@@ -82,56 +84,54 @@ const char* const cstClassificacao = "01 Cadastros\\02 CST/Classificação";
 // ---- relation tables ----
 
 void declararTabelaRelacCFOP(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TABELARELACCFOP"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOTABRELACCFOP"))
-        .Caption(QStringLiteral("Tabelas de Relacionamento entre Naturezas"))
-        .ChavePrimaria(QStringLiteral("CODIGOTABRELACCFOP"))
+    d.Tabela(u"TABELARELACCFOP"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOTABRELACCFOP"_s)
+        .Caption(u"Tabelas de Relacionamento entre Naturezas"_s)
+        .ChavePrimaria(u"CODIGOTABRELACCFOP"_s)
         .PodeAlterarChave(false);
-    d.inteiro(QStringLiteral("CODIGOTABRELACCFOP"))
+    d.inteiro(u"CODIGOTABRELACCFOP"_s)
         .Required(true)
         .AutoIncrementar(true)
         .MaxLength(9)
-        .DisplayLabel(QStringLiteral("Código"))
-        .Hint(QStringLiteral("Informe o código para a tabela de relacionamento entre naturezas"));
-    d.texto(QStringLiteral("DESCRTABRELACCFOP"), 100)
+        .DisplayLabel(u"Código"_s)
+        .Hint(u"Informe o código para a tabela de relacionamento entre naturezas"_s);
+    d.texto(u"DESCRTABRELACCFOP"_s, 100)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Descrição"))
-        .Hint(QStringLiteral("Informe a descrição para a tabela de relacionamento entre naturezas"));
+        .DisplayLabel(u"Descrição"_s)
+        .Hint(u"Informe a descrição para a tabela de relacionamento entre naturezas"_s);
 }
 
 void declararTabelaRelacCFOPTipItem(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TABELARELACCFOPTIPITEM"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOTABRELACCFOPTIPITEM"))
-        .Caption(QStringLiteral("Tabelas de Relacionamento Tipo Item"))
-        .ChavePrimaria(QStringLiteral("CODIGOTABRELACCFOPTIPITEM"))
+    d.Tabela(u"TABELARELACCFOPTIPITEM"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOTABRELACCFOPTIPITEM"_s)
+        .Caption(u"Tabelas de Relacionamento Tipo Item"_s)
+        .ChavePrimaria(u"CODIGOTABRELACCFOPTIPITEM"_s)
         .PodeAlterarChave(false);
-    d.inteiro(QStringLiteral("CODIGOTABRELACCFOPTIPITEM"))
+    d.inteiro(u"CODIGOTABRELACCFOPTIPITEM"_s)
         .Required(true)
         .AutoIncrementar(true)
         .MaxLength(9)
-        .DisplayLabel(QStringLiteral("Código"))
-        .Hint(QStringLiteral("Informe o código para a tabela de relacionamento de tipo de itens"));
-    d.texto(QStringLiteral("DESCRTABRELACCFOPTIPITEM"), 100)
+        .DisplayLabel(u"Código"_s)
+        .Hint(u"Informe o código para a tabela de relacionamento de tipo de itens"_s);
+    d.texto(u"DESCRTABRELACCFOPTIPITEM"_s, 100)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Descrição"))
-        .Hint(QStringLiteral("Informe a descrição para a tabela de relacionamento com tipo de item"));
+        .DisplayLabel(u"Descrição"_s)
+        .Hint(u"Informe a descrição para a tabela de relacionamento com tipo de item"_s);
 }
 
 // The register captions its code "Tabela" and requires both columns; the lookup does not.
 void declararTabelaRelacCFOPNCM(DescricaoModulo& d, bool cadastro) {
-    d.Tabela(QStringLiteral("TABELARELACCFOPNCM"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOTABRELACCFOPNCM"))
-        .Caption(QStringLiteral("Tabelas de Relacionamento CFOP x NCM"))
-        .ChavePrimaria(QStringLiteral("CODIGOTABRELACCFOPNCM"))
+    d.Tabela(u"TABELARELACCFOPNCM"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOTABRELACCFOPNCM"_s)
+        .Caption(u"Tabelas de Relacionamento CFOP x NCM"_s)
+        .ChavePrimaria(u"CODIGOTABRELACCFOPNCM"_s)
         .PodeAlterarChave(false)
         .PodeCriarIndexs(false);
-    d.inteiro(QStringLiteral("CODIGOTABRELACCFOPNCM"))
+    d.inteiro(u"CODIGOTABRELACCFOPNCM"_s)
         .Required(cadastro)
         .MaxLength(9)
-        .DisplayLabel(cadastro ? QStringLiteral("Tabela") : QStringLiteral("Código"));
-    d.texto(QStringLiteral("DESCRTABRELACCFOPNCM"), 100)
-        .Required(cadastro)
-        .DisplayLabel(QStringLiteral("Descrição"));
+        .DisplayLabel(cadastro ? u"Tabela"_s : u"Código"_s);
+    d.texto(u"DESCRTABRELACCFOPNCM"_s, 100).Required(cadastro).DisplayLabel(u"Descrição"_s);
 }
 
 // ---- import configurations of the selected company ----
@@ -140,17 +140,17 @@ void declararTabelaRelacCFOPNCM(DescricaoModulo& d, bool cadastro) {
 void declararImportacao(DescricaoModulo& d, const char* tabela, const char* sequencia, const char* descricao,
                         const char* caption, bool hintDescricao) {
     d.Tabela(QString::fromLatin1(tabela))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.%1").arg(QString::fromLatin1(sequencia)))
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.%1"_s.arg(QString::fromLatin1(sequencia)))
         .Caption(QString::fromUtf8(caption))
-        .OrdemCaption(QStringLiteral("Sequência"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;") + QString::fromLatin1(sequencia))
+        .OrdemCaption(u"Sequência"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;"_s + QString::fromLatin1(sequencia))
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa"));
+        .VerificaSelecao(u"CodigoEmpresa"_s);
     d.campoEmpresa().MaxLength(4);
-    d.inteiroPequeno(QString::fromLatin1(sequencia)).Required(true).Dicionario(QStringLiteral("SEQSMALLINT"));
+    d.inteiroPequeno(QString::fromLatin1(sequencia)).Required(true).Dicionario(u"SEQSMALLINT"_s);
     auto& campoDescricao =
-        d.texto(QString::fromLatin1(descricao), 100).Required(true).DisplayLabel(QStringLiteral("Descrição"));
-    if (hintDescricao) campoDescricao.Hint(QStringLiteral("Informe uma descrição para a configuração"));
+        d.texto(QString::fromLatin1(descricao), 100).Required(true).DisplayLabel(u"Descrição"_s);
+    if (hintDescricao) campoDescricao.Hint(u"Informe uma descrição para a configuração"_s);
 }
 
 struct TipoImportacao {
@@ -189,65 +189,62 @@ void consultaImportacao(DescricaoModulo& d, const TipoImportacao& tipo, const ch
 // ---- NCM x IBS/CBS ----
 
 void declararNCMRelacIBSCBS(DescricaoModulo& d, bool cadastro) {
-    d.Tabela(QStringLiteral("NCMRELACIBSCBS"))
-        .OrderBy(
-            QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOCST, T_T.CODIGOCLASSTRIB, T_T.SEQUENCIA"))
-        .Caption(QStringLiteral("Cadastro de Relacionamento NCM x IBSCBS"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOCST;CODIGOCLASSTRIB;SEQUENCIA"))
+    d.Tabela(u"NCMRELACIBSCBS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOCST, T_T.CODIGOCLASSTRIB, T_T.SEQUENCIA"_s)
+        .Caption(u"Cadastro de Relacionamento NCM x IBSCBS"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOCST;CODIGOCLASSTRIB;SEQUENCIA"_s)
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa"));
-    auto& empresa = d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+        .VerificaSelecao(u"CodigoEmpresa"_s);
+    auto& empresa = d.inteiroPequeno(u"CODIGOEMPRESA"_s)
                         .Visible(false)
-                        .DisplayLabel(QStringLiteral("Empresa"))
-                        .Hint(QStringLiteral("Informe o código da empresa"))
+                        .DisplayLabel(u"Empresa"_s)
+                        .Hint(u"Informe o código da empresa"_s)
                         .TipoControle(TnTipoControle::ntcLinkEdit)
-                        .LinkLookupDataSetNome(QStringLiteral("HaskDCEmpresa"))
-                        .LinkLookupCadastro(QStringLiteral("HaskDMEmpresa"))
-                        .LinkLookupKeyFields(QStringLiteral("CODIGOEMPRESA"))
-                        .LinkLookupResultField(QStringLiteral("NOMEEMPRESA"))
+                        .LinkLookupDataSetNome(u"HaskDCEmpresa"_s)
+                        .LinkLookupCadastro(u"HaskDMEmpresa"_s)
+                        .LinkLookupKeyFields(u"CODIGOEMPRESA"_s)
+                        .LinkLookupResultField(u"NOMEEMPRESA"_s)
                         .LinkDirecionaCadastro(false);
-    if (cadastro) empresa.OnSetText(QStringLiteral("nClientDataSetCODIGOEMPRESASetText"));
-    d.texto(QStringLiteral("CODIGONCM"), 12).Required(true).DisplayLabel(QStringLiteral("NCM"));
-    d.texto(QStringLiteral("CODIGOCST"), 3).Required(cadastro).DisplayLabel(QStringLiteral("CST"));
-    d.texto(QStringLiteral("CODIGOCLASSTRIB"), 6)
+    if (cadastro) empresa.OnSetText(u"nClientDataSetCODIGOEMPRESASetText"_s);
+    d.texto(u"CODIGONCM"_s, 12).Required(true).DisplayLabel(u"NCM"_s);
+    d.texto(u"CODIGOCST"_s, 3).Required(cadastro).DisplayLabel(u"CST"_s);
+    d.texto(u"CODIGOCLASSTRIB"_s, 6)
         .Required(cadastro)
-        .DisplayLabel(cadastro ? QStringLiteral("Classif. Tributária") : QStringLiteral("Class. Tributária"));
-    auto& sequencia = d.inteiro(QStringLiteral("SEQUENCIA")).Visible(false);
-    if (cadastro) sequencia.AutoIncrementar(true).NomeSequence(QStringLiteral("GEN_NCMRELACIBSCBS"));
-    d.data(QStringLiteral("DATAFIM"))
-        .DisplayLabel(QStringLiteral("Vigência Final"))
-        .Dicionario(QStringLiteral("DICDATA"));
+        .DisplayLabel(cadastro ? u"Classif. Tributária"_s : u"Class. Tributária"_s);
+    auto& sequencia = d.inteiro(u"SEQUENCIA"_s).Visible(false);
+    if (cadastro) sequencia.AutoIncrementar(true).NomeSequence(u"GEN_NCMRELACIBSCBS"_s);
+    d.data(u"DATAFIM"_s).DisplayLabel(u"Vigência Final"_s).Dicionario(u"DICDATA"_s);
 }
 
 // ---- NCMs of the contribution on gross revenue ----
 
 void declararCFGNCMContribuicaoPrev(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("CFGNCMCONTRIBUICAOPREV"))
-        .Caption(QStringLiteral("Configuração das NCMs"))
-        .ChavePrimaria(QStringLiteral("CODIGONCM;DATAINICIAL"))
+    d.Tabela(u"CFGNCMCONTRIBUICAOPREV"_s)
+        .Caption(u"Configuração das NCMs"_s)
+        .ChavePrimaria(u"CODIGONCM;DATAINICIAL"_s)
         .PodeAlterarChave(false);
-    d.texto(QStringLiteral("CODIGONCM"), 8)
+    d.texto(u"CODIGONCM"_s, 8)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Classificação Fiscal"))
-        .Hint(QStringLiteral("Informe a classificação fiscal ao qual a configuração se refere"));
-    d.data(QStringLiteral("DATAINICIAL"))
+        .DisplayLabel(u"Classificação Fiscal"_s)
+        .Hint(u"Informe a classificação fiscal ao qual a configuração se refere"_s);
+    d.data(u"DATAINICIAL"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("DICDATA"))
-        .DisplayLabel(QStringLiteral("Data Inicial"))
-        .Hint(QStringLiteral("Informe da data inicial da validade da configuração"));
-    d.data(QStringLiteral("DATAFINAL"))
+        .Dicionario(u"DICDATA"_s)
+        .DisplayLabel(u"Data Inicial"_s)
+        .Hint(u"Informe da data inicial da validade da configuração"_s);
+    d.data(u"DATAFINAL"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("DICDATA"))
-        .DisplayLabel(QStringLiteral("Data Final"))
-        .Hint(QStringLiteral("Informe da data final da validade da configuração"));
-    d.texto(QStringLiteral("EXCECOES"), 300)
-        .DisplayLabel(QStringLiteral("Exceções"))
-        .Hint(QStringLiteral("Informe as NCM's do grupo que devem ser desconsideradas, separadas por ';'"));
-    d.decimal(QStringLiteral("ALIQUOTA"), 18, 2)
+        .Dicionario(u"DICDATA"_s)
+        .DisplayLabel(u"Data Final"_s)
+        .Hint(u"Informe da data final da validade da configuração"_s);
+    d.texto(u"EXCECOES"_s, 300)
+        .DisplayLabel(u"Exceções"_s)
+        .Hint(u"Informe as NCM's do grupo que devem ser desconsideradas, separadas por ';'"_s);
+    d.decimal(u"ALIQUOTA"_s, 18, 2)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Alíquota"))
-        .DisplayFormat(QStringLiteral("#.00"))
-        .Hint(QStringLiteral("Informe a alíquota para a NCM/Grupo de NCM's informada"));
+        .DisplayLabel(u"Alíquota"_s)
+        .DisplayFormat(u"#.00"_s)
+        .Hint(u"Informe a alíquota para a NCM/Grupo de NCM's informada"_s);
 }
 
 void consulta(DescricaoModulo& d, const char* cadastro) {
@@ -264,7 +261,7 @@ const RegistroDescricaoModulo descricoes[] = {
     {"TVorbDMTabelaRelacCFOPTipItem",
      [](DescricaoModulo& d) {
          declararTabelaRelacCFOPTipItem(d);
-         d.TipoForm(TnTipoForm::ntfCadGrid).CadCons(QStringLiteral("VorbDCTabelaRelacCFOPTipItem"));
+         d.TipoForm(TnTipoForm::ntfCadGrid).CadCons(u"VorbDCTabelaRelacCFOPTipItem"_s);
      }},
     {"TVorbDCTabelaRelacCFOPTipItem",
      [](DescricaoModulo& d) {
@@ -274,7 +271,7 @@ const RegistroDescricaoModulo descricoes[] = {
     {"TVorbDMTabelaRelacCFOPNCM",
      [](DescricaoModulo& d) {
          declararTabelaRelacCFOPNCM(d, true);
-         d.TipoForm(TnTipoForm::ntfCadGrid).CadCons(QStringLiteral("VorbDCTabelaRelacCFOPNCM"));
+         d.TipoForm(TnTipoForm::ntfCadGrid).CadCons(u"VorbDCTabelaRelacCFOPNCM"_s);
      }},
     {"TVorbDCTabelaRelacCFOPNCM",
      [](DescricaoModulo& d) {
@@ -288,7 +285,7 @@ const RegistroDescricaoModulo descricoes[] = {
     {"TVorbDCCFGImpCTE",
      [](DescricaoModulo& d) {
          consultaImportacao(d, importacaoCTE, "VorbDMCFGImpCTE");
-         d.campo(QStringLiteral("SEQCFGIMPCTE")).DisplayLabel(QStringLiteral("Sequência"));
+         d.campo(u"SEQCFGIMPCTE"_s).DisplayLabel(u"Sequência"_s);
      }},
     {"TVorbDCCFGImpNFE", [](DescricaoModulo& d) { consultaImportacao(d, importacaoNFE, "VorbDMCFGImpNFE"); }},
     {"TVorbDMCFGImpSPEDFis",
@@ -300,7 +297,7 @@ const RegistroDescricaoModulo descricoes[] = {
     {"TVorbDMNCMRelacIBSCBS",
      [](DescricaoModulo& d) {
          declararNCMRelacIBSCBS(d, true);
-         d.TipoForm(TnTipoForm::ntfCadGrid).CadCons(QStringLiteral("VorbDCNCMRelacIBSCBS"));
+         d.TipoForm(TnTipoForm::ntfCadGrid).CadCons(u"VorbDCNCMRelacIBSCBS"_s);
      }},
     {"TVorbDCNCMRelacIBSCBS",
      [](DescricaoModulo& d) {
@@ -310,25 +307,25 @@ const RegistroDescricaoModulo descricoes[] = {
     {"TVorbDCCFGNCMContribuicaoPrev",
      [](DescricaoModulo& d) {
          declararCFGNCMContribuicaoPrev(d);
-         d.Caption(QStringLiteral("Configuração das NCM's Da Contribuição Previdenciária"));
+         d.Caption(u"Configuração das NCM's Da Contribuição Previdenciária"_s);
          consulta(d, "");
      }},
     {"TVorbDMCFGNCMContribuicaoPrev",
      [](DescricaoModulo& d) {
          declararCFGNCMContribuicaoPrev(d);
-         d.OrderBy(QStringLiteral("ORDER BY T_T.CODIGONCM, T_T.DATAINICIAL"));
+         d.OrderBy(u"ORDER BY T_T.CODIGONCM, T_T.DATAINICIAL"_s);
      }},
 };
 
 // The CFOP x NCM table field of the establishment configuration.
 const Nutildicionario::RegistroDicionario dicionario([](Nutildicionario::TnDicionario& d) {
-    d.entrada(QStringLiteral("DICCODTABRELACCFOPNCM"))
-        .SetDisplayLabel(QStringLiteral("Tabela Relacionamento de CFOP x NCM"))
+    d.entrada(u"DICCODTABRELACCFOPNCM"_s)
+        .SetDisplayLabel(u"Tabela Relacionamento de CFOP x NCM"_s)
         .SetTipoControle(TnTipoControle::ntcLinkEdit)
-        .SetLinkLookupDataSetNome(QStringLiteral("VorbDCTabelaRelacCFOPNCM"))
-        .SetLinkLookupCadastro(QStringLiteral("VorbDMTabelaRelacCFOPNCM"))
-        .SetLinkLookupKeyFields(QStringLiteral("CODIGOTABRELACCFOPNCM"))
-        .SetLinkLookupResultField(QStringLiteral("DESCRTABRELACCFOPNCM"))
+        .SetLinkLookupDataSetNome(u"VorbDCTabelaRelacCFOPNCM"_s)
+        .SetLinkLookupCadastro(u"VorbDMTabelaRelacCFOPNCM"_s)
+        .SetLinkLookupKeyFields(u"CODIGOTABRELACCFOPNCM"_s)
+        .SetLinkLookupResultField(u"DESCRTABRELACCFOPNCM"_s)
         .SetMaxLength(9);
 });
 
@@ -399,21 +396,19 @@ void TVorbDCCFGImpNFE::GerarPrincAction(TnActionList& lista, const TnExecutarAca
 
 void TVorbDMNCMRelacIBSCBS::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOEMPRESASetText"),
+    RegistrarHandler(u"nClientDataSetCODIGOEMPRESASetText"_s,
                      &TVorbDMNCMRelacIBSCBS::nClientDataSetCODIGOEMPRESASetText);
 }
 
 // The company is hidden on the screen: a new relation belongs to the selected one.
 void TVorbDMNCMRelacIBSCBS::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
-                                                  {QStringLiteral("gCodigoEmpresa")});
+    vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {u"CODIGOEMPRESA"_s}, {u"gCodigoEmpresa"_s});
 }
 
 void TVorbDMCFGImpBase::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
-                                                  {QStringLiteral("gCodigoEmpresa")});
+    vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {u"CODIGOEMPRESA"_s}, {u"gCodigoEmpresa"_s});
 }
 
 // A company code is a small integer: anything else is refused with the register's own message.
@@ -426,7 +421,7 @@ void TVorbDMNCMRelacIBSCBS::nClientDataSetCODIGOEMPRESASetText(TnField& field, c
     bool numero = false;
     const int codigo = digitado.toInt(&numero);
     if (!numero || codigo < 0 || codigo > 32767)
-        throw EnField(field.FieldName(), QStringLiteral("Código da empresa inválido!"));
+        throw EnField(field.FieldName(), u"Código da empresa inválido!"_s);
     field.SetAsInteger(codigo);
 }
 

@@ -6,29 +6,31 @@
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CfgRelacionamentos : public CfgTeste {};
 
-const QStringList classesConfiguracao{QStringLiteral("TVorbDMCfgEstabFis"),
-                                      QStringLiteral("TVorbDMCfgEmpresaFis"),
-                                      QStringLiteral("TVorbDCTabelaRelacCFOP"),
-                                      QStringLiteral("TVorbDCTabelaRelacCFOPTipItem"),
-                                      QStringLiteral("TVorbDMTabelaRelacCFOPTipItem"),
-                                      QStringLiteral("TVorbDMTabelaRelacCFOPNCM"),
-                                      QStringLiteral("TVorbDCTabelaRelacCFOPNCM"),
-                                      QStringLiteral("TVorbDCCFGImpSPEDFis"),
-                                      QStringLiteral("TVorbDCCFGImpSefII"),
-                                      QStringLiteral("TVorbDCCFGImpCTE"),
-                                      QStringLiteral("TVorbDCCFGImpNFE"),
-                                      QStringLiteral("TVorbDMNCMRelacIBSCBS"),
-                                      QStringLiteral("TVorbDCNCMRelacIBSCBS"),
-                                      QStringLiteral("TVorbDCCFGNCMContribuicaoPrev"),
-                                      QStringLiteral("TVorbDMCFGNCMContribuicaoPrev"),
-                                      QStringLiteral("TVorbDMCFGImpSPEDFis"),
-                                      QStringLiteral("TVorbDMCFGImpSefII"),
-                                      QStringLiteral("TVorbDMCFGImpNFE"),
-                                      QStringLiteral("TVorbDMCFGImpCTE")};
+const QStringList classesConfiguracao{u"TVorbDMCfgEstabFis"_s,
+                                      u"TVorbDMCfgEmpresaFis"_s,
+                                      u"TVorbDCTabelaRelacCFOP"_s,
+                                      u"TVorbDCTabelaRelacCFOPTipItem"_s,
+                                      u"TVorbDMTabelaRelacCFOPTipItem"_s,
+                                      u"TVorbDMTabelaRelacCFOPNCM"_s,
+                                      u"TVorbDCTabelaRelacCFOPNCM"_s,
+                                      u"TVorbDCCFGImpSPEDFis"_s,
+                                      u"TVorbDCCFGImpSefII"_s,
+                                      u"TVorbDCCFGImpCTE"_s,
+                                      u"TVorbDCCFGImpNFE"_s,
+                                      u"TVorbDMNCMRelacIBSCBS"_s,
+                                      u"TVorbDCNCMRelacIBSCBS"_s,
+                                      u"TVorbDCCFGNCMContribuicaoPrev"_s,
+                                      u"TVorbDMCFGNCMContribuicaoPrev"_s,
+                                      u"TVorbDMCFGImpSPEDFis"_s,
+                                      u"TVorbDMCFGImpSefII"_s,
+                                      u"TVorbDMCFGImpNFE"_s,
+                                      u"TVorbDMCFGImpCTE"_s};
 
 TEST(CfgDescricoes, EveryModuleIsWellDeclaredAndAnswersItsKeyAndKind) {
     const struct {
@@ -63,11 +65,10 @@ TEST(CfgDescricoes, EveryModuleIsWellDeclaredAndAnswersItsKeyAndKind) {
         EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()), QStringList()) << classe.toStdString();
     }
     // BP-e documents are imported with the CT-e configurations of the company.
-    const CampoDescrito* bpe = DescricoesRegistradas()
-                                   .procurar(QStringLiteral("TVorbDMCfgEstabFis"))
-                                   ->procurarCampo(QStringLiteral("TABELACFGIMPBPE"));
-    EXPECT_EQ(bpe->definicao().LinkLookupDataSetNome(), QStringLiteral("VorbDCCFGImpCTE"));
-    EXPECT_EQ(bpe->definicao().LinkKeyFields(), QStringLiteral("CODIGOEMPRESA;TABELACFGIMPBPE"));
+    const CampoDescrito* bpe =
+        DescricoesRegistradas().procurar(u"TVorbDMCfgEstabFis"_s)->procurarCampo(u"TABELACFGIMPBPE"_s);
+    EXPECT_EQ(bpe->definicao().LinkLookupDataSetNome(), u"VorbDCCFGImpCTE"_s);
+    EXPECT_EQ(bpe->definicao().LinkKeyFields(), u"CODIGOEMPRESA;TABELACFGIMPBPE"_s);
 }
 
 TEST(CfgAcoes, EachModuleSetGetsItsOwnEntries) {
@@ -122,93 +123,86 @@ TEST(CfgAcoes, EachModuleSetGetsItsOwnEntries) {
     }
     TnActionList programa;
     Nutilform::GerarPrincActions(programa, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    const TnAction* filial = programa.FindAction(QStringLiteral("actTVorbDMCfgEstabFis"));
-    EXPECT_EQ(filial->ShortCut(), QStringLiteral("Shift+Ctrl+F12"));
-    EXPECT_EQ(filial->VerificaSelecao(), QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    const TnAction* filial = programa.FindAction(u"actTVorbDMCfgEstabFis"_s);
+    EXPECT_EQ(filial->ShortCut(), u"Shift+Ctrl+F12"_s);
+    EXPECT_EQ(filial->VerificaSelecao(), u"CodigoEmpresa;CodigoEstab"_s);
     EXPECT_TRUE(filial->OpcaoAdicional());
-    EXPECT_EQ(programa.FindAction(QStringLiteral("actTVorbDMNCMRelacIBSCBS"))->DadoAdicional(),
-              QStringLiteral("custom"));
-    EXPECT_EQ(programa.FindAction(QStringLiteral("actTVorbDCCFGImpNFE"))->VerificaSelecao(),
-              QStringLiteral("CodigoEmpresa"));
+    EXPECT_EQ(programa.FindAction(u"actTVorbDMNCMRelacIBSCBS"_s)->DadoAdicional(), u"custom"_s);
+    EXPECT_EQ(programa.FindAction(u"actTVorbDCCFGImpNFE"_s)->VerificaSelecao(), u"CodigoEmpresa"_s);
 }
 
 // Two NCMs of one CST and classification differ only by the generated sequence, and each
 // company sees its own rows.
 TEST_F(CfgRelacionamentos, NcmRelationsOfOneClassificationGetTheirOwnSequence) {
-    inserirEmpresa(2, QStringLiteral("BETA"));
-    TnDMClientDataSet& relacoes = abrir(QStringLiteral("TVorbDMNCMRelacIBSCBS"));
+    inserirEmpresa(2, u"BETA"_s);
+    TnDMClientDataSet& relacoes = abrir(u"TVorbDMNCMRelacIBSCBS"_s);
     TnClientDataSet& cds = relacoes.nClientDataSet();
     for (const char* ncm : {"22030000", "22021000"}) {
         cds.Append();
         EXPECT_EQ(cds.FieldByName(u"CODIGOEMPRESA").AsInteger(), 1);
         cds.FieldByName(u"CODIGONCM").SetAsString(QString::fromLatin1(ncm));
-        cds.FieldByName(u"CODIGOCST").SetAsString(QStringLiteral("000"));
-        cds.FieldByName(u"CODIGOCLASSTRIB").SetAsString(QStringLiteral("000001"));
+        cds.FieldByName(u"CODIGOCST").SetAsString(u"000"_s);
+        cds.FieldByName(u"CODIGOCLASSTRIB").SetAsString(u"000001"_s);
         cds.Post();
     }
     executar(
-        QStringLiteral("insert into NCMRELACIBSCBS (CODIGOEMPRESA, CODIGONCM, CODIGOCST, CODIGOCLASSTRIB, "
-                       "SEQUENCIA) values (2, '22030000', '000', '000001', 1)"));
-    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("NCMRELACIBSCBS"), QStringLiteral("SEQUENCIA"),
-                                               QStringLiteral("CODIGOEMPRESA = 1")),
+        u"insert into NCMRELACIBSCBS (CODIGOEMPRESA, CODIGONCM, CODIGOCST, CODIGOCLASSTRIB, "
+        "SEQUENCIA) values (2, '22030000', '000', '000001', 1)"_s);
+    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(u"NCMRELACIBSCBS"_s, u"SEQUENCIA"_s, u"CODIGOEMPRESA = 1"_s),
               2);
-    TnDMClientDataSet& consulta = abrir(QStringLiteral("TVorbDCNCMRelacIBSCBS"));
+    TnDMClientDataSet& consulta = abrir(u"TVorbDCNCMRelacIBSCBS"_s);
     EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 2);
 
     cds.Append();
-    const Erro erro = erroDe([&] { cds.FieldByName(u"CODIGOEMPRESA").SetText(QStringLiteral("40000")); });
-    EXPECT_EQ(erro.mensagem, QStringLiteral("Código da empresa inválido!"));
+    const Erro erro = erroDe([&] { cds.FieldByName(u"CODIGOEMPRESA").SetText(u"40000"_s); });
+    EXPECT_EQ(erro.mensagem, u"Código da empresa inválido!"_s);
     cds.Cancel();
 }
 
 TEST_F(CfgRelacionamentos, TheRelationTablesArePickedByCodeInTheEstablishmentConfiguration) {
-    TnDMClientDataSet& tabelas = abrir(QStringLiteral("TVorbDMTabelaRelacCFOPNCM"));
+    TnDMClientDataSet& tabelas = abrir(u"TVorbDMTabelaRelacCFOPNCM"_s);
     tabelas.nClientDataSet().Append();
     tabelas.nClientDataSet().FieldByName(u"CODIGOTABRELACCFOPNCM").SetAsInteger(7);
-    tabelas.nClientDataSet().FieldByName(u"DESCRTABRELACCFOPNCM").SetAsString(QStringLiteral("Bebidas"));
+    tabelas.nClientDataSet().FieldByName(u"DESCRTABRELACCFOPNCM").SetAsString(u"Bebidas"_s);
     tabelas.nClientDataSet().Post();
 
     executar(
-        QStringLiteral("insert into TABELARELACCFOP (CODIGOTABRELACCFOP, DESCRTABRELACCFOP) "
-                       "values (3, 'Compras')"));
+        u"insert into TABELARELACCFOP (CODIGOTABRELACCFOP, DESCRTABRELACCFOP) "
+        "values (3, 'Compras')"_s);
 
-    TnDMClientDataSet& estab = abrir(QStringLiteral("TVorbDMCfgEstabFis"));
+    TnDMClientDataSet& estab = abrir(u"TVorbDMCfgEstabFis"_s);
     estab.nClientDataSet().Append();
     estab.nClientDataSet().FieldByName(u"CODIGOTABRELACCFOPNCM").SetAsInteger(7);
     estab.nClientDataSet().FieldByName(u"CODIGOTABRELACCFOP").SetAsInteger(3);
-    EXPECT_EQ(estab.EdFindValueDataSetLookup(QStringLiteral("CODIGOTABRELACCFOP"),
-                                             QStringLiteral("DESCRTABRELACCFOP")),
-              QVariant(QStringLiteral("Compras")));
-    EXPECT_EQ(estab.EdFindValueDataSetLookup(QStringLiteral("CODIGOTABRELACCFOPNCM"),
-                                             QStringLiteral("DESCRTABRELACCFOPNCM")),
-              QVariant(QStringLiteral("Bebidas")));
-    EXPECT_EQ(abrir(QStringLiteral("TVorbDCTabelaRelacCFOPNCM")).nClientDataSet().RecordCount(), 1);
+    EXPECT_EQ(estab.EdFindValueDataSetLookup(u"CODIGOTABRELACCFOP"_s, u"DESCRTABRELACCFOP"_s),
+              QVariant(u"Compras"_s));
+    EXPECT_EQ(estab.EdFindValueDataSetLookup(u"CODIGOTABRELACCFOPNCM"_s, u"DESCRTABRELACCFOPNCM"_s),
+              QVariant(u"Bebidas"_s));
+    EXPECT_EQ(abrir(u"TVorbDCTabelaRelacCFOPNCM"_s).nClientDataSet().RecordCount(), 1);
 }
 
 // The import configurations are kept per company; an establishment picks one of its company's,
 // and a BP-e import uses the CT-e list.
 TEST_F(CfgRelacionamentos, ImportConfigurationsBelongToTheSelectedCompany) {
-    inserirEmpresa(2, QStringLiteral("BETA"));
+    inserirEmpresa(2, u"BETA"_s);
     executar(
-        QStringLiteral("insert into CFGIMPCTE (CODIGOEMPRESA, SEQCFGIMPCTE, DESCRCFGIMPCTE) "
-                       "values (2, 1, 'Outra empresa')"));
-    TnDMClientDataSet& cte = abrir(QStringLiteral("TVorbDMCFGImpCTE"));
+        u"insert into CFGIMPCTE (CODIGOEMPRESA, SEQCFGIMPCTE, DESCRCFGIMPCTE) "
+        "values (2, 1, 'Outra empresa')"_s);
+    TnDMClientDataSet& cte = abrir(u"TVorbDMCFGImpCTE"_s);
     for (const char* descricao : {"Transportes", "Passagens"}) {
         cte.nClientDataSet().Append();
         cte.nClientDataSet().FieldByName(u"DESCRCFGIMPCTE").SetAsString(QString::fromLatin1(descricao));
         cte.nClientDataSet().Post();
     }
-    EXPECT_EQ(gravado(QStringLiteral("CFGIMPCTE"), QStringLiteral("DESCRCFGIMPCTE"),
-                      QStringLiteral("CODIGOEMPRESA = 1 and SEQCFGIMPCTE = 2")),
-              QVariant(QStringLiteral("Passagens")));
-    EXPECT_EQ(abrir(QStringLiteral("TVorbDCCFGImpCTE")).nClientDataSet().RecordCount(), 2);
+    EXPECT_EQ(gravado(u"CFGIMPCTE"_s, u"DESCRCFGIMPCTE"_s, u"CODIGOEMPRESA = 1 and SEQCFGIMPCTE = 2"_s),
+              QVariant(u"Passagens"_s));
+    EXPECT_EQ(abrir(u"TVorbDCCFGImpCTE"_s).nClientDataSet().RecordCount(), 2);
 
-    TnDMClientDataSet& estab = abrir(QStringLiteral("TVorbDMCfgEstabFis"));
+    TnDMClientDataSet& estab = abrir(u"TVorbDMCfgEstabFis"_s);
     estab.nClientDataSet().Append();
     estab.nClientDataSet().FieldByName(u"TABELACFGIMPBPE").SetAsInteger(1);
-    EXPECT_EQ(
-        estab.EdFindValueDataSetLookup(QStringLiteral("TABELACFGIMPBPE"), QStringLiteral("DESCRCFGIMPCTE")),
-        QVariant(QStringLiteral("Transportes")));
+    EXPECT_EQ(estab.EdFindValueDataSetLookup(u"TABELACFGIMPBPE"_s, u"DESCRCFGIMPCTE"_s),
+              QVariant(u"Transportes"_s));
 }
 
 }  // namespace

@@ -13,175 +13,170 @@
 #include "framework/fiscal/RegraBaseCalculo.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMCfgEmpresaFis)
 VORB_REGISTRAR_ACOES(TVorbDMCfgEmpresaFis)
 
 namespace {
 
-const QString handlerDependente = QStringLiteral("nClientDataSetCampoDependenteChange");
-const QString handlerEstoque = QStringLiteral("nClientDataSetUSACONTROLEESTOQUEChange");
-const QString handlerCasas = QStringLiteral("nClientDataSetQTDECASADECIMALValidate");
+const QString handlerDependente = u"nClientDataSetCampoDependenteChange"_s;
+const QString handlerEstoque = u"nClientDataSetUSACONTROLEESTOQUEChange"_s;
+const QString handlerCasas = u"nClientDataSetQTDECASADECIMALValidate"_s;
 
-const QStringList simNao{QStringLiteral("Sim=1"), QStringLiteral("Não=0")};
-const QStringList formasApuracaoRetido{QStringLiteral("Por Código de Recolhimento=1"),
-                                       QStringLiteral("Por Fornecedor e Código de Recolhimento=2"),
-                                       QStringLiteral("Individual por Lançamento=3")};
-const QStringList controleRecebimentoRetido{QStringLiteral("Manual=1"),
-                                            QStringLiteral("Compensação Direta na Saída=0"),
-                                            QStringLiteral("Compensação Direta na Duplicata=2")};
+const QStringList simNao{u"Sim=1"_s, u"Não=0"_s};
+const QStringList formasApuracaoRetido{u"Por Código de Recolhimento=1"_s,
+                                       u"Por Fornecedor e Código de Recolhimento=2"_s,
+                                       u"Individual por Lançamento=3"_s};
+const QStringList controleRecebimentoRetido{u"Manual=1"_s, u"Compensação Direta na Saída=0"_s,
+                                            u"Compensação Direta na Duplicata=2"_s};
 
 void declarar(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("CFGEMPRESAFIS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA"))
-        .Caption(QStringLiteral("Configurações do Fiscal da Empresa"))
+    d.Tabela(u"CFGEMPRESAFIS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA"_s)
+        .Caption(u"Configurações do Fiscal da Empresa"_s)
         .TipoForm(TnTipoForm::ntfCadPage)
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA"))
+        .ChavePrimaria(u"CODIGOEMPRESA"_s)
         .PodeAlterarChave(false)
-        .Ordem(QStringLiteral("CodigoEmpresa"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa"));
-    const QString pagina = QStringLiteral("Empresa");
+        .Ordem(u"CodigoEmpresa"_s)
+        .VerificaSelecao(u"CodigoEmpresa"_s);
+    const QString pagina = u"Empresa"_s;
     d.campoEmpresa().MaxLength(4);
-    d.inteiroPequeno(QStringLiteral("FORMADUPLICATAPARCELA"))
+    d.inteiroPequeno(u"FORMADUPLICATAPARCELA"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Forma de Numeração para Duplicata/Parcela"))
-        .Hint(QStringLiteral(
-            "Informe qual a forma de gerar a numeração para as parcelas das duplicatas a receber"))
-        .NomesValores({QStringLiteral("Sequência Númerica=1"), QStringLiteral("Sequência Alfanumérica=2")})
-        .DefaultExpression(QStringLiteral("1"));
-    d.caractere(QStringLiteral("UTILIZATRANSFFILIAL"), 1)
+        .DisplayLabel(u"Forma de Numeração para Duplicata/Parcela"_s)
+        .Hint(u"Informe qual a forma de gerar a numeração para as parcelas das duplicatas a receber"_s)
+        .NomesValores({u"Sequência Númerica=1"_s, u"Sequência Alfanumérica=2"_s})
+        .DefaultExpression(u"1"_s);
+    d.caractere(u"UTILIZATRANSFFILIAL"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Transferência Entre Filiais"))
-        .Hint(QStringLiteral("Informe SIM quando a empresa que utilizar transferência entre filiais"))
+        .DisplayLabel(u"Utiliza Transferência Entre Filiais"_s)
+        .Hint(u"Informe SIM quando a empresa que utilizar transferência entre filiais"_s)
         .NomesValores(simNao)
-        .DefaultExpression(QStringLiteral("'0'"));
-    d.caractere(QStringLiteral("UTILIZACADCIAPPAT"), 1)
+        .DefaultExpression(u"'0'"_s);
+    d.caractere(u"UTILIZACADCIAPPAT"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Cadastro CIAP/Patrimonial"))
-        .Hint(QStringLiteral(
-            "Informe SIM para abertura das telas do Ciap e do Patrimonial pelo modulo fiscal nos "
-            "lançamentos de Entrada."))
-        .Dicionario(QStringLiteral("DICSIMNAO"));
-    d.inteiroPequeno(QStringLiteral("FORMAAPUPISCOFINSCSLLRETIDO"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Forma de Apuração do PIS/COFINS/CSLL Retido nas Entradas"))
+        .DisplayLabel(u"Utiliza Cadastro CIAP/Patrimonial"_s)
         .Hint(
-            QStringLiteral("Informe qual a forma de apurar o DARF para PIS/COFINS/CSLL retidos nas Entradas"))
-        .NomesValores(formasApuracaoRetido +
-                      QStringList{QStringLiteral("Individual por Lançamento Duplicatas=4"),
-                                  QStringLiteral("Por Código de Recolhimento Duplicatas=5")})
-        .DefaultExpression(QStringLiteral("1"));
-    d.inteiroPequeno(QStringLiteral("FORMAAPUIRPJRETIDO"))
+            u"Informe SIM para abertura das telas do Ciap e do Patrimonial pelo modulo fiscal nos "
+            "lançamentos de Entrada."_s)
+        .Dicionario(u"DICSIMNAO"_s);
+    d.inteiroPequeno(u"FORMAAPUPISCOFINSCSLLRETIDO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Forma de Apuração do IRPJ Retido nas Entradas"))
-        .Hint(QStringLiteral("Informe qual a forma de apurar o DARF para IRPJ retidos nas Entradas"))
+        .DisplayLabel(u"Forma de Apuração do PIS/COFINS/CSLL Retido nas Entradas"_s)
+        .Hint(u"Informe qual a forma de apurar o DARF para PIS/COFINS/CSLL retidos nas Entradas"_s)
+        .NomesValores(formasApuracaoRetido + QStringList{u"Individual por Lançamento Duplicatas=4"_s,
+                                                         u"Por Código de Recolhimento Duplicatas=5"_s})
+        .DefaultExpression(u"1"_s);
+    d.inteiroPequeno(u"FORMAAPUIRPJRETIDO"_s)
+        .Required(true)
+        .DisplayLabel(u"Forma de Apuração do IRPJ Retido nas Entradas"_s)
+        .Hint(u"Informe qual a forma de apurar o DARF para IRPJ retidos nas Entradas"_s)
         .NomesValores(formasApuracaoRetido)
-        .DefaultExpression(QStringLiteral("1"));
-    d.inteiroPequeno(QStringLiteral("FORMAAPUIRRFRETIDO"))
+        .DefaultExpression(u"1"_s);
+    d.inteiroPequeno(u"FORMAAPUIRRFRETIDO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Forma de Apuração do IRRF Retido nas Entradas"))
-        .Hint(QStringLiteral("Informe qual a forma de apurar o DARF para IRRF retidos nas Entradas"))
+        .DisplayLabel(u"Forma de Apuração do IRRF Retido nas Entradas"_s)
+        .Hint(u"Informe qual a forma de apurar o DARF para IRRF retidos nas Entradas"_s)
         .NomesValores(formasApuracaoRetido)
-        .DefaultExpression(QStringLiteral("1"));
-    d.caractere(QStringLiteral("USAPGTOSAIRETPISCOFINSCSLL"), 1)
+        .DefaultExpression(u"1"_s);
+    d.caractere(u"USAPGTOSAIRETPISCOFINSCSLL"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Controle Rec. Retenções Saídas PIS/COFINS/CSLL"))
-        .Hint(QStringLiteral("Informe o tipo de controle para o recebimento das retenções pelas saídas"))
+        .DisplayLabel(u"Utiliza Controle Rec. Retenções Saídas PIS/COFINS/CSLL"_s)
+        .Hint(u"Informe o tipo de controle para o recebimento das retenções pelas saídas"_s)
         .NomesValores(controleRecebimentoRetido)
-        .DefaultExpression(QStringLiteral("'1'"));
-    d.caractere(QStringLiteral("USAPGTOSAIRETIDO"), 1)
+        .DefaultExpression(u"'1'"_s);
+    d.caractere(u"USAPGTOSAIRETIDO"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Controle Rec. Retenções Saídas IRPJ e IRRF"))
-        .Hint(QStringLiteral("Informe o tipo de controle para o recebimento das retenções pelas saídas"))
+        .DisplayLabel(u"Utiliza Controle Rec. Retenções Saídas IRPJ e IRRF"_s)
+        .Hint(u"Informe o tipo de controle para o recebimento das retenções pelas saídas"_s)
         .NomesValores(controleRecebimentoRetido)
-        .DefaultExpression(QStringLiteral("'1'"));
-    d.caractere(QStringLiteral("GERARVALORESINFERIORES10"), 1)
+        .DefaultExpression(u"'1'"_s);
+    d.caractere(u"GERARVALORESINFERIORES10"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Controle de Valor Inferior a R$10,00 PIS/COFINS/IRPJ/CSLL/IPI"))
-        .Dicionario(QStringLiteral("DICSIMNAO"))
-        .DefaultExpression(QStringLiteral("'0'"));
-    d.inteiroPequeno(QStringLiteral("FORMACONTABILIZACAORETSAI"))
+        .DisplayLabel(u"Utiliza Controle de Valor Inferior a R$10,00 PIS/COFINS/IRPJ/CSLL/IPI"_s)
+        .Dicionario(u"DICSIMNAO"_s)
+        .DefaultExpression(u"'0'"_s);
+    d.inteiroPequeno(u"FORMACONTABILIZACAORETSAI"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Contabilização Retido Saída"))
-        .Hint(QStringLiteral("Informe a forma que deseja efetuar a contabilização dos retidos de saídas"))
-        .NomesValores({QStringLiteral("Data Emissão=1"), QStringLiteral("Data Pagamento=2")})
-        .DefaultExpression(QStringLiteral("1"));
-    d.inteiroPequeno(QStringLiteral("FORMACONTABILIZACAORETENT"))
+        .DisplayLabel(u"Contabilização Retido Saída"_s)
+        .Hint(u"Informe a forma que deseja efetuar a contabilização dos retidos de saídas"_s)
+        .NomesValores({u"Data Emissão=1"_s, u"Data Pagamento=2"_s})
+        .DefaultExpression(u"1"_s);
+    d.inteiroPequeno(u"FORMACONTABILIZACAORETENT"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Contabilização PIS/COFINS/CSLL Retido nas Entradas"))
-        .Hint(QStringLiteral("Opção para contabilização dos retidos de PIS, COFINS e CSLL"))
-        .NomesValores({QStringLiteral("Data Entrada=1"), QStringLiteral("Data Pagamento=2")})
-        .DefaultExpression(QStringLiteral("1"));
-    d.caractere(QStringLiteral("DMED"), 1)
+        .DisplayLabel(u"Contabilização PIS/COFINS/CSLL Retido nas Entradas"_s)
+        .Hint(u"Opção para contabilização dos retidos de PIS, COFINS e CSLL"_s)
+        .NomesValores({u"Data Entrada=1"_s, u"Data Pagamento=2"_s})
+        .DefaultExpression(u"1"_s);
+    d.caractere(u"DMED"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("DMED - Declaração de Serviços Médicos"))
-        .Hint(QStringLiteral(
-            "Informe \"SIM\" para informar os lançamentos para DMED, caso contrário informe \"Não\""))
-        .Dicionario(QStringLiteral("DICSIMNAO"))
-        .DefaultExpression(QStringLiteral("'0'"))
+        .DisplayLabel(u"DMED - Declaração de Serviços Médicos"_s)
+        .Hint(u"Informe \"SIM\" para informar os lançamentos para DMED, caso contrário informe \"Não\""_s)
+        .Dicionario(u"DICSIMNAO"_s)
+        .DefaultExpression(u"'0'"_s)
         .OnChange(handlerDependente);
-    d.caractere(QStringLiteral("DETALHARDIMOB"), 1)
+    d.caractere(u"DETALHARDIMOB"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("DIMOB - Declaração de Informações sobre Atividades Imobiliárias"))
-        .Hint(QStringLiteral(
-            "Informe \"SIM\" para informar os lançamentos para DIMOB, caso contrário informe \"Não\""))
-        .Dicionario(QStringLiteral("DICSIMNAO"));
-    d.texto(QStringLiteral("CODIGOANS"), 7)
-        .DisplayLabel(QStringLiteral("ANS"))
-        .Hint(QStringLiteral("Informe o código ANS da empresa para utilização na geração da DMED"))
-        .EditMask(QStringLiteral("99999-9;1; "))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(DMED, 1)"));
-    d.texto(QStringLiteral("CODIGOCNES"), 7)
-        .DisplayLabel(QStringLiteral("CNES"))
-        .Hint(QStringLiteral("Informe o código CNES da empresa para utilização na geração da DMED"))
+        .DisplayLabel(u"DIMOB - Declaração de Informações sobre Atividades Imobiliárias"_s)
+        .Hint(u"Informe \"SIM\" para informar os lançamentos para DIMOB, caso contrário informe \"Não\""_s)
+        .Dicionario(u"DICSIMNAO"_s);
+    d.texto(u"CODIGOANS"_s, 7)
+        .DisplayLabel(u"ANS"_s)
+        .Hint(u"Informe o código ANS da empresa para utilização na geração da DMED"_s)
+        .EditMask(u"99999-9;1; "_s)
+        .ExpressaoEnabled(u"IGUAL(DMED, 1)"_s);
+    d.texto(u"CODIGOCNES"_s, 7)
+        .DisplayLabel(u"CNES"_s)
+        .Hint(u"Informe o código CNES da empresa para utilização na geração da DMED"_s)
         .MaxLength(7)
-        .ExpressaoEnabled(QStringLiteral("IGUAL(DMED, 1)"));
-    d.caractere(QStringLiteral("UTILIZATIPOITEMESTAB"), 1)
+        .ExpressaoEnabled(u"IGUAL(DMED, 1)"_s);
+    d.caractere(u"UTILIZATIPOITEMESTAB"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Indicador Tipo do Item por Filial"))
-        .Hint(QStringLiteral("Informe se a empresa utiliza o indicador do tipo do item por filial"))
-        .Dicionario(QStringLiteral("DICSIMNAO"));
-    d.caractere(QStringLiteral("USACONTROLEESTOQUE"), 1)
+        .DisplayLabel(u"Utiliza Indicador Tipo do Item por Filial"_s)
+        .Hint(u"Informe se a empresa utiliza o indicador do tipo do item por filial"_s)
+        .Dicionario(u"DICSIMNAO"_s);
+    d.caractere(u"USACONTROLEESTOQUE"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Controle de Produção e Estoque"))
-        .Hint(QStringLiteral(
-            "Informe SIM quando a empresa que utilizar o Livro Registro da Produção e estoque"))
+        .DisplayLabel(u"Utiliza Controle de Produção e Estoque"_s)
+        .Hint(u"Informe SIM quando a empresa que utilizar o Livro Registro da Produção e estoque"_s)
         .NomesValores(simNao)
-        .DefaultExpression(QStringLiteral("'0'"))
+        .DefaultExpression(u"'0'"_s)
         .OnChange(handlerEstoque);
-    d.data(QStringLiteral("DATAINICIALCONTROLEESTOQUE"))
-        .DisplayLabel(QStringLiteral("Data Inicial Controle de Produção e Estoque"))
-        .Hint(QStringLiteral("Informe a data inicial para o controle da produção e estoque, e implantação do "
-                             "estoque inicial"))
-        .Dicionario(QStringLiteral("DICDATA"))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(USACONTROLEESTOQUE, 1)"))
-        .ExpressaoRequired(QStringLiteral("IGUAL(USACONTROLEESTOQUE, 1)"))
-        .ExpressaoClear(QStringLiteral("DIFERENTE(USACONTROLEESTOQUE, 1)"));
-    d.inteiroPequeno(QStringLiteral("QTDECASADECIMAL"))
+    d.data(u"DATAINICIALCONTROLEESTOQUE"_s)
+        .DisplayLabel(u"Data Inicial Controle de Produção e Estoque"_s)
+        .Hint(
+            u"Informe a data inicial para o controle da produção e estoque, e implantação do "
+            "estoque inicial"_s)
+        .Dicionario(u"DICDATA"_s)
+        .ExpressaoEnabled(u"IGUAL(USACONTROLEESTOQUE, 1)"_s)
+        .ExpressaoRequired(u"IGUAL(USACONTROLEESTOQUE, 1)"_s)
+        .ExpressaoClear(u"DIFERENTE(USACONTROLEESTOQUE, 1)"_s);
+    d.inteiroPequeno(u"QTDECASADECIMAL"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Número Casas Decimais para Quantidade"))
-        .Hint(QStringLiteral("Selecione o número de casas decimais para o campo quantidade dos produtos"))
-        .NomesValores({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                       QStringLiteral("6")})
-        .DefaultExpression(QStringLiteral("2"))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(USACONTROLEESTOQUE, 1)"))
+        .DisplayLabel(u"Número Casas Decimais para Quantidade"_s)
+        .Hint(u"Selecione o número de casas decimais para o campo quantidade dos produtos"_s)
+        .NomesValores({u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s})
+        .DefaultExpression(u"2"_s)
+        .ExpressaoEnabled(u"IGUAL(USACONTROLEESTOQUE, 1)"_s)
         .OnValidate(handlerCasas);
-    d.texto(QStringLiteral("REGRAVALORESTOQUE"), 100)
-        .DisplayLabel(QStringLiteral("Regra Produto"))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(USACONTROLEESTOQUE, 1)"))
-        .ExpressaoClear(QStringLiteral("DIFERENTE(USACONTROLEESTOQUE, 1)"));
-    d.caractere(QStringLiteral("CAPACIDADEPRODMICROCERV"), 1)
+    d.texto(u"REGRAVALORESTOQUE"_s, 100)
+        .DisplayLabel(u"Regra Produto"_s)
+        .ExpressaoEnabled(u"IGUAL(USACONTROLEESTOQUE, 1)"_s)
+        .ExpressaoClear(u"DIFERENTE(USACONTROLEESTOQUE, 1)"_s);
+    d.caractere(u"CAPACIDADEPRODMICROCERV"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Capacidade Produção Micro Cervejaria"))
-        .NomesValores({QStringLiteral("Não Utiliza=1"), QStringLiteral("Produção até 5 mil litros=2"),
-                       QStringLiteral("Produção acima de 5 até 10 mil litros=3")});
-    d.caractere(QStringLiteral("ESCRITDOCEXTEMPORANEO"), 1)
+        .DisplayLabel(u"Capacidade Produção Micro Cervejaria"_s)
+        .NomesValores({u"Não Utiliza=1"_s, u"Produção até 5 mil litros=2"_s,
+                       u"Produção acima de 5 até 10 mil litros=3"_s});
+    d.caractere(u"ESCRITDOCEXTEMPORANEO"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Escrituração Documentos Extemporâneos"))
-        .Dicionario(QStringLiteral("DICSIMNAO"));
-    d.caractere(QStringLiteral("DEFINIRCAMPOPAGAMENTO"), 1)
+        .DisplayLabel(u"Escrituração Documentos Extemporâneos"_s)
+        .Dicionario(u"DICSIMNAO"_s);
+    d.caractere(u"DEFINIRCAMPOPAGAMENTO"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Campo Pagamento nos lançamentos Entrada/saída"))
-        .NomesValores({QStringLiteral("Obrigatório=1"), QStringLiteral("Não obrigatório=0")});
+        .DisplayLabel(u"Campo Pagamento nos lançamentos Entrada/saída"_s)
+        .NomesValores({u"Obrigatório=1"_s, u"Não obrigatório=0"_s});
     for (const CampoDescrito& campo : d.campos()) d.campo(campo.nome()).GrupoNome(pagina);
 }
 
@@ -194,7 +189,7 @@ bool TVorbDMCfgEmpresaFis::IsUseHask() {
 }
 
 QString TVorbDMCfgEmpresaFis::PegarVerificaSelecao() {
-    return IsUseHask() ? QString() : QStringLiteral("CodigoEmpresa");
+    return IsUseHask() ? QString() : u"CodigoEmpresa"_s;
 }
 
 bool TVorbDMCfgEmpresaFis::TelaPermiteInserir() const {
@@ -216,24 +211,23 @@ void TVorbDMCfgEmpresaFis::DepoisConfigurar(TnFrm* form) {
     const auto& definicao = nClientDataSet().FieldByName(u"REGRAVALORESTOQUE").Definicao();
     if (!definicao) return;
     definicao->SetDicionario(QString())
-        .SetLinkKeyFields(QStringLiteral("REGRAVALORESTOQUE"))
-        .SetLinkLookupDataSetNome(QStringLiteral("VorbDCDicRegraContPatronal"))
-        .SetLinkLookupKeyFields(QStringLiteral("DICIONARIO"))
+        .SetLinkKeyFields(u"REGRAVALORESTOQUE"_s)
+        .SetLinkLookupDataSetNome(u"VorbDCDicRegraContPatronal"_s)
+        .SetLinkLookupKeyFields(u"DICIONARIO"_s)
         .SetTipoControle(TnTipoControle::ntcLinkEdit);
 }
 
 void TVorbDMCfgEmpresaFis::ConfigurarTabela() {
     TnDMClientDataSet::ConfigurarTabela();
-    vorb::fiscal_config::posicionarNaSelecao(*this, {QStringLiteral("gCodigoEmpresa")});
+    vorb::fiscal_config::posicionarNaSelecao(*this, {u"gCodigoEmpresa"_s});
 }
 
 void TVorbDMCfgEmpresaFis::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     const TnClientDataSet& cds = nClientDataSet();
     const QString cnes = cds.FieldByName(u"CODIGOCNES").AsString();
-    if (!cnes.isEmpty() && cds.FieldByName(u"DMED").AsString() == QLatin1String("1") && cnes.size() != 7)
-        throw EnField(QStringLiteral("CODIGOCNES"),
-                      QStringLiteral("O código CNES deve ser composto por 7 caracteres!"));
+    if (!cnes.isEmpty() && cds.FieldByName(u"DMED").AsString() == u"1"_s && cnes.size() != 7)
+        throw EnField(u"CODIGOCNES"_s, u"O código CNES deve ser composto por 7 caracteres!"_s);
     // The stock value of a product is computed from the amounts of its lines.
     const TnField& regraEstoque = cds.FieldByName(u"REGRAVALORESTOQUE");
     const QString formula = regraEstoque.AsString().trimmed();
@@ -241,16 +235,14 @@ void TVorbDMCfgEmpresaFis::ValidarDado() {
         TnDMRegraBaseCalculo regra;
         regra.RegistrarFISProd();
         if (!regra.ValidarFormulaFISProd(formula))
-            throw EnField(regraEstoque.FieldName(),
-                          regraEstoque.DisplayLabel() + QStringLiteral(" inválida !"));
+            throw EnField(regraEstoque.FieldName(), regraEstoque.DisplayLabel() + u" inválida !"_s);
     }
 }
 
 void TVorbDMCfgEmpresaFis::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
     if (!IsUseHask())
-        vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {QStringLiteral("CODIGOEMPRESA")},
-                                                      {QStringLiteral("gCodigoEmpresa")});
+        vorb::fiscal_config::preencherChavesDaSelecao(dataSet, {u"CODIGOEMPRESA"_s}, {u"gCodigoEmpresa"_s});
 }
 
 void TVorbDMCfgEmpresaFis::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
@@ -267,8 +259,7 @@ void TVorbDMCfgEmpresaFis::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetAfterPost(dataSet);
     const int codigoEmpresa = dataSet.FieldByName(u"CODIGOEMPRESA").AsInteger();
     if (!IsUseHask()) {
-        ControleEstab().Atualizar(codigoEmpresa,
-                                  VariaveisExternas().Inteiro(QStringLiteral("gCodigoEstabAtiva")));
+        ControleEstab().Atualizar(codigoEmpresa, VariaveisExternas().Inteiro(u"gCodigoEstabAtiva"_s));
         vorb::fiscal_config::reconfigurarModulosDaEmpresa(*this);
     }
     // The documents of the company number their keys from these sequences: a new company gets
@@ -284,24 +275,22 @@ void TVorbDMCfgEmpresaFis::nClientDataSetCampoDependenteChange(TnField& field) {
 
 // Without stock control the quantities keep the usual two decimals.
 void TVorbDMCfgEmpresaFis::nClientDataSetUSACONTROLEESTOQUEChange(TnField& field) {
-    if (field.AsString() != QLatin1String("1"))
-        nClientDataSet().FieldByName(u"QTDECASADECIMAL").SetAsInteger(2);
+    if (field.AsString() != u"1"_s) nClientDataSet().FieldByName(u"QTDECASADECIMAL").SetAsInteger(2);
     ChecarConfigurarCampo(field);
 }
 
 void TVorbDMCfgEmpresaFis::nClientDataSetQTDECASADECIMALValidate(TnField& field) {
     if (field.IsNull()) return;
     const int casas = field.AsInteger();
-    if (casas < 2 || casas > 6)
-        throw EnField(field.FieldName(), QStringLiteral("Número de Casas Decimais inválido!"));
+    if (casas < 2 || casas > 6) throw EnField(field.FieldName(), u"Número de Casas Decimais inválido!"_s);
 }
 
 void TVorbDMCfgEmpresaFis::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                             const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (modulos.Contem(TnPerModulos::ModuloVorb))
         lista.CriarAction(classe, onExecute)
-            .SetCategory(QStringLiteral("70 Configurações"))
-            .SetCaption(QStringLiteral("Configuração da Empresa"))
+            .SetCategory(u"70 Configurações"_s)
+            .SetCaption(u"Configuração da Empresa"_s)
             .SetMenuIndex(20)
             .SetImageIndex(101)
             .SetOpcaoAdicional(true);
@@ -313,7 +302,7 @@ void TVorbDMCfgEmpresaFis::GerarPrincAction(TnActionList& lista, const TnExecuta
     for (const auto& outro : outrosModulos)
         if (modulos.Contem(outro.modulo))
             lista.CriarAction(classe, onExecute)
-                .SetCategory(QStringLiteral("10 Configurações\\50 Fiscal"))
+                .SetCategory(u"10 Configurações\\50 Fiscal"_s)
                 .SetCaption(QString::fromUtf8(outro.caption))
                 .SetMenuIndex(outro.ordem)
                 .SetImageIndex(101)

@@ -4,13 +4,15 @@
 #include "framework/core/Errors.h"
 #include "framework/db/Nutilsequence.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CfgEmpresaFis : public CfgTeste {
   protected:
     void SetUp() override {
         CfgTeste::SetUp();
-        modulo = &abrir(QStringLiteral("TVorbDMCfgEmpresaFis"));
+        modulo = &abrir(u"TVorbDMCfgEmpresaFis"_s);
     }
     TnClientDataSet& cds() { return modulo->nClientDataSet(); }
     TnField& campo(const char16_t* nome) { return cds().FieldByName(QStringView(nome)); }
@@ -19,8 +21,8 @@ class CfgEmpresaFis : public CfgTeste {
         cds().Append();
         for (const char16_t* nome : {u"UTILIZACADCIAPPAT", u"DETALHARDIMOB", u"UTILIZATIPOITEMESTAB",
                                      u"ESCRITDOCEXTEMPORANEO", u"DEFINIRCAMPOPAGAMENTO"})
-            campo(nome).SetAsString(QStringLiteral("0"));
-        campo(u"CAPACIDADEPRODMICROCERV").SetAsString(QStringLiteral("1"));
+            campo(nome).SetAsString(u"0"_s);
+        campo(u"CAPACIDADEPRODMICROCERV").SetAsString(u"1"_s);
     }
 
     TnDMClientDataSet* modulo = nullptr;
@@ -30,12 +32,12 @@ TEST_F(CfgEmpresaFis, ANewRowTakesTheCompanyAndTheDefaultsAndIsTheOnlyOne) {
     cds().Append();
     EXPECT_EQ(campo(u"CODIGOEMPRESA").AsInteger(), 1);
     EXPECT_EQ(campo(u"FORMADUPLICATAPARCELA").AsInteger(), 1);
-    EXPECT_EQ(campo(u"USAPGTOSAIRETPISCOFINSCSLL").AsString(), QStringLiteral("1"));
+    EXPECT_EQ(campo(u"USAPGTOSAIRETPISCOFINSCSLL").AsString(), u"1"_s);
     EXPECT_EQ(campo(u"QTDECASADECIMAL").AsInteger(), 2);
-    EXPECT_EQ(campo(u"DMED").AsString(), QStringLiteral("0"));
+    EXPECT_EQ(campo(u"DMED").AsString(), u"0"_s);
     // The choices without a default are the user's to make.
     const Erro erro = erroDe([&] { cds().Post(); });
-    EXPECT_EQ(erro.campo, QStringLiteral("UTILIZACADCIAPPAT"));
+    EXPECT_EQ(erro.campo, u"UTILIZACADCIAPPAT"_s);
     cds().Cancel();
 
     novaLinha();
@@ -43,7 +45,7 @@ TEST_F(CfgEmpresaFis, ANewRowTakesTheCompanyAndTheDefaultsAndIsTheOnlyOne) {
     EXPECT_THROW(cds().Append(), EnAbort);
     EXPECT_EQ(cds().State(), dsBrowse);
     EXPECT_THROW(cds().Delete(), EnAbort);
-    EXPECT_EQ(quantos(QStringLiteral("CFGEMPRESAFIS"), QStringLiteral("CODIGOEMPRESA")), 1);
+    EXPECT_EQ(quantos(u"CFGEMPRESAFIS"_s, u"CODIGOEMPRESA"_s), 1);
 }
 
 TEST_F(CfgEmpresaFis, TheCnesHasSevenCharactersWhenTheCompanyReportsDmed) {
@@ -60,18 +62,18 @@ TEST_F(CfgEmpresaFis, TheCnesHasSevenCharactersWhenTheCompanyReportsDmed) {
         if (caso.aceito) {
             EXPECT_EQ(erro.mensagem, QString()) << caso.dmed << " " << caso.cnes;
         } else {
-            EXPECT_EQ(erro.campo, QStringLiteral("CODIGOCNES"));
-            EXPECT_EQ(erro.mensagem, QStringLiteral("O código CNES deve ser composto por 7 caracteres!"));
+            EXPECT_EQ(erro.campo, u"CODIGOCNES"_s);
+            EXPECT_EQ(erro.mensagem, u"O código CNES deve ser composto por 7 caracteres!"_s);
         }
     }
-    EXPECT_TRUE(modulo->EdEnabledField(QStringLiteral("CODIGOCNES")));
-    campo(u"DMED").SetAsString(QStringLiteral("0"));
-    EXPECT_FALSE(modulo->EdEnabledField(QStringLiteral("CODIGOANS")));
+    EXPECT_TRUE(modulo->EdEnabledField(u"CODIGOCNES"_s));
+    campo(u"DMED").SetAsString(u"0"_s);
+    EXPECT_FALSE(modulo->EdEnabledField(u"CODIGOANS"_s));
 }
 
 TEST_F(CfgEmpresaFis, TheStockValueRuleIsAFormulaOverTheProductsAmounts) {
     novaLinha();
-    campo(u"USACONTROLEESTOQUE").SetAsString(QStringLiteral("1"));
+    campo(u"USACONTROLEESTOQUE").SetAsString(u"1"_s);
     for (const char* aceita : {"", "  bsICMS + vlrIPI - iseISS ", "(bsIPI+outICMS)*1,1"}) {
         campo(u"REGRAVALORESTOQUE").SetAsString(QString::fromUtf8(aceita));
         EXPECT_EQ(erroDe([&] { modulo->ValidarDado(); }).mensagem, QString()) << aceita;
@@ -80,30 +82,30 @@ TEST_F(CfgEmpresaFis, TheStockValueRuleIsAFormulaOverTheProductsAmounts) {
     for (const char* recusada : {"vlrContabil", "bsICMS+", "bsICMS*(2"}) {
         campo(u"REGRAVALORESTOQUE").SetAsString(QString::fromUtf8(recusada));
         const Erro erro = erroDe([&] { modulo->ValidarDado(); });
-        EXPECT_EQ(erro.campo, QStringLiteral("REGRAVALORESTOQUE")) << recusada;
-        EXPECT_EQ(erro.mensagem, QStringLiteral("Regra Produto inválida !")) << recusada;
+        EXPECT_EQ(erro.campo, u"REGRAVALORESTOQUE"_s) << recusada;
+        EXPECT_EQ(erro.mensagem, u"Regra Produto inválida !"_s) << recusada;
     }
     cds().Cancel();
 }
 
 TEST_F(CfgEmpresaFis, StockControlOffClearsItsFieldsAndKeepsTwoDecimals) {
     novaLinha();
-    campo(u"USACONTROLEESTOQUE").SetAsString(QStringLiteral("1"));
-    EXPECT_TRUE(modulo->EdRequiredField(QStringLiteral("DATAINICIALCONTROLEESTOQUE")));
+    campo(u"USACONTROLEESTOQUE").SetAsString(u"1"_s);
+    EXPECT_TRUE(modulo->EdRequiredField(u"DATAINICIALCONTROLEESTOQUE"_s));
     campo(u"DATAINICIALCONTROLEESTOQUE").SetAsDate(QDate(2024, 1, 1));
     campo(u"QTDECASADECIMAL").SetAsInteger(4);
-    campo(u"REGRAVALORESTOQUE").SetAsString(QStringLiteral("VALORUNITARIO"));
+    campo(u"REGRAVALORESTOQUE").SetAsString(u"VALORUNITARIO"_s);
     const Erro erro = erroDe([&] { campo(u"QTDECASADECIMAL").SetAsInteger(7); });
-    EXPECT_EQ(erro.campo, QStringLiteral("QTDECASADECIMAL"));
-    EXPECT_EQ(erro.mensagem, QStringLiteral("Número de Casas Decimais inválido!"));
+    EXPECT_EQ(erro.campo, u"QTDECASADECIMAL"_s);
+    EXPECT_EQ(erro.mensagem, u"Número de Casas Decimais inválido!"_s);
     EXPECT_EQ(campo(u"QTDECASADECIMAL").AsInteger(), 4);
 
-    campo(u"USACONTROLEESTOQUE").SetAsString(QStringLiteral("0"));
+    campo(u"USACONTROLEESTOQUE").SetAsString(u"0"_s);
     EXPECT_TRUE(campo(u"DATAINICIALCONTROLEESTOQUE").IsNull());
     EXPECT_TRUE(campo(u"REGRAVALORESTOQUE").IsNull());
     EXPECT_EQ(campo(u"QTDECASADECIMAL").AsInteger(), 2);
-    EXPECT_FALSE(modulo->EdEnabledField(QStringLiteral("QTDECASADECIMAL")));
-    EXPECT_FALSE(modulo->EdRequiredField(QStringLiteral("DATAINICIALCONTROLEESTOQUE")));
+    EXPECT_FALSE(modulo->EdEnabledField(u"QTDECASADECIMAL"_s));
+    EXPECT_FALSE(modulo->EdRequiredField(u"DATAINICIALCONTROLEESTOQUE"_s));
 }
 
 // Every post makes sure the company's document key sequences exist: each asks once for the next
@@ -124,16 +126,16 @@ TEST_F(CfgEmpresaFis, ReadersSeeThePostedConfigurationAndTheActiveEstablishmentI
     EXPECT_EQ(UtilCfgEmpresaFis().GetFormaApuIRRFRetido(1), 1);
     EXPECT_EQ(UtilCfgEmpresaFis().GetQtdeCasaDecimal(1), 2);
     EXPECT_FALSE(UtilCfgEmpresaFis().GetUsaControleEstoque(1));
-    executar(QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
-    EXPECT_EQ(ControleEstab().AsInteger(1, 1, QStringLiteral("CONTABILIZA")), 0);
-    executar(QStringLiteral("update CFGESTABFIS set CONTABILIZA = 1 where CODIGOEMPRESA = 1"));
+    executar(u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"_s);
+    EXPECT_EQ(ControleEstab().AsInteger(1, 1, u"CONTABILIZA"_s), 0);
+    executar(u"update CFGESTABFIS set CONTABILIZA = 1 where CODIGOEMPRESA = 1"_s);
 
     novaLinha();
     campo(u"FORMAAPUIRRFRETIDO").SetAsInteger(3);
-    campo(u"USAPGTOSAIRETIDO").SetAsString(QStringLiteral("2"));
-    campo(u"USACONTROLEESTOQUE").SetAsString(QStringLiteral("1"));
+    campo(u"USAPGTOSAIRETIDO").SetAsString(u"2"_s);
+    campo(u"USACONTROLEESTOQUE").SetAsString(u"1"_s);
     campo(u"DATAINICIALCONTROLEESTOQUE").SetAsDate(QDate(2024, 3, 1));
-    campo(u"ESCRITDOCEXTEMPORANEO").SetAsString(QStringLiteral("1"));
+    campo(u"ESCRITDOCEXTEMPORANEO").SetAsString(u"1"_s);
     cds().Post();
     EXPECT_TRUE(UtilCfgEmpresaFis().TemConfiguracao(1));
     EXPECT_EQ(UtilCfgEmpresaFis().GetFormaApuIRRFRetido(1), 3);
@@ -141,7 +143,7 @@ TEST_F(CfgEmpresaFis, ReadersSeeThePostedConfigurationAndTheActiveEstablishmentI
     EXPECT_TRUE(UtilCfgEmpresaFis().GetUsaControleEstoque(1));
     EXPECT_EQ(UtilCfgEmpresaFis().GetDataInicialControleEstoque(1), QDate(2024, 3, 1));
     EXPECT_TRUE(UtilCfgEmpresaFis().GetUtilizaEscrituracaoDocumentoExtemporaneo(1));
-    EXPECT_EQ(ControleEstab().AsInteger(1, 1, QStringLiteral("CONTABILIZA")), 1);
+    EXPECT_EQ(ControleEstab().AsInteger(1, 1, u"CONTABILIZA"_s), 1);
 }
 
 }  // namespace

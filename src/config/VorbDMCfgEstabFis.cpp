@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString handlerDependente = QStringLiteral("nClientDataSetCampoDependenteChange");
-const QString handlerTarifa = QStringLiteral("nClientDataSetVALORTARIFAValidate");
+const QString handlerDependente = u"nClientDataSetCampoDependenteChange"_s;
+const QString handlerTarifa = u"nClientDataSetVALORTARIFAValidate"_s;
 
 // An import configuration of the company, picked from its lookup twin.
 void configuracaoImportacao(DescricaoModulo& d, const char* campo, const char* rotulo, const char* hint,
@@ -30,11 +30,11 @@ void configuracaoImportacao(DescricaoModulo& d, const char* campo, const char* r
                   .DisplayLabel(QString::fromUtf8(rotulo))
                   .Hint(QString::fromUtf8(hint))
                   .TipoControle(TnTipoControle::ntcLinkEdit)
-                  .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;") + QString::fromLatin1(campo))
-                  .LinkLookupKeyFields(QStringLiteral("CODIGOEMPRESA;") + QString::fromLatin1(sequencia))
+                  .LinkKeyFields(u"CODIGOEMPRESA;"_s + QString::fromLatin1(campo))
+                  .LinkLookupKeyFields(u"CODIGOEMPRESA;"_s + QString::fromLatin1(sequencia))
                   .LinkLookupResultField(QString::fromLatin1(descricao))
                   .LinkLookupDataSetNome(QString::fromLatin1(consulta))
-                  .GrupoNome(QStringLiteral("Configurações de Importação de Documentos Fiscais"))
+                  .GrupoNome(u"Configurações de Importação de Documentos Fiscais"_s)
                   .Colunas(4);
     if (*cadastro != '\0')
         c.LinkLookupCadastro(QString::fromLatin1(cadastro));
@@ -43,82 +43,78 @@ void configuracaoImportacao(DescricaoModulo& d, const char* campo, const char* r
 }
 
 // The ICMS values the typing screens ask for, as ";"-separated codes.
-const QStringList camposDigitacao{QStringLiteral("Base Cálculo=1"), QStringLiteral("Alíquota=2"),
-                                  QStringLiteral("Valor Imposto=3"), QStringLiteral("Isentas=4"),
-                                  QStringLiteral("Outras=5")};
+const QStringList camposDigitacao{u"Base Cálculo=1"_s, u"Alíquota=2"_s, u"Valor Imposto=3"_s, u"Isentas=4"_s,
+                                  u"Outras=5"_s};
 
 void declarar(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("CFGESTABFIS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB"))
-        .Caption(QStringLiteral("Configurações do Fiscal da Filial"))
+    d.Tabela(u"CFGESTABFIS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB"_s)
+        .Caption(u"Configurações do Fiscal da Filial"_s)
         .TipoForm(TnTipoForm::ntfCadPage)
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"))
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB"_s)
         .PodeAlterarChave(false)
-        .Ordem(QStringLiteral("CodigoEmpresa, CodigoEstab"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
+        .Ordem(u"CodigoEmpresa, CodigoEstab"_s)
+        .VerificaSelecao(u"CodigoEmpresa;CodigoEstab"_s);
     d.campoEmpresa().MaxLength(4);
     d.campoEstab().MaxLength(4);
-    d.inteiroPequeno(QStringLiteral("CONTADORRESPFISCAL"))
+    d.inteiroPequeno(u"CONTADORRESPFISCAL"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Contador Responsável pelo Fiscal"))
-        .Hint(QStringLiteral("Contador responsável pelas informações fiscais do estabeleciomento."))
+        .DisplayLabel(u"Contador Responsável pelo Fiscal"_s)
+        .Hint(u"Contador responsável pelas informações fiscais do estabeleciomento."_s)
         .LinkDirecionaCadastro(false);
-    d.inteiroPequeno(QStringLiteral("USASINTEGRA"))
+    d.inteiroPequeno(u"USASINTEGRA"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Informa SINTEGRA"))
-        .Hint(QStringLiteral("Informe a forma para tratamento do dados referente ao SINTEGRA"))
-        .NomesValores({QStringLiteral("Não Informa=1"), QStringLiteral("Informa nas Entradas=2"),
-                       QStringLiteral("Informa nas Saídas=3"),
-                       QStringLiteral("Informa nas Entradas e Saídas=4")})
-        .DefaultExpression(QStringLiteral("1"))
+        .DisplayLabel(u"Informa SINTEGRA"_s)
+        .Hint(u"Informe a forma para tratamento do dados referente ao SINTEGRA"_s)
+        .NomesValores({u"Não Informa=1"_s, u"Informa nas Entradas=2"_s, u"Informa nas Saídas=3"_s,
+                       u"Informa nas Entradas e Saídas=4"_s})
+        .DefaultExpression(u"1"_s)
         .Colunas(5);
-    d.caractere(QStringLiteral("USACONTROLEAIDF"), 1)
+    d.caractere(u"USACONTROLEAIDF"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Valida AIDF/AUPD nas Saídas"))
-        .Hint(
-            QStringLiteral("Informe SIM para validar AIDF/AUPD na digitação dos documentos fiscais de saída"))
-        .Dicionario(QStringLiteral("DICSIMNAO"))
+        .DisplayLabel(u"Valida AIDF/AUPD nas Saídas"_s)
+        .Hint(u"Informe SIM para validar AIDF/AUPD na digitação dos documentos fiscais de saída"_s)
+        .Dicionario(u"DICSIMNAO"_s)
         .TipoControle(TnTipoControle::ntcEhLibCheckBox)
         .PermiteAlterarValorCloud(true)
-        .DefaultExpression(QStringLiteral("'0'"))
+        .DefaultExpression(u"'0'"_s)
         .Colunas(3);
-    d.caractere(QStringLiteral("LANCAACRESCIMOFINANCEIRO"), 1)
+    d.caractere(u"LANCAACRESCIMOFINANCEIRO"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Lança Acréscimo Financeiro nas Saídas"))
-        .Hint(QStringLiteral("Informe SIM para informar nas saídas o valor do acréscimo financeiro"))
-        .Dicionario(QStringLiteral("DICSIMNAO"))
+        .DisplayLabel(u"Lança Acréscimo Financeiro nas Saídas"_s)
+        .Hint(u"Informe SIM para informar nas saídas o valor do acréscimo financeiro"_s)
+        .Dicionario(u"DICSIMNAO"_s)
         .TipoControle(TnTipoControle::ntcEhLibCheckBox)
-        .DefaultExpression(QStringLiteral("'0'"))
+        .DefaultExpression(u"'0'"_s)
         .Colunas(3);
-    d.decimal(QStringLiteral("VALORTARIFA"), 18, 2)
-        .DisplayLabel(QStringLiteral("Tarifa Bancária para Recebimento Duplicata"))
-        .Hint(QStringLiteral(
-            "Informe o valor da tarifa a ser sugerido no recebimento das duplicatas a receber"))
-        .DisplayFormat(QStringLiteral("#,##0.00"))
-        .DefaultExpression(QStringLiteral("0"))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(LANCAACRESCIMOFINANCEIRO, 1)"))
+    d.decimal(u"VALORTARIFA"_s, 18, 2)
+        .DisplayLabel(u"Tarifa Bancária para Recebimento Duplicata"_s)
+        .Hint(u"Informe o valor da tarifa a ser sugerido no recebimento das duplicatas a receber"_s)
+        .DisplayFormat(u"#,##0.00"_s)
+        .DefaultExpression(u"0"_s)
+        .ExpressaoEnabled(u"IGUAL(LANCAACRESCIMOFINANCEIRO, 1)"_s)
         .OnValidate(handlerTarifa);
-    d.inteiro(QStringLiteral("CODIGOTABRELACCFOP"))
-        .DisplayLabel(QStringLiteral("Tabela Relacionamento Naturezas"))
-        .Hint(QStringLiteral("Informe o código da tabela de relacionamento entre naturezas"))
+    d.inteiro(u"CODIGOTABRELACCFOP"_s)
+        .DisplayLabel(u"Tabela Relacionamento Naturezas"_s)
+        .Hint(u"Informe o código da tabela de relacionamento entre naturezas"_s)
         .TipoControle(TnTipoControle::ntcLinkEdit)
-        .LinkLookupKeyFields(QStringLiteral("CODIGOTABRELACCFOP"))
-        .LinkLookupResultField(QStringLiteral("DESCRTABRELACCFOP"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCTabelaRelacCFOP"))
-        .LinkLookupCadastro(QStringLiteral("VorbDMTabelaRelacCFOP"))
+        .LinkLookupKeyFields(u"CODIGOTABRELACCFOP"_s)
+        .LinkLookupResultField(u"DESCRTABRELACCFOP"_s)
+        .LinkLookupDataSetNome(u"VorbDCTabelaRelacCFOP"_s)
+        .LinkLookupCadastro(u"VorbDMTabelaRelacCFOP"_s)
         .Colunas(4);
-    d.inteiro(QStringLiteral("CODIGOTABRELACCFOPNCM"))
-        .DisplayLabel(QStringLiteral("Tabela Relacionamento de CFOP x NCM"))
-        .Dicionario(QStringLiteral("DICCODTABRELACCFOPNCM"))
+    d.inteiro(u"CODIGOTABRELACCFOPNCM"_s)
+        .DisplayLabel(u"Tabela Relacionamento de CFOP x NCM"_s)
+        .Dicionario(u"DICCODTABRELACCFOPNCM"_s)
         .Colunas(4);
-    d.inteiro(QStringLiteral("CODIGOTABRIPOITEM"))
-        .DisplayLabel(QStringLiteral("Tabela Relacionamento Tipo Item"))
-        .Hint(QStringLiteral("Informe o código da tabela de relacionamento entre naturezas"))
+    d.inteiro(u"CODIGOTABRIPOITEM"_s)
+        .DisplayLabel(u"Tabela Relacionamento Tipo Item"_s)
+        .Hint(u"Informe o código da tabela de relacionamento entre naturezas"_s)
         .TipoControle(TnTipoControle::ntcLinkEdit)
-        .LinkLookupKeyFields(QStringLiteral("CODIGOTABRELACCFOPTIPITEM"))
-        .LinkLookupResultField(QStringLiteral("DESCRTABRELACCFOPTIPITEM"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCTabelaRelacCFOPTipItem"))
-        .LinkLookupCadastro(QStringLiteral("VorbDMTabelaRelacCFOPTipItem"))
+        .LinkLookupKeyFields(u"CODIGOTABRELACCFOPTIPITEM"_s)
+        .LinkLookupResultField(u"DESCRTABRELACCFOPTIPITEM"_s)
+        .LinkLookupDataSetNome(u"VorbDCTabelaRelacCFOPTipItem"_s)
+        .LinkLookupCadastro(u"VorbDMTabelaRelacCFOPTipItem"_s)
         .Colunas(4);
     configuracaoImportacao(d, "TABELACFGIMPSPEDFIS", "Tabela Importação SPED Fiscal",
                            "Informe a tabela de configuração da importação do SPED Fiscal",
@@ -137,63 +133,64 @@ void declarar(DescricaoModulo& d) {
     configuracaoImportacao(d, "TABELACFGIMPBPE", "Tabela Importação BP-e",
                            "Informe a tabela de configuração da importação do BPE", "SEQCFGIMPCTE",
                            "DESCRCFGIMPCTE", "VorbDCCFGImpCTE", "");
-    d.texto(QStringLiteral("DIGLCTOFISENT"), 12)
+    d.texto(u"DIGLCTOFISENT"_s, 12)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Campos Digitação Entradas"))
-        .Hint(QStringLiteral("Selecione os campos que deseja informar para ICMS na digitação das Entradas, "
-                             "desmarque para zerar os campos"))
+        .DisplayLabel(u"Campos Digitação Entradas"_s)
+        .Hint(
+            u"Selecione os campos que deseja informar para ICMS na digitação das Entradas, "
+            "desmarque para zerar os campos"_s)
         .TipoControle(TnTipoControle::ntcListaMultipla)
         .NomesValores(camposDigitacao)
-        .DefaultExpression(QStringLiteral("'1;2;3;4;5'"))
-        .GrupoNome(QStringLiteral("Entradas"));
-    d.texto(QStringLiteral("DIGLCTOFISSAI"), 12)
+        .DefaultExpression(u"'1;2;3;4;5'"_s)
+        .GrupoNome(u"Entradas"_s);
+    d.texto(u"DIGLCTOFISSAI"_s, 12)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Campos Digitação Saídas"))
-        .Hint(QStringLiteral("Selecione os campos que deseja informar para ICMS na digitação das Saídas, "
-                             "desmarque para zerar os campos"))
+        .DisplayLabel(u"Campos Digitação Saídas"_s)
+        .Hint(
+            u"Selecione os campos que deseja informar para ICMS na digitação das Saídas, "
+            "desmarque para zerar os campos"_s)
         .TipoControle(TnTipoControle::ntcListaMultipla)
         .NomesValores(camposDigitacao)
-        .DefaultExpression(QStringLiteral("'1;2;3;4;5'"))
-        .GrupoNome(QStringLiteral("Saídas"));
-    const QString contabilizacao = QStringLiteral("Contabilização");
-    d.inteiroPequeno(QStringLiteral("CONTABILIZA"))
+        .DefaultExpression(u"'1;2;3;4;5'"_s)
+        .GrupoNome(u"Saídas"_s);
+    const QString contabilizacao = u"Contabilização"_s;
+    d.inteiroPequeno(u"CONTABILIZA"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Contabilização"))
-        .Hint(QStringLiteral("Informe a forma de utilização da integração com a contabilidade"))
-        .NomesValores({QStringLiteral("Não Utiliza=0"), QStringLiteral("Off-Line, com Vínculo no Contábil=1"),
-                       QStringLiteral("Off-Line, sem Vínculo no Contábil=3"), QStringLiteral("On-Line=2")})
-        .DefaultExpression(QStringLiteral("0"))
+        .DisplayLabel(u"Utiliza Contabilização"_s)
+        .Hint(u"Informe a forma de utilização da integração com a contabilidade"_s)
+        .NomesValores({u"Não Utiliza=0"_s, u"Off-Line, com Vínculo no Contábil=1"_s,
+                       u"Off-Line, sem Vínculo no Contábil=3"_s, u"On-Line=2"_s})
+        .DefaultExpression(u"0"_s)
         .GrupoNome(contabilizacao)
         .Colunas(3)
         .OnChange(handlerDependente);
-    d.data(QStringLiteral("DATAINICIALCONTABILIZA"))
-        .DisplayLabel(QStringLiteral("Data Inicial para Contabilização"))
-        .Hint(QStringLiteral("Informe a data inicial para validação da integração contábil on-line"))
-        .Dicionario(QStringLiteral("DICDATA"))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(CONTABILIZA, 2)"))
-        .ExpressaoRequired(QStringLiteral("IGUAL(CONTABILIZA, 2)"))
-        .ExpressaoClear(QStringLiteral("DIFERENTE(CONTABILIZA, 2)"))
+    d.data(u"DATAINICIALCONTABILIZA"_s)
+        .DisplayLabel(u"Data Inicial para Contabilização"_s)
+        .Hint(u"Informe a data inicial para validação da integração contábil on-line"_s)
+        .Dicionario(u"DICDATA"_s)
+        .ExpressaoEnabled(u"IGUAL(CONTABILIZA, 2)"_s)
+        .ExpressaoRequired(u"IGUAL(CONTABILIZA, 2)"_s)
+        .ExpressaoClear(u"DIFERENTE(CONTABILIZA, 2)"_s)
         .GrupoNome(contabilizacao)
         .Colunas(3);
-    d.caractere(QStringLiteral("CONTABILIZAGER"), 1)
+    d.caractere(u"CONTABILIZAGER"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Utiliza Controle Gerencial"))
-        .Hint(QStringLiteral("Informe se utiliza controle gerencial (por centro de custo) no fiscal"))
-        .NomesValores({QStringLiteral("Sim=1"), QStringLiteral("Não=0")})
-        .DefaultExpression(QStringLiteral("'0'"))
-        .ExpressaoEnabled(QStringLiteral("DIFERENTE(CONTABILIZA, 0)"))
-        .ExpressaoRequired(QStringLiteral("DIFERENTE(CONTABILIZA, 0)"))
+        .DisplayLabel(u"Utiliza Controle Gerencial"_s)
+        .Hint(u"Informe se utiliza controle gerencial (por centro de custo) no fiscal"_s)
+        .NomesValores({u"Sim=1"_s, u"Não=0"_s})
+        .DefaultExpression(u"'0'"_s)
+        .ExpressaoEnabled(u"DIFERENTE(CONTABILIZA, 0)"_s)
+        .ExpressaoRequired(u"DIFERENTE(CONTABILIZA, 0)"_s)
         .GrupoNome(contabilizacao)
         .Colunas(3)
         .OnChange(handlerDependente);
-    d.inteiroPequeno(QStringLiteral("FORMACONTABILIZAGER"))
-        .DisplayLabel(QStringLiteral("Forma do Controle Gerencial"))
-        .Hint(QStringLiteral("Informe qual a forma do realizar o controle gerencial"))
-        .NomesValores({QStringLiteral("Individual por Lançamento Contábil=0"),
-                       QStringLiteral("Geral por Lançamento Fiscal=1")})
-        .DefaultExpression(QStringLiteral("0"))
-        .ExpressaoEnabled(QStringLiteral("AND(DIFERENTE(CONTABILIZA, 0), IGUAL(CONTABILIZAGER, 1))"))
-        .ExpressaoRequired(QStringLiteral("AND(DIFERENTE(CONTABILIZA, 0), IGUAL(CONTABILIZAGER, 1))"))
+    d.inteiroPequeno(u"FORMACONTABILIZAGER"_s)
+        .DisplayLabel(u"Forma do Controle Gerencial"_s)
+        .Hint(u"Informe qual a forma do realizar o controle gerencial"_s)
+        .NomesValores({u"Individual por Lançamento Contábil=0"_s, u"Geral por Lançamento Fiscal=1"_s})
+        .DefaultExpression(u"0"_s)
+        .ExpressaoEnabled(u"AND(DIFERENTE(CONTABILIZA, 0), IGUAL(CONTABILIZAGER, 1))"_s)
+        .ExpressaoRequired(u"AND(DIFERENTE(CONTABILIZA, 0), IGUAL(CONTABILIZAGER, 1))"_s)
         .GrupoNome(contabilizacao)
         .Colunas(3);
     const struct {
@@ -228,8 +225,8 @@ const RegistroWidgets widgets("TVorbDMCfgEstabFis", [](TnWidgetContainerLayout& 
         uR"("TipoColuna": 0}]}]})"_s);
 });
 
-const QStringList chavesEstab{QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")};
-const QStringList variaveisEstab{QStringLiteral("gCodigoEmpresa"), QStringLiteral("gCodigoEstab")};
+const QStringList chavesEstab{u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s};
+const QStringList variaveisEstab{u"gCodigoEmpresa"_s, u"gCodigoEstab"_s};
 
 }  // namespace
 
@@ -251,16 +248,15 @@ TVorbDMCfgEstabFis::TVorbDMCfgEstabFis() : acoesFormulario_(std::make_unique<TnA
                 : acoesFormulario_->Criar<TnActAbrirProcesso>();
         acao.SetName(QString::fromLatin1(definicao.nome))
             .SetCaption(QString::fromUtf8(definicao.caption))
-            .SetCategory(QStringLiteral("Actions Torvane"))
+            .SetCategory(u"Actions Torvane"_s)
             .SetCriarHTTP(true)
             .SetControlaDireito(false)
             .SetImageIndex(404)
-            .SetDadoAdicional(QStringLiteral("custom"));
+            .SetDadoAdicional(u"custom"_s);
         acao.FormOptions().classe = QString::fromLatin1(definicao.classe);
-        if (!definicao.cadastro) acao.FormOptions().classeCss = QStringLiteral("btn-grid-green");
+        if (!definicao.cadastro) acao.FormOptions().classeCss = u"btn-grid-green"_s;
     }
-    acoesFormulario_->FindAction(QStringLiteral("actComplementares"))
-        ->SetHint(QStringLiteral("Complementares"));
+    acoesFormulario_->FindAction(u"actComplementares"_s)->SetHint(u"Complementares"_s);
 }
 
 TVorbDMCfgEstabFis::~TVorbDMCfgEstabFis() = default;
@@ -270,7 +266,7 @@ bool TVorbDMCfgEstabFis::IsUseHask() {
 }
 
 QString TVorbDMCfgEstabFis::PegarVerificaSelecao() {
-    return IsUseHask() ? QString() : QStringLiteral("CodigoEmpresa;CodigoEstab");
+    return IsUseHask() ? QString() : u"CodigoEmpresa;CodigoEstab"_s;
 }
 
 bool TVorbDMCfgEstabFis::TelaPermiteInserir() const {
@@ -289,16 +285,15 @@ void TVorbDMCfgEstabFis::AntesConfigurar(TnFrm* form) {
     TnDMClientDataSet::AntesConfigurar(form);
     if (Importacao()) return;
     TnClientDataSet& cds = nClientDataSet();
-    cds.FieldByName(u"USACONTROLEAIDF").SetDisplayLabel(QStringLiteral("Valida AIDF/AUPD"));
-    cds.FieldByName(u"LANCAACRESCIMOFINANCEIRO")
-        .SetDisplayLabel(QStringLiteral("Lança Acréscimo Financeiro"));
+    cds.FieldByName(u"USACONTROLEAIDF").SetDisplayLabel(u"Valida AIDF/AUPD"_s);
+    cds.FieldByName(u"LANCAACRESCIMOFINANCEIRO").SetDisplayLabel(u"Lança Acréscimo Financeiro"_s);
 }
 
 void TVorbDMCfgEstabFis::DepoisConfigurar(TnFrm* form) {
     TnDMClientDataSet::DepoisConfigurar(form);
     if (IsUseHask()) return;
-    EdEnabledField(QStringLiteral("CODIGOEMPRESA"), false);
-    EdEnabledField(QStringLiteral("CODIGOESTAB"), false);
+    EdEnabledField(u"CODIGOEMPRESA"_s, false);
+    EdEnabledField(u"CODIGOESTAB"_s, false);
 }
 
 void TVorbDMCfgEstabFis::ConfigurarTabela() {
@@ -313,12 +308,10 @@ void TVorbDMCfgEstabFis::ValidarDado() {
     // The on-line integration posts into the company's books in the accounting module.
     if (cds.FieldByName(u"CONTABILIZA").AsInteger() == 2 &&
         TnDMSQLDataSet::PegarValorCampo(
-            QStringLiteral("CFGEMPRESACTB"), QStringLiteral("CODIGOEMPRESA"),
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                cds.FieldByName(u"CODIGOEMPRESA").Value()))
+            u"CFGEMPRESACTB"_s, u"CODIGOEMPRESA"_s,
+            Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()))
             .isNull())
-        throw EnField(QStringLiteral("CONTABILIZA"),
-                      QStringLiteral("Esta empresa não esta configurada no módulo Contabilidade!"));
+        throw EnField(u"CONTABILIZA"_s, u"Esta empresa não esta configurada no módulo Contabilidade!"_s);
 }
 
 void TVorbDMCfgEstabFis::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
@@ -352,23 +345,23 @@ void TVorbDMCfgEstabFis::nClientDataSetVALORTARIFAValidate(TnField& field) {
     if (field.IsNull()) return;
     const double valor = field.AsFloat();
     if (valor < -1.01 || valor > 99999999999999.0)
-        throw EnField(field.FieldName(), QStringLiteral("Valor inválido para Tarifa Bancária"));
+        throw EnField(field.FieldName(), u"Valor inválido para Tarifa Bancária"_s);
 }
 
 void TVorbDMCfgEstabFis::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                           const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (modulos.Contem(TnPerModulos::ModuloVorb))
         lista.CriarAction(classe, onExecute)
-            .SetCategory(QStringLiteral("70 Configurações"))
-            .SetCaption(QStringLiteral("Configuração da Filial"))
+            .SetCategory(u"70 Configurações"_s)
+            .SetCaption(u"Configuração da Filial"_s)
             .SetMenuIndex(30)
-            .SetShortCut(QStringLiteral("Shift+Ctrl+F12"))
+            .SetShortCut(u"Shift+Ctrl+F12"_s)
             .SetImageIndex(101)
             .SetOpcaoAdicional(true);
     if (modulos.Contem(TnPerModulos::ModuloHask))
         lista.CriarAction(classe, onExecute)
-            .SetCategory(QStringLiteral("10 Configurações\\50 Fiscal"))
-            .SetCaption(QStringLiteral("Filial"))
+            .SetCategory(u"10 Configurações\\50 Fiscal"_s)
+            .SetCaption(u"Filial"_s)
             .SetMenuIndex(2)
             .SetImageIndex(101)
             .SetCriarMenu(false)

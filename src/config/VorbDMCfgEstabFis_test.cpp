@@ -13,7 +13,7 @@ class CfgEstabFis : public CfgTeste {
   protected:
     void SetUp() override {
         CfgTeste::SetUp();
-        modulo = &abrir(QStringLiteral("TVorbDMCfgEstabFis"));
+        modulo = &abrir(u"TVorbDMCfgEstabFis"_s);
     }
     TnClientDataSet& cds() { return modulo->nClientDataSet(); }
     TnField& campo(const char16_t* nome) { return cds().FieldByName(QStringView(nome)); }
@@ -31,36 +31,36 @@ TEST_F(CfgEstabFis, ANewRowTakesTheSelectionAndTheDefaultsAndIsTheOnlyOne) {
     EXPECT_EQ(campo(u"CODIGOEMPRESA").AsInteger(), 1);
     EXPECT_EQ(campo(u"CODIGOESTAB").AsInteger(), 1);
     EXPECT_EQ(campo(u"USASINTEGRA").AsInteger(), 1);
-    EXPECT_EQ(campo(u"USACONTROLEAIDF").AsString(), QStringLiteral("0"));
-    EXPECT_EQ(campo(u"LANCAACRESCIMOFINANCEIRO").AsString(), QStringLiteral("0"));
-    EXPECT_EQ(campo(u"DIGLCTOFISENT").AsString(), QStringLiteral("1;2;3;4;5"));
-    EXPECT_EQ(campo(u"DIGLCTOFISSAI").AsString(), QStringLiteral("1;2;3;4;5"));
+    EXPECT_EQ(campo(u"USACONTROLEAIDF").AsString(), u"0"_s);
+    EXPECT_EQ(campo(u"LANCAACRESCIMOFINANCEIRO").AsString(), u"0"_s);
+    EXPECT_EQ(campo(u"DIGLCTOFISENT").AsString(), u"1;2;3;4;5"_s);
+    EXPECT_EQ(campo(u"DIGLCTOFISSAI").AsString(), u"1;2;3;4;5"_s);
     EXPECT_EQ(campo(u"CONTABILIZA").AsInteger(), 0);
-    EXPECT_EQ(campo(u"CONTABILIZAGER").AsString(), QStringLiteral("0"));
+    EXPECT_EQ(campo(u"CONTABILIZAGER").AsString(), u"0"_s);
     EXPECT_EQ(campo(u"FORMACONTABILIZAGER").AsInteger(), 0);
-    EXPECT_FALSE(modulo->EdEnabledField(QStringLiteral("CODIGOESTAB")));
-    EXPECT_EQ(campo(u"USACONTROLEAIDF").DisplayLabel(), QStringLiteral("Valida AIDF/AUPD"));
+    EXPECT_FALSE(modulo->EdEnabledField(u"CODIGOESTAB"_s));
+    EXPECT_EQ(campo(u"USACONTROLEAIDF").DisplayLabel(), u"Valida AIDF/AUPD"_s);
     cds().Post();
-    EXPECT_EQ(quantos(QStringLiteral("CFGESTABFIS"), QStringLiteral("CODIGOESTAB")), 1);
+    EXPECT_EQ(quantos(u"CFGESTABFIS"_s, u"CODIGOESTAB"_s), 1);
 
     // One configuration per establishment, and none is deleted here: both end silently.
     EXPECT_THROW(cds().Append(), EnAbort);
     EXPECT_EQ(cds().State(), dsBrowse);
     EXPECT_THROW(cds().Delete(), EnAbort);
-    EXPECT_EQ(quantos(QStringLiteral("CFGESTABFIS"), QStringLiteral("CODIGOESTAB")), 1);
+    EXPECT_EQ(quantos(u"CFGESTABFIS"_s, u"CODIGOESTAB"_s), 1);
 }
 
 TEST_F(CfgEstabFis, TheAccountingFieldsFollowTheIntegrationMode) {
     novaLinha();
     campo(u"CONTABILIZA").SetAsInteger(2);
-    EXPECT_TRUE(modulo->EdEnabledField(QStringLiteral("DATAINICIALCONTABILIZA")));
-    EXPECT_TRUE(modulo->EdRequiredField(QStringLiteral("DATAINICIALCONTABILIZA")));
-    EXPECT_TRUE(modulo->EdEnabledField(QStringLiteral("CONTABILIZAGER")));
-    EXPECT_FALSE(modulo->EdEnabledField(QStringLiteral("FORMACONTABILIZAGER")));
+    EXPECT_TRUE(modulo->EdEnabledField(u"DATAINICIALCONTABILIZA"_s));
+    EXPECT_TRUE(modulo->EdRequiredField(u"DATAINICIALCONTABILIZA"_s));
+    EXPECT_TRUE(modulo->EdEnabledField(u"CONTABILIZAGER"_s));
+    EXPECT_FALSE(modulo->EdEnabledField(u"FORMACONTABILIZAGER"_s));
     campo(u"DATAINICIALCONTABILIZA").SetAsDate(QDate(2024, 1, 1));
-    campo(u"CONTABILIZAGER").SetAsString(QStringLiteral("1"));
-    EXPECT_TRUE(modulo->EdEnabledField(QStringLiteral("FORMACONTABILIZAGER")));
-    EXPECT_TRUE(modulo->EdRequiredField(QStringLiteral("FORMACONTABILIZAGER")));
+    campo(u"CONTABILIZAGER").SetAsString(u"1"_s);
+    EXPECT_TRUE(modulo->EdEnabledField(u"FORMACONTABILIZAGER"_s));
+    EXPECT_TRUE(modulo->EdRequiredField(u"FORMACONTABILIZAGER"_s));
 
     campo(u"CONTABILIZA").SetAsInteger(0);
     EXPECT_TRUE(campo(u"DATAINICIALCONTABILIZA").IsNull());
@@ -75,21 +75,19 @@ TEST_F(CfgEstabFis, OnLineIntegrationNeedsTheCompanyInTheAccountingModule) {
     campo(u"CONTABILIZA").SetAsInteger(2);
     campo(u"DATAINICIALCONTABILIZA").SetAsDate(QDate(2024, 1, 1));
     const Erro erro = erroDe([&] { cds().Post(); });
-    EXPECT_EQ(erro.campo, QStringLiteral("CONTABILIZA"));
-    EXPECT_EQ(erro.mensagem, QStringLiteral("Esta empresa não esta configurada no módulo Contabilidade!"));
+    EXPECT_EQ(erro.campo, u"CONTABILIZA"_s);
+    EXPECT_EQ(erro.mensagem, u"Esta empresa não esta configurada no módulo Contabilidade!"_s);
     EXPECT_EQ(cds().State(), dsInsert);
 
     for (int offLine : {1, 3}) {
         campo(u"CONTABILIZA").SetAsInteger(offLine);
         EXPECT_EQ(erroDe([&] { modulo->ValidarDado(); }).mensagem, QString()) << offLine;
     }
-    executar(QStringLiteral("insert into CFGEMPRESACTB (CODIGOEMPRESA) values (1)"));
+    executar(u"insert into CFGEMPRESACTB (CODIGOEMPRESA) values (1)"_s);
     campo(u"CONTABILIZA").SetAsInteger(2);
     campo(u"DATAINICIALCONTABILIZA").SetAsDate(QDate(2024, 1, 1));
     cds().Post();
-    EXPECT_EQ(gravado(QStringLiteral("CFGESTABFIS"), QStringLiteral("CONTABILIZA"),
-                      QStringLiteral("CODIGOESTAB = 1")),
-              QVariant(2));
+    EXPECT_EQ(gravado(u"CFGESTABFIS"_s, u"CONTABILIZA"_s, u"CODIGOESTAB = 1"_s), QVariant(2));
 }
 
 TEST_F(CfgEstabFis, AnImportSkipsTheAccountingCheck) {
@@ -98,60 +96,57 @@ TEST_F(CfgEstabFis, AnImportSkipsTheAccountingCheck) {
     campo(u"CONTABILIZA").SetAsInteger(2);
     campo(u"DATAINICIALCONTABILIZA").SetAsDate(QDate(2024, 1, 1));
     cds().Post();
-    EXPECT_EQ(gravado(QStringLiteral("CFGESTABFIS"), QStringLiteral("CONTABILIZA"),
-                      QStringLiteral("CODIGOESTAB = 1")),
-              QVariant(2));
+    EXPECT_EQ(gravado(u"CFGESTABFIS"_s, u"CONTABILIZA"_s, u"CODIGOESTAB = 1"_s), QVariant(2));
 }
 
 TEST_F(CfgEstabFis, TheBankFeeGoesDownToMinusOnePointZeroOne) {
     novaLinha();
-    campo(u"LANCAACRESCIMOFINANCEIRO").SetAsString(QStringLiteral("1"));
-    EXPECT_TRUE(modulo->EdEnabledField(QStringLiteral("VALORTARIFA")));
-    campo(u"VALORTARIFA").SetAsString(QStringLiteral("-1.01"));
-    const Erro erro = erroDe([&] { campo(u"VALORTARIFA").SetAsString(QStringLiteral("-1.02")); });
-    EXPECT_EQ(erro.campo, QStringLiteral("VALORTARIFA"));
-    EXPECT_EQ(erro.mensagem, QStringLiteral("Valor inválido para Tarifa Bancária"));
+    campo(u"LANCAACRESCIMOFINANCEIRO").SetAsString(u"1"_s);
+    EXPECT_TRUE(modulo->EdEnabledField(u"VALORTARIFA"_s));
+    campo(u"VALORTARIFA").SetAsString(u"-1.01"_s);
+    const Erro erro = erroDe([&] { campo(u"VALORTARIFA").SetAsString(u"-1.02"_s); });
+    EXPECT_EQ(erro.campo, u"VALORTARIFA"_s);
+    EXPECT_EQ(erro.mensagem, u"Valor inválido para Tarifa Bancária"_s);
     EXPECT_DOUBLE_EQ(campo(u"VALORTARIFA").AsFloat(), -1.01);
-    campo(u"LANCAACRESCIMOFINANCEIRO").SetAsString(QStringLiteral("0"));
-    EXPECT_FALSE(modulo->EdEnabledField(QStringLiteral("VALORTARIFA")));
+    campo(u"LANCAACRESCIMOFINANCEIRO").SetAsString(u"0"_s);
+    EXPECT_FALSE(modulo->EdEnabledField(u"VALORTARIFA"_s));
 }
 
 // Readers of the establishment configuration see a posted change at once, and open modules of
 // the company read their rows again.
 TEST_F(CfgEstabFis, APostRefreshesTheEstablishmentCacheAndTheCompanyModules) {
-    TnDMClientDataSet& importacoes = abrir(QStringLiteral("TVorbDCCFGImpNFE"));
-    executar(QStringLiteral(
-        "insert into CFGIMPNFE (CODIGOEMPRESA, SEQCFGIMPNFE, DESCRCFGIMPNFE) values (1, 1, 'NF-e')"));
+    TnDMClientDataSet& importacoes = abrir(u"TVorbDCCFGImpNFE"_s);
+    executar(u"insert into CFGIMPNFE (CODIGOEMPRESA, SEQCFGIMPNFE, DESCRCFGIMPNFE) values (1, 1, 'NF-e')"_s);
     EXPECT_EQ(importacoes.nClientDataSet().RecordCount(), 0);
     novaLinha();
     cds().Post();
     EXPECT_EQ(importacoes.nClientDataSet().RecordCount(), 1);
     EXPECT_TRUE(ControleEstab().TemConfiguracao(1, 1));
     EXPECT_FALSE(ControleEstab().TemConfiguracao(1, 2));
-    EXPECT_EQ(ControleEstab().AsInteger(1, 1, QStringLiteral("Contabiliza")), 0);
-    EXPECT_EQ(ControleEstab().AsString(1, 1, QStringLiteral("SiglaEstado")), QStringLiteral("SC"));
-    EXPECT_EQ(ControleEstab().AsString(1, 1, QStringLiteral("DIGLCTOFISENT")), QStringLiteral("1;2;3;4;5"));
+    EXPECT_EQ(ControleEstab().AsInteger(1, 1, u"Contabiliza"_s), 0);
+    EXPECT_EQ(ControleEstab().AsString(1, 1, u"SiglaEstado"_s), u"SC"_s);
+    EXPECT_EQ(ControleEstab().AsString(1, 1, u"DIGLCTOFISENT"_s), u"1;2;3;4;5"_s);
 
     cds().Edit();
     campo(u"CONTABILIZA").SetAsInteger(3);
-    campo(u"USACONTROLEAIDF").SetAsString(QStringLiteral("1"));
+    campo(u"USACONTROLEAIDF").SetAsString(u"1"_s);
     cds().Post();
-    EXPECT_EQ(ControleEstab().AsInteger(1, 1, QStringLiteral("CONTABILIZA")), 3);
-    EXPECT_TRUE(ControleEstab().AsBoolean(1, 1, QStringLiteral("USACONTROLEAIDF")));
+    EXPECT_EQ(ControleEstab().AsInteger(1, 1, u"CONTABILIZA"_s), 3);
+    EXPECT_TRUE(ControleEstab().AsBoolean(1, 1, u"USACONTROLEAIDF"_s));
 }
 
 // The general-registers module shows every row and keeps its own caches.
 TEST_F(CfgEstabFis, InGeneralRegistersModeRowsAreFreeAndNoCacheIsTouched) {
     novaLinha();
     cds().Post();
-    EXPECT_EQ(ControleEstab().AsInteger(1, 1, QStringLiteral("USASINTEGRA")), 1);
+    EXPECT_EQ(ControleEstab().AsInteger(1, 1, u"USASINTEGRA"_s), 1);
 
     Nutilpersonal::SetUseHask(true);
     EXPECT_EQ(TVorbDMCfgEstabFis::PegarVerificaSelecao(), QString());
     cds().Edit();
     campo(u"USASINTEGRA").SetAsInteger(4);
     cds().Post();
-    EXPECT_EQ(ControleEstab().AsInteger(1, 1, QStringLiteral("USASINTEGRA")), 1);
+    EXPECT_EQ(ControleEstab().AsInteger(1, 1, u"USASINTEGRA"_s), 1);
 
     cds().Append();
     EXPECT_EQ(cds().State(), dsInsert);
@@ -171,11 +166,11 @@ TEST_F(CfgEstabFis, TheScreenCommandsAskTheProgramToOpenTheirClasses) {
     Nutilform::SetAbridorClasses({});
     ASSERT_EQ(pedidos.size(), 3u);
     EXPECT_EQ(pedidos[0].tipo, PedidoAbrirClasse::Tipo::Cadastro);
-    EXPECT_EQ(pedidos[0].classe, QStringLiteral("TVorbDMCFOPCompl"));
-    EXPECT_EQ(pedidos[1].classe, QStringLiteral("TVorbDPDASNRegraCtb"));
-    EXPECT_EQ(pedidos[2].classe, QStringLiteral("TVorbDPDASNRegraFis"));
-    EXPECT_EQ(pedidos[2].classeCss, QStringLiteral("btn-grid-green"));
-    EXPECT_TRUE(estab.AcoesFormulario().FindAction(QStringLiteral("actDEFISRegrasFiscais"))->CriarHTTP());
+    EXPECT_EQ(pedidos[0].classe, u"TVorbDMCFOPCompl"_s);
+    EXPECT_EQ(pedidos[1].classe, u"TVorbDPDASNRegraCtb"_s);
+    EXPECT_EQ(pedidos[2].classe, u"TVorbDPDASNRegraFis"_s);
+    EXPECT_EQ(pedidos[2].classeCss, u"btn-grid-green"_s);
+    EXPECT_TRUE(estab.AcoesFormulario().FindAction(u"actDEFISRegrasFiscais"_s)->CriarHTTP());
 }
 
 }  // namespace

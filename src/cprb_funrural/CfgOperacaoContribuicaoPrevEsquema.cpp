@@ -1,20 +1,22 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The contribution on gross revenue of each fiscal operation, by validity interval: the economic
 // activity code of the EFD-Contribuicoes activity table and the rate.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("CFGOPERACAOCONTRIBUICAOPREV"))
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
+    esquema.tabela(u"CFGOPERACAOCONTRIBUICAOPREV"_s)
+        .inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOATIVIDADE"))
-        .data(QStringLiteral("DATAINICIAL"))
+        .inteiro(u"CODIGOATIVIDADE"_s)
+        .data(u"DATAINICIAL"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATAFINAL"))
+        .data(u"DATAFINAL"_s)
         .obrigatoria()
-        .decimal(QStringLiteral("ALIQUOTA"), 18, 2)
+        .decimal(u"ALIQUOTA"_s, 18, 2)
         .obrigatoria()
         .padrao(0)
-        .chavePrimaria({QStringLiteral("CODIGOOPERACAOFIS"), QStringLiteral("DATAINICIAL")});
+        .chavePrimaria({u"CODIGOOPERACAOFIS"_s, u"DATAINICIAL"_s});
 });
 }  // namespace

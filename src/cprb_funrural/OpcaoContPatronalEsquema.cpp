@@ -1,29 +1,30 @@
 #include "framework/db/Esquema.h"
 #include "framework/fiscal/EsquemaOpcao.h"
 
+using namespace Qt::StringLiterals;
+
 // The dated option of a company for the contribution on gross revenue (CPRB) in place of the
 // payroll contribution: cash or accrual assessment, EFD-Reinf reporting, the main activity and the
 // tax codes of services, commerce and other activities.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
     vorb::fiscal::DeclararTabelaOpcao(
-        esquema, {QStringLiteral("OPCAOCONTPATRONAL"), QStringLiteral("APURACONTPATRONAL"),
-                  QStringLiteral("DATACONTPATRONAL"), false})
-        .caractere(QStringLiteral("APURAEFDREINF"), 1)
+        esquema, {u"OPCAOCONTPATRONAL"_s, u"APURACONTPATRONAL"_s, u"DATACONTPATRONAL"_s, false})
+        .caractere(u"APURAEFDREINF"_s, 1)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("TIPOAPURACAO"))
+        .inteiroPequeno(u"TIPOAPURACAO"_s)
         .obrigatoria()
-        .texto(QStringLiteral("TRIBUTAROUTRASATIVIDADES"), 1)
+        .texto(u"TRIBUTAROUTRASATIVIDADES"_s, 1)
         .obrigatoria()
-        .caractere(QStringLiteral("DEDUZIRDEVOLUCAORECEITA"), 1)
+        .caractere(u"DEDUZIRDEVOLUCAORECEITA"_s, 1)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("ATIVIDADEPRINCIPAL"))
+        .inteiroGrande(u"ATIVIDADEPRINCIPAL"_s)
         .obrigatoria()
-        .caractere(QStringLiteral("AGRUPANCMCAPITULO"), 1)
+        .caractere(u"AGRUPANCMCAPITULO"_s, 1)
         .obrigatoria()
-        .impostoEVariacao(QStringLiteral("TIC"))
-        .impostoEVariacao(QStringLiteral("COMERCIO"))
-        .impostoEVariacao(QStringLiteral("OUTROS"))
-        .texto(QStringLiteral("OBSERVACAO"), 100);
+        .impostoEVariacao(u"TIC"_s)
+        .impostoEVariacao(u"COMERCIO"_s)
+        .impostoEVariacao(u"OUTROS"_s)
+        .texto(u"OBSERVACAO"_s, 100);
 });
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // Titles payable (DUPLICATAENT, numbered per company and supplier) and receivable (DUPLICATASAI,
 // numbered per company and establishment), each with its instalments. A title drawn from a fiscal
 // document keeps that document's key; its number is stored right-aligned in 25 characters.
@@ -7,105 +9,95 @@
 // 2 typed, 3 imported.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("DUPLICATAENT"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .inteiro(QStringLiteral("CODIGOPESSOA"))
-        .inteiroGrande(QStringLiteral("CHAVEDUPLICATAENT"))
-        .inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
-        .texto(QStringLiteral("NUMERODUPLICATAENT"), 25)
+    esquema.tabela(u"DUPLICATAENT"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .inteiro(u"CODIGOPESSOA"_s)
+        .inteiroGrande(u"CHAVEDUPLICATAENT"_s)
+        .inteiroGrande(u"CHAVELCTOFISENT"_s)
+        .texto(u"NUMERODUPLICATAENT"_s, 25)
         .obrigatoria()
-        .texto(QStringLiteral("SERIEDUPLICATAENT"), 4)
-        .data(QStringLiteral("DATALCTOFIS"))
+        .texto(u"SERIEDUPLICATAENT"_s, 4)
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .texto(QStringLiteral("INDTITULO"), 2)
+        .texto(u"INDTITULO"_s, 2)
         .obrigatoria()
-        .padrao(QStringLiteral("00"))
-        .texto(QStringLiteral("OBSERVDUPLICATA"), 100)
-        .inteiroPequeno(QStringLiteral("CODIGOUSUARIO"))
-        .dataHora(QStringLiteral("DATAHORALCTOFIS"))
-        .inteiroPequeno(QStringLiteral("ORIGEMDADO"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOPESSOA"),
-                        QStringLiteral("CHAVEDUPLICATAENT")})
-        .indice(QStringLiteral("IXDUPLICATAENTLCTOFIS"),
-                {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFISENT")});
+        .padrao(u"00"_s)
+        .texto(u"OBSERVDUPLICATA"_s, 100)
+        .inteiroPequeno(u"CODIGOUSUARIO"_s)
+        .dataHora(u"DATAHORALCTOFIS"_s)
+        .inteiroPequeno(u"ORIGEMDADO"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOPESSOA"_s, u"CHAVEDUPLICATAENT"_s})
+        .indice(u"IXDUPLICATAENTLCTOFIS"_s, {u"CODIGOEMPRESA"_s, u"CHAVELCTOFISENT"_s});
 
-    esquema.tabela(QStringLiteral("DUPLICATAENTPARCELA"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .inteiro(QStringLiteral("CODIGOPESSOA"))
-        .inteiroGrande(QStringLiteral("CHAVEDUPLICATAENT"))
-        .texto(QStringLiteral("NUMEROPARCELA"), 3)
-        .texto(QStringLiteral("NUMERODUPLICATAENT"), 25)
+    esquema.tabela(u"DUPLICATAENTPARCELA"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .inteiro(u"CODIGOPESSOA"_s)
+        .inteiroGrande(u"CHAVEDUPLICATAENT"_s)
+        .texto(u"NUMEROPARCELA"_s, 3)
+        .texto(u"NUMERODUPLICATAENT"_s, 25)
         .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATAVENCIMENTO"))
+        .data(u"DATAVENCIMENTO"_s)
         .obrigatoria()
-        .decimal(QStringLiteral("VALORPARCELA"), 18, 2)
+        .decimal(u"VALORPARCELA"_s, 18, 2)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SITUACAO"))
+        .inteiroPequeno(u"SITUACAO"_s)
         .obrigatoria()
         .padrao(1)
-        .dataHora(QStringLiteral("DATAHORALCTOFIS"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOPESSOA"),
-                        QStringLiteral("CHAVEDUPLICATAENT"), QStringLiteral("NUMEROPARCELA")})
-        .chaveEstrangeira(QStringLiteral("FKDUPLICATAENTPARCELADUP"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOPESSOA"),
-                           QStringLiteral("CHAVEDUPLICATAENT")},
-                          QStringLiteral("DUPLICATAENT"));
+        .dataHora(u"DATAHORALCTOFIS"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOPESSOA"_s, u"CHAVEDUPLICATAENT"_s, u"NUMEROPARCELA"_s})
+        .chaveEstrangeira(u"FKDUPLICATAENTPARCELADUP"_s,
+                          {u"CODIGOEMPRESA"_s, u"CODIGOPESSOA"_s, u"CHAVEDUPLICATAENT"_s}, u"DUPLICATAENT"_s);
 
-    esquema.tabela(QStringLiteral("DUPLICATASAI"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .inteiroGrande(QStringLiteral("CHAVEDUPLICATASAI"))
-        .inteiroGrande(QStringLiteral("CHAVELCTOFISSAI"))
-        .texto(QStringLiteral("NFSENUMERO"), 15)
-        .inteiro(QStringLiteral("CODIGOPESSOA"))
+    esquema.tabela(u"DUPLICATASAI"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .inteiroPequeno(u"CODIGOESTAB"_s)
+        .inteiroGrande(u"CHAVEDUPLICATASAI"_s)
+        .inteiroGrande(u"CHAVELCTOFISSAI"_s)
+        .texto(u"NFSENUMERO"_s, 15)
+        .inteiro(u"CODIGOPESSOA"_s)
         .obrigatoria()
-        .texto(QStringLiteral("NUMERODUPLICATASAI"), 25)
+        .texto(u"NUMERODUPLICATASAI"_s, 25)
         .obrigatoria()
-        .texto(QStringLiteral("SERIEDUPLICATASAI"), 4)
-        .data(QStringLiteral("DATALCTOFIS"))
+        .texto(u"SERIEDUPLICATASAI"_s, 4)
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .texto(QStringLiteral("INDTITULO"), 2)
+        .texto(u"INDTITULO"_s, 2)
         .obrigatoria()
-        .padrao(QStringLiteral("00"))
-        .texto(QStringLiteral("OBSERVDUPLICATA"), 100)
-        .inteiroPequeno(QStringLiteral("CODIGOUSUARIO"))
-        .dataHora(QStringLiteral("DATAHORALCTOFIS"))
-        .inteiroPequeno(QStringLiteral("ORIGEMDADO"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                        QStringLiteral("CHAVEDUPLICATASAI")})
-        .indice(QStringLiteral("IXDUPLICATASAILCTOFIS"),
-                {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFISSAI")});
+        .padrao(u"00"_s)
+        .texto(u"OBSERVDUPLICATA"_s, 100)
+        .inteiroPequeno(u"CODIGOUSUARIO"_s)
+        .dataHora(u"DATAHORALCTOFIS"_s)
+        .inteiroPequeno(u"ORIGEMDADO"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CHAVEDUPLICATASAI"_s})
+        .indice(u"IXDUPLICATASAILCTOFIS"_s, {u"CODIGOEMPRESA"_s, u"CHAVELCTOFISSAI"_s});
 
-    esquema.tabela(QStringLiteral("DUPLICATASAIPARCELA"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .inteiroGrande(QStringLiteral("CHAVEDUPLICATASAI"))
-        .texto(QStringLiteral("NUMEROPARCELA"), 3)
-        .texto(QStringLiteral("NUMERODUPLICATASAI"), 25)
+    esquema.tabela(u"DUPLICATASAIPARCELA"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .inteiroPequeno(u"CODIGOESTAB"_s)
+        .inteiroGrande(u"CHAVEDUPLICATASAI"_s)
+        .texto(u"NUMEROPARCELA"_s, 3)
+        .texto(u"NUMERODUPLICATASAI"_s, 25)
         .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATAVENCIMENTO"))
+        .data(u"DATAVENCIMENTO"_s)
         .obrigatoria()
-        .decimal(QStringLiteral("VALORPARCELA"), 18, 2)
+        .decimal(u"VALORPARCELA"_s, 18, 2)
         .obrigatoria()
-        .decimal(QStringLiteral("VALORBRUTO"), 18, 2)
+        .decimal(u"VALORBRUTO"_s, 18, 2)
         .padrao(0)
-        .inteiroPequeno(QStringLiteral("SITUACAO"))
+        .inteiroPequeno(u"SITUACAO"_s)
         .obrigatoria()
         .padrao(1)
-        .dataHora(QStringLiteral("DATAHORALCTOFIS"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                        QStringLiteral("CHAVEDUPLICATASAI"), QStringLiteral("NUMEROPARCELA")})
-        .chaveEstrangeira(QStringLiteral("FKDUPLICATASAIPARCELADUP"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                           QStringLiteral("CHAVEDUPLICATASAI")},
-                          QStringLiteral("DUPLICATASAI"));
+        .dataHora(u"DATAHORALCTOFIS"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CHAVEDUPLICATASAI"_s, u"NUMEROPARCELA"_s})
+        .chaveEstrangeira(u"FKDUPLICATASAIPARCELADUP"_s,
+                          {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CHAVEDUPLICATASAI"_s}, u"DUPLICATASAI"_s);
 });
 }  // namespace

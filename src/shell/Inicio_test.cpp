@@ -23,13 +23,12 @@ const QString Programa = QStringLiteral(VORB_PROGRAMA);
 // A Firebird root whose engine runs in shared mode, so that several programs open one file at a
 // time, as workstations on a Firebird server do.
 QString raizFirebirdCompartilhada(const QTemporaryDir& pasta) {
-    const QString raiz = pasta.filePath(QStringLiteral("firebird"));
+    const QString raiz = pasta.filePath(u"firebird"_s);
     QDir().mkpath(raiz);
-    const QDir instalado(QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0"));
+    const QDir instalado(u"/usr/lib/x86_64-linux-gnu/firebird/3.0"_s);
     for (const QString& nome : instalado.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (nome != QLatin1String("firebird.conf"))
-            QFile::link(instalado.filePath(nome), QDir(raiz).filePath(nome));
-    QFile conf(QDir(raiz).filePath(QStringLiteral("firebird.conf")));
+        if (nome != u"firebird.conf"_s) QFile::link(instalado.filePath(nome), QDir(raiz).filePath(nome));
+    QFile conf(QDir(raiz).filePath(u"firebird.conf"_s));
     conf.open(QIODevice::WriteOnly);
     conf.write("ServerMode = SuperClassic\n");
     return raiz;
@@ -44,17 +43,16 @@ class Inicio : public TestDatabase {
 
     // The settings of a child: the test database, in the settings file (the operator's way).
     void configurarBanco() {
-        QDir().mkpath(pasta_.filePath(QStringLiteral("config/vorb")));
-        QFile ini(pasta_.filePath(QStringLiteral("config/vorb/vorb.ini")));
+        QDir().mkpath(pasta_.filePath(u"config/vorb"_s));
+        QFile ini(pasta_.filePath(u"config/vorb/vorb.ini"_s));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        QString texto = QStringLiteral("; settings of the test\n[Banco]\n");
+        QString texto = u"; settings of the test\n[Banco]\n"_s;
         if (isPostgreSql())
-            texto += QStringLiteral("Tipo=postgresql\nHost=%1\nPorta=%2\nBanco=%3\nUsuario=%4\n")
-                         .arg(config().host)
+            texto += u"Tipo=postgresql\nHost=%1\nPorta=%2\nBanco=%3\nUsuario=%4\n"_s.arg(config().host)
                          .arg(config().porta)
                          .arg(config().banco, config().usuario);
         else
-            texto += QStringLiteral("Tipo=firebird\nArquivo=%1\n").arg(config().arquivo);
+            texto += u"Tipo=firebird\nArquivo=%1\n"_s.arg(config().arquivo);
         ini.write(texto.toUtf8());
     }
 
@@ -69,11 +67,11 @@ class Inicio : public TestDatabase {
         auto* processo = new QProcess();
         processos_.emplace_back(processo);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), pasta_.filePath(QStringLiteral("config")));
-        ambiente.insert(QStringLiteral("XDG_DATA_HOME"), pasta_.filePath(QStringLiteral("dados")));
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        ambiente.remove(QStringLiteral("VORB_SENHA"));
-        if (!raizFirebird.isEmpty()) ambiente.insert(QStringLiteral("FIREBIRD"), raizFirebird);
+        ambiente.insert(u"XDG_CONFIG_HOME"_s, pasta_.filePath(u"config"_s));
+        ambiente.insert(u"XDG_DATA_HOME"_s, pasta_.filePath(u"dados"_s));
+        ambiente.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        ambiente.remove(u"VORB_SENHA"_s);
+        if (!raizFirebird.isEmpty()) ambiente.insert(u"FIREBIRD"_s, raizFirebird);
         for (auto it = ambienteExtra_.cbegin(); it != ambienteExtra_.cend(); ++it)
             ambiente.insert(it.key(), it.value());
         processo->setProcessEnvironment(ambiente);
@@ -124,31 +122,26 @@ class Inicio : public TestDatabase {
 // A settings or data folder that cannot be made (a file stands where it should be) ends the
 // program with one message and exit code 1, whatever the command.
 TEST_F(Inicio, AFolderThatCannotBeMadeEndsWithOneMessage) {
-    QFile bloqueio(pasta_.filePath(QStringLiteral("arquivo")));
+    QFile bloqueio(pasta_.filePath(u"arquivo"_s));
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
     for (const char* variavel : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
         SCOPED_TRACE(variavel);
         ambienteExtra_.clear();
-        ambienteExtra_.insert(QString::fromLatin1(variavel), bloqueio.fileName() + QStringLiteral("/sub"));
+        ambienteExtra_.insert(QString::fromLatin1(variavel), bloqueio.fileName() + u"/sub"_s);
         for (const QStringList& argumentos :
-             {QStringList{QStringLiteral("banco")},
-              QStringList{QStringLiteral("banco"), QStringLiteral("--arquivo"),
-                          pasta_.filePath(QStringLiteral("x.fdb"))},
-              QStringList{QStringLiteral("processo"), QStringLiteral("TQualquer"),
-                          QStringLiteral("--empresa"), QStringLiteral("1"), QStringLiteral("--estab"),
-                          QStringLiteral("1"), QStringLiteral("--inicio"), QStringLiteral("01/01/2026"),
-                          QStringLiteral("--fim"), QStringLiteral("31/01/2026")}}) {
-            SCOPED_TRACE(argumentos.join(QLatin1Char(' ')).toStdString());
+             {QStringList{u"banco"_s}, QStringList{u"banco"_s, u"--arquivo"_s, pasta_.filePath(u"x.fdb"_s)},
+              QStringList{u"processo"_s, u"TQualquer"_s, u"--empresa"_s, u"1"_s, u"--estab"_s, u"1"_s,
+                          u"--inicio"_s, u"01/01/2026"_s, u"--fim"_s, u"31/01/2026"_s}}) {
+            SCOPED_TRACE(argumentos.join(u' ').toStdString());
             // A file named on the command line needs neither folder.
-            if (argumentos.contains(QStringLiteral("--arquivo"))) {
+            if (argumentos.contains(u"--arquivo"_s)) {
                 EXPECT_EQ(executar(argumentos), 0) << erros_.toStdString();
                 continue;
             }
             EXPECT_EQ(executar(argumentos), 1) << erros_.toStdString();
-            EXPECT_TRUE(erros_.contains(QStringLiteral("Não foi possível criar a pasta")))
-                << erros_.toStdString();
-            EXPECT_EQ(erros_.count(QLatin1Char('\n')), 1) << erros_.toStdString();
+            EXPECT_TRUE(erros_.contains(u"Não foi possível criar a pasta"_s)) << erros_.toStdString();
+            EXPECT_EQ(erros_.count(u'\n'), 1) << erros_.toStdString();
         }
     }
 }
@@ -157,17 +150,15 @@ TEST_F(Inicio, AFolderThatCannotBeMadeEndsWithOneMessage) {
 // is done; it comes from a file descriptor instead.
 TEST_F(Inicio, ThePasswordComesFromADescriptorNeverFromTheCommandLine) {
     if (isPostgreSql()) GTEST_SKIP() << "the demonstration database is an embedded file of its own";
-    const QString arquivo = pasta_.filePath(QStringLiteral("demo.fdb"));
+    const QString arquivo = pasta_.filePath(u"demo.fdb"_s);
     EXPECT_EQ(
-        executar({QStringLiteral("demo"), QStringLiteral("--arquivo"), arquivo, QStringLiteral("--criar"),
-                  QStringLiteral("--senha-demo"), QStringLiteral("SenhaVisivel1")}),
+        executar({u"demo"_s, u"--arquivo"_s, arquivo, u"--criar"_s, u"--senha-demo"_s, u"SenhaVisivel1"_s}),
         2);
-    EXPECT_TRUE(erros_.contains(QStringLiteral("não é aceita na linha de comando"))) << erros_.toStdString();
+    EXPECT_TRUE(erros_.contains(u"não é aceita na linha de comando"_s)) << erros_.toStdString();
     EXPECT_FALSE(QFile::exists(arquivo));
 
     QProcess* filho =
-        iniciar({QStringLiteral("demo"), QStringLiteral("--arquivo"), arquivo, QStringLiteral("--criar"),
-                 QStringLiteral("--senha-demo-fd"), QStringLiteral("0")});
+        iniciar({u"demo"_s, u"--arquivo"_s, arquivo, u"--criar"_s, u"--senha-demo-fd"_s, u"0"_s});
     filho->write("SenhaPelaEntrada1\n");
     filho->closeWriteChannel();
     ASSERT_TRUE(filho->waitForFinished(120000));
@@ -178,19 +169,18 @@ TEST_F(Inicio, ThePasswordComesFromADescriptorNeverFromTheCommandLine) {
 // Two programs converting one database at the same moment take turns: both end well, and the
 // conversion is recorded once.
 TEST_F(Inicio, TwoProgramsConvertingOneDatabaseTakeTurns) {
-    nDMConexao().ExecuteDirect(
-        {QStringLiteral("delete from VORBVERSAOBANCO"), QStringLiteral("drop index IXUSUARIONOME")});
+    nDMConexao().ExecuteDirect({u"delete from VORBVERSAOBANCO"_s, u"drop index IXUSUARIONOME"_s});
     configurarBanco();
     soltarBanco();
     const QString raiz = isPostgreSql() ? QString() : raizFirebirdCompartilhada(pasta_);
-    QProcess* primeiro = iniciar({QStringLiteral("banco")}, raiz);
-    QProcess* segundo = iniciar({QStringLiteral("banco")}, raiz);
+    QProcess* primeiro = iniciar({u"banco"_s}, raiz);
+    QProcess* segundo = iniciar({u"banco"_s}, raiz);
     for (QProcess* processo : {primeiro, segundo}) {
         ASSERT_TRUE(processo->waitForFinished(120000));
         EXPECT_EQ(processo->exitCode(), 0) << processo->readAllStandardError().toStdString();
     }
     nDMConexao().Conectar(config(), false);
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select count(*) from VORBVERSAOBANCO"));
+    auto cursor = nDMConexao().ExecuteQuery(u"select count(*) from VORBVERSAOBANCO"_s);
     ASSERT_TRUE(cursor->next());
     EXPECT_EQ(cursor->value(0).toInt(), 1);
 }
@@ -205,17 +195,13 @@ TEST_F(Inicio, SignalsEndTheProgramWhileItWaitsForAPerson) {
         QStringList argumentos;
         QString espera;  // what the program shows once it waits
     };
-    const QStringList processo{QStringLiteral("processo"),  QStringLiteral("TQualquer"),
-                               QStringLiteral("--empresa"), QStringLiteral("1"),
-                               QStringLiteral("--estab"),   QStringLiteral("1"),
-                               QStringLiteral("--inicio"),  QStringLiteral("01/01/2026"),
-                               QStringLiteral("--fim"),     QStringLiteral("31/01/2026")};
-    const Caso casos[] = {{SIGTERM, processo, QStringLiteral("Senha:")},
-                          {SIGINT, processo, QStringLiteral("Senha:")},
-                          {SIGTERM, {}, QStringLiteral("Banco de dados:")}};
+    const QStringList processo{u"processo"_s, u"TQualquer"_s, u"--empresa"_s,  u"1"_s,     u"--estab"_s,
+                               u"1"_s,        u"--inicio"_s,  u"01/01/2026"_s, u"--fim"_s, u"31/01/2026"_s};
+    const Caso casos[] = {{SIGTERM, processo, u"Senha:"_s},
+                          {SIGINT, processo, u"Senha:"_s},
+                          {SIGTERM, {}, u"Banco de dados:"_s}};
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.argumentos.join(QLatin1Char(' ')).toStdString() + " signal " +
-                     std::to_string(caso.sinal));
+        SCOPED_TRACE(caso.argumentos.join(u' ').toStdString() + " signal " + std::to_string(caso.sinal));
         QProcess* filho = iniciar(caso.argumentos);
         QString lido;
         ASSERT_TRUE(esperarTexto(*filho, caso.espera, lido)) << lido.toStdString();
@@ -230,8 +216,8 @@ TEST_F(Inicio, SignalsEndTheProgramWhileItWaitsForAPerson) {
 // A first start killed at any moment leaves no database or a whole one; the next start works.
 TEST_F(Inicio, AFirstStartKilledAtAnyMomentLeavesNoDatabaseOrAWholeOne) {
     if (isPostgreSql()) GTEST_SKIP() << "a PostgreSQL database is not created by the program";
-    const QString arquivo = pasta_.filePath(QStringLiteral("novo/vorb.fdb"));
-    const QStringList banco{QStringLiteral("banco"), QStringLiteral("--arquivo"), arquivo};
+    const QString arquivo = pasta_.filePath(u"novo/vorb.fdb"_s);
+    const QStringList banco{u"banco"_s, u"--arquivo"_s, arquivo};
     for (const int milissegundos : {30, 150, 400, 900}) {
         SCOPED_TRACE(milissegundos);
         QFile::remove(arquivo);
@@ -246,8 +232,8 @@ TEST_F(Inicio, AFirstStartKilledAtAnyMomentLeavesNoDatabaseOrAWholeOne) {
         filho->kill();
         filho->waitForFinished(10000);
         ASSERT_EQ(executar(banco), 0) << erros_.toStdString();
-        EXPECT_EQ(QDir(pasta_.filePath(QStringLiteral("novo"))).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("vorb.fdb")});
+        EXPECT_EQ(QDir(pasta_.filePath(u"novo"_s)).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{u"vorb.fdb"_s});
     }
 }
 

@@ -7,19 +7,20 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString TabelaOpcaoSistema = QStringLiteral("OPCAOSISTEMA");
-const QString ColunaIntegracaoDos = QStringLiteral("USAINTEGRACAODOSWIN");
-const QString CondicaoOpcaoSistema = QStringLiteral("CHAVE='1'");
+const QString TabelaOpcaoSistema = u"OPCAOSISTEMA"_s;
+const QString ColunaIntegracaoDos = u"USAINTEGRACAODOSWIN"_s;
+const QString CondicaoOpcaoSistema = u"CHAVE='1'"_s;
 
 bool existeLinha(const QString& tabela, const QString& condicao) {
-    return TnDMSQLDataSet::PegarTemRegistro(tabela, QStringLiteral("CODIGOEMPRESA"), condicao);
+    return TnDMSQLDataSet::PegarTemRegistro(tabela, u"CODIGOEMPRESA"_s, condicao);
 }
 
 QString condicaoEmpresa(int empresa) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa,
-                               Nutil::SqlLiteralKind::Integer);
+    return Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa, Nutil::SqlLiteralKind::Integer);
 }
 
 }  // namespace
@@ -27,14 +28,13 @@ QString condicaoEmpresa(int empresa) {
 namespace Vorbsfuncoes_u {
 
 bool ChecarConfiguracaoEmpresaFis(int empresa) {
-    return existeLinha(QStringLiteral("CFGEMPRESAFIS"), condicaoEmpresa(empresa));
+    return existeLinha(u"CFGEMPRESAFIS"_s, condicaoEmpresa(empresa));
 }
 
 bool ChecarConfiguracaoEstabFis(int empresa, int estab) {
-    return existeLinha(QStringLiteral("CFGESTABFIS"),
-                       condicaoEmpresa(empresa) + QStringLiteral(" and ") +
-                           Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab,
-                                               Nutil::SqlLiteralKind::Integer));
+    return existeLinha(u"CFGESTABFIS"_s, condicaoEmpresa(empresa) + u" and "_s +
+                                             Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estab,
+                                                                 Nutil::SqlLiteralKind::Integer));
 }
 
 }  // namespace Vorbsfuncoes_u
@@ -46,18 +46,17 @@ void VerificarConfigFiscalDos() {
     if (!definicao || !definicao->procurarColuna(ColunaIntegracaoDos)) return;
     const QVariant valor =
         TnDMSQLDataSet::PegarValorCampo(TabelaOpcaoSistema, ColunaIntegracaoDos, CondicaoOpcaoSistema);
-    const QString texto = valor.isNull() ? QStringLiteral("0") : valor.toString();
-    if (texto != QStringLiteral("1")) return;
-    if (Ndialogs::nMessageDlg(PerguntaIntegracaoDos, Ndialogs::TipoDialogo::Confirmacao,
-                              {QStringLiteral("Sim"), QStringLiteral("Não")}, 1) != 0)
+    const QString texto = valor.isNull() ? u"0"_s : valor.toString();
+    if (texto != u"1"_s) return;
+    if (Ndialogs::nMessageDlg(PerguntaIntegracaoDos, Ndialogs::TipoDialogo::Confirmacao, {u"Sim"_s, u"Não"_s},
+                              1) != 0)
         return;
-    const bool atualizou = TnDMSQLDataSet::UpDateValorCampo(TabelaOpcaoSistema, ColunaIntegracaoDos,
-                                                            QStringLiteral("0"), CondicaoOpcaoSistema) > 0;
+    const bool atualizou = TnDMSQLDataSet::UpDateValorCampo(TabelaOpcaoSistema, ColunaIntegracaoDos, u"0"_s,
+                                                            CondicaoOpcaoSistema) > 0;
     if (atualizou)
-        Ndialogs::nMessageDlg(ConfiguracaoAtualizada, Ndialogs::TipoDialogo::Informacao,
-                              {QStringLiteral("Ok")});
+        Ndialogs::nMessageDlg(ConfiguracaoAtualizada, Ndialogs::TipoDialogo::Informacao, {u"Ok"_s});
     else
-        Ndialogs::nMessageDlg(ConfiguracaoNaoAlterada, Ndialogs::TipoDialogo::Erro, {QStringLiteral("Ok")});
+        Ndialogs::nMessageDlg(ConfiguracaoNaoAlterada, Ndialogs::TipoDialogo::Erro, {u"Ok"_s});
 }
 
 }  // namespace vorb::fiscal_setup

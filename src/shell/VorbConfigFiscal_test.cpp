@@ -6,18 +6,19 @@
 #include "testing/CadastroTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ConfigFiscal : public CadastroTeste {};
 
 TEST_F(ConfigFiscal, CompanyAndEstablishmentNeedTheirOwnRow) {
-    inserirEmpresa(1, QStringLiteral("ALFA LTDA"));
-    inserirEstab(1, 1, QStringLiteral("MATRIZ"));
-    inserirEstab(1, 2, QStringLiteral("FILIAL"));
+    inserirEmpresa(1, u"ALFA LTDA"_s);
+    inserirEstab(1, 1, u"MATRIZ"_s);
+    inserirEstab(1, 2, u"FILIAL"_s);
     EXPECT_FALSE(Vorbsfuncoes_u::ChecarConfiguracaoEmpresaFis(1));
-    nDMConexao().ExecuteCommand(QStringLiteral("insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)"));
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+    nDMConexao().ExecuteCommand(u"insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)"_s);
+    nDMConexao().ExecuteCommand(u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"_s);
     EXPECT_TRUE(Vorbsfuncoes_u::ChecarConfiguracaoEmpresaFis(1));
     EXPECT_FALSE(Vorbsfuncoes_u::ChecarConfiguracaoEmpresaFis(2));
     EXPECT_TRUE(Vorbsfuncoes_u::ChecarConfiguracaoEstabFis(1, 1));
@@ -47,22 +48,20 @@ TEST_F(ConfigFiscal, IntegrationSwitchIsTurnedOffOnlyWhenTheUserAgrees) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.valor ? caso.valor : "null");
         nDMConexao().ExecuteCommand(
-            QStringLiteral("update OPCAOSISTEMA set USAINTEGRACAODOSWIN = %1 where CHAVE = '1'")
-                .arg(caso.valor ? QStringLiteral("'%1'").arg(QLatin1String(caso.valor))
-                                : QStringLiteral("null")));
+            u"update OPCAOSISTEMA set USAINTEGRACAODOSWIN = %1 where CHAVE = '1'"_s.arg(
+                caso.valor ? u"'%1'"_s.arg(QLatin1String(caso.valor)) : u"null"_s));
         RespostasDialogo respostas;
         if (caso.resposta) {
             respostas.responder(QString::fromUtf8(caso.resposta), vorb::fiscal_setup::PerguntaIntegracaoDos);
             if (QByteArray(caso.resposta) == "Sim")
-                respostas.responder(QStringLiteral("Ok"), vorb::fiscal_setup::ConfiguracaoAtualizada);
+                respostas.responder(u"Ok"_s, vorb::fiscal_setup::ConfiguracaoAtualizada);
         }
         vorb::fiscal_setup::VerificarConfigFiscalDos();
         EXPECT_EQ(respostas.textosPerguntas().size(), !caso.resposta                       ? 0
                                                       : QByteArray(caso.resposta) == "Sim" ? 2
                                                                                            : 1);
-        const QVariant depois = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("OPCAOSISTEMA"),
-                                                                QStringLiteral("USAINTEGRACAODOSWIN"),
-                                                                QStringLiteral("CHAVE='1'"));
+        const QVariant depois =
+            TnDMSQLDataSet::PegarValorCampo(u"OPCAOSISTEMA"_s, u"USAINTEGRACAODOSWIN"_s, u"CHAVE='1'"_s);
         EXPECT_EQ(depois.isNull() ? QString() : depois.toString().trimmed(),
                   caso.valorDepois ? QString::fromLatin1(caso.valorDepois) : QString());
     }

@@ -49,12 +49,10 @@ const QList<ConteudoAba>& Conteudo() {
 
 int ImagemSecao(const QString& secao) {
     static const QHash<QString, int> imagens = {
-        {QStringLiteral("Configurações"), 101},      {QStringLiteral("Naturezas"), 72},
-        {QStringLiteral("Apuração"), 224},           {QStringLiteral("Apuração Anual"), 224},
-        {QStringLiteral("Serviços"), 162},           {QStringLiteral("Cadastro Empreendimento"), 105},
-        {QStringLiteral("Cadastro"), 160},           {QStringLiteral("Relatórios"), 43},
-        {QStringLiteral("Demonstrativo"), 43},       {QStringLiteral("Arquivos"), 83},
-        {QStringLiteral("Arquivos Magnéticos"), 83},
+        {u"Configurações"_s, 101},  {u"Naturezas"_s, 72},           {u"Apuração"_s, 224},
+        {u"Apuração Anual"_s, 224}, {u"Serviços"_s, 162},           {u"Cadastro Empreendimento"_s, 105},
+        {u"Cadastro"_s, 160},       {u"Relatórios"_s, 43},          {u"Demonstrativo"_s, 43},
+        {u"Arquivos"_s, 83},        {u"Arquivos Magnéticos"_s, 83},
     };
     return imagens.value(secao, -1);
 }

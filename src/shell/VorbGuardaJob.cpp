@@ -8,22 +8,23 @@
 #include "framework/core/TnConfig.h"
 #include "framework/runner/Nutilprojeto.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::job {
 
 bool EhExecucaoJob() {
-    const QString jobs =
-        Nutilarquivo::GetCmdLineArg(QStringLiteral("Jobs"), QStringLiteral("-/\\"), QLatin1Char(':'));
+    const QString jobs = Nutilarquivo::GetCmdLineArg(u"Jobs"_s, u"-/\\"_s, QLatin1Char(':'));
     if (!U_funcoes::TextoVerdadeiro(jobs)) return false;
     if (!U_funcoes::EhExecucaoAutomatica()) return false;
-    return Nutilarquivo::FindCmdLineSwitch(QStringLiteral("x"), QStringLiteral("-/"), true);
+    return Nutilarquivo::FindCmdLineSwitch(u"x"_s, u"-/"_s, true);
 }
 
 QString PegarConfigJob() {
-    return Nutilarquivo::GetCmdLineArg(QStringLiteral("ConfigJob"), QStringLiteral("-/\\"), QLatin1Char(':'));
+    return Nutilarquivo::GetCmdLineArg(u"ConfigJob"_s, u"-/\\"_s, QLatin1Char(':'));
 }
 
 QString PalavraLancador() {
-    static const QRegularExpression palavraValida(QStringLiteral("^[A-Z]+$"));
+    static const QRegularExpression palavraValida(u"^[A-Z]+$"_s);
     const QString palavra = TnConfig::value(QLatin1String(ChavePalavraLancador)).toString().trimmed();
     return palavraValida.match(palavra).hasMatch() ? palavra : QString();
 }
@@ -31,11 +32,9 @@ QString PalavraLancador() {
 QString GerarChaveJob(const QDateTime& agora, const QString& palavra) {
     if (palavra.isEmpty()) return QString();
     const QTime hora = agora.time();
-    const QString marcador = hora.minute() <= 30 ? QStringLiteral("_00_") : QStringLiteral("_30_");
+    const QString marcador = hora.minute() <= 30 ? u"_00_"_s : u"_30_"_s;
     const QString texto =
-        (palavra + QLatin1Char('_') + QStringLiteral("%1").arg(hora.hour(), 2, 10, QLatin1Char('0')) +
-         marcador + palavra)
-            .trimmed();
+        (palavra + u'_' + u"%1"_s.arg(hora.hour(), 2, 10, QLatin1Char('0')) + marcador + palavra).trimmed();
     // quint32 keeps the number unsigned: a CRC with its top bit set is ten digits, never negative.
     return QString::number(Nutil::Crc32(texto.toLatin1()));
 }
@@ -57,7 +56,7 @@ bool PodeExecutarProjeto() {
 
 bool EhArgumentoJob(const QString& argumento) {
     static const QRegularExpression job(
-        QStringLiteral("^[-/\\\\](jobs:.*|configjob:.*|x|automatico(:.*)?)$"),
+        u"^[-/\\\\](jobs:.*|configjob:.*|x|automatico(:.*)?)$"_s,
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return job.match(argumento).hasMatch();
 }

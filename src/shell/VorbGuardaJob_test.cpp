@@ -10,6 +10,8 @@
 #include "framework/core/TnConfig.h"
 #include "framework/runner/Nutilprojeto.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QDateTime as(int hora, int minuto, int segundo = 0) {
@@ -28,7 +30,7 @@ TEST(ChaveJob, HalfHourSlotHourAndUnsignedCrc) {
         {as(23, 59), "1019960850"},     {as(0, 45), "2408602832"},  // top bit set: ten digits, no sign
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(vorb::job::GerarChaveJob(caso.agora, QStringLiteral("TESTE")), QLatin1String(caso.chave))
+        EXPECT_EQ(vorb::job::GerarChaveJob(caso.agora, u"TESTE"_s), QLatin1String(caso.chave))
             << caso.agora.toString().toStdString();
     EXPECT_TRUE(vorb::job::GerarChaveJob(as(10, 0), QString()).isEmpty());
 }
@@ -83,7 +85,7 @@ TEST_F(GuardaJob, OnlyJobsTrueWithTheSwitchXIsAJobRun) {
 }
 
 TEST_F(GuardaJob, AJobRunNeedsTheTokenOfTheCurrentSlot) {
-    palavra(QStringLiteral("TESTE"));
+    palavra(u"TESTE"_s);
     // The slot may end between making the token and checking it: then the next slot's token must
     // pass.
     QString chave;
@@ -100,7 +102,7 @@ TEST_F(GuardaJob, AJobRunNeedsTheTokenOfTheCurrentSlot) {
 
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-30 * 60);
     const QStringList recusadas = {QString(), "abc", chave + "0",
-                                   vorb::job::GerarChaveJob(antes, QStringLiteral("TESTE"))};
+                                   vorb::job::GerarChaveJob(antes, u"TESTE"_s)};
     for (const QString& errada : recusadas) {
         Nutilprojeto::SetCodigoSaida(0);
         argumentos(errada.isEmpty() ? QStringList{"-Jobs:true", "-x"}
@@ -111,7 +113,7 @@ TEST_F(GuardaJob, AJobRunNeedsTheTokenOfTheCurrentSlot) {
 }
 
 TEST_F(GuardaJob, WithoutAValidLauncherWordEveryJobRunIsRefused) {
-    for (const QString& valor : {QString(), QStringLiteral("teste"), QStringLiteral("TES TE")}) {
+    for (const QString& valor : {QString(), u"teste"_s, u"TES TE"_s}) {
         palavra(valor);
         EXPECT_TRUE(vorb::job::PalavraLancador().isEmpty());
         argumentos({"-Jobs:true", "-x", "-ConfigJob:"});
@@ -128,7 +130,7 @@ TEST_F(GuardaJob, AnOrdinaryLaunchNeverChecksAToken) {
 }
 
 TEST_F(GuardaJob, AcceptedJobLaunchEndsWithoutAnExecutorAndNeverWithSuccess) {
-    palavra(QStringLiteral("TESTE"));
+    palavra(u"TESTE"_s);
     struct Caso {
         QStringList args;
         std::optional<int> codigo;

@@ -14,6 +14,8 @@
 #include "framework/fiscal/FuncoesOpcao.h"
 #include "framework/fiscal/OpcaoVigente.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::option_panel {
 
 namespace {
@@ -24,22 +26,15 @@ using vorb::fiscal::TabelaOpcao;
 const QDate InicioSimplesNacional(2007, 7, 1);
 
 // The states with a block of their own, in the order the checks run.
-const QStringList EstadosComBloco = {QStringLiteral("SC"), QStringLiteral("RS"), QStringLiteral("PR"),
-                                     QStringLiteral("AL"), QStringLiteral("PA"), QStringLiteral("AP"),
-                                     QStringLiteral("PE"), QStringLiteral("SP"), QStringLiteral("RN"),
-                                     QStringLiteral("CE"), QStringLiteral("PB"), QStringLiteral("MG"),
-                                     QStringLiteral("MA"), QStringLiteral("RO"), QStringLiteral("MT"),
-                                     QStringLiteral("BA"), QStringLiteral("RJ"), QStringLiteral("GO"),
-                                     QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("MS")};
+const QStringList EstadosComBloco = {u"SC"_s, u"RS"_s, u"PR"_s, u"AL"_s, u"PA"_s, u"AP"_s, u"PE"_s,
+                                     u"SP"_s, u"RN"_s, u"CE"_s, u"PB"_s, u"MG"_s, u"MA"_s, u"RO"_s,
+                                     u"MT"_s, u"BA"_s, u"RJ"_s, u"GO"_s, u"DF"_s, u"ES"_s, u"MS"_s};
 // States that show the "(Normal)" tab whenever their option is in force.
-const QStringList EstadosRegistroNormal = {QStringLiteral("MA"), QStringLiteral("RO"), QStringLiteral("MT"),
-                                           QStringLiteral("BA"), QStringLiteral("RJ"), QStringLiteral("GO"),
-                                           QStringLiteral("DF")};
+const QStringList EstadosRegistroNormal = {u"MA"_s, u"RO"_s, u"MT"_s, u"BA"_s, u"RJ"_s, u"GO"_s, u"DF"_s};
 // States whose option is read only when the establishment assesses its own ICMS.
-const QStringList EstadosICMSProprio = {QStringLiteral("AC"), QStringLiteral("AM"), QStringLiteral("RR"),
-                                        QStringLiteral("TO"), QStringLiteral("PI")};
+const QStringList EstadosICMSProprio = {u"AC"_s, u"AM"_s, u"RR"_s, u"TO"_s, u"PI"_s};
 // States that never show the other-states tab.
-const QString EstadosSemOutros = QStringLiteral("SC;RS;PR;AL;PA;AP;PE;SP;RN;GO;");
+const QString EstadosSemOutros = u"SC;RS;PR;AL;PA;AP;PE;SP;RN;GO;"_s;
 
 // An option table that the schema does not declare belongs to a tax not built in this program:
 // it gives no tab, as a missing action gives no button.
@@ -62,13 +57,11 @@ std::optional<LinhaOpcao> opcao(const TabelaOpcao& tabela, const SelecaoPainel& 
 }
 
 TabelaOpcao tabelaEmpresa(const QString& sufixo) {
-    return {QStringLiteral("OPCAO") + sufixo, QStringLiteral("APURA") + sufixo,
-            QStringLiteral("DATA") + sufixo, false};
+    return {u"OPCAO"_s + sufixo, u"APURA"_s + sufixo, u"DATA"_s + sufixo, false};
 }
 
 TabelaOpcao tabelaEstab(const QString& sufixo) {
-    return {QStringLiteral("OPCAO") + sufixo, QStringLiteral("APURA") + sufixo,
-            QStringLiteral("DATA") + sufixo, true};
+    return {u"OPCAO"_s + sufixo, u"APURA"_s + sufixo, u"DATA"_s + sufixo, true};
 }
 
 // The text of the column of the option in force; nothing when there is no option.
@@ -84,63 +77,50 @@ bool preenchido(const std::optional<QString>& texto) {
 
 QString siglaEstado(const SelecaoPainel& selecao) {
     const QVariant sigla = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-        QStringLiteral("CodigoEmpresa = ") +
-            Nutil::ValorParaSQL(selecao.empresa, Nutil::SqlLiteralKind::Integer) +
-            QStringLiteral(" and CodigoEstab = ") +
-            Nutil::ValorParaSQL(selecao.estab, Nutil::SqlLiteralKind::Integer));
+        u"ESTAB"_s, u"SIGLAESTADO"_s,
+        u"CodigoEmpresa = "_s + Nutil::ValorParaSQL(selecao.empresa, Nutil::SqlLiteralKind::Integer) +
+            u" and CodigoEstab = "_s + Nutil::ValorParaSQL(selecao.estab, Nutil::SqlLiteralKind::Integer));
     return sigla.isNull() ? QString() : sigla.toString().trimmed().toUpper();
 }
 
 void decidirEmpresa(const SelecaoPainel& selecao, DecisaoPainel& decisao) {
-    const QString tipoEmpresa = QStringLiteral("TIPOEMPRESA");
+    const QString tipoEmpresa = u"TIPOEMPRESA"_s;
     QList<AbaDecidida> abas;
     std::optional<AbaDecidida> simplesNacional;
     if (selecao.inicio < InicioSimplesNacional) {
-        const auto tipo = valor(tabelaEmpresa(QStringLiteral("SIMPLESFEDERAL")), selecao, tipoEmpresa);
+        const auto tipo = valor(tabelaEmpresa(u"SIMPLESFEDERAL"_s), selecao, tipoEmpresa);
         if (preenchido(tipo))
-            abas << AbaDecidida{QStringLiteral("Simples Federal"),
-                                *tipo == QLatin1String("1") ? QStringLiteral("Simples Federal (ME)")
-                                                            : QStringLiteral("Simples Federal (EPP)")};
+            abas << AbaDecidida{u"Simples Federal"_s,
+                                *tipo == u"1"_s ? u"Simples Federal (ME)"_s : u"Simples Federal (EPP)"_s};
     }
-    const auto tipoSN = valor(tabelaEmpresa(QStringLiteral("SSIMPLESFEDERAL")), selecao, tipoEmpresa);
+    const auto tipoSN = valor(tabelaEmpresa(u"SSIMPLESFEDERAL"_s), selecao, tipoEmpresa);
     if (preenchido(tipoSN))
-        simplesNacional =
-            AbaDecidida{QStringLiteral("Simples Nacional"), *tipoSN == QLatin1String("1")
-                                                                ? QStringLiteral("Simples Nacional (ME)")
-                                                                : QStringLiteral("Simples Nacional (EPP)")};
+        simplesNacional = AbaDecidida{u"Simples Nacional"_s, *tipoSN == u"1"_s ? u"Simples Nacional (ME)"_s
+                                                                               : u"Simples Nacional (EPP)"_s};
     bool presumido = false;
     if (!simplesNacional) {
-        const auto tipo = valor(tabelaEmpresa(QStringLiteral("LUCROPRESUMIDO")), selecao, tipoEmpresa);
+        const auto tipo = valor(tabelaEmpresa(u"LUCROPRESUMIDO"_s), selecao, tipoEmpresa);
         if (preenchido(tipo)) {
             presumido = true;
-            const QString porte = *tipo == QLatin1String("1")   ? QStringLiteral("(ME)")
-                                  : *tipo == QLatin1String("2") ? QStringLiteral("(EPP)")
-                                                                : QStringLiteral("(Normal)");
-            abas << AbaDecidida{QStringLiteral("Lucro Presumido"),
-                                QStringLiteral("Lucro Presumido ") + porte};
+            const QString porte = *tipo == u"1"_s ? u"(ME)"_s : *tipo == u"2"_s ? u"(EPP)"_s : u"(Normal)"_s;
+            abas << AbaDecidida{u"Lucro Presumido"_s, u"Lucro Presumido "_s + porte};
         }
     }
     if (!simplesNacional && !presumido) {
-        const auto regimePisCofins =
-            valor(tabelaEmpresa(QStringLiteral("LUCROREAL")), selecao, QStringLiteral("REGIMEAPUPISCOFINS"));
+        const auto regimePisCofins = valor(tabelaEmpresa(u"LUCROREAL"_s), selecao, u"REGIMEAPUPISCOFINS"_s);
         if (preenchido(regimePisCofins)) {
-            const QString regime = *regimePisCofins == QLatin1String("1")   ? QStringLiteral("Não-Cum.")
-                                   : *regimePisCofins == QLatin1String("2") ? QStringLiteral("Ambos")
-                                                                            : QStringLiteral("Cumulativo");
-            abas << AbaDecidida{QStringLiteral("Lucro Real (PIS e COFINS)"),
-                                QStringLiteral("Lucro Real (PIS e COFINS) ") + regime};
+            const QString regime = *regimePisCofins == u"1"_s   ? u"Não-Cum."_s
+                                   : *regimePisCofins == u"2"_s ? u"Ambos"_s
+                                                                : u"Cumulativo"_s;
+            abas << AbaDecidida{u"Lucro Real (PIS e COFINS)"_s, u"Lucro Real (PIS e COFINS) "_s + regime};
         }
-        const auto regimeLalur =
-            valor(tabelaEmpresa(QStringLiteral("LALUR")), selecao, QStringLiteral("REGIMEAPURACAO"));
+        const auto regimeLalur = valor(tabelaEmpresa(u"LALUR"_s), selecao, u"REGIMEAPURACAO"_s);
         if (preenchido(regimeLalur))
-            abas << AbaDecidida{QStringLiteral("Lucro Real (IRPJ e CSLL)"),
-                                *regimeLalur == QLatin1String("1")
-                                    ? QStringLiteral("Lucro Real (IRPJ e CSLL) Mensal")
-                                    : QStringLiteral("Lucro Real (IRPJ e CSLL) Trim.")};
-        const auto efd = valor(tabelaEmpresa(QStringLiteral("EFD")), selecao, QStringLiteral("APURAEFD"));
-        if (preenchido(efd))
-            abas << AbaDecidida{QStringLiteral("EFD Contribuições"), QStringLiteral("EFD Contribuições")};
+            abas << AbaDecidida{u"Lucro Real (IRPJ e CSLL)"_s, *regimeLalur == u"1"_s
+                                                                   ? u"Lucro Real (IRPJ e CSLL) Mensal"_s
+                                                                   : u"Lucro Real (IRPJ e CSLL) Trim."_s};
+        const auto efd = valor(tabelaEmpresa(u"EFD"_s), selecao, u"APURAEFD"_s);
+        if (preenchido(efd)) abas << AbaDecidida{u"EFD Contribuições"_s, u"EFD Contribuições"_s};
     }
     // The Simples Nacional tab keeps the first place of the panel.
     if (simplesNacional) decisao.abas << *simplesNacional;
@@ -166,9 +146,8 @@ void habilitarAcoesSC(const SelecaoPainel& selecao, DecisaoPainel& decisao) {
     sc.SetCodigoEmpresa(selecao.empresa);
     sc.SetCodigoEstab(selecao.estab);
     sc.SetDataOpcao(selecao.inicio);
-    decisao.acoesHabilitadas << std::pair{QStringLiteral("TVorbDMCFGCredPresTransportes"),
-                                          sc.GetCreditoPresumido()}
-                             << std::pair{QStringLiteral("TVorbDPWizardCFGCredPresumidoTTDSC"),
+    decisao.acoesHabilitadas << std::pair{u"TVorbDMCFGCredPresTransportes"_s, sc.GetCreditoPresumido()}
+                             << std::pair{u"TVorbDPWizardCFGCredPresumidoTTDSC"_s,
                                           sc.GetCreditoPresumidoTTD()};
 }
 
@@ -179,55 +158,50 @@ void habilitarAcoesMG(const SelecaoPainel& selecao, DecisaoPainel& decisao) {
     mg.SetCodigoEmpresa(selecao.empresa);
     mg.SetCodigoEstab(selecao.estab);
     mg.SetDataFinal(selecao.inicio);
-    decisao.acoesHabilitadas << std::pair{QStringLiteral("TVorbDPWizardCFGAutoRetMG"),
-                                          mg.EhRegimeEspecialAutomatizado()};
+    decisao.acoesHabilitadas << std::pair{u"TVorbDPWizardCFGAutoRetMG"_s, mg.EhRegimeEspecialAutomatizado()};
 }
 
 void decidirICMS(const SelecaoPainel& selecao, const QString& uf, DecisaoPainel& decisao) {
     if (EstadosComBloco.contains(uf)) {
-        const bool porRegistro = uf == QLatin1String("MG") || EstadosRegistroNormal.contains(uf);
-        const QString regime = QStringLiteral("REGIMEAPURACAO");
-        const QString porte = QStringLiteral("PORTEEMPRESA");
+        const bool porRegistro = uf == u"MG"_s || EstadosRegistroNormal.contains(uf);
+        const QString regime = u"REGIMEAPURACAO"_s;
+        const QString porte = u"PORTEEMPRESA"_s;
         QStringList colunas;
         if (!porRegistro) colunas << regime;
-        if (uf == QLatin1String("SC") || uf == QLatin1String("RS") || uf == QLatin1String("PR") ||
-            uf == QLatin1String("ES") || uf == QLatin1String("MS"))
+        if (uf == u"SC"_s || uf == u"RS"_s || uf == u"PR"_s || uf == u"ES"_s || uf == u"MS"_s)
             colunas << porte;
-        if (uf == QLatin1String("PE")) colunas << QStringLiteral("TIPOAPURACAO");
+        if (uf == u"PE"_s) colunas << u"TIPOAPURACAO"_s;
         const auto linha = opcao(vorb::fiscal::TabelaOpcaoICMS(uf), selecao, colunas);
         if (linha && (porRegistro || !linha->texto(regime).isEmpty())) {
             auto lido = [&](const QString& coluna) {
                 return colunas.contains(coluna) ? linha->texto(coluna) : QString();
             };
-            const auto aba = AbaICMS(uf, lido(regime), lido(porte), lido(QStringLiteral("TIPOAPURACAO")));
+            const auto aba = AbaICMS(uf, lido(regime), lido(porte), lido(u"TIPOAPURACAO"_s));
             if (aba) decisao.abas << *aba;
         }
-        if (uf == QLatin1String("SC")) habilitarAcoesSC(selecao, decisao);
-        if (uf == QLatin1String("MG")) habilitarAcoesMG(selecao, decisao);
+        if (uf == u"SC"_s) habilitarAcoesSC(selecao, decisao);
+        if (uf == u"MG"_s) habilitarAcoesMG(selecao, decisao);
     }
     if (EstadosICMSProprio.contains(uf)) {
         const TabelaOpcao tabela = vorb::fiscal::TabelaOpcaoICMS(uf);
         if (declarada(tabela) &&
             Vorbsfuncoes_u::EhOptanteICMSProprio(uf, selecao.empresa, selecao.estab, selecao.fim) &&
             opcao(tabela, selecao))
-            decisao.abas << AbaDecidida{QStringLiteral("ICMS/") + uf,
-                                        QStringLiteral("ICMS/") + uf + QStringLiteral(" (Normal)")};
+            decisao.abas << AbaDecidida{u"ICMS/"_s + uf, u"ICMS/"_s + uf + u" (Normal)"_s};
     }
-    if (uf == QLatin1String("SE") && opcao(vorb::fiscal::TabelaOpcaoICMS(uf), selecao))
-        decisao.abas << AbaDecidida{QStringLiteral("ICMS/SE"), QStringLiteral("ICMS/SE (Normal)")};
-    if (!EstadosSemOutros.contains(uf + QLatin1Char(';')) &&
-        opcao(vorb::fiscal::TabelaOpcaoICMS(QStringLiteral("OUTROS")), selecao))
-        decisao.abas << AbaDecidida{QStringLiteral("ICMS/Demais Estados"),
-                                    QStringLiteral("ICMS/Demais Estados")};
+    if (uf == u"SE"_s && opcao(vorb::fiscal::TabelaOpcaoICMS(uf), selecao))
+        decisao.abas << AbaDecidida{u"ICMS/SE"_s, u"ICMS/SE (Normal)"_s};
+    if (!EstadosSemOutros.contains(uf + u';') && opcao(vorb::fiscal::TabelaOpcaoICMS(u"OUTROS"_s), selecao))
+        decisao.abas << AbaDecidida{u"ICMS/Demais Estados"_s, u"ICMS/Demais Estados"_s};
 }
 
 }  // namespace
 
 std::optional<AbaDecidida> AbaICMS(const QString& uf, const QString& regime, const QString& porte,
                                    const QString& tipoApuracao) {
-    const QString chave = QStringLiteral("ICMS/") + uf;
+    const QString chave = u"ICMS/"_s + uf;
     auto aba = [&](const QString& variante) {
-        return AbaDecidida{chave, variante.isEmpty() ? chave : chave + QStringLiteral(" (") + variante + ')'};
+        return AbaDecidida{chave, variante.isEmpty() ? chave : chave + u" ("_s + variante + ')'};
     };
     // Caption variants by "regime" or "regime|porte"; the first rule that matches wins.
     using Regras = QList<std::pair<QString, QString>>;
@@ -264,18 +238,17 @@ std::optional<AbaDecidida> AbaICMS(const QString& uf, const QString& regime, con
         {"ES", {{"1|1", "ME"}, {"1|2", "ME Pord."}, {"1|3", "EPP"}, {"2", "Normal"}}},
         {"MS", {{"1|4", "Normal"}, {"2|4", "Estimativa"}}},
     };
-    if (uf == QLatin1String("PE")) {
-        if (tipoApuracao == QLatin1String("1")) return AbaDecidida{chave, QStringLiteral("ICMS/PE (SEF I)")};
-        if (tipoApuracao == QLatin1String("2"))
-            return AbaDecidida{QStringLiteral("ICMS/PE SEF II"), QStringLiteral("ICMS/PE (SEF II)")};
+    if (uf == u"PE"_s) {
+        if (tipoApuracao == u"1"_s) return AbaDecidida{chave, u"ICMS/PE (SEF I)"_s};
+        if (tipoApuracao == u"2"_s) return AbaDecidida{u"ICMS/PE SEF II"_s, u"ICMS/PE (SEF II)"_s};
         return std::nullopt;
     }
-    if (EstadosRegistroNormal.contains(uf)) return aba(QStringLiteral("Normal"));
+    if (EstadosRegistroNormal.contains(uf)) return aba(u"Normal"_s);
     const auto regrasUf = regras.constFind(uf);
     if (regrasUf == regras.constEnd()) return aba(QString());
     for (const auto& [condicao, variante] : *regrasUf) {
-        const QStringList partes = condicao.split(QLatin1Char('|'));
-        const bool casa = partes.at(0) == QLatin1String("*") ||
+        const QStringList partes = condicao.split(u'|');
+        const bool casa = partes.at(0) == u"*"_s ||
                           (partes.at(0) == regime && (partes.size() == 1 || partes.at(1) == porte));
         if (casa) return aba(variante);
     }
@@ -284,58 +257,46 @@ std::optional<AbaDecidida> AbaICMS(const QString& uf, const QString& regime, con
 
 SelecaoPainel SelecaoAtiva() {
     TnVariaveisExternas& variaveis = VariaveisExternas();
-    return {variaveis.Inteiro(QStringLiteral("gCodigoEmpresaAtiva")),
-            variaveis.Inteiro(QStringLiteral("gCodigoEstabAtiva")),
-            variaveis.Data(QStringLiteral("gDataLctoFis_MAIORIGUAL")),
-            variaveis.Data(QStringLiteral("gDataLctoFis_MENORIGUAL"))};
+    return {variaveis.Inteiro(u"gCodigoEmpresaAtiva"_s), variaveis.Inteiro(u"gCodigoEstabAtiva"_s),
+            variaveis.Data(u"gDataLctoFis_MAIORIGUAL"_s), variaveis.Data(u"gDataLctoFis_MENORIGUAL"_s)};
 }
 
 DecisaoPainel Decidir(const SelecaoPainel& selecao) {
     DecisaoPainel decisao;
     if (selecao.empresa == 0) return decisao;
     const std::optional<int> formaECF = formaTributacaoECF(selecao);
-    decisao.acaoDemonstrativoECF = QStringLiteral("actTVorbDPGerarECFLucroPres");
-    if (formaECF == 1) decisao.acaoDemonstrativoECF = QStringLiteral("actTVorbDPGerarECFLucroReal");
-    if (formaECF == 9) decisao.acaoDemonstrativoECF = QStringLiteral("actTVorbDPGerarECFImunesIsentas");
+    decisao.acaoDemonstrativoECF = u"actTVorbDPGerarECFLucroPres"_s;
+    if (formaECF == 1) decisao.acaoDemonstrativoECF = u"actTVorbDPGerarECFLucroReal"_s;
+    if (formaECF == 9) decisao.acaoDemonstrativoECF = u"actTVorbDPGerarECFImunesIsentas"_s;
     decidirEmpresa(selecao, decisao);
     if (selecao.estab != 0) {
         const QString uf = siglaEstado(selecao);
-        if (opcao(tabelaEstab(QStringLiteral("IPI")), selecao))
-            decisao.abas << AbaDecidida{QStringLiteral("IPI"), QStringLiteral("IPI")};
-        if (opcao(tabelaEmpresa(QStringLiteral("CONTPATRONAL")), selecao))
-            decisao.abas << AbaDecidida{QStringLiteral("Contribuição Previdenciária"),
-                                        QStringLiteral("Contribuição Previdenciária")};
+        if (opcao(tabelaEstab(u"IPI"_s), selecao)) decisao.abas << AbaDecidida{u"IPI"_s, u"IPI"_s};
+        if (opcao(tabelaEmpresa(u"CONTPATRONAL"_s), selecao))
+            decisao.abas << AbaDecidida{u"Contribuição Previdenciária"_s, u"Contribuição Previdenciária"_s};
         // The ECF tab of the taxation form; the panel shows whenever the company opted for the ECF.
         if (const std::optional<int> forma = formaTributacaoECF(selecao)) {
             decisao.exibir = true;
-            if (*forma == 1)
-                decisao.abas << AbaDecidida{QStringLiteral("ECF - Lucro Real"),
-                                            QStringLiteral("ECF - Lucro Real")};
+            if (*forma == 1) decisao.abas << AbaDecidida{u"ECF - Lucro Real"_s, u"ECF - Lucro Real"_s};
             if (*forma == 5)
-                decisao.abas << AbaDecidida{QStringLiteral("ECF - Lucro Presumido"),
-                                            QStringLiteral("ECF - Lucro Presumido")};
+                decisao.abas << AbaDecidida{u"ECF - Lucro Presumido"_s, u"ECF - Lucro Presumido"_s};
             if (*forma == 9)
-                decisao.abas << AbaDecidida{QStringLiteral("ECF - Imune e Isentas"),
-                                            QStringLiteral("ECF - Imune e Isentas")};
+                decisao.abas << AbaDecidida{u"ECF - Imune e Isentas"_s, u"ECF - Imune e Isentas"_s};
         }
         decidirICMS(selecao, uf, decisao);
-        const QString estimaFixa = QStringLiteral("REGIMEESTIMAFIXA");
-        if (const auto issqn = opcao(tabelaEstab(QStringLiteral("ISSQN")), selecao, {estimaFixa}))
-            decisao.abas << AbaDecidida{QStringLiteral("ISSQN"), issqn->flag(estimaFixa)
-                                                                     ? QStringLiteral("ISSQN (Est. Fixa)")
-                                                                     : QStringLiteral("ISSQN (Normal)")};
-        if (opcao({QStringLiteral("OPCAOCIAP"), QStringLiteral("OPTANTECIAP"), QStringLiteral("DATAOPCAO"),
-                   true},
-                  selecao))
-            decisao.abas << AbaDecidida{QStringLiteral("CIAP"), QStringLiteral("CIAP")};
-        const bool ret = declarada(TabelaOpcao{QStringLiteral("OPCAORET"), QStringLiteral("OPTANTERET"),
-                                               QStringLiteral("DATARET"), true}) &&
+        const QString estimaFixa = u"REGIMEESTIMAFIXA"_s;
+        if (const auto issqn = opcao(tabelaEstab(u"ISSQN"_s), selecao, {estimaFixa}))
+            decisao.abas << AbaDecidida{
+                u"ISSQN"_s, issqn->flag(estimaFixa) ? u"ISSQN (Est. Fixa)"_s : u"ISSQN (Normal)"_s};
+        if (opcao({u"OPCAOCIAP"_s, u"OPTANTECIAP"_s, u"DATAOPCAO"_s, true}, selecao))
+            decisao.abas << AbaDecidida{u"CIAP"_s, u"CIAP"_s};
+        const bool ret = declarada(TabelaOpcao{u"OPCAORET"_s, u"OPTANTERET"_s, u"DATARET"_s, true}) &&
                          Vorbsfuncoes_u::CriarMenuRET1800(selecao.empresa, selecao.inicio);
-        if (ret) decisao.abas << AbaDecidida{QStringLiteral("RET"), QStringLiteral("RET")};
+        if (ret) decisao.abas << AbaDecidida{u"RET"_s, u"RET"_s};
         for (const char* classe :
              {"TVorbDMEFDRETIncorpImobi", "TVorbDMEFDRETIncorpImobiEmp", "TVorbDPGerarRETIncorpImobi"})
             decisao.acoesVisiveis << std::pair{QString::fromLatin1(classe), ret};
-        decisao.acoesVisiveis << std::pair{QStringLiteral("TVorbDMEFDIncorpImobRet"), !ret};
+        decisao.acoesVisiveis << std::pair{u"TVorbDMEFDIncorpImobRet"_s, !ret};
     }
     decisao.exibir = decisao.exibir || !decisao.abas.isEmpty();
     return decisao;

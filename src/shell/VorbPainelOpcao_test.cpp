@@ -4,6 +4,8 @@
 
 #include "testing/CadastroTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using vorb::option_panel::AbaDecidida;
@@ -32,7 +34,7 @@ TEST(AbaICMS, CaptionsByRegimeAndSize) {
     };
     for (const Caso& caso : casos) {
         const auto aba = vorb::option_panel::AbaICMS(caso.uf, caso.regime, caso.porte, caso.tipo);
-        const QString nome = QStringLiteral("%1 %2/%3/%4").arg(caso.uf, caso.regime, caso.porte, caso.tipo);
+        const QString nome = u"%1 %2/%3/%4"_s.arg(caso.uf, caso.regime, caso.porte, caso.tipo);
         if (!caso.chave) {
             EXPECT_FALSE(aba.has_value()) << nome.toStdString();
             continue;
@@ -47,9 +49,9 @@ class PainelOpcao : public CadastroTeste {
   protected:
     void SetUp() override {
         CadastroTeste::SetUp();
-        inserirEmpresa(1, QStringLiteral("ALFA LTDA"));
-        inserirEstab(1, 1, QStringLiteral("MATRIZ"), QStringLiteral("SC"));
-        inserirEstab(1, 2, QStringLiteral("FILIAL CE"), QStringLiteral("CE"));
+        inserirEmpresa(1, u"ALFA LTDA"_s);
+        inserirEstab(1, 1, u"MATRIZ"_s, u"SC"_s);
+        inserirEstab(1, 2, u"FILIAL CE"_s, u"CE"_s);
     }
     static void executar(const QString& sql) { nDMConexao().ExecuteCommand(sql); }
     static QList<AbaDecidida> abas(int estab, const QDate& inicio) {
@@ -109,10 +111,9 @@ TEST_F(PainelOpcao, EstablishmentTabsFollowTheStateAndTheCheckOrder) {
 
     const auto decisao = vorb::option_panel::Decidir({1, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)});
     EXPECT_TRUE(decisao.exibir);
-    EXPECT_EQ(decisao.abas.at(1).chave, QStringLiteral("ICMS/SC"));
-    EXPECT_EQ(decisao.acaoDemonstrativoECF, QStringLiteral("actTVorbDPGerarECFLucroPres"));
-    EXPECT_TRUE(
-        decisao.acoesHabilitadas.contains(std::pair{QStringLiteral("TVorbDMCFGCredPresTransportes"), false}));
+    EXPECT_EQ(decisao.abas.at(1).chave, u"ICMS/SC"_s);
+    EXPECT_EQ(decisao.acaoDemonstrativoECF, u"actTVorbDPGerarECFLucroPres"_s);
+    EXPECT_TRUE(decisao.acoesHabilitadas.contains(std::pair{u"TVorbDMCFGCredPresTransportes"_s, false}));
 }
 
 TEST_F(PainelOpcao, EcfAndRetFollowTheirReaders) {
@@ -124,16 +125,16 @@ TEST_F(PainelOpcao, EcfAndRetFollowTheirReaders) {
         "'1')");
     const auto decisao = vorb::option_panel::Decidir({1, 1, QDate(2026, 3, 1), QDate(2026, 3, 31)});
     EXPECT_EQ(captions(decisao.abas), (QStringList{"ECF - Lucro Real", "RET"}));
-    EXPECT_EQ(decisao.acaoDemonstrativoECF, QStringLiteral("actTVorbDPGerarECFLucroReal"));
-    EXPECT_TRUE(decisao.acoesVisiveis.contains(std::pair{QStringLiteral("TVorbDMEFDRETIncorpImobi"), true}));
-    EXPECT_TRUE(decisao.acoesVisiveis.contains(std::pair{QStringLiteral("TVorbDMEFDIncorpImobRet"), false}));
+    EXPECT_EQ(decisao.acaoDemonstrativoECF, u"actTVorbDPGerarECFLucroReal"_s);
+    EXPECT_TRUE(decisao.acoesVisiveis.contains(std::pair{u"TVorbDMEFDRETIncorpImobi"_s, true}));
+    EXPECT_TRUE(decisao.acoesVisiveis.contains(std::pair{u"TVorbDMEFDIncorpImobRet"_s, false}));
 
     // Before the options: the default ECF statement, no tab, the RET screens hidden.
     const auto antes = vorb::option_panel::Decidir({1, 1, QDate(2025, 12, 1), QDate(2025, 12, 31)});
     EXPECT_TRUE(antes.abas.isEmpty());
     EXPECT_FALSE(antes.exibir);
-    EXPECT_EQ(antes.acaoDemonstrativoECF, QStringLiteral("actTVorbDPGerarECFLucroPres"));
-    EXPECT_TRUE(antes.acoesVisiveis.contains(std::pair{QStringLiteral("TVorbDMEFDRETIncorpImobi"), false}));
+    EXPECT_EQ(antes.acaoDemonstrativoECF, u"actTVorbDPGerarECFLucroPres"_s);
+    EXPECT_TRUE(antes.acoesVisiveis.contains(std::pair{u"TVorbDMEFDRETIncorpImobi"_s, false}));
 }
 
 TEST_F(PainelOpcao, NoCompanyNoPanel) {

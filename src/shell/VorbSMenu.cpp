@@ -30,12 +30,14 @@
 #include "shell/VorbPainelOpcao.h"
 #include "shell/VorbSMenuSemTela.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbSMenu)
 
 namespace {
 
-const QString NaoDefinido = QStringLiteral("Não Definido");
-const QString CaptionItemECF = QStringLiteral("ECF (IRPJ e CSLL)");
+const QString NaoDefinido = u"Não Definido"_s;
+const QString CaptionItemECF = u"ECF (IRPJ e CSLL)"_s;
 const char* const PropriedadeAcao = "vorbAcao";
 constexpr int PainelPeriodo = 3;
 constexpr int LarguraPainelFechado = 23;
@@ -44,49 +46,49 @@ constexpr int AlturaAtalho = 18;
 
 // The side panel's tabs, in creation order: their creation captions.
 const QStringList CaptionsTabs = {
-    QStringLiteral("Simples Nacional"),
-    QStringLiteral("Simples Federal"),
-    QStringLiteral("Lucro Presumido"),
-    QStringLiteral("Lucro Real (PIS e COFINS)"),
-    QStringLiteral("Lucro Real (IRPJ e CSLL)"),
-    QStringLiteral("IPI"),
-    QStringLiteral("Contribuição Previdenciária"),
-    QStringLiteral("ECF - Lucro Real"),
-    QStringLiteral("ECF - Lucro Presumido"),
-    QStringLiteral("ECF - Imune e Isentas"),
-    QStringLiteral("ICMS/SC"),
-    QStringLiteral("ICMS/RS"),
-    QStringLiteral("ICMS/PR"),
-    QStringLiteral("ICMS/AL"),
-    QStringLiteral("ICMS/PA"),
-    QStringLiteral("ICMS/AP"),
-    QStringLiteral("ICMS/ES"),
-    QStringLiteral("ICMS/MS"),
-    QStringLiteral("ICMS/PE"),
-    QStringLiteral("ICMS/PE SEF II"),
-    QStringLiteral("ICMS/SP"),
-    QStringLiteral("ICMS/RN"),
-    QStringLiteral("ICMS/CE"),
-    QStringLiteral("ICMS/PB"),
-    QStringLiteral("ICMS/MG"),
-    QStringLiteral("ICMS/MA"),
-    QStringLiteral("ICMS/RO"),
-    QStringLiteral("ICMS/MT"),
-    QStringLiteral("ICMS/BA"),
-    QStringLiteral("ICMS/RJ"),
-    QStringLiteral("ICMS/GO"),
-    QStringLiteral("ICMS/DF"),
-    QStringLiteral("ICMS/SE"),
-    QStringLiteral("ICMS/AM"),
-    QStringLiteral("ICMS/AC"),
-    QStringLiteral("ICMS/TO"),
-    QStringLiteral("ICMS/RR"),
-    QStringLiteral("ICMS/PI"),
-    QStringLiteral("ICMS/Demais Estados"),
-    QStringLiteral("ISSQN"),
-    QStringLiteral("CIAP"),
-    QStringLiteral("EFD Contribuições"),
-    QStringLiteral("RET"),
+    u"Simples Nacional"_s,
+    u"Simples Federal"_s,
+    u"Lucro Presumido"_s,
+    u"Lucro Real (PIS e COFINS)"_s,
+    u"Lucro Real (IRPJ e CSLL)"_s,
+    u"IPI"_s,
+    u"Contribuição Previdenciária"_s,
+    u"ECF - Lucro Real"_s,
+    u"ECF - Lucro Presumido"_s,
+    u"ECF - Imune e Isentas"_s,
+    u"ICMS/SC"_s,
+    u"ICMS/RS"_s,
+    u"ICMS/PR"_s,
+    u"ICMS/AL"_s,
+    u"ICMS/PA"_s,
+    u"ICMS/AP"_s,
+    u"ICMS/ES"_s,
+    u"ICMS/MS"_s,
+    u"ICMS/PE"_s,
+    u"ICMS/PE SEF II"_s,
+    u"ICMS/SP"_s,
+    u"ICMS/RN"_s,
+    u"ICMS/CE"_s,
+    u"ICMS/PB"_s,
+    u"ICMS/MG"_s,
+    u"ICMS/MA"_s,
+    u"ICMS/RO"_s,
+    u"ICMS/MT"_s,
+    u"ICMS/BA"_s,
+    u"ICMS/RJ"_s,
+    u"ICMS/GO"_s,
+    u"ICMS/DF"_s,
+    u"ICMS/SE"_s,
+    u"ICMS/AM"_s,
+    u"ICMS/AC"_s,
+    u"ICMS/TO"_s,
+    u"ICMS/RR"_s,
+    u"ICMS/PI"_s,
+    u"ICMS/Demais Estados"_s,
+    u"ISSQN"_s,
+    u"CIAP"_s,
+    u"EFD Contribuições"_s,
+    u"RET"_s,
 };
 
 // The drop-down menus: an action name; "|" a separator; "[caption:image" opens a submenu at the
@@ -259,7 +261,7 @@ const QList<std::pair<QString, QString>> MenuDemonstrativos = {
 };
 
 QString semMarca(QString texto) {
-    return texto.remove(QLatin1Char('&'));
+    return texto.remove(u'&');
 }
 
 QString textoParamSelecao(const QString& nome) {
@@ -269,7 +271,7 @@ QString textoParamSelecao(const QString& nome) {
 
 void separador(QMenu& menu) {
     QAction* item = menu.addSeparator();
-    item->setText(QStringLiteral("-"));
+    item->setText(u"-"_s);
 }
 
 }  // namespace
@@ -285,27 +287,27 @@ TVorbSMenu::TVorbSMenu(TnActionList& acoes, QWidget* parent) : TnFrmMenuTorvane(
 TVorbSMenu::~TVorbSMenu() = default;
 
 void TVorbSMenu::montarFormulario() {
-    setObjectName(QStringLiteral("TVorbSMenu"));
+    setObjectName(u"TVorbSMenu"_s);
     resize(939, 549);
     popupEnt_ = new QMenu(this);
-    popupEnt_->setObjectName(QStringLiteral("nPopupMenuEnt"));
+    popupEnt_->setObjectName(u"nPopupMenuEnt"_s);
     popupSai_ = new QMenu(this);
-    popupSai_->setObjectName(QStringLiteral("nPopupMenuSai"));
+    popupSai_->setObjectName(u"nPopupMenuSai"_s);
     popupDup_ = new QMenu(this);
-    popupDup_->setObjectName(QStringLiteral("nPopupMenuDup"));
+    popupDup_->setObjectName(u"nPopupMenuDup"_s);
     popupDemo_ = new QMenu(this);
-    popupDemo_->setObjectName(QStringLiteral("nPopupMenuDemo"));
+    popupDemo_->setObjectName(u"nPopupMenuDemo"_s);
 
     // The hidden menu "Ocultos": only its shortcuts reach its items.
-    auto* demonstracoes = new QAction(QStringLiteral("Demonstracoes"), this);
-    demonstracoes->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+    auto* demonstracoes = new QAction(u"Demonstracoes"_s, this);
+    demonstracoes->setShortcut(QKeySequence(u"Ctrl+Shift+T"_s));
     connect(demonstracoes, &QAction::triggered, this, [this] {
-        if (QToolButton* botao = ToolBtn(QStringLiteral("ToolBtnDemonstracoes"))) botao->click();
+        if (QToolButton* botao = ToolBtn(u"ToolBtnDemonstracoes"_s)) botao->click();
     });
-    auto* duplicatas = new QAction(QStringLiteral("Duplicatas"), this);
-    duplicatas->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    auto* duplicatas = new QAction(u"Duplicatas"_s, this);
+    duplicatas->setShortcut(QKeySequence(u"Ctrl+Shift+D"_s));
     connect(duplicatas, &QAction::triggered, this, [this] {
-        if (QToolButton* botao = ToolBtn(QStringLiteral("ToolBtnDuplicatas"))) botao->click();
+        if (QToolButton* botao = ToolBtn(u"ToolBtnDuplicatas"_s)) botao->click();
     });
     addActions({demonstracoes, duplicatas});
 
@@ -314,19 +316,17 @@ void TVorbSMenu::montarFormulario() {
     QWidget* centro = centralWidget();
     centro->installEventFilter(this);
     pOpcao_ = new QWidget(centro);
-    pOpcao_->setObjectName(QStringLiteral("pOpcao"));
+    pOpcao_->setObjectName(u"pOpcao"_s);
     pcOpcao_ = new QTabWidget(centro);
-    pcOpcao_->setObjectName(QStringLiteral("pcOpcao"));
+    pcOpcao_->setObjectName(u"pcOpcao"_s);
     pcOpcao_->setTabPosition(QTabWidget::West);
-    pcOpcao_->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    pcOpcao_->setFont(QFont(u"Tahoma"_s, 8));
     pcOpcao_->tabBar()->setMouseTracking(true);
     pcOpcao_->setContextMenuPolicy(Qt::CustomContextMenu);
     nPopupOpcao_ = new QMenu(this);
-    nPopupOpcao_->setObjectName(QStringLiteral("nPopupOpcao"));
-    connect(nPopupOpcao_->addAction(QStringLiteral("Fechar")), &QAction::triggered, this,
-            [this] { CollapseOpcao(); });
-    connect(nPopupOpcao_->addAction(QStringLiteral("Abrir")), &QAction::triggered, this,
-            [this] { ExpandOpcao(); });
+    nPopupOpcao_->setObjectName(u"nPopupOpcao"_s);
+    connect(nPopupOpcao_->addAction(u"Fechar"_s), &QAction::triggered, this, [this] { CollapseOpcao(); });
+    connect(nPopupOpcao_->addAction(u"Abrir"_s), &QAction::triggered, this, [this] { ExpandOpcao(); });
     connect(pcOpcao_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& ponto) { nPopupOpcao_->popup(pcOpcao_->mapToGlobal(ponto)); });
     connect(pcOpcao_, &QTabWidget::currentChanged, this, [this] { ExpandOpcao(); });
@@ -361,14 +361,13 @@ void TVorbSMenu::actShowForm(TnAction& sender) {
 }
 
 void TVorbSMenu::SelecionarPeriodoMovimento(TnAction* sender) {
-    if (ShowFormModal(sender, QStringLiteral("TVorbDPPeriodoMovimento"))) ConfigurarVisualMenu();
+    if (ShowFormModal(sender, u"TVorbDPPeriodoMovimento"_s)) ConfigurarVisualMenu();
 }
 
 void TVorbSMenu::ConfigurarVisualMenu() {
     TnFrmMenuTorvane::ConfigurarVisualMenu();
-    SetTextoPainel(PainelPeriodo,
-                   QStringLiteral("Período: ") + textoParamSelecao(QStringLiteral("DataLctoFis_MAIORIGUAL")) +
-                       QStringLiteral(" a ") + textoParamSelecao(QStringLiteral("DataLctoFis_MENORIGUAL")));
+    SetTextoPainel(PainelPeriodo, u"Período: "_s + textoParamSelecao(u"DataLctoFis_MAIORIGUAL"_s) + u" a "_s +
+                                      textoParamSelecao(u"DataLctoFis_MENORIGUAL"_s));
     // A failure reading the options is shown; the window goes on with the tabs decided before it.
     if (!Nutil::EhExecutorJobs()) Nutilform::executarTratandoErros([this] { MostrarOpcao(); });
 }
@@ -384,19 +383,18 @@ void TVorbSMenu::FormShow() {
 }
 
 void TVorbSMenu::FormActivate() {
-    logar(QStringLiteral("IniciarRun Menu Activate"));
+    logar(u"IniciarRun Menu Activate"_s);
     TnFrmMenuTorvane::FormActivate();
-    logar(QStringLiteral("Executar inherited"));
+    logar(u"Executar inherited"_s);
     CarregarOpcao();
-    logar(QStringLiteral("Executar CarregarOpcao"));
+    logar(u"Executar CarregarOpcao"_s);
     // The per-CFOP typing configuration, one instance shared by every book.
-    Nutilform::CriarDM(QStringLiteral("TVorbDMDigitacaoCFOP"), nullptr, QString());
-    logar(QStringLiteral("Criar TVorbDMDigitacaoCFOP"));
+    Nutilform::CriarDM(u"TVorbDMDigitacaoCFOP"_s, nullptr, QString());
+    logar(u"Criar TVorbDMDigitacaoCFOP"_s);
     VerificarConfigFiscalDos();
-    logar(QStringLiteral("Executar VerificarConfigFiscalDos"));
-    logar(QStringLiteral("Finalizar"));
-    for (const QString& nome :
-         {QStringLiteral("RightDockPanel_A_B_C_D_E_F_G"), QStringLiteral("RightSplitter_A_B_C_D_E_F_G")})
+    logar(u"Executar VerificarConfigFiscalDos"_s);
+    logar(u"Finalizar"_s);
+    for (const QString& nome : {u"RightDockPanel_A_B_C_D_E_F_G"_s, u"RightSplitter_A_B_C_D_E_F_G"_s})
         if (QWidget* filho = findChild<QWidget*>(nome)) filho->lower();
     CriarIcomSPED();
 }
@@ -445,21 +443,21 @@ void TVorbSMenu::executarAcao(const QString& nome) {
 // --- Configuration checks ----------------------------------------------------------------------
 
 void TVorbSMenu::AbrirCfgEmpresaFis(TnAction& sender) {
-    abrirConfiguracao(sender, QStringLiteral("TVorbDMCfgEmpresaFis"), false);
+    abrirConfiguracao(sender, u"TVorbDMCfgEmpresaFis"_s, false);
 }
 
 void TVorbSMenu::AbrirCfgEstabFis(TnAction& sender) {
-    abrirConfiguracao(sender, QStringLiteral("TVorbDMCfgEstabFis"), true);
+    abrirConfiguracao(sender, u"TVorbDMCfgEstabFis"_s, true);
 }
 
 void TVorbSMenu::abrirConfiguracao(TnAction& sender, const QString& classe, bool estab) {
     if (!nDMSelecao().ChecarSelecao(sender.VerificaSelecao())) return;
     ShowFormModal(nullptr, classe);
     TnVariaveisExternas& variaveis = VariaveisExternas();
-    const int empresa = variaveis.Inteiro(QStringLiteral("gCodigoEmpresaAtiva"));
+    const int empresa = variaveis.Inteiro(u"gCodigoEmpresaAtiva"_s);
     if (!estab && Vorbsfuncoes_u::ChecarConfiguracaoEmpresaFis(empresa)) return;
-    if (estab && Vorbsfuncoes_u::ChecarConfiguracaoEstabFis(
-                     empresa, variaveis.Inteiro(QStringLiteral("gCodigoEstabAtiva"))))
+    if (estab &&
+        Vorbsfuncoes_u::ChecarConfiguracaoEstabFis(empresa, variaveis.Inteiro(u"gCodigoEstabAtiva"_s)))
         return;
     // Without its configuration the company or establishment cannot be worked on: it is no
     // longer selected, and the menu action ends with the reason.
@@ -488,32 +486,28 @@ void TVorbSMenu::CriarBtnToolBar() {
     TnFrmMenuTorvane::CriarBtnToolBar();
     ordenarMenuPrincipal();
     criarBotoes();
-    if (FindAction(QStringLiteral("actTVorbDMCFOP"))) {
-        ligarBotao(QStringLiteral("ToolBtnNaturezas"), QStringLiteral("actTVorbDMCFOP"),
-                   QStringLiteral("Naturezas"), QStringLiteral("Cadastro de Naturezas"));
-        mostrarBotao(QStringLiteral("ToolSepEntradas"), true);
+    if (FindAction(u"actTVorbDMCFOP"_s)) {
+        ligarBotao(u"ToolBtnNaturezas"_s, u"actTVorbDMCFOP"_s, u"Naturezas"_s, u"Cadastro de Naturezas"_s);
+        mostrarBotao(u"ToolSepEntradas"_s, true);
     }
-    if (FindAction(QStringLiteral("actTHaskDMPessoa"))) {
-        ligarBotao(QStringLiteral("ToolBtnPessoas"), QStringLiteral("actTHaskDMPessoa"),
-                   QStringLiteral("Pessoas"), QStringLiteral("Cadastro de Fornecedores/Clientes"));
-        mostrarBotao(QStringLiteral("ToolSepEntradas"), true);
+    if (FindAction(u"actTHaskDMPessoa"_s)) {
+        ligarBotao(u"ToolBtnPessoas"_s, u"actTHaskDMPessoa"_s, u"Pessoas"_s,
+                   u"Cadastro de Fornecedores/Clientes"_s);
+        mostrarBotao(u"ToolSepEntradas"_s, true);
     }
-    if (FindAction(QStringLiteral("actTVorbDPApurarImpGeral")))
-        ligarBotao(QStringLiteral("ToolBtnApuracoes"), QStringLiteral("actTVorbDPApurarImpGeral"),
-                   QStringLiteral("Apurações"), QStringLiteral("Apurações dos Impostos Geral"));
-    CriarToolButtonMain(QStringLiteral("TWiffDPDimbelAgenda"), QStringLiteral("Agenda Tributária"), true,
-                        QStringLiteral("Agenda Tributária"), 0);
+    if (FindAction(u"actTVorbDPApurarImpGeral"_s))
+        ligarBotao(u"ToolBtnApuracoes"_s, u"actTVorbDPApurarImpGeral"_s, u"Apurações"_s,
+                   u"Apurações dos Impostos Geral"_s);
+    CriarToolButtonMain(u"TWiffDPDimbelAgenda"_s, u"Agenda Tributária"_s, true, u"Agenda Tributária"_s, 0);
     ConfigurarVisualControleLcto();
 }
 
 void TVorbSMenu::ordenarMenuPrincipal() {
     // The program's top menus come in this order, with these accelerators; others follow, and
     // the help menu stays last.
-    static const QStringList ordem = {QStringLiteral("Á&reas de Trabalho"), QStringLiteral("&Cadastros"),
-                                      QStringLiteral("&Movimentos"),        QStringLiteral("&Impostos"),
-                                      QStringLiteral("C&onsultas"),         QStringLiteral("&Utilitários"),
-                                      QStringLiteral("O&ndrevo"),           QStringLiteral("Con&figurações"),
-                                      QStringLiteral("R&elatórios"),        QStringLiteral("Ar&quivos")};
+    static const QStringList ordem = {
+        u"Á&reas de Trabalho"_s, u"&Cadastros"_s, u"&Movimentos"_s,    u"&Impostos"_s,   u"C&onsultas"_s,
+        u"&Utilitários"_s,       u"O&ndrevo"_s,   u"Con&figurações"_s, u"R&elatórios"_s, u"Ar&quivos"_s};
     QMenuBar* barra = menuBar();
     const QList<QAction*> atuais = barra->actions();
     QList<QAction*> ordenadas;
@@ -534,34 +528,30 @@ void TVorbSMenu::ordenarMenuPrincipal() {
 
 void TVorbSMenu::criarBotoes() {
     if (!botoes_.isEmpty()) return;
-    criarBotao(QStringLiteral("ToolBtnNaturezas"), QStringLiteral("Naturezas"), 143, false, QString(), false);
-    criarBotao(QStringLiteral("ToolBtnPessoas"), QStringLiteral("Pessoas"), 143, false, QString(), true);
-    criarSeparador(QStringLiteral("ToolSepEntradas"), false);
-    QToolButton* entradas = criarBotao(QStringLiteral("ToolBtnEntradas"), QStringLiteral("Entradas"), 100,
-                                       true, QStringLiteral("Lançamentos de Entradas (Shift+Ctrl+E)"), true);
+    criarBotao(u"ToolBtnNaturezas"_s, u"Naturezas"_s, 143, false, QString(), false);
+    criarBotao(u"ToolBtnPessoas"_s, u"Pessoas"_s, 143, false, QString(), true);
+    criarSeparador(u"ToolSepEntradas"_s, false);
+    QToolButton* entradas = criarBotao(u"ToolBtnEntradas"_s, u"Entradas"_s, 100, true,
+                                       u"Lançamentos de Entradas (Shift+Ctrl+E)"_s, true);
     entradas->setMenu(popupEnt_);
-    connect(entradas, &QToolButton::clicked, this,
-            [this] { executarAcao(QStringLiteral("actTVorbDMLctoFisEnt")); });
-    QToolButton* saidas = criarBotao(QStringLiteral("ToolBtnSaidas"), QStringLiteral("Saídas"), 217, true,
-                                     QStringLiteral("Lançamentos de Saída (Shift+Ctrl+S)"), true);
+    connect(entradas, &QToolButton::clicked, this, [this] { executarAcao(u"actTVorbDMLctoFisEnt"_s); });
+    QToolButton* saidas = criarBotao(u"ToolBtnSaidas"_s, u"Saídas"_s, 217, true,
+                                     u"Lançamentos de Saída (Shift+Ctrl+S)"_s, true);
     saidas->setMenu(popupSai_);
-    connect(saidas, &QToolButton::clicked, this,
-            [this] { executarAcao(QStringLiteral("actTVorbDMLctoFisSai")); });
-    criarSeparador(QStringLiteral("ToolSepDuplicatas"), true);
-    QToolButton* duplicatas =
-        criarBotao(QStringLiteral("ToolBtnDuplicatas"), QStringLiteral("Duplicatas"), 194, true,
-                   QStringLiteral("Duplicatas Pagar e Receber (Ctrl+Shift+D)"), true);
+    connect(saidas, &QToolButton::clicked, this, [this] { executarAcao(u"actTVorbDMLctoFisSai"_s); });
+    criarSeparador(u"ToolSepDuplicatas"_s, true);
+    QToolButton* duplicatas = criarBotao(u"ToolBtnDuplicatas"_s, u"Duplicatas"_s, 194, true,
+                                         u"Duplicatas Pagar e Receber (Ctrl+Shift+D)"_s, true);
     duplicatas->setMenu(popupDup_);
     connect(duplicatas, &QToolButton::clicked, this,
-            [this] { mostrarPopup(QStringLiteral("ToolBtnDuplicatas"), *popupDup_); });
-    criarSeparador(QStringLiteral("ToolSepApuracoes"), true);
-    criarBotao(QStringLiteral("ToolBtnApuracoes"), QStringLiteral("Apurações"), 143, false, QString(), false);
-    QToolButton* demonstracoes =
-        criarBotao(QStringLiteral("ToolBtnDemonstracoes"), QStringLiteral("Demonstrativos"), 225, true,
-                   QStringLiteral("Demonstrações dos Impostos Apurados (Ctrl+Shift+T)"), true);
+            [this] { mostrarPopup(u"ToolBtnDuplicatas"_s, *popupDup_); });
+    criarSeparador(u"ToolSepApuracoes"_s, true);
+    criarBotao(u"ToolBtnApuracoes"_s, u"Apurações"_s, 143, false, QString(), false);
+    QToolButton* demonstracoes = criarBotao(u"ToolBtnDemonstracoes"_s, u"Demonstrativos"_s, 225, true,
+                                            u"Demonstrações dos Impostos Apurados (Ctrl+Shift+T)"_s, true);
     demonstracoes->setMenu(popupDemo_);
     connect(demonstracoes, &QToolButton::clicked, this,
-            [this] { mostrarPopup(QStringLiteral("ToolBtnDemonstracoes"), *popupDemo_); });
+            [this] { mostrarPopup(u"ToolBtnDemonstracoes"_s, *popupDemo_); });
 }
 
 QToolButton* TVorbSMenu::criarBotao(const QString& nome, const QString& caption, int imagem, bool menu,
@@ -572,7 +562,7 @@ QToolButton* TVorbSMenu::criarBotao(const QString& nome, const QString& caption,
     botao->setIcon(vorb::icons::iconeImagem(imagem));
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     botao->setToolTip(hint);
-    botao->setStyleSheet(QStringLiteral("color: #505050;"));
+    botao->setStyleSheet(u"color: #505050;"_s);
     if (menu) botao->setPopupMode(QToolButton::MenuButtonPopup);
     QAction* item = nToolBarPrinc().addWidget(botao);
     item->setVisible(visivel);
@@ -662,12 +652,12 @@ void TVorbSMenu::ConfigurarVisualControleLcto() {
         menu.clear();
         QMenu* submenu = nullptr;
         for (const QString& item : itens) {
-            if (item == QLatin1String("|")) {
+            if (item == u"|"_s) {
                 separador(submenu ? *submenu : menu);
-            } else if (item.startsWith(QLatin1Char('['))) {
-                const int doisPontos = item.lastIndexOf(QLatin1Char(':'));
+            } else if (item.startsWith(u'[')) {
+                const int doisPontos = item.lastIndexOf(u':');
                 submenu = itemSubmenu(menu, item.mid(1, doisPontos - 1), item.mid(doisPontos + 1).toInt());
-            } else if (item == QLatin1String("]")) {
+            } else if (item == u"]"_s) {
                 submenu = nullptr;
             } else {
                 itemAcao(menu, item, QString(), submenu);
@@ -685,7 +675,7 @@ void TVorbSMenu::ConfigurarVisualControleLcto() {
             itemAcao(*popupDemo_, acao, caption, nullptr);
     }
     // The duplicatas button only when one of its six screens exists (more than its separator).
-    mostrarBotao(QStringLiteral("ToolBtnDuplicatas"), popupDup_->actions().size() > 1);
+    mostrarBotao(u"ToolBtnDuplicatas"_s, popupDup_->actions().size() > 1);
 }
 
 void TVorbSMenu::itemDemonstrativoECF(const QString& nomeAcao) {
@@ -702,7 +692,7 @@ void TVorbSMenu::itemDemonstrativoECF(const QString& nomeAcao) {
     const QList<QAction*> itens = popupDemo_->actions();
     int posicao = 4;
     for (int i = 0; i < itens.size(); ++i)
-        if (semMarca(itens.at(i)->text()) == QStringLiteral("EFD Contribuições")) {
+        if (semMarca(itens.at(i)->text()) == u"EFD Contribuições"_s) {
             posicao = i + 1;
             break;
         }
@@ -710,10 +700,9 @@ void TVorbSMenu::itemDemonstrativoECF(const QString& nomeAcao) {
 }
 
 void TVorbSMenu::CriarIcomSPED() {
-    const QList<QStringList> caminhos = {
-        {QStringLiteral("Cadastros"), QStringLiteral("SPED")},
-        {QStringLiteral("Movimentos"), QStringLiteral("Entradas"), QStringLiteral("SPED")},
-        {QStringLiteral("Movimentos"), QStringLiteral("Saídas"), QStringLiteral("SPED")}};
+    const QList<QStringList> caminhos = {{u"Cadastros"_s, u"SPED"_s},
+                                         {u"Movimentos"_s, u"Entradas"_s, u"SPED"_s},
+                                         {u"Movimentos"_s, u"Saídas"_s, u"SPED"_s}};
     for (const QStringList& caminho : caminhos)
         if (QMenu* menu = EncontrarMenu(caminho)) menu->setIcon(vorb::icons::iconeImagem(254));
 }
@@ -786,10 +775,8 @@ void TVorbSMenu::aplicarDecisao(const vorb::option_panel::DecisaoPainel& decisao
             if (QWidget* aba = FLstTabSheet.value(decidida.chave)) pcOpcao_->addTab(aba, decidida.caption);
     }
     itemDemonstrativoECF(decisao.acaoDemonstrativoECF);
-    for (const auto& [classe, ligado] : decisao.acoesHabilitadas)
-        EdEnabledAction(QStringLiteral("act") + classe, ligado);
-    for (const auto& [classe, visivel] : decisao.acoesVisiveis)
-        EdVisibleAction(QStringLiteral("act") + classe, visivel);
+    for (const auto& [classe, ligado] : decisao.acoesHabilitadas) EdEnabledAction(u"act"_s + classe, ligado);
+    for (const auto& [classe, visivel] : decisao.acoesVisiveis) EdVisibleAction(u"act"_s + classe, visivel);
     if (decisao.exibir) ExibirOpcao();
 }
 
@@ -804,9 +791,9 @@ void TVorbSMenu::CarregarOpcao() {
             carregarConteudoAba(aba, secao.titulo, primeiro);
             primeiro = false;
             for (const QString& classe : secao.classes) {
-                TnAction* acao = FindAction(QStringLiteral("act") + classe);
+                TnAction* acao = FindAction(u"act"_s + classe);
                 if (!acao) continue;
-                auto* rotulo = new QLabel(QStringLiteral("  ") + semMarca(acao->Caption()), aba);
+                auto* rotulo = new QLabel(u"  "_s + semMarca(acao->Caption()), aba);
                 rotulo->setFixedHeight(AlturaAtalho);
                 rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 rotulo->setToolTip(acao->Name());
@@ -829,7 +816,7 @@ void TVorbSMenu::carregarConteudoAba(QWidget* aba, const QString& titulo, bool p
     linha->setContentsMargins(2, 2, 2, 2);
     auto* icone = new QLabel(moldura);
     icone->setPixmap(vorb::icons::iconeImagem(vorb::option_content::ImagemSecao(titulo)).pixmap(16, 16));
-    auto* texto = new QLabel(QStringLiteral(" ") + titulo, moldura);
+    auto* texto = new QLabel(u" "_s + titulo, moldura);
     QFont fonte = texto->font();
     fonte.setBold(true);
     texto->setFont(fonte);
@@ -837,10 +824,10 @@ void TVorbSMenu::carregarConteudoAba(QWidget* aba, const QString& titulo, bool p
     linha->addWidget(texto, 1);
     if (primeiro) {
         auto* fechar = new QToolButton(moldura);
-        fechar->setObjectName(QStringLiteral("btnFecharOpcao"));
-        fechar->setIcon(QIcon::fromTheme(QStringLiteral("window-close")));
+        fechar->setObjectName(u"btnFecharOpcao"_s);
+        fechar->setIcon(QIcon::fromTheme(u"window-close"_s));
         fechar->setAutoRaise(true);
-        fechar->setToolTip(QStringLiteral("Fechar"));
+        fechar->setToolTip(u"Fechar"_s);
         connect(fechar, &QToolButton::clicked, this, [this] { CollapseOpcao(); });
         linha->addWidget(fechar);
     }

@@ -3,13 +3,15 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/core/TnConfig.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbSMenuSemTela)
 
 namespace vorb::menu_rules {
 
 bool PodeAbrirPacote(const QString& biblioteca) {
     return !(TnConfig::switchValue(QLatin1String(SwitchBloquearZorpPkPb)) &&
-             biblioteca.compare(QLatin1String("ZorpPkPb"), Qt::CaseInsensitive) == 0);
+             biblioteca.compare(u"ZorpPkPb"_s, Qt::CaseInsensitive) == 0);
 }
 
 }  // namespace vorb::menu_rules

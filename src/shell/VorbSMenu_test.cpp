@@ -29,6 +29,8 @@
 #include "testing/CadastroTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::screen_tests;
 
 namespace {
@@ -39,42 +41,40 @@ QString textoMenu(const QMenu& menu, int nivel = 0) {
     const QString recuo(nivel * 2, QLatin1Char(' '));
     for (QAction* item : menu.actions()) {
         if (item->isSeparator())
-            linhas << recuo + QLatin1Char('-');
+            linhas << recuo + u'-';
         else if (item->menu())
             linhas << recuo + item->text() << textoMenu(*item->menu(), nivel + 1);
         else
             linhas << recuo + item->text();
     }
     linhas.removeAll(QString());
-    return linhas.join(QLatin1Char('\n'));
+    return linhas.join(u'\n');
 }
 
 class JanelaPrincipal : public CadastroTeste {
   protected:
     void SetUp() override {
         CadastroTeste::SetUp();
-        inserirEmpresa(1, QStringLiteral("ALFA LTDA"));
-        inserirEstab(1, 1, QStringLiteral("MATRIZ"), QStringLiteral("SC"));
+        inserirEmpresa(1, u"ALFA LTDA"_s);
+        inserirEstab(1, 1, u"MATRIZ"_s, u"SC"_s);
+        nDMConexao().ExecuteCommand(u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"_s);
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into OPCAOICMSSC (CODIGOEMPRESA, CODIGOESTAB, DATAICMSSC, APURAICMSSC, "
-                           "REGIMEAPURACAO, PORTEEMPRESA) values (1, 1, '2026-01-01', '1', 7, 3)"));
+            u"insert into OPCAOICMSSC (CODIGOEMPRESA, CODIGOESTAB, DATAICMSSC, APURAICMSSC, "
+            "REGIMEAPURACAO, PORTEEMPRESA) values (1, 1, '2026-01-01', '1', 7, 3)"_s);
         acao("actTVorbDMCFOP", "Naturezas");
-        acao("actTVorbDMLctoFisEnt", "Lançamentos de Entradas").SetShortCut(QStringLiteral("Shift+Ctrl+E"));
+        acao("actTVorbDMLctoFisEnt", "Lançamentos de Entradas").SetShortCut(u"Shift+Ctrl+E"_s);
         acao("actTVorbDMLctoFisSaiProdutoSPEDC176", "Registro C176");
         acao("actTVorbDPGerarIPI", "Demonstrativo do IPI");
         acao("actTVorbDPGerarEFDContribuicoesEFD", "Demonstrativo EFD");
         acao("actTVorbDPGerarECFLucroPres", "ECF Lucro Presumido");
         acao("actTVorbDMOpcaoICMSSC", "Optante pelo ICMS/SC");
         acao("actTVorbDPApurarImpEstadual", "Apuração Estadual");
-        acao("actTVorbDCCFOP", "Naturezas").SetCategory(QStringLiteral("00 Consultas"));
+        acao("actTVorbDCCFOP", "Naturezas").SetCategory(u"00 Consultas"_s);
         acao("actTVorbDMLCTOFISENTSPEDC105", "Registro C105")
-            .SetCategory(QStringLiteral("20 Movimentos\\10 Entradas\\90 SPED"));
+            .SetCategory(u"20 Movimentos\\10 Entradas\\90 SPED"_s);
         TVorbDPPeriodoMovimento::GerarPrincAction(
             lista_, form_.HandlerAcoes(), TnPerModulos{TnPerModulos::ModuloVorb},
-            TnClasseAcao{QStringLiteral("TVorbDPPeriodoMovimento"),
-                         TVorbDPPeriodoMovimento::PegarVerificaSelecao()});
+            TnClasseAcao{u"TVorbDPPeriodoMovimento"_s, TVorbDPPeriodoMovimento::PegarVerificaSelecao()});
         for (const char* classe : {"TVorbDMCFOP", "TVorbDMOpcaoICMSSC"}) {
             const QString nome = QString::fromLatin1(classe);
             Nutilform::RegistrarTela(nome, [nome](const PedidoAbrirClasse&) {
@@ -83,19 +83,19 @@ class JanelaPrincipal : public CadastroTeste {
                 return std::unique_ptr<QWidget>(std::move(tela));
             });
         }
-        form_.SetTitulo(QStringLiteral("Fiscal - Torvane"));
+        form_.SetTitulo(u"Fiscal - Torvane"_s);
         form_.Criar();
     }
     void TearDown() override {
-        Nutilform::DesregistrarTela(QStringLiteral("TVorbDMCFOP"));
-        Nutilform::DesregistrarTela(QStringLiteral("TVorbDMOpcaoICMSSC"));
+        Nutilform::DesregistrarTela(u"TVorbDMCFOP"_s);
+        Nutilform::DesregistrarTela(u"TVorbDMOpcaoICMSSC"_s);
         CadastroTeste::TearDown();
     }
 
     TnAction& acao(const char* nome, const QString& caption) {
         return lista_.Criar()
             .SetName(QString::fromLatin1(nome))
-            .SetCategory(QStringLiteral("20 Movimentos"))
+            .SetCategory(u"20 Movimentos"_s)
             .SetCaption(caption)
             .SetOnExecute(form_.HandlerAcoes());
     }
@@ -103,17 +103,11 @@ class JanelaPrincipal : public CadastroTeste {
     // Chooses the period in the screen of the movement period, as the user does.
     void selecionarPeriodo(const QDate& inicio, const QDate& fim) {
         aoAbrir<TVorbFPPeriodoMovimento>([inicio, fim](TVorbFPPeriodoMovimento& dialogo) {
-            dialogo.Tela()
-                .Editor(QStringLiteral("pDATALCTOFIS_MAIORIGUAL"))
-                ->findChild<QDateEdit*>()
-                ->setDate(inicio);
-            dialogo.Tela()
-                .Editor(QStringLiteral("pDATALCTOFIS_MENORIGUAL"))
-                ->findChild<QDateEdit*>()
-                ->setDate(fim);
-            clicar(dialogo, QStringLiteral("Executar"));
+            dialogo.Tela().Editor(u"pDATALCTOFIS_MAIORIGUAL"_s)->findChild<QDateEdit*>()->setDate(inicio);
+            dialogo.Tela().Editor(u"pDATALCTOFIS_MENORIGUAL"_s)->findChild<QDateEdit*>()->setDate(fim);
+            clicar(dialogo, u"Executar"_s);
         });
-        form_.AcaoQt(QStringLiteral("actTVorbDPPeriodoMovimento"))->trigger();
+        form_.AcaoQt(u"actTVorbDPPeriodoMovimento"_s)->trigger();
     }
 
     TnActionList lista_;
@@ -121,21 +115,21 @@ class JanelaPrincipal : public CadastroTeste {
 };
 
 TEST_F(JanelaPrincipal, PeriodSelectionShowsThePeriodAndTheRegimeTabs) {
-    EXPECT_EQ(form_.TextoPainel(3), QStringLiteral("Período: Não Definido a Não Definido"));
+    EXPECT_EQ(form_.TextoPainel(3), u"Período: Não Definido a Não Definido"_s);
     EXPECT_FALSE(form_.pcOpcao().isVisibleTo(&form_));
 
     nDMSelecao().DefinirEmpresa(1);
     nDMSelecao().DefinirEstab(1);
     selecionarPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31));
-    EXPECT_EQ(form_.TextoPainel(3), QStringLiteral("Período: 01/03/2026 a 31/03/2026"));
+    EXPECT_EQ(form_.TextoPainel(3), u"Período: 01/03/2026 a 31/03/2026"_s);
 
     QTabWidget& abas = form_.pcOpcao();
     ASSERT_EQ(abas.count(), 1);
-    EXPECT_EQ(abas.tabText(0), QStringLiteral("ICMS/SC (Bar e Rest.)"));
+    EXPECT_EQ(abas.tabText(0), u"ICMS/SC (Bar e Rest.)"_s);
     EXPECT_TRUE(abas.isVisibleTo(&form_));
     // The ECF statement goes right after the EFD statement.
     const QString demonstrativos = textoMenu(form_.nPopupMenuDemo());
-    EXPECT_TRUE(demonstrativos.startsWith(QStringLiteral("EFD Contribuições\nECF (IRPJ e CSLL)\nIPI\n-")))
+    EXPECT_TRUE(demonstrativos.startsWith(u"EFD Contribuições\nECF (IRPJ e CSLL)\nIPI\n-"_s))
         << demonstrativos.toStdString();
 
     // The tab holds the shortcuts of its tax under the section titles.
@@ -143,14 +137,14 @@ TEST_F(JanelaPrincipal, PeriodSelectionShowsThePeriodAndTheRegimeTabs) {
     EXPECT_EQ(form_.PassosAtivacao(),
               (QStringList{"IniciarRun Menu Activate", "Executar inherited", "Executar CarregarOpcao",
                            "Criar TVorbDMDigitacaoCFOP", "Executar VerificarConfigFiscalDos", "Finalizar"}));
-    QWidget* abaSC = form_.TabSheet(QStringLiteral("ICMS/SC"));
+    QWidget* abaSC = form_.TabSheet(u"ICMS/SC"_s);
     ASSERT_NE(abaSC, nullptr);
     QStringList atalhos;
     QLabel* opcaoSC = nullptr;
     for (QLabel* rotulo : abaSC->findChildren<QLabel*>())
         if (rotulo->property("vorbAcao").isValid()) {
             atalhos << rotulo->text();
-            if (rotulo->toolTip() == QLatin1String("actTVorbDMOpcaoICMSSC")) opcaoSC = rotulo;
+            if (rotulo->toolTip() == u"actTVorbDMOpcaoICMSSC"_s) opcaoSC = rotulo;
         }
     EXPECT_EQ(atalhos, (QStringList{"  Optante pelo ICMS/SC", "  Apuração Estadual", "  Apuração Estadual"}));
 
@@ -165,7 +159,7 @@ TEST_F(JanelaPrincipal, PeriodSelectionShowsThePeriodAndTheRegimeTabs) {
                        Qt::NoModifier);
     QApplication::sendEvent(opcaoSC, &clique);
     EXPECT_EQ(abas.x(), fechado);
-    EXPECT_NE(form_.TelaAberta(QStringLiteral("TVorbDMOpcaoICMSSC")), nullptr);
+    EXPECT_NE(form_.TelaAberta(u"TVorbDMOpcaoICMSSC"_s), nullptr);
 }
 
 // The ECF item of the statements menu is bound to the statement that fits the company, like the
@@ -177,12 +171,12 @@ TEST_F(JanelaPrincipal, EcfStatementItemFollowsItsAction) {
     auto itensECF = [this] {
         QList<QAction*> itens;
         for (QAction* item : form_.nPopupMenuDemo().actions())
-            if (item->text() == QStringLiteral("ECF (IRPJ e CSLL)")) itens << item;
+            if (item->text() == u"ECF (IRPJ e CSLL)"_s) itens << item;
         return itens;
     };
     ASSERT_EQ(itensECF().size(), 1);
-    EXPECT_EQ(itensECF().at(0)->objectName(), QStringLiteral("actTVorbDPGerarECFLucroPres"));
-    form_.EdEnabledAction(QStringLiteral("actTVorbDPGerarECFLucroPres"), false);
+    EXPECT_EQ(itensECF().at(0)->objectName(), u"actTVorbDPGerarECFLucroPres"_s);
+    form_.EdEnabledAction(u"actTVorbDPGerarECFLucroPres"_s, false);
     EXPECT_FALSE(itensECF().at(0)->isEnabled());
 
     form_.MostrarOpcao();
@@ -195,7 +189,7 @@ TEST_F(JanelaPrincipal, EcfStatementItemFollowsItsAction) {
 // button, and it closes the panel.
 TEST_F(JanelaPrincipal, SectionTitlesStayWithoutShortcutsAndTheFirstCloses) {
     form_.FormActivate();
-    QWidget* ciap = form_.TabSheet(QStringLiteral("CIAP"));
+    QWidget* ciap = form_.TabSheet(u"CIAP"_s);
     ASSERT_NE(ciap, nullptr);
     QStringList titulos;
     for (QLabel* rotulo : ciap->findChildren<QLabel*>()) {
@@ -203,7 +197,7 @@ TEST_F(JanelaPrincipal, SectionTitlesStayWithoutShortcutsAndTheFirstCloses) {
         if (!rotulo->text().isEmpty()) titulos << rotulo->text();
     }
     EXPECT_EQ(titulos, (QStringList{" Configurações", " Cadastro", " Apuração", " Relatórios"}));
-    const QList<QToolButton*> fechar = ciap->findChildren<QToolButton*>(QStringLiteral("btnFecharOpcao"));
+    const QList<QToolButton*> fechar = ciap->findChildren<QToolButton*>(u"btnFecharOpcao"_s);
     ASSERT_EQ(fechar.size(), 1);
 
     nDMSelecao().DefinirEmpresa(1);
@@ -223,36 +217,32 @@ TEST_F(JanelaPrincipal, TopMenusComeInTheProgramsOrder) {
 }
 
 TEST_F(JanelaPrincipal, ToolbarButtonsFollowTheActionsThatExist) {
-    EXPECT_TRUE(form_.ToolBtnVisivel(QStringLiteral("ToolBtnNaturezas")));
-    EXPECT_TRUE(form_.ToolBtnVisivel(QStringLiteral("ToolSepEntradas")));
-    EXPECT_TRUE(form_.ToolBtnVisivel(QStringLiteral("ToolBtnPessoas")));  // shown, without action
-    EXPECT_FALSE(form_.ToolBtnVisivel(QStringLiteral("ToolBtnApuracoes")));
-    EXPECT_FALSE(form_.ToolBtnVisivel(QStringLiteral("ToolBtnDuplicatas")));  // none of its screens
-    EXPECT_EQ(form_.ToolBtn(QStringLiteral("ToolBtnNaturezas"))->toolTip(),
-              QStringLiteral("Cadastro de Naturezas"));
+    EXPECT_TRUE(form_.ToolBtnVisivel(u"ToolBtnNaturezas"_s));
+    EXPECT_TRUE(form_.ToolBtnVisivel(u"ToolSepEntradas"_s));
+    EXPECT_TRUE(form_.ToolBtnVisivel(u"ToolBtnPessoas"_s));  // shown, without action
+    EXPECT_FALSE(form_.ToolBtnVisivel(u"ToolBtnApuracoes"_s));
+    EXPECT_FALSE(form_.ToolBtnVisivel(u"ToolBtnDuplicatas"_s));  // none of its screens
+    EXPECT_EQ(form_.ToolBtn(u"ToolBtnNaturezas"_s)->toolTip(), u"Cadastro de Naturezas"_s);
 
-    form_.ToolBtn(QStringLiteral("ToolBtnNaturezas"))->click();
-    EXPECT_NE(form_.TelaAberta(QStringLiteral("TVorbDMCFOP")), nullptr);
+    form_.ToolBtn(u"ToolBtnNaturezas"_s)->click();
+    EXPECT_NE(form_.TelaAberta(u"TVorbDMCFOP"_s), nullptr);
 
     // Only the screens that exist; separators and submenus always.
     EXPECT_EQ(
         textoMenu(form_.nPopupMenuEnt()),
-        QStringLiteral(
-            "Lançamentos de Entradas\n-\n-\nSPED\n  Registro C105\n  -\n  -\n  -\n  -\nReforma Tributária"));
+        u"Lançamentos de Entradas\n-\n-\nSPED\n  Registro C105\n  -\n  -\n  -\n  -\nReforma Tributária"_s);
     const QMenu* sped = form_.nPopupMenuEnt().actions().at(3)->menu();
     ASSERT_NE(sped, nullptr);
     EXPECT_FALSE(sped->icon().isNull());
-    EXPECT_EQ(form_.nPopupMenuEnt().actions().at(0)->shortcut(),
-              QKeySequence(QStringLiteral("Shift+Ctrl+E")));
+    EXPECT_EQ(form_.nPopupMenuEnt().actions().at(0)->shortcut(), QKeySequence(u"Shift+Ctrl+E"_s));
     // The SPED entries of the main menu get their icon at the activation.
-    const QMenu* spedEntradas = form_.EncontrarMenu(
-        {QStringLiteral("Movimentos"), QStringLiteral("Entradas"), QStringLiteral("SPED")});
+    const QMenu* spedEntradas = form_.EncontrarMenu({u"Movimentos"_s, u"Entradas"_s, u"SPED"_s});
     ASSERT_NE(spedEntradas, nullptr);
     EXPECT_TRUE(spedEntradas->icon().isNull());
     form_.CriarIcomSPED();
     EXPECT_FALSE(spedEntradas->icon().isNull());
     // The name in another case still finds its action.
-    EXPECT_TRUE(textoMenu(form_.nPopupMenuSai()).contains(QStringLiteral("  Registro C176")));
+    EXPECT_TRUE(textoMenu(form_.nPopupMenuSai()).contains(u"  Registro C176"_s));
 }
 
 TEST_F(JanelaPrincipal, ConfigurationActionsUndoTheSelectionWhenTheConfigurationIsMissing) {
@@ -266,29 +256,29 @@ TEST_F(JanelaPrincipal, ConfigurationActionsUndoTheSelectionWhenTheConfiguration
     } catch (const EnError& erro) {
         EXPECT_EQ(erro.message(), vorb::fiscal_setup::VorbSCancelamentoSelecaoEstab);
     }
-    EXPECT_EQ(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEmpresaAtiva")), 0);
+    EXPECT_EQ(VariaveisExternas().Inteiro(u"gCodigoEmpresaAtiva"_s), 0);
 
     nDMSelecao().DefinirEmpresa(1);
     nDMSelecao().DefinirEstab(1);
     form_.actShowForm(estab);  // configured: the selection stays
-    EXPECT_EQ(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEstabAtiva")), 1);
+    EXPECT_EQ(VariaveisExternas().Inteiro(u"gCodigoEstabAtiva"_s), 1);
     EXPECT_TRUE(form_.VerificarConfigEstab(1, 1));
     EXPECT_FALSE(form_.VerificarConfigEstab(1, 2));
 }
 
 TEST_F(JanelaPrincipal, TheSelectionAsksTheWindowWhetherTheEstablishmentIsConfigured) {
-    inserirEstab(1, 2, QStringLiteral("FILIAL"), QStringLiteral("SP"));
+    inserirEstab(1, 2, u"FILIAL"_s, u"SP"_s);
     Nutilprojeto::SelecaoProjeto selecao{1, 2, QDate(2026, 1, 1), QDate(2026, 1, 31)};
     try {
         Nutilprojeto::AplicarSelecao(selecao);
         ADD_FAILURE() << "sem exceção";
     } catch (const EnParam& erro) {
-        EXPECT_EQ(erro.paramName(), QStringLiteral("CodigoEstab"));
+        EXPECT_EQ(erro.paramName(), u"CodigoEstab"_s);
         EXPECT_EQ(erro.message(), vorb::fiscal_setup::VorbSCancelamentoSelecaoEstab);
     }
     selecao.estab = 1;
     Nutilprojeto::AplicarSelecao(selecao);
-    EXPECT_EQ(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEstabAtiva")), 1);
+    EXPECT_EQ(VariaveisExternas().Inteiro(u"gCodigoEstabAtiva"_s), 1);
 }
 
 TEST(JanelaPrincipalSemBanco, ZorpPkPbStaysClosedUnderItsSwitch) {
@@ -297,11 +287,11 @@ TEST(JanelaPrincipalSemBanco, ZorpPkPbStaysClosedUnderItsSwitch) {
     TnConfig::reload();
     TnActionList lista;
     TVorbSMenu form(lista);
-    EXPECT_TRUE(form.PodeAbrirPacote(QStringLiteral("ZorpPkPb")));
+    EXPECT_TRUE(form.PodeAbrirPacote(u"ZorpPkPb"_s));
     TnConfig::setValue(QLatin1String(vorb::menu_rules::SwitchBloquearZorpPkPb), true);
-    EXPECT_FALSE(form.PodeAbrirPacote(QStringLiteral("zorppkpb")));
-    EXPECT_TRUE(form.PodeAbrirPacote(QStringLiteral("VorbPk")));
-    EXPECT_FALSE(TVorbSMenuSemTela().PodeAbrirPacote(QStringLiteral("ZORPPKPB")));
+    EXPECT_FALSE(form.PodeAbrirPacote(u"zorppkpb"_s));
+    EXPECT_TRUE(form.PodeAbrirPacote(u"VorbPk"_s));
+    EXPECT_FALSE(TVorbSMenuSemTela().PodeAbrirPacote(u"ZORPPKPB"_s));
     Nutil::setFolderRoot(QString());
     TnConfig::reload();
 }
@@ -313,7 +303,7 @@ TEST(JanelaPrincipalSemBanco, TheJobsExecutorHasNoSidePanel) {
     TnActionList lista;
     TVorbSMenu form(lista);
     form.Criar();
-    EXPECT_EQ(form.TabSheet(QStringLiteral("ICMS/SC")), nullptr);
+    EXPECT_EQ(form.TabSheet(u"ICMS/SC"_s), nullptr);
     EXPECT_EQ(form.pcOpcao().count(), 0);
     Nutil::setRunMode({});
 }

@@ -24,59 +24,58 @@
 #include "framework/web/ComandoWeb.h"
 #include "shell/VorbGuardaJob.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString ComandoBanco = QStringLiteral("banco");
-const QString ComandoDemo = QStringLiteral("demo");
+const QString ComandoBanco = u"banco"_s;
+const QString ComandoDemo = u"demo"_s;
 
 QString nomeDoServidor(TipoCon tipo) {
-    return tipo == TipoCon::PostgreSql ? QStringLiteral("PostgreSQL") : QStringLiteral("Firebird");
+    return tipo == TipoCon::PostgreSql ? u"PostgreSQL"_s : u"Firebird"_s;
 }
 
-const QString TituloPrograma = QStringLiteral("Fiscal - Torvane");
+const QString TituloPrograma = u"Fiscal - Torvane"_s;
 // The program's main window and splash.
-const QString ClasseMenu = QStringLiteral("TVorbSMenu");
-const QString ClasseSplash = QStringLiteral("TVorbSSplash");
+const QString ClasseMenu = u"TVorbSMenu"_s;
+const QString ClasseSplash = u"TVorbSSplash"_s;
 
 QCommandLineOption opcaoArquivo() {
-    return QCommandLineOption(
-        QStringLiteral("arquivo"),
-        QStringLiteral("Usa o arquivo do Firebird embutido indicado em vez do banco configurado."),
-        QStringLiteral("caminho"));
+    return QCommandLineOption(u"arquivo"_s,
+                              u"Usa o arquivo do Firebird embutido indicado em vez do banco configurado."_s,
+                              u"caminho"_s);
 }
 
 QCommandLineOption opcaoVerificar() {
     return QCommandLineOption(
-        QStringLiteral("verificar-tudo"),
-        QStringLiteral("Compara todo o catálogo do banco com o esquema, mesmo quando a última conversão "
-                       "registrada já é a da versão atual."));
+        u"verificar-tudo"_s,
+        u"Compara todo o catálogo do banco com o esquema, mesmo quando a última conversão "
+        "registrada já é a da versão atual."_s);
 }
 
 QCommandLineOption opcaoDemo() {
-    return QCommandLineOption(
-        QStringLiteral("demo"),
-        QStringLiteral("Cria a empresa de demonstração (como o comando \"demo\") e abre a janela."));
+    return QCommandLineOption(u"demo"_s,
+                              u"Cria a empresa de demonstração (como o comando \"demo\") e abre a janela."_s);
 }
 
 QCommandLineOption opcaoCriar() {
     return QCommandLineOption(
-        QStringLiteral("criar"),
-        QStringLiteral(
-            "Cria o banco de dados configurado (ou o de --arquivo) quando ele não existe. Sem esta "
-            "opção, só o banco padrão e o comando \"banco\" criam um banco novo."));
+        u"criar"_s,
+        u"Cria o banco de dados configurado (ou o de --arquivo) quando ele não existe. Sem esta "
+        "opção, só o banco padrão e o comando \"banco\" criam um banco novo."_s);
 }
 
-const QString VariavelSenha = QStringLiteral("VORB_SENHA");
-const QString OpcaoSenhaNaLinha = QStringLiteral("--senha-demo");
+const QString VariavelSenha = u"VORB_SENHA"_s;
+const QString OpcaoSenhaNaLinha = u"--senha-demo"_s;
 
 QCommandLineOption opcaoSenhaDemo() {
     return QCommandLineOption(
-        QStringLiteral("senha-demo-fd"),
-        QStringLiteral("Lê do descritor de arquivo indicado (0: a entrada padrão) a senha dos usuários que a "
-                       "demonstração cria (pelo menos 8 caracteres). A senha também pode vir da variável de "
-                       "ambiente VORB_SENHA; nunca da linha de comando, que todos os usuários da máquina "
-                       "veem. Sem nenhuma das duas, uma senha é gerada e mostrada uma única vez."),
-        QStringLiteral("n"));
+        u"senha-demo-fd"_s,
+        u"Lê do descritor de arquivo indicado (0: a entrada padrão) a senha dos usuários que a "
+        "demonstração cria (pelo menos 8 caracteres). A senha também pode vir da variável de "
+        "ambiente VORB_SENHA; nunca da linha de comando, que todos os usuários da máquina "
+        "veem. Sem nenhuma das duas, uma senha é gerada e mostrada uma única vez."_s,
+        u"n"_s);
 }
 
 // The demonstration users' password: from the descriptor named, else from the environment.
@@ -86,12 +85,11 @@ QString lerSenhaDemo(const QCommandLineParser& parser, const QCommandLineOption&
         const int descritor = parser.value(opcao).toInt(&ok);
         if (!ok || descritor < 0)
             throw EnError(
-                QStringLiteral("--senha-demo-fd espera o número de um descritor de arquivo aberto (0: a "
-                               "entrada padrão), não \"%1\".")
-                    .arg(parser.value(opcao)));
+                u"--senha-demo-fd espera o número de um descritor de arquivo aberto (0: a "
+                "entrada padrão), não \"%1\"."_s.arg(parser.value(opcao)));
         const std::optional<QString> senha =
-            vorb::headless::LerSenha(descritor, QStringLiteral("Senha dos usuários de demonstração: "));
-        if (!senha) throw EnOperacaoCancelada(QStringLiteral("A senha não foi informada."));
+            vorb::headless::LerSenha(descritor, u"Senha dos usuários de demonstração: "_s);
+        if (!senha) throw EnOperacaoCancelada(u"A senha não foi informada."_s);
         return *senha;
     }
     return qEnvironmentVariable(VariavelSenha.toLatin1().constData());
@@ -109,9 +107,8 @@ bool abreJanela(const QStringList& argumentos) {
     previa.addOption(opcaoDemo());
     previa.addOption(opcaoSenhaDemo());
     previa.addOption(opcaoCriar());
-    return previa.parse(argumentos) && previa.positionalArguments().isEmpty() &&
-           !previa.isSet(QStringLiteral("help")) && !previa.isSet(QStringLiteral("help-all")) &&
-           !previa.isSet(QStringLiteral("version"));
+    return previa.parse(argumentos) && previa.positionalArguments().isEmpty() && !previa.isSet(u"help"_s) &&
+           !previa.isSet(u"help-all"_s) && !previa.isSet(u"version"_s);
 }
 
 // A failure before or around the window is also shown in it, since whoever started the program
@@ -119,7 +116,7 @@ bool abreJanela(const QStringList& argumentos) {
 void mostrarNaJanela(const QString& texto) {
     if (!dynamic_cast<QApplication*>(QCoreApplication::instance())) return;
     Nutilprojeto::FecharSplash();
-    QMessageBox::critical(nullptr, QStringLiteral("Erro"), texto);
+    QMessageBox::critical(nullptr, u"Erro"_s, texto);
 }
 
 // Opens (creating an embedded file when missing and allowed) and converts the database; the work
@@ -138,23 +135,22 @@ int abrirEConverterBanco(const ConexaoConfig& config, bool verificarTudo,
     } fechamento;
     try {
         const ResultadoConversao resultado = AbrirBanco(config, verificarTudo);
-        out << QStringLiteral("Banco de dados: %1 (%2)").arg(config.descricao(), nomeDoServidor(config.tipo))
-            << '\n';
+        out << u"Banco de dados: %1 (%2)"_s.arg(config.descricao(), nomeDoServidor(config.tipo)) << '\n';
         for (const QString& line : resultado.descricao()) out << line << '\n';
         for (const QString& conflito : Nutilform::ConflitosRegistro())
-            err << QStringLiteral("Aviso: ") << conflito << '\n';
+            err << u"Aviso: "_s << conflito << '\n';
         out.flush();
         err.flush();
         return depois ? depois() : 0;
     } catch (const EnError& error) {
         const QString mensagem = Nutilexception::MensagemParaUsuario(error);
         Nutil::LogarSumario(error.message());
-        err << QStringLiteral("Erro: ") << mensagem << '\n';
+        err << u"Erro: "_s << mensagem << '\n';
         mostrarNaJanela(mensagem);
     } catch (const std::exception& error) {
         Nutil::LogarSumario(QString::fromUtf8(error.what()));
-        const QString mensagem = QStringLiteral("Erro no banco de dados %1: %2")
-                                     .arg(config.descricao(), QString::fromUtf8(error.what()));
+        const QString mensagem =
+            u"Erro no banco de dados %1: %2"_s.arg(config.descricao(), QString::fromUtf8(error.what()));
         err << mensagem << '\n';
         mostrarNaJanela(mensagem);
     }
@@ -178,10 +174,10 @@ int main(int argc, char** argv) {
     } catch (const EnOperacaoCancelada& erro) {
         QTextStream(stderr) << erro.message() << '\n';
     } catch (const EnError& erro) {
-        QTextStream(stderr) << QStringLiteral("Erro: ") << erro.message() << '\n';
+        QTextStream(stderr) << u"Erro: "_s << erro.message() << '\n';
         mostrarNaJanela(erro.message());
     } catch (const std::exception& erro) {
-        QTextStream(stderr) << QStringLiteral("Erro: ") << QString::fromUtf8(erro.what()) << '\n';
+        QTextStream(stderr) << u"Erro: "_s << QString::fromUtf8(erro.what()) << '\n';
     }
     return vorb::os_signals::SinalRecebido() != 0 ? vorb::os_signals::CodigoSaidaSinal() : codigo;
 }
@@ -198,7 +194,7 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     const bool janela = !vorb::job::EhExecucaoJob() && abreJanela(argumentos);
     app =
         janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vorb"));
+    QCoreApplication::setApplicationName(u"vorb"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(VORB_VERSION));
     vorb::os_signals::EncerrarLacosAoReceber();
 
@@ -211,16 +207,15 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
 
     // "processo" has options of its own, read by its runner.
     if (argumentos.size() > 1 && argumentos.at(1) == vorb::headless::ComandoProcesso)
-        return vorb::headless::ExecutarComandoProcesso(argumentos.mid(2),
-                                                       QStringLiteral("TVorbSMenuSemTela"));
+        return vorb::headless::ExecutarComandoProcesso(argumentos.mid(2), u"TVorbSMenuSemTela"_s);
 
     // "web" serves the web edition until SIGINT or SIGTERM (vorb web --help).
     if (argumentos.size() > 1 && argumentos.at(1) == vorb::web::ComandoWeb)
-        return vorb::web::ExecutarComandoWeb(argumentos.mid(2), QStringLiteral("TVorbSMenuSemTela"));
+        return vorb::web::ExecutarComandoWeb(argumentos.mid(2), u"TVorbSMenuSemTela"_s);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Escrituração fiscal.\n\n"
+    parser.setApplicationDescription(
+        u"Escrituração fiscal.\n\n"
         "Comandos:\n"
         "  banco   Abre o banco de dados configurado (criando o arquivo do Firebird embutido quando não\n"
         "          existe), converte-o para a versão atual do programa e mostra onde ele está e o que a\n"
@@ -234,12 +229,11 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
         "          diferentes, pessoas, produtos, municípios e os usuários ADMIN e demo); rodar de novo não\n"
         "          duplica nada. --demo faz o mesmo antes de abrir a janela.\n\n"
         "Sem comando, o programa faz o mesmo que \"banco\" e abre a janela do sistema: acesso do usuário,\n"
-        "escolha da empresa, do estabelecimento e do período, e os menus."));
+        "escolha da empresa, do estabelecimento e do período, e os menus."_s);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("comando"),
-                                 QStringLiteral("banco, processo ou demo; sem comando, a janela"),
-                                 QStringLiteral("[comando]"));
+    parser.addPositionalArgument(u"comando"_s, u"banco, processo ou demo; sem comando, a janela"_s,
+                                 u"[comando]"_s);
     const QCommandLineOption arquivoOption = opcaoArquivo();
     const QCommandLineOption verificarOption = opcaoVerificar();
     parser.addOption(arquivoOption);
@@ -251,11 +245,10 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     parser.addOption(senhaDemoOption);
     parser.addOption(criarOption);
     for (const QString& argumento : argumentos)
-        if (argumento == OpcaoSenhaNaLinha || argumento.startsWith(OpcaoSenhaNaLinha + QLatin1Char('='))) {
-            QTextStream(stderr) << QStringLiteral(
-                                       "A senha não é aceita na linha de comando, que todos os usuários da "
-                                       "máquina veem: use --senha-demo-fd 0 e digite-a na entrada padrão, "
-                                       "ou a variável de ambiente VORB_SENHA.")
+        if (argumento == OpcaoSenhaNaLinha || argumento.startsWith(OpcaoSenhaNaLinha + u'=')) {
+            QTextStream(stderr) << u"A senha não é aceita na linha de comando, que todos os usuários da "
+                                   "máquina veem: use --senha-demo-fd 0 e digite-a na entrada padrão, "
+                                   "ou a variável de ambiente VORB_SENHA."_s
                                 << '\n';
             return 2;
         }
@@ -264,15 +257,15 @@ int executar(int& argc, char** argv, std::unique_ptr<QCoreApplication>& app) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1 ||
         (positional.size() == 1 && positional.first() != ComandoBanco && positional.first() != ComandoDemo)) {
-        QTextStream(stderr) << QStringLiteral("Comando desconhecido: %1. Use --help para ver os comandos.")
-                                   .arg(positional.join(QLatin1Char(' ')))
+        QTextStream(stderr) << u"Comando desconhecido: %1. Use --help para ver os comandos."_s.arg(
+                                   positional.join(u' '))
                             << '\n';
         return 2;
     }
 
     ConexaoConfig config;
     if (parser.isSet(arquivoOption)) {
-        config.usuario = QStringLiteral("SYSDBA");
+        config.usuario = u"SYSDBA"_s;
         config.arquivo = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(arquivoOption)));
     } else {
         config = ConexaoConfig::lerDasConfiguracoes();

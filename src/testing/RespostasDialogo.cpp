@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using Ndialogs::Pergunta;
 
 RespostasDialogo::RespostasDialogo() : anterior_(Ndialogs::instalarServicoDialogos(this)) {}
@@ -14,8 +16,7 @@ RespostasDialogo::~RespostasDialogo() {
             restantes.append(resposta.tipo == Resposta::Tipo::Indice ? QString::number(resposta.indice)
                                                                      : resposta.botaoOuTexto);
         }
-        ADD_FAILURE() << "Respostas de diálogo não usadas: "
-                      << restantes.join(QStringLiteral(", ")).toStdString();
+        ADD_FAILURE() << "Respostas de diálogo não usadas: " << restantes.join(u", "_s).toStdString();
     }
 }
 
@@ -52,20 +53,18 @@ QStringList RespostasDialogo::textosAvisos() const {
 }
 
 void RespostasDialogo::falhar(const QString& motivo, const Pergunta& pergunta) {
-    QString detalhe = motivo + QStringLiteral(": \"") + pergunta.texto + QLatin1Char('"');
-    if (!pergunta.botoes.isEmpty())
-        detalhe += QStringLiteral(" (") + pergunta.botoes.join(QLatin1Char('/')) + ')';
+    QString detalhe = motivo + u": \""_s + pergunta.texto + u'"';
+    if (!pergunta.botoes.isEmpty()) detalhe += u" ("_s + pergunta.botoes.join(u'/') + ')';
     ADD_FAILURE() << detalhe.toStdString();
     throw PerguntaInesperada(detalhe.toStdString());
 }
 
 RespostasDialogo::Resposta RespostasDialogo::proxima(const Pergunta& pergunta) {
     perguntas_.append(pergunta);
-    if (fila_.isEmpty()) falhar(QStringLiteral("Pergunta inesperada"), pergunta);
+    if (fila_.isEmpty()) falhar(u"Pergunta inesperada"_s, pergunta);
     Resposta resposta = fila_.takeFirst();
     if (!resposta.trechoEsperado.isEmpty() && !pergunta.texto.contains(resposta.trechoEsperado)) {
-        falhar(QStringLiteral("A pergunta não contém \"") + resposta.trechoEsperado + QLatin1Char('"'),
-               pergunta);
+        falhar(u"A pergunta não contém \""_s + resposta.trechoEsperado + u'"', pergunta);
     }
     return resposta;
 }
@@ -75,19 +74,19 @@ int RespostasDialogo::perguntar(const Pergunta& pergunta) {
     switch (resposta.tipo) {
         case Resposta::Tipo::Botao: {
             const int indice = pergunta.botoes.indexOf(resposta.botaoOuTexto);
-            if (indice < 0) falhar(QStringLiteral("Sem o botão \"") + resposta.botaoOuTexto + '"', pergunta);
+            if (indice < 0) falhar(u"Sem o botão \""_s + resposta.botaoOuTexto + '"', pergunta);
             return indice;
         }
         case Resposta::Tipo::Indice:
             if (resposta.indice < 0 || resposta.indice >= pergunta.botoes.size()) {
-                falhar(QStringLiteral("Sem o botão de índice ") + QString::number(resposta.indice), pergunta);
+                falhar(u"Sem o botão de índice "_s + QString::number(resposta.indice), pergunta);
             }
             return resposta.indice;
         case Resposta::Tipo::Texto:
         case Resposta::Tipo::CancelarTexto:
             break;
     }
-    falhar(QStringLiteral("Resposta de texto para uma pergunta com botões"), pergunta);
+    falhar(u"Resposta de texto para uma pergunta com botões"_s, pergunta);
 }
 
 bool RespostasDialogo::pedirTexto(const Pergunta& pergunta, QString& valor) {
@@ -102,7 +101,7 @@ bool RespostasDialogo::pedirTexto(const Pergunta& pergunta, QString& valor) {
         case Resposta::Tipo::Indice:
             break;
     }
-    falhar(QStringLiteral("Resposta de botão para um pedido de texto"), pergunta);
+    falhar(u"Resposta de botão para um pedido de texto"_s, pergunta);
 }
 
 void RespostasDialogo::mostrar(const Pergunta& pergunta) {

@@ -19,6 +19,8 @@
 #include "framework/db/Esquema.h"
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString env(const char* name) {
@@ -51,7 +53,7 @@ QString templateKey() {
 
 QString cacheFolder() {
     QString folder = env("VORB_TEST_CACHE");
-    if (folder.isEmpty()) folder = QDir::temp().filePath(QStringLiteral("vorb-test-cache"));
+    if (folder.isEmpty()) folder = QDir::temp().filePath(u"vorb-test-cache"_s);
     QDir().mkpath(folder);
     return folder;
 }
@@ -67,24 +69,24 @@ ConexaoConfig postgresConfig(const QString& database) {
     config.tipo = TipoCon::PostgreSql;
     config.host = env("VORB_TEST_PGHOST");
     config.porta = env("VORB_TEST_PGPORT").isEmpty() ? 5432 : env("VORB_TEST_PGPORT").toInt();
-    config.usuario = env("VORB_TEST_PGUSER").isEmpty() ? QStringLiteral("postgres") : env("VORB_TEST_PGUSER");
+    config.usuario = env("VORB_TEST_PGUSER").isEmpty() ? u"postgres"_s : env("VORB_TEST_PGUSER");
     config.banco = database;
     return config;
 }
 
 QString firebirdTemplate() {
     const QString folder = cacheFolder();
-    const QString path = QDir(folder).filePath(QStringLiteral("firebird-%1.fdb").arg(templateKey()));
-    QLockFile lock(path + QStringLiteral(".lock"));
+    const QString path = QDir(folder).filePath(u"firebird-%1.fdb"_s.arg(templateKey()));
+    QLockFile lock(path + u".lock"_s);
     lock.setStaleLockTime(0);
     lock.lock();
     if (!QFileInfo::exists(path)) {
-        const QString building = path + QStringLiteral(".building");
+        const QString building = path + u".building"_s;
         QFile::remove(building);
         ConexaoConfig config;
         config.tipo = TipoCon::Firebird;
         config.arquivo = building;
-        config.usuario = QStringLiteral("SYSDBA");
+        config.usuario = u"SYSDBA"_s;
         TnDMConexao connection;
         connection.Conectar(config, true);
         connection.Desconectar();
@@ -103,36 +105,34 @@ QString firebirdTemplate() {
 // Runs a statement on the maintenance database of the test server.
 void postgresMaintenance(const QStringList& statements) {
     TnDMConexao connection;
-    connection.Conectar(postgresConfig(QStringLiteral("postgres")), false);
+    connection.Conectar(postgresConfig(u"postgres"_s), false);
     connection.ExecuteDirect(statements);
     connection.Desconectar();
 }
 
 QString postgresTemplate() {
-    const QString name = QStringLiteral("vorbtpl_%1").arg(templateKey());
+    const QString name = u"vorbtpl_%1"_s.arg(templateKey());
     // Test programs run side by side; one of them builds the template while the others wait.
-    QLockFile lock(QDir(cacheFolder()).filePath(name + QStringLiteral(".lock")));
+    QLockFile lock(QDir(cacheFolder()).filePath(name + u".lock"_s));
     lock.setStaleLockTime(0);
     lock.lock();
     TnDMConexao connection;
-    connection.Conectar(postgresConfig(QStringLiteral("postgres")), false);
+    connection.Conectar(postgresConfig(u"postgres"_s), false);
     const bool exists =
-        connection.ExecuteQuery(QStringLiteral("select 1 from pg_database where datname = :pNome"), {name})
-            ->next();
+        connection.ExecuteQuery(u"select 1 from pg_database where datname = :pNome"_s, {name})->next();
     connection.Desconectar();
     if (!exists) {
-        const QString building = name + QStringLiteral("_b");
+        const QString building = name + u"_b"_s;
         postgresMaintenance(
-            {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building),
-             QStringLiteral(
-                 "CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
-                 .arg(building)});
+            {u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(building),
+             u"CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'"_s.arg(
+                 building)});
         TnDMConexao& main = nDMConexao();
         main.Conectar(postgresConfig(building), false);
         convert();
         Nutilsequence::FecharConexao();
         main.Desconectar();
-        postgresMaintenance({QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name)});
+        postgresMaintenance({u"ALTER DATABASE %1 RENAME TO %2"_s.arg(building, name)});
     }
     return name;
 }
@@ -143,9 +143,8 @@ TestDatabase::TestDatabase() = default;
 TestDatabase::~TestDatabase() = default;
 
 TipoCon TestDatabase::engine() {
-    return env("VORB_TEST_ENGINE").compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0
-               ? TipoCon::PostgreSql
-               : TipoCon::Firebird;
+    return env("VORB_TEST_ENGINE").compare(u"postgresql"_s, Qt::CaseInsensitive) == 0 ? TipoCon::PostgreSql
+                                                                                      : TipoCon::Firebird;
 }
 
 void TestDatabase::SetUp() {
@@ -154,17 +153,15 @@ void TestDatabase::SetUp() {
             if (env("VORB_TEST_PGHOST").isEmpty())
                 FAIL() << "VORB_TEST_PGHOST names no PostgreSQL server for the postgresql run of this test";
             const QString source = postgresTemplate();
-            postgresDatabase_ =
-                QStringLiteral("vorbtest_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(20));
-            postgresMaintenance(
-                {QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(postgresDatabase_, source)});
+            postgresDatabase_ = u"vorbtest_%1"_s.arg(QUuid::createUuid().toString(QUuid::Id128).left(20));
+            postgresMaintenance({u"CREATE DATABASE %1 TEMPLATE %2"_s.arg(postgresDatabase_, source)});
             config_ = postgresConfig(postgresDatabase_);
         } else {
             const QString source = firebirdTemplate();
             folder_ = std::make_unique<QTemporaryDir>();
             config_.tipo = TipoCon::Firebird;
-            config_.usuario = QStringLiteral("SYSDBA");
-            config_.arquivo = folder_->filePath(QStringLiteral("test.fdb"));
+            config_.usuario = u"SYSDBA"_s;
+            config_.arquivo = folder_->filePath(u"test.fdb"_s);
             if (!QFile::copy(source, config_.arquivo)) FAIL() << "could not copy the template database";
             QFile::setPermissions(config_.arquivo, QFile::ReadOwner | QFile::WriteOwner);
         }
@@ -179,8 +176,7 @@ void TestDatabase::TearDown() {
     nDMConexao().Desconectar();
     if (!postgresDatabase_.isEmpty()) {
         try {
-            postgresMaintenance(
-                {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresDatabase_)});
+            postgresMaintenance({u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(postgresDatabase_)});
         } catch (const EnError&) {
         }
     }

@@ -1,5 +1,7 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // Detail records of a document's items that the state statements and the item totals read, the
 // same on entries and exits (each under its own document key):
 // - DIFAL: the interstate rate difference and poverty fund of an item, by destination state;
@@ -7,34 +9,34 @@
 namespace {
 
 DefinicaoTabela& chaveDoItem(DefinicaoTabela& t, const QString& livro) {
-    return t.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    return t.inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CHAVELCTOFIS") + livro)
+        .inteiroGrande(u"CHAVELCTOFIS"_s + livro)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SEQ"))
+        .inteiroPequeno(u"SEQ"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"));
+        .inteiroGrande(u"CODIGOPRODUTO"_s);
 }
 
 QStringList chavePrimaria(const QString& livro) {
-    return {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFIS") + livro, QStringLiteral("SEQ")};
+    return {u"CODIGOEMPRESA"_s, u"CHAVELCTOFIS"_s + livro, u"SEQ"_s};
 }
 
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    for (const QString& livro : {QStringLiteral("ENT"), QStringLiteral("SAI")}) {
-        chaveDoItem(esquema.tabela(QStringLiteral("LCTOFIS%1DIFAL").arg(livro)), livro)
-            .texto(QStringLiteral("SIGLAESTADODEST"), 2)
-            .decimal(QStringLiteral("VLRICMSINTUFDEST"), 18, 2)
-            .decimal(QStringLiteral("VLRICMSINTUFREM"), 18, 2)
-            .decimal(QStringLiteral("VLRICMSFCPUFDEST"), 18, 2)
+    for (const QString& livro : {u"ENT"_s, u"SAI"_s}) {
+        chaveDoItem(esquema.tabela(u"LCTOFIS%1DIFAL"_s.arg(livro)), livro)
+            .texto(u"SIGLAESTADODEST"_s, 2)
+            .decimal(u"VLRICMSINTUFDEST"_s, 18, 2)
+            .decimal(u"VLRICMSINTUFREM"_s, 18, 2)
+            .decimal(u"VLRICMSFCPUFDEST"_s, 18, 2)
             .chavePrimaria(chavePrimaria(livro));
-        chaveDoItem(esquema.tabela(QStringLiteral("LCTOFIS%1SPEDC191").arg(livro)), livro)
-            .decimal(QStringLiteral("VALORFCPICMS"), 18, 2)
-            .decimal(QStringLiteral("VALORFCPST"), 18, 2)
+        chaveDoItem(esquema.tabela(u"LCTOFIS%1SPEDC191"_s.arg(livro)), livro)
+            .decimal(u"VALORFCPICMS"_s, 18, 2)
+            .decimal(u"VALORFCPST"_s, 18, 2)
             .chavePrimaria(chavePrimaria(livro));
     }
 });

@@ -1,6 +1,8 @@
 #include "books/entry/LctoFisEsquemaComum.h"
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The entry book: one LCTOFISENT row per document received by an establishment, its CFOP lines
 // (one per tax kind, CFOP and rate) and its items. The key CHAVELCTOFISENT comes from the
 // per-company generator "DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)". Columns the screens require
@@ -116,7 +118,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
 
     // The items of a document; SEQ 1 to 990 numbers ordinary items, 991 to 999 the SINTEGRA codes.
     DefinicaoTabela& itens = esquema.tabela("LCTOFISENTPRODUTO");
-    vorb::entry_schema::colunasChaveItem(itens, QStringLiteral("ENT"))
+    vorb::entry_schema::colunasChaveItem(itens, u"ENT"_s)
         .inteiro("CODIGOCFOP")
         .obrigatoria()
         .texto("UNIDADEMEDIDA", 10)

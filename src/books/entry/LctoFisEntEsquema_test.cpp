@@ -2,6 +2,8 @@
 
 #include "books/entry/LctoFisTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LctoFisEntEsquema : public LctoFisTeste {};
@@ -12,17 +14,14 @@ TEST_F(LctoFisEntEsquema, AnEntryWrittenWithItsEssentialsGetsTheScreenDefaults) 
     documento(Livro::Entrada, 1, QDate(2026, 3, 10));
     item(Livro::Entrada, 1, 1, {.CodigoProduto = 1, .CodigoCFOP = 1102, .ValorTotal = 10},
          QDate(2026, 3, 10));
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"),
-                      QStringLiteral("EMITENTENF;CANCELADA;CONCILIADA;MODALIDADEFRETE"),
-                      QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISENT = 1")),
-              QVariant(QVariantList{QStringLiteral("T"), QStringLiteral("0"), QStringLiteral("0"), 9}));
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("INDMOV;INDNATFRT;TIPOESTOQUE"),
-                      QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISENT = 1 and SEQ = 1")),
-              QVariant(QVariantList{QStringLiteral("0"), 9, 1}));
+    EXPECT_EQ(gravado(u"LCTOFISENT"_s, u"EMITENTENF;CANCELADA;CONCILIADA;MODALIDADEFRETE"_s,
+                      u"CODIGOEMPRESA = 1 and CHAVELCTOFISENT = 1"_s),
+              QVariant(QVariantList{u"T"_s, u"0"_s, u"0"_s, 9}));
+    EXPECT_EQ(gravado(u"LCTOFISENTPRODUTO"_s, u"INDMOV;INDNATFRT;TIPOESTOQUE"_s,
+                      u"CODIGOEMPRESA = 1 and CHAVELCTOFISENT = 1 and SEQ = 1"_s),
+              QVariant(QVariantList{u"0"_s, 9, 1}));
     // A document goes only after its items.
-    EXPECT_FALSE(erroDe([] {
-                     nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENT"));
-                 }).mensagem.isEmpty());
+    EXPECT_FALSE(erroDe([] { nDMConexao().ExecuteCommand(u"delete from LCTOFISENT"_s); }).mensagem.isEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::entry_schema {
 namespace {
 // A value that the screens require and that starts at zero.
@@ -46,55 +48,54 @@ void colunasDespesasItem(DefinicaoTabela& tabela) {
 }
 
 DefinicaoTabela& colunasChaveItem(DefinicaoTabela& tabela, const QString& livro, bool produtoObrigatorio) {
-    tabela.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    tabela.inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CHAVELCTOFIS") + livro)
+        .inteiroGrande(u"CHAVELCTOFIS"_s + livro)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SEQ"))
+        .inteiroPequeno(u"SEQ"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"));
+        .inteiroGrande(u"CODIGOPRODUTO"_s);
     return produtoObrigatorio ? tabela.obrigatoria() : tabela;
 }
 
 void tabelaPisCofinsItem(EsquemaBanco& esquema, const QString& livro, const QString& tipo) {
-    colunasChaveItem(esquema.tabela(QStringLiteral("LCTOFIS") + livro + QStringLiteral("PISCOFINS")), livro)
-        .inteiro(QStringLiteral("CODIGOCFOP"))
+    colunasChaveItem(esquema.tabela(u"LCTOFIS"_s + livro + u"PISCOFINS"_s), livro)
+        .inteiro(u"CODIGOCFOP"_s)
         .obrigatoria()
-        .decimal(QStringLiteral("RECEITAPISCOFINS"), 18, 2)
-        .obrigatoria()
-        .padrao(0)
-        .decimal(QStringLiteral("BASECALCULOPISCOFINS"), 18, 2)
+        .decimal(u"RECEITAPISCOFINS"_s, 18, 2)
         .obrigatoria()
         .padrao(0)
-        .decimal(QStringLiteral("QUANTIDADE"), 18, 4)
+        .decimal(u"BASECALCULOPISCOFINS"_s, 18, 2)
         .obrigatoria()
         .padrao(0)
-        .inteiro(QStringLiteral("CDSITUATRIBUTPIS"))
-        .decimal(QStringLiteral("ALIQPIS"), 18, 4)
+        .decimal(u"QUANTIDADE"_s, 18, 4)
         .obrigatoria()
         .padrao(0)
-        .decimal(QStringLiteral("VALORPIS"), 18, 2)
+        .inteiro(u"CDSITUATRIBUTPIS"_s)
+        .decimal(u"ALIQPIS"_s, 18, 4)
         .obrigatoria()
         .padrao(0)
-        .texto(QStringLiteral("TIPO") + tipo + QStringLiteral("PIS"), 20)
-        .obrigatoria()
-        .inteiro(QStringLiteral("CDSITUATRIBUTCOFINS"))
-        .decimal(QStringLiteral("ALIQCOFINS"), 18, 4)
+        .decimal(u"VALORPIS"_s, 18, 2)
         .obrigatoria()
         .padrao(0)
-        .decimal(QStringLiteral("VALORCOFINS"), 18, 2)
+        .texto(u"TIPO"_s + tipo + u"PIS"_s, 20)
+        .obrigatoria()
+        .inteiro(u"CDSITUATRIBUTCOFINS"_s)
+        .decimal(u"ALIQCOFINS"_s, 18, 4)
         .obrigatoria()
         .padrao(0)
-        .texto(QStringLiteral("TIPO") + tipo, 20)
+        .decimal(u"VALORCOFINS"_s, 18, 2)
         .obrigatoria()
-        .texto(QStringLiteral("CONTACTBEFD"), 10)
+        .padrao(0)
+        .texto(u"TIPO"_s + tipo, 20)
+        .obrigatoria()
+        .texto(u"CONTACTBEFD"_s, 10)
         // the date belongs to the key: moving a document's date moves its lines
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFIS") + livro,
-                        QStringLiteral("DATALCTOFIS"), QStringLiteral("SEQ")});
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CHAVELCTOFIS"_s + livro, u"DATALCTOFIS"_s, u"SEQ"_s});
 }
 
 }  // namespace vorb::entry_schema

@@ -1,17 +1,19 @@
 #include "books/entry/LctoFisEsquemaComum.h"
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The monophasic fuel ICMS of each fuel item of a document: the quantities taxed, the ad rem
 // rates and the values of the own, retained, deferred and previously retained ICMS, all typed.
 // Entries and exits keep the same layout, each under its own document key.
 namespace {
 
 void declararIcmsMono(EsquemaBanco& esquema, const QString& livro) {
-    auto& t = esquema.tabela(QStringLiteral("LCTOFIS%1PRODUTOICMSMONO").arg(livro));
+    auto& t = esquema.tabela(u"LCTOFIS%1PRODUTOICMSMONO"_s.arg(livro));
     vorb::entry_schema::colunasChaveItem(t, livro, false)
-        .inteiro(QStringLiteral("CODIGOCFOP"))
+        .inteiro(u"CODIGOCFOP"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CST"))
+        .inteiroPequeno(u"CST"_s)
         .obrigatoria();
     const auto quantidade = [&t](const char* nome) { t.decimal(QLatin1String(nome), 18, 4); };
     const auto valor = [&t](const char* nome) { t.decimal(QLatin1String(nome), 18, 2); };
@@ -23,7 +25,7 @@ void declararIcmsMono(EsquemaBanco& esquema, const QString& livro) {
     valor("VALORICMSRETENCAO");
     valor("PERCENTUALREDUCAOALIQADREMICMS");
     // 1 public passenger transport, 9 other
-    t.texto(QStringLiteral("MOTIVOREDUCAOADREM"), 1);
+    t.texto(u"MOTIVOREDUCAOADREM"_s, 1);
     valor("VALORICMSOPERACAO");
     quantidade("PERCENTUALDIFERIMENTO");
     valor("VALORICMSDIFERIDO");
@@ -31,13 +33,12 @@ void declararIcmsMono(EsquemaBanco& esquema, const QString& livro) {
     quantidade("QTDTRIBUTADARETIDAANT");
     quantidade("ALIQADREMICMSRETIDAANT");
     valor("VALORICMSRETIDOANT");
-    t.chavePrimaria(
-        {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFIS") + livro, QStringLiteral("SEQ")});
+    t.chavePrimaria({u"CODIGOEMPRESA"_s, u"CHAVELCTOFIS"_s + livro, u"SEQ"_s});
 }
 
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    declararIcmsMono(esquema, QStringLiteral("ENT"));
-    declararIcmsMono(esquema, QStringLiteral("SAI"));
+    declararIcmsMono(esquema, u"ENT"_s);
+    declararIcmsMono(esquema, u"SAI"_s);
 });
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The twelve money columns of the totals dataset, in the order of the query's item sums that
@@ -30,28 +32,26 @@ enum {
 };
 
 QString sqlItens(const QString& x) {
-    return QStringLiteral(
-               "select C.CODIGOCFOP, C.VALORCONTABILCFOP, cast(count(P.CODIGOCFOP) as integer) ITENS, "
-               "cast(coalesce(sum(P.VALORTOTAL), 0) as numeric(18,2)) VALORTOTAL, "
-               "cast(coalesce(sum(P.BASECALCULOICMS + P.BASECALCULOISS), 0) as numeric(15,2)) BASECALCULO, "
-               "cast(coalesce(sum(P.VALORICMS + P.VALORISS), 0) as numeric(15,2)) IMPOSTO, "
-               "cast(coalesce(sum(P.ISENTASICMS + P.ISENTASISS), 0) as numeric(15,2)) ISENTAS, "
-               "cast(coalesce(sum(P.OUTRASICMS + P.OUTRASISS), 0) as numeric(15,2)) OUTRAS, "
-               "cast(coalesce(sum(P.VALORDESCONTO), 0) as numeric(15,2)) VALORDESCONTO, "
-               "cast(coalesce(sum(P.VALORDESPESA), 0) as numeric(15,2)) VALORDESPESA, "
-               "cast(coalesce(sum(P.VLRFRETE), 0) as numeric(15,2)) VLRFRETE, "
-               "cast(coalesce(sum(P.VLRSEGURO), 0) as numeric(15,2)) VLRSEGURO, "
-               "cast(coalesce(sum(P.VALORSUBTRIBUT), 0) as numeric(15,2)) VALORSUBTRIBUT, "
-               "cast(coalesce(sum(P.VALORIPI), 0) as numeric(15,2)) VALORIPI "
-               "from (select A.CODIGOEMPRESA, A.CODIGOCFOP, A.CHAVELCTOFIS%1, "
-               "cast(sum(A.VALORCONTABILIMPOSTO) as numeric(15,2)) VALORCONTABILCFOP from LCTOFIS%1CFOP A "
-               "where A.CODIGOEMPRESA = :pCodigoempresa and A.CHAVELCTOFIS%1 = :pChaveLctoFis%1 "
-               "group by A.CODIGOEMPRESA, A.CODIGOCFOP, A.CHAVELCTOFIS%1) C "
-               "left join LCTOFIS%1PRODUTO P on P.CODIGOEMPRESA = C.CODIGOEMPRESA and "
-               "P.CHAVELCTOFIS%1 = C.CHAVELCTOFIS%1 and P.CODIGOCFOP = C.CODIGOCFOP "
-               "where C.CODIGOEMPRESA = :pCodigoempresa and C.CHAVELCTOFIS%1 = :pChaveLctoFis%1 "
-               "group by C.CODIGOCFOP, C.VALORCONTABILCFOP")
-        .arg(x);
+    return u"select C.CODIGOCFOP, C.VALORCONTABILCFOP, cast(count(P.CODIGOCFOP) as integer) ITENS, "
+           "cast(coalesce(sum(P.VALORTOTAL), 0) as numeric(18,2)) VALORTOTAL, "
+           "cast(coalesce(sum(P.BASECALCULOICMS + P.BASECALCULOISS), 0) as numeric(15,2)) BASECALCULO, "
+           "cast(coalesce(sum(P.VALORICMS + P.VALORISS), 0) as numeric(15,2)) IMPOSTO, "
+           "cast(coalesce(sum(P.ISENTASICMS + P.ISENTASISS), 0) as numeric(15,2)) ISENTAS, "
+           "cast(coalesce(sum(P.OUTRASICMS + P.OUTRASISS), 0) as numeric(15,2)) OUTRAS, "
+           "cast(coalesce(sum(P.VALORDESCONTO), 0) as numeric(15,2)) VALORDESCONTO, "
+           "cast(coalesce(sum(P.VALORDESPESA), 0) as numeric(15,2)) VALORDESPESA, "
+           "cast(coalesce(sum(P.VLRFRETE), 0) as numeric(15,2)) VLRFRETE, "
+           "cast(coalesce(sum(P.VLRSEGURO), 0) as numeric(15,2)) VLRSEGURO, "
+           "cast(coalesce(sum(P.VALORSUBTRIBUT), 0) as numeric(15,2)) VALORSUBTRIBUT, "
+           "cast(coalesce(sum(P.VALORIPI), 0) as numeric(15,2)) VALORIPI "
+           "from (select A.CODIGOEMPRESA, A.CODIGOCFOP, A.CHAVELCTOFIS%1, "
+           "cast(sum(A.VALORCONTABILIMPOSTO) as numeric(15,2)) VALORCONTABILCFOP from LCTOFIS%1CFOP A "
+           "where A.CODIGOEMPRESA = :pCodigoempresa and A.CHAVELCTOFIS%1 = :pChaveLctoFis%1 "
+           "group by A.CODIGOEMPRESA, A.CODIGOCFOP, A.CHAVELCTOFIS%1) C "
+           "left join LCTOFIS%1PRODUTO P on P.CODIGOEMPRESA = C.CODIGOEMPRESA and "
+           "P.CHAVELCTOFIS%1 = C.CHAVELCTOFIS%1 and P.CODIGOCFOP = C.CODIGOCFOP "
+           "where C.CODIGOEMPRESA = :pCodigoempresa and C.CHAVELCTOFIS%1 = :pChaveLctoFis%1 "
+           "group by C.CODIGOCFOP, C.VALORCONTABILCFOP"_s.arg(x);
 }
 
 double numero(const SqlCursor& cursor, int coluna) {
@@ -65,8 +65,7 @@ TnTotalizadorItensLctoNota::TnTotalizadorItensLctoNota(TTipoMovTotal tipoMovTota
     : FTipoMovTotal(tipoMovTotal), FCdsTotal(cdsTotal) {}
 
 void TnTotalizadorItensLctoNota::CalcularTotais(int codigoEmpresa, qint64 chaveLctoFis) {
-    const QString x =
-        FTipoMovTotal == TTipoMovTotal::tmvEntrada ? QStringLiteral("ENT") : QStringLiteral("SAI");
+    const QString x = FTipoMovTotal == TTipoMovTotal::tmvEntrada ? u"ENT"_s : u"SAI"_s;
     const auto cursor = nDMConexao().ExecuteQuery(sqlItens(x), {codigoEmpresa, chaveLctoFis});
     FCdsTotal.EmptyDataSet();
     std::array<double, camposValor.size()> nota{};
@@ -104,16 +103,16 @@ TnTotalizadorItensLctoNota::EstiloCelula TnTotalizadorItensLctoNota::EstiloDaCel
                                                                                     int tipoRegistro) {
     EstiloCelula estilo;
     estilo.destaque =
-        tipoRegistro == 2 || nomeCampo.compare(QLatin1String("SaldoValorContabil"), Qt::CaseInsensitive) == 0;
-    if (tipoRegistro == 2 && nomeCampo.compare(QLatin1String("CodigoCFOP"), Qt::CaseInsensitive) == 0)
-        estilo.texto = QStringLiteral("Diferença");
+        tipoRegistro == 2 || nomeCampo.compare(u"SaldoValorContabil"_s, Qt::CaseInsensitive) == 0;
+    if (tipoRegistro == 2 && nomeCampo.compare(u"CodigoCFOP"_s, Qt::CaseInsensitive) == 0)
+        estilo.texto = u"Diferença"_s;
     return estilo;
 }
 
 void CriarDataSetTotaisItens(TnClientDataSet& cdsTotal) {
-    cdsTotal.AddField(QStringLiteral("TipoRegistro"), ftInteger);
-    cdsTotal.AddField(QStringLiteral("CodigoCFOP"), ftInteger);
-    cdsTotal.AddField(QStringLiteral("Itens"), ftInteger);
+    cdsTotal.AddField(u"TipoRegistro"_s, ftInteger);
+    cdsTotal.AddField(u"CodigoCFOP"_s, ftInteger);
+    cdsTotal.AddField(u"Itens"_s, ftInteger);
     for (const char* campo : camposValor) cdsTotal.AddField(QLatin1String(campo), ftFloat);
     cdsTotal.CreateDataSet();
 }

@@ -5,6 +5,8 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/dataset/TnClientDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class TotalizadorItens : public LctoFisTeste, public testing::WithParamInterface<Livro> {
@@ -21,11 +23,9 @@ class TotalizadorItens : public LctoFisTeste, public testing::WithParamInterface
     // A tax line of the document.
     void linha(int cfop, double aliquota, double valorContabil) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOCFOP, TIPOIMPOSTO, "
-                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, 5, :pCFOP, 1, "
-                ":pAliq, :pData, 1, :pValor)")
-                .arg(sufixo(GetParam())),
+            u"insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, 5, :pCFOP, 1, "
+            ":pAliq, :pData, 1, :pValor)"_s.arg(sufixo(GetParam())),
             {cfop, aliquota, data, valorContabil});
     }
     void itemDe(int seq, int cfop, double total, double ipi = 0, double desconto = 0) {
@@ -55,9 +55,9 @@ class TotalizadorItens : public LctoFisTeste, public testing::WithParamInterface
             for (const char* campo :
                  {"ValorContabil", "BaseCalculo", "Imposto", "ValorDesconto", "IPI", "SaldoValorContabil"})
                 valores << QString::number(cdsTotal.FieldByName(QLatin1String(campo)).AsFloat(), 'f', 2);
-            return valores.join(QLatin1Char(';'));
+            return valores.join(u';');
         }
-        return QStringLiteral("ausente");
+        return u"ausente"_s;
     }
 
     const QDate data{2026, 3, 10};
@@ -68,7 +68,7 @@ TEST_P(TotalizadorItens, ADocumentWithoutTaxLinesHasOnlyAZeroTotal) {
     itemDe(1, 5102, 100);
     const auto totalizador = calcular();
     EXPECT_EQ(cdsTotal.RecordCount(), 1);
-    EXPECT_EQ(linhaTotal(0), QStringLiteral(";0.00;0.00;0.00;0.00;0.00;0.00"));
+    EXPECT_EQ(linhaTotal(0), u";0.00;0.00;0.00;0.00;0.00;0.00"_s);
     EXPECT_FALSE(totalizador.TemDiferencaComNota());
 }
 
@@ -80,9 +80,9 @@ TEST_P(TotalizadorItens, EachTaxLineCFOPIsComparedWithItsItems) {
     itemDe(2, 5102, 0);  // a second item of the CFOP, of no value
     const auto totalizador = calcular();
     EXPECT_EQ(cdsTotal.RecordCount(), 3);
-    EXPECT_EQ(linhaTotal(5102), QStringLiteral("2;100.00;100.00;10.00;0.00;10.00;0.00"));
-    EXPECT_EQ(linhaTotal(5910), QStringLiteral("0;0.00;0.00;0.00;0.00;0.00;-30.00"));
-    EXPECT_EQ(linhaTotal(0), QStringLiteral(";100.00;100.00;10.00;0.00;10.00;-30.00"));
+    EXPECT_EQ(linhaTotal(5102), u"2;100.00;100.00;10.00;0.00;10.00;0.00"_s);
+    EXPECT_EQ(linhaTotal(5910), u"0;0.00;0.00;0.00;0.00;0.00;-30.00"_s);
+    EXPECT_EQ(linhaTotal(0), u";100.00;100.00;10.00;0.00;10.00;-30.00"_s);
     EXPECT_TRUE(totalizador.TemDiferencaComNota());
 }
 
@@ -92,14 +92,14 @@ TEST_P(TotalizadorItens, ItemsOfACFOPWithoutTaxLineAreNotCounted) {
     itemDe(1, 5102, 100, 10);
     itemDe(2, 5949, 500);
     EXPECT_FALSE(calcular().TemDiferencaComNota());
-    EXPECT_EQ(linhaTotal(0), QStringLiteral(";100.00;100.00;10.00;0.00;10.00;0.00"));
+    EXPECT_EQ(linhaTotal(0), u";100.00;100.00;10.00;0.00;10.00;0.00"_s);
 }
 
 TEST_P(TotalizadorItens, ADiscountOnTheItemsLeavesABalance) {
     linha(5102, 18, 110);
     itemDe(1, 5102, 100, 10, 5);
     EXPECT_TRUE(calcular().TemDiferencaComNota());
-    EXPECT_EQ(linhaTotal(0), QStringLiteral(";100.00;100.00;10.00;5.00;10.00;-5.00"));
+    EXPECT_EQ(linhaTotal(0), u";100.00;100.00;10.00;5.00;10.00;-5.00"_s);
 }
 
 // 0.10 of items plus 0.20 of freight against a line of 0.30 leaves a row balance of a few 1e-17
@@ -109,16 +109,16 @@ TEST_P(TotalizadorItens, ABalanceBelowHalfACentIsNoDifference) {
     item(GetParam(), 5, 1, {.CodigoProduto = 1, .CodigoCFOP = 5102, .ValorTotal = 0.1, .VlrFrete = 0.2},
          data);
     EXPECT_FALSE(calcular().TemDiferencaComNota());
-    EXPECT_EQ(linhaTotal(0), QStringLiteral(";0.10;0.00;0.00;0.00;0.00;0.00"));
+    EXPECT_EQ(linhaTotal(0), u";0.10;0.00;0.00;0.00;0.00;0.00"_s);
 }
 
 TEST(TotalizadorItensEstilo, TheTotalRowAndTheBalanceColumnStandOut) {
     using T = TnTotalizadorItensLctoNota;
-    EXPECT_EQ(T::EstiloDaCelula(QStringLiteral("CodigoCFOP"), 2).texto, QStringLiteral("Diferença"));
-    EXPECT_TRUE(T::EstiloDaCelula(QStringLiteral("Itens"), 2).destaque);
-    EXPECT_TRUE(T::EstiloDaCelula(QStringLiteral("SaldoValorContabil"), 1).destaque);
-    EXPECT_FALSE(T::EstiloDaCelula(QStringLiteral("CodigoCFOP"), 1).destaque);
-    EXPECT_TRUE(T::EstiloDaCelula(QStringLiteral("CodigoCFOP"), 1).texto.isEmpty());
+    EXPECT_EQ(T::EstiloDaCelula(u"CodigoCFOP"_s, 2).texto, u"Diferença"_s);
+    EXPECT_TRUE(T::EstiloDaCelula(u"Itens"_s, 2).destaque);
+    EXPECT_TRUE(T::EstiloDaCelula(u"SaldoValorContabil"_s, 1).destaque);
+    EXPECT_FALSE(T::EstiloDaCelula(u"CodigoCFOP"_s, 1).destaque);
+    EXPECT_TRUE(T::EstiloDaCelula(u"CodigoCFOP"_s, 1).texto.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Livros, TotalizadorItens, testing::Values(Livro::Entrada, Livro::Saida),

@@ -24,6 +24,8 @@
 #include "framework/fiscal/ControleSPEDFis.h"
 #include "framework/registers/RegrasCadastro.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEnt)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisEnt)
 
@@ -31,10 +33,10 @@ namespace {
 // Functions, not globals: the lookup twin declares its fields from another unit while the
 // program starts.
 QString selecaoLivro() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
 }
 QString formatoValor() {
-    return QStringLiteral("#,##0.00");
+    return u"#,##0.00"_s;
 }
 
 QString hint(const char* texto) {
@@ -45,7 +47,7 @@ QString rotulo(const char* texto) {
 }
 
 void declararValores(DescricaoModulo& d) {
-    d.decimal(QStringLiteral("VALORCONTABIL"), 18, 2)
+    d.decimal(u"VALORCONTABIL"_s, 18, 2)
         .Required(true)
         .DisplayLabel(rotulo("Valor Contábil"))
         .DisplayFormat(formatoValor())
@@ -85,11 +87,11 @@ void declararValores(DescricaoModulo& d) {
             .PermiteAlterarValorCloud(true);
     };
     funrural("BASECALCULOFUNRURAL", "Base Cálculo FunRural",
-             "Informe o valor para base de cálculo de FunRural", QStringLiteral("0"));
-    d.decimal(QStringLiteral("ALIQFUNRURAL"), 9, 2)
+             "Informe o valor para base de cálculo de FunRural", u"0"_s);
+    d.decimal(u"ALIQFUNRURAL"_s, 9, 2)
         .Required(true)
         .DisplayLabel(rotulo("Alíquota FunRural"))
-        .DisplayFormat(QStringLiteral("##0.00"))
+        .DisplayFormat(u"##0.00"_s)
         .MinValue(0)
         .MaxValue(100)
         .DadoEscala(5)
@@ -97,107 +99,103 @@ void declararValores(DescricaoModulo& d) {
         .MaxLength(6)
         .Colunas(4)
         .Hint(hint("Informe a alíquota de FunRural"))
-        .ExpressaoValue(QStringLiteral("0"))
+        .ExpressaoValue(u"0"_s)
         .PermiteAlterarValorCloud(true);
     funrural("VALORFUNRURAL", "Valor FunRural", "Informe o valor FunRural",
-             QStringLiteral("EXTERNO(\"VALORPELABASEALIQUOTA\", [BASECALCULOFUNRURAL, ALIQFUNRURAL])"));
+             u"EXTERNO(\"VALORPELABASEALIQUOTA\", [BASECALCULOFUNRURAL, ALIQFUNRURAL])"_s);
 }
 
 void declararDocumento(DescricaoModulo& d) {
-    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA")).MaxLength(4);
-    d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"))
+    d.campoEmpresa().LinkKeyFields(u"CODIGOEMPRESA"_s).MaxLength(4);
+    d.inteiroGrande(u"CHAVELCTOFISENT"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CHAVELCTOFISENT"))
+        .Dicionario(u"CHAVELCTOFISENT"_s)
         .AutoIncrementar(true)
-        .NomeSequence(QStringLiteral("DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"))
+        .NomeSequence(u"DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"_s)
         .DadoEscala(10)
         .Colunas(2);
-    d.campoEstab().LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB")).MaxLength(4);
-    d.inteiro(QStringLiteral("CODIGOPESSOA"))
+    d.campoEstab().LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB"_s).MaxLength(4);
+    d.inteiro(u"CODIGOPESSOA"_s)
         .Required(true)
         .DisplayLabel(rotulo("Fornecedor"))
-        .Dicionario(QStringLiteral("CODIGOPESSOA"))
+        .Dicionario(u"CODIGOPESSOA"_s)
         .Hint(hint("Informe o código, razão social ou CNPJ/CPF do fornecedor para este documento fiscal"))
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("CODIGOPESSOA"))
-        .LinkLookupResultField(QStringLiteral("NOMEPESSOA;INSCRFEDERAL;SIGLAESTADO"))
+        .LinkKeyFields(u"CODIGOPESSOA"_s)
+        .LinkLookupResultField(u"NOMEPESSOA;INSCRFEDERAL;SIGLAESTADO"_s)
         .MaxLength(9)
         .Colunas(6);
-    d.inteiroGrande(QStringLiteral("NUMERONF"))
+    d.inteiroGrande(u"NUMERONF"_s)
         .Required(true)
         .DisplayLabel(rotulo("Número"))
         .Hint(hint("Informe o número do documento fiscal"))
         .DadoEscala(13)
         .MaxLength(13)
         .Colunas(2);
-    d.texto(QStringLiteral("ESPECIENF"), 8)
+    d.texto(u"ESPECIENF"_s, 8)
         .Required(true)
         .DisplayLabel(rotulo("Espécie"))
         .UpperCase(true)
         .Hint(hint("Informe a espécie do documento fiscal"))
         .Colunas(2);
-    d.texto(QStringLiteral("SERIENF"), 4)
+    d.texto(u"SERIENF"_s, 4)
         .DisplayLabel(rotulo("Série"))
         .UpperCase(true)
         .Hint(hint("Informe a série do documento fiscal"))
         .Colunas(1);
-    d.texto(QStringLiteral("SUBSERIENF"), 3)
+    d.texto(u"SUBSERIENF"_s, 3)
         .DisplayLabel(rotulo("Subsérie"))
         .UpperCase(true)
         .Hint(hint("Informe a subsérie do documento fiscal"))
         .Colunas(1);
-    d.data(QStringLiteral("DATALCTOFIS"))
+    d.data(u"DATALCTOFIS"_s)
         .Required(true)
         .DisplayLabel(rotulo("Data Escrituração"))
         .Hint(hint("Informe a data de escrituração do documento fiscal"))
         .TipoControle(TnTipoControle::ntcActData)
         .Colunas(3);
-    d.data(QStringLiteral("DATAENTRADA"))
+    d.data(u"DATAENTRADA"_s)
         .DisplayLabel(rotulo("Data Entrada"))
         .Hint(hint("Informe a data de entrada do documento fiscal"))
         .TipoControle(TnTipoControle::ntcActData)
-        .ExpressaoVisible(
-            QStringLiteral(" EXTERNO(\"UTILIZAESCRITURACAODOCUMENTOEXTEMPORANEO\" , [CODIGOEMPRESA])"));
-    d.data(QStringLiteral("DATAEMISSAO"))
+        .ExpressaoVisible(u" EXTERNO(\"UTILIZAESCRITURACAODOCUMENTOEXTEMPORANEO\" , [CODIGOEMPRESA])"_s);
+    d.data(u"DATAEMISSAO"_s)
         .Required(true)
         .DisplayLabel(rotulo("Data Emissão"))
         .Hint(hint("Informe a data de emissão do documento fiscal"))
         .TipoControle(TnTipoControle::ntcActData)
         .Colunas(3)
-        .ExpressaoValue(QStringLiteral(
-            "IF(VAZIO(DATAEMISSAO), IF(EXTERNO(\"UTILIZAESCRITURACAODOCUMENTOEXTEMPORANEO\" , "
+        .ExpressaoValue(
+            u"IF(VAZIO(DATAEMISSAO), IF(EXTERNO(\"UTILIZAESCRITURACAODOCUMENTOEXTEMPORANEO\" , "
             "[CODIGOEMPRESA]), "
-            "DATAENTRADA,  IF(NOT(VAZIO(DATALCTOFIS)), DATALCTOFIS, DATAEMISSAO) ),  DATAEMISSAO)\r\n\r\n"))
+            "DATAENTRADA,  IF(NOT(VAZIO(DATALCTOFIS)), DATALCTOFIS, DATAEMISSAO) ),  DATAEMISSAO)\r\n\r\n"_s)
         .ForcarValor(true)
         .PermiteAlterarValorCloud(true);
     declararValores(d);
 }
 
 void declararDetalhesDocumento(DescricaoModulo& d) {
-    d.texto(QStringLiteral("CDMODELO"), 2)
-        .Dicionario(QStringLiteral("CDMODELOSPED"))
-        .LinkKeyFields(QStringLiteral("CDMODELO"))
-        .Colunas(4);
-    d.inteiroPequeno(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
+    d.texto(u"CDMODELO"_s, 2).Dicionario(u"CDMODELOSPED"_s).LinkKeyFields(u"CDMODELO"_s).Colunas(4);
+    d.inteiroPequeno(u"CODIGOTIPODCTOSINTEGRA"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
-        .LinkKeyFields(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
+        .Dicionario(u"CODIGOTIPODCTOSINTEGRA"_s)
+        .LinkKeyFields(u"CODIGOTIPODCTOSINTEGRA"_s)
         .MaxLength(4)
         .Colunas(4);
-    d.texto(QStringLiteral("CHAVENFEENT"), 44).DisplayLabel(rotulo("Chave de Acesso")).Colunas(4);
-    d.texto(QStringLiteral("CHAVENFEENTREF"), 44).DisplayLabel(rotulo("Chave de Acesso Ref.")).Colunas(4);
-    d.texto(QStringLiteral("CHAVENFSEENT"), 50)
+    d.texto(u"CHAVENFEENT"_s, 44).DisplayLabel(rotulo("Chave de Acesso")).Colunas(4);
+    d.texto(u"CHAVENFEENTREF"_s, 44).DisplayLabel(rotulo("Chave de Acesso Ref.")).Colunas(4);
+    d.texto(u"CHAVENFSEENT"_s, 50)
         .DisplayLabel(rotulo("Chave de Acesso NFS-e"))
         .DisplayWidth(50)
         .Colunas(4)
-        .ExpressaoEnabled(QStringLiteral("IGUAL (CDMODELO, 99)"));
-    d.inteiroPequeno(QStringLiteral("CODIGOHISTFIS"))
-        .Dicionario(QStringLiteral("CODIGOHISTFIS"))
+        .ExpressaoEnabled(u"IGUAL (CDMODELO, 99)"_s);
+    d.inteiroPequeno(u"CODIGOHISTFIS"_s)
+        .Dicionario(u"CODIGOHISTFIS"_s)
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("CODIGOHISTFIS"))
+        .LinkKeyFields(u"CODIGOHISTFIS"_s)
         .MaxLength(4)
         .Colunas(4);
-    d.texto(QStringLiteral("COMPLHIST"), 2000)
+    d.texto(u"COMPLHIST"_s, 2000)
         .DisplayLabel(rotulo("Complemento"))
         .DisplayWidth(2000)
         .Hint(hint("Informe um complemento da observação quando necessário"))
@@ -212,87 +210,83 @@ void declararDetalhesDocumento(DescricaoModulo& d) {
             .DadoEscala(15)
             .DadoPrecisao(2)
             .Colunas(2);
-    d.texto(QStringLiteral("EMITENTENF"), 1)
+    d.texto(u"EMITENTENF"_s, 1)
         .DisplayLabel(rotulo("Emitente NF"))
-        .DefaultExpression(QStringLiteral("'T'"))
-        .NomesValores({rotulo("Próprio=P"), QStringLiteral("Terceiro=T")})
+        .DefaultExpression(u"'T'"_s)
+        .NomesValores({rotulo("Próprio=P"), u"Terceiro=T"_s})
         .MaxLength(1)
         .Colunas(4)
         .Hint(hint("Informe o tipo de emitente do documento fiscal"));
-    d.texto(QStringLiteral("FINALIDADEOPERACAO"), 1)
+    d.texto(u"FINALIDADEOPERACAO"_s, 1)
         .Required(true)
         .DisplayLabel(rotulo("Finalidade Operação"))
-        .DefaultExpression(QStringLiteral("'0'"))
-        .NomesValores({QStringLiteral("Normal=0"), QStringLiteral("Consumidor Final=1")})
+        .DefaultExpression(u"'0'"_s)
+        .NomesValores({u"Normal=0"_s, u"Consumidor Final=1"_s})
         .Hint(hint("Informe qual a Finalidade de Operação"))
         .Colunas(4);
-    d.texto(QStringLiteral("INDPAGTO"), 1)
+    d.texto(u"INDPAGTO"_s, 1)
         .DisplayLabel(rotulo("Pagamento"))
-        .NomesValores({QStringLiteral("A Vista=0"), QStringLiteral("A Prazo=1"), QStringLiteral("Outros=2"),
-                       QStringLiteral("Sem Pagamento=9")})
+        .NomesValores({u"A Vista=0"_s, u"A Prazo=1"_s, u"Outros=2"_s, u"Sem Pagamento=9"_s})
         .Hint(hint("Informe a forma de pagamento "))
-        .ExpressaoRequired(
-            QStringLiteral(" EXTERNO(\"DEFINIROBRIGATORIEDADECAMPOPAGAMENTO\" , [CODIGOEMPRESA])"))
+        .ExpressaoRequired(u" EXTERNO(\"DEFINIROBRIGATORIEDADECAMPOPAGAMENTO\" , [CODIGOEMPRESA])"_s)
         .Colunas(4);
-    d.inteiroPequeno(QStringLiteral("MEIOPAGAMENTO"))
+    d.inteiroPequeno(u"MEIOPAGAMENTO"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("MEIOPAGAMENTO"))
+        .Dicionario(u"MEIOPAGAMENTO"_s)
         .Alignment(TnAlinhamento::Esquerda)
         .MaxLength(4)
         .Colunas(2);
-    d.inteiroPequeno(QStringLiteral("MODALIDADEFRETE"))
+    d.inteiroPequeno(u"MODALIDADEFRETE"_s)
         .DisplayLabel(rotulo("Modalidade Frete"))
-        .DefaultExpression(QStringLiteral("9"))
+        .DefaultExpression(u"9"_s)
         .Alignment(TnAlinhamento::Esquerda)
-        .NomesValores({QStringLiteral("Por conta de terceiros=0"), QStringLiteral("CIF=1"),
-                       QStringLiteral("FOB=2"), rotulo("Transporte Próprio por conta do Remetente=3"),
-                       rotulo("Transporte Próprio por conta do Destinatário=4"),
-                       QStringLiteral("Sem frete=9")})
+        .NomesValores({u"Por conta de terceiros=0"_s, u"CIF=1"_s, u"FOB=2"_s,
+                       rotulo("Transporte Próprio por conta do Remetente=3"),
+                       rotulo("Transporte Próprio por conta do Destinatário=4"), u"Sem frete=9"_s})
         .Hint(hint("Informe a modalidade de frete quando conhecimento de frete"))
         .Colunas(4);
-    d.inteiroPequeno(QStringLiteral("TIPOCTE"))
+    d.inteiroPequeno(u"TIPOCTE"_s)
         .DisplayLabel(rotulo("Tipo do CT-e ou BP-e"))
-        .Dicionario(QStringLiteral("DICTIPOCTE"))
+        .Dicionario(u"DICTIPOCTE"_s)
         .Hint(hint("Informe o Tipo do CT-e ou BP-e."))
-        .ExpressaoEnabled(
-            QStringLiteral("OR([IGUAL ( CDMODELO , 57 ), IGUAL ( CDMODELO , 67), IGUAL ( CDMODELO, 63 )])"))
+        .ExpressaoEnabled(u"OR([IGUAL ( CDMODELO , 57 ), IGUAL ( CDMODELO , 67), IGUAL ( CDMODELO, 63 )])"_s)
         .Colunas(4);
-    d.inteiroPequeno(QStringLiteral("CDSITUACAO"))
-        .Dicionario(QStringLiteral("CDSITUACAOSPED"))
+    d.inteiroPequeno(u"CDSITUACAO"_s)
+        .Dicionario(u"CDSITUACAOSPED"_s)
         .Alignment(TnAlinhamento::Esquerda)
         .MaxLength(4)
         .Colunas(2);
     for (const auto& [sufixo, nome] : {std::pair{"ORIGEM", "origem"}, std::pair{"DESTINO", "destino"}}) {
-        const QString estado = QStringLiteral("SIGLAESTADO") + QLatin1String(sufixo);
-        const QString municipio = QStringLiteral("CODIGOMUNIC") + QLatin1String(sufixo);
+        const QString estado = u"SIGLAESTADO"_s + QLatin1String(sufixo);
+        const QString municipio = u"CODIGOMUNIC"_s + QLatin1String(sufixo);
         const QString tipo = QLatin1String(nome);
         const QString titulo = tipo.left(1).toUpper() + tipo.mid(1);
         d.texto(estado, 2)
-            .DisplayLabel(QStringLiteral("Estado ") + titulo)
-            .Dicionario(QStringLiteral("SIGLAESTADO"))
-            .Hint(QStringLiteral("Informe o Estado de %1 do documento fiscal").arg(tipo))
+            .DisplayLabel(u"Estado "_s + titulo)
+            .Dicionario(u"SIGLAESTADO"_s)
+            .Hint(u"Informe o Estado de %1 do documento fiscal"_s.arg(tipo))
             .LinkKeyFields(estado)
             .Colunas(2);
         d.inteiroPequeno(municipio)
             .DisplayLabel(rotulo("Município ") + titulo)
-            .Dicionario(QStringLiteral("CODIGOMUNIC"))
+            .Dicionario(u"CODIGOMUNIC"_s)
             .Hint(rotulo("Informe o código do município de %1 do documento fiscal").arg(tipo))
-            .LinkKeyFields(estado + QLatin1Char(';') + municipio)
-            .LinkLookupKeyFields(QStringLiteral("SIGLAESTADO;CODIGOMUNIC"))
+            .LinkKeyFields(estado + u';' + municipio)
+            .LinkLookupKeyFields(u"SIGLAESTADO;CODIGOMUNIC"_s)
             .MaxLength(4)
             .Colunas(4);
     }
 }
 
 void declararControle(DescricaoModulo& d) {
-    d.texto(QStringLiteral("VERSAONFE"), 4)
+    d.texto(u"VERSAONFE"_s, 4)
         .DisplayLabel(rotulo("Versão NF-e"))
         .Visible(false)
-        .NomesValores({QStringLiteral("3.10=3.10"), QStringLiteral("4.00=4.00")});
-    d.inteiro(QStringLiteral("IDKROV"))
+        .NomesValores({u"3.10=3.10"_s, u"4.00=4.00"_s});
+    d.inteiro(u"IDKROV"_s)
         .DisplayLabel(rotulo("Código KROV"))
         .Enabled(false)
-        .ExpressaoEnabled(QStringLiteral("false"))
+        .ExpressaoEnabled(u"false"_s)
         .MaxLength(9)
         .Colunas(4);
     for (const auto& [campo, label, texto] :
@@ -304,58 +298,52 @@ void declararControle(DescricaoModulo& d) {
             .Required(true)
             .DisplayLabel(rotulo(label))
             .Visible(false)
-            .DefaultExpression(QStringLiteral("'0'"))
-            .NomesValores({QStringLiteral("Sim=1"), rotulo("Não=0")})
+            .DefaultExpression(u"'0'"_s)
+            .NomesValores({u"Sim=1"_s, rotulo("Não=0")})
             .Hint(hint(texto));
-    d.texto(QStringLiteral("ADICIONALISS"), 50)
+    d.texto(u"ADICIONALISS"_s, 50)
         .DisplayLabel(rotulo("Informações Adicionais ISS"))
         .Visible(false)
         .Hint(hint("Informações adicionais do ISS para arquivos magnéticos"));
-    d.inteiroPequeno(QStringLiteral("CODIGOUSUARIO"))
-        .Dicionario(QStringLiteral("CODIGOUSUARIO"))
-        .Visible(false)
-        .Importar(false);
-    d.dataHora(QStringLiteral("DATAHORALCTOFIS"))
+    d.inteiroPequeno(u"CODIGOUSUARIO"_s).Dicionario(u"CODIGOUSUARIO"_s).Visible(false).Importar(false);
+    d.dataHora(u"DATAHORALCTOFIS"_s)
         .Required(true)
         .DisplayLabel(rotulo("Data/Hora Lançamento"))
         .Visible(false)
         .Importar(false);
-    d.texto(QStringLiteral("CHAVEORIGEM"), 25)
+    d.texto(u"CHAVEORIGEM"_s, 25)
         .DisplayLabel(rotulo("Chave Origem Lançamento"))
         .Visible(false)
         .Hint(hint("Chave de Origem do Lançamento"));
-    d.inteiroPequeno(QStringLiteral("ORIGEMDADO"))
-        .Dicionario(QStringLiteral("ORIGEMDADO"))
-        .Visible(false)
-        .Importar(false);
+    d.inteiroPequeno(u"ORIGEMDADO"_s).Dicionario(u"ORIGEMDADO"_s).Visible(false).Importar(false);
 }
 
 // The place of the taxable event and the tax-reform data: edited on the document's tax-reform
 // screen, carried hidden so that they travel with the row.
 void declararReformaTributaria(DescricaoModulo& d) {
-    d.texto(QStringLiteral("SIGLAESTADOFATOGERADOR"), 2).Visible(false);
-    d.inteiro(QStringLiteral("CODIGOMUNICFATOGERADOR"))
-        .Dicionario(QStringLiteral("CODIGOMUNICIPIO"))
+    d.texto(u"SIGLAESTADOFATOGERADOR"_s, 2).Visible(false);
+    d.inteiro(u"CODIGOMUNICFATOGERADOR"_s)
+        .Dicionario(u"CODIGOMUNICIPIO"_s)
         .Visible(false)
-        .LinkKeyFields(QStringLiteral("SIGLAESTADOFATOGERADOR;CODIGOMUNICFATOGERADOR"))
-        .LinkLookupKeyFields(QStringLiteral("SIGLAESTADO;CODIGOMUNIC"))
+        .LinkKeyFields(u"SIGLAESTADOFATOGERADOR;CODIGOMUNICFATOGERADOR"_s)
+        .LinkLookupKeyFields(u"SIGLAESTADO;CODIGOMUNIC"_s)
         .LinkDirecionaCadastro(false)
         .MaxLength(9);
     for (const char* campo : {"FINALIDADEEMISSAONF", "TIPONOTADEBITO", "TIPOENTEGOV"})
         d.texto(QLatin1String(campo), 1).Visible(false);
-    d.decimal(QStringLiteral("PERCENTUALREDUCAOALIQGOV"), 18, 2).Visible(false);
-    d.texto(QStringLiteral("TIPONOTACREDITO"), 1).Visible(false);
-    d.texto(QStringLiteral("INDICADOROPERACAORT"), 6).Visible(false);
-    d.inteiro(QStringLiteral("DESTINATARIORT"))
+    d.decimal(u"PERCENTUALREDUCAOALIQGOV"_s, 18, 2).Visible(false);
+    d.texto(u"TIPONOTACREDITO"_s, 1).Visible(false);
+    d.texto(u"INDICADOROPERACAORT"_s, 6).Visible(false);
+    d.inteiro(u"DESTINATARIORT"_s)
         .Visible(false)
         .TipoControle(TnTipoControle::ntcLinkEdit)
-        .LinkKeyFields(QStringLiteral("DESTINATARIORT"))
-        .LinkLookupCadastro(QStringLiteral("HaskDMPessoa"))
-        .LinkLookupDataSetNome(QStringLiteral("HaskDCPessoa"))
-        .LinkLookupKeyFields(QStringLiteral("CODIGOPESSOA"))
-        .LinkLookupResultField(QStringLiteral("NomePessoa"))
+        .LinkKeyFields(u"DESTINATARIORT"_s)
+        .LinkLookupCadastro(u"HaskDMPessoa"_s)
+        .LinkLookupDataSetNome(u"HaskDCPessoa"_s)
+        .LinkLookupKeyFields(u"CODIGOPESSOA"_s)
+        .LinkLookupResultField(u"NomePessoa"_s)
         .MaxLength(9);
-    d.texto(QStringLiteral("TIPOOPERACAOGOV"), 1).Visible(false);
+    d.texto(u"TIPOOPERACAOGOV"_s, 1).Visible(false);
 }
 }  // namespace
 
@@ -377,8 +365,8 @@ void agruparCampos(DescricaoModulo& d) {
                                            {"VALORCONTABIL", "Valor Contábil"}};
     for (const Celula& c : documento)
         d.campo(QLatin1String(c.campo))
-            .GrupoNome(QStringLiteral("BlocoDocumento"))
-            .GrupoLinha(QStringLiteral("Documento Fiscal"))
+            .GrupoNome(u"BlocoDocumento"_s)
+            .GrupoLinha(u"Documento Fiscal"_s)
             .GrupoColuna(QString::fromUtf8(c.coluna));
     static constexpr Celula ipi[] = {{"BASECALCULOIPI", "Base Cálculo"},
                                      {"VALORIPI", "Valor Imposto"},
@@ -390,15 +378,15 @@ void agruparCampos(DescricaoModulo& d) {
     const auto bloco = [&d](const auto& celulas, const QString& linha) {
         for (const Celula& c : celulas)
             d.campo(QLatin1String(c.campo))
-                .GrupoNome(QStringLiteral("BlocoIPI"))
+                .GrupoNome(u"BlocoIPI"_s)
                 .GrupoLinha(linha)
                 .GrupoColuna(QString::fromUtf8(c.coluna));
     };
-    bloco(ipi, QStringLiteral("IPI"));
-    bloco(funrural, QStringLiteral("FunRural"));
-    d.campo(QStringLiteral("BASECALCULOIPI")).CaptionSeparador(QStringLiteral("IPI / FunRural"));
-    d.campo(QStringLiteral("CDMODELO")).CaptionSeparador(QStringLiteral("Outros"));
-    d.campo(QStringLiteral("EMITENTENF")).CaptionSeparador(QStringLiteral("SINTEGRA/SPED"));
+    bloco(ipi, u"IPI"_s);
+    bloco(funrural, u"FunRural"_s);
+    d.campo(u"BASECALCULOIPI"_s).CaptionSeparador(u"IPI / FunRural"_s);
+    d.campo(u"CDMODELO"_s).CaptionSeparador(u"Outros"_s);
+    d.campo(u"EMITENTENF"_s).CaptionSeparador(u"SINTEGRA/SPED"_s);
 }
 
 // The typing handlers by field; their methods are registered by RegistrarHandlersDigitacao.
@@ -451,18 +439,18 @@ void nomearHandlersDigitacao(DescricaoModulo& d) {
 }  // namespace
 
 void DeclararVorbDMLctoFisEnt(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("LCTOFISENT"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT"))
+    d.Tabela(u"LCTOFISENT"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISENT"_s)
         .CarregarDetalhesDinamicamente(true)
         .TipoForm(TnTipoForm::ntfCadPersonalizado)
-        .Caption(QStringLiteral("Entradas"))
-        .CadCons(QStringLiteral("VorbDCLctoFisEnt"))
-        .Relatorios({QStringLiteral("VorbRRResumoConfLctoFisEnt"), QStringLiteral("VorbRRLivroEntrada"),
-                     QStringLiteral("VorbRRLivroEntradaGrafico")})
+        .Caption(u"Entradas"_s)
+        .CadCons(u"VorbDCLctoFisEnt"_s)
+        .Relatorios(
+            {u"VorbRRResumoConfLctoFisEnt"_s, u"VorbRRLivroEntrada"_s, u"VorbRRLivroEntradaGrafico"_s})
         .PodeAlterarChave(false)
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"))
-        .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisEnt"))
-        .Atributos(QStringLiteral("*"))
+        .ChavePrimaria(u"CODIGOEMPRESA;CHAVELCTOFISENT"_s)
+        .Ordem(u"CodigoEmpresa, ChaveLctoFisEnt"_s)
+        .Atributos(u"*"_s)
         .VerificaSelecao(selecaoLivro());
     declararDocumento(d);
     declararDetalhesDocumento(d);
@@ -480,16 +468,16 @@ void TVorbDMLctoFisEnt::GerarPrincAction(TnActionList& lista, const TnExecutarAc
                                          const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("20 Movimentos\\10 Entradas"))
-        .SetCaption(QStringLiteral("Entradas"))
+        .SetCategory(u"20 Movimentos\\10 Entradas"_s)
+        .SetCaption(u"Entradas"_s)
         .SetMenuIndex(10)
-        .SetShortCut(QStringLiteral("Ctrl+Shift+E"))
+        .SetShortCut(u"Ctrl+Shift+E"_s)
         .SetImageIndex(100)
         .SetCriarHTTP(true)
         .SetOpcaoAdicional(true);
     // Rights of the typists, granted per user by the administration; no menu entry of their own.
     vorb::actions::declararDireitos(
-        lista, QStringLiteral("20 Movimentos\\10 Entradas"),
+        lista, u"20 Movimentos\\10 Entradas"_s,
         {{"DireitoLctoConferencia", "Usuário confere Lançamentos Fiscais ao sair dos Lançamentos"},
          {"DireitoLctoSemChaveAcesso", "Usuário pode gravar lançamentos com Chave de Acesso inválida"}});
 }
@@ -513,8 +501,8 @@ void TVorbDMLctoFisEnt::DataModuleCreate() {
 // The tax grid and the CFOP lines the book created under its name go with it.
 void TVorbDMLctoFisEnt::DataModuleDestroy() {
     TVorbDMLctoFisDigCFOP::DataModuleDestroy();
-    Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisImposto"), NomeComponente());
-    Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisEntCFOP"), NomeComponente());
+    Nutilform::DestruirDM(u"TVorbDMLctoFisImposto"_s, NomeComponente());
+    Nutilform::DestruirDM(u"TVorbDMLctoFisEntCFOP"_s, NomeComponente());
 }
 
 void TVorbDMLctoFisEnt::Refresh() {
@@ -559,7 +547,7 @@ void TVorbDMLctoFisEnt::ConfigurarAutoValor(const TnSender& sender) {
     CarimbarDocumento(cds, FAutomatico);
     // An imported cancelled document keeps no values.
     if (Importacao()) {
-        if (cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
+        if (cds.FieldByName(u"CANCELADA").AsString() == u"1"_s)
             for (const char* campo : {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI",
                                       "OUTRASIPI", "BASECALCULOFUNRURAL", "ALIQFUNRURAL", "VALORFUNRURAL"})
                 cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
@@ -568,7 +556,7 @@ void TVorbDMLctoFisEnt::ConfigurarAutoValor(const TnSender& sender) {
         // the document is stored as "other" from a third party, with a freight modality only for
         // a freight bill.
         cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(99);
-        cds.FieldByName(u"EMITENTENF").SetAsString(QStringLiteral("T"));
+        cds.FieldByName(u"EMITENTENF").SetAsString(u"T"_s);
         cds.FieldByName(u"MODALIDADEFRETE").Clear();
     }
     // What the screen keeps closed is not stored.
@@ -592,7 +580,7 @@ void TVorbDMLctoFisEnt::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sen
 }
 
 bool TVorbDMLctoFisEnt::UsaSINTEGRA() {
-    const int usa = PegarConfigEstabInteger(QStringLiteral("UsaSINTEGRA"));
+    const int usa = PegarConfigEstabInteger(u"UsaSINTEGRA"_s);
     FUsaSINTEGRA = usa == 2 || usa == 4;
     return FUsaSINTEGRA;
 }
@@ -602,19 +590,17 @@ bool TVorbDMLctoFisEnt::OptanteIPI() {
     const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
     const QVariant estab = cds.FieldByName(u"CODIGOESTAB").Value();
     const QDate data = Ntipos::gDataInicialAtivo;
-    const QString chave = empresa.toString() + QLatin1Char(';') + estab.toString() + QLatin1Char(';') +
-                          data.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString chave =
+        empresa.toString() + u';' + estab.toString() + u';' + data.toString(u"dd/MM/yyyy"_s);
     if (chave == FChaveOptanteIPI) return FOptanteIPI;
     FOptanteIPI = false;
     if (data.isValid()) {
         const auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral("select APURAIPI from OPCAOIPI where ") +
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab) +
-            QStringLiteral(" and DATAIPI <= ") + Nutil::ValorParaSQL(data) +
-            QStringLiteral(" order by DATAIPI, APURAIPI"));
-        while (cursor->next()) FOptanteIPI = cursor->value(0).toString() == QLatin1String("1");
+            u"select APURAIPI from OPCAOIPI where "_s +
+            Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) + u" and "_s +
+            Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estab) + u" and DATAIPI <= "_s +
+            Nutil::ValorParaSQL(data) + u" order by DATAIPI, APURAIPI"_s);
+        while (cursor->next()) FOptanteIPI = cursor->value(0).toString() == u"1"_s;
     }
     FChaveOptanteIPI = chave;
     return FOptanteIPI;
@@ -623,16 +609,15 @@ bool TVorbDMLctoFisEnt::OptanteIPI() {
 bool TVorbDMLctoFisEnt::ControlaPatrimonio() {
     const TnClientDataSet& cds = nClientDataSet();
     const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
-    const QString chave = empresa.toString() + QLatin1Char(';') + cds.FieldByName(u"CODIGOESTAB").AsString();
+    const QString chave = empresa.toString() + u';' + cds.FieldByName(u"CODIGOESTAB").AsString();
     if (chave == FChaveControlaPatrimonio) return FControlaPatrimonio;
     FChaveControlaPatrimonio = chave;
     FControlaPatrimonio = false;
     // The fixed-asset module keeps its exercise there; without that module nothing is controlled.
-    if (!EsquemaRegistrado().definicao(QStringLiteral("CFGEMPRESAPAT"))) return false;
+    if (!EsquemaRegistrado().definicao(u"CFGEMPRESAPAT"_s)) return false;
     const QVariantList exercicio =
-        TnDMSQLDataSet::PegarValorCampo(
-            QStringLiteral("CFGEMPRESAPAT"), QStringLiteral("DATAINICIALEXERC,DATAFINALEXERC"),
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa))
+        TnDMSQLDataSet::PegarValorCampo(u"CFGEMPRESAPAT"_s, u"DATAINICIALEXERC,DATAFINALEXERC"_s,
+                                        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa))
             .toList();
     const QDate data = cds.FieldByName(u"DATALCTOFIS").AsDate();
     if (exercicio.size() != 2 || exercicio[0].isNull() || !data.isValid()) return false;
@@ -648,11 +633,11 @@ QDate TVorbDMLctoFisEnt::dataSelecao(const QString& parametro, QDate& guardada) 
 }
 
 QDate TVorbDMLctoFisEnt::GetDataInicialSelecao() {
-    return dataSelecao(QStringLiteral("DataLctoFis_MAIORIGUAL"), FDataInicialSelecao);
+    return dataSelecao(u"DataLctoFis_MAIORIGUAL"_s, FDataInicialSelecao);
 }
 
 QDate TVorbDMLctoFisEnt::GetDataFinalSelecao() {
-    return dataSelecao(QStringLiteral("DataLctoFis_MENORIGUAL"), FDataFinalSelecao);
+    return dataSelecao(u"DataLctoFis_MENORIGUAL"_s, FDataFinalSelecao);
 }
 
 void TVorbDMLctoFisEnt::AoGravarLinhaImposto(TVorbDMLctoFisImposto& linha) {

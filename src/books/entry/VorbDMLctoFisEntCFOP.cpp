@@ -14,6 +14,8 @@
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntCFOP)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisEntCFOP)
 VORB_REGISTRAR_CLASSE(TVorbDCLctoFisEntCFOP)
@@ -21,20 +23,20 @@ VORB_REGISTRAR_ACOES(TVorbDCLctoFisEntCFOP)
 
 namespace {
 QString selecaoLinhas() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
 }
 // The book's names in the declaration of its CFOP lines.
 const NomesLinhasCFOP& nomesEntrada() {
     static const NomesLinhasCFOP nomes{
-        .Tabela = QStringLiteral("LCTOFISENTCFOP"),
-        .Chave = QStringLiteral("CHAVELCTOFISENT"),
-        .Caption = QStringLiteral("Entradas - Naturezas"),
-        .Categoria = QStringLiteral("02 Movimentos\\10 Entradas"),
-        .Cadastro = QStringLiteral("VorbDMLctoFisEntCFOP"),
-        .Consulta = QStringLiteral("VorbDCLctoFisEntCFOP"),
-        .ChavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO"),
-        .RotuloData = QStringLiteral("Data Entrada"),
-        .HintData = QStringLiteral("Informe a data de entrada da NF")};
+        .Tabela = u"LCTOFISENTCFOP"_s,
+        .Chave = u"CHAVELCTOFISENT"_s,
+        .Caption = u"Entradas - Naturezas"_s,
+        .Categoria = u"02 Movimentos\\10 Entradas"_s,
+        .Cadastro = u"VorbDMLctoFisEntCFOP"_s,
+        .Consulta = u"VorbDCLctoFisEntCFOP"_s,
+        .ChavePrimaria = u"CODIGOEMPRESA;CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO"_s,
+        .RotuloData = u"Data Entrada"_s,
+        .HintData = u"Informe a data de entrada da NF"_s};
     return nomes;
 }
 
@@ -46,30 +48,28 @@ const char* const valoresLinha[] = {"VALORCONTABILIMPOSTO", "BASECALCULOIMPOSTO"
 void declararCabecalho(DescricaoModulo& d, const NomesLinhasCFOP& n, const QString& cadCons,
                        TnTipoForm tipoForm) {
     // "CHAVELCTOFISENT" reads "ChaveLctoFisEnt" in the ordering clauses.
-    const QString chave =
-        QStringLiteral("ChaveLctoFis") + n.Chave.mid(12).left(1) + n.Chave.mid(13).toLower();
+    const QString chave = u"ChaveLctoFis"_s + n.Chave.mid(12).left(1) + n.Chave.mid(13).toLower();
     d.Tabela(n.Tabela)
-        .OrderBy(QStringLiteral("ORDER BY t_t.CodigoEmpresa,t_t.") + chave +
-                 QStringLiteral(",t_t.TipoImposto,t_t.CodigoCFOP,t_t.AliqImposto"))
+        .OrderBy(u"ORDER BY t_t.CodigoEmpresa,t_t."_s + chave +
+                 u",t_t.TipoImposto,t_t.CodigoCFOP,t_t.AliqImposto"_s)
         .TipoForm(tipoForm)
         .Caption(n.Caption)
         .CadCons(cadCons)
         .PodeAlterarChave(false)
         .ChavePrimaria(n.ChavePrimaria)
-        .Ordem(QStringLiteral("CodigoEmpresa, ") + chave +
-               QStringLiteral(", TipoImposto, CodigoCFOP, AliqImposto"))
+        .Ordem(u"CodigoEmpresa, "_s + chave + u", TipoImposto, CodigoCFOP, AliqImposto"_s)
         .VerificaSelecao(selecaoLinhas());
 }
 
 CampoDescrito& chaveDocumento(DescricaoModulo& d, const NomesLinhasCFOP& n) {
-    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA")).MaxLength(4);
+    d.campoEmpresa().LinkKeyFields(u"CODIGOEMPRESA"_s).MaxLength(4);
     return d.inteiroGrande(n.Chave).Required(true).Dicionario(n.Chave).Visible(false).LinkKeyFields(
-        QStringLiteral("CODIGOEMPRESA;") + n.Chave);
+        u"CODIGOEMPRESA;"_s + n.Chave);
 }
 
 void estabData(DescricaoModulo& d, const NomesLinhasCFOP& n) {
-    d.campoEstab().Visible(false).LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB")).MaxLength(4);
-    d.data(QStringLiteral("DATALCTOFIS"))
+    d.campoEstab().Visible(false).LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB"_s).MaxLength(4);
+    d.data(u"DATALCTOFIS"_s)
         .Required(true)
         .DisplayLabel(n.RotuloData)
         .Visible(false)
@@ -78,24 +78,24 @@ void estabData(DescricaoModulo& d, const NomesLinhasCFOP& n) {
 }
 
 void cfopTipo(DescricaoModulo& d) {
-    d.inteiro(QStringLiteral("CODIGOCFOP"))
+    d.inteiro(u"CODIGOCFOP"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOCFOP"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"))
+        .Dicionario(u"CODIGOCFOP"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
         .MaxLength(9);
-    d.inteiroPequeno(QStringLiteral("TIPOIMPOSTO"))
+    d.inteiroPequeno(u"TIPOIMPOSTO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Tipo Imposto"))
-        .NomesValores({QStringLiteral("ICMS=1"), QStringLiteral("ISS=2"), QStringLiteral("ISS/ICMS=3")})
+        .DisplayLabel(u"Tipo Imposto"_s)
+        .NomesValores({u"ICMS=1"_s, u"ISS=2"_s, u"ISS/ICMS=3"_s})
         .MaxLength(1)
-        .Hint(QStringLiteral("Informe o tipo do imposto para detalhamento do ICMS ou ISS por alíquotas"));
+        .Hint(u"Informe o tipo do imposto para detalhamento do ICMS ou ISS por alíquotas"_s);
 }
 
 CampoDescrito& valor(DescricaoModulo& d, const char* campo, const char* rotulo, const char* dica) {
     return d.decimal(QLatin1String(campo), 18, 2)
         .Required(true)
         .DisplayLabel(QString::fromUtf8(rotulo))
-        .DisplayFormat(QStringLiteral("#,##0.00"))
+        .DisplayFormat(u"#,##0.00"_s)
         .Hint(QString::fromUtf8(dica));
 }
 
@@ -108,10 +108,10 @@ void DeclararLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& n) {
     cfopTipo(d);
     valor(d, "VALORCONTABILIMPOSTO", "Valor Contábil",
           "Informe o valor contábil para este código fiscal de operação (CFOP)")
-        .DefaultExpression(QStringLiteral("0"))
+        .DefaultExpression(u"0"_s)
         .MinValue(-1.01)
         .MaxValue(99999999999999.0)
-        .ConstraintErrorMessage(QStringLiteral("Valor contábil inválido!"));
+        .ConstraintErrorMessage(u"Valor contábil inválido!"_s);
     valor(d, "BASECALCULOIMPOSTO", "Base Cálculo",
           "Informe o valor para base de cálculo do Imposto para este código fiscal de operação (CFOP)")
         .MaxLength(16);
@@ -131,33 +131,30 @@ void DeclararLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& n) {
     valor(d, "VALOREXVALORADICIONAL", "Exclusão Valor Adicionado",
           "Informe o valor da exclusão do valor adicionado")
         .MaxLength(16);
-    d.inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOTABCTBFIS"))
+    d.inteiroPequeno(u"CODIGOTABCTBFIS"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOTABCTBFIS"_s)
         .MaxLength(4)
-        .Hint(QStringLiteral("Informe a tabela contábil para o valor contábil"))
-        .ExpressaoClear(QStringLiteral("IGUAL ( CODIGOTABCTBFIS , 0 )"));
+        .Hint(u"Informe a tabela contábil para o valor contábil"_s)
+        .ExpressaoClear(u"IGUAL ( CODIGOTABCTBFIS , 0 )"_s);
 }
 
 // The twin shows the lines in its own column order, without the exclusion and the table.
 void DeclararConsultaLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& n) {
     declararCabecalho(d, n, n.Cadastro, TnTipoForm::ntfConGrid);
-    d.Atributos(QStringLiteral("CODIGOEMPRESA, ") + n.Chave +
-                QStringLiteral(", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, CODIGOESTAB, "
-                               "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
-                               "ISENTASIMPOSTO, OUTRASIMPOSTO"))
-        .Ordem(QStringLiteral("CODIGOEMPRESA,") + n.Chave +
-               QStringLiteral(",TIPOIMPOSTO,CODIGOCFOP,ALIQIMPOSTO"));
+    d.Atributos(u"CODIGOEMPRESA, "_s + n.Chave +
+                u", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, CODIGOESTAB, "
+                "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
+                "ISENTASIMPOSTO, OUTRASIMPOSTO"_s)
+        .Ordem(u"CODIGOEMPRESA,"_s + n.Chave + u",TIPOIMPOSTO,CODIGOCFOP,ALIQIMPOSTO"_s);
     chaveDocumento(d, n);
-    d.inteiro(QStringLiteral("CODIGOCFOP"))
-        .Dicionario(QStringLiteral("CODIGOCFOP"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"));
-    d.inteiroPequeno(QStringLiteral("TIPOIMPOSTO"))
-        .DisplayLabel(QStringLiteral("Tipo Imposto"))
+    d.inteiro(u"CODIGOCFOP"_s)
+        .Dicionario(u"CODIGOCFOP"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s);
+    d.inteiroPequeno(u"TIPOIMPOSTO"_s)
+        .DisplayLabel(u"Tipo Imposto"_s)
         .Visible(false)
-        .NomesValores({QStringLiteral("ICMS=1"), QStringLiteral("ISS=2"), QStringLiteral("ISS/ICMS=3")});
-    d.decimal(QStringLiteral("ALIQIMPOSTO"), 18, 2)
-        .DisplayLabel(QString::fromUtf8("Alíquota"))
-        .DisplayFormat(QStringLiteral("#,##0.00"));
+        .NomesValores({u"ICMS=1"_s, u"ISS=2"_s, u"ISS/ICMS=3"_s});
+    d.decimal(u"ALIQIMPOSTO"_s, 18, 2).DisplayLabel(u"Alíquota"_s).DisplayFormat(u"#,##0.00"_s);
     estabData(d, n);
     for (const auto& [campo, rotulo] :
          {std::pair{"VALORCONTABILIMPOSTO", "Valor Contábil"},
@@ -165,7 +162,7 @@ void DeclararConsultaLinhasCFOP(DescricaoModulo& d, const NomesLinhasCFOP& n) {
           std::pair{"ISENTASIMPOSTO", "Isentas Imposto"}, std::pair{"OUTRASIMPOSTO", "Outras Imposto"}})
         d.decimal(QLatin1String(campo), 18, 2)
             .DisplayLabel(QString::fromUtf8(rotulo))
-            .DisplayFormat(QStringLiteral("#,##0.00"));
+            .DisplayFormat(u"#,##0.00"_s);
 }
 
 namespace {
@@ -177,14 +174,14 @@ const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntCFOP", [](Desc
 });
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
-    return CondicaoDocumentoLctoFis(QStringLiteral("CHAVELCTOFISENT"), empresa, chave);
+    return CondicaoDocumentoLctoFis(u"CHAVELCTOFISENT"_s, empresa, chave);
 }
 }  // namespace
 
 int TipoImpostoCFOP(int codigoEmpresa, int codigoEstab, int codigoCFOP) {
     TVorbDMDigitacaoCFOP& cfop = ControleCFOP();
-    const bool icms = cfop.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, QStringLiteral("ApuraICMS"));
-    const bool iss = cfop.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, QStringLiteral("ApuraISS"));
+    const bool icms = cfop.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, u"ApuraICMS"_s);
+    const bool iss = cfop.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, u"ApuraISS"_s);
     return icms && iss ? 3 : icms ? 1 : iss ? 2 : 0;
 }
 
@@ -192,7 +189,7 @@ void TVorbDMLctoFisEntCFOP::GerarPrincAction(TnActionList& lista, const TnExecut
                                              const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("02 Movimentos\\10 Entradas"))
+        .SetCategory(u"02 Movimentos\\10 Entradas"_s)
         .SetCaption(nomesEntrada().Caption)
         .SetMenuIndex(2)
         .SetOpcaoAdicional(true);
@@ -232,16 +229,15 @@ void TVorbDMLctoFisEntCFOP::ConfigurarAutoValor(const TnSender& sender) {
     TnField& estab = cds.FieldByName(u"CODIGOESTAB");
     const bool semDocumento = data.IsNull() || estab.IsNull();
     if (Importacao() && semDocumento && !empresa.isNull() && !chave.isNull()) {
-        const QVariant cancelada = TnDMSQLDataSet::PegarValorCampo(
-            QStringLiteral("LCTOFISENT"), QStringLiteral("CANCELADA"), condicaoDocumento(empresa, chave));
-        if (cancelada.toString() == QLatin1String("1"))
+        const QVariant cancelada = TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENT"_s, u"CANCELADA"_s,
+                                                                   condicaoDocumento(empresa, chave));
+        if (cancelada.toString() == u"1"_s)
             for (const char* campo : valoresLinha) cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
     }
     // Without its key the line names no document yet (a line just appended): nothing to read.
     if (((!Nutil::EhHttpExe() && !Importacao()) || semDocumento) && !empresa.isNull() && !chave.isNull()) {
         const QVariantList documento =
-            TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"),
-                                            QStringLiteral("DATALCTOFIS, CODIGOESTAB"),
+            TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENT"_s, u"DATALCTOFIS, CODIGOESTAB"_s,
                                             condicaoDocumento(empresa, chave))
                 .toList();
         if (documento.size() == 2) {
@@ -261,7 +257,7 @@ void TVorbDMLctoFisEntCFOP::ConfigurarAutoValor(const TnSender& sender) {
         TnField& tabela = cds.FieldByName(u"CODIGOTABCTBFIS");
         if (tabela.IsNull())
             if (const int tabelaCFOP = ControleCFOP().AsInteger(codigoEmpresa, estab.AsInteger(), codigoCFOP,
-                                                                QStringLiteral("CODIGOTABCTBFISVLRCONTABIL"));
+                                                                u"CODIGOTABCTBFISVLRCONTABIL"_s);
                 tabelaCFOP != 0)
                 tabela.SetAsInteger(tabelaCFOP);
     }
@@ -269,9 +265,8 @@ void TVorbDMLctoFisEntCFOP::ConfigurarAutoValor(const TnSender& sender) {
 }
 
 void ZerarValoresVaziosLinhaCFOP(TnClientDataSet& cds, const QString& chavePrimaria) {
-    const QStringList indice = cds.IndexFieldNames().isEmpty()
-                                   ? chavePrimaria.split(QLatin1Char(';'))
-                                   : cds.IndexFieldNames().split(QLatin1Char(';'));
+    const QStringList indice =
+        cds.IndexFieldNames().isEmpty() ? chavePrimaria.split(u';') : cds.IndexFieldNames().split(u';');
     for (int i = 1; i < cds.FieldCount(); ++i) {
         TnField& campo = cds.Fields(i);
         if (campo.DataType() == ftFMTBcd && campo.IsNull() &&
@@ -288,21 +283,18 @@ void TVorbDMLctoFisEntCFOP::ValidarDado() {
     const bool desktop = !Nutil::EhHttpExe();
     if (desktop) {
         const QString cfop = cds.FieldByName(u"CODIGOCFOP").AsString();
-        if (cfop.startsWith(QLatin1Char('5')) || cfop.startsWith(QLatin1Char('6')) ||
-            cfop.startsWith(QLatin1Char('7')))
-            throw EnField(QStringLiteral("CODIGOCFOP"),
-                          QStringLiteral("Código de Operação Fiscal (CFOP) inválido para Entradas!"));
+        if (cfop.startsWith(u'5') || cfop.startsWith(u'6') || cfop.startsWith(u'7'))
+            throw EnField(u"CODIGOCFOP"_s, u"Código de Operação Fiscal (CFOP) inválido para Entradas!"_s);
     }
     for (int i = 0; i < cds.FieldCount(); ++i) {
         const TnField& campo = cds.Fields(i);
         const QString nome = campo.FieldName().toUpper();
-        const bool sempre = nome.startsWith(QLatin1String("BASE")) || nome.startsWith(QLatin1String("ALIQ"));
-        const bool noDesktop = nome.startsWith(QLatin1String("ISENTA")) ||
-                               nome.startsWith(QLatin1String("OUTRA")) ||
-                               nome.startsWith(QLatin1String("VALOR"));
+        const bool sempre = nome.startsWith(u"BASE"_s) || nome.startsWith(u"ALIQ"_s);
+        const bool noDesktop =
+            nome.startsWith(u"ISENTA"_s) || nome.startsWith(u"OUTRA"_s) || nome.startsWith(u"VALOR"_s);
         if ((sempre || (desktop && noDesktop)) && campo.AsFloat() < 0)
-            throw EnField(campo.FieldName(), QStringLiteral("O ") + campo.DisplayLabel() +
-                                                 QStringLiteral(" deve ser igual ou superior a zero!"));
+            throw EnField(campo.FieldName(),
+                          u"O "_s + campo.DisplayLabel() + u" deve ser igual ou superior a zero!"_s);
     }
 }
 
@@ -310,10 +302,9 @@ void TVorbDMLctoFisEntCFOP::nClientDataSetAfterPost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetAfterPost(dataSet);
     if (Importacao()) return;
     QStringList condicao;
-    for (const QString& campo : ChavePrimaria().split(QLatin1Char(';')))
-        condicao << Nutil::ValorParaSQL(campo, QStringLiteral("="), dataSet.FieldByName(campo).Value());
-    Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDCLctoFisEntCFOP"), QString(),
-                               condicao.join(QStringLiteral(" and ")));
+    for (const QString& campo : ChavePrimaria().split(u';'))
+        condicao << Nutil::ValorParaSQL(campo, u"="_s, dataSet.FieldByName(campo).Value());
+    Nutildb::AtualizarDMRecord(u"TVorbDCLctoFisEntCFOP"_s, QString(), condicao.join(u" and "_s));
 }
 
 QString TVorbDMLctoFisEntCFOP::GetTipoImpostoCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab,
@@ -324,74 +315,66 @@ QString TVorbDMLctoFisEntCFOP::GetTipoImpostoCloudAjax(int _ACodigoEmpresa, int 
 QString TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab,
                                                      int _ACodigoCFOP) {
     return ControleCFOP()
-        .AsVariant(_ACodigoEmpresa, _ACodigoEstab, _ACodigoCFOP, QStringLiteral("CODIGOTABCTBFISVLRCONTABIL"))
+        .AsVariant(_ACodigoEmpresa, _ACodigoEstab, _ACodigoCFOP, u"CODIGOTABCTBFISVLRCONTABIL"_s)
         .toString();
 }
 
 QString TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(int _ACodigoEmpresa, int _ACodigoEstab) {
-    return CarregarCampoDigiFilial(QStringLiteral("DIGLCTOFISENT"), _ACodigoEmpresa, _ACodigoEstab);
+    return CarregarCampoDigiFilial(u"DIGLCTOFISENT"_s, _ACodigoEmpresa, _ACodigoEstab);
 }
 
 double TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(int _ACodigoEmpresa, int _ACodigoEstab,
                                                        qint64 _AChaveLctoFisEnt) {
-    return RetornaAliquotaLinhasCFOP(QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"),
-                                     _ACodigoEmpresa, _ACodigoEstab, _AChaveLctoFisEnt);
+    return RetornaAliquotaLinhasCFOP(u"LCTOFISENT"_s, u"CHAVELCTOFISENT"_s, _ACodigoEmpresa, _ACodigoEstab,
+                                     _AChaveLctoFisEnt);
 }
 
 QString CarregarCampoDigiFilial(const QString& coluna, int codigoEmpresa, int codigoEstab) {
-    return TnDMSQLDataSet::PegarValorCampo(
-               QStringLiteral("CFGESTABFIS"), coluna,
-               QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(codigoEmpresa) +
-                   QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(codigoEstab))
+    return TnDMSQLDataSet::PegarValorCampo(u"CFGESTABFIS"_s, coluna,
+                                           u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(codigoEmpresa) +
+                                               u" and CODIGOESTAB = "_s + Nutil::ValorParaSQL(codigoEstab))
         .toString();
 }
 
 double RetornaAliquotaLinhasCFOP(const QString& documentos, const QString& chave, int _ACodigoEmpresa,
                                  int _ACodigoEstab, qint64 _AChaveLctoFis) {
     const auto condicao = [&](const QString& prefixo) {
-        return prefixo + QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(_ACodigoEmpresa) +
-               QStringLiteral(" and ") + prefixo + QStringLiteral("CODIGOESTAB = ") +
-               Nutil::ValorParaSQL(_ACodigoEstab) + QStringLiteral(" and ") + prefixo + chave +
-               QStringLiteral(" = ") + Nutil::ValorParaSQL(_AChaveLctoFis);
+        return prefixo + u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(_ACodigoEmpresa) + u" and "_s + prefixo +
+               u"CODIGOESTAB = "_s + Nutil::ValorParaSQL(_ACodigoEstab) + u" and "_s + prefixo + chave +
+               u" = "_s + Nutil::ValorParaSQL(_AChaveLctoFis);
     };
     TnDMConexao& conexao = nDMConexao();
     conexao.StartTransactionRO(1);
     try {
         const double documento =
-            TnDMSQLDataSet::PegarValorCampo(documentos, QStringLiteral("VALORCONTABIL"), condicao({}))
-                .toDouble();
-        const double linhas =
-            TnDMSQLDataSet::PegarValorCampo(documentos + QStringLiteral("CFOP"),
-                                            QStringLiteral("SUM(VALORCONTABILIMPOSTO)"), condicao({}))
-                .toDouble();
+            TnDMSQLDataSet::PegarValorCampo(documentos, u"VALORCONTABIL"_s, condicao({})).toDouble();
+        const double linhas = TnDMSQLDataSet::PegarValorCampo(documentos + u"CFOP"_s,
+                                                              u"SUM(VALORCONTABILIMPOSTO)"_s, condicao({}))
+                                  .toDouble();
         double aliquota = 0;
         if (qRound64((documento - linhas) * 100) != 0) {
             const QString estadoPessoa =
                 TnDMSQLDataSet::PegarValorCampo(
-                    documentos +
-                        QStringLiteral(" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA"),
-                    QStringLiteral("pes.SIGLAESTADO"), condicao(QStringLiteral("lcto.")))
+                    documentos + u" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA"_s,
+                    u"pes.SIGLAESTADO"_s, condicao(u"lcto."_s))
                     .toString();
-            const QString estadoEstab =
-                TnDMSQLDataSet::PegarValorCampo(
-                    QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-                    QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(_ACodigoEmpresa) +
-                        QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(_ACodigoEstab))
-                    .toString();
+            const QString estadoEstab = TnDMSQLDataSet::PegarValorCampo(
+                                            u"ESTAB"_s, u"SIGLAESTADO"_s,
+                                            u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(_ACodigoEmpresa) +
+                                                u" and CODIGOESTAB = "_s + Nutil::ValorParaSQL(_ACodigoEstab))
+                                            .toString();
             const bool externa = estadoPessoa != estadoEstab;
             try {
                 aliquota =
                     TnDMSQLDataSet::PegarValorCampo(
                         documentos +
-                            QStringLiteral(" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA "
-                                           "join ESTADO est on est.SIGLAESTADO = pes.SIGLAESTADO"),
-                        externa ? QStringLiteral("est.ALIQICMSEXTERNA")
-                                : QStringLiteral("est.ALIQICMSINTERNA"),
-                        condicao(QStringLiteral("lcto.")))
+                            u" lcto join PESSOA pes on pes.CODIGOPESSOA = lcto.CODIGOPESSOA "
+                            "join ESTADO est on est.SIGLAESTADO = pes.SIGLAESTADO"_s,
+                        externa ? u"est.ALIQICMSEXTERNA"_s : u"est.ALIQICMSINTERNA"_s, condicao(u"lcto."_s))
                         .toDouble();
             } catch (const std::exception&) {
-                throw EnError(externa ? QStringLiteral("Problema ao encontrar Alíquota Externa.")
-                                      : QStringLiteral("Problema ao encontrar Alíquota Interna."));
+                throw EnError(externa ? u"Problema ao encontrar Alíquota Externa."_s
+                                      : u"Problema ao encontrar Alíquota Interna."_s);
             }
         }
         conexao.CommitRO(1);

@@ -9,6 +9,8 @@
 #include "framework/data/Dicionario.h"
 #include "framework/data/Selecao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LinhasCFOPEntrada : public LctoFisTeste {
@@ -26,7 +28,7 @@ class LinhasCFOPEntrada : public LctoFisTeste {
         Nutil::setRunMode({});
         LctoFisTeste::TearDown();
     }
-    TnDMClientDataSet& linhas() { return abrir(QStringLiteral("TVorbDMLctoFisEntCFOP")); }
+    TnDMClientDataSet& linhas() { return abrir(u"TVorbDMLctoFisEntCFOP"_s); }
 
     struct Linha {
         int cfop = 1102;
@@ -67,16 +69,16 @@ TEST_F(LinhasCFOPEntrada, DescriptionsAndMenuActions) {
         EXPECT_EQ(Nutilform::ChavePrimaria(QLatin1String(classe)).toStdString(),
                   "CODIGOEMPRESA;CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO");
     }
-    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TVorbDMLctoFisEntCFOP")), 1);
-    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TVorbDCLctoFisEntCFOP")), 2);
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(u"TVorbDMLctoFisEntCFOP"_s), 1);
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(u"TVorbDCLctoFisEntCFOP"_s), 2);
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    const TnAction* registro = lista.FindAction(QStringLiteral("actTVorbDMLctoFisEntCFOP"));
-    const TnAction* consulta = lista.FindAction(QStringLiteral("actTVorbDCLctoFisEntCFOP"));
+    const TnAction* registro = lista.FindAction(u"actTVorbDMLctoFisEntCFOP"_s);
+    const TnAction* consulta = lista.FindAction(u"actTVorbDCLctoFisEntCFOP"_s);
     ASSERT_TRUE(registro && consulta);
-    EXPECT_EQ(registro->Category(), QStringLiteral("02 Movimentos\\10 Entradas"));
-    EXPECT_EQ(consulta->Category(), QStringLiteral("02 Movimentos\\20 Saídas\\00 Consultas"));
-    EXPECT_EQ(registro->Caption(), QStringLiteral("Entradas - Naturezas"));
+    EXPECT_EQ(registro->Category(), u"02 Movimentos\\10 Entradas"_s);
+    EXPECT_EQ(consulta->Category(), u"02 Movimentos\\20 Saídas\\00 Consultas"_s);
+    EXPECT_EQ(registro->Caption(), u"Entradas - Naturezas"_s);
     EXPECT_FALSE(consulta->ControlaDireito());
 }
 
@@ -93,7 +95,7 @@ TEST_F(LinhasCFOPEntrada, ALineTakesDateAndEstablishmentOfItsDocumentAndZerosFor
     EXPECT_EQ(linha[11].toDate(), QDate(2024, 3, 10));
 
     // The lookup shows the stored line at once.
-    TnDMClientDataSet& consulta = abrir(QStringLiteral("TVorbDCLctoFisEntCFOP"));
+    TnDMClientDataSet& consulta = abrir(u"TVorbDCLctoFisEntCFOP"_s);
     EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 1);
     EXPECT_EQ(gravar(cds, {.cfop = 1933, .tipo = 3, .aliquota = 5}).mensagem, QString());
     EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 2);
@@ -139,12 +141,12 @@ TEST_F(LinhasCFOPEntrada, RefusedLinesNameTheField) {
         const Erro erro = gravar(cds, caso.linha);
         EXPECT_EQ(erro.campo, caso.campo) << caso.nome;
         EXPECT_EQ(erro.mensagem, caso.mensagem) << caso.nome;
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENTCFOP"));
+        nDMConexao().ExecuteCommand(u"delete from LCTOFISENTCFOP"_s);
     }
 }
 
 TEST_F(LinhasCFOPEntrada, ImportedLinesCompleteFromTheirDocumentAndCFOP) {
-    nDMConexao().ExecuteCommand(QStringLiteral("update LCTOFISENT set CANCELADA = '1'"));
+    nDMConexao().ExecuteCommand(u"update LCTOFISENT set CANCELADA = '1'"_s);
     TnDMClientDataSet& modulo = linhas();
     modulo.SetImportacao(true);
     TnClientDataSet& cds = modulo.nClientDataSet();
@@ -166,20 +168,20 @@ TEST_F(LinhasCFOPEntrada, WebRoutinesAnswerFromTheConfiguration) {
          {std::pair{1102, "1"}, std::pair{1353, "2"}, std::pair{1933, "3"}, std::pair{1949, "0"}})
         EXPECT_EQ(TVorbDMLctoFisEntCFOP::GetTipoImpostoCloudAjax(empresa, estab, cfop), QLatin1String(tipo))
             << cfop;
-    EXPECT_EQ(TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(empresa, estab, 1933), QStringLiteral("7"));
+    EXPECT_EQ(TVorbDMLctoFisEntCFOP::GetTabCTBFisCloudAjax(empresa, estab, 1933), u"7"_s);
     EXPECT_EQ(TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(empresa, estab), QString());
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DIGLCTOFISENT) values (1, 1, '1;2')"));
-    EXPECT_EQ(TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(empresa, estab), QStringLiteral("1;2"));
+    nDMConexao().ExecuteCommand(
+        u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DIGLCTOFISENT) values (1, 1, '1;2')"_s);
+    EXPECT_EQ(TVorbDMLctoFisEntCFOP::CarregarCampoDigiFilialAjax(empresa, estab), u"1;2"_s);
 }
 
 TEST_F(LinhasCFOPEntrada, ProposedRateFollowsTheSuppliersStateUntilTheDocumentIsDistributed) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"));
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "update ESTADO set ALIQICMSINTERNA = 19, ALIQICMSEXTERNA = 7 where SIGLAESTADO = 'PR'"));
+    nDMConexao().ExecuteCommand(
+        u"update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"_s);
+    nDMConexao().ExecuteCommand(
+        u"update ESTADO set ALIQICMSINTERNA = 19, ALIQICMSEXTERNA = 7 where SIGLAESTADO = 'PR'"_s);
     EXPECT_EQ(TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(empresa, estab, chave), 17.0);  // same state
-    nDMConexao().ExecuteCommand(QStringLiteral("update PESSOA set SIGLAESTADO = 'PR'"));
+    nDMConexao().ExecuteCommand(u"update PESSOA set SIGLAESTADO = 'PR'"_s);
     EXPECT_EQ(TVorbDMLctoFisEntCFOP::RetornaAliquotaCloudAjax(empresa, estab, chave), 7.0);
     TnClientDataSet& cds = linhas().nClientDataSet();
     EXPECT_EQ(gravar(cds, {.contabil = 600}).mensagem, QString());

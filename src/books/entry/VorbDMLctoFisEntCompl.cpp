@@ -215,8 +215,7 @@ void TVorbDMLctoFisEntCompl::nClientDataSetCOMPLCREDITOGetText(TnField& field, Q
 
 void TVorbDMLctoFisEntCompl::ValidarOperacaoLivro() {
     const QString cfopSaida = nClientDataSet().FieldByName(u"CFOPSAIDA").AsString().trimmed();
-    if (!cfopSaida.isEmpty() &&
-        (QStringLiteral("01234789").contains(cfopSaida.front()) || cfopSaida.size() != 4))
+    if (!cfopSaida.isEmpty() && (u"01234789"_s.contains(cfopSaida.front()) || cfopSaida.size() != 4))
         throw EnField(u"CFOPSAIDA"_s, u"CFOP de Saída deve ser válido e iniciar por 5 ou 6!"_s);
 }
 

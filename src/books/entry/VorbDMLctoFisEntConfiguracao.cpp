@@ -6,6 +6,8 @@
 #include "framework/fiscal/FuncoesLctoFis.h"
 #include "framework/fiscal/ModalidadeFrete.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // SINTEGRA document kinds of freight bills, which declare how the freight was hired.
@@ -36,12 +38,12 @@ void TVorbDMLctoFisEnt::ConfigurarCampo(const TnSender& sender) {
                 ContemCodigoLctoFis({"8", "9", "10", "11", "1", "1B", "4", "55", "57", "65", "67"}, modelo);
             LigarCampo("MODALIDADEFRETE", frete, frete);
         }
-        EdEnabledField(QStringLiteral("INDPAGTO"),
+        EdEnabledField(u"INDPAGTO"_s,
                        ContemCodigoLctoFis({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
         const bool chave =
             ContemCodigoLctoFis({"55", "57", "59", "62", "63", "65", "66", "67", "75", "76", "99"}, modelo);
-        EdEnabledField(QStringLiteral("CHAVENFEENT"), chave);
-        if (sped) EdEnabledField(QStringLiteral("CHAVENFEENTREF"), chave);
+        EdEnabledField(u"CHAVENFEENT"_s, chave);
+        if (sped) EdEnabledField(u"CHAVENFEENTREF"_s, chave);
     }
 
     if (TemDMLctoFisImposto()) {
@@ -50,7 +52,7 @@ void TVorbDMLctoFisEnt::ConfigurarCampo(const TnSender& sender) {
         const bool ipiOptante = ipi && OptanteIPI();
         for (const char* campo : {"BASECALCULOIPI", "ISENTASIPI", "OUTRASIPI"})
             EdEnabledField(QLatin1String(campo), ipiOptante);
-        EdEnabledField(QStringLiteral("VALORIPI"), ipi);
+        EdEnabledField(u"VALORIPI"_s, ipi);
         for (const char* campo : {"BASECALCULOFUNRURAL", "ALIQFUNRURAL", "VALORFUNRURAL"})
             EdEnabledField(QLatin1String(campo), grade.ApuraFunRural());
         // The places a freight bill's transport starts and ends; municipalities once the state
@@ -89,9 +91,9 @@ void TVorbDMLctoFisEnt::AtualizarVersaoNFe() {
 // declares the SINTEGRA document type.
 void TVorbDMLctoFisEnt::ConfigurarCamposSPED() {
     const bool sped = EhOperanteSPED();
-    EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA"), !sped);
+    EdVisibleField(u"CODIGOTIPODCTOSINTEGRA"_s, !sped);
     for (const char* campo : {"CDMODELO", "CHAVENFEENTREF", "CHAVENFSEENT"})
         EdVisibleField(QLatin1String(campo), sped);
-    EdRequiredField(QStringLiteral("CDMODELO"), sped);
-    EdRequiredField(QStringLiteral("CDSITUACAO"), true);
+    EdRequiredField(u"CDMODELO"_s, sped);
+    EdRequiredField(u"CDSITUACAO"_s, true);
 }

@@ -19,6 +19,8 @@
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 
+using namespace Qt::StringLiterals;
+
 // What the tax lines of one stored document ask for; once set, a flag stays set for the run.
 struct TVorbDMLctoFisEnt::FlagsDepoisGravar {
     bool complemento = false;
@@ -62,14 +64,12 @@ bool ehCompraAtivo(int cfop) {
 // The return notes that SPED register C113 references.
 bool ehDevolucaoC113(int cfop) {
     const QString texto = QString::number(cfop);
-    return texto.size() >= 4 && texto.mid(1, 1) == QLatin1String("2") &&
-           QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                       QStringLiteral("04"), QStringLiteral("10"), QStringLiteral("11")}
-               .contains(texto.mid(2, 2));
+    return texto.size() >= 4 && texto.mid(1, 1) == u"2"_s &&
+           QStringList{u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"10"_s, u"11"_s}.contains(texto.mid(2, 2));
 }
 
 QString chaveLinha(const QVariant& cfop, const QVariant& tipo, const QVariant& aliquota) {
-    return QStringLiteral("%1;%2;%3").arg(cfop.toInt()).arg(tipo.toInt()).arg(aliquota.toDouble(), 0, 'f', 4);
+    return u"%1;%2;%3"_s.arg(cfop.toInt()).arg(tipo.toInt()).arg(aliquota.toDouble(), 0, 'f', 4);
 }
 
 }  // namespace
@@ -105,18 +105,17 @@ void TVorbDMLctoFisEnt::AvaliarLinhaImposto(FlagsDepoisGravar& flags, const TnCl
     flags.detalheDuplicata = flags.detalheDuplicata || chave("DetalharDuplicata");
     flags.compraAtivo = flags.compraAtivo || ehCompraAtivo(cfop);
     const QString texto = QString::number(cfop);
-    flags.transfCredito = flags.transfCredito || texto.mid(1, 3) == QLatin1String("601") ||
-                          texto.mid(1, 3) == QLatin1String("602");
+    flags.transfCredito = flags.transfCredito || texto.mid(1, 3) == u"601"_s || texto.mid(1, 3) == u"602"_s;
     flags.devolucaoC113 = flags.devolucaoC113 || ehDevolucaoC113(cfop);
-    const bool importacao = texto.startsWith(QLatin1Char('3'));
+    const bool importacao = texto.startsWith(u'3');
     flags.importacaoServico = flags.importacaoServico || (importacao && tipo == 2);
     flags.importacaoMercadoria = flags.importacaoMercadoria || (importacao && tipo != 2);
     flags.detalheMG = flags.detalheMG ||
-                      (flags.estado == QLatin1String("MG") && (isentas != 0 || outras != 0) &&
+                      (flags.estado == u"MG"_s && (isentas != 0 || outras != 0) &&
                        ControleICMSMG().EhOptanteICMSMG() && ControleICMSMG().GetDetalhaOutrosImpostos());
-    flags.detalheSP = flags.detalheSP ||
-                      (flags.estado == QLatin1String("SP") && outras != 0 &&
-                       ControleICMSSP().EhOptanteICMSSP() && ControleICMSSP().GetDetalhaOutrosImpostos());
+    flags.detalheSP =
+        flags.detalheSP || (flags.estado == u"SP"_s && outras != 0 && ControleICMSSP().EhOptanteICMSSP() &&
+                            ControleICMSSP().GetDetalhaOutrosImpostos());
 }
 
 // The detail records, in the order the document's screens open them, and the web list.
@@ -128,7 +127,7 @@ void TVorbDMLctoFisEnt::MontarDetalhesDocumento(const FlagsDepoisGravar& f, cons
     // profile reports them.
     const bool sped = EhOperanteSPED();
     const QString modelo = modeloDocumento;
-    const bool cancelada = doc.FieldByName(u"CANCELADA").AsString() != QLatin1String("0");
+    const bool cancelada = doc.FieldByName(u"CANCELADA").AsString() != u"0"_s;
     const bool c113 = sped && f.devolucaoC113 && ControleSPEDFis().GetGeraC113() &&
                       modeloEntre(modelo, {"1", "1B", "4", "55"});
     const bool c191 = sped && ControleSPEDFis().GetGeraC191() && modeloEntre(modelo, {"55", "62"}) &&
@@ -177,21 +176,21 @@ void TVorbDMLctoFisEnt::MontarDetalhesDocumento(const FlagsDepoisGravar& f, cons
     FDetalhesDocumento.clear();
     FAbrirTelasCloud = QJsonObject();
     for (const Detalhe& d : detalhes) {
-        const bool ehSPED = QLatin1String(d.desktop).contains(QLatin1String("SPED"));
+        const bool ehSPED = QLatin1String(d.desktop).contains(u"SPED"_s);
         if (!ehSPED || sped) FAbrirTelasCloud.insert(QLatin1String(d.web), d.pede);
         if (d.pede) FDetalhesDocumento << QLatin1String(d.desktop);
     }
-    if (f.compraAtivo) FAbrirTelasCloud.insert(QStringLiteral("THobbDMPATBEM"), true);
+    if (f.compraAtivo) FAbrirTelasCloud.insert(u"THobbDMPATBEM"_s, true);
 }
 
 // Where the establishment posts to accounting, the document's postings are cleared and redone
 // by the posting engine; the removed tables are consumed by that clearing. A program without the
 // engine posts nothing.
 void TVorbDMLctoFisEnt::RefazerContabilizacaoDocumento() {
-    if (PegarConfigEstabInteger(QStringLiteral("Contabiliza")) == 0) return;
+    if (PegarConfigEstabInteger(u"Contabiliza"_s) == 0) return;
     FLstTabCtbLimparCtb.clear();
-    if (!Nutilform::CriarDM(QStringLiteral("TVorbDPContabiliza"))) return;
-    Nutilform::DestruirDM(QStringLiteral("TVorbDPContabiliza"));
+    if (!Nutilform::CriarDM(u"TVorbDPContabiliza"_s)) return;
+    Nutilform::DestruirDM(u"TVorbDPContabiliza"_s);
 }
 
 void TVorbDMLctoFisEnt::DepoisGravar(TnClientDataSet& dataSet) {
@@ -204,12 +203,11 @@ void TVorbDMLctoFisEnt::DepoisGravar(TnClientDataSet& dataSet) {
     const int estab = dataSet.FieldByName(u"CODIGOESTAB").AsInteger();
     const QDate fimMes = ultimoDiaDoMes(dataSet.FieldByName(u"DATALCTOFIS").AsDate());
     FlagsDepoisGravar flags;
-    flags.estado = TnDMSQLDataSet::PegarValorCampo(
-                       QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-                       Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-                           QStringLiteral(" AND ") +
-                           Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab))
-                       .toString();
+    flags.estado =
+        TnDMSQLDataSet::PegarValorCampo(u"ESTAB"_s, u"SIGLAESTADO"_s,
+                                        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) +
+                                            u" AND "_s + Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estab))
+            .toString();
     ControleICMSMG().SetCodigoEmpresa(empresa);
     ControleICMSMG().SetCodigoEstab(estab);
     ControleICMSMG().SetDataFinal(fimMes);
@@ -266,7 +264,7 @@ void TVorbDMLctoFisEnt::DepoisGravar(TnClientDataSet& dataSet) {
     } catch (const EnError&) {
         // The user corrects the lines and stores the document again.
         if (!web && PegarDMLctoFisEntCFOP()) {
-            grade.EdFocusedField(QStringLiteral("CodigoCFOP"));
+            grade.EdFocusedField(u"CodigoCFOP"_s);
             dataSet.Edit();
         }
         throw;

@@ -6,6 +6,8 @@
 #include "framework/data/Selecao.h"
 #include "framework/fiscal/OpcaoVigente.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class DepoisGravar : public LctoFisTeste {
@@ -17,8 +19,8 @@ class DepoisGravar : public LctoFisTeste {
         nDMSelecao().DefinirPeriodo(QDate(2018, 1, 1), QDate(2024, 12, 31));
         for (const int cfop : {1102, 1556, 2551, 1933})
             natureza({.cfop = cfop, .tabelaContabil = cfop == 1933 ? 7 : 12});
-        nDMConexao().ExecuteCommand(QStringLiteral(
-            "update CFOP set DETALHARITEMNF = '1', DETALHARDUPLICATA = '1' where CODIGOCFOP = 1102"));
+        nDMConexao().ExecuteCommand(
+            u"update CFOP set DETALHARITEMNF = '1', DETALHARDUPLICATA = '1' where CODIGOCFOP = 1102"_s);
     }
     TVorbDMLctoFisEnt& livro() {
         auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
@@ -41,7 +43,7 @@ class DepoisGravar : public LctoFisTeste {
         cds.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
         cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(pessoa);
         cds.FieldByName(u"NUMERONF").SetValue(++numero_);
-        cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("NF"));
+        cds.FieldByName(u"ESPECIENF").SetText(u"NF"_s);
         cds.FieldByName(u"DATALCTOFIS").SetValue(data);
         cds.FieldByName(u"CDMODELO").SetAsString(QLatin1String(modelo));
         cds.FieldByName(u"CANCELADA").SetAsString(QLatin1String(cancelada));
@@ -61,11 +63,11 @@ class DepoisGravar : public LctoFisTeste {
 // reports them; a SINTEGRA filer's model follows its document type (1 here).
 TEST_F(DepoisGravar, TheDocumentAsksForTheDetailRecordsOfItsLinesModelAndDate) {
     natureza({.cfop = 1201});
-    const QString item = QStringLiteral("TVorbDMLctoFisEntProduto");
-    const QString duplicata = QStringLiteral("TVorbDMDuplicataEnt");
-    const QString c113 = QStringLiteral("TVorbDMLctoFisEntSPEDC113");
-    const QString c191 = QStringLiteral("TVorbDMLctoFisEntSPEDC191");
-    const QString d500 = QStringLiteral("TVorbDMLctoFisEntSPEDD500");
+    const QString item = u"TVorbDMLctoFisEntProduto"_s;
+    const QString duplicata = u"TVorbDMDuplicataEnt"_s;
+    const QString c113 = u"TVorbDMLctoFisEntSPEDC113"_s;
+    const QString c191 = u"TVorbDMLctoFisEntSPEDC191"_s;
+    const QString d500 = u"TVorbDMLctoFisEntSPEDD500"_s;
     enum class Perfil { Sintegra, SPED, SPEDC113, SPEDC191 };
     struct Caso {
         Perfil perfil;
@@ -101,7 +103,7 @@ TEST_F(DepoisGravar, TheDocumentAsksForTheDetailRecordsOfItsLinesModelAndDate) {
             EXPECT_TRUE(entradas.DetalhesDocumento().contains(pede)) << pede.toStdString();
         for (const QString& nao : caso.naoPede)
             EXPECT_FALSE(entradas.DetalhesDocumento().contains(nao)) << nao.toStdString();
-        EXPECT_EQ(entradas.AbrirTelasCloud().contains(QStringLiteral("THobbDMPATBEM")), caso.ativo);
+        EXPECT_EQ(entradas.AbrirTelasCloud().contains(u"THobbDMPATBEM"_s), caso.ativo);
         // The web list names the SPED records only to a SPED filer.
         EXPECT_EQ(entradas.AbrirTelasCloud().contains(c191), caso.perfil != Perfil::Sintegra);
         EXPECT_EQ(entradas.AbrirTelasCloud().value(c191).toBool(), caso.pede.contains(c191));
@@ -111,15 +113,15 @@ TEST_F(DepoisGravar, TheDocumentAsksForTheDetailRecordsOfItsLinesModelAndDate) {
 // In Minas Gerais the exempt and other amounts are detailed per CFOP only when the option in force
 // says the state return details them.
 TEST_F(DepoisGravar, AMinasGeraisDocumentAsksForTheDetailOfOtherAmountsOnlyWhenTheOptionDetailsThem) {
-    nDMConexao().ExecuteCommand(QStringLiteral("update ESTAB set SIGLAESTADO = 'MG'"));
-    const QString detalhe = QStringLiteral("TVorbDMLctoFisEntCFOPICMSMG");
+    nDMConexao().ExecuteCommand(u"update ESTAB set SIGLAESTADO = 'MG'"_s);
+    const QString detalhe = u"TVorbDMLctoFisEntCFOPICMSMG"_s;
     TVorbDMLctoFisEnt& entradas = livro();
     for (const char* detalha : {"0", "1"}) {
         SCOPED_TRACE(detalha);
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from OPCAOICMSMG"));
+        nDMConexao().ExecuteCommand(u"delete from OPCAOICMSMG"_s);
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into OPCAOICMSMG (CODIGOEMPRESA, CODIGOESTAB, DATAICMSMG, APURAICMSMG, "
-                           "DETALHAOUTROSIMPOSTOS) values (:pEmpresa, :pEstab, :pData, '1', :pDetalha)"),
+            u"insert into OPCAOICMSMG (CODIGOEMPRESA, CODIGOESTAB, DATAICMSMG, APURAICMSMG, "
+            "DETALHAOUTROSIMPOSTOS) values (:pEmpresa, :pEstab, :pData, '1', :pDetalha)"_s,
             {empresa, estab, QDate(2024, 1, 1), QLatin1String(detalha)});
         vorb::fiscal::AvisarOpcaoAlterada();
         gravar(entradas, {1102}, QDate(2024, 3, 10));
@@ -132,8 +134,8 @@ TEST_F(DepoisGravar, RemovedAndChangedAccountingTablesAreKeptForTheClearing) {
     TVorbDMLctoFisImposto& grade = entradas.PegarDMLctoFisImposto();
     TnClientDataSet& cds = entradas.nClientDataSet();
     const qint64 chave = gravar(entradas, {1933}, QDate(2024, 3, 10));
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "update LCTOFISENTCFOP set CODIGOTABCTBFIS = 12 where CODIGOEMPRESA = 1 and CODIGOCFOP = 1933"));
+    nDMConexao().ExecuteCommand(
+        u"update LCTOFISENTCFOP set CODIGOTABCTBFIS = 12 where CODIGOEMPRESA = 1 and CODIGOCFOP = 1933"_s);
     entradas.CarregarLctoFisCFOP(true);
     linha(grade, 1102, 12);
     linha(grade, 1556, 12);
@@ -157,7 +159,7 @@ TEST_F(DepoisGravar, RemovedAndChangedAccountingTablesAreKeptForTheClearing) {
         }
     cds.Edit();
     cds.Post();
-    EXPECT_EQ(entradas.LstTabCtbLimparCtb(), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(entradas.LstTabCtbLimparCtb(), QStringList{u"12"_s});
     EXPECT_TRUE(entradas.TemAlteracaoTabCtb());
     EXPECT_TRUE(entradas.TemTabelaContabil());
     ASSERT_EQ(linhasCFOP(Livro::Entrada, chave).size(), 1u);
@@ -170,15 +172,15 @@ TEST_F(DepoisGravar, AFailedStoreLeavesTheDocumentPostedAndTheLinesAsStored) {
     // A nature the establishment does not have is refused by the database.
     linha(entradas.PegarDMLctoFisImposto(), 1999);
     cds.Edit();
-    cds.FieldByName(u"COMPLHIST").SetAsString(QStringLiteral("alterado"));
+    cds.FieldByName(u"COMPLHIST").SetAsString(u"alterado"_s);
     const Erro erro = erroDe([&] { cds.Post(); });
-    EXPECT_TRUE(erro.mensagem.startsWith(QStringLiteral("Não foi possível gravar as CFOPs.\n")))
+    EXPECT_TRUE(erro.mensagem.startsWith(u"Não foi possível gravar as CFOPs.\n"_s))
         << erro.mensagem.toStdString();
     EXPECT_EQ(cds.State(), dsEdit);
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("COMPLHIST"),
-                      QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISENT = %1").arg(chave))
-                  .toString(),
-              QStringLiteral("alterado"));
+    EXPECT_EQ(
+        gravado(u"LCTOFISENT"_s, u"COMPLHIST"_s, u"CODIGOEMPRESA = 1 and CHAVELCTOFISENT = %1"_s.arg(chave))
+            .toString(),
+        u"alterado"_s);
     const auto linhas = linhasCFOP(Livro::Entrada, chave);
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(linhas[0][0].toInt(), 1102);

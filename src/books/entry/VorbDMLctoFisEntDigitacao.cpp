@@ -14,6 +14,8 @@
 #include "framework/fiscal/FuncoesLctoFis.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Ndialogs::TipoDialogo;
@@ -23,7 +25,7 @@ void avisar(const QString& texto) {
 }
 
 QString chaveInvalida() {
-    return QStringLiteral("Chave inválida!");
+    return u"Chave inválida!"_s;
 }
 
 bool contem(std::initializer_list<const char*> lista, const QString& valor) {
@@ -37,9 +39,8 @@ bool contem(std::initializer_list<const char*> lista, const QString& valor) {
 void TVorbDMLctoFisEnt::RegistrarHandlersDigitacao() {
     RegistrarHandlersLivro();
     using M = TVorbDMLctoFisEnt;
-    RegistrarHandler(QStringLiteral("nClientDataSetNUMERONFSetText"), &M::nClientDataSetNUMERONFSetText);
-    RegistrarHandler(QStringLiteral("nClientDataSetCHAVELCTOFISENTSetText"),
-                     &M::nClientDataSetCHAVELCTOFISENTSetText);
+    RegistrarHandler(u"nClientDataSetNUMERONFSetText"_s, &M::nClientDataSetNUMERONFSetText);
+    RegistrarHandler(u"nClientDataSetCHAVELCTOFISENTSetText"_s, &M::nClientDataSetCHAVELCTOFISENTSetText);
     const std::pair<const char*, void (M::*)(TnField&)> campos[] = {
         {"nClientDataSetDATALCTOFISDefIntEnter", &M::nClientDataSetDATALCTOFISDefIntEnter},
         {"nClientDataSetDATALCTOFISDefIntExit", &M::nClientDataSetDATALCTOFISDefIntExit},
@@ -71,7 +72,7 @@ void TVorbDMLctoFisEnt::RegistrarHandlersDigitacao() {
 void TVorbDMLctoFisEnt::nClientDataSetCHAVELCTOFISENTSetText(TnField& field, const QString& texto) {
     TnClientDataSet& cds = field.DataSet();
     if (GetFormInsercao() && texto != field.AsString()) {
-        Ndialogs::nShowMessage(QStringLiteral("Não é permitido incluir o Número do Lançamento manualmente!"));
+        Ndialogs::nShowMessage(u"Não é permitido incluir o Número do Lançamento manualmente!"_s);
         Abort();
     }
     if (!(Visual() && (cds.State() == dsEdit || (cds.State() == dsInsert && SobDemanda())))) {
@@ -87,34 +88,32 @@ void TVorbDMLctoFisEnt::nClientDataSetCHAVELCTOFISENTSetText(TnField& field, con
     const qint64 chave = texto.trimmed().toLongLong(&numero);
     const QVariantList procurado{empresa, numero ? chave : 0};
     cds.Cancel();
-    const QString campos = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT");
+    const QString campos = u"CODIGOEMPRESA;CHAVELCTOFISENT"_s;
     bool achou = cds.Locate(campos, procurado);
     if (!achou && SobDemanda()) {
-        FetchRegistros(Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-                       QStringLiteral(" and CHAVELCTOFISENT = ") + Nutil::ValorParaSQL(procurado.at(1)) +
-                       QStringLiteral(" and DATALCTOFIS Between ") +
-                       Nutil::ValorParaSQL(GetDataInicialSelecao()) + QStringLiteral(" and ") +
-                       Nutil::ValorParaSQL(GetDataFinalSelecao()));
+        FetchRegistros(Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) +
+                       u" and CHAVELCTOFISENT = "_s + Nutil::ValorParaSQL(procurado.at(1)) +
+                       u" and DATALCTOFIS Between "_s + Nutil::ValorParaSQL(GetDataInicialSelecao()) +
+                       u" and "_s + Nutil::ValorParaSQL(GetDataFinalSelecao()));
         achou = cds.Locate(campos, procurado);
     }
     if (!achou)
-        Ndialogs::nMessageDlg(
-            QStringLiteral("Este lançamento encontra-se fora do período selecionado ou não existe!"),
-            TipoDialogo::Informacao, {Ndialogs::BotaoOk});
+        Ndialogs::nMessageDlg(u"Este lançamento encontra-se fora do período selecionado ou não existe!"_s,
+                              TipoDialogo::Informacao, {Ndialogs::BotaoOk});
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetDATALCTOFISDefIntExit(TnField& field) {
     if (!IsCalcular() || !VerificaSelecaoManual().isEmpty() || field.IsNull()) return;
     Vorbsfuncoes_u::VerificarPeriodoSelecionado(field.AsDate());
-    ChecarConfigurarCampo(QStringLiteral("DATALCTOFIS"));
+    ChecarConfigurarCampo(u"DATALCTOFIS"_s);
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetCDMODELODefIntChange(TnField&) {
-    ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
+    ChecarConfigurarCampo(u"CDMODELO"_s);
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetNUMERONFSetText(TnField& field, const QString& texto) {
-    const QString numero = QString(texto).remove(QLatin1Char('.'));
+    const QString numero = QString(texto).remove(u'.');
     if (numero.isEmpty())
         field.Clear();
     else
@@ -169,7 +168,7 @@ void TVorbDMLctoFisEnt::nClientDataSetBASECALCULOFUNRURALDefIntExit(TnField& fie
     TnClientDataSet& cds = nClientDataSet();
     cds.FieldByName(u"ALIQFUNRURAL").SetAsFloat(0);
     cds.FieldByName(u"VALORFUNRURAL").SetAsFloat(0);
-    SelecionarProximoControl(QStringLiteral("VALORFUNRURAL"));
+    SelecionarProximoControl(u"VALORFUNRURAL"_s);
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetBASECALCULOFUNRURALChange(TnField& field) {
@@ -197,15 +196,13 @@ QString TVorbDMLctoFisEnt::PegarInscrFedEstab() {
     const TnClientDataSet& cds = nClientDataSet();
     const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
     const QVariant estab = cds.FieldByName(u"CODIGOESTAB").Value();
-    const QString chave = empresa.toString() + QLatin1Char(';') + estab.toString();
+    const QString chave = empresa.toString() + u';' + estab.toString();
     if (chave != FChaveInscrFedEstab) {
-        FInscrFedEstab =
-            TnDMSQLDataSet::PegarValorCampo(
-                QStringLiteral("ESTAB"), QStringLiteral("INSCRFEDERAL"),
-                Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-                    QStringLiteral(" and ") +
-                    Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab))
-                .toString();
+        FInscrFedEstab = TnDMSQLDataSet::PegarValorCampo(
+                             u"ESTAB"_s, u"INSCRFEDERAL"_s,
+                             Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) + u" and "_s +
+                                 Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estab))
+                             .toString();
         FChaveInscrFedEstab = chave;
     }
     return FInscrFedEstab;
@@ -217,10 +214,8 @@ void TVorbDMLctoFisEnt::nClientDataSetCODIGOPESSOAChange(TnField& field) {
     PegarDMLctoFisImposto().SetCodigoPessoa(field.AsFloat());
     TnClientDataSet& cds = field.DataSet();
     if (cds.State() != dsInsert) return;
-    const QString fornecedor =
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"), QStringLiteral("INSCRFEDERAL")).toString();
-    cds.FieldByName(u"EMITENTENF")
-        .SetAsString(fornecedor != PegarInscrFedEstab() ? QStringLiteral("T") : QStringLiteral("P"));
+    const QString fornecedor = EdFindValueDataSetLookup(u"CODIGOPESSOA"_s, u"INSCRFEDERAL"_s).toString();
+    cds.FieldByName(u"EMITENTENF").SetAsString(fornecedor != PegarInscrFedEstab() ? u"T"_s : u"P"_s);
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter(TnField& field) {
@@ -254,12 +249,12 @@ void TVorbDMLctoFisEnt::nClientDataSetCDMODELOChange(TnField& field) {
     TnClientDataSet& cds = field.DataSet();
     if (!ManutencaoTela()) {
         const QString modelo = field.AsString();
-        const bool nfse = modelo == QLatin1String("99");
+        const bool nfse = modelo == u"99"_s;
         limparChavesDoModelo(
             cds, EhOperanteSPED() && !contem({"55", "57", "59", "62", "65", "66", "67", "99", ""}, modelo),
             !nfse, editando(cds));
     }
-    ChecarConfigurarCampo(QStringLiteral("DATALCTOFIS"));
+    ChecarConfigurarCampo(u"DATALCTOFIS"_s);
 }
 
 void TVorbDMLctoFisEnt::nClientDataSetCODIGOTIPODCTOSINTEGRAChange(TnField& field) {
@@ -268,7 +263,7 @@ void TVorbDMLctoFisEnt::nClientDataSetCODIGOTIPODCTOSINTEGRAChange(TnField& fiel
     TnClientDataSet& cds = field.DataSet();
     const QString tipo = field.IsNull() ? QString() : field.AsString();
     limparChavesDoModelo(cds, !EhOperanteSPED() && !contem({"55", "57", "66", "67", "99", ""}, tipo),
-                         tipo != QLatin1String("99"), editando(cds));
+                         tipo != u"99"_s, editando(cds));
 }
 
 QString TVorbDMLctoFisEnt::PegarModeloDocumento() {
@@ -291,25 +286,22 @@ namespace {
 DadosChaveAcesso dadosChave(TVorbDMLctoFisEnt& livro) {
     const TnClientDataSet& cds = livro.nClientDataSet();
     DadosChaveAcesso dados;
-    if (cds.FieldByName(u"EMITENTENF").AsString() == QLatin1String("T")) {
-        const QVariantList pessoa = livro
-                                        .EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"),
-                                                                  QStringLiteral("INSCRFEDERAL;SIGLAESTADO"))
-                                        .toList();
+    if (cds.FieldByName(u"EMITENTENF").AsString() == u"T"_s) {
+        const QVariantList pessoa =
+            livro.EdFindValueDataSetLookup(u"CODIGOPESSOA"_s, u"INSCRFEDERAL;SIGLAESTADO"_s).toList();
         if (pessoa.size() == 2) {
             dados.cnpj = pessoa[0].toString();
             dados.uf = pessoa[1].toString();
         }
     } else {
         dados.cnpj = livro.PegarInscrFedEstab();
-        dados.uf = TnDMSQLDataSet::PegarValorCampo(
-                       QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-                       Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                           cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                           QStringLiteral(" and ") +
-                           Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
-                                               cds.FieldByName(u"CODIGOESTAB").Value()))
-                       .toString();
+        dados.uf =
+            TnDMSQLDataSet::PegarValorCampo(
+                u"ESTAB"_s, u"SIGLAESTADO"_s,
+                Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+                    u" and "_s +
+                    Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value()))
+                .toString();
     }
     dados.emissao = cds.FieldByName(u"DATAEMISSAO").AsDate();
     dados.modelo = livro.PegarModeloDocumento();
@@ -350,18 +342,17 @@ bool TVorbDMLctoFisEnt::ValidarChaveAcesso(bool gerarErro) {
     if (!ValidarChaveNFe(chave))
         mensagem = chaveInvalida();
     else if (!ChaveAcessoPertenceDocumento())
-        mensagem = QStringLiteral("Chave válida, porém não pertence a este lançamento!");
+        mensagem = u"Chave válida, porém não pertence a este lançamento!"_s;
     else
         return true;
     if (!gerarErro) {
         avisar(mensagem);
         return false;
     }
-    if (!Ndmdireitousuario_u::nDMDireitoUsuario().TemDireito(QStringLiteral("DireitoLctoSemChaveAcesso")))
+    if (!Ndmdireitousuario_u::nDMDireitoUsuario().TemDireito(u"DireitoLctoSemChaveAcesso"_s))
         throw EnField(
             campo.FieldName(),
-            mensagem + QStringLiteral(
-                           " Usuário sem permissão para gravar lançamentos com chave de acesso inválida"));
+            mensagem + u" Usuário sem permissão para gravar lançamentos com chave de acesso inválida"_s);
     return false;
 }
 
@@ -378,7 +369,7 @@ void TVorbDMLctoFisEnt::nClientDataSetCHAVENFEENTREFDefIntExit(TnField& field) {
 void TVorbDMLctoFisEnt::nClientDatasetCHAVENFSEENTDefIntExit(TnField& field) {
     const QString chave = field.AsString().trimmed();
     if (!chave.isEmpty()) {
-        if (chave.size() != 50 && nClientDataSet().FieldByName(u"CDMODELO").AsString() != QLatin1String("59"))
+        if (chave.size() != 50 && nClientDataSet().FieldByName(u"CDMODELO").AsString() != u"59"_s)
             avisar(chaveInvalida());
     } else if (editando(field.DataSet()) && !field.IsNull()) {
         field.Clear();

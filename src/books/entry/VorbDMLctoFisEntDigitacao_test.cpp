@@ -8,6 +8,8 @@
 #include "framework/fiscal/ControleEstab.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class Digitacao : public LctoFisTeste {
@@ -17,13 +19,12 @@ class Digitacao : public LctoFisTeste {
     void SetUp() override {
         LctoFisTeste::SetUp();
         selecionarMarco2024();
+        nDMConexao().ExecuteCommand(u"update ESTAB set INSCRFEDERAL = :p where CODIGOESTAB = 1"_s,
+                                    {QString::fromLatin1(cnpjEstab)});
         nDMConexao().ExecuteCommand(
-            QStringLiteral("update ESTAB set INSCRFEDERAL = :p where CODIGOESTAB = 1"),
-            {QString::fromLatin1(cnpjEstab)});
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO, INSCRFEDERAL) values "
-                           "(2, 'Filial', 'SC', "
-                           "'11222333000181')"));
+            u"insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO, INSCRFEDERAL) values "
+            "(2, 'Filial', 'SC', "
+            "'11222333000181')"_s);
         natureza({.cfop = 1102});
     }
     TVorbDMLctoFisEnt& livro() {
@@ -62,10 +63,9 @@ TEST_F(Digitacao, IpiValuesSplitTheIcmsTotalAndNeverGoNegative) {
     const Caso casos[] = {{true, 80, 20, 0}, {false, 80, 0, 20}, {true, 120, 0, 0}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.optante << " " << caso.base);
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from OPCAOIPI"));
+        nDMConexao().ExecuteCommand(u"delete from OPCAOIPI"_s);
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, :a)"),
+            u"insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, :a)"_s,
             {QDate(2024, 1, 1), caso.optante ? "1" : "0"});
         TVorbDMLctoFisEnt& entradas = livro();
         entradas.LimparChaveConfig();
@@ -128,16 +128,16 @@ TEST_F(Digitacao, NumberModelSuggestionsAndKeysClearedWithTheModel) {
     TVorbDMLctoFisEnt& entradas = livro();
     TnClientDataSet& cds = novo(entradas, 10);
     TnField& numero = cds.FieldByName(u"NUMERONF");
-    entradas.nClientDataSetNUMERONFSetText(numero, QStringLiteral("1.234.567"));
+    entradas.nClientDataSetNUMERONFSetText(numero, u"1.234.567"_s);
     EXPECT_EQ(numero.AsLargeInt(), 1234567);
-    entradas.nClientDataSetNUMERONFSetText(numero, QStringLiteral("."));
+    entradas.nClientDataSetNUMERONFSetText(numero, u"."_s);
     EXPECT_TRUE(numero.IsNull());
 
-    entradas.SetSugestoesCFOP(0, 0, QStringLiteral("55"));
+    entradas.SetSugestoesCFOP(0, 0, u"55"_s);
     TnField& modelo = cds.FieldByName(u"CDMODELO");
     modelo.Clear();
     entradas.nClientDataSetCDMODELODefIntEnter(modelo);
-    EXPECT_EQ(modelo.AsString(), QStringLiteral("55"));
+    EXPECT_EQ(modelo.AsString(), u"55"_s);
 
     // A SPED filer's model without access key drops the keys; the empty model keeps them.
     struct Caso {
@@ -145,9 +145,9 @@ TEST_F(Digitacao, NumberModelSuggestionsAndKeysClearedWithTheModel) {
         bool mantem;
     };
     for (const Caso& caso : {Caso{"", true}, Caso{"57", true}, Caso{"01", false}}) {
-        cds.FieldByName(u"CHAVENFEENT").SetAsString(QStringLiteral("4224"));
-        cds.FieldByName(u"CHAVENFEENTREF").SetAsString(QStringLiteral("4223"));
-        cds.FieldByName(u"CHAVENFSEENT").SetAsString(QStringLiteral("nfse"));
+        cds.FieldByName(u"CHAVENFEENT").SetAsString(u"4224"_s);
+        cds.FieldByName(u"CHAVENFEENTREF").SetAsString(u"4223"_s);
+        cds.FieldByName(u"CHAVENFSEENT").SetAsString(u"nfse"_s);
         modelo.SetAsString(QLatin1String(caso.modelo));
         entradas.nClientDataSetCDMODELOChange(modelo);
         EXPECT_EQ(!cds.FieldByName(u"CHAVENFEENT").IsNull(), caso.mantem) << caso.modelo;
@@ -161,34 +161,33 @@ TEST_F(Digitacao, AccessKeyIsPrefilledAndChecked) {
     TVorbDMLctoFisEnt& entradas = livro();
     TnClientDataSet& cds = novo(entradas, 10);
     cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
-    cds.FieldByName(u"EMITENTENF").SetAsString(QStringLiteral("T"));
-    cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
-    cds.FieldByName(u"SERIENF").SetAsString(QStringLiteral("1"));
+    cds.FieldByName(u"EMITENTENF").SetAsString(u"T"_s);
+    cds.FieldByName(u"CDMODELO").SetAsString(u"55"_s);
+    cds.FieldByName(u"SERIENF").SetAsString(u"1"_s);
     cds.FieldByName(u"NUMERONF").SetAsLargeInt(4321);
     cds.FieldByName(u"DATAEMISSAO").SetValue(QDate(2024, 3, 5));
     TnField& chave = cds.FieldByName(u"CHAVENFEENT");
     chave.Clear();
     entradas.nClientDataSetCHAVENFEENTDefIntEnter(chave);
-    const QString prefixo = QStringLiteral("4224031122233300018155001000004321");
+    const QString prefixo = u"4224031122233300018155001000004321"_s;
     EXPECT_EQ(chave.AsString(), prefixo);
 
-    const QString valida = completarChave(prefixo + QStringLiteral("112345678"));
-    const QString outra =
-        completarChave(QStringLiteral("42240311222333000181550010000043221") + QStringLiteral("12345678"));
+    const QString valida = completarChave(prefixo + u"112345678"_s);
+    const QString outra = completarChave(u"42240311222333000181550010000043221"_s + u"12345678"_s);
     struct Caso {
         QString chave;
         bool aceita;
         const char* aviso;
     };
     const Caso casos[] = {
-        {QStringLiteral("   "), true, nullptr},
+        {u"   "_s, true, nullptr},
         {valida, true, nullptr},
         {valida.left(43) + QString::number((valida.at(43).digitValue() + 1) % 10), false, "Chave inválida!"},
         {outra, false, "Chave válida, porém não pertence a este lançamento!"}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.chave.toStdString());
         RespostasDialogo respostas;
-        if (caso.aviso) respostas.responder(QStringLiteral("Ok"), QString::fromUtf8(caso.aviso));
+        if (caso.aviso) respostas.responder(u"Ok"_s, QString::fromUtf8(caso.aviso));
         chave.SetAsString(caso.chave);
         EXPECT_EQ(entradas.ValidarChaveAcesso(false), caso.aceita);
         EXPECT_EQ(respostas.textosPerguntas().size(), caso.aviso ? 1 : 0);
@@ -207,9 +206,8 @@ TEST_F(Digitacao, AHistoryChosenAnewReplacesTheComplementWhenTheUserAgrees) {
     historico.SetAsInteger(5);
     for (const auto& [resposta, esperado] : {std::pair{"Não", "digitado"}, std::pair{"Sim", ""}}) {
         RespostasDialogo respostas;
-        respostas.responder(QString::fromUtf8(resposta),
-                            QStringLiteral("Deseja atualizar o 'Complemento' ?"));
-        complemento.SetAsString(QStringLiteral("digitado"));
+        respostas.responder(QString::fromUtf8(resposta), u"Deseja atualizar o 'Complemento' ?"_s);
+        complemento.SetAsString(u"digitado"_s);
         entradas.nClientDataSetCODIGOHISTFISDefIntExit(historico);
         EXPECT_EQ(complemento.AsString(), QString::fromUtf8(esperado));
     }
@@ -233,8 +231,8 @@ TEST_F(Digitacao, StoredLineSuggestsItsCfopDefaultsOnEnter) {
         natureza({.cfop = caso.cfop});
         if (caso.configurado)
             nDMConexao().ExecuteCommand(
-                QStringLiteral("insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOHISTFIS, "
-                               "CODIGOTIPODCTOSINTEGRA, CDMODELO) values (1, 1, :c, :h, :t, :m)"),
+                u"insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOHISTFIS, "
+                "CODIGOTIPODCTOSINTEGRA, CDMODELO) values (1, 1, :c, :h, :t, :m)"_s,
                 {caso.cfop, caso.historico ? QVariant(caso.historico) : QVariant(),
                  caso.tipo ? QVariant(caso.tipo) : QVariant(),
                  *caso.modelo ? QVariant(QString::fromLatin1(caso.modelo)) : QVariant()});
@@ -261,8 +259,7 @@ TEST_F(Digitacao, StoredLineSuggestsItsCfopDefaultsOnEnter) {
 // FunRural values. A SPED filer declares the model (required) and the referenced keys, any other
 // establishment the SINTEGRA kind; without SINTEGRA the kind is neither needed nor offered.
 TEST_F(Digitacao, FieldsFollowTheModelAndTheTaxLinesCfops) {
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update CFOP set APURAFUNRURAL = '1' where CODIGOCFOP = 1102"));
+    nDMConexao().ExecuteCommand(u"update CFOP set APURAFUNRURAL = '1' where CODIGOCFOP = 1102"_s);
     operanteSPED();
     TVorbDMLctoFisEnt& entradas = livro();
     TnClientDataSet& cds = novo(entradas, 10);
@@ -276,24 +273,23 @@ TEST_F(Digitacao, FieldsFollowTheModelAndTheTaxLinesCfops) {
                              Caso{"99", false, true, true}, Caso{"06", false, false, false}}) {
         SCOPED_TRACE(caso.modelo);
         cds.FieldByName(u"CDMODELO").SetAsString(QLatin1String(caso.modelo));
-        entradas.ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
-        EXPECT_EQ(entradas.EdEnabledField(QStringLiteral("MODALIDADEFRETE")), caso.frete);
-        EXPECT_EQ(entradas.EdRequiredField(QStringLiteral("MODALIDADEFRETE")), caso.frete);
-        EXPECT_EQ(entradas.EdEnabledField(QStringLiteral("INDPAGTO")), caso.pagamento);
-        EXPECT_EQ(entradas.EdEnabledField(QStringLiteral("CHAVENFEENT")), caso.chave);
-        EXPECT_EQ(entradas.EdEnabledField(QStringLiteral("CHAVENFEENTREF")), caso.chave);
+        entradas.ChecarConfigurarCampo(u"CDMODELO"_s);
+        EXPECT_EQ(entradas.EdEnabledField(u"MODALIDADEFRETE"_s), caso.frete);
+        EXPECT_EQ(entradas.EdRequiredField(u"MODALIDADEFRETE"_s), caso.frete);
+        EXPECT_EQ(entradas.EdEnabledField(u"INDPAGTO"_s), caso.pagamento);
+        EXPECT_EQ(entradas.EdEnabledField(u"CHAVENFEENT"_s), caso.chave);
+        EXPECT_EQ(entradas.EdEnabledField(u"CHAVENFEENTREF"_s), caso.chave);
     }
 
     entradas.ChecarConfigurarCampo(cds);
-    EXPECT_FALSE(entradas.EdEnabledField(QStringLiteral("VALORIPI")));  // no line assesses IPI
-    EXPECT_TRUE(entradas.EdEnabledField(QStringLiteral("ALIQFUNRURAL")));
-    EXPECT_FALSE(entradas.EdEnabledField(QStringLiteral("SIGLAESTADOORIGEM")));  // no transport CFOP
-    EXPECT_TRUE(entradas.EdRequiredField(QStringLiteral("CDSITUACAO")));
+    EXPECT_FALSE(entradas.EdEnabledField(u"VALORIPI"_s));  // no line assesses IPI
+    EXPECT_TRUE(entradas.EdEnabledField(u"ALIQFUNRURAL"_s));
+    EXPECT_FALSE(entradas.EdEnabledField(u"SIGLAESTADOORIGEM"_s));  // no transport CFOP
+    EXPECT_TRUE(entradas.EdRequiredField(u"CDSITUACAO"_s));
     cds.Cancel();
     Nutilform::DestruirTodosDM();
 
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+    nDMConexao().ExecuteCommand(u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"_s);
     struct Perfil {
         bool sped;
         int usaSintegra;  // the establishment's setting; 2 and 4 send SINTEGRA files
@@ -304,21 +300,20 @@ TEST_F(Digitacao, FieldsFollowTheModelAndTheTaxLinesCfops) {
             operanteSPED();
         else
             semSPED();
-        nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USASINTEGRA = :p"),
-                                    {perfil.usaSintegra});
+        nDMConexao().ExecuteCommand(u"update CFGESTABFIS set USASINTEGRA = :p"_s, {perfil.usaSintegra});
         AtualizarConfiguracaoEstabFis(empresa, estab);
         TVorbDMLctoFisEnt& livroPerfil = livro();
         TnClientDataSet& doc = novo(livroPerfil, 10);
-        doc.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
+        doc.FieldByName(u"CDMODELO").SetAsString(u"55"_s);
         livroPerfil.ChecarConfigurarCampo(doc);
-        livroPerfil.ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
+        livroPerfil.ChecarConfigurarCampo(u"CDMODELO"_s);
         const bool sintegra = perfil.usaSintegra == 2;
-        EXPECT_EQ(livroPerfil.EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA")), !perfil.sped);
+        EXPECT_EQ(livroPerfil.EdVisibleField(u"CODIGOTIPODCTOSINTEGRA"_s), !perfil.sped);
         for (const char* campo : {"CDMODELO", "CHAVENFEENTREF", "CHAVENFSEENT"})
             EXPECT_EQ(livroPerfil.EdVisibleField(QLatin1String(campo)), perfil.sped) << campo;
-        EXPECT_EQ(livroPerfil.EdRequiredField(QStringLiteral("CDMODELO")), perfil.sped);
-        EXPECT_EQ(livroPerfil.EdRequiredField(QStringLiteral("CODIGOTIPODCTOSINTEGRA")), sintegra);
-        EXPECT_EQ(livroPerfil.EdEnabledField(QStringLiteral("EMITENTENF")), sintegra);
+        EXPECT_EQ(livroPerfil.EdRequiredField(u"CDMODELO"_s), perfil.sped);
+        EXPECT_EQ(livroPerfil.EdRequiredField(u"CODIGOTIPODCTOSINTEGRA"_s), sintegra);
+        EXPECT_EQ(livroPerfil.EdEnabledField(u"EMITENTENF"_s), sintegra);
         doc.Cancel();
         Nutilform::DestruirTodosDM();
     }
@@ -333,16 +328,16 @@ TEST_F(Digitacao, ATypedKeyGoesToItsDocument) {
     entradas.SetVisual(true);
     TnClientDataSet& cds = entradas.nClientDataSet();
     TnField& chave = cds.FieldByName(u"CHAVELCTOFISENT");
-    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"), {empresa, 5}));
+    ASSERT_TRUE(cds.Locate(u"CODIGOEMPRESA;CHAVELCTOFISENT"_s, {empresa, 5}));
     cds.Edit();
-    entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, QStringLiteral("6"));
+    entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, u"6"_s);
     EXPECT_EQ(cds.State(), dsBrowse);
     EXPECT_EQ(chave.AsLargeInt(), 6);
     cds.Edit();
     {
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Ok"), QStringLiteral("Este lançamento encontra-se fora"));
-        entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, QStringLiteral("99"));
+        respostas.responder(u"Ok"_s, u"Este lançamento encontra-se fora"_s);
+        entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, u"99"_s);
         EXPECT_EQ(respostas.perguntas().size(), 1);
     }
     EXPECT_EQ(chave.AsLargeInt(), 6);
@@ -350,7 +345,7 @@ TEST_F(Digitacao, ATypedKeyGoesToItsDocument) {
     entradas.SetFormInsercao(true);
     cds.Append();
     EXPECT_EQ(chave.AsLargeInt(), 7);  // the provisional key
-    EXPECT_THROW(entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, QStringLiteral("1")), EnAbort);
+    EXPECT_THROW(entradas.nClientDataSetCHAVELCTOFISENTSetText(chave, u"1"_s), EnAbort);
     EXPECT_EQ(chave.AsLargeInt(), 7);
     cds.Cancel();
 }
@@ -372,12 +367,12 @@ TEST_F(Digitacao, TheDeclaredModelIsTheOneTheEstablishmentTypes) {
             semSPED();
         TVorbDMLctoFisEnt& entradas = livro();
         TnClientDataSet& cds = novo(entradas, 10);
-        cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
+        cds.FieldByName(u"CDMODELO").SetAsString(u"55"_s);
         TnField& tipo = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA");
         tipo.SetAsInteger(67);
-        EXPECT_EQ(entradas.PegarModeloDocumento(), caso.sped ? QStringLiteral("55") : QStringLiteral("67"));
-        cds.FieldByName(u"CHAVENFEENT").SetAsString(QStringLiteral("4224"));
-        cds.FieldByName(u"CHAVENFEENTREF").SetAsString(QStringLiteral("4223"));
+        EXPECT_EQ(entradas.PegarModeloDocumento(), caso.sped ? u"55"_s : u"67"_s);
+        cds.FieldByName(u"CHAVENFEENT").SetAsString(u"4224"_s);
+        cds.FieldByName(u"CHAVENFEENTREF").SetAsString(u"4223"_s);
         if (caso.tipo)
             tipo.SetAsInteger(caso.tipo);
         else
@@ -422,7 +417,7 @@ TEST_F(Digitacao, TheBookkeepingDateDecidesFreightModalitiesAndNfeVersion) {
         frete.SetAsInteger(3);
         cds.FieldByName(u"VERSAONFE").Clear();
         RespostasDialogo respostas;
-        if (caso.foraDoPeriodo) respostas.responder(QStringLiteral("Ok"), QStringLiteral("fora do período"));
+        if (caso.foraDoPeriodo) respostas.responder(u"Ok"_s, u"fora do período"_s);
         data.SetValue(caso.data);
         data.DoExit();
         EXPECT_EQ(respostas.textosPerguntas().size(), caso.foraDoPeriodo ? 1 : 0);

@@ -17,9 +17,11 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/fiscal/LctoFisCabecalho.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString ClasseManutencao = QStringLiteral("TVorbDMManutLctoFisEnt");
+const QString ClasseManutencao = u"TVorbDMManutLctoFisEnt"_s;
 
 bool editando(const TnClientDataSet& ds) {
     return ds.State() == dsEdit || ds.State() == dsInsert;
@@ -68,7 +70,7 @@ void TVorbDMLctoFisEnt::CriarMenuAuxiliar(TnMenusLctoFis& menus) {
     for (const Entrada& e : auxiliares)
         menus.AddItemPopup(QLatin1String(e.acao), e.handler, QLatin1String(e.atalho));
 
-    QObject* sped = menus.AddItemPopupPai(QStringLiteral("SPED"), 254);
+    QObject* sped = menus.AddItemPopupPai(u"SPED"_s, 254);
     for (const char* acao :
          {"actTVorbDMLCTOFISENTSPEDC105", "actTVorbDMLctoFisEntSPEDC112", "actTVorbDMLctoFisEntSPEDC113",
           "actTVorbDMLctoFisEntSPEDC114", "actTVorbDMLctoFisEntSPEDC116", "-", "actTVorbDMLctoFisEntSpedD500",
@@ -76,20 +78,17 @@ void TVorbDMLctoFisEnt::CriarMenuAuxiliar(TnMenusLctoFis& menus) {
           "actTVorbDMLCTOFISENTSPEDA120", "-", "actTVorbDMLctoFisEntSPEDC500"})
         menus.AddItemPopup(QLatin1String(acao), abrirDetalhe, {}, sped);
 
-    QObject* reforma = menus.AddItemPopupPai(QStringLiteral("Reforma Tributária"));
+    QObject* reforma = menus.AddItemPopupPai(u"Reforma Tributária"_s);
     menus.AddItemPopup(
-        QStringLiteral("actTVorbDMLCTOFISENTIVA"),
-        [this](const QString& nome) { actExibirLctoFisEntRT(nome); }, {}, reforma);
-    menus.AddItemPopup(QStringLiteral("actTVorbDMLCTOFISENTPRODUTOIVA"), abrirDetalhe, {}, reforma);
-    menus.AddItemPopup(QStringLiteral("actTVorbDMLctoFisEntCabAdiantamento"), abrirDetalhe, {}, reforma);
+        u"actTVorbDMLCTOFISENTIVA"_s, [this](const QString& nome) { actExibirLctoFisEntRT(nome); }, {},
+        reforma);
+    menus.AddItemPopup(u"actTVorbDMLCTOFISENTPRODUTOIVA"_s, abrirDetalhe, {}, reforma);
+    menus.AddItemPopup(u"actTVorbDMLctoFisEntCabAdiantamento"_s, abrirDetalhe, {}, reforma);
 
     // The procedures run as the main menu runs them.
-    menus.AddItemPopup(QStringLiteral("actTTolmDPImportarArqNFE"), {}, QStringLiteral("F6"), nullptr,
-                       TnPopupLctoFis::NFe, 261);
-    menus.AddItemPopup(QStringLiteral("actTTolmDPImportarArqCTE"), {}, QStringLiteral("Alt+F6"), nullptr,
-                       TnPopupLctoFis::NFe, 261);
-    menus.AddItemPopup(QStringLiteral("actTTolmDPVisualizarDANFE"), {}, QStringLiteral("Ctrl+P"), nullptr,
-                       TnPopupLctoFis::NFe, 281);
+    menus.AddItemPopup(u"actTTolmDPImportarArqNFE"_s, {}, u"F6"_s, nullptr, TnPopupLctoFis::NFe, 261);
+    menus.AddItemPopup(u"actTTolmDPImportarArqCTE"_s, {}, u"Alt+F6"_s, nullptr, TnPopupLctoFis::NFe, 261);
+    menus.AddItemPopup(u"actTTolmDPVisualizarDANFE"_s, {}, u"Ctrl+P"_s, nullptr, TnPopupLctoFis::NFe, 281);
 }
 
 void TVorbDMLctoFisEnt::actAbrirDMContabilizacao(const QString& nomeItem) {
@@ -131,11 +130,11 @@ void TVorbDMLctoFisEnt::ExibirDMIss(const QString& classe) {
     const auto linhas = Nutildb::CloneCDS(PegarDMLctoFisImposto().nClientDataSet());
     for (linhas->First(); !linhas->Eof(); linhas->Next()) {
         if (modelo9798 && linhas->FieldByName(u"TipoImposto").AsInteger() != 2)
-            throw EnField(QStringLiteral("CDMODELO"),
-                          QStringLiteral("Só é permitido lançar com Modelo Documento Fiscal 97 ou 98 para "
-                                         "imposto ISS"));
-        apuraISS = apuraISS || PegarConfigCFOPBoolean(linhas->FieldByName(u"CodigoCFOP").AsInteger(),
-                                                      QStringLiteral("ApuraISS"));
+            throw EnField(u"CDMODELO"_s,
+                          u"Só é permitido lançar com Modelo Documento Fiscal 97 ou 98 para "
+                          "imposto ISS"_s);
+        apuraISS =
+            apuraISS || PegarConfigCFOPBoolean(linhas->FieldByName(u"CodigoCFOP").AsInteger(), u"ApuraISS"_s);
     }
     if (apuraISS && !modelo9798 && !classe.isEmpty()) ExibirDMAuxiliar(classe, true);
 }
@@ -146,13 +145,13 @@ void TVorbDMLctoFisEnt::actExibirLctoFisEntRT(const QString& nomeItem) {
 }
 
 void TVorbDMLctoFisEnt::IrParaTelaManutExecute() {
-    TnAction* acao = Trusksfuncoes_u::GetActionSistema(QStringLiteral("act") + ClasseManutencao);
+    TnAction* acao = Trusksfuncoes_u::GetActionSistema(u"act"_s + ClasseManutencao);
     if (!acao || !acao->Execute()) return;
     // The editor opened (or was open already): it shows the document the user was on.
     auto* manutencao = dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(ClasseManutencao));
     if (!manutencao || !manutencao->Aberto()) return;
     const TnClientDataSet& documento = nClientDataSet();
-    manutencao->nClientDataSet().Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"),
+    manutencao->nClientDataSet().Locate(u"CODIGOEMPRESA;CHAVELCTOFISENT"_s,
                                         QVariantList{documento.FieldByName(u"CODIGOEMPRESA").Value(),
                                                      documento.FieldByName(u"CHAVELCTOFISENT").Value()});
 }

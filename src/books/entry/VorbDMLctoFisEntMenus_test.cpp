@@ -16,6 +16,8 @@
 #include "framework/fiscal/DetalheLctoFisTeste_test.h"
 #include "framework/fiscal/LctoFisCabecalho.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The screen's menus as the book sees them: a main menu that offers only `oferecidas`, and a
@@ -27,21 +29,21 @@ class MenusFalsos : public TnMenusLctoFis {
 
     bool AddItemPopup(const QString& _AActionName, TnAcaoItem _AOnExecute, const QString& _AShortCut,
                       QObject* _AItemMenuPai, TnPopupLctoFis _APopupMenu, int _AImageIndex) override {
-        if (_AActionName != QLatin1String("-") && !oferecidas_.contains(_AActionName)) return false;
-        QString linha = _APopupMenu == TnPopupLctoFis::NFe ? QStringLiteral("NFe:") : QString();
-        if (_AItemMenuPai) linha += _AItemMenuPai->objectName() + QLatin1Char('/');
+        if (_AActionName != u"-"_s && !oferecidas_.contains(_AActionName)) return false;
+        QString linha = _APopupMenu == TnPopupLctoFis::NFe ? u"NFe:"_s : QString();
+        if (_AItemMenuPai) linha += _AItemMenuPai->objectName() + u'/';
         linha += _AActionName;
-        if (!_AShortCut.isEmpty()) linha += QLatin1Char('@') + _AShortCut;
-        if (_AImageIndex != -1) linha += QLatin1Char('#') + QString::number(_AImageIndex);
+        if (!_AShortCut.isEmpty()) linha += u'@' + _AShortCut;
+        if (_AImageIndex != -1) linha += u'#' + QString::number(_AImageIndex);
         itens << linha;
-        if (_AOnExecute && _AActionName != QLatin1String("-"))
-            handlers.push_back({QStringLiteral("mi") + _AActionName, std::move(_AOnExecute)});
+        if (_AOnExecute && _AActionName != u"-"_s)
+            handlers.push_back({u"mi"_s + _AActionName, std::move(_AOnExecute)});
         return true;
     }
     QObject* AddItemPopupPai(const QString& _ACaption, int _AImageIndex, TnPopupLctoFis) override {
         auto& pai = pais_.emplace_back(std::make_unique<QObject>());
         pai->setObjectName(_ACaption);
-        itens << QStringLiteral("[%1#%2]").arg(_ACaption).arg(_AImageIndex);
+        itens << u"[%1#%2]"_s.arg(_ACaption).arg(_AImageIndex);
         return pai.get();
     }
 
@@ -59,7 +61,7 @@ class TTesteDMLctoFisEntMenusDetalhe : public TVorbDMLctoFisEntCabecalho, public
   public:
     void LimparDadosCFOP() override { dadosCFOP.clear(); }
     void AdicionarDadosCFOP(int codigoCFOP, int tipoImposto, double aliquota, double, double) override {
-        dadosCFOP << QStringLiteral("%1/%2/%3").arg(codigoCFOP).arg(tipoImposto).arg(aliquota);
+        dadosCFOP << u"%1/%2/%3"_s.arg(codigoCFOP).arg(tipoImposto).arg(aliquota);
     }
     QStringList dadosCFOP;
 };
@@ -67,7 +69,7 @@ VORB_REGISTRAR_CLASSE(TTesteDMLctoFisEntMenusDetalhe)
 const RegistroDescricaoModulo descricaoDetalhe("TTesteDMLctoFisEntMenusDetalhe", [](DescricaoModulo& d) {
     DeclararDetalheLctoFisEntCFOPTeste(d);
 });
-const QString ClasseDetalhe = QStringLiteral("TTesteDMLctoFisEntMenusDetalhe");
+const QString ClasseDetalhe = u"TTesteDMLctoFisEntMenusDetalhe"_s;
 
 class MenusEntrada : public LctoFisTeste {
   protected:
@@ -79,8 +81,8 @@ class MenusEntrada : public LctoFisTeste {
         // Document 1 with two tax lines, document 2 with one, document 3 with none.
         for (const qint64 chave : {1, 2, 3}) documento(Livro::Entrada, chave, QDate(2024, 3, 10));
         nDMConexao().ExecuteCommand(
-            QStringLiteral("update LCTOFISENT set SERIENF = '2', SUBSERIENF = '1', CDMODELO = '55' where "
-                           "CHAVELCTOFISENT = 1"));
+            u"update LCTOFISENT set SERIENF = '2', SUBSERIENF = '1', CDMODELO = '55' where "
+            "CHAVELCTOFISENT = 1"_s);
         linhaCFOP(1, 1102, 12, 600);
         linhaCFOP(1, 1556, 17, 400);
         linhaCFOP(2, 1102, 12, 1000);
@@ -92,10 +94,9 @@ class MenusEntrada : public LctoFisTeste {
 
     static void linhaCFOP(qint64 chave, int cfop, double aliquota, double valor) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, "
-                ":pCFOP, 1, :pAliq, :pData, 1, :pValor)"),
+            u"insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, "
+            ":pCFOP, 1, :pAliq, :pData, 1, :pValor)"_s,
             {chave, cfop, aliquota, QDate(2024, 3, 10), valor});
     }
 
@@ -104,7 +105,7 @@ class MenusEntrada : public LctoFisTeste {
         auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         if (!livro) throw std::runtime_error("livro não criado");
         livro->Configurar();
-        if (!livro->nClientDataSet().Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(chave)))
+        if (!livro->nClientDataSet().Locate(u"CHAVELCTOFISENT"_s, QVariant(chave)))
             throw std::runtime_error("documento não encontrado");
         livro->PegarDMLctoFisImposto();
         livro->CarregarLctoFisCFOP(true);
@@ -153,8 +154,7 @@ class MenusEntrada : public LctoFisTeste {
             v.data = d.DataLctoFis();
             TnClientDataSet& lista = d.cdsCFOP();
             for (lista.First(); !lista.Eof(); lista.Next())
-                v.cfops << QStringLiteral("%1/%2")
-                               .arg(lista.FieldByName(u"CODIGOESTAB").AsInteger())
+                v.cfops << u"%1/%2"_s.arg(lista.FieldByName(u"CODIGOESTAB").AsInteger())
                                .arg(lista.FieldByName(u"CODIGOCFOP").AsInteger());
             v.dadosCFOP = d.dadosCFOP;
             TnClientDataSet& linhas = d.nClientDataSet();
@@ -176,7 +176,7 @@ class MenusEntrada : public LctoFisTeste {
 // The book asks for every entry of its menus; the screen keeps what the main menu offers. Each
 // case names what the main menu offers and the entries that result, in order.
 TEST_F(MenusEntrada, TheMenusHoldWhatTheMainMenuOffersInTheBooksOrder) {
-    const QStringList cabecas = {QStringLiteral("[SPED#254]"), QStringLiteral("[Reforma Tributária#-1]")};
+    const QStringList cabecas = {u"[SPED#254]"_s, u"[Reforma Tributária#-1]"_s};
     const QStringList separadoresSPED = {"SPED/-", "SPED/-", "SPED/-", "SPED/-"};
     const struct {
         const char* nome;
@@ -220,14 +220,14 @@ TEST_F(MenusEntrada, TheMenusHoldWhatTheMainMenuOffersInTheBooksOrder) {
               (QStringList{"miactTVorbDMLctoFisEntCompl", "miactTVorbDMLctoFisEntContabil",
                            "miactTVorbDMLCTOFISENTSPEDC105", "miactTVorbDMLctoFisEntCabAdiantamento"}));
     // A detail entry opens the class its action names; without that class the user is told which.
-    if (!Nutilform::ClasseRegistrada(QStringLiteral("TVorbDMLctoFisEntCompl"))) {
+    if (!Nutilform::ClasseRegistrada(u"TVorbDMLctoFisEntCompl"_s)) {
         try {
             menus.handlers.front().second(menus.handlers.front().first);
             ADD_FAILURE() << "a classe ausente abriu";
         } catch (const EnError& erro) {
             EXPECT_EQ(erro.message(),
-                      QStringLiteral("Não é possível chamar a tabela auxiliar do documento fiscal!\n"
-                                     "Verifique a permissão de acesso para TVorbDMLctoFisEntCompl"));
+                      u"Não é possível chamar a tabela auxiliar do documento fiscal!\n"
+                      "Verifique a permissão de acesso para TVorbDMLctoFisEntCompl"_s);
         }
     }
 }
@@ -245,11 +245,11 @@ TEST_F(MenusEntrada, ADetailOpensOnTheDocumentWithItsHeaderAndCfopLines) {
     EXPECT_EQ(v.empresa, empresa);
     EXPECT_EQ(v.estab, estab);
     EXPECT_EQ(v.pessoa, pessoa);
-    EXPECT_EQ(v.numero, QStringLiteral("1"));
-    EXPECT_EQ(v.especie, QStringLiteral("NF"));
-    EXPECT_EQ(v.serie, QStringLiteral("2"));
-    EXPECT_EQ(v.subSerie, QStringLiteral("1"));
-    EXPECT_EQ(v.modelo, QStringLiteral("55"));
+    EXPECT_EQ(v.numero, u"1"_s);
+    EXPECT_EQ(v.especie, u"NF"_s);
+    EXPECT_EQ(v.serie, u"2"_s);
+    EXPECT_EQ(v.subSerie, u"1"_s);
+    EXPECT_EQ(v.modelo, u"55"_s);
     EXPECT_EQ(v.valorContabil, 1000.0);
     EXPECT_EQ(v.data, QDate(2024, 3, 10));
     EXPECT_FALSE(v.textoNF.isEmpty());
@@ -257,7 +257,7 @@ TEST_F(MenusEntrada, ADetailOpensOnTheDocumentWithItsHeaderAndCfopLines) {
     EXPECT_EQ(v.dadosCFOP, (QStringList{"1102/1/12", "1556/1/17"}));
     EXPECT_EQ(v.chavesLinhas, (QList<qint64>{1, 1}));
     auto* detalhe = dynamic_cast<TTesteDMLctoFisEntMenusDetalhe*>(
-        Nutilform::FindGlobalDataModule(ClasseDetalhe, QStringLiteral("LctoFisDet")));
+        Nutilform::FindGlobalDataModule(ClasseDetalhe, u"LctoFisDet"_s));
     ASSERT_NE(detalhe, nullptr);
     EXPECT_TRUE(detalhe->AcessoMenu());
     EXPECT_FALSE(detalhe->AcessoMenuLcto());
@@ -272,7 +272,7 @@ TEST_F(MenusEntrada, ADetailOpensOnTheDocumentWithItsHeaderAndCfopLines) {
         TDataSetState estado;
     } casos[] = {{2, {"1/1102"}, {2}, dsBrowse}, {3, {}, {3}, dsInsert}};
     for (const auto& caso : casos) {
-        ASSERT_TRUE(livro.nClientDataSet().Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(caso.chave)));
+        ASSERT_TRUE(livro.nClientDataSet().Locate(u"CHAVELCTOFISENT"_s, QVariant(caso.chave)));
         livro.CarregarLctoFisCFOP(true);
         vistos = abrirDetalhe(livro, false);
         ASSERT_EQ(vistos.size(), 1u) << caso.chave;
@@ -282,53 +282,51 @@ TEST_F(MenusEntrada, ADetailOpensOnTheDocumentWithItsHeaderAndCfopLines) {
         EXPECT_EQ(vistos.front().estado, caso.estado) << caso.chave;
         EXPECT_FALSE(vistos.front().acessoMenuLcto);
     }
-    EXPECT_EQ(Nutilform::FindGlobalDataModule(ClasseDetalhe, QStringLiteral("LctoFisDet")), detalhe);
+    EXPECT_EQ(Nutilform::FindGlobalDataModule(ClasseDetalhe, u"LctoFisDet"_s), detalhe);
 }
 
 // A cancelled document opens its details only when the user asks from the menu; a class the
 // program does not have is named to the user.
 TEST_F(MenusEntrada, ACancelledDocumentOpensDetailsOnlyFromTheMenuAndAnAbsentClassIsNamed) {
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update LCTOFISENT set CANCELADA = '1' where CHAVELCTOFISENT = 1"));
+    nDMConexao().ExecuteCommand(u"update LCTOFISENT set CANCELADA = '1' where CHAVELCTOFISENT = 1"_s);
     TVorbDMLctoFisEnt& livro = livroNoDocumento(1);
     EXPECT_TRUE(abrirDetalhe(livro, false).empty());
-    EXPECT_EQ(Nutilform::FindGlobalDataModule(ClasseDetalhe, QStringLiteral("LctoFisDet")), nullptr);
+    EXPECT_EQ(Nutilform::FindGlobalDataModule(ClasseDetalhe, u"LctoFisDet"_s), nullptr);
     EXPECT_EQ(abrirDetalhe(livro, true).size(), 1u);
 
     try {
-        abrirDetalhe(livro, true, QStringLiteral("TTesteDMInexistenteMenus"));
+        abrirDetalhe(livro, true, u"TTesteDMInexistenteMenus"_s);
         ADD_FAILURE() << "a classe ausente abriu";
     } catch (const EnError& erro) {
         EXPECT_EQ(erro.message(),
-                  QStringLiteral("Não é possível chamar a tabela auxiliar do documento fiscal!\n"
-                                 "Verifique a permissão de acesso para TTesteDMInexistenteMenus"));
+                  u"Não é possível chamar a tabela auxiliar do documento fiscal!\n"
+                  "Verifique a permissão de acesso para TTesteDMInexistenteMenus"_s);
     }
 }
 
 // The ISS detail opens for a document with an ISS CFOP; models 97 and 98 take ISS lines only.
 TEST_F(MenusEntrada, TheIssDetailChecksTheModelAndOpensOnlyForIssCfops) {
-    nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set APURAISS = '1' where CODIGOCFOP = 1556"));
+    nDMConexao().ExecuteCommand(u"update CFOP set APURAISS = '1' where CODIGOCFOP = 1556"_s);
     const struct {
         qint64 chave;
         const char* modelo;
         QString erro;
         size_t mostrados;
     } casos[] = {
-        {1, "97",
-         QStringLiteral("Só é permitido lançar com Modelo Documento Fiscal 97 ou 98 para imposto ISS"), 0},
+        {1, "97", u"Só é permitido lançar com Modelo Documento Fiscal 97 ou 98 para imposto ISS"_s, 0},
         {1, "55", {}, 1},
         {1, "1B", {}, 1},
         {2, "55", {}, 0},  // no ISS CFOP among its lines
     };
     for (const auto& caso : casos) {
-        nDMConexao().ExecuteCommand(QStringLiteral("update LCTOFISENT set CDMODELO = :pModelo"),
+        nDMConexao().ExecuteCommand(u"update LCTOFISENT set CDMODELO = :pModelo"_s,
                                     {QString::fromLatin1(caso.modelo)});
         TVorbDMLctoFisEnt& livro = livroNoDocumento(caso.chave);
         std::vector<Visto> vistos;
         const Erro erro =
             erroDe([&] { vistos = mostrados(livro, [&] { livro.ExibirDMIss(ClasseDetalhe); }); });
         EXPECT_EQ(erro.mensagem, caso.erro) << caso.modelo;
-        EXPECT_EQ(erro.campo, caso.erro.isEmpty() ? QString() : QStringLiteral("CDMODELO"));
+        EXPECT_EQ(erro.campo, caso.erro.isEmpty() ? QString() : u"CDMODELO"_s);
         EXPECT_EQ(vistos.size(), caso.mostrados) << caso.chave << " " << caso.modelo;
         Nutilform::DestruirTodosDM();
     }
@@ -345,8 +343,7 @@ TEST_F(MenusEntrada, TheLinkRunsTheMaintenanceEditorsAction) {
 
     int vezes = 0;
     TnActionList& sistema = Nutilform::ActionListSistema();
-    sistema.CriarAction({QStringLiteral("TVorbDMManutLctoFisEnt"), QString()},
-                        [&vezes](TnAction&) { ++vezes; });
+    sistema.CriarAction({u"TVorbDMManutLctoFisEnt"_s, QString()}, [&vezes](TnAction&) { ++vezes; });
     livro.IrParaTelaManut()();
     sistema.Clear();
     EXPECT_EQ(vezes, 1);

@@ -20,6 +20,8 @@
 #include "framework/fiscal/LctoAjustePisCofins.h"
 #include "framework/fiscal/Vorbsconsts.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntPISCOFINS)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisEntPISCOFINS)
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntPISCOFINSCloud)
@@ -28,11 +30,10 @@ VORB_REGISTRAR_CLASSE(TVorbDCLctoFisEntPISCOFINS)
 
 namespace {
 
-const QString Caption = QStringLiteral("Entradas - PIS/COFINS/Outros");
+const QString Caption = u"Entradas - PIS/COFINS/Outros"_s;
 const QString SemNaturezaPisCofins =
-    QString::fromUtf8("Este lançamento não possui nenhuma natureza que apure PIS/COFINS/Outros!");
-const QString ProdutoInvalido =
-    QString::fromUtf8("Produto inválido para PIS/COFINS/Outros, deve ser diferente de zero.");
+    u"Este lançamento não possui nenhuma natureza que apure PIS/COFINS/Outros!"_s;
+const QString ProdutoInvalido = u"Produto inválido para PIS/COFINS/Outros, deve ser diferente de zero."_s;
 
 QString selecao() {
     return vorb::entry_detail_description::Selecao();
@@ -40,77 +41,74 @@ QString selecao() {
 
 CampoDescrito& valor(DescricaoModulo& d, const char* campo, int escala, const char* rotulo,
                      const char* dica) {
-    CampoDescrito& c =
-        d.decimal(QLatin1String(campo), 18, escala)
-            .Required(true)
-            .DefaultExpression(QStringLiteral("0"))
-            .DisplayLabel(QString::fromUtf8(rotulo))
-            .Hint(QString::fromUtf8(dica))
-            .DisplayFormat(escala == 4 ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00"));
+    CampoDescrito& c = d.decimal(QLatin1String(campo), 18, escala)
+                           .Required(true)
+                           .DefaultExpression(u"0"_s)
+                           .DisplayLabel(QString::fromUtf8(rotulo))
+                           .Hint(QString::fromUtf8(dica))
+                           .DisplayFormat(escala == 4 ? u"#,##0.0000"_s : u"#,##0.00"_s);
     return c;
 }
 
 void declarar(DescricaoModulo& d, bool consulta) {
     namespace D = vorb::entry_detail_description;
-    D::declararDetalhe(d,
-                       {QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("VorbDMLctoFisEntPISCOFINS"),
-                        QStringLiteral("VorbDCLctoFisEntPISCOFINS"), Caption},
-                       consulta);
-    D::declararChaveDocumento(
-        d, consulta ? QString() : QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"));
-    d.inteiroPequeno(QStringLiteral("SEQ"))
+    D::declararDetalhe(
+        d,
+        {u"LCTOFISENTPISCOFINS"_s, u"VorbDMLctoFisEntPISCOFINS"_s, u"VorbDCLctoFisEntPISCOFINS"_s, Caption},
+        consulta);
+    D::declararChaveDocumento(d, consulta ? QString() : u"nClientDataSetCHAVELCTOFISENTDefIntExit"_s);
+    d.inteiroPequeno(u"SEQ"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("SEQSMALLINT"))
+        .Dicionario(u"SEQSMALLINT"_s)
         .AutoIncrementar(false)  // the number of the document's item line
-        .CaptionSeparador(QStringLiteral("PIS / COFINS / Outros"));
-    D::declararEstabData(d, QStringLiteral("Informe a data de entrada do documento fiscal"));
-    d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
+        .CaptionSeparador(u"PIS / COFINS / Outros"_s);
+    D::declararEstabData(d, u"Informe a data de entrada do documento fiscal"_s);
+    d.inteiroGrande(u"CODIGOPRODUTO"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOPRODUTO"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOPRODUTO"));
-    d.inteiro(QStringLiteral("CODIGOCFOP"))
+        .Dicionario(u"CODIGOPRODUTO"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s);
+    d.inteiro(u"CODIGOCFOP"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOCFOP"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"))
+        .Dicionario(u"CODIGOCFOP"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
         .MaxLength(9);
     valor(d, "RECEITAPISCOFINS", 2, "Receita", "Informe a Receita PIS/COFINS");
     valor(d, "BASECALCULOPISCOFINS", 2, "Base Cálculo", "Informe a base de cálculo PIS/COFINS");
     valor(d, "QUANTIDADE", 4, "Quantidade",
           "Informe a quantidade para aplicar alíquota por unidade de medida do produto");
-    d.inteiro(QStringLiteral("CDSITUATRIBUTPIS"))
-        .Dicionario(QStringLiteral("CSTPISCOFINSENT"))
-        .DisplayLabel(QString::fromUtf8("Cód. Situação tributária PIS"));
+    d.inteiro(u"CDSITUATRIBUTPIS"_s)
+        .Dicionario(u"CSTPISCOFINSENT"_s)
+        .DisplayLabel(u"Cód. Situação tributária PIS"_s);
     valor(d, "ALIQPIS", 4, "Alíquota PIS", "Informe a alíquota de PIS/PASEP para este lançamento");
     valor(d, "VALORPIS", 2, "Valor PIS", "Informe o valor de PIS para este lançamento");
-    d.texto(QStringLiteral("TIPOCREDITOPIS"), 20)
+    d.texto(u"TIPOCREDITOPIS"_s, 20)
         .Required(true)
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("TIPOCREDITOPIS"))
-        .LinkLookupKeyFields(QStringLiteral("GRUPOTABSPED"))
-        .LinkLookupDataSetNome(QStringLiteral("HaskDCTABELASPEDDMLCTOFISENTPISCOFINSTIPOCREDITO"))
-        .LinkLookupResultField(QStringLiteral("DESCRICAO"))
-        .DisplayLabel(QString::fromUtf8("Tipo Crédito PIS"))
-        .Hint(QString::fromUtf8("Informe o tipo de crédito PIS/COFINS"));
-    d.inteiro(QStringLiteral("CDSITUATRIBUTCOFINS"))
-        .Dicionario(QStringLiteral("CSTPISCOFINSENT"))
-        .DisplayLabel(QString::fromUtf8("Cód. Situação tributária COFINS"));
+        .LinkKeyFields(u"TIPOCREDITOPIS"_s)
+        .LinkLookupKeyFields(u"GRUPOTABSPED"_s)
+        .LinkLookupDataSetNome(u"HaskDCTABELASPEDDMLCTOFISENTPISCOFINSTIPOCREDITO"_s)
+        .LinkLookupResultField(u"DESCRICAO"_s)
+        .DisplayLabel(u"Tipo Crédito PIS"_s)
+        .Hint(u"Informe o tipo de crédito PIS/COFINS"_s);
+    d.inteiro(u"CDSITUATRIBUTCOFINS"_s)
+        .Dicionario(u"CSTPISCOFINSENT"_s)
+        .DisplayLabel(u"Cód. Situação tributária COFINS"_s);
     valor(d, "ALIQCOFINS", 4, "Alíquota COFINS", "Informe a alíquota de COFINS para este lançamento");
     valor(d, "VALORCOFINS", 2, "Valor COFINS", "Informe o valor de COFINS para este lançamento");
-    d.texto(QStringLiteral("TIPOCREDITO"), 20)
+    d.texto(u"TIPOCREDITO"_s, 20)
         .Required(true)
-        .Dicionario(QStringLiteral("TIPOCREDITOCOFINS"))
-        .DisplayLabel(QString::fromUtf8("Tipo Crédito COFINS"))
-        .Hint(QString::fromUtf8("Informe o tipo de crédito PIS/COFINS"));
-    d.texto(QStringLiteral("CONTACTBEFD"), 10)
+        .Dicionario(u"TIPOCREDITOCOFINS"_s)
+        .DisplayLabel(u"Tipo Crédito COFINS"_s)
+        .Hint(u"Informe o tipo de crédito PIS/COFINS"_s);
+    d.texto(u"CONTACTBEFD"_s, 10)
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CONTACTBEFD"))
-        .LinkLookupKeyFields(QStringLiteral("CODIGOEMPRESA;CONTACTB"))
-        .LinkLookupDataSetNome(QStringLiteral("YumtDCPlanoEspec"))
-        .LinkLookupCadastro(QStringLiteral("YumtDMPlanoEspec"))
-        .LinkLookupResultField(QStringLiteral("DESCRCONTAAUX"))
-        .DisplayLabel(QString::fromUtf8("Conta Contábil Debitada/Creditada EFD Cont."))
-        .Hint(QString::fromUtf8(
-            "Informe o código da conta contábil debitada/creditada para EFD Contribuições"));
+        .LinkKeyFields(u"CODIGOEMPRESA;CONTACTBEFD"_s)
+        .LinkLookupKeyFields(u"CODIGOEMPRESA;CONTACTB"_s)
+        .LinkLookupDataSetNome(u"YumtDCPlanoEspec"_s)
+        .LinkLookupCadastro(u"YumtDMPlanoEspec"_s)
+        .LinkLookupResultField(u"DESCRCONTAAUX"_s)
+        .DisplayLabel(u"Conta Contábil Debitada/Creditada EFD Cont."_s)
+        .Hint(u"Informe o código da conta contábil debitada/creditada para EFD Contribuições"_s);
 }
 
 const RegistroDescricaoModulo descricao("TVorbDMLctoFisEntPISCOFINS",
@@ -119,7 +117,7 @@ const RegistroDescricaoModulo descricaoConsulta("TVorbDCLctoFisEntPISCOFINS",
                                                 [](DescricaoModulo& d) { declarar(d, true); });
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
-    return CondicaoDocumentoLctoFis(QStringLiteral("CHAVELCTOFISENT"), empresa, chave);
+    return CondicaoDocumentoLctoFis(u"CHAVELCTOFISENT"_s, empresa, chave);
 }
 
 }  // namespace
@@ -128,8 +126,8 @@ void TVorbDMLctoFisEntPISCOFINS::GerarPrincAction(TnActionList& lista, const TnE
                                                   const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("20 Movimentos\\10 Entradas"))
-        .SetCaption(QStringLiteral("PIS/COFINS/Outros"))
+        .SetCategory(u"20 Movimentos\\10 Entradas"_s)
+        .SetCaption(u"PIS/COFINS/Outros"_s)
         .SetMenuIndex(40)
         .SetVerificaSelecao(selecao());
 }
@@ -139,8 +137,8 @@ void TVorbDMLctoFisEntPISCOFINSCloud::GerarPrincAction(TnActionList& lista, cons
                                                        const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("02 Movimentos\\10 Entradas"))
-        .SetCaption(QStringLiteral("PIS/COFINS/Outros"))
+        .SetCategory(u"02 Movimentos\\10 Entradas"_s)
+        .SetCaption(u"PIS/COFINS/Outros"_s)
         .SetMenuIndex(3)
         .SetVerificaSelecao(selecao())
         .SetCriarMenu(false)
@@ -158,7 +156,7 @@ QString TVorbDCLctoFisEntPISCOFINS::PegarVerificaSelecao() {
 
 void TVorbDMLctoFisEntPISCOFINS::DataModuleCreate() {
     TVorbDMLctoFisEntCabecalho::DataModuleCreate();
-    RegistrarHandler(QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"),
+    RegistrarHandler(u"nClientDataSetCHAVELCTOFISENTDefIntExit"_s,
                      &TVorbDMLctoFisEntPISCOFINS::nClientDataSetCHAVELCTOFISENTDefIntExit);
     FTotalBase = 0;
     FChaveTotalBase = 0;
@@ -173,24 +171,23 @@ double TVorbDMLctoFisEntPISCOFINS::GetTotalBase() {
         chave = ChaveLctoFis();
     }
     FChaveTotalBase = chave.toLongLong();
-    FTotalBase =
-        Nutil::RoundValor(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPISCOFINS"),
-                                                          QStringLiteral("sum(BASECALCULOPISCOFINS)"),
-                                                          condicaoDocumento(empresa, chave))
-                              .toDouble(),
-                          2);
+    FTotalBase = Nutil::RoundValor(
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENTPISCOFINS"_s, u"sum(BASECALCULOPISCOFINS)"_s,
+                                        condicaoDocumento(empresa, chave))
+            .toDouble(),
+        2);
     return FTotalBase;
 }
 
 void TVorbDMLctoFisEntPISCOFINS::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
     TVorbDMLctoFisEntCabecalho::nClientDataSetBeforeInsert(dataSet);
     if (!Importacao()) GetTotalBase();
-    EdEnabledField(QStringLiteral("CODIGOPRODUTO"), true);
-    EdEnabledField(QStringLiteral("CODIGOCFOP"), true);
+    EdEnabledField(u"CODIGOPRODUTO"_s, true);
+    EdEnabledField(u"CODIGOCFOP"_s, true);
 }
 
 bool TVorbDMLctoFisEntPISCOFINS::TemCFOPPisCofins() {
-    return ProcurarCFOPConfig(QStringLiteral("ApuraPISCOFINSOutros")) != 0;
+    return ProcurarCFOPConfig(u"ApuraPISCOFINSOutros"_s) != 0;
 }
 
 void TVorbDMLctoFisEntPISCOFINS::nClientDataSetCHAVELCTOFISENTDefIntExit(TnField& /*field*/) {
@@ -209,34 +206,29 @@ void TVorbDMLctoFisEntPISCOFINS::ChecarApuracao(const QString& acao) {
     };
     QString qual;
     if (apurado(31) || apurado(39) || apurado(40))
-        qual = QStringLiteral("do presumido");
+        qual = u"do presumido"_s;
     else if (apurado(32))
-        qual = QStringLiteral("do lucro real");
+        qual = u"do lucro real"_s;
     else if (apurado(76))
-        qual = QString::fromUtf8("do EFD Contribuições");
+        qual = u"do EFD Contribuições"_s;
     if (qual.isEmpty()) return;
-    throw EnField(
-        QStringLiteral("DATALCTOFIS"),
-        QString::fromUtf8("Já foi efetuada a apuração %1 nesse período. Exclua a apuração para poder %2 "
-                          "nessa data")
-            .arg(qual, acao));
+    throw EnField(u"DATALCTOFIS"_s,
+                  u"Já foi efetuada a apuração %1 nesse período. Exclua a apuração para poder %2 "
+                  "nessa data"_s.arg(qual, acao));
 }
 
 void TVorbDMLctoFisEntPISCOFINS::ValidarTotalCloud() {
     TnClientDataSet& cds = nClientDataSet();
     PosicionarDocumentoDaLinha();
     const QString condicao = condicaoDocumento(CodigoEmpresa(), ChaveLctoFis());
-    int linhas = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTPISCOFINS"),
-                                                  QStringLiteral("SEQ"), condicao);
+    int linhas = TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISENTPISCOFINS"_s, u"SEQ"_s, condicao);
     if (cds.State() == dsInsert) ++linhas;
-    const int itens = TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENTPRODUTO"),
-                                                       QStringLiteral("SEQ"), condicao);
+    const int itens = TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISENTPRODUTO"_s, u"SEQ"_s, condicao);
     if (itens < linhas &&
         Ndialogs::nMessageDlg(
-            QString::fromUtf8(
-                "O detalhamento dos Valores de PIS/COFINS resulta em diferença. Confirma os valores?"),
+            u"O detalhamento dos Valores de PIS/COFINS resulta em diferença. Confirma os valores?"_s,
             Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
-        throw EnError(QString::fromUtf8("Cancelado pelo usuário."));
+        throw EnError(u"Cancelado pelo usuário."_s);
     SetAutoInsert(linhas < itens);
 }
 
@@ -246,10 +238,10 @@ void TVorbDMLctoFisEntPISCOFINS::ValidarDado() {
     const bool semProduto = produto.IsNull() || produto.AsLargeInt() == 0;
     if (Nutil::EhHttpExe() && !Importacao()) {
         ValidarTotalCloud();
-        if (semProduto) throw EnField(QStringLiteral("CODIGOPRODUTO"), ProdutoInvalido);
+        if (semProduto) throw EnField(u"CODIGOPRODUTO"_s, ProdutoInvalido);
     }
     if (!Importacao() && semProduto) {
-        if (Visual()) throw EnField(QStringLiteral("CODIGOPRODUTO"), ProdutoInvalido);
+        if (Visual()) throw EnField(u"CODIGOPRODUTO"_s, ProdutoInvalido);
         cds.Cancel();
         Abort();
     }
@@ -259,47 +251,41 @@ void TVorbDMLctoFisEntPISCOFINS::ValidarDado() {
         const TnField& campo = cds.Fields(i);
         if ((campo.DataType() == ftFMTBcd || campo.DataType() == ftFloat || campo.DataType() == ftCurrency) &&
             campo.AsFloat() < 0)
-            throw EnField(campo.FieldName(),
-                          QString::fromUtf8("Valor menor que zero é inválido para este campo!"));
+            throw EnField(campo.FieldName(), u"Valor menor que zero é inválido para este campo!"_s);
     }
     if (Importacao()) return;
-    if (!TemCFOPPisCofins()) throw EnField(QStringLiteral("CHAVELCTOFISENT"), SemNaturezaPisCofins);
-    ChecarApuracao(QString::fromUtf8("lançar"));
+    if (!TemCFOPPisCofins()) throw EnField(u"CHAVELCTOFISENT"_s, SemNaturezaPisCofins);
+    ChecarApuracao(u"lançar"_s);
     const int cfop = cds.FieldByName(u"CODIGOCFOP").AsInteger();
     if (!TemCFOP(cfop, CodigoEstab() != 0 ? CodigoEstab() : cds.FieldByName(u"CODIGOESTAB").AsInteger()))
-        throw EnField(QStringLiteral("CODIGOCFOP"),
-                      QString::fromUtf8("A natureza informada difere da natureza do lançamento!"));
-    ValidarCST(QStringLiteral("CDSITUATRIBUTPIS"), Vorbsconsts::LstCSTValPIS(), QStringLiteral("00"),
-               QStringLiteral("PIS"));
-    ValidarCST(QStringLiteral("CDSITUATRIBUTCOFINS"), Vorbsconsts::LstCSTValCOFINS(), QStringLiteral("00"),
-               QStringLiteral("COFINS"));
+        throw EnField(u"CODIGOCFOP"_s, u"A natureza informada difere da natureza do lançamento!"_s);
+    ValidarCST(u"CDSITUATRIBUTPIS"_s, Vorbsconsts::LstCSTValPIS(), u"00"_s, u"PIS"_s);
+    ValidarCST(u"CDSITUATRIBUTCOFINS"_s, Vorbsconsts::LstCSTValCOFINS(), u"00"_s, u"COFINS"_s);
     ConfirmarAlteracaoDevolucao();
     const int empresa = cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
     const int estab = cds.FieldByName(u"CODIGOESTAB").AsInteger();
     const qint64 chave = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
     const int seq = cds.FieldByName(u"SEQ").AsInteger();
     FAtualizarAuditoria = ConfirmarAlteracaoAuditada(
-        {QStringLiteral("CDSITUATRIBUTPIS"), QStringLiteral("ALIQPIS"), QStringLiteral("VALORPIS"),
-         QStringLiteral("CDSITUATRIBUTCOFINS"), QStringLiteral("ALIQCOFINS"), QStringLiteral("VALORCOFINS"),
-         QStringLiteral("TIPOCREDITO"), QStringLiteral("TIPOCREDITOPIS")},
+        {u"CDSITUATRIBUTPIS"_s, u"ALIQPIS"_s, u"VALORPIS"_s, u"CDSITUATRIBUTCOFINS"_s, u"ALIQCOFINS"_s,
+         u"VALORCOFINS"_s, u"TIPOCREDITO"_s, u"TIPOCREDITOPIS"_s},
         [&] { return ServicoLctosAuditados().PossuiLctoEntPisCofinsAuditado(empresa, estab, chave, seq); });
 }
 
 void TVorbDMLctoFisEntPISCOFINS::ConfirmarAlteracaoDevolucao() {
     TnClientDataSet& cds = nClientDataSet();
     if (!Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cds.FieldByName(u"CODIGOCFOP").AsInteger())) return;
-    const QStringList campos = {QStringLiteral("CDSITUATRIBUTPIS"), QStringLiteral("CDSITUATRIBUTCOFINS"),
-                                QStringLiteral("TIPOCREDITO"), QStringLiteral("TIPOCREDITOPIS")};
+    const QStringList campos = {u"CDSITUATRIBUTPIS"_s, u"CDSITUATRIBUTCOFINS"_s, u"TIPOCREDITO"_s,
+                                u"TIPOCREDITOPIS"_s};
     bool alterado = false;
     for (const QString& nome : campos) {
         const TnField& campo = cds.FieldByName(nome);
         alterado = alterado || (!campo.OldValue().isNull() && campo.Changed());
     }
-    if (!alterado ||
-        Ndialogs::nMessageDlg(QString::fromUtf8(" ATENÇÃO!  Lançamento de Devolução de Venda, deseja "
-                                                "realmente alterar os dados de CST e Tipo "
-                                                "Crédito?"),
-                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
+    if (!alterado || Ndialogs::nMessageDlg(u" ATENÇÃO!  Lançamento de Devolução de Venda, deseja "
+                                           "realmente alterar os dados de CST e Tipo "
+                                           "Crédito?"_s,
+                                           Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
         return;
     for (const QString& nome : campos) {
         TnField& campo = cds.FieldByName(nome);
@@ -309,7 +295,7 @@ void TVorbDMLctoFisEntPISCOFINS::ConfirmarAlteracaoDevolucao() {
 
 void TVorbDMLctoFisEntPISCOFINS::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TVorbDMLctoFisEntCabecalho::nClientDataSetBeforeDelete(dataSet);
-    ChecarApuracao(QStringLiteral("excluir"));
+    ChecarApuracao(u"excluir"_s);
 }
 
 void TVorbDMLctoFisEntPISCOFINS::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender,

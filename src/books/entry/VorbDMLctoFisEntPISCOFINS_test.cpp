@@ -18,6 +18,8 @@
 #include "framework/fiscal/FuncoesLctoFis.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LinhasPisCofins : public LctoFisTeste {
@@ -32,15 +34,15 @@ class LinhasPisCofins : public LctoFisTeste {
         natureza({.cfop = 2102});
         natureza({.cfop = 1556});
         nDMConexao().ExecuteCommand(
-            QStringLiteral("update CFOP set APURAPISCOFINSOUTROS = '1' where CODIGOCFOP in (1102, 2102)"));
+            u"update CFOP set APURAPISCOFINSOUTROS = '1' where CODIGOCFOP in (1102, 2102)"_s);
         produto(100);
         documento(Livro::Entrada, chave, data);
         ControleCFOP().Refresh();
     }
 
     TVorbDMLctoFisEntPISCOFINS& linhas(std::initializer_list<int> cfops = {1102}) {
-        return abrirDetalheEnt<TVorbDMLctoFisEntPISCOFINS>(QStringLiteral("TVorbDMLctoFisEntPISCOFINS"),
-                                                           chave, data, cfops);
+        return abrirDetalheEnt<TVorbDMLctoFisEntPISCOFINS>(u"TVorbDMLctoFisEntPISCOFINS"_s, chave, data,
+                                                           cfops);
     }
     static TnClientDataSet& nova(TVorbDMLctoFisEntPISCOFINS& m, int cfop = 1102) {
         TnClientDataSet& cds = m.nClientDataSet();
@@ -53,22 +55,21 @@ class LinhasPisCofins : public LctoFisTeste {
         cds.FieldByName(u"CDSITUATRIBUTPIS").SetAsInteger(50);
         cds.FieldByName(u"ALIQPIS").SetAsFloat(1.65);
         cds.FieldByName(u"VALORPIS").SetAsFloat(16.5);
-        cds.FieldByName(u"TIPOCREDITOPIS").SetAsString(QStringLiteral("101"));
+        cds.FieldByName(u"TIPOCREDITOPIS").SetAsString(u"101"_s);
         cds.FieldByName(u"CDSITUATRIBUTCOFINS").SetAsInteger(50);
         cds.FieldByName(u"ALIQCOFINS").SetAsFloat(7.6);
         cds.FieldByName(u"VALORCOFINS").SetAsFloat(76);
-        cds.FieldByName(u"TIPOCREDITO").SetAsString(QStringLiteral("101"));
+        cds.FieldByName(u"TIPOCREDITO").SetAsString(u"101"_s);
         return cds;
     }
     static void apuracao(int tipoImposto) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
-                "DATAFINAL, CODIGOUSUARIO, DATAHORAUSUARIO) values (1, 1, :pTipo, :pInicio, :pFim, 1, "
-                ":pAgora)"),
+            u"insert into PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
+            "DATAFINAL, CODIGOUSUARIO, DATAHORAUSUARIO) values (1, 1, :pTipo, :pInicio, :pFim, 1, "
+            ":pAgora)"_s,
             {tipoImposto, QDate(2024, 3, 1), QDate(2024, 3, 31), QDateTime(QDate(2024, 4, 5), QTime(10, 0))});
     }
-    static int gravadas() { return quantos(QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("SEQ")); }
+    static int gravadas() { return quantos(u"LCTOFISENTPISCOFINS"_s, u"SEQ"_s); }
 };
 
 TEST_F(LinhasPisCofins, DescriptionAndMenuAction) {
@@ -76,10 +77,10 @@ TEST_F(LinhasPisCofins, DescriptionAndMenuAction) {
     if (HasFatalFailure()) return;
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisEntPISCOFINS"));
+    const TnAction* acao = lista.FindAction(u"actTVorbDMLctoFisEntPISCOFINS"_s);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->Category(), QStringLiteral("20 Movimentos\\10 Entradas"));
-    EXPECT_EQ(acao->Caption(), QStringLiteral("PIS/COFINS/Outros"));
+    EXPECT_EQ(acao->Category(), u"20 Movimentos\\10 Entradas"_s);
+    EXPECT_EQ(acao->Caption(), u"PIS/COFINS/Outros"_s);
     EXPECT_EQ(acao->MenuIndex(), 40);
 }
 
@@ -141,7 +142,7 @@ TEST_F(LinhasPisCofins, Validation) {
         EXPECT_EQ(erro.mensagem, QString::fromUtf8(c.erro));
         EXPECT_EQ(gravadas(), *c.erroCampo ? 0 : 1);
         if (cds.State() != dsBrowse) cds.Cancel();
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENTPISCOFINS"));
+        nDMConexao().ExecuteCommand(u"delete from LCTOFISENTPISCOFINS"_s);
     }
 }
 
@@ -155,23 +156,22 @@ TEST_F(LinhasPisCofins, AssessedPeriods) {
     };
     for (const Caso& c : {Caso{{39}, "do presumido"}, Caso{{32}, "do lucro real"},
                           Caso{{76}, "do EFD Contribuições"}, Caso{{76, 31}, "do presumido"}}) {
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from PERIODOAPURADOFIS"));
+        nDMConexao().ExecuteCommand(u"delete from PERIODOAPURADOFIS"_s);
         for (int imposto : c.impostos) apuracao(imposto);
         TnClientDataSet& cds = m.nClientDataSet();
         cds.Edit();
         cds.FieldByName(u"VALORPIS").SetAsFloat(10);
         Erro erro = erroDe([&] { cds.Post(); });
-        EXPECT_EQ(erro.campo, QStringLiteral("DATALCTOFIS"));
+        EXPECT_EQ(erro.campo, u"DATALCTOFIS"_s);
         EXPECT_EQ(erro.mensagem,
-                  QString::fromUtf8("Já foi efetuada a apuração %1 nesse período. Exclua a apuração "
-                                    "para poder lançar nessa data")
-                      .arg(QString::fromUtf8(c.qual)));
+                  u"Já foi efetuada a apuração %1 nesse período. Exclua a apuração "
+                  "para poder lançar nessa data"_s.arg(QString::fromUtf8(c.qual)));
         cds.Cancel();
         erro = erroDe([&] { cds.Delete(); });
-        EXPECT_TRUE(erro.mensagem.endsWith(QStringLiteral("para poder excluir nessa data")));
+        EXPECT_TRUE(erro.mensagem.endsWith(u"para poder excluir nessa data"_s));
         EXPECT_EQ(gravadas(), 1);
     }
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from PERIODOAPURADOFIS"));
+    nDMConexao().ExecuteCommand(u"delete from PERIODOAPURADOFIS"_s);
     m.nClientDataSet().Delete();
     EXPECT_EQ(gravadas(), 0);
 }
@@ -183,9 +183,8 @@ TEST_F(LinhasPisCofins, LineWithoutProduct) {
     m.SetVisual(true);
     const Erro erro = erroDe([&] { cds.Post(); });
     m.SetVisual(false);
-    EXPECT_EQ(erro.campo, QStringLiteral("CODIGOPRODUTO"));
-    EXPECT_EQ(erro.mensagem,
-              QString::fromUtf8("Produto inválido para PIS/COFINS/Outros, deve ser diferente de zero."));
+    EXPECT_EQ(erro.campo, u"CODIGOPRODUTO"_s);
+    EXPECT_EQ(erro.mensagem, u"Produto inválido para PIS/COFINS/Outros, deve ser diferente de zero."_s);
     // Without a screen the line is dropped silently.
     EXPECT_THROW(cds.Post(), EnAbort);
     EXPECT_EQ(cds.State(), dsBrowse);
@@ -196,20 +195,16 @@ TEST_F(LinhasPisCofins, AuditedLine) {
     TVorbDMLctoFisEntPISCOFINS& m = linhas();
     nova(m).Post();
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into AUDITORLCTOFISENTPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
-            "AUDITADOPISCOFINS) values (1, 1, :pChave, 1, 1)"),
+        u"insert into AUDITORLCTOFISENTPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
+        "AUDITADOPISCOFINS) values (1, 1, :pChave, 1, 1)"_s,
         {chave});
     TnClientDataSet& cds = m.nClientDataSet();
     RespostasDialogo respostas;
-    respostas.responder(QStringLiteral("Sim"), QString::fromUtf8("já foi auditado"));
+    respostas.responder(u"Sim"_s, u"já foi auditado"_s);
     cds.Edit();
     cds.FieldByName(u"ALIQPIS").SetAsFloat(0.65);
     cds.Post();
-    EXPECT_EQ(gravado(QStringLiteral("AUDITORLCTOFISENTPISCOFINS"), QStringLiteral("AUDITADOPISCOFINS"),
-                      QStringLiteral("SEQ = 1"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(gravado(u"AUDITORLCTOFISENTPISCOFINS"_s, u"AUDITADOPISCOFINS"_s, u"SEQ = 1"_s).toInt(), 0);
     EXPECT_DOUBLE_EQ(m.GetTotalBase(), 1000);
 }
 
@@ -224,8 +219,7 @@ class AjustesDevolucao : public LinhasPisCofins {
     void SetUp() override {
         LinhasPisCofins::SetUp();
         natureza({.cfop = 1202});
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("update CFOP set APURAPISCOFINSOUTROS = '1' where CODIGOCFOP = 1202"));
+        nDMConexao().ExecuteCommand(u"update CFOP set APURAPISCOFINSOUTROS = '1' where CODIGOCFOP = 1202"_s);
         ControleCFOP().Refresh();
         ControleOpcaoEFDDestroy();
     }
@@ -235,8 +229,8 @@ class AjustesDevolucao : public LinhasPisCofins {
     }
     static void opcaoEFD(int incidencia) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into OPCAOEFD (CODIGOEMPRESA, CODIGOESTAB, DATAEFD, APURAEFD, INDINCTRIB) "
-                           "values (1, 1, :pData, '1', :pInc)"),
+            u"insert into OPCAOEFD (CODIGOEMPRESA, CODIGOESTAB, DATAEFD, APURAEFD, INDINCTRIB) "
+            "values (1, 1, :pData, '1', :pInc)"_s,
             {QDate(2024, 1, 1), QString::number(incidencia)});
     }
     static TnClientDataSet& devolucao(TVorbDMLctoFisEntPISCOFINS& m, int seq, double base) {
@@ -247,18 +241,17 @@ class AjustesDevolucao : public LinhasPisCofins {
         cds.FieldByName(u"VALORPIS").SetAsFloat(base * 0.0065);
         cds.FieldByName(u"ALIQCOFINS").SetAsFloat(3);
         cds.FieldByName(u"VALORCOFINS").SetAsFloat(base * 0.03);
-        cds.FieldByName(u"CONTACTBEFD").SetAsString(QStringLiteral("3101"));
+        cds.FieldByName(u"CONTACTBEFD").SetAsString(u"3101"_s);
         return cds;
     }
     // NATAJUSTE, CODIGOAJUSTE, sum of the details' base, PIS and COFINS, per adjustment of the document.
     static std::vector<QVariantList> ajustes() {
         const auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral(
-                "select A.NATAJUSTE, A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE, sum(D.BASECALCULOPISCOFINS), "
-                "sum(D.VLRAJUSTEPIS), sum(D.VLRAJUSTECOFINS), count(D.SEQAJUSTE) from EFDAJUSTEPISCOFINS A "
-                "join EFDAJUSTEPISCOFINSDET D on D.CODIGOEMPRESA = A.CODIGOEMPRESA and D.CODIGOESTAB = "
-                "A.CODIGOESTAB and D.SEQ = A.SEQ where A.CHAVELCTOFISENT = :pChave group by A.NATAJUSTE, "
-                "A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE"),
+            u"select A.NATAJUSTE, A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE, sum(D.BASECALCULOPISCOFINS), "
+            "sum(D.VLRAJUSTEPIS), sum(D.VLRAJUSTECOFINS), count(D.SEQAJUSTE) from EFDAJUSTEPISCOFINS A "
+            "join EFDAJUSTEPISCOFINSDET D on D.CODIGOEMPRESA = A.CODIGOEMPRESA and D.CODIGOESTAB = "
+            "A.CODIGOESTAB and D.SEQ = A.SEQ where A.CHAVELCTOFISENT = :pChave group by A.NATAJUSTE, "
+            "A.CODIGOAJUSTE, A.TIPOAJUSTE, A.INDAJUSTE"_s,
             {chave});
         std::vector<QVariantList> linhas;
         while (cursor->next()) {
@@ -285,16 +278,14 @@ TEST_F(AjustesDevolucao, FollowTheReturnLinesOfACumulativeCompany) {
     opcaoEFD(2);
     // A user's own adjustment of the period is never touched.
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into EFDAJUSTEPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, SEQ, DATALCTOFIS, TIPOAJUSTE, "
-            "INDAJUSTE, NATAJUSTE, CODIGOAJUSTE, TIPOAPURACAO) values (1, 1, 1, :pData, 1, 0, "
-            "'4.3.05.51', '4.3.08.06', 0)"),
+        u"insert into EFDAJUSTEPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, SEQ, DATALCTOFIS, TIPOAJUSTE, "
+        "INDAJUSTE, NATAJUSTE, CODIGOAJUSTE, TIPOAPURACAO) values (1, 1, 1, :pData, 1, 0, "
+        "'4.3.05.51', '4.3.08.06', 0)"_s,
         {data});
     TVorbDMLctoFisEntPISCOFINS& m = linhas({1202, 1102});
     devolucao(m, 1, 1000).Post();
     devolucao(m, 2, 500).Post();
-    const QVariantList esperado = {
-        QStringLiteral("4.3.05.51"), QStringLiteral("4.3.08.06"), 1, 0, 1500.0, 9.75, 45.0, 1};
+    const QVariantList esperado = {u"4.3.05.51"_s, u"4.3.08.06"_s, 1, 0, 1500.0, 9.75, 45.0, 1};
     ASSERT_EQ(ajustes().size(), 1u);
     EXPECT_EQ(ajustes().front(), esperado);
 
@@ -309,14 +300,14 @@ TEST_F(AjustesDevolucao, FollowTheReturnLinesOfACumulativeCompany) {
     cds.Last();
     cds.Delete();
     EXPECT_TRUE(ajustes().empty());
-    EXPECT_EQ(quantos(QStringLiteral("EFDAJUSTEPISCOFINS"), QStringLiteral("SEQ")), 1);
+    EXPECT_EQ(quantos(u"EFDAJUSTEPISCOFINS"_s, u"SEQ"_s), 1);
 }
 
 TEST_F(AjustesDevolucao, NoneForANonCumulativeCompanyOrOneOutsideTheEfd) {
     for (int incidencia : {0, 1}) {
         SCOPED_TRACE(incidencia);
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from OPCAOEFD"));
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENTPISCOFINS"));
+        nDMConexao().ExecuteCommand(u"delete from OPCAOEFD"_s);
+        nDMConexao().ExecuteCommand(u"delete from LCTOFISENTPISCOFINS"_s);
         ControleOpcaoEFDDestroy();
         if (incidencia) opcaoEFD(incidencia);
         TVorbDMLctoFisEntPISCOFINS& m = linhas({1202});
@@ -331,15 +322,12 @@ TEST_F(AjustesDevolucao, ChangingTheCstOfAReturnIsConfirmed) {
     devolucao(m, 1, 1000).Post();
     for (const auto& [resposta, cst] : {std::pair{"Não", 50}, std::pair{"Sim", 51}}) {
         RespostasDialogo respostas;
-        respostas.responder(QString::fromUtf8(resposta), QString::fromUtf8("Devolução de Venda"));
+        respostas.responder(QString::fromUtf8(resposta), u"Devolução de Venda"_s);
         TnClientDataSet& cds = m.nClientDataSet();
         cds.Edit();
         cds.FieldByName(u"CDSITUATRIBUTPIS").SetAsInteger(51);
         cds.Post();
-        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("CDSITUATRIBUTPIS"),
-                          QStringLiteral("SEQ = 1"))
-                      .toInt(),
-                  cst);
+        EXPECT_EQ(gravado(u"LCTOFISENTPISCOFINS"_s, u"CDSITUATRIBUTPIS"_s, u"SEQ = 1"_s).toInt(), cst);
     }
 }
 

@@ -20,12 +20,14 @@
 #include "framework/fiscal/Vorbsconsts.h"
 #include "framework/registers/HaskDMProduto.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisEntProduto)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisEntProduto)
 
 namespace {
 
-const QString Caption = QString::fromUtf8("Entradas - Detalhamento de Itens (Produtos e Serviços)");
+const QString Caption = u"Entradas - Detalhamento de Itens (Produtos e Serviços)"_s;
 
 QString selecao() {
     return vorb::entry_detail_description::Selecao();
@@ -33,10 +35,8 @@ QString selecao() {
 
 // Enabled while the item's CFOP assesses the tax.
 QString seApura(const char* flag) {
-    return QStringLiteral(
-               "IGUAL( EXTERNO(\"PEGARCONFIGCFOP\" , [ CODIGOEMPRESA , CODIGOESTAB , CODIGOCFOP , \"%1\" ]) "
-               ", 1 )")
-        .arg(QLatin1String(flag));
+    return u"IGUAL( EXTERNO(\"PEGARCONFIGCFOP\" , [ CODIGOEMPRESA , CODIGOESTAB , CODIGOCFOP , \"%1\" ]) "
+           ", 1 )"_s.arg(QLatin1String(flag));
 }
 
 using vorb::entry_product_blocks::Bloco;
@@ -44,87 +44,84 @@ using vorb::entry_product_blocks::blocos;
 
 // A required amount starts at 0, as the table's column does.
 CampoDescrito& valorZero(CampoDescrito& campo) {
-    return campo.Required(true).DefaultExpression(QStringLiteral("0"));
+    return campo.Required(true).DefaultExpression(u"0"_s);
 }
 
 CampoDescrito& dinheiro(DescricaoModulo& d, const QString& campo, const QString& rotulo) {
-    return d.decimal(campo, 18, 2)
-        .DisplayLabel(rotulo)
-        .DisplayFormat(QStringLiteral("#,##0.00"))
-        .DisplayWidth(15);
+    return d.decimal(campo, 18, 2).DisplayLabel(rotulo).DisplayFormat(u"#,##0.00"_s).DisplayWidth(15);
 }
 
 void declararCampos(DescricaoModulo& d, bool consulta) {
-    const QString ev = QStringLiteral("nClientDataSet");
-    vorb::entry_detail_description::declararChaveDocumento(d,
-                                                           ev + QStringLiteral("CHAVELCTOFISENTDefIntExit"));
-    d.inteiroPequeno(QStringLiteral("SEQ"))
+    const QString ev = u"nClientDataSet"_s;
+    vorb::entry_detail_description::declararChaveDocumento(d, ev + u"CHAVELCTOFISENTDefIntExit"_s);
+    d.inteiroPequeno(u"SEQ"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("SEQSMALLINT"))
+        .Dicionario(u"SEQSMALLINT"_s)
         .AutoIncrementar(false)  // typed, or the next item number given before the store
         .MaxLength(3)
-        .DisplayLabel(QStringLiteral("Seq."))
-        .GrupoNome(QStringLiteral("Dados"))
-        .GrupoLinha(QStringLiteral("Dados do Produto"))
-        .GrupoColuna(QStringLiteral("Seq."));
-    vorb::entry_detail_description::declararEstabData(d, QStringLiteral("Informe a data de entrada da NF"));
-    d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
+        .DisplayLabel(u"Seq."_s)
+        .GrupoNome(u"Dados"_s)
+        .GrupoLinha(u"Dados do Produto"_s)
+        .GrupoColuna(u"Seq."_s);
+    vorb::entry_detail_description::declararEstabData(d, u"Informe a data de entrada da NF"_s);
+    d.inteiroGrande(u"CODIGOPRODUTO"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOPRODUTO"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOPRODUTO"))
-        .GrupoNome(QStringLiteral("Dados"))
-        .GrupoLinha(QStringLiteral("Dados do Produto"))
-        .GrupoColuna(QString::fromUtf8("Código"))
-        .OnSetText(consulta ? QString() : ev + QStringLiteral("CODIGOPRODUTOSetText"))
-        .OnChange(consulta ? QString() : ev + QStringLiteral("CODIGOPRODUTOChange"));
-    d.inteiro(QStringLiteral("CODIGOCFOP"))
+        .Dicionario(u"CODIGOPRODUTO"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s)
+        .GrupoNome(u"Dados"_s)
+        .GrupoLinha(u"Dados do Produto"_s)
+        .GrupoColuna(u"Código"_s)
+        .OnSetText(consulta ? QString() : ev + u"CODIGOPRODUTOSetText"_s)
+        .OnChange(consulta ? QString() : ev + u"CODIGOPRODUTOChange"_s);
+    d.inteiro(u"CODIGOCFOP"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOCFOP"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCCFOPDetProdEnt"))
+        .Dicionario(u"CODIGOCFOP"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
+        .LinkLookupDataSetNome(u"VorbDCCFOPDetProdEnt"_s)
         .MaxLength(9)
-        .OnSetText(consulta ? QString() : ev + QStringLiteral("CODIGOCFOPSetText"))
-        .DefOnExit(ev + QStringLiteral("CODIGOCFOPDefIntExit"));
-    d.texto(QStringLiteral("UNIDADEMEDIDA"), 10)
+        .OnSetText(consulta ? QString() : ev + u"CODIGOCFOPSetText"_s)
+        .DefOnExit(ev + u"CODIGOCFOPDefIntExit"_s);
+    d.texto(u"UNIDADEMEDIDA"_s, 10)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Unidade Medida"))
-        .Hint(QStringLiteral("Sigla da unidade de medida para o produto"))
-        .GrupoNome(QStringLiteral("Unidade"))
-        .GrupoColuna(QStringLiteral("Unid. Medida"))
+        .DisplayLabel(u"Unidade Medida"_s)
+        .Hint(u"Sigla da unidade de medida para o produto"_s)
+        .GrupoNome(u"Unidade"_s)
+        .GrupoColuna(u"Unid. Medida"_s)
         .DisplayWidth(15)
-        .ExpressaoValue(QStringLiteral("IF(VAZIO(CODIGOPRODUTO), \"\", EXTERNO(\"UNIDADEMEDIDAPRODUTO\", "
-                                       "[CODIGOEMPRESA, CODIGOPRODUTO]))"));
-    d.decimal(QStringLiteral("QUANTIDADE"), 18, 6)
+        .ExpressaoValue(
+            u"IF(VAZIO(CODIGOPRODUTO), \"\", EXTERNO(\"UNIDADEMEDIDAPRODUTO\", "
+            "[CODIGOEMPRESA, CODIGOPRODUTO]))"_s);
+    d.decimal(u"QUANTIDADE"_s, 18, 6)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Quantidade"))
-        .DisplayFormat(QStringLiteral("#,##0.000000"))
+        .DisplayLabel(u"Quantidade"_s)
+        .DisplayFormat(u"#,##0.000000"_s)
         .DisplayWidth(15)
-        .Hint(QStringLiteral("Informe a quantidade para este produto"))
-        .GrupoNome(QStringLiteral("Unidade"))
-        .GrupoColuna(QString::fromUtf8("Quantidade"))
-        .OnChange(ev + QStringLiteral("QUANTIDADEChange"));
-    dinheiro(d, QStringLiteral("VALORUNITARIO"), QString::fromUtf8("Valor Unitário"))
+        .Hint(u"Informe a quantidade para este produto"_s)
+        .GrupoNome(u"Unidade"_s)
+        .GrupoColuna(u"Quantidade"_s)
+        .OnChange(ev + u"QUANTIDADEChange"_s);
+    dinheiro(d, u"VALORUNITARIO"_s, u"Valor Unitário"_s)
         .Required(true)
-        .Hint(QStringLiteral("Informe o valor de unitário para este produto"))
-        .GrupoNome(QStringLiteral("Unidade"))
-        .GrupoColuna(QString::fromUtf8("Valor Unitário"))
-        .OnChange(ev + QStringLiteral("VALORUNITARIOChange"))
-        .DefOnExit(ev + QStringLiteral("VALORUNITARIODefIntExit"));
-    dinheiro(d, QStringLiteral("VALORTOTAL"), QStringLiteral("Valor Total"))
+        .Hint(u"Informe o valor de unitário para este produto"_s)
+        .GrupoNome(u"Unidade"_s)
+        .GrupoColuna(u"Valor Unitário"_s)
+        .OnChange(ev + u"VALORUNITARIOChange"_s)
+        .DefOnExit(ev + u"VALORUNITARIODefIntExit"_s);
+    dinheiro(d, u"VALORTOTAL"_s, u"Valor Total"_s)
         .Required(true)
-        .Hint(QStringLiteral("Informe o valor de total para este produto"))
-        .GrupoNome(QStringLiteral("Unidade"))
-        .GrupoColuna(QString::fromUtf8("Valor Total"))
-        .DefOnEnter(ev + QStringLiteral("VALORTOTALDefIntEnter"))
-        .DefOnExit(ev + QStringLiteral("VALORTOTALDefIntExit"));
-    d.inteiroPequeno(QStringLiteral("CODIGOORIGEMPRODUTO"))
-        .DisplayLabel(QStringLiteral("Origem Produto"))
+        .Hint(u"Informe o valor de total para este produto"_s)
+        .GrupoNome(u"Unidade"_s)
+        .GrupoColuna(u"Valor Total"_s)
+        .DefOnEnter(ev + u"VALORTOTALDefIntEnter"_s)
+        .DefOnExit(ev + u"VALORTOTALDefIntExit"_s);
+    d.inteiroPequeno(u"CODIGOORIGEMPRODUTO"_s)
+        .DisplayLabel(u"Origem Produto"_s)
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("CODIGOORIGEMPRODUTO"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCOrigemProduto"))
-        .LinkLookupCadastro(QStringLiteral("VorbDMOrigemProduto"))
-        .LinkLookupResultField(QStringLiteral("DESCRICAO"))
-        .CaptionSeparador(QStringLiteral("Simples Nacional"));
+        .LinkKeyFields(u"CODIGOORIGEMPRODUTO"_s)
+        .LinkLookupDataSetNome(u"VorbDCOrigemProduto"_s)
+        .LinkLookupCadastro(u"VorbDMOrigemProduto"_s)
+        .LinkLookupResultField(u"DESCRICAO"_s)
+        .CaptionSeparador(u"Simples Nacional"_s);
 
     bool primeiro = true;
     for (const Bloco& b : blocos) {
@@ -135,155 +132,145 @@ void declararCampos(DescricaoModulo& d, bool consulta) {
         const bool icms = b.ehICMS();
         const bool ipiOuIss = !st && !icms;
         CampoDescrito& cst = d.inteiroPequeno(QLatin1String(b.cst))
-                                 .GrupoNome(QStringLiteral("Impostos"))
+                                 .GrupoNome(u"Impostos"_s)
                                  .GrupoLinha(grupo)
-                                 .GrupoColuna(QStringLiteral("CST"))
+                                 .GrupoColuna(u"CST"_s)
                                  .DisplayWidth(2)
                                  .ExpressaoEnabled(habilitado)
-                                 .DefOnEnter(ev + QStringLiteral("CSTDefIntEnter"))
-                                 .DefOnExit(ev + QStringLiteral("CSTDefIntExit"));
+                                 .DefOnEnter(ev + u"CSTDefIntEnter"_s)
+                                 .DefOnExit(ev + u"CSTDefIntExit"_s);
         if (icms)
             cst.Required(true)
-                .DisplayLabel(QString::fromUtf8("Código Situação Tributária"))
-                .Hint(QString::fromUtf8("Informe o código da situação tributária para este produto"));
+                .DisplayLabel(u"Código Situação Tributária"_s)
+                .Hint(u"Informe o código da situação tributária para este produto"_s);
         else if (st)
-            cst.Hint(QString::fromUtf8("Informe o código da situação tributária para este produto"))
-                .DisplayLabel(QStringLiteral("CST"));
+            cst.Hint(u"Informe o código da situação tributária para este produto"_s).DisplayLabel(u"CST"_s);
         else
-            cst.DisplayLabel(QStringLiteral("CST"))
-                .Hint(QString::fromUtf8("Informe o código da situação tributária de ") + nome);
+            cst.DisplayLabel(u"CST"_s).Hint(u"Informe o código da situação tributária de "_s + nome);
         // Each block's code has its dictionary entry: the ICMS and ST codes in three digits.
-        cst.Dicionario(icms ? QStringLiteral("CODIGOCSTICMS")
-                       : st ? QStringLiteral("CODIGOCSTSUBTRIBUT")
-                       : QLatin1String(b.cst) == QLatin1String("CSTIPI") ? QStringLiteral("CODIGOCSTIPI")
-                                                                         : QStringLiteral("CODIGOCSTISS"));
-        if (primeiro) cst.CaptionSeparador(QStringLiteral("Impostos"));
+        cst.Dicionario(icms                                  ? u"CODIGOCSTICMS"_s
+                       : st                                  ? u"CODIGOCSTSUBTRIBUT"_s
+                       : QLatin1String(b.cst) == u"CSTIPI"_s ? u"CODIGOCSTIPI"_s
+                                                             : u"CODIGOCSTISS"_s);
+        if (primeiro) cst.CaptionSeparador(u"Impostos"_s);
         primeiro = false;
-        const QString doProduto = st ? QString() : QStringLiteral(" para este produto");
-        valorZero(dinheiro(d, QLatin1String(b.base), QString::fromUtf8("Base Cálculo ") + nome))
-            .GrupoNome(QStringLiteral("Impostos"))
+        const QString doProduto = st ? QString() : u" para este produto"_s;
+        valorZero(dinheiro(d, QLatin1String(b.base), u"Base Cálculo "_s + nome))
+            .GrupoNome(u"Impostos"_s)
             .GrupoLinha(grupo)
-            .GrupoColuna(QString::fromUtf8("Base Cálculo"))
-            .Hint(QString::fromUtf8("Informe o valor para base de cálculo de ") + nome +
-                  QStringLiteral(" para este produto"))
+            .GrupoColuna(u"Base Cálculo"_s)
+            .Hint(u"Informe o valor para base de cálculo de "_s + nome + u" para este produto"_s)
             .ExpressaoEnabled(habilitado)
-            .DefOnEnter(ev + QStringLiteral("BaseDefIntEnter"))
-            .DefOnExit(ev + QStringLiteral("BaseDefIntExit"));
+            .DefOnEnter(ev + u"BaseDefIntEnter"_s)
+            .DefOnExit(ev + u"BaseDefIntExit"_s);
         valorZero(d.decimal(QLatin1String(b.aliq), 18, 2))
-            .DisplayLabel(QString::fromUtf8("Alíquota ") + nome)
-            .DisplayFormat(QStringLiteral("#,##0.00"))
+            .DisplayLabel(u"Alíquota "_s + nome)
+            .DisplayFormat(u"#,##0.00"_s)
             .DisplayWidth(6)
             .MinValue(0)
             .MaxValue(100)
-            .GrupoNome(QStringLiteral("Impostos"))
+            .GrupoNome(u"Impostos"_s)
             .GrupoLinha(grupo)
-            .GrupoColuna(QString::fromUtf8("Alíquota"))
-            .Hint(QString::fromUtf8("Informe a alíquota de ") + nome + QStringLiteral(" para este produto"))
+            .GrupoColuna(u"Alíquota"_s)
+            .Hint(u"Informe a alíquota de "_s + nome + u" para este produto"_s)
             .ExpressaoEnabled(habilitado)
-            .OnChange(ev + QStringLiteral("AliqChange"));
-        valorZero(dinheiro(d, QLatin1String(b.valor), QStringLiteral("Valor ") + nome))
-            .GrupoNome(QStringLiteral("Impostos"))
+            .OnChange(ev + u"AliqChange"_s);
+        valorZero(dinheiro(d, QLatin1String(b.valor), u"Valor "_s + nome))
+            .GrupoNome(u"Impostos"_s)
             .GrupoLinha(grupo)
-            .GrupoColuna(QStringLiteral("Valor"))
-            .Hint(st ? QString::fromUtf8("Informe o valor de substituição tributária para este produto")
-                     : QStringLiteral("Informe o valor de ") + nome + QStringLiteral(" para este produto"))
+            .GrupoColuna(u"Valor"_s)
+            .Hint(st ? u"Informe o valor de substituição tributária para este produto"_s
+                     : u"Informe o valor de "_s + nome + u" para este produto"_s)
             .ExpressaoEnabled(habilitado)
-            .DefOnEnter(ev + QStringLiteral("ValorDefIntEnter"));
-        const QString sufixo = st ? QStringLiteral(" Sub.Tributária") : QLatin1Char(' ') + nome;
-        CampoDescrito& isentas = dinheiro(d, QLatin1String(b.isentas), QStringLiteral("Isentas") + sufixo)
-                                     .GrupoNome(QStringLiteral("Impostos"))
+            .DefOnEnter(ev + u"ValorDefIntEnter"_s);
+        const QString sufixo = st ? u" Sub.Tributária"_s : QLatin1Char(' ') + nome;
+        CampoDescrito& isentas = dinheiro(d, QLatin1String(b.isentas), u"Isentas"_s + sufixo)
+                                     .GrupoNome(u"Impostos"_s)
                                      .GrupoLinha(grupo)
-                                     .GrupoColuna(QStringLiteral("Isentas"))
+                                     .GrupoColuna(u"Isentas"_s)
                                      .ExpressaoEnabled(habilitado)
-                                     .DefOnEnter(ev + QStringLiteral("IsentasDefIntEnter"));
-        CampoDescrito& outras = dinheiro(d, QLatin1String(b.outras), QStringLiteral("Outras") + sufixo)
-                                    .GrupoNome(QStringLiteral("Impostos"))
+                                     .DefOnEnter(ev + u"IsentasDefIntEnter"_s);
+        CampoDescrito& outras = dinheiro(d, QLatin1String(b.outras), u"Outras"_s + sufixo)
+                                    .GrupoNome(u"Impostos"_s)
                                     .GrupoLinha(grupo)
-                                    .GrupoColuna(QStringLiteral("Outras"))
+                                    .GrupoColuna(u"Outras"_s)
                                     .ExpressaoEnabled(habilitado)
-                                    .DefOnEnter(ev + QStringLiteral("OutrasDefIntEnter"));
+                                    .DefOnEnter(ev + u"OutrasDefIntEnter"_s);
         if (!st) {
-            valorZero(isentas).Hint(QStringLiteral("Informe o valor para isentas ") + nome + doProduto);
-            valorZero(outras).Hint(QStringLiteral("Informe o valor para outras ") + nome + doProduto);
+            valorZero(isentas).Hint(u"Informe o valor para isentas "_s + nome + doProduto);
+            valorZero(outras).Hint(u"Informe o valor para outras "_s + nome + doProduto);
         }
         if (ipiOuIss) continue;
         CampoDescrito& reducao =
             d.decimal(QLatin1String(icms ? "REDUCAOBCICMS" : "REDUCAOBCICMSST"), 18, 2)
                 .DisplayLabel(QString::fromUtf8(icms ? "% Redução Base Cálculo" : "% Redução Base Cálculo "))
-                .DisplayFormat(QStringLiteral("#,##0.00"))
-                .DefaultExpression(QStringLiteral("0"))
+                .DisplayFormat(u"#,##0.00"_s)
+                .DefaultExpression(u"0"_s)
                 .MinValue(0)
                 .MaxValue(100)
-                .GrupoNome(QStringLiteral("Impostos"))
+                .GrupoNome(u"Impostos"_s)
                 .GrupoLinha(grupo)
-                .GrupoColuna(QString::fromUtf8("% Redução Base Cálculo"))
+                .GrupoColuna(u"% Redução Base Cálculo"_s)
                 .ExpressaoEnabled(habilitado);
-        reducao.Hint(
-            icms ? QString::fromUtf8("Informe a redução de base de ICMS para este produto")
-                 : QString::fromUtf8("Informe a Redução de  Substituição Tributária para este produto"));
+        reducao.Hint(icms ? u"Informe a redução de base de ICMS para este produto"_s
+                          : u"Informe a Redução de  Substituição Tributária para este produto"_s);
     }
 
-    valorZero(dinheiro(d, QStringLiteral("VALORDESCONTO"), QStringLiteral("Valor Desconto")))
-        .CaptionSeparador(QStringLiteral("Outros"))
-        .Hint(QStringLiteral("Informe o valor de desconto para este produto"))
-        .DefOnExit(ev + QStringLiteral("ZerarVazioDefIntExit"));
-    valorZero(dinheiro(d, QStringLiteral("VALORDESPESA"), QString::fromUtf8("Valor Despesa Acessória")))
-        .Hint(QString::fromUtf8("Informe o valor de despesa acessória para este produto"))
-        .DefOnExit(ev + QStringLiteral("ZerarVazioDefIntExit"));
-    d.inteiroPequeno(QStringLiteral("TIPOESTOQUE"))
-        .DisplayLabel(QStringLiteral("Tipo Estoque"))
-        .DefaultExpression(QStringLiteral("1"))
-        .Hint(QString::fromUtf8("Informe o tipo do estoque para informação do SINCO"))
-        .NomesValores({QString::fromUtf8("No próprio estabelecimento=1"),
-                       QString::fromUtf8("Em outro estabelecimento=2"), QStringLiteral("Diversas=3")})
-        .DefOnEnter(ev + QStringLiteral("TIPOESTOQUEDefIntEnter"));
-    d.inteiro(QStringLiteral("QTDESELOIPI"))
-        .DisplayLabel(QStringLiteral("Quantidade de selo de controle do IPI"));
-    dinheiro(d, QStringLiteral("VLRFRETE"), QStringLiteral("Valor Frete"));
-    dinheiro(d, QStringLiteral("VLRPEDAGIO"), QString::fromUtf8("Valor Pedágio"));
-    dinheiro(d, QStringLiteral("VLRSEGURO"), QStringLiteral("Valor Seguro"));
-    dinheiro(d, QStringLiteral("ABATNAOTRIB"), QString::fromUtf8("Abatimento não Tributado"));
-    d.caractere(QStringLiteral("INDMOV"), 1)
-        .Dicionario(QStringLiteral("DICSIMNAO"))
-        .DisplayLabel(QStringLiteral("Movimenta Item/Produto"))
-        .DefaultExpression(QStringLiteral("'0'"))
-        .Hint(QString::fromUtf8(
-            "Informe o tipo de movimentação item/produto, caso este lançamento possua movimentação física"));
-    d.inteiroPequeno(QStringLiteral("INDNATFRT"))
-        .DisplayLabel(QStringLiteral("Indicador Natureza Frete"))
-        .DefaultExpression(QStringLiteral("9"))
-        .Hint(QStringLiteral("Informe o indicador da natureza do frete contratado"))
-        .NomesValores(
-            {QString::fromUtf8("0 - Operações de Vendas, com Ônus Suportado pelo Estabelecimento Vendedor=0"),
-             QString::fromUtf8("1 - Operações de Vendas, com Ônus Suportado pelo Adquirente=1"),
-             QString::fromUtf8("2 - Operações de Compras (Bens para Revenda, Matérias-primas e Outros "
-                               "Produtos, Geradores de Crédito)=2"),
-             QString::fromUtf8("3 - Operações de Compras (Bens para Revenda, Matérias-primas e Outros "
-                               "Produtos, não Geradores de Crédito)=3"),
-             QString::fromUtf8("4 - Transferência de Produtos Acabados entre Estabelecimentos da Pessoa "
-                               "Jurídica=4"),
-             QString::fromUtf8("5 - Transferência de Produtos em Elaboração entre Estabelecimentos da "
-                               "Pessoa Jurídica=5"),
-             QStringLiteral("9 - Outras=9")});
-    d.texto(QStringLiteral("DESCRICAOCOMPLREGC170"), 120)
-        .DisplayLabel(QString::fromUtf8("Descrição Complementar"));
-    dinheiro(d, QStringLiteral("ICMSDESTACADO"), QStringLiteral("ICMS Destacado"));
-    dinheiro(d, QStringLiteral("FCPICMSDESTACADO"), QStringLiteral("FCP ICMS Destacado"));
-    dinheiro(d, QStringLiteral("VALORIPIDEVOLVIDO"), QStringLiteral("IPI Devolvido"));
-    d.caractere(QStringLiteral("INDICADORSITTRIBUT"), 1)
-        .DisplayLabel(QString::fromUtf8("Indicador de Situação Tributária"))
-        .Hint(QString::fromUtf8("Informe a Situação Tributária dos Itens (NFCom)"))
-        .NomesValores(
-            {QStringLiteral("Tributado=0"), QString::fromUtf8("Sem Situação Tributária para o ICMS=1")});
+    valorZero(dinheiro(d, u"VALORDESCONTO"_s, u"Valor Desconto"_s))
+        .CaptionSeparador(u"Outros"_s)
+        .Hint(u"Informe o valor de desconto para este produto"_s)
+        .DefOnExit(ev + u"ZerarVazioDefIntExit"_s);
+    valorZero(dinheiro(d, u"VALORDESPESA"_s, u"Valor Despesa Acessória"_s))
+        .Hint(u"Informe o valor de despesa acessória para este produto"_s)
+        .DefOnExit(ev + u"ZerarVazioDefIntExit"_s);
+    d.inteiroPequeno(u"TIPOESTOQUE"_s)
+        .DisplayLabel(u"Tipo Estoque"_s)
+        .DefaultExpression(u"1"_s)
+        .Hint(u"Informe o tipo do estoque para informação do SINCO"_s)
+        .NomesValores({u"No próprio estabelecimento=1"_s, u"Em outro estabelecimento=2"_s, u"Diversas=3"_s})
+        .DefOnEnter(ev + u"TIPOESTOQUEDefIntEnter"_s);
+    d.inteiro(u"QTDESELOIPI"_s).DisplayLabel(u"Quantidade de selo de controle do IPI"_s);
+    dinheiro(d, u"VLRFRETE"_s, u"Valor Frete"_s);
+    dinheiro(d, u"VLRPEDAGIO"_s, u"Valor Pedágio"_s);
+    dinheiro(d, u"VLRSEGURO"_s, u"Valor Seguro"_s);
+    dinheiro(d, u"ABATNAOTRIB"_s, u"Abatimento não Tributado"_s);
+    d.caractere(u"INDMOV"_s, 1)
+        .Dicionario(u"DICSIMNAO"_s)
+        .DisplayLabel(u"Movimenta Item/Produto"_s)
+        .DefaultExpression(u"'0'"_s)
+        .Hint(
+            u"Informe o tipo de movimentação item/produto, caso este lançamento possua movimentação física"_s);
+    d.inteiroPequeno(u"INDNATFRT"_s)
+        .DisplayLabel(u"Indicador Natureza Frete"_s)
+        .DefaultExpression(u"9"_s)
+        .Hint(u"Informe o indicador da natureza do frete contratado"_s)
+        .NomesValores({u"0 - Operações de Vendas, com Ônus Suportado pelo Estabelecimento Vendedor=0"_s,
+                       u"1 - Operações de Vendas, com Ônus Suportado pelo Adquirente=1"_s,
+                       u"2 - Operações de Compras (Bens para Revenda, Matérias-primas e Outros "
+                       "Produtos, Geradores de Crédito)=2"_s,
+                       u"3 - Operações de Compras (Bens para Revenda, Matérias-primas e Outros "
+                       "Produtos, não Geradores de Crédito)=3"_s,
+                       u"4 - Transferência de Produtos Acabados entre Estabelecimentos da Pessoa "
+                       "Jurídica=4"_s,
+                       u"5 - Transferência de Produtos em Elaboração entre Estabelecimentos da "
+                       "Pessoa Jurídica=5"_s,
+                       u"9 - Outras=9"_s});
+    d.texto(u"DESCRICAOCOMPLREGC170"_s, 120).DisplayLabel(u"Descrição Complementar"_s);
+    dinheiro(d, u"ICMSDESTACADO"_s, u"ICMS Destacado"_s);
+    dinheiro(d, u"FCPICMSDESTACADO"_s, u"FCP ICMS Destacado"_s);
+    dinheiro(d, u"VALORIPIDEVOLVIDO"_s, u"IPI Devolvido"_s);
+    d.caractere(u"INDICADORSITTRIBUT"_s, 1)
+        .DisplayLabel(u"Indicador de Situação Tributária"_s)
+        .Hint(u"Informe a Situação Tributária dos Itens (NFCom)"_s)
+        .NomesValores({u"Tributado=0"_s, u"Sem Situação Tributária para o ICMS=1"_s});
 }
 
 }  // namespace
 
 void vorb::entry_items::declarar(DescricaoModulo& d, bool consulta) {
-    vorb::entry_detail_description::Detalhe detalhe{QStringLiteral("LCTOFISENTPRODUTO"),
-                                                    QStringLiteral("VorbDMLctoFisEntProduto"),
-                                                    QStringLiteral("VorbDCLctoFisEntProduto"), Caption};
-    if (consulta) detalhe.chavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;SEQ");
+    vorb::entry_detail_description::Detalhe detalhe{u"LCTOFISENTPRODUTO"_s, u"VorbDMLctoFisEntProduto"_s,
+                                                    u"VorbDCLctoFisEntProduto"_s, Caption};
+    if (consulta) detalhe.chavePrimaria = u"CODIGOEMPRESA;CHAVELCTOFISENT;SEQ"_s;
     vorb::entry_detail_description::declararDetalhe(d, detalhe, consulta);
     declararCampos(d, consulta);
 }
@@ -301,8 +288,8 @@ void TVorbDMLctoFisEntProduto::GerarPrincAction(TnActionList& lista, const TnExe
                                                 const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("20 Movimentos\\10 Entradas"))
-        .SetCaption(QString::fromUtf8("Detalhamento de Itens (Produtos e Serviços)"))
+        .SetCategory(u"20 Movimentos\\10 Entradas"_s)
+        .SetCaption(u"Detalhamento de Itens (Produtos e Serviços)"_s)
         .SetMenuIndex(60)
         .SetVerificaSelecao(selecao());
 }
@@ -317,39 +304,29 @@ TVorbDMLctoFisEntProduto::~TVorbDMLctoFisEntProduto() = default;
 void TVorbDMLctoFisEntProduto::DataModuleCreate() {
     TVorbDMLctoFisEntCabecalho::DataModuleCreate();
     using M = TVorbDMLctoFisEntProduto;
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOPRODUTOSetText"),
-                     &M::nClientDataSetCODIGOPRODUTOSetText);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOPRODUTOChange"),
-                     &M::nClientDataSetCODIGOPRODUTOChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOCFOPSetText"), &M::nClientDataSetCODIGOCFOPSetText);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOCFOPDefIntExit"),
-                     &M::nClientDataSetCODIGOCFOPDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetCHAVELCTOFISENTDefIntExit"),
+    RegistrarHandler(u"nClientDataSetCODIGOPRODUTOSetText"_s, &M::nClientDataSetCODIGOPRODUTOSetText);
+    RegistrarHandler(u"nClientDataSetCODIGOPRODUTOChange"_s, &M::nClientDataSetCODIGOPRODUTOChange);
+    RegistrarHandler(u"nClientDataSetCODIGOCFOPSetText"_s, &M::nClientDataSetCODIGOCFOPSetText);
+    RegistrarHandler(u"nClientDataSetCODIGOCFOPDefIntExit"_s, &M::nClientDataSetCODIGOCFOPDefIntExit);
+    RegistrarHandler(u"nClientDataSetCHAVELCTOFISENTDefIntExit"_s,
                      &M::nClientDataSetCHAVELCTOFISENTDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetQUANTIDADEChange"), &M::nClientDataSetQUANTIDADEChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetVALORUNITARIOChange"),
-                     &M::nClientDataSetVALORUNITARIOChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetVALORUNITARIODefIntExit"),
-                     &M::nClientDataSetVALORUNITARIODefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetVALORTOTALDefIntEnter"),
-                     &M::nClientDataSetVALORTOTALDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetVALORTOTALDefIntExit"),
-                     &M::nClientDataSetVALORTOTALDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetZerarVazioDefIntExit"),
-                     &M::nClientDataSetZerarVazioDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetTIPOESTOQUEDefIntEnter"),
-                     &M::nClientDataSetTIPOESTOQUEDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetBaseDefIntEnter"), &M::nClientDataSetBaseDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetBaseDefIntExit"), &M::nClientDataSetBaseDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetAliqChange"), &M::nClientDataSetAliqChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetValorDefIntEnter"), &M::nClientDataSetValorDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetIsentasDefIntEnter"),
-                     &M::nClientDataSetIsentasDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetOutrasDefIntEnter"), &M::nClientDataSetOutrasDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetCSTDefIntEnter"), &M::nClientDataSetCSTDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetCSTDefIntExit"), &M::nClientDataSetCSTDefIntExit);
+    RegistrarHandler(u"nClientDataSetQUANTIDADEChange"_s, &M::nClientDataSetQUANTIDADEChange);
+    RegistrarHandler(u"nClientDataSetVALORUNITARIOChange"_s, &M::nClientDataSetVALORUNITARIOChange);
+    RegistrarHandler(u"nClientDataSetVALORUNITARIODefIntExit"_s, &M::nClientDataSetVALORUNITARIODefIntExit);
+    RegistrarHandler(u"nClientDataSetVALORTOTALDefIntEnter"_s, &M::nClientDataSetVALORTOTALDefIntEnter);
+    RegistrarHandler(u"nClientDataSetVALORTOTALDefIntExit"_s, &M::nClientDataSetVALORTOTALDefIntExit);
+    RegistrarHandler(u"nClientDataSetZerarVazioDefIntExit"_s, &M::nClientDataSetZerarVazioDefIntExit);
+    RegistrarHandler(u"nClientDataSetTIPOESTOQUEDefIntEnter"_s, &M::nClientDataSetTIPOESTOQUEDefIntEnter);
+    RegistrarHandler(u"nClientDataSetBaseDefIntEnter"_s, &M::nClientDataSetBaseDefIntEnter);
+    RegistrarHandler(u"nClientDataSetBaseDefIntExit"_s, &M::nClientDataSetBaseDefIntExit);
+    RegistrarHandler(u"nClientDataSetAliqChange"_s, &M::nClientDataSetAliqChange);
+    RegistrarHandler(u"nClientDataSetValorDefIntEnter"_s, &M::nClientDataSetValorDefIntEnter);
+    RegistrarHandler(u"nClientDataSetIsentasDefIntEnter"_s, &M::nClientDataSetIsentasDefIntEnter);
+    RegistrarHandler(u"nClientDataSetOutrasDefIntEnter"_s, &M::nClientDataSetOutrasDefIntEnter);
+    RegistrarHandler(u"nClientDataSetCSTDefIntEnter"_s, &M::nClientDataSetCSTDefIntEnter);
+    RegistrarHandler(u"nClientDataSetCSTDefIntExit"_s, &M::nClientDataSetCSTDefIntExit);
 
-    FCdsTotal = std::make_unique<TnClientDataSet>(QStringLiteral("cdsTotal"));
+    FCdsTotal = std::make_unique<TnClientDataSet>(u"cdsTotal"_s);
     CriarDataSetTotaisItens(*FCdsTotal);
     for (const auto& [campo, rotulo] :
          {std::pair{"CodigoCFOP", "Código CFOP"}, std::pair{"ValorContabil", "Valor Contábil"},
@@ -385,9 +362,9 @@ void TVorbDMLctoFisEntProduto::AntesConfigurar(TnFrm* form) {
     TVorbDMLctoFisEntCabecalho::AntesConfigurar(form);
     if (Importacao()) return;
     TnClientDataSet& cds = nClientDataSet();
-    cds.FieldByName(u"BASECALCULOSUBTRIBUT").SetDisplayLabel(QString::fromUtf8("Base Cálculo Sub. Tribut."));
-    cds.FieldByName(u"ALIQSUBTRIBUT").SetDisplayLabel(QString::fromUtf8("Alíquota Sub. Tribut."));
-    cds.FieldByName(u"VALORSUBTRIBUT").SetDisplayLabel(QStringLiteral("Valor Sub. Tribut."));
+    cds.FieldByName(u"BASECALCULOSUBTRIBUT").SetDisplayLabel(u"Base Cálculo Sub. Tribut."_s);
+    cds.FieldByName(u"ALIQSUBTRIBUT").SetDisplayLabel(u"Alíquota Sub. Tribut."_s);
+    cds.FieldByName(u"VALORSUBTRIBUT").SetDisplayLabel(u"Valor Sub. Tribut."_s);
     cds.FieldByName(u"CODIGOPRODUTO").SetDisplayWidth(10);
     cds.FieldByName(u"UNIDADEMEDIDA").SetDisplayWidth(10);
 }
@@ -395,24 +372,24 @@ void TVorbDMLctoFisEntProduto::AntesConfigurar(TnFrm* form) {
 void TVorbDMLctoFisEntProduto::DepoisConfigurar(TnFrm* form) {
     TnClientDataSet& cds = nClientDataSet();
     // The screen opens on the item a caller asked for.
-    if (FFocarSeq != 0 && !cds.IsEmpty()) cds.Locate(QStringLiteral("SEQ"), FFocarSeq);
+    if (FFocarSeq != 0 && !cds.IsEmpty()) cds.Locate(u"SEQ"_s, FFocarSeq);
     TVorbDMLctoFisEntCabecalho::DepoisConfigurar(form);
     CalcularTotais();
     // The complementary description of register C170 belongs to SPED filers that report it.
     const bool c170 = EhOperanteSPED() && ControleSPEDFis().GetGeraC170();
-    EdVisibleField(QStringLiteral("DESCRICAOCOMPLREGC170"), c170);
+    EdVisibleField(u"DESCRICAOCOMPLREGC170"_s, c170);
 }
 
 void TVorbDMLctoFisEntProduto::ConfigurarCampo(const TnSender& sender) {
     TVorbDMLctoFisEntCabecalho::ConfigurarCampo(sender);
     if (!sender.EhDataSet() && !sender.EhCampo(u"CODIGOCFOP")) return;
-    EdEnabledField(QStringLiteral("TIPOESTOQUE"), Industria());
+    EdEnabledField(u"TIPOESTOQUE"_s, Industria());
     // The product origin is typed by Simples Nacional opters only; the option is read again only
     // for another company, establishment or date.
     const int empresa = CodigoEmpresaDocumento();
     const int estab = CodigoEstabDocumento();
     const QDate data = DataLctoFis().isValid() ? DataLctoFis() : QDate::currentDate();
-    const QString chave = QStringLiteral("%1;%2;%3").arg(empresa).arg(estab).arg(data.toJulianDay());
+    const QString chave = u"%1;%2;%3"_s.arg(empresa).arg(estab).arg(data.toJulianDay());
     if (chave != FChaveSimples) {
         FOptanteSimples = false;
         if (empresa != 0 && estab != 0) {
@@ -423,7 +400,7 @@ void TVorbDMLctoFisEntProduto::ConfigurarCampo(const TnSender& sender) {
         }
         FChaveSimples = chave;
     }
-    EdVisibleField(QStringLiteral("CODIGOORIGEMPRODUTO"), FOptanteSimples);
+    EdVisibleField(u"CODIGOORIGEMPRODUTO"_s, FOptanteSimples);
     SetTextoSintegra();
 }
 
@@ -441,12 +418,11 @@ void TVorbDMLctoFisEntProduto::ConfigurarAutoValor(const TnSender& sender) {
         unitario.SetAsFloat(
             quantidade.AsFloat() == 0 ? 0 : Nutil::RoundValor(total.AsFloat() / quantidade.AsFloat(), 2));
     TnField& movimenta = cds.FieldByName(u"INDMOV");
-    if (movimenta.AsString().isEmpty()) movimenta.SetAsString(QStringLiteral("1"));
+    if (movimenta.AsString().isEmpty()) movimenta.SetAsString(u"1"_s);
 }
 
 QString TVorbDMLctoFisEntProduto::GetFieldNameCalculoClose() const {
-    if (nClientDataSet().FindField(QStringLiteral("VALORTOTAL")))
-        return QStringLiteral("VALORTOTAL;VALORIPI");
+    if (nClientDataSet().FindField(u"VALORTOTAL"_s)) return u"VALORTOTAL;VALORIPI"_s;
     return TVorbDMLctoFisEntCabecalho::GetFieldNameCalculoClose();
 }
 
@@ -459,7 +435,7 @@ void TVorbDMLctoFisEntProduto::nClientDataSetAfterInsert(TnClientDataSet& dataSe
     TVorbDMLctoFisEntCabecalho::nClientDataSetAfterInsert(dataSet);
     TnField& cfop = dataSet.FieldByName(u"CODIGOCFOP");
     if (cfop.IsNull() || cfop.AsInteger() == 0) {
-        if (const int primeiro = ProcurarCFOPConfig(QStringLiteral("DetalharItemNF")); primeiro != 0)
+        if (const int primeiro = ProcurarCFOPConfig(u"DetalharItemNF"_s); primeiro != 0)
             cfop.SetAsInteger(primeiro);
     }
     if (Nutil::EhHttpExe()) {
@@ -470,15 +446,13 @@ void TVorbDMLctoFisEntProduto::nClientDataSetAfterInsert(TnClientDataSet& dataSe
 
 int TVorbDMLctoFisEntProduto::proximaSeq() {
     const TnClientDataSet& cds = nClientDataSet();
-    const QString condicao = Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                                 cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                             QStringLiteral(" and ") +
-                             Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
-                                                 cds.FieldByName(u"CHAVELCTOFISENT").Value()) +
-                             QStringLiteral(" and SEQ <= 990");
-    return static_cast<int>(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPRODUTO"),
-                                                            QStringLiteral("max(SEQ)"), condicao)
-                                .toInt()) +
+    const QString condicao =
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+        u" and "_s +
+        Nutil::ValorParaSQL(u"CHAVELCTOFISENT"_s, u"="_s, cds.FieldByName(u"CHAVELCTOFISENT").Value()) +
+        u" and SEQ <= 990"_s;
+    return static_cast<int>(
+               TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENTPRODUTO"_s, u"max(SEQ)"_s, condicao).toInt()) +
            1;
 }
 
@@ -580,7 +554,7 @@ void TVorbDMLctoFisEntProduto::CalcularTotais() {
         empresa = CodigoEmpresa();
         chave = ChaveLctoFis();
     }
-    const QString chaveTotais = QString::number(empresa) + QLatin1Char(';') + QString::number(chave);
+    const QString chaveTotais = QString::number(empresa) + u';' + QString::number(chave);
     if (chaveTotais == FChaveTotais) return;
     FTotalizador->CalcularTotais(empresa, chave);
     FChaveTotais = chaveTotais;
@@ -595,11 +569,11 @@ void TVorbDMLctoFisEntProduto::SetTextoSintegra() {
         FTextoSintegra.clear();
         return;
     }
-    const QString inicio = QStringLiteral("Seq ") + QString::number(seq) + QStringLiteral(" -");
+    const QString inicio = u"Seq "_s + QString::number(seq) + u" -"_s;
     if (seq > 990 || seq < 0)
         FTextoSintegra = inicio + TVorbFuncoes::TextoOpcaoSintegra(seq);
     else
-        FTextoSintegra = inicio + QString::fromUtf8(" Número seqüencial do produto ou serviço");
+        FTextoSintegra = inicio + u" Número seqüencial do produto ou serviço"_s;
 }
 
 void TVorbDMLctoFisEntProduto::EscolherOpcaoSintegra(const QString& opcao) {
@@ -611,7 +585,7 @@ void TVorbDMLctoFisEntProduto::EscolherOpcaoSintegra(const QString& opcao) {
         cds.FieldByName(u"SEQ").SetAsInteger(numero ? codigo : 999);
         SetTextoSintegra();
     }
-    EdFocusedField(QStringLiteral("CODIGOPRODUTO"));
+    EdFocusedField(u"CODIGOPRODUTO"_s);
 }
 
 // ---- Field handlers of typing ----
@@ -635,11 +609,9 @@ void TVorbDMLctoFisEntProduto::nClientDataSetCODIGOPRODUTOChange(TnField& field)
     unidade.Clear();
     if (field.IsNull()) return;
     const QVariant lida = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("PRODUTO"), QStringLiteral("UNIDADEMEDIDA"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                            cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOPRODUTO"), QStringLiteral("="), field.Value()));
+        u"PRODUTO"_s, u"UNIDADEMEDIDA"_s,
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+            u" and "_s + Nutil::ValorParaSQL(u"CODIGOPRODUTO"_s, u"="_s, field.Value()));
     if (!lida.toString().isEmpty()) unidade.SetAsString(lida.toString());
 }
 

@@ -13,6 +13,8 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
 
+using namespace Qt::StringLiterals;
+
 using vorb::entry_product_blocks::Bloco;
 using vorb::entry_product_blocks::blocoDoCampo;
 
@@ -71,34 +73,29 @@ void TVorbDMLctoFisEntProduto::nClientDataSetTIPOESTOQUEDefIntEnter(TnField& fie
     TnClientDataSet& cds = nClientDataSet();
     if (!IsCalcular() || !Industria() || cds.FieldByName(u"CODIGOPRODUTO").IsNull()) return;
     const QVariant grupo = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("PRODUTO"), QStringLiteral("CODIGOGRUPOPRODUTO"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                            cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOPRODUTO"), QStringLiteral("="),
-                                cds.FieldByName(u"CODIGOPRODUTO").Value()));
+        u"PRODUTO"_s, u"CODIGOGRUPOPRODUTO"_s,
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+            u" and "_s +
+            Nutil::ValorParaSQL(u"CODIGOPRODUTO"_s, u"="_s, cds.FieldByName(u"CODIGOPRODUTO").Value()));
     if (grupo.isNull() || grupo.toString().isEmpty()) return;
     const QVariant tipo = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("GRUPOPRODUTO"), QStringLiteral("TIPOGRUPOPRODUTOSINCO"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                            cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOGRUPOPRODUTO"), QStringLiteral("="), grupo));
+        u"GRUPOPRODUTO"_s, u"TIPOGRUPOPRODUTOSINCO"_s,
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+            u" and "_s + Nutil::ValorParaSQL(u"CODIGOGRUPOPRODUTO"_s, u"="_s, grupo));
     field.SetAsInteger(tipo.isNull() || tipo.toString().isEmpty() ? 1 : tipo.toInt());
 }
 
 double TVorbDMLctoFisEntProduto::CalcularFormulaProduto(const QString& coluna) {
     const TnClientDataSet& cds = nClientDataSet();
     if (cds.FieldByName(u"CODIGOPRODUTO").IsNull()) return 0;
-    const QString formula = TnDMSQLDataSet::PegarValorCampo(
-                                QStringLiteral("PRODUTO"), coluna,
-                                Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                                    cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                                    QStringLiteral(" and ") +
-                                    Nutil::ValorParaSQL(QStringLiteral("CODIGOPRODUTO"), QStringLiteral("="),
-                                                        cds.FieldByName(u"CODIGOPRODUTO").Value()))
-                                .toString()
-                                .trimmed();
+    const QString formula =
+        TnDMSQLDataSet::PegarValorCampo(
+            u"PRODUTO"_s, coluna,
+            Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+                u" and "_s +
+                Nutil::ValorParaSQL(u"CODIGOPRODUTO"_s, u"="_s, cds.FieldByName(u"CODIGOPRODUTO").Value()))
+            .toString()
+            .trimmed();
     if (formula.isEmpty()) return 0;
     // The formula reads the item's ICMS, IPI and ISS amounts.
     TnDMRegraBaseCalculo regra;
@@ -111,10 +108,10 @@ double TVorbDMLctoFisEntProduto::CalcularFormulaProduto(const QString& coluna) {
                     {"ISS", vorb::entry_product_blocks::blocos[2]}};
     for (const auto& imposto : impostos) {
         const QString sufixo = QLatin1String(imposto.sufixo);
-        regra.SetValor(QStringLiteral("bs") + sufixo, valor(cds, imposto.bloco.base));
-        regra.SetValor(QStringLiteral("vlr") + sufixo, valor(cds, imposto.bloco.valor));
-        regra.SetValor(QStringLiteral("ise") + sufixo, valor(cds, imposto.bloco.isentas));
-        regra.SetValor(QStringLiteral("out") + sufixo, valor(cds, imposto.bloco.outras));
+        regra.SetValor(u"bs"_s + sufixo, valor(cds, imposto.bloco.base));
+        regra.SetValor(u"vlr"_s + sufixo, valor(cds, imposto.bloco.valor));
+        regra.SetValor(u"ise"_s + sufixo, valor(cds, imposto.bloco.isentas));
+        regra.SetValor(u"out"_s + sufixo, valor(cds, imposto.bloco.outras));
     }
     return regra.ExecutarFormulaFISProd(formula);
 }
@@ -126,7 +123,7 @@ void TVorbDMLctoFisEntProduto::nClientDataSetBaseDefIntEnter(TnField& field) {
     if (!b || !IsCalcular(&field)) return;
     TnClientDataSet& cds = nClientDataSet();
     if (b->ehST())
-        field.SetAsFloat(std::max(0.0, CalcularFormulaProduto(QStringLiteral("BASESUBSTTRIBUTARIA"))));
+        field.SetAsFloat(std::max(0.0, CalcularFormulaProduto(u"BASESUBSTTRIBUTARIA"_s)));
     else
         field.SetAsFloat(valor(cds, "VALORTOTAL"));
     SelecionarConteudo(field.FieldName());
@@ -139,7 +136,7 @@ void TVorbDMLctoFisEntProduto::nClientDataSetValorDefIntEnter(TnField& field) {
     const double base = valor(cds, b->base);
     const double aliquota = valor(cds, b->aliq);
     if (b->ehST()) {
-        double v = CalcularFormulaProduto(QStringLiteral("VALORSUBSTTRIBUTARIA"));
+        double v = CalcularFormulaProduto(u"VALORSUBSTTRIBUTARIA"_s);
         if (v == 0 && aliquota != 0) v = Nutil::RoundValor(base * aliquota / 100, 2);
         if (v < 0) return;
         field.SetAsFloat(v);
@@ -230,6 +227,6 @@ void TVorbDMLctoFisEntProduto::CalcularImposto(const QString& _AFieldBase, const
 }
 
 void TVorbDMLctoFisEntProduto::CalcularImpostoST(double percReducao, double aliquota) {
-    CalcularImposto(QStringLiteral("BASECALCULOSUBTRIBUT"), QStringLiteral("ALIQSUBTRIBUT"),
-                    QStringLiteral("VALORSUBTRIBUT"), {}, {}, percReducao, aliquota, 0);
+    CalcularImposto(u"BASECALCULOSUBTRIBUT"_s, u"ALIQSUBTRIBUT"_s, u"VALORSUBTRIBUT"_s, {}, {}, percReducao,
+                    aliquota, 0);
 }

@@ -23,16 +23,17 @@
 #include "framework/fiscal/LctoAjustePisCofins.h"
 #include "framework/fiscal/Vorbsconsts.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString SemNaturezaItens =
-    QString::fromUtf8("Este lançamento não possui nenhuma natureza que detalhe os itens!");
-const QString Cancelado = QString::fromUtf8("Cancelado pelo usuário.");
-const QString PerguntaDiferenca = QString::fromUtf8(
-    "O detalhamento dos Valores dos Produtos/Serviços resulta em diferença. Confirma os valores?");
-const QString ClassePisCofins = QStringLiteral("TVorbDMLctoFisEntPISCOFINS");
+const QString SemNaturezaItens = u"Este lançamento não possui nenhuma natureza que detalhe os itens!"_s;
+const QString Cancelado = u"Cancelado pelo usuário."_s;
+const QString PerguntaDiferenca =
+    u"O detalhamento dos Valores dos Produtos/Serviços resulta em diferença. Confirma os valores?"_s;
+const QString ClassePisCofins = u"TVorbDMLctoFisEntPISCOFINS"_s;
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
-    return CondicaoDocumentoLctoFis(QStringLiteral("CHAVELCTOFISENT"), empresa, chave);
+    return CondicaoDocumentoLctoFis(u"CHAVELCTOFISENT"_s, empresa, chave);
 }
 }  // namespace
 
@@ -54,22 +55,17 @@ void TVorbDMLctoFisEntProduto::ValidarDado() {
     if (cstICMS.IsNull()) cstICMS.SetAsInteger(0);
     TVorbDMLctoFisEntCabecalho::ValidarDado();
     if (Importacao()) return;
-    if (!DetalharItemNF()) throw EnField(QStringLiteral("CHAVELCTOFISENT"), SemNaturezaItens);
+    if (!DetalharItemNF()) throw EnField(u"CHAVELCTOFISENT"_s, SemNaturezaItens);
 
     const QString cfop = cds.FieldByName(u"CODIGOCFOP").AsString();
     const int grupo = cfop.isEmpty() || !cfop.at(0).isDigit() ? 0 : cfop.at(0).digitValue();
     if (grupo == 5 || grupo == 6 || grupo == 7)
-        throw EnField(QStringLiteral("CODIGOCFOP"),
-                      QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Entradas!"));
+        throw EnField(u"CODIGOCFOP"_s, u"Código de Operação Fiscal (CFOP) inválido para Entradas!"_s);
 
-    ValidarCST(QStringLiteral("CODIGOSITUACAOTRIBUT"), listaCSTICMS(), QStringLiteral("000"),
-               QStringLiteral("ICMS"));
-    ValidarCST(QStringLiteral("CSTIPI"), Vorbsconsts::LstCSTValIPI(), QStringLiteral("00"),
-               QStringLiteral("IPI"));
-    ValidarCST(QStringLiteral("CSTISS"), Vorbsconsts::LstCSTValISS(), QStringLiteral("00"),
-               QStringLiteral("ISS"));
-    ValidarCST(QStringLiteral("CSTSTICMS"), listaCSTICMS(), QStringLiteral("000"),
-               QString::fromUtf8("Sub. Tributária"));
+    ValidarCST(u"CODIGOSITUACAOTRIBUT"_s, listaCSTICMS(), u"000"_s, u"ICMS"_s);
+    ValidarCST(u"CSTIPI"_s, Vorbsconsts::LstCSTValIPI(), u"00"_s, u"IPI"_s);
+    ValidarCST(u"CSTISS"_s, Vorbsconsts::LstCSTValISS(), u"00"_s, u"ISS"_s);
+    ValidarCST(u"CSTSTICMS"_s, listaCSTICMS(), u"000"_s, u"Sub. Tributária"_s);
 
     // The item as stored: its audit marks are read by the key it had.
     const int empresa = cds.FieldByName(u"CODIGOEMPRESA").AsInteger();
@@ -78,33 +74,30 @@ void TVorbDMLctoFisEntProduto::ValidarDado() {
     const int seq = cds.FieldByName(u"SEQ").AsInteger();
     TVorbServicoLctosAuditados& servico = ServicoLctosAuditados();
     FAtualizarAuditoriaICMS = ConfirmarAlteracaoAuditada(
-        {QStringLiteral("CODIGOSITUACAOTRIBUT"), QStringLiteral("ALIQICMS"),
-         QStringLiteral("BASECALCULOICMS")},
+        {u"CODIGOSITUACAOTRIBUT"_s, u"ALIQICMS"_s, u"BASECALCULOICMS"_s},
         [&] { return servico.PossuiLctoEntICMSAuditado(empresa, estab, chave, seq); });
-    FAtualizarAuditoriaIPI = ConfirmarAlteracaoAuditada(
-        {QStringLiteral("CSTIPI"), QStringLiteral("ALIQIPI")},
-        [&] { return servico.PossuiLctoEntIPIAuditado(empresa, estab, chave, seq); });
-    FAtualizarAuditoriaST = ConfirmarAlteracaoAuditada(
-        {QStringLiteral("CSTSTICMS"), QStringLiteral("ALIQSUBTRIBUT")},
-        [&] { return servico.PossuiLctoEntSTAuditado(empresa, estab, chave, seq); });
+    FAtualizarAuditoriaIPI = ConfirmarAlteracaoAuditada({u"CSTIPI"_s, u"ALIQIPI"_s}, [&] {
+        return servico.PossuiLctoEntIPIAuditado(empresa, estab, chave, seq);
+    });
+    FAtualizarAuditoriaST = ConfirmarAlteracaoAuditada({u"CSTSTICMS"_s, u"ALIQSUBTRIBUT"_s}, [&] {
+        return servico.PossuiLctoEntSTAuditado(empresa, estab, chave, seq);
+    });
 }
 
 void TVorbDMLctoFisEntProduto::CloudValidarTotalProdutos() {
     TnClientDataSet& cds = nClientDataSet();
     PosicionarDocumentoDaLinha();
     const QString condicao = condicaoDocumento(CodigoEmpresa(), ChaveLctoFis());
-    double soma = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPRODUTO"),
-                                                  QStringLiteral("sum(VALORTOTAL)"), condicao)
-                      .toDouble();
+    double soma =
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENTPRODUTO"_s, u"sum(VALORTOTAL)"_s, condicao).toDouble();
     const TnField& total = cds.FieldByName(u"VALORTOTAL");
     if (cds.State() == dsEdit)
         soma = soma - total.OldValue().toDouble() + total.AsFloat();
     else if (cds.State() == dsInsert)
         soma += total.AsFloat();
     soma = Nutil::RoundValor(soma, 2);
-    const double documento = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENT"),
-                                                             QStringLiteral("VALORCONTABIL"), condicao)
-                                 .toDouble();
+    const double documento =
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENT"_s, u"VALORCONTABIL"_s, condicao).toDouble();
     if (soma > documento && Ndialogs::nMessageDlg(PerguntaDiferenca, Ndialogs::TipoDialogo::Confirmacao,
                                                   Ndialogs::BotoesSimNao()) != 0)
         throw EnError(Cancelado);
@@ -119,24 +112,22 @@ void TVorbDMLctoFisEntProduto::nClientDataSetCHAVELCTOFISENTDefIntExit(TnField& 
 void TVorbDMLctoFisEntProduto::nClientDataSetCSTDefIntEnter(TnField& field) {
     // ICMS and ST codes of documents before 2013 come from the old table.
     const QString nome = field.FieldName().toUpper();
-    if (nome != QLatin1String("CODIGOSITUACAOTRIBUT") && nome != QLatin1String("CSTSTICMS")) return;
+    if (nome != u"CODIGOSITUACAOTRIBUT"_s && nome != u"CSTSTICMS"_s) return;
     const QDate data = nClientDataSet().FieldByName(u"DATALCTOFIS").AsDate();
     if (const auto& def = field.Definicao())
         def->SetLinkLookupDataSetNome(data.isValid() && data < Vorbsconsts::DataCSTICMS2013()
-                                          ? QStringLiteral("HaskDCCodigoCSTICMS")
-                                          : QStringLiteral("HaskDCCodigoCSTSubTribut"));
+                                          ? u"HaskDCCodigoCSTICMS"_s
+                                          : u"HaskDCCodigoCSTSubTribut"_s);
 }
 
 void TVorbDMLctoFisEntProduto::nClientDataSetCSTDefIntExit(TnField& field) {
     const QString nome = field.FieldName().toUpper();
-    if (nome == QLatin1String("CSTIPI"))
-        ValidarCST(nome, Vorbsconsts::LstCSTValIPI(), QStringLiteral("00"), QStringLiteral("IPI"));
-    else if (nome == QLatin1String("CSTISS"))
-        ValidarCST(nome, Vorbsconsts::LstCSTValISS(), QStringLiteral("00"), QStringLiteral("ISS"));
+    if (nome == u"CSTIPI"_s)
+        ValidarCST(nome, Vorbsconsts::LstCSTValIPI(), u"00"_s, u"IPI"_s);
+    else if (nome == u"CSTISS"_s)
+        ValidarCST(nome, Vorbsconsts::LstCSTValISS(), u"00"_s, u"ISS"_s);
     else
-        ValidarCST(nome, listaCSTICMS(), QStringLiteral("000"),
-                   nome == QLatin1String("CSTSTICMS") ? QString::fromUtf8("Sub. Tributária")
-                                                      : QStringLiteral("ICMS"));
+        ValidarCST(nome, listaCSTICMS(), u"000"_s, nome == u"CSTSTICMS"_s ? u"Sub. Tributária"_s : u"ICMS"_s);
 }
 
 // ---- Once the change is stored ----
@@ -182,52 +173,44 @@ void TVorbDMLctoFisEntProduto::nDataSetProviderAfterUpdateRecord(TnDataSetProvid
 void TVorbDMLctoFisEntProduto::atualizarPisCofins(TnDelta& delta, const QString& coluna,
                                                   const QString& mensagem, const QString& metodo) {
     const QString condicao =
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                            PegarValorDelta(delta, u"CODIGOEMPRESA")) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
-                            PegarValorDelta(delta, u"CODIGOESTAB")) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
-                            PegarValorDelta(delta, u"CHAVELCTOFISENT")) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(QStringLiteral("SEQ"), QStringLiteral("="), PegarValorDelta(delta, u"SEQ")) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(coluna, QStringLiteral("="), delta.FieldByName(coluna).OldValue());
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, PegarValorDelta(delta, u"CODIGOEMPRESA")) +
+        u" and "_s + Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, PegarValorDelta(delta, u"CODIGOESTAB")) +
+        u" and "_s +
+        Nutil::ValorParaSQL(u"CHAVELCTOFISENT"_s, u"="_s, PegarValorDelta(delta, u"CHAVELCTOFISENT")) +
+        u" and "_s + Nutil::ValorParaSQL(u"SEQ"_s, u"="_s, PegarValorDelta(delta, u"SEQ")) + u" and "_s +
+        Nutil::ValorParaSQL(coluna, u"="_s, delta.FieldByName(coluna).OldValue());
     try {
         // A failure undoes only this statement: the item's own change stays stored.
         nDMConexao().ComSavepoint([&] {
             nDMConexao().ExecuteCommand(
-                QStringLiteral("update LCTOFISENTPISCOFINS set ") +
-                Nutil::ValorParaSQL(coluna, QStringLiteral("="), delta.FieldByName(coluna).Value()) +
-                QStringLiteral(" where ") + condicao);
+                u"update LCTOFISENTPISCOFINS set "_s +
+                Nutil::ValorParaSQL(coluna, u"="_s, delta.FieldByName(coluna).Value()) + u" where "_s +
+                condicao);
         });
     } catch (const std::exception& erro) {
-        QString texto = mensagem + QLatin1Char('\n') + QString::fromUtf8(erro.what()) + QLatin1Char('\n') +
-                        QString::fromUtf8("O Lançamento de Pis/Cofins não será atualizado.") +
-                        QLatin1Char('\n') + QStringLiteral("Favor entrar em contato com o Suporte.");
-        if (Nutil::EhUsoInterno()) texto += QLatin1Char('\n') + QString::fromUtf8("Método: ") + metodo;
+        QString texto = mensagem + u'\n' + QString::fromUtf8(erro.what()) + u'\n' +
+                        u"O Lançamento de Pis/Cofins não será atualizado."_s + u'\n' +
+                        u"Favor entrar em contato com o Suporte."_s;
+        if (Nutil::EhUsoInterno()) texto += u'\n' + u"Método: "_s + metodo;
         Ndialogs::nMessageDlg(texto, Ndialogs::TipoDialogo::Erro, {Ndialogs::BotaoOk});
         return;
     }
-    if (coluna == QLatin1String("CODIGOPRODUTO"))
+    if (coluna == u"CODIGOPRODUTO"_s)
         Nutildb::AtualizarDM(ClassePisCofins);
     else
         Nutildb::AtualizarDMRecord(ClassePisCofins, QString(), condicao);
 }
 
 void TVorbDMLctoFisEntProduto::AtualizarLctoProduto(TnDelta& delta) {
-    atualizarPisCofins(
-        delta, QStringLiteral("CODIGOPRODUTO"),
-        QString::fromUtf8("Erro ao tentar atualizar o campo Código Produto do Lançamento de Pis/Cofins: "),
-        QStringLiteral("TVorbDMLctoFisEntProduto.AtualizarLctoProduto"));
+    atualizarPisCofins(delta, u"CODIGOPRODUTO"_s,
+                       u"Erro ao tentar atualizar o campo Código Produto do Lançamento de Pis/Cofins: "_s,
+                       u"TVorbDMLctoFisEntProduto.AtualizarLctoProduto"_s);
 }
 
 void TVorbDMLctoFisEntProduto::AtualizarLctoCFOP(TnDelta& delta) {
-    atualizarPisCofins(
-        delta, QStringLiteral("CODIGOCFOP"),
-        QString::fromUtf8("Erro ao tentar atualizar o campo Código CFOP do Lançamento de Pis/Cofins: "),
-        QStringLiteral("TVorbDMLctoFisEntProduto.AtualizarLctoCFOP"));
+    atualizarPisCofins(delta, u"CODIGOCFOP"_s,
+                       u"Erro ao tentar atualizar o campo Código CFOP do Lançamento de Pis/Cofins: "_s,
+                       u"TVorbDMLctoFisEntProduto.AtualizarLctoCFOP"_s);
     // The item's PIS/COFINS lines may have become or stopped being a sales return.
     const TnCampoDelta cfop = delta.FieldByName(u"CODIGOCFOP");
     if (Vorbsfuncoes_u::EhCFOPDevolucaoComprasVendas(cfop.OldValue().toInt()) ||

@@ -16,6 +16,8 @@
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ItensEntrada : public LctoFisTeste {
@@ -46,17 +48,16 @@ class ItensEntrada : public LctoFisTeste {
     static void executar(const char* sql) { nDMConexao().ExecuteCommand(QString::fromUtf8(sql)); }
     void linhaCFOP(int cfop, double valor) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, :pCFOP, 1, "
-                "0, "
-                ":pData, 1, :pValor)"),
+            u"insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, :pCFOP, 1, "
+            "0, "
+            ":pData, 1, :pValor)"_s,
             {chave, cfop, data, valor});
     }
 
     // The items module as the document opens it: bound to document 10, whose CFOP lists `cfops`.
     TVorbDMLctoFisEntProduto& itens(std::initializer_list<int> cfops = {1102}, const QDate& dataDoc = {}) {
-        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"), chave,
+        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(u"TVorbDMLctoFisEntProduto"_s, chave,
                                                          dataDoc.isValid() ? dataDoc : data, cfops);
     }
 
@@ -89,7 +90,7 @@ class ItensEntrada : public LctoFisTeste {
                  {"CODIGOSITUACAOTRIBUT", cst}});
         m.nClientDataSet().Post();
     }
-    static int itensGravados() { return quantos(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("SEQ")); }
+    static int itensGravados() { return quantos(u"LCTOFISENTPRODUTO"_s, u"SEQ"_s); }
 };
 
 TEST_F(ItensEntrada, MenuActionAndDescription) {
@@ -97,15 +98,15 @@ TEST_F(ItensEntrada, MenuActionAndDescription) {
     if (HasFatalFailure()) return;
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisEntProduto"));
+    const TnAction* acao = lista.FindAction(u"actTVorbDMLctoFisEntProduto"_s);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->Category(), QStringLiteral("20 Movimentos\\10 Entradas"));
-    EXPECT_EQ(acao->Caption(), QString::fromUtf8("Detalhamento de Itens (Produtos e Serviços)"));
+    EXPECT_EQ(acao->Category(), u"20 Movimentos\\10 Entradas"_s);
+    EXPECT_EQ(acao->Caption(), u"Detalhamento de Itens (Produtos e Serviços)"_s);
     EXPECT_EQ(acao->MenuIndex(), 60);
-    EXPECT_EQ(Nutilform::ChavePrimaria(QStringLiteral("TVorbDMLctoFisEntProduto")),
-              QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;DATALCTOFIS;SEQ"));
-    EXPECT_EQ(Nutilform::ChavePrimaria(QStringLiteral("TVorbDCLctoFisEntProduto")),
-              QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT;SEQ"));
+    EXPECT_EQ(Nutilform::ChavePrimaria(u"TVorbDMLctoFisEntProduto"_s),
+              u"CODIGOEMPRESA;CHAVELCTOFISENT;DATALCTOFIS;SEQ"_s);
+    EXPECT_EQ(Nutilform::ChavePrimaria(u"TVorbDCLctoFisEntProduto"_s),
+              u"CODIGOEMPRESA;CHAVELCTOFISENT;SEQ"_s);
 }
 
 // A new item belongs to the document, takes its first CFOP that details items, the defaults of
@@ -119,9 +120,9 @@ TEST_F(ItensEntrada, NewItemDefaultsAndNumbering) {
     EXPECT_EQ(cds.FieldByName(u"CODIGOCFOP").AsInteger(), 2102);
     EXPECT_EQ(cds.FieldByName(u"TIPOESTOQUE").AsInteger(), 1);
     EXPECT_EQ(cds.FieldByName(u"INDNATFRT").AsInteger(), 9);
-    EXPECT_EQ(cds.FieldByName(u"INDMOV").AsString(), QStringLiteral("0"));
+    EXPECT_EQ(cds.FieldByName(u"INDMOV").AsString(), u"0"_s);
     cds.FieldByName(u"CODIGOPRODUTO").SetAsInteger(100);
-    EXPECT_EQ(cds.FieldByName(u"UNIDADEMEDIDA").AsString(), QStringLiteral("KG"));
+    EXPECT_EQ(cds.FieldByName(u"UNIDADEMEDIDA").AsString(), u"KG"_s);
     cds.FieldByName(u"CODIGOCFOP").SetAsInteger(1102);
     cds.FieldByName(u"QUANTIDADE").SetAsFloat(1);
     cds.FieldByName(u"VALORUNITARIO").SetAsFloat(10);
@@ -132,7 +133,7 @@ TEST_F(ItensEntrada, NewItemDefaultsAndNumbering) {
     EXPECT_EQ(cds.FieldByName(u"SEQ").AsInteger(), 991);
     novo(m, {{"CODIGOPRODUTO", 200}, {"QUANTIDADE", 1}, {"VALORUNITARIO", 5}, {"CODIGOSITUACAOTRIBUT", 0}});
     EXPECT_TRUE(cds.FieldByName(u"UNIDADEMEDIDA").AsString().isEmpty());
-    cds.FieldByName(u"UNIDADEMEDIDA").SetAsString(QStringLiteral("UN"));
+    cds.FieldByName(u"UNIDADEMEDIDA").SetAsString(u"UN"_s);
     cds.Post();
     EXPECT_EQ(cds.FieldByName(u"SEQ").AsInteger(), 2);  // SINTEGRA codes are not numbers of items
     EXPECT_EQ(itensGravados(), 3);
@@ -239,9 +240,8 @@ TEST_F(ItensEntrada, RateFromTheIcmsRatesRegister) {
         TVorbDMLctoFisEntProduto& m = itens();
         TnClientDataSet& cds =
             novo(m, {{"QUANTIDADE", 1}, {"VALORUNITARIO", 1000}, {"BASECALCULOICMS", 1000}});
-        m.CalcularImposto(QStringLiteral("BASECALCULOICMS"), QStringLiteral("ALIQICMS"),
-                          QStringLiteral("VALORICMS"), QStringLiteral("ISENTASICMS"),
-                          QStringLiteral("OUTRASICMS"), c.reducao, 18, c.destino);
+        m.CalcularImposto(u"BASECALCULOICMS"_s, u"ALIQICMS"_s, u"VALORICMS"_s, u"ISENTASICMS"_s,
+                          u"OUTRASICMS"_s, c.reducao, 18, c.destino);
         SCOPED_TRACE(c.destino);
         EXPECT_DOUBLE_EQ(valor(cds, "BASECALCULOICMS"), c.base);
         EXPECT_DOUBLE_EQ(valor(cds, "ALIQICMS"), 18);
@@ -275,8 +275,7 @@ TEST_F(ItensEntrada, ValidationOfCfopAndCsts) {
         {1556, {}, "CODIGOSITUACAOTRIBUT", 0, "CHAVELCTOFISENT"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(
-            QStringLiteral("%1 %2 %3").arg(c.cfop).arg(QLatin1String(c.campo)).arg(c.cst).toStdString());
+        SCOPED_TRACE(u"%1 %2 %3"_s.arg(c.cfop).arg(QLatin1String(c.campo)).arg(c.cst).toStdString());
         if (c.data.isValid()) {
             nDMSelecao().DefinirPeriodo(QDate(c.data.year(), c.data.month(), 1), c.data);
             executar("delete from LCTOFISENTCFOP");
@@ -295,11 +294,9 @@ TEST_F(ItensEntrada, ValidationOfCfopAndCsts) {
         const Erro erro = erroDe([&] { cds.Post(); });
         EXPECT_EQ(erro.campo, QLatin1String(c.erro)) << erro.mensagem.toStdString();
         const QHash<QString, QString> mensagens{
-            {QStringLiteral("CODIGOCFOP"),
-             QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Entradas!")},
-            {QStringLiteral("CSTIPI"), QString::fromUtf8("Código da situação tributária inválido para IPI!")},
-            {QStringLiteral("CHAVELCTOFISENT"),
-             QString::fromUtf8("Este lançamento não possui nenhuma natureza que detalhe os itens!")}};
+            {u"CODIGOCFOP"_s, u"Código de Operação Fiscal (CFOP) inválido para Entradas!"_s},
+            {u"CSTIPI"_s, u"Código da situação tributária inválido para IPI!"_s},
+            {u"CHAVELCTOFISENT"_s, u"Este lançamento não possui nenhuma natureza que detalhe os itens!"_s}};
         if (mensagens.contains(QLatin1String(c.erro))) {
             EXPECT_EQ(erro.mensagem, mensagens.value(QLatin1String(c.erro)));
         }
@@ -323,14 +320,8 @@ TEST_F(ItensEntrada, ImportedItemsSkipTypingChecks) {
     m.ConfigurarAutoValor(TnSender(cds));
     cds.Post();
     m.SetImportacao(false);
-    EXPECT_EQ(
-        gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("INDMOV"), QStringLiteral("SEQ = 1"))
-            .toString(),
-        QStringLiteral("1"));
-    EXPECT_EQ(
-        gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("VALORTOTAL"), QStringLiteral("SEQ = 1"))
-            .toDouble(),
-        20.0);
+    EXPECT_EQ(gravado(u"LCTOFISENTPRODUTO"_s, u"INDMOV"_s, u"SEQ = 1"_s).toString(), u"1"_s);
+    EXPECT_EQ(gravado(u"LCTOFISENTPRODUTO"_s, u"VALORTOTAL"_s, u"SEQ = 1"_s).toDouble(), 20.0);
 }
 
 // A changed value that the audit marked asks first; confirmed, the mark goes once stored.
@@ -338,14 +329,11 @@ TEST_F(ItensEntrada, AuditedItems) {
     TVorbDMLctoFisEntProduto& m = itens();
     item(m, 1, 1000);
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into AUDITORLCTOFISENTPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
-            "AUDITADOICMS, AUDITADOIPI, AUDITADOST) values (1, 1, :pChave, 1, 1, 1, 1)"),
+        u"insert into AUDITORLCTOFISENTPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
+        "AUDITADOICMS, AUDITADOIPI, AUDITADOST) values (1, 1, :pChave, 1, 1, 1, 1)"_s,
         {chave});
     const auto marca = [](const char* coluna) {
-        return gravado(QStringLiteral("AUDITORLCTOFISENTPRODUTO"), QLatin1String(coluna),
-                       QStringLiteral("SEQ = 1"))
-            .toInt();
+        return gravado(u"AUDITORLCTOFISENTPRODUTO"_s, QLatin1String(coluna), u"SEQ = 1"_s).toInt();
     };
     TnClientDataSet& cds = m.nClientDataSet();
     {
@@ -357,22 +345,19 @@ TEST_F(ItensEntrada, AuditedItems) {
     }
     {
         RespostasDialogo respostas;
-        respostas.responder(QString::fromUtf8("Não"), QString::fromUtf8("já foi auditado"));
+        respostas.responder(u"Não"_s, u"já foi auditado"_s);
         cds.Edit();
         cds.FieldByName(u"ALIQICMS").SetAsFloat(12);
         const Erro erro = erroDe([&] { cds.Post(); });
-        EXPECT_EQ(erro.mensagem, QString::fromUtf8("Cancelado pelo usuário."));
+        EXPECT_EQ(erro.mensagem, u"Cancelado pelo usuário."_s);
         EXPECT_EQ(cds.State(), dsBrowse);
         EXPECT_DOUBLE_EQ(valor(cds, "ALIQICMS"), 0);
-        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("ALIQICMS"),
-                          QStringLiteral("SEQ = 1"))
-                      .toDouble(),
-                  0.0);
+        EXPECT_EQ(gravado(u"LCTOFISENTPRODUTO"_s, u"ALIQICMS"_s, u"SEQ = 1"_s).toDouble(), 0.0);
         EXPECT_EQ(marca("AUDITADOICMS"), 1);
     }
     {
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Sim"), QString::fromUtf8("já foi auditado"));
+        respostas.responder(u"Sim"_s, u"já foi auditado"_s);
         cds.Edit();
         cds.FieldByName(u"ALIQICMS").SetAsFloat(12);
         cds.Post();
@@ -388,10 +373,9 @@ TEST_F(ItensEntrada, PisCofinsLinesFollowTheItem) {
     item(m, 1, 1000);
     const auto linhaPisCofins = [&](int seq, int produto, int cfop) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFISENTPISCOFINS (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, "
-                "DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, TIPOCREDITOPIS, TIPOCREDITO) values (1, :pChave, "
-                ":pSeq, 1, :pData, :pProduto, :pCFOP, '1', '1')"),
+            u"insert into LCTOFISENTPISCOFINS (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, "
+            "DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, TIPOCREDITOPIS, TIPOCREDITO) values (1, :pChave, "
+            ":pSeq, 1, :pData, :pProduto, :pCFOP, '1', '1')"_s,
             {chave, seq, data, produto, cfop});
     };
     linhaPisCofins(1, 100, 1102);
@@ -400,11 +384,10 @@ TEST_F(ItensEntrada, PisCofinsLinesFollowTheItem) {
     cds.Edit();
     cds.FieldByName(u"CODIGOCFOP").SetAsInteger(2102);
     cds.FieldByName(u"CODIGOPRODUTO").SetAsInteger(200);
-    cds.FieldByName(u"UNIDADEMEDIDA").SetAsString(QStringLiteral("UN"));
+    cds.FieldByName(u"UNIDADEMEDIDA").SetAsString(u"UN"_s);
     cds.Post();
     const auto linha = [](int seq) {
-        return gravado(QStringLiteral("LCTOFISENTPISCOFINS"), QStringLiteral("CODIGOPRODUTO, CODIGOCFOP"),
-                       QStringLiteral("SEQ = %1").arg(seq))
+        return gravado(u"LCTOFISENTPISCOFINS"_s, u"CODIGOPRODUTO, CODIGOCFOP"_s, u"SEQ = %1"_s.arg(seq))
             .toList();
     };
     EXPECT_EQ(linha(1), (QVariantList{200, 2102}));
@@ -441,9 +424,9 @@ TEST_F(ItensEntrada, SintegraCodes) {
         m.SetTextoSintegra();
         EXPECT_EQ(m.TextoSintegra(), QString::fromUtf8(c.texto));
     }
-    m.EscolherOpcaoSintegra(QStringLiteral("992 Seguro"));
+    m.EscolherOpcaoSintegra(u"992 Seguro"_s);
     EXPECT_EQ(cds.FieldByName(u"SEQ").AsInteger(), 992);
-    m.EscolherOpcaoSintegra(QStringLiteral("abc"));
+    m.EscolherOpcaoSintegra(u"abc"_s);
     EXPECT_EQ(cds.FieldByName(u"SEQ").AsInteger(), 999);
     cds.Cancel();
 }
@@ -457,7 +440,7 @@ TEST_F(ItensEntrada, TotalsByCfopAndClosing) {
     EXPECT_TRUE(m.Totalizador().TemDiferencaComNota());
     {
         RespostasDialogo respostas;
-        respostas.responder(QString::fromUtf8("Não"), QStringLiteral("resulta em diferença"));
+        respostas.responder(u"Não"_s, u"resulta em diferença"_s);
         EXPECT_FALSE(m.PodeFecharTela());
     }
     item(m, 2, 400);
@@ -465,7 +448,7 @@ TEST_F(ItensEntrada, TotalsByCfopAndClosing) {
     m.CalcularTotais();
     EXPECT_FALSE(m.Totalizador().TemDiferencaComNota());
     TnClientDataSet& totais = m.cdsTotal();
-    ASSERT_TRUE(totais.Locate(QStringLiteral("TipoRegistro"), 1));
+    ASSERT_TRUE(totais.Locate(u"TipoRegistro"_s, 1));
     EXPECT_EQ(totais.FieldByName(u"CodigoCFOP").AsInteger(), 1102);
     EXPECT_EQ(totais.FieldByName(u"Itens").AsInteger(), 2);
     EXPECT_DOUBLE_EQ(totais.FieldByName(u"ValorContabil").AsFloat(), 1000);
@@ -482,9 +465,9 @@ TEST_F(ItensEntrada, ItemsSumAgainstTheDocument) {
         novo(m, {{"SEQ", 2}, {"CODIGOPRODUTO", 100}, {"QUANTIDADE", 1}, {"VALORUNITARIO", 400.01}});
     {
         RespostasDialogo respostas;
-        respostas.responder(QString::fromUtf8("Não"), QStringLiteral("resulta em diferença"));
+        respostas.responder(u"Não"_s, u"resulta em diferença"_s);
         const Erro erro = erroDe([&] { m.CloudValidarTotalProdutos(); });
-        EXPECT_EQ(erro.mensagem, QString::fromUtf8("Cancelado pelo usuário."));
+        EXPECT_EQ(erro.mensagem, u"Cancelado pelo usuário."_s);
     }
     cds.FieldByName(u"VALORUNITARIO").SetAsFloat(399.99);
     {
@@ -501,7 +484,7 @@ namespace {
 
 // The CFOP picker of an item offers the establishment's entry CFOPs that detail items.
 TEST_F(ItensEntrada, CfopLookupOffersTheEntryCfopsThatDetailItems) {
-    TnDMClientDataSet& consulta = abrir(QStringLiteral("TVorbDCCFOPDetProdEnt"));
+    TnDMClientDataSet& consulta = abrir(u"TVorbDCCFOPDetProdEnt"_s);
     QList<int> cfops;
     TnClientDataSet& cds = consulta.nClientDataSet();
     for (cds.First(); !cds.Eof(); cds.Next()) cfops << cds.FieldByName(u"CODIGOCFOP").AsInteger();

@@ -11,6 +11,8 @@
 #include "framework/fiscal/FuncoesLctoFis.h"
 #include "framework/process/TnDMPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Rows that keep their own date and establishment (other documents' references, payments,
 // audit marks, centre-of-cost splits) or that the book itself writes (its CFOP lines).
@@ -72,19 +74,19 @@ const QStringList& modulosDoDocumento() {
 // The duplicata tables, each with the subject of its DM and DC modules.
 const QList<std::pair<QString, QString>>& tabelasDuplicata() {
     static const QList<std::pair<QString, QString>> tabelas = {
-        {QStringLiteral("DUPLICATAENT"), QStringLiteral("DuplicataEnt")},
-        {QStringLiteral("DUPLICATAENTPARCELA"), QStringLiteral("DuplicataEntParcela")},
-        {QStringLiteral("DUPLICATAENTPGTO"), QStringLiteral("DuplicataEntPgto")}};
+        {u"DUPLICATAENT"_s, u"DuplicataEnt"_s},
+        {u"DUPLICATAENTPARCELA"_s, u"DuplicataEntParcela"_s},
+        {u"DUPLICATAENTPGTO"_s, u"DuplicataEntPgto"_s}};
     return tabelas;
 }
 
 void atualizarModulos(const QString& assunto, const QString& condicao) {
-    Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + assunto, QString(), condicao);
-    Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDC") + assunto, QString(), condicao);
+    Nutildb::AtualizarDMRecord(u"TVorbDM"_s + assunto, QString(), condicao);
+    Nutildb::AtualizarDMRecord(u"TVorbDC"_s + assunto, QString(), condicao);
 }
 
 QString condicaoDocumento(const QVariant& empresa, const QVariant& chave) {
-    return CondicaoDocumentoLctoFis(QStringLiteral("CHAVELCTOFISENT"), empresa, chave);
+    return CondicaoDocumentoLctoFis(u"CHAVELCTOFISENT"_s, empresa, chave);
 }
 
 }  // namespace
@@ -95,19 +97,18 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
     const QVariant pessoa = PegarValorDelta(deltaDS, u"CODIGOPESSOA");
     if (updateKind == ukDelete) {
         // The rows are gone from the database already (cascades and the deletion checks).
-        const QString filtro = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaFiltro(empresa) +
-                               QStringLiteral(" and CHAVELCTOFISENT = ") + Nutil::ValorParaFiltro(chave);
-        Nutildb::ExcluirDMRecord(QStringLiteral("TVorbDMLctoFisEntCFOP"), NomeComponente(), filtro);
+        const QString filtro = u"CODIGOEMPRESA = "_s + Nutil::ValorParaFiltro(empresa) +
+                               u" and CHAVELCTOFISENT = "_s + Nutil::ValorParaFiltro(chave);
+        Nutildb::ExcluirDMRecord(u"TVorbDMLctoFisEntCFOP"_s, NomeComponente(), filtro);
         for (const QString& modulo : modulosDoDocumento())
             Nutildb::ExcluirDMRecord(modulo, QString(), filtro);
         for (const qint64 duplicata : FChavesDuplicataExcluida) {
-            const QString condicao = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
-                                     QStringLiteral(" and CODIGOPESSOA = ") + Nutil::ValorParaSQL(pessoa) +
-                                     QStringLiteral(" and CHAVEDUPLICATAENT = ") +
-                                     Nutil::ValorParaSQL(duplicata);
+            const QString condicao = u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(empresa) +
+                                     u" and CODIGOPESSOA = "_s + Nutil::ValorParaSQL(pessoa) +
+                                     u" and CHAVEDUPLICATAENT = "_s + Nutil::ValorParaSQL(duplicata);
             for (const auto& [tabela, assunto] : tabelasDuplicata()) {
-                Nutildb::ExcluirDMRecord(QStringLiteral("TVorbDM") + assunto, QString(), condicao);
-                Nutildb::ExcluirDMRecord(QStringLiteral("TVorbDC") + assunto, QString(), condicao);
+                Nutildb::ExcluirDMRecord(u"TVorbDM"_s + assunto, QString(), condicao);
+                Nutildb::ExcluirDMRecord(u"TVorbDC"_s + assunto, QString(), condicao);
             }
         }
         FChavesDuplicataExcluida.clear();
@@ -119,28 +120,26 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
     const QString condicao = condicaoDocumento(empresa, chave);
     if (deltaDS.FieldByName(u"DATALCTOFIS").Changed() || deltaDS.FieldByName(u"CODIGOESTAB").Changed()) {
         const QString set =
-            QStringLiteral("DATALCTOFIS = ") +
+            u"DATALCTOFIS = "_s +
             Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"DATALCTOFIS"), Nutil::SqlLiteralKind::Date) +
-            QStringLiteral(", CODIGOESTAB = ") +
-            Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOESTAB"));
+            u", CODIGOESTAB = "_s + Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOESTAB"));
         AtualizarTabelasDependentes(Vorbsfuncoes_u::GetListaTabelasDependentesEntrada(), set, condicao);
         for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
-            const QString condicaoDuplicata =
-                QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
-                QStringLiteral(" and CODIGOPESSOA = ") + Nutil::ValorParaSQL(pessoa) +
-                QStringLiteral(" and CHAVEDUPLICATAENT = ") + Nutil::ValorParaSQL(duplicata);
+            const QString condicaoDuplicata = u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(empresa) +
+                                              u" and CODIGOPESSOA = "_s + Nutil::ValorParaSQL(pessoa) +
+                                              u" and CHAVEDUPLICATAENT = "_s + Nutil::ValorParaSQL(duplicata);
             for (const auto& [tabela, assunto] : tabelasDuplicata())
                 if (AtualizarTabelaDependente(tabela, set, condicaoDuplicata))
                     atualizarModulos(assunto, condicaoDuplicata);
         }
     }
     if (deltaDS.FieldByName(u"CODIGOPESSOA").Changed()) {
-        const QString set = QStringLiteral("CODIGOPESSOA = ") + Nutil::ValorParaSQL(pessoa);
+        const QString set = u"CODIGOPESSOA = "_s + Nutil::ValorParaSQL(pessoa);
         for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDuplicata =
-                condicao + QStringLiteral(" and CHAVEDUPLICATAENT = ") + Nutil::ValorParaSQL(duplicata);
-            if (AtualizarTabelaDependente(QStringLiteral("DUPLICATAENT"), set, condicaoDuplicata))
-                atualizarModulos(QStringLiteral("DuplicataEnt"), condicaoDuplicata);
+                condicao + u" and CHAVEDUPLICATAENT = "_s + Nutil::ValorParaSQL(duplicata);
+            if (AtualizarTabelaDependente(u"DUPLICATAENT"_s, set, condicaoDuplicata))
+                atualizarModulos(u"DuplicataEnt"_s, condicaoDuplicata);
         }
     }
     if (!ManutencaoTela() && !Importacao()) AtualizarLctoFisEntRetido(deltaDS);
@@ -151,9 +150,8 @@ void TVorbDMLctoFisEnt::AtualizarDependentesGravacao(TnDelta& deltaDS, TUpdateKi
 void TVorbDMLctoFisEnt::AtualizarTabelasDependentes(const QStringList& tabelas, const QString& set,
                                                     const QString& condicao) {
     TVorbDMLctoFisLivro::AtualizarTabelasDependentes(
-        tabelas, set, condicao, tabelasForaDaMudanca(), [](const QString& tabela) {
-            return tabela.compare(QLatin1String("LCTOFISENTCFOP"), Qt::CaseInsensitive) != 0;
-        });
+        tabelas, set, condicao, tabelasForaDaMudanca(),
+        [](const QString& tabela) { return tabela.compare(u"LCTOFISENTCFOP"_s, Qt::CaseInsensitive) != 0; });
 }
 
 void TVorbDMLctoFisEnt::CancelarRegistrosFilhos(const QVariant& empresa, const QVariant& chave) {
@@ -175,13 +173,11 @@ void TVorbDMLctoFisEnt::AtualizarLctoFisEntRetido(const TnDelta& deltaDS) {
         valor = linhas.FieldByName(u"ValorContabilImposto").AsFloat();
     }
     const TnClientDataSet& cds = nClientDataSet();
-    const QString condicao = QStringLiteral(" CODIGOEMPRESA = ") +
-                             Nutil::ValorParaSQL(cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                             QStringLiteral(" and CHAVELCTOFISENT = ") +
-                             Nutil::ValorParaSQL(cds.FieldByName(u"CHAVELCTOFISENT").Value());
-    const int cfopGravado = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTRETIDO"),
-                                                            QStringLiteral("CODIGOCFOP"), condicao)
-                                .toInt();
+    const QString condicao =
+        u" CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+        u" and CHAVELCTOFISENT = "_s + Nutil::ValorParaSQL(cds.FieldByName(u"CHAVELCTOFISENT").Value());
+    const int cfopGravado =
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENTRETIDO"_s, u"CODIGOCFOP"_s, condicao).toInt();
     const bool mudouCFOP = cfopGravado != 0 && cfopGravado != cfop;
     bool mudouCabecalho = false;
     for (const char* campo : {"CODIGOESTAB", "DATALCTOFIS", "CODIGOPESSOA", "NUMERONF", "ESPECIENF",
@@ -190,7 +186,7 @@ void TVorbDMLctoFisEnt::AtualizarLctoFisEntRetido(const TnDelta& deltaDS) {
     if (!mudouCabecalho && !FManutencao && !mudouCFOP) return;
     using Nutil::SqlLiteralKind;
     const auto valorDelta = [&deltaDS](const char* campo, SqlLiteralKind tipo) {
-        return QLatin1String(campo) + QStringLiteral(" = ") +
+        return QLatin1String(campo) + u" = "_s +
                Nutil::ValorParaSQL(PegarValorDelta(deltaDS, QLatin1String(campo)), tipo);
     };
     const QStringList set = {valorDelta("CODIGOPESSOA", SqlLiteralKind::Integer),
@@ -200,9 +196,8 @@ void TVorbDMLctoFisEnt::AtualizarLctoFisEntRetido(const TnDelta& deltaDS) {
                              valorDelta("SERIENF", SqlLiteralKind::Text),
                              valorDelta("DATALCTOFIS", SqlLiteralKind::Date),
                              valorDelta("DATAEMISSAO", SqlLiteralKind::Date),
-                             QStringLiteral("VALORCONTABIL = ") + Nutil::ValorParaSQL(valor),
-                             QStringLiteral("CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop)};
-    if (AtualizarTabelaDependente(QStringLiteral("LCTOFISENTRETIDO"), set.join(QStringLiteral(", ")),
-                                  condicao))
-        Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDMLctoFisEntRetido"), QString(), condicao);
+                             u"VALORCONTABIL = "_s + Nutil::ValorParaSQL(valor),
+                             u"CODIGOCFOP = "_s + Nutil::ValorParaSQL(cfop)};
+    if (AtualizarTabelaDependente(u"LCTOFISENTRETIDO"_s, set.join(u", "_s), condicao))
+        Nutildb::AtualizarDMRecord(u"TVorbDMLctoFisEntRetido"_s, QString(), condicao);
 }

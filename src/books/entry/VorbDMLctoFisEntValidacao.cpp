@@ -22,6 +22,8 @@
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 #include "framework/process/TnDMPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString texto(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -30,8 +32,7 @@ QString texto(const char* utf8) {
 void validarNumeroDocumento(const TnClientDataSet& cds) {
     if (!NumeroLivreLctoFis(cds.FieldByName(u"CDMODELO").AsString()) &&
         cds.FieldByName(u"NUMERONF").AsString().size() > 9)
-        throw EnField(QStringLiteral("NUMERONF"),
-                      QString::fromUtf8("O número da Documento Fiscal deve conter até 9 caracteres."));
+        throw EnField(u"NUMERONF"_s, u"O número da Documento Fiscal deve conter até 9 caracteres."_s);
 }
 
 }  // namespace
@@ -127,36 +128,35 @@ void TVorbDMLctoFisEnt::validarCabecalho() {
     const QDate emissao = cds.FieldByName(u"DATAEMISSAO").AsDate();
     const int situacao = cds.FieldByName(u"CDSITUACAO").AsInteger();
     if (VerificaSelecaoManual().isEmpty() && !Importacao() && Visual() &&
-        nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"))) {
+        nDMSelecao().GetParams().FindParam(u"DataLctoFis_MAIORIGUAL"_s)) {
         const QDate inicio = GetDataInicialSelecao();
         const QDate fim = GetDataFinalSelecao();
         ValidarDataNoPeriodo(lancamento, inicio, fim);
     }
     if (emissao > lancamento && situacao != 8)
-        throw EnField(QStringLiteral("DATAEMISSAO"),
+        throw EnField(u"DATAEMISSAO"_s,
                       texto("A data de emissão não pode ser superior a data de escrituração!"));
     if (UtilCfgEmpresaFis().GetUtilizaEscrituracaoDocumentoExtemporaneo(GetCodigoEmpresaSelecao())) {
         const QDate entrada = cds.FieldByName(u"DATAENTRADA").AsDate();
         if (emissao > entrada)
-            throw EnField(QStringLiteral("DATAEMISSAO"),
+            throw EnField(u"DATAEMISSAO"_s,
                           texto("A data de emissão não pode ser superior a data de entrada!"));
         if ((situacao == 1 || situacao == 7) && entrada == lancamento)
-            throw EnField(QStringLiteral("DATAENTRADA"),
+            throw EnField(u"DATAENTRADA"_s,
                           texto("A data de entrada deve ser diferente da data de escrituração"));
     }
     if (cds.FieldByName(u"NUMERONF").AsLargeInt() < 1)
-        throw EnField(QStringLiteral("NUMERONF"), texto("O número do documento deve ser maior que zero!"));
+        throw EnField(u"NUMERONF"_s, texto("O número do documento deve ser maior que zero!"));
 
     // The titles of a document belong to its supplier.
     const TnField& pessoa = cds.FieldByName(u"CODIGOPESSOA");
     if (!Importacao() && cds.State() == dsEdit && pessoa.Changed() &&
         TnDMSQLDataSet::PegarTemRegistro(
-            QStringLiteral("DUPLICATAENT"), QStringLiteral("CODIGOEMPRESA"),
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOPESSOA"), QStringLiteral("="), pessoa.OldValue()) +
-                QStringLiteral(" and ") +
-                Nutil::ValorParaSQL(QStringLiteral("CHAVELCTOFISENT"), QStringLiteral("="),
+            u"DUPLICATAENT"_s, u"CODIGOEMPRESA"_s,
+            Nutil::ValorParaSQL(u"CODIGOPESSOA"_s, u"="_s, pessoa.OldValue()) + u" and "_s +
+                Nutil::ValorParaSQL(u"CHAVELCTOFISENT"_s, u"="_s,
                                     cds.FieldByName(u"CHAVELCTOFISENT").Value())))
-        throw EnField(QStringLiteral("CODIGOPESSOA"),
+        throw EnField(u"CODIGOPESSOA"_s,
                       texto("Existem duplicatas para este fornecedor e lançamento. Impossível alterar o "
                             "fornecedor."));
 }
@@ -168,9 +168,8 @@ void TVorbDMLctoFisEnt::validarLinhasImposto() {
     const QString semLinhas = texto("É obrigatório detalhar ao menos um tipo de imposto.");
     if (Nutil::EhHttpExe()) {
         if (!TnConfig::GetHabilitarUsabilidadeLancamentos()) return;
-        if (!TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISENTCFOP"), QStringLiteral("CODIGOCFOP"),
-                                              CondicaoDocumento()))
-            throw EnField(QStringLiteral("CODIGOCFOP"), semLinhas);
+        if (!TnDMSQLDataSet::PegarTemRegistro(u"LCTOFISENTCFOP"_s, u"CODIGOCFOP"_s, CondicaoDocumento()))
+            throw EnField(u"CODIGOCFOP"_s, semLinhas);
         return;
     }
     if (!Visual()) return;
@@ -185,22 +184,20 @@ void TVorbDMLctoFisEnt::VerificarDuplicacaoNF(bool perguntar) {
     QStringList termos;
     for (const char* campo :
          {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOPESSOA", "NUMERONF", "ESPECIENF", "SERIENF", "SUBSERIENF"})
-        termos << Nutil::ValorParaSQL(QLatin1String(campo), QStringLiteral("="),
+        termos << Nutil::ValorParaSQL(QLatin1String(campo), u"="_s,
                                       cds.FieldByName(QLatin1String(campo)).Value());
     const QVariant chave = cds.FieldByName(u"CHAVELCTOFISENT").Value();
     const QVariant outra = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"),
-        termos.join(QStringLiteral(" and ")) + QStringLiteral(" and CHAVELCTOFISENT <> ") +
-            Nutil::ValorParaSQL(chave));
+        u"LCTOFISENT"_s, u"CHAVELCTOFISENT"_s,
+        termos.join(u" and "_s) + u" and CHAVELCTOFISENT <> "_s + Nutil::ValorParaSQL(chave));
     if (outra.isNull()) return;
     if (!perguntar) {
         Ndialogs::nMessageDlg(
-            QStringLiteral(
-                "Documento Duplicado (Fornecedor %1, Número %2, Espécie %3, Série %4, Subsérie %5)")
-                .arg(cds.FieldByName(u"CODIGOPESSOA").AsString(), cds.FieldByName(u"NUMERONF").AsString(),
-                     cds.FieldByName(u"ESPECIENF").AsString(), cds.FieldByName(u"SERIENF").AsString(),
-                     cds.FieldByName(u"SUBSERIENF").AsString()),
-            Ndialogs::TipoDialogo::Aviso, {QStringLiteral("OK")});
+            u"Documento Duplicado (Fornecedor %1, Número %2, Espécie %3, Série %4, Subsérie %5)"_s.arg(
+                cds.FieldByName(u"CODIGOPESSOA").AsString(), cds.FieldByName(u"NUMERONF").AsString(),
+                cds.FieldByName(u"ESPECIENF").AsString(), cds.FieldByName(u"SERIENF").AsString(),
+                cds.FieldByName(u"SUBSERIENF").AsString()),
+            Ndialogs::TipoDialogo::Aviso, {u"OK"_s});
         return;
     }
     ConfirmarDocumentoRepetido(outra);
@@ -215,17 +212,17 @@ void TVorbDMLctoFisEnt::ChecarCancelamento() {
         PegarDMLctoFisImposto().nClientDataSet().FieldByName(CampoCFOPGrade()).AsInteger() == 1604;
     if (!credito) {
         TnField& cancelada = cds.FieldByName(u"CANCELADA");
-        cancelada.SetAsString(QStringLiteral("0"));
+        cancelada.SetAsString(u"0"_s);
         if (EhSituacaoCancelada() || !DiferenteDeZeroCentavos(cds.FieldByName(u"VALORCONTABIL").AsFloat())) {
             if (ManutencaoTela()) {
-                cancelada.SetAsString(QStringLiteral("1"));
+                cancelada.SetAsString(u"1"_s);
             } else if (ConfirmarCancelamento()) {
                 ZerarValoresDocumento();
                 ZerarLinhasImposto();
             }
         }
     }
-    FNotaCancelada = cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1");
+    FNotaCancelada = cds.FieldByName(u"CANCELADA").AsString() == u"1"_s;
 }
 
 bool TVorbDMLctoFisEnt::ApuraRetido(int codigoCFOP) {
@@ -236,8 +233,8 @@ bool TVorbDMLctoFisEnt::ApuraRetido(int codigoCFOP) {
 
 void TVorbDMLctoFisEnt::ChecarNaturezaRetido() {
     if (Importacao() || GetFormInsercao()) return;
-    const QVariant retido = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISENTRETIDO"), QStringLiteral("CHAVELCTOFISENTRETIDO"), CondicaoDocumento());
+    const QVariant retido = TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENTRETIDO"_s, u"CHAVELCTOFISENTRETIDO"_s,
+                                                            CondicaoDocumento());
     if (retido.isNull()) return;
     TnClientDataSet& linhas = PegarDMLctoFisImposto().nClientDataSet();
     // The first withholding line is remembered with its value.
@@ -253,8 +250,8 @@ void TVorbDMLctoFisEnt::ChecarNaturezaRetido() {
 bool TVorbDMLctoFisEnt::ValidarImportacao(TnItemImportacao* sender) {
     bool resultado = TVorbDMLctoFisDigCFOP::ValidarImportacao(sender);
     // Every document of the import paired with an older one it repeats.
-    const QString consulta = QStringLiteral(
-        "select l.CHAVELCTOFISENT CHAVELCTOFISENTNOVO, l2.CHAVELCTOFISENT, l.CODIGOEMPRESA, "
+    const QString consulta =
+        u"select l.CHAVELCTOFISENT CHAVELCTOFISENTNOVO, l2.CHAVELCTOFISENT, l.CODIGOEMPRESA, "
         "l.CODIGOESTAB, l.CODIGOPESSOA, l.NUMERONF, l.ESPECIENF, l.SERIENF, l.SUBSERIENF from LCTOFISENT "
         "l "
         "join LCTOFISENT l2 on l.CODIGOEMPRESA = l2.CODIGOEMPRESA and l.CODIGOPESSOA = l2.CODIGOPESSOA "
@@ -262,7 +259,7 @@ bool TVorbDMLctoFisEnt::ValidarImportacao(TnItemImportacao* sender) {
         "and coalesce(l.SERIENF, '') = coalesce(l2.SERIENF, '') and coalesce(l.SUBSERIENF, '') = "
         "coalesce(l2.SUBSERIENF, '') and l2.CHAVELCTOFISENT < :pChaveAnterior where l.CODIGOEMPRESA = "
         ":pEmpresa and l.CHAVELCTOFISENT >= :pChaveImportacao order by l.NUMERONF, l.ESPECIENF, "
-        "l.SERIENF, l.SUBSERIENF, l.CHAVELCTOFISENT, l2.CHAVELCTOFISENT");
+        "l.SERIENF, l.SUBSERIENF, l.CHAVELCTOFISENT, l2.CHAVELCTOFISENT"_s;
     const auto mensagem = [](const QVariantList& linha) {
         const auto campo = [&linha](int coluna) {
             return linha.at(coluna).isNull() ? QString() : linha.at(coluna).toString();
@@ -275,7 +272,7 @@ bool TVorbDMLctoFisEnt::ValidarImportacao(TnItemImportacao* sender) {
     };
     if (!RelatarDuplicidadesImportacao(sender, consulta,
                                        {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport}, mensagem,
-                                       QStringLiteral("duplEntrada")))
+                                       u"duplEntrada"_s))
         resultado = false;
     return resultado;
 }

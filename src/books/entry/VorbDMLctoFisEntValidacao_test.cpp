@@ -19,6 +19,8 @@
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ValidacaoEntrada : public LctoFisTeste {
@@ -29,8 +31,7 @@ class ValidacaoEntrada : public LctoFisTeste {
         natureza({.cfop = 1102});
         natureza({.cfop = 1101});
         natureza({.cfop = 1556});
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("update CFOP set APURAIPI = '1' where CODIGOCFOP in (1101, 1556)"));
+        nDMConexao().ExecuteCommand(u"update CFOP set APURAIPI = '1' where CODIGOCFOP in (1101, 1556)"_s);
     }
     // The book on its screen, with a document typed and one tax line that matches its value.
     TVorbDMLctoFisEnt& livroComDocumento() {
@@ -44,7 +45,7 @@ class ValidacaoEntrada : public LctoFisTeste {
         cds.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
         cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(pessoa);
         cds.FieldByName(u"NUMERONF").SetValue(10);
-        cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("NF"));
+        cds.FieldByName(u"ESPECIENF").SetText(u"NF"_s);
         cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 10));
         cds.FieldByName(u"DATAEMISSAO").SetValue(QDate(2024, 3, 9));
         cds.FieldByName(u"VALORCONTABIL").SetAsFloat(1000);
@@ -57,13 +58,11 @@ class ValidacaoEntrada : public LctoFisTeste {
         lancarLinhaImposto(grade, {.cfop = cfop, .contabil = contabil});
     }
     static void completar() {
-        nDMConexao().ExecuteCommand(QStringLiteral(
-            "update LCTOFISENT set CODIGOTIPODCTOSINTEGRA = 1, MEIOPAGAMENTO = 90, DATAEMISSAO = "
-            "DATALCTOFIS"));
+        nDMConexao().ExecuteCommand(
+            u"update LCTOFISENT set CODIGOTIPODCTOSINTEGRA = 1, MEIOPAGAMENTO = 90, DATAEMISSAO = "
+            "DATALCTOFIS"_s);
     }
-    static int documentos() {
-        return quantos(QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"));
-    }
+    static int documentos() { return quantos(u"LCTOFISENT"_s, u"CHAVELCTOFISENT"_s); }
 };
 
 TEST_F(ValidacaoEntrada, AWrongDocumentIsRefusedOnTheFieldToCorrect) {
@@ -79,50 +78,43 @@ TEST_F(ValidacaoEntrada, AWrongDocumentIsRefusedOnTheFieldToCorrect) {
         };
     };
     const std::vector<Caso> casos = {
-        {"after the period", valor("DATALCTOFIS", QDate(2024, 4, 1)), QStringLiteral("DATALCTOFIS"),
-         QString::fromUtf8(
-             "A data de lançamento está fora do período selecionado, para selecionar novo período "
-             "pressione F8!\nO mesmo compreende de 01/03/2024 a 31/03/2024.")},
+        {"after the period", valor("DATALCTOFIS", QDate(2024, 4, 1)), u"DATALCTOFIS"_s,
+         u"A data de lançamento está fora do período selecionado, para selecionar novo período "
+         "pressione F8!\nO mesmo compreende de 01/03/2024 a 31/03/2024."_s},
         {"before the period",
          [](TVorbDMLctoFisEnt& livro) {
              livro.nClientDataSet().FieldByName(u"DATAEMISSAO").SetValue(QDate(2024, 2, 1));
              livro.nClientDataSet().FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 2, 29));
          },
-         QStringLiteral("DATALCTOFIS"),
-         QString::fromUtf8(
-             "A data de lançamento está fora do período selecionado, para selecionar novo período "
-             "pressione F8!\nO mesmo compreende de 01/03/2024 a 31/03/2024.")},
-        {"issued after booking", valor("DATAEMISSAO", QDate(2024, 3, 11)), QStringLiteral("DATAEMISSAO"),
-         QString::fromUtf8("A data de emissão não pode ser superior a data de escrituração!")},
-        {"number zero", valor("NUMERONF", 0), QStringLiteral("NUMERONF"),
-         QString::fromUtf8("O número do documento deve ser maior que zero!")},
-        {"no payment after 2012", valor("INDPAGTO", QStringLiteral("9")), QStringLiteral("INDPAGTO"),
-         QString::fromUtf8(
-             "A utilização do indicador de pagamento 'Sem pagamento' só é permitida até 30/06/2012!")},
-        {"no fiscal effect outside PE", valor("CDSITUACAO", 99), QStringLiteral("CDSITUACAO"),
-         QString::fromUtf8(
-             "Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve ser "
-             "utilizada somente para Empresas do Estado de Pernambuco...")},
+         u"DATALCTOFIS"_s,
+         u"A data de lançamento está fora do período selecionado, para selecionar novo período "
+         "pressione F8!\nO mesmo compreende de 01/03/2024 a 31/03/2024."_s},
+        {"issued after booking", valor("DATAEMISSAO", QDate(2024, 3, 11)), u"DATAEMISSAO"_s,
+         u"A data de emissão não pode ser superior a data de escrituração!"_s},
+        {"number zero", valor("NUMERONF", 0), u"NUMERONF"_s,
+         u"O número do documento deve ser maior que zero!"_s},
+        {"no payment after 2012", valor("INDPAGTO", u"9"_s), u"INDPAGTO"_s,
+         u"A utilização do indicador de pagamento 'Sem pagamento' só é permitida até 30/06/2012!"_s},
+        {"no fiscal effect outside PE", valor("CDSITUACAO", 99), u"CDSITUACAO"_s,
+         u"Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve ser "
+         "utilizada somente para Empresas do Estado de Pernambuco..."_s},
         {"ten-digit invoice number",
          [](TVorbDMLctoFisEnt& livro) {
-             livro.nClientDataSet().FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
+             livro.nClientDataSet().FieldByName(u"CDMODELO").SetAsString(u"55"_s);
              livro.nClientDataSet().FieldByName(u"NUMERONF").SetValue(1234567890);
          },
-         QStringLiteral("NUMERONF"),
-         QString::fromUtf8("O número da Documento Fiscal deve conter até 9 caracteres.")},
-        {"no tax line", [](TVorbDMLctoFisEnt& livro) { livro.LimparLctoFisCFOP(); },
-         QStringLiteral("CodigoCFOP"),
-         QString::fromUtf8("É obrigatório detalhar ao menos um tipo de imposto.")},
+         u"NUMERONF"_s, u"O número da Documento Fiscal deve conter até 9 caracteres."_s},
+        {"no tax line", [](TVorbDMLctoFisEnt& livro) { livro.LimparLctoFisCFOP(); }, u"CodigoCFOP"_s,
+         u"É obrigatório detalhar ao menos um tipo de imposto."_s},
         {"two IPI natures",
          [](TVorbDMLctoFisEnt& livro) {
              livro.LimparLctoFisCFOP();
              linha(livro.PegarDMLctoFisImposto(), 1101, 600);
              linha(livro.PegarDMLctoFisImposto(), 1556, 400);
          },
-         QStringLiteral("CodigoCFOP"),
-         QString::fromUtf8(
-             "Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\nÉ necessário "
-             "separar o lançamento para cada Natureza com IPI.")},
+         u"CodigoCFOP"_s,
+         u"Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\nÉ necessário "
+         "separar o lançamento para cada Natureza com IPI."_s},
     };
     for (const Caso& caso : casos) {
         TVorbDMLctoFisEnt& livro = livroComDocumento();
@@ -140,32 +132,31 @@ TEST_F(ValidacaoEntrada, AWrongDocumentIsRefusedOnTheFieldToCorrect) {
 TEST_F(ValidacaoEntrada, TheRulesLetTheirExceptionsThrough) {
     // A special-regime document may be issued after it is booked; a Pernambuco establishment may
     // book a document without fiscal effect; the null IPI and Funrural columns are stored as 0.
-    nDMConexao().ExecuteCommand(QStringLiteral("update ESTAB set SIGLAESTADO = 'PE'"));
+    nDMConexao().ExecuteCommand(u"update ESTAB set SIGLAESTADO = 'PE'"_s);
     TVorbDMLctoFisEnt& livro = livroComDocumento();
     TnClientDataSet& cds = livro.nClientDataSet();
     cds.FieldByName(u"DATAEMISSAO").SetValue(QDate(2024, 3, 11));
     cds.FieldByName(u"CDSITUACAO").SetAsInteger(8);
     // A field the screen keeps closed is not stored: no transport nature, no origin state.
-    cds.FieldByName(u"SIGLAESTADOORIGEM").SetAsString(QStringLiteral("SC"));
+    cds.FieldByName(u"SIGLAESTADOORIGEM").SetAsString(u"SC"_s);
     cds.Post();
     EXPECT_EQ(documentos(), 1);
     EXPECT_TRUE(cds.FieldByName(u"SIGLAESTADOORIGEM").IsNull());
     EXPECT_EQ(cds.FieldByName(u"VALORFUNRURAL").AsFloat(), 0.0);
     EXPECT_FALSE(cds.FieldByName(u"VALORIPI").IsNull());
-    EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), QStringLiteral("0"));
+    EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), u"0"_s);
 
     cds.Append();
     for (const char* campo : {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOPESSOA", "ESPECIENF",
                               "CODIGOTIPODCTOSINTEGRA", "MEIOPAGAMENTO"})
         cds.FieldByName(QLatin1String(campo))
-            .SetValue(
-                gravado(QStringLiteral("LCTOFISENT"), QLatin1String(campo), QStringLiteral("NUMERONF = 10")));
+            .SetValue(gravado(u"LCTOFISENT"_s, QLatin1String(campo), u"NUMERONF = 10"_s));
     cds.FieldByName(u"NUMERONF").SetValue(11);
     cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 10));
     cds.FieldByName(u"VALORCONTABIL").SetAsFloat(1000);
     cds.FieldByName(u"CDSITUACAO").SetAsInteger(99);
     // A service invoice may carry a longer number.
-    cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("99"));
+    cds.FieldByName(u"CDMODELO").SetAsString(u"99"_s);
     cds.FieldByName(u"NUMERONF").SetValue(Q_INT64_C(123456789012));
     linha(livro.PegarDMLctoFisImposto(), 1102, 1000);
     cds.Post();
@@ -174,7 +165,7 @@ TEST_F(ValidacaoEntrada, TheRulesLetTheirExceptionsThrough) {
 
 TEST_F(ValidacaoEntrada, LateBookkeepingComparesTheEntryDate) {
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into CFGEMPRESAFIS (CODIGOEMPRESA, ESCRITDOCEXTEMPORANEO) values (1, '1')"));
+        u"insert into CFGEMPRESAFIS (CODIGOEMPRESA, ESCRITDOCEXTEMPORANEO) values (1, '1')"_s);
     UtilCfgEmpresaFis().LimparChaveConfig();
     struct Caso {
         QDate entrada;
@@ -183,12 +174,12 @@ TEST_F(ValidacaoEntrada, LateBookkeepingComparesTheEntryDate) {
         QString mensagem;
     };
     const std::vector<Caso> casos = {
-        {QDate(2024, 3, 8), 0, QStringLiteral("DATAEMISSAO"),
-         QString::fromUtf8("A data de emissão não pode ser superior a data de entrada!")},
-        {QDate(2024, 3, 10), 1, QStringLiteral("DATAENTRADA"),
-         QString::fromUtf8("A data de entrada deve ser diferente da data de escrituração")},
-        {QDate(2024, 3, 10), 7, QStringLiteral("DATAENTRADA"),
-         QString::fromUtf8("A data de entrada deve ser diferente da data de escrituração")},
+        {QDate(2024, 3, 8), 0, u"DATAEMISSAO"_s,
+         u"A data de emissão não pode ser superior a data de entrada!"_s},
+        {QDate(2024, 3, 10), 1, u"DATAENTRADA"_s,
+         u"A data de entrada deve ser diferente da data de escrituração"_s},
+        {QDate(2024, 3, 10), 7, u"DATAENTRADA"_s,
+         u"A data de entrada deve ser diferente da data de escrituração"_s},
     };
     for (const Caso& caso : casos) {
         TnClientDataSet& cds = livroComDocumento().nClientDataSet();
@@ -211,12 +202,11 @@ TEST_F(ValidacaoEntrada, LateBookkeepingComparesTheEntryDate) {
 TEST_F(ValidacaoEntrada, AChangedSupplierIsRefusedWhileTheDocumentHasTitles) {
     documento(Livro::Entrada, 5, QDate(2024, 3, 2));
     completar();
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, CHAVELCTOFISENT, "
-            "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB) values (1, 1, 1, 5, '1', :d, 1)"),
+        u"insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"_s);
+    nDMConexao().ExecuteCommand(
+        u"insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, CHAVELCTOFISENT, "
+        "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB) values (1, 1, 1, 5, '1', :d, 1)"_s,
         {QDate(2024, 3, 2)});
     auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
     ASSERT_NE(livro, nullptr);
@@ -225,10 +215,10 @@ TEST_F(ValidacaoEntrada, AChangedSupplierIsRefusedWhileTheDocumentHasTitles) {
     cds.Edit();
     cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
     const Erro erro = erroDe([&] { cds.Post(); });
-    EXPECT_EQ(erro.campo, QStringLiteral("CODIGOPESSOA"));
+    EXPECT_EQ(erro.campo, u"CODIGOPESSOA"_s);
     EXPECT_EQ(erro.mensagem,
-              QString::fromUtf8("Existem duplicatas para este fornecedor e lançamento. Impossível "
-                                "alterar o fornecedor."));
+              u"Existem duplicatas para este fornecedor e lançamento. Impossível "
+              "alterar o fornecedor."_s);
     cds.Cancel();
 }
 
@@ -240,9 +230,9 @@ TEST_F(ValidacaoEntrada, ACancelledSituationAsksAndZeroesTheDocument) {
         cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
         cds.FieldByName(u"VALORIPI").SetAsFloat(15);
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Sim"), QStringLiteral("Documento Fiscal Cancelado/Denegado?"));
+        respostas.responder(u"Sim"_s, u"Documento Fiscal Cancelado/Denegado?"_s);
         cds.Post();
-        EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), QStringLiteral("1"));
+        EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), u"1"_s);
         EXPECT_EQ(cds.FieldByName(u"VALORCONTABIL").AsFloat(), 0.0);
         EXPECT_EQ(cds.FieldByName(u"VALORIPI").AsFloat(), 0.0);
         EXPECT_TRUE(livro.GetNotaCancelada());
@@ -257,9 +247,9 @@ TEST_F(ValidacaoEntrada, ACancelledSituationAsksAndZeroesTheDocument) {
     cds.FieldByName(u"NUMERONF").SetValue(12);
     cds.FieldByName(u"CDSITUACAO").SetAsInteger(5);
     RespostasDialogo respostas;
-    respostas.responder(QString::fromUtf8("Não"), QStringLiteral("Documento Fiscal Cancelado/Inutilizado?"));
+    respostas.responder(u"Não"_s, u"Documento Fiscal Cancelado/Inutilizado?"_s);
     cds.Post();
-    EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), QStringLiteral("0"));
+    EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), u"0"_s);
     EXPECT_EQ(cds.FieldByName(u"VALORCONTABIL").AsFloat(), 1000.0);
     EXPECT_FALSE(livro.GetNotaCancelada());
 }
@@ -271,9 +261,9 @@ TEST_F(ValidacaoEntrada, AZeroValueDocumentIsOfferedToBeCancelled) {
         TVorbDMLctoFisEnt& livro = livroComDocumento();
         livro.nClientDataSet().FieldByName(u"VALORCONTABIL").SetAsFloat(0);
         RespostasDialogo respostas;
-        respostas.responder(QString::fromUtf8("Não"), QStringLiteral("Documento Fiscal Cancelado/Denegado?"));
+        respostas.responder(u"Não"_s, u"Documento Fiscal Cancelado/Denegado?"_s);
         EXPECT_TRUE(erroDe([&] { livro.ChecarCancelamento(); }).mensagem.isEmpty());
-        EXPECT_EQ(livro.nClientDataSet().FieldByName(u"CANCELADA").AsString(), QStringLiteral("0"));
+        EXPECT_EQ(livro.nClientDataSet().FieldByName(u"CANCELADA").AsString(), u"0"_s);
         livro.nClientDataSet().Cancel();
         Nutilform::DestruirTodosDM();
     }
@@ -284,7 +274,7 @@ TEST_F(ValidacaoEntrada, AZeroValueDocumentIsOfferedToBeCancelled) {
         livro.nClientDataSet().FieldByName(u"VALORCONTABIL").SetAsFloat(0);
         RespostasDialogo respostas;
         livro.ChecarCancelamento();
-        EXPECT_EQ(livro.nClientDataSet().FieldByName(u"CANCELADA").AsString(), QStringLiteral("1"));
+        EXPECT_EQ(livro.nClientDataSet().FieldByName(u"CANCELADA").AsString(), u"1"_s);
         EXPECT_TRUE(livro.GetNotaCancelada());
         EXPECT_TRUE(respostas.perguntas().isEmpty());
         livro.nClientDataSet().Cancel();
@@ -296,11 +286,11 @@ TEST_F(ValidacaoEntrada, AZeroValueDocumentIsOfferedToBeCancelled) {
     linha(livro.PegarDMLctoFisImposto(), 1604, 0);
     TnClientDataSet& cds = livro.nClientDataSet();
     cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
-    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
+    cds.FieldByName(u"CANCELADA").SetAsString(u"1"_s);
     RespostasDialogo respostas;
     livro.ChecarCancelamento();
     EXPECT_TRUE(respostas.perguntas().isEmpty());
-    EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), QStringLiteral("1"));
+    EXPECT_EQ(cds.FieldByName(u"CANCELADA").AsString(), u"1"_s);
     EXPECT_EQ(cds.FieldByName(u"VALORCONTABIL").AsFloat(), 1000.0);
     cds.Cancel();
 }
@@ -308,12 +298,12 @@ TEST_F(ValidacaoEntrada, AZeroValueDocumentIsOfferedToBeCancelled) {
 TEST_F(ValidacaoEntrada, ARepeatedDocumentIsKeptOnlyWhenTheUserConfirms) {
     documento(Livro::Entrada, 5, QDate(2024, 3, 2));
     completar();
-    nDMConexao().ExecuteCommand(QStringLiteral("update LCTOFISENT set NUMERONF = 10"));
+    nDMConexao().ExecuteCommand(u"update LCTOFISENT set NUMERONF = 10"_s);
     TVorbDMLctoFisEnt& livro = livroComDocumento();
     TnClientDataSet& cds = livro.nClientDataSet();
     {
         RespostasDialogo respostas;
-        respostas.responder(QString::fromUtf8("Não"), QStringLiteral("Documento existente"));
+        respostas.responder(u"Não"_s, u"Documento existente"_s);
         EXPECT_THROW(cds.Post(), EnAbort);
         // The typed document is dropped and the stored one shown.
         EXPECT_EQ(cds.State(), dsBrowse);
@@ -324,13 +314,13 @@ TEST_F(ValidacaoEntrada, ARepeatedDocumentIsKeptOnlyWhenTheUserConfirms) {
     for (const char* campo : {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOPESSOA", "CODIGOTIPODCTOSINTEGRA"})
         cds.FieldByName(QLatin1String(campo)).SetAsInteger(1);
     cds.FieldByName(u"NUMERONF").SetValue(10);
-    cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("NF"));
+    cds.FieldByName(u"ESPECIENF").SetText(u"NF"_s);
     cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
     cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 10));
     cds.FieldByName(u"VALORCONTABIL").SetAsFloat(1000);
     linha(livro.PegarDMLctoFisImposto(), 1102, 1000);
     RespostasDialogo respostas;
-    respostas.responder(QStringLiteral("Sim"), QStringLiteral("Documento existente"));
+    respostas.responder(u"Sim"_s, u"Documento existente"_s);
     cds.Post();
     EXPECT_EQ(documentos(), 2);
 }
@@ -339,11 +329,10 @@ TEST_F(ValidacaoEntrada, WithheldTaxesNeedANatureThatWithholds) {
     documento(Livro::Entrada, 5, QDate(2024, 3, 2));
     completar();
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into LCTOFISENTRETIDO (CODIGOEMPRESA, CHAVELCTOFISENTRETIDO, CODIGOPESSOA, NUMERONF, "
-            "ESPECIENF, DATALCTOFIS, DATAEMISSAO, VALORCONTABIL, CODIGOESTAB, CODIGOCFOP, "
-            "CHAVELCTOFISENT, DATAHORALCTOFIS, ORIGEMDADO) values (1, 1, 1, 5, 'NF', :d, :d, 1000, 1, 1102, "
-            "5, :h, 2)"),
+        u"insert into LCTOFISENTRETIDO (CODIGOEMPRESA, CHAVELCTOFISENTRETIDO, CODIGOPESSOA, NUMERONF, "
+        "ESPECIENF, DATALCTOFIS, DATAEMISSAO, VALORCONTABIL, CODIGOESTAB, CODIGOCFOP, "
+        "CHAVELCTOFISENT, DATAHORALCTOFIS, ORIGEMDADO) values (1, 1, 1, 5, 'NF', :d, :d, 1000, 1, 1102, "
+        "5, :h, 2)"_s,
         {QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 2), QTime(10, 0))});
     auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
     ASSERT_NE(livro, nullptr);
@@ -351,26 +340,24 @@ TEST_F(ValidacaoEntrada, WithheldTaxesNeedANatureThatWithholds) {
     TnClientDataSet& cds = livro->nClientDataSet();
     linha(livro->PegarDMLctoFisImposto(), 1102, 1000);
     cds.Edit();
-    cds.FieldByName(u"COMPLHIST").SetAsString(QStringLiteral("alterado"));
+    cds.FieldByName(u"COMPLHIST").SetAsString(u"alterado"_s);
     const Erro erro = erroDe([&] { cds.Post(); });
     EXPECT_TRUE(erro.campo.isEmpty());
     EXPECT_EQ(erro.mensagem,
-              QString::fromUtf8("Este documento fiscal possui lançamentos retidos vinculados! Para "
-                                "executar esta operação utilize uma natureza que apura retidos!"));
+              u"Este documento fiscal possui lançamentos retidos vinculados! Para "
+              "executar esta operação utilize uma natureza que apura retidos!"_s);
     cds.Cancel();
 
-    nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set APURAIRRFRET = '1' where CODIGOCFOP = 1102"));
+    nDMConexao().ExecuteCommand(u"update CFOP set APURAIRRFRET = '1' where CODIGOCFOP = 1102"_s);
     ControleCFOP().CarregarCFOP(empresa, estab, 1102, true);
     Nutilform::DestruirTodosDM();
     livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
     livro->Configurar();
     linha(livro->PegarDMLctoFisImposto(), 1102, 1000);
     livro->nClientDataSet().Edit();
-    livro->nClientDataSet().FieldByName(u"COMPLHIST").SetAsString(QStringLiteral("alterado"));
+    livro->nClientDataSet().FieldByName(u"COMPLHIST").SetAsString(u"alterado"_s);
     livro->nClientDataSet().Post();
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("COMPLHIST"),
-                      QStringLiteral("CHAVELCTOFISENT = 5")),
-              QVariant(QStringLiteral("alterado")));
+    EXPECT_EQ(gravado(u"LCTOFISENT"_s, u"COMPLHIST"_s, u"CHAVELCTOFISENT = 5"_s), QVariant(u"alterado"_s));
 }
 
 // The establishment types one of model and SINTEGRA type, and the other follows it: a SPED filer
@@ -401,11 +388,10 @@ TEST_F(ValidacaoEntrada, ModelAndSintegraTypeFollowTheOneTheEstablishmentTypes) 
         cds.FieldByName(u"CDMODELO").SetAsString(QLatin1String(caso.modelo));
         cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(caso.tipo);
         cds.Post();
-        const QString condicao = QStringLiteral("NUMERONF = %1").arg(numero);
-        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("CDMODELO"), condicao).toString(),
+        const QString condicao = u"NUMERONF = %1"_s.arg(numero);
+        EXPECT_EQ(gravado(u"LCTOFISENT"_s, u"CDMODELO"_s, condicao).toString(),
                   QLatin1String(caso.modeloGravado));
-        const QVariant tipo =
-            gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("CODIGOTIPODCTOSINTEGRA"), condicao);
+        const QVariant tipo = gravado(u"LCTOFISENT"_s, u"CODIGOTIPODCTOSINTEGRA"_s, condicao);
         EXPECT_EQ(tipo.isNull() ? 0 : tipo.toInt(), caso.tipoGravado);
         Nutilform::DestruirTodosDM();
     }
@@ -413,7 +399,7 @@ TEST_F(ValidacaoEntrada, ModelAndSintegraTypeFollowTheOneTheEstablishmentTypes) 
     operanteSPED();
     TVorbDMLctoFisEnt& livro = livroComDocumento();
     livro.nClientDataSet().FieldByName(u"CDMODELO").Clear();
-    EXPECT_EQ(erroDe([&] { livro.nClientDataSet().Post(); }).campo, QStringLiteral("CDMODELO"));
+    EXPECT_EQ(erroDe([&] { livro.nClientDataSet().Post(); }).campo, u"CDMODELO"_s);
     livro.nClientDataSet().Cancel();
 }
 
@@ -421,24 +407,23 @@ TEST_F(ValidacaoEntrada, ModelAndSintegraTypeFollowTheOneTheEstablishmentTypes) 
 // the document is stored as kind 99 from a third party.
 TEST_F(ValidacaoEntrada, TheInsertionScreenWithoutSintegraStoresKind99) {
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, USASINTEGRA) values (1, 1, 0)"));
+        u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, USASINTEGRA) values (1, 1, 0)"_s);
     AtualizarConfiguracaoEstabFis(empresa, estab);
     for (const int usaSintegra : {0, 2}) {
         SCOPED_TRACE(usaSintegra);
-        nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USASINTEGRA = :p"), {usaSintegra});
+        nDMConexao().ExecuteCommand(u"update CFGESTABFIS set USASINTEGRA = :p"_s, {usaSintegra});
         AtualizarConfiguracaoEstabFis(empresa, estab);
         TVorbDMLctoFisEnt& livro = livroComDocumento();
         livro.SetFormInsercao(true);
         TnClientDataSet& cds = livro.nClientDataSet();
         cds.FieldByName(u"NUMERONF").SetValue(30 + usaSintegra);
-        cds.FieldByName(u"EMITENTENF").SetAsString(QStringLiteral("P"));
+        cds.FieldByName(u"EMITENTENF").SetAsString(u"P"_s);
         cds.Post();
-        const QString condicao = QStringLiteral("NUMERONF = %1").arg(30 + usaSintegra);
-        EXPECT_EQ(
-            gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("CODIGOTIPODCTOSINTEGRA"), condicao).toInt(),
-            usaSintegra ? 1 : 99);
-        EXPECT_EQ(gravado(QStringLiteral("LCTOFISENT"), QStringLiteral("EMITENTENF"), condicao).toString(),
-                  usaSintegra ? QStringLiteral("P") : QStringLiteral("T"));
+        const QString condicao = u"NUMERONF = %1"_s.arg(30 + usaSintegra);
+        EXPECT_EQ(gravado(u"LCTOFISENT"_s, u"CODIGOTIPODCTOSINTEGRA"_s, condicao).toInt(),
+                  usaSintegra ? 1 : 99);
+        EXPECT_EQ(gravado(u"LCTOFISENT"_s, u"EMITENTENF"_s, condicao).toString(),
+                  usaSintegra ? u"P"_s : u"T"_s);
         Nutilform::DestruirTodosDM();
     }
 }
@@ -450,12 +435,13 @@ TEST_F(ValidacaoEntrada, AnImportReportsItsRepeatedDocuments) {
     ASSERT_TRUE(pasta.isValid());
     Nutil::setFolderRoot(pasta.path());
     const auto inserir = [](qint64 chave, int numero, int estabDocumento) {
-        nDMConexao().ExecuteCommand(QStringLiteral("insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, "
-                                                   "CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
-                                                   "ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, "
-                                                   ":pChave, :pEstab, 1, :pNumero, 'NF', :pData, "
-                                                   "10)"),
-                                    {chave, estabDocumento, numero, QDate(2024, 3, 5)});
+        nDMConexao().ExecuteCommand(
+            u"insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, "
+            "CODIGOESTAB, CODIGOPESSOA, NUMERONF, "
+            "ESPECIENF, DATALCTOFIS, VALORCONTABIL) values (1, "
+            ":pChave, :pEstab, 1, :pNumero, 'NF', :pData, "
+            "10)"_s,
+            {chave, estabDocumento, numero, QDate(2024, 3, 5)});
     };
     struct Caso {
         int antigos;  // older documents that the imported one repeats
@@ -466,7 +452,7 @@ TEST_F(ValidacaoEntrada, AnImportReportsItsRepeatedDocuments) {
     qint64 chave = 0;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.antigos);
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISENT"));
+        nDMConexao().ExecuteCommand(u"delete from LCTOFISENT"_s);
         for (int i = 0; i < caso.antigos; ++i) inserir(++chave, 77, estab);
         inserir(++chave, 77, 2);  // another establishment's document is no repetition
         const qint64 importado = chave + 1000;
@@ -475,7 +461,7 @@ TEST_F(ValidacaoEntrada, AnImportReportsItsRepeatedDocuments) {
         chave = importado + 1;
 
         TnGerenteImportacao gerente;
-        TnItemImportacao item(gerente, QStringLiteral("entradas.txt"));
+        TnItemImportacao item(gerente, u"entradas.txt"_s);
         auto* livro = Nutilform::CriarDM<TVorbDMLctoFisEnt>();
         ASSERT_NE(livro, nullptr);
         livro->Configurar();
@@ -488,28 +474,27 @@ TEST_F(ValidacaoEntrada, AnImportReportsItsRepeatedDocuments) {
         if (caso.antigos == 2) {
             EXPECT_EQ(
                 mensagens[0].texto,
-                QStringLiteral("Documento Fiscal duplicado (Entrada): Empresa 1 | Chave atual. %1 | Chave "
-                               "velha. %2 | Estab. 1 | Fornecedor 1 | Nro. 77 | Esp. NF | Ser.  | Sub. ")
-                    .arg(importado)
+                u"Documento Fiscal duplicado (Entrada): Empresa 1 | Chave atual. %1 | Chave "
+                "velha. %2 | Estab. 1 | Fornecedor 1 | Nro. 77 | Esp. NF | Ser.  | Sub. "_s.arg(importado)
                     .arg(importado - 1002));
         }
         const QStringList arquivos =
-            QDir(Nutil::PegarDirTemp()).entryList({QStringLiteral("duplEntrada*.txt")}, QDir::Files);
+            QDir(Nutil::PegarDirTemp()).entryList({u"duplEntrada*.txt"_s}, QDir::Files);
         ASSERT_EQ(arquivos.size(), caso.arquivo ? 1 : 0);
         if (caso.arquivo) {
-            EXPECT_EQ(mensagens[301].texto, QStringLiteral("+ de 300 duplicidades"));
-            EXPECT_EQ(mensagens[302].texto, QStringLiteral("Existem 301 documentos duplicados"));
+            EXPECT_EQ(mensagens[301].texto, u"+ de 300 duplicidades"_s);
+            EXPECT_EQ(mensagens[302].texto, u"Existem 301 documentos duplicados"_s);
             const QString arquivo = Nutil::PegarDirTemp() + arquivos.first();
-            EXPECT_EQ(mensagens[303].texto, QStringLiteral("Para ver todos consulte o arquivo ") + arquivo);
+            EXPECT_EQ(mensagens[303].texto, u"Para ver todos consulte o arquivo "_s + arquivo);
             QFile lista(arquivo);
             ASSERT_TRUE(lista.open(QIODevice::ReadOnly | QIODevice::Text));
-            EXPECT_EQ(QString::fromUtf8(lista.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(),
+            EXPECT_EQ(QString::fromUtf8(lista.readAll()).split(u'\n', Qt::SkipEmptyParts).size(),
                       302);  // the column names and the 301 pairs
         }
         Nutilform::DestruirTodosDM();
     }
     // Without an import item the messages go nowhere.
-    EnviarMensagemImportacaoLctoFis(nullptr, QStringLiteral("ninguém ouve"));
+    EnviarMensagemImportacaoLctoFis(nullptr, u"ninguém ouve"_s);
     Nutil::setFolderRoot(QString());
 }
 
@@ -520,7 +505,7 @@ TEST_F(ValidacaoEntrada, TheScreenOffersTheConferenceOfWhatWasInsertedOnIt) {
     ASSERT_TRUE(pasta.isValid());
     Nutil::setFolderRoot(pasta.path());
     TnConfig::reload();
-    const QString pergunta = QStringLiteral("Deseja conferir os lançamentos digitados?");
+    const QString pergunta = u"Deseja conferir os lançamentos digitados?"_s;
     TVorbDMLctoFisEnt& livro = livroComDocumento();
     bool podeFechar = true;
     const auto perguntas = [&](const char* resposta) {
@@ -544,7 +529,7 @@ TEST_F(ValidacaoEntrada, TheScreenOffersTheConferenceOfWhatWasInsertedOnIt) {
     direitos.SetControleSuspenso(true);
     EXPECT_EQ(perguntas("Não"), 1);
     direitos.SetControleSuspenso(false);
-    direitos.GravarDireito(2, QStringLiteral("DireitoLctoConferencia"), TnDMDireitoUsuario::Concedido);
+    direitos.GravarDireito(2, u"DireitoLctoConferencia"_s, TnDMDireitoUsuario::Concedido);
     direitos.Recarregar();
     EXPECT_EQ(perguntas("Não"), 1);
 

@@ -10,6 +10,8 @@
 #include "framework/db/Nutilsequence.h"
 #include "framework/fiscal/ControleEstab.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LivroEntrada : public LctoFisTeste {
@@ -29,7 +31,7 @@ class LivroEntrada : public LctoFisTeste {
     static void preencher(TnClientDataSet& cds, qint64 numero) {
         cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(pessoa);
         cds.FieldByName(u"NUMERONF").SetValue(numero);
-        cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("nf"));
+        cds.FieldByName(u"ESPECIENF").SetText(u"nf"_s);
         cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 10));
         cds.FieldByName(u"VALORCONTABIL").SetAsFloat(1500.25);
         for (const char* campo : {"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI"})
@@ -38,8 +40,8 @@ class LivroEntrada : public LctoFisTeste {
         cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
     }
     static QVariant coluna(qint64 chave, const char* nome) {
-        return gravado(QStringLiteral("LCTOFISENT"), QLatin1String(nome),
-                       QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISENT = %1").arg(chave));
+        return gravado(u"LCTOFISENT"_s, QLatin1String(nome),
+                       u"CODIGOEMPRESA = 1 and CHAVELCTOFISENT = %1"_s.arg(chave));
     }
 };
 
@@ -55,26 +57,25 @@ TEST_F(LivroEntrada, DescriptionsClassOperationsAndMenuAction) {
                   "CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL")
             << classe;
     }
-    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TVorbDMLctoFisEnt")), 1);
-    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TVorbDCLctoFisEnt")), 2);
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(u"TVorbDMLctoFisEnt"_s), 1);
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(u"TVorbDCLctoFisEnt"_s), 2);
 
     TnActionList outros;
     Nutilform::GerarPrincActions(outros, {}, TnPerModulos{TnPerModulos::ModuloHask});
-    EXPECT_EQ(outros.FindAction(QStringLiteral("actTVorbDMLctoFisEnt")), nullptr);
+    EXPECT_EQ(outros.FindAction(u"actTVorbDMLctoFisEnt"_s), nullptr);
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
     int entradas = 0;
     for (int i = 0; i < lista.Count(); ++i)
-        entradas +=
-            lista.Action(i).Name().compare(QLatin1String("actTVorbDMLctoFisEnt"), Qt::CaseInsensitive) == 0;
+        entradas += lista.Action(i).Name().compare(u"actTVorbDMLctoFisEnt"_s, Qt::CaseInsensitive) == 0;
     EXPECT_EQ(entradas, 1);
-    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisEnt"));
+    const TnAction* acao = lista.FindAction(u"actTVorbDMLctoFisEnt"_s);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->Category(), QStringLiteral("20 Movimentos\\10 Entradas"));
-    EXPECT_EQ(acao->Caption(), QStringLiteral("Entradas"));
+    EXPECT_EQ(acao->Category(), u"20 Movimentos\\10 Entradas"_s);
+    EXPECT_EQ(acao->Caption(), u"Entradas"_s);
     EXPECT_EQ(acao->MenuIndex(), 10);
     EXPECT_EQ(acao->ImageIndex(), 100);
-    EXPECT_EQ(acao->VerificaSelecao(), Nutilform::PegarVerificaSelecao(QStringLiteral("TVorbDMLctoFisEnt")));
+    EXPECT_EQ(acao->VerificaSelecao(), Nutilform::PegarVerificaSelecao(u"TVorbDMLctoFisEnt"_s));
     // The typists' rights the administration grants, without menu entries.
     for (const char* direito : {"DireitoLctoConferencia", "DireitoLctoSemChaveAcesso"}) {
         const TnAction* acaoDireito = lista.FindAction(QLatin1String(direito));
@@ -97,18 +98,17 @@ TEST_F(LivroEntrada, StoredDocumentTakesItsKeyFromTheCompanysGenerator) {
     cds.Post();
     EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 6);
     EXPECT_EQ(coluna(6, "NUMERONF").toLongLong(), 123);
-    EXPECT_EQ(coluna(6, "ESPECIENF"), QVariant(QStringLiteral("NF")));
+    EXPECT_EQ(coluna(6, "ESPECIENF"), QVariant(u"NF"_s));
     EXPECT_EQ(coluna(6, "ORIGEMDADO"), QVariant());  // a stamp the framework never imports
     EXPECT_EQ(cds.FieldByName(u"ORIGEMDADO").AsInteger(), 2);
     EXPECT_FALSE(cds.FieldByName(u"DATAHORALCTOFIS").IsNull());
-    EXPECT_EQ(coluna(6, "CONCILIADA"), QVariant(QStringLiteral("0")));
+    EXPECT_EQ(coluna(6, "CONCILIADA"), QVariant(u"0"_s));
     EXPECT_EQ(coluna(6, "MODALIDADEFRETE").toInt(), 9);
 
     // Another user took generator values meanwhile: the provisional key was only shown, the
     // stored one is the generator's.
-    Nutilsequence::PegarProximaSequenceEmpresa(QStringLiteral("DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"),
-                                               empresa, QStringLiteral("LCTOFISENT"),
-                                               QStringLiteral("CHAVELCTOFISENT"));
+    Nutilsequence::PegarProximaSequenceEmpresa(u"DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"_s, empresa,
+                                               u"LCTOFISENT"_s, u"CHAVELCTOFISENT"_s);
     cds.Append();
     EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 7);
     preencher(cds, 124);
@@ -147,7 +147,7 @@ TEST_F(LivroEntrada, ADocumentWithoutItsRequiredFieldsIsNotStored) {
         EXPECT_EQ(erro.campo, QLatin1String(campo));
         cds.Cancel();
     }
-    EXPECT_EQ(quantos(QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT")), 0);
+    EXPECT_EQ(quantos(u"LCTOFISENT"_s, u"CHAVELCTOFISENT"_s), 0);
 }
 
 TEST_F(LivroEntrada, ImportedRowsKeepTheirKeyAndCancelledOnesNoValues) {
@@ -157,7 +157,7 @@ TEST_F(LivroEntrada, ImportedRowsKeepTheirKeyAndCancelledOnesNoValues) {
     cds.Append();
     EXPECT_TRUE(cds.FieldByName(u"CHAVELCTOFISENT").IsNull());
     preencher(cds, 77);
-    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
+    cds.FieldByName(u"CANCELADA").SetAsString(u"1"_s);
     cds.Post();
     const qint64 chave = cds.FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
     EXPECT_EQ(chave, 1);
@@ -166,35 +166,31 @@ TEST_F(LivroEntrada, ImportedRowsKeepTheirKeyAndCancelledOnesNoValues) {
 }
 
 TEST_F(LivroEntrada, SintegraAndIpiOptionOfTheDocumentsEstablishment) {
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+    nDMConexao().ExecuteCommand(u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"_s);
     TVorbDMLctoFisEnt& entradas = livro();
     for (const auto& [usa, esperado] :
          {std::pair{1, false}, std::pair{2, true}, std::pair{3, false}, std::pair{4, true}}) {
-        nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USASINTEGRA = :p"), {usa});
+        nDMConexao().ExecuteCommand(u"update CFGESTABFIS set USASINTEGRA = :p"_s, {usa});
         AtualizarConfiguracaoEstabFis(empresa, estab);
         EXPECT_EQ(entradas.UsaSINTEGRA(), esperado) << usa;
     }
 
     // The newest option row not after the start of the period decides, even a closing one.
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '1')"),
+        u"insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '1')"_s,
         {QDate(2023, 1, 1)});
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '0')"),
+        u"insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '0')"_s,
         {QDate(2024, 2, 1)});
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '1')"),
+        u"insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :d, '1')"_s,
         {QDate(2024, 4, 1)});
     TnClientDataSet& cds = entradas.nClientDataSet();
     cds.Append();
     preencher(cds, 1);
     EXPECT_FALSE(entradas.OptanteIPI());
     // Read once per company, establishment and period start.
-    nDMConexao().ExecuteCommand(QStringLiteral("update OPCAOIPI set APURAIPI = '1'"));
+    nDMConexao().ExecuteCommand(u"update OPCAOIPI set APURAIPI = '1'"_s);
     EXPECT_FALSE(entradas.OptanteIPI());
     nDMSelecao().DefinirPeriodo(QDate(2024, 4, 1), QDate(2024, 4, 30));
     EXPECT_TRUE(entradas.OptanteIPI());
@@ -208,7 +204,7 @@ TEST_F(LivroEntrada, SelectionBoundsAreReadOnceAndPatrimonyNeedsItsModule) {
     nDMSelecao().DefinirPeriodo(QDate(2024, 5, 1), QDate(2024, 5, 31));
     EXPECT_EQ(entradas.GetDataInicialSelecao(), QDate(2024, 3, 1));
     EXPECT_FALSE(entradas.ControlaPatrimonio());
-    EXPECT_EQ(entradas.GetOrigemLctoFis(), QStringLiteral("ME"));
+    EXPECT_EQ(entradas.GetOrigemLctoFis(), u"ME"_s);
 }
 
 }  // namespace
@@ -281,10 +277,10 @@ TEST_F(LinhasDoLivro, ALineTheRecordRefusesIsReportedOnTheGridsField) {
     preencher(cds, 322);
     linha(grade, 1102, 1, 100, -1);
     const Erro erro = erroDe([&] { cds.Post(); });
-    EXPECT_EQ(erro.campo, QStringLiteral("ISENTASIMPOSTO"));
-    EXPECT_EQ(erro.mensagem, QStringLiteral("O Isentas Imposto deve ser igual ou superior a zero!"));
-    EXPECT_EQ(grade.Ed().Focado(), QStringLiteral("IsentasImposto"));
-    EXPECT_EQ(quantos(QStringLiteral("LCTOFISENTCFOP"), QStringLiteral("CODIGOCFOP")), 0);
+    EXPECT_EQ(erro.campo, u"ISENTASIMPOSTO"_s);
+    EXPECT_EQ(erro.mensagem, u"O Isentas Imposto deve ser igual ou superior a zero!"_s);
+    EXPECT_EQ(grade.Ed().Focado(), u"IsentasImposto"_s);
+    EXPECT_EQ(quantos(u"LCTOFISENTCFOP"_s, u"CODIGOCFOP"_s), 0);
 }
 
 }  // namespace

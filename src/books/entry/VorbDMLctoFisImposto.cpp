@@ -29,41 +29,43 @@
 #include "framework/fiscal/LctoFisDigCFOP.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisImposto)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisImposto)
 
 namespace {
 void declararGrade(DescricaoModulo& d) {
-    d.Caption(QStringLiteral("ICMS / ISS")).TipoForm(TnTipoForm::ntfCadPersonalizado).PodeCriarIndexs(false);
-    d.inteiroPequeno(QStringLiteral("CodigoEmpresa")).Visible(false).MaxLength(4);
-    d.inteiroPequeno(QStringLiteral("CodigoEstab")).Visible(false).MaxLength(4);
-    d.inteiro(QStringLiteral("CodigoCFOP"))
-        .DisplayLabel(QStringLiteral("Natureza"))
-        .DisplayFormat(QStringLiteral("#,###"))
+    d.Caption(u"ICMS / ISS"_s).TipoForm(TnTipoForm::ntfCadPersonalizado).PodeCriarIndexs(false);
+    d.inteiroPequeno(u"CodigoEmpresa"_s).Visible(false).MaxLength(4);
+    d.inteiroPequeno(u"CodigoEstab"_s).Visible(false).MaxLength(4);
+    d.inteiro(u"CodigoCFOP"_s)
+        .DisplayLabel(u"Natureza"_s)
+        .DisplayFormat(u"#,###"_s)
         .TipoControle(TnTipoControle::ntcLinkEdit)
-        .LinkLookupCadastro(QStringLiteral("VorbDMCFOP"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCCFOP"))
-        .LinkKeyFields(QStringLiteral("CodigoEmpresa;CodigoEstab;CodigoCFOP"))
-        .LinkLookupResultField(QStringLiteral("DescrCFOP"))
+        .LinkLookupCadastro(u"VorbDMCFOP"_s)
+        .LinkLookupDataSetNome(u"VorbDCCFOP"_s)
+        .LinkKeyFields(u"CodigoEmpresa;CodigoEstab;CodigoCFOP"_s)
+        .LinkLookupResultField(u"DescrCFOP"_s)
         .MaxLength(9)
-        .Hint(QString::fromUtf8("Informe o código da operação fiscal referente o documento fiscal"))
-        .OnChange(QStringLiteral("nClientDataSetCodigoCFOPChange"))
-        .OnSetText(QStringLiteral("nClientDataSetCODIGOCFOPSetText"))
-        .DefOnEnter(QStringLiteral("nClientDataSetCodigoCFOPDefIntEnter"))
-        .DefOnExit(QStringLiteral("nClientDataSetCodigoCFOPDefIntExit"));
-    d.inteiro(QStringLiteral("TipoImposto"))
-        .DisplayLabel(QStringLiteral("Imposto"))
+        .Hint(u"Informe o código da operação fiscal referente o documento fiscal"_s)
+        .OnChange(u"nClientDataSetCodigoCFOPChange"_s)
+        .OnSetText(u"nClientDataSetCODIGOCFOPSetText"_s)
+        .DefOnEnter(u"nClientDataSetCodigoCFOPDefIntEnter"_s)
+        .DefOnExit(u"nClientDataSetCodigoCFOPDefIntExit"_s);
+    d.inteiro(u"TipoImposto"_s)
+        .DisplayLabel(u"Imposto"_s)
         .DisplayWidth(5)
-        .NomesValores({QStringLiteral("ICMS=1"), QStringLiteral("ISS=2"), QStringLiteral("ISS/ICMS=3")})
+        .NomesValores({u"ICMS=1"_s, u"ISS=2"_s, u"ISS/ICMS=3"_s})
         .MaxLength(9)
-        .Hint(QStringLiteral("Informe o tipo do imposto conforme a natureza"))
-        .DefOnEnter(QStringLiteral("nClientDataSetTipoImpostoDefIntEnter"));
+        .Hint(u"Informe o tipo do imposto conforme a natureza"_s)
+        .DefOnEnter(u"nClientDataSetTipoImpostoDefIntEnter"_s);
     const auto valor = [&d](const char* campo, const char* rotulo, const char* dica, int largura) {
         CampoDescrito& field = d.flutuante(QLatin1String(campo));
-        field.OnChange(QStringLiteral("nClientDataSet%1Change").arg(QLatin1String(campo)))
-            .DefOnEnter(QStringLiteral("nClientDataSet%1DefIntEnter").arg(QLatin1String(campo)));
+        field.OnChange(u"nClientDataSet%1Change"_s.arg(QLatin1String(campo)))
+            .DefOnEnter(u"nClientDataSet%1DefIntEnter"_s.arg(QLatin1String(campo)));
         field.DisplayLabel(QString::fromUtf8(rotulo))
-            .DisplayFormat(QStringLiteral("#,##0.00"))
+            .DisplayFormat(u"#,##0.00"_s)
             .DisplayWidth(largura)
             .Hint(QString::fromUtf8(dica));
     };
@@ -77,21 +79,20 @@ void declararGrade(DescricaoModulo& d) {
     valor("OutrasImposto", "Outras", "Informe o valor de outras para o imposto nesta natureza", 16);
     valor("ValorExValorAdicional", "Ex Vlr Adicionado", "Informe o valor para exclusão do valor adicionado",
           16);
-    d.inteiroPequeno(QStringLiteral("CodigoTabCtbFis"))
-        .DisplayLabel(QStringLiteral("Tab Ctb"))
+    d.inteiroPequeno(u"CodigoTabCtbFis"_s)
+        .DisplayLabel(u"Tab Ctb"_s)
         .DisplayWidth(4)
         .TipoControle(TnTipoControle::ntcLinkEdit)
-        .LinkLookupCadastro(QStringLiteral("VorbDMTabelaCtbFis"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCTabelaCtbFis"))
-        .LinkKeyFields(QStringLiteral("CodigoEmpresa;CodigoTabCtbFis"))
-        .LinkLookupResultField(QStringLiteral("DescrTabCtbFis"))
+        .LinkLookupCadastro(u"VorbDMTabelaCtbFis"_s)
+        .LinkLookupDataSetNome(u"VorbDCTabelaCtbFis"_s)
+        .LinkKeyFields(u"CodigoEmpresa;CodigoTabCtbFis"_s)
+        .LinkLookupResultField(u"DescrTabCtbFis"_s)
         .MaxLength(4)
-        .Hint(QString::fromUtf8("Informe o código da tabela contábil para contabilização do valor contábil"))
-        .OnSetText(QStringLiteral("nClientDataSetCODIGOTABCTBFISSetText"))
-        .DefOnEnter(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntEnter"));
+        .Hint(u"Informe o código da tabela contábil para contabilização do valor contábil"_s)
+        .OnSetText(u"nClientDataSetCODIGOTABCTBFISSetText"_s)
+        .DefOnEnter(u"nClientDataSetCodigoTabCtbFisDefIntEnter"_s);
     for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "ValorImposto"})
-        d.campo(QLatin1String(campo))
-            .DefOnExit(QStringLiteral("nClientDataSet%1DefIntExit").arg(QLatin1String(campo)));
+        d.campo(QLatin1String(campo)).DefOnExit(u"nClientDataSet%1DefIntExit"_s.arg(QLatin1String(campo)));
 }
 
 const RegistroDescricaoModulo descricao("TVorbDMLctoFisImposto", declararGrade);
@@ -109,7 +110,7 @@ bool zero(double valor) {
 // The number that the digits of a registration form; 0 when it has none.
 bool temInscricao(const QVariant& inscricao) {
     QString digitos = inscricao.toString();
-    digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+    digitos.remove(QRegularExpression(u"\\D"_s));
     return digitos.toULongLong() != 0;
 }
 }  // namespace
@@ -118,13 +119,13 @@ void TVorbDMLctoFisImposto::GerarPrincAction(TnActionList& lista, const TnExecut
                                              const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("02 Movimentos"))
-        .SetCaption(QStringLiteral("Lançamento de NF"))
+        .SetCategory(u"02 Movimentos"_s)
+        .SetCaption(u"Lançamento de NF"_s)
         .SetMenuIndex(0)
         .SetControlaDireito(false);
     // Rights of the typists over the tax lines, granted per user; no menu entry of their own.
     vorb::actions::declararDireitos(
-        lista, QStringLiteral("20 Movimentos\\10 Entradas"),
+        lista, u"20 Movimentos\\10 Entradas"_s,
         {{"DireitoLctoNaturezaSemExtensao", "Usuário pode lançar naturezas sem extensão"},
          {"DireitoLctoSemTabelaContabil", "Usuário pode lançar sem informar a tabela contábil"},
          {"DireitoLctoNaturezaOutTabCtb",
@@ -132,7 +133,7 @@ void TVorbDMLctoFisImposto::GerarPrincAction(TnActionList& lista, const TnExecut
 }
 
 QString TVorbDMLctoFisImposto::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab");
+    return u"CodigoEmpresa;CodigoEstab"_s;
 }
 
 namespace {
@@ -155,50 +156,40 @@ void TVorbDMLctoFisImposto::DataModuleCreate() {
     FDMRegra = std::make_unique<TnDMRegraBaseCalculo>();
     FDMRegra->RegistrarFIS();
     for (const char* coluna : colunasTotais)
-        RegistrarHandler(QStringLiteral("nClientDataSet%1Change").arg(QLatin1String(coluna)),
+        RegistrarHandler(u"nClientDataSet%1Change"_s.arg(QLatin1String(coluna)),
                          TnHandlerCampo([this](TnField& field) {
-                             if (field.FieldName() == QLatin1String("BaseCalculoImposto"))
-                                 RecalcularValorImposto(field);
+                             if (field.FieldName() == u"BaseCalculoImposto"_s) RecalcularValorImposto(field);
                              TotalizarCDSTotalField(field);
                          }));
     using M = TVorbDMLctoFisImposto;
-    RegistrarHandler(QStringLiteral("nClientDataSetAliqImpostoChange"), &M::RecalcularValorImposto);
-    RegistrarHandler(QStringLiteral("nClientDataSetCodigoCFOPChange"), &M::nClientDataSetCodigoCFOPChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetCodigoCFOPDefIntExit"),
-                     &M::nClientDataSetCodigoCFOPDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetValorContabilImpostoDefIntEnter"),
+    RegistrarHandler(u"nClientDataSetAliqImpostoChange"_s, &M::RecalcularValorImposto);
+    RegistrarHandler(u"nClientDataSetCodigoCFOPChange"_s, &M::nClientDataSetCodigoCFOPChange);
+    RegistrarHandler(u"nClientDataSetCodigoCFOPDefIntExit"_s, &M::nClientDataSetCodigoCFOPDefIntExit);
+    RegistrarHandler(u"nClientDataSetValorContabilImpostoDefIntEnter"_s,
                      &M::nClientDataSetValorContabilImpostoDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetValorContabilImpostoDefIntExit"),
+    RegistrarHandler(u"nClientDataSetValorContabilImpostoDefIntExit"_s,
                      &M::nClientDataSetValorContabilImpostoDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetBaseCalculoImpostoDefIntEnter"),
+    RegistrarHandler(u"nClientDataSetBaseCalculoImpostoDefIntEnter"_s,
                      &M::nClientDataSetBaseCalculoImpostoDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetAliqImpostoDefIntEnter"),
-                     &M::nClientDataSetAliqImpostoDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetValorImpostoDefIntEnter"),
-                     &M::nClientDataSetValorImpostoDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetIsentasImpostoDefIntEnter"),
+    RegistrarHandler(u"nClientDataSetAliqImpostoDefIntEnter"_s, &M::nClientDataSetAliqImpostoDefIntEnter);
+    RegistrarHandler(u"nClientDataSetValorImpostoDefIntEnter"_s, &M::nClientDataSetValorImpostoDefIntEnter);
+    RegistrarHandler(u"nClientDataSetIsentasImpostoDefIntEnter"_s,
                      &M::nClientDataSetIsentasImpostoDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetOutrasImpostoDefIntEnter"),
-                     &M::nClientDataSetOutrasImpostoDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetValorExValorAdicionalDefIntEnter"),
+    RegistrarHandler(u"nClientDataSetOutrasImpostoDefIntEnter"_s, &M::nClientDataSetOutrasImpostoDefIntEnter);
+    RegistrarHandler(u"nClientDataSetValorExValorAdicionalDefIntEnter"_s,
                      &M::nClientDataSetValorExValorAdicionalDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntEnter"),
+    RegistrarHandler(u"nClientDataSetCodigoTabCtbFisDefIntEnter"_s,
                      &M::nClientDataSetCodigoTabCtbFisDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetCodigoCFOPDefIntEnter"),
-                     &M::nClientDataSetCodigoCFOPDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetTipoImpostoDefIntEnter"),
-                     &M::nClientDataSetTipoImpostoDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetBaseCalculoImpostoDefIntExit"),
+    RegistrarHandler(u"nClientDataSetCodigoCFOPDefIntEnter"_s, &M::nClientDataSetCodigoCFOPDefIntEnter);
+    RegistrarHandler(u"nClientDataSetTipoImpostoDefIntEnter"_s, &M::nClientDataSetTipoImpostoDefIntEnter);
+    RegistrarHandler(u"nClientDataSetBaseCalculoImpostoDefIntExit"_s,
                      &M::nClientDataSetBaseCalculoImpostoDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetValorImpostoDefIntExit"),
-                     &M::nClientDataSetValorImpostoDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetOutrasImpostoDefIntExit"),
-                     &M::nClientDataSetOutrasImpostoDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetCodigoTabCtbFisDefIntExit"),
+    RegistrarHandler(u"nClientDataSetValorImpostoDefIntExit"_s, &M::nClientDataSetValorImpostoDefIntExit);
+    RegistrarHandler(u"nClientDataSetOutrasImpostoDefIntExit"_s, &M::nClientDataSetOutrasImpostoDefIntExit);
+    RegistrarHandler(u"nClientDataSetCodigoTabCtbFisDefIntExit"_s,
                      &M::nClientDataSetCodigoTabCtbFisDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOCFOPSetText"), &M::nClientDataSetCODIGOCFOPSetText);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOTABCTBFISSetText"),
-                     &M::nClientDataSetCODIGOTABCTBFISSetText);
+    RegistrarHandler(u"nClientDataSetCODIGOCFOPSetText"_s, &M::nClientDataSetCODIGOCFOPSetText);
+    RegistrarHandler(u"nClientDataSetCODIGOTABCTBFISSetText"_s, &M::nClientDataSetCODIGOTABCTBFISSetText);
     FCdsTotal = Nutildb::CloneCDS(nClientDataSet(), false);
     FCdsTotal->Append();
     FCdsTotal->Post();
@@ -232,10 +223,7 @@ int TVorbDMLctoFisImposto::codigoCFOP() const {
 }
 
 QString TVorbDMLctoFisImposto::chavePK(const QVariant& tipo, const QVariant& cfop, const QVariant& aliquota) {
-    return QStringLiteral("%1;%2;%3")
-        .arg(tipo.toInt())
-        .arg(cfop.toInt())
-        .arg(aliquota.toDouble(), 0, 'g', 15);
+    return u"%1;%2;%3"_s.arg(tipo.toInt()).arg(cfop.toInt()).arg(aliquota.toDouble(), 0, 'g', 15);
 }
 
 // ---- Person and establishment ----
@@ -253,14 +241,13 @@ void TVorbDMLctoFisImposto::CarregarDadosPessoa() {
     FAliqInterna = 0;
     FInscrEstad.clear();
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select E.SIGLAESTADO ,E.ESTADOBRASIL ,E.ALIQICMSINTERNA ,E.ALIQICMSEXTERNA ,P.INSCRESTAD "
-            ",P.INSCRPROD from ESTADO E join PESSOA P on P.SIGLAESTADO = E.SIGLAESTADO  where CODIGOPESSOA "
-            "= ") +
+        u"select E.SIGLAESTADO ,E.ESTADOBRASIL ,E.ALIQICMSINTERNA ,E.ALIQICMSEXTERNA ,P.INSCRESTAD "
+        ",P.INSCRPROD from ESTADO E join PESSOA P on P.SIGLAESTADO = E.SIGLAESTADO  where CODIGOPESSOA "
+        "= "_s +
         Nutil::ValorParaSQL(static_cast<qint64>(FCodigoPessoa)));
     if (cursor->next()) {
         FEstadoFornecedor = cursor->value(0).toString();
-        FFornecedorNacional = cursor->value(1).toString() == QLatin1String("1");
+        FFornecedorNacional = cursor->value(1).toString() == u"1"_s;
         FAliqInterna = cursor->value(2).toDouble();
         FAliqExterna = cursor->value(3).toDouble();
         if (temInscricao(cursor->value(4)))
@@ -298,18 +285,17 @@ QString TVorbDMLctoFisImposto::InscrEstad() {
 
 QString TVorbDMLctoFisImposto::EstadoEstab() {
     const TnClientDataSet& cds = nClientDataSet();
-    const QString chave = cds.FieldByName(u"CodigoEmpresa").AsString() + QLatin1Char(';') +
-                          cds.FieldByName(u"CodigoEstab").AsString();
+    const QString chave =
+        cds.FieldByName(u"CodigoEmpresa").AsString() + u';' + cds.FieldByName(u"CodigoEstab").AsString();
     if (FEstadoEstab.isEmpty() || chave != FChaveEstadoEstab) {
         FChaveEstadoEstab = chave;
-        FEstadoEstab = TnDMSQLDataSet::PegarValorCampo(
-                           QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-                           Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                               cds.FieldByName(u"CodigoEmpresa").Value()) +
-                               QStringLiteral(" and ") +
-                               Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
-                                                   cds.FieldByName(u"CodigoEstab").Value()))
-                           .toString();
+        FEstadoEstab =
+            TnDMSQLDataSet::PegarValorCampo(
+                u"ESTAB"_s, u"SIGLAESTADO"_s,
+                Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CodigoEmpresa").Value()) +
+                    u" and "_s +
+                    Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CodigoEstab").Value()))
+                .toString();
     }
     return FEstadoEstab;
 }
@@ -353,7 +339,7 @@ bool TVorbDMLctoFisImposto::CarregarCfgCFOPBoolean(const QString& _ACampo) {
 }
 
 bool TVorbDMLctoFisImposto::ChecarTabCtbRetido(int codigoEmpresa, int codigoEstab, int codigoCFOP) {
-    if (FOrigemLcto != QLatin1Char('A')) return true;
+    if (FOrigemLcto != u'A') return true;
     TVorbDMDigitacaoCFOP& cfop = ControleCFOP();
     const auto apura = [&](const char* flag) {
         return cfop.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, QLatin1String(flag));
@@ -378,26 +364,25 @@ bool TVorbDMLctoFisImposto::ChecarTabCtbRetido(int codigoEmpresa, int codigoEsta
 void TVorbDMLctoFisImposto::ConfigurarCampo(const TnSender& sender) {
     TnDMClientDataSet::ConfigurarCampo(sender);
     const TnClientDataSet& cds = nClientDataSet();
-    EdEnabledField(QStringLiteral("ValorExValorAdicional"),
-                   CarregarCfgCFOPInteger(QStringLiteral("ExValorAdicional")) != 0 &&
-                       CarregarCfgCFOPString(QStringLiteral("RegraBaseExValorAdicional")).isEmpty());
-    EdEnabledField(QStringLiteral("CodigoTabCtbFis"),
-                   ControleEstab().AsInteger(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
-                                             cds.FieldByName(u"CodigoEstab").AsInteger(),
-                                             QStringLiteral("Contabiliza")) != 0);
+    EdEnabledField(u"ValorExValorAdicional"_s,
+                   CarregarCfgCFOPInteger(u"ExValorAdicional"_s) != 0 &&
+                       CarregarCfgCFOPString(u"RegraBaseExValorAdicional"_s).isEmpty());
+    EdEnabledField(
+        u"CodigoTabCtbFis"_s,
+        ControleEstab().AsInteger(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
+                                  cds.FieldByName(u"CodigoEstab").AsInteger(), u"Contabiliza"_s) != 0);
     CarregarCfgDigitacao();
 }
 
 void TVorbDMLctoFisImposto::CarregarCfgDigitacao() {
-    const QString empresa = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEmpresa"));
-    const QString estab = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstab"));
-    const QString chave = empresa + QLatin1Char(';') + estab;
+    const QString empresa = Nutilutil::PegarValorExternalVar(u"gCodigoEmpresa"_s);
+    const QString estab = Nutilutil::PegarValorExternalVar(u"gCodigoEstab"_s);
+    const QString chave = empresa + u';' + estab;
     if (chave == FChaveCfgDigitacao) return;
     const QVariant digitos = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("CFGESTABFIS"),
-        FOrigemLcto == QLatin1Char('A') ? QStringLiteral("DIGLCTOFISENT") : QStringLiteral("DIGLCTOFISSAI"),
-        QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa.toInt()) +
-            QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(estab.toInt()));
+        u"CFGESTABFIS"_s, FOrigemLcto == u'A' ? u"DIGLCTOFISENT"_s : u"DIGLCTOFISSAI"_s,
+        u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(empresa.toInt()) + u" and CODIGOESTAB = "_s +
+            Nutil::ValorParaSQL(estab.toInt()));
     const QString texto = digitos.toString();
     const auto ignorar = [&](char digito) {
         return !digitos.isNull() && !texto.contains(QLatin1Char(digito));
@@ -442,14 +427,13 @@ void TVorbDMLctoFisImposto::AtualizarValoresExternos() {
         const double isentas = linhas->FieldByName(u"IsentasImposto").AsFloat();
         const double outras = linhas->FieldByName(u"OutrasImposto").AsFloat();
         TVorbDMDigitacaoCFOP& configuracao = ControleCFOP();
-        if (configuracao.AsBoolean(empresa, estab, cfop, QStringLiteral("ApuraIPI"))) {
+        if (configuracao.AsBoolean(empresa, estab, cfop, u"ApuraIPI"_s)) {
             FApuraIPI = true;
             FCFOPcomIPI = cfop;
             cfopsIPI.insert(QString::number(cfop).left(4));
             if (tipo == 1) FTotalValorContabilIPI += linhas->FieldByName(u"BaseCalculoImposto").AsFloat();
         }
-        if (configuracao.AsBoolean(empresa, estab, cfop, QStringLiteral("ApuraFunRural")))
-            FApuraFunRural = true;
+        if (configuracao.AsBoolean(empresa, estab, cfop, u"ApuraFunRural"_s)) FApuraFunRural = true;
         const int cfop4 = QString::number(cfop).left(4).toInt();
         if (!FCFOPTransporte) ChecarCFOPTransporte(cfop4);
         if (!FCFOPEnergiaEletrica) ChecarCFOPEnergiaEletrica(cfop4);
@@ -501,14 +485,14 @@ VORB_VALOR_EXTERNO(bool, CFOPComunicacao)
 #undef VORB_VALOR_EXTERNO
 
 void TVorbDMLctoFisImposto::ChecarCFOPTransporte(int _ACodigoCFOP) {
-    const QList<int>& lista = FOrigemLcto == QLatin1Char('A') ? Vorbsconsts::LstCFOPTransporteEnt()
-                                                              : Vorbsconsts::LstCFOPTransporteSai();
+    const QList<int>& lista =
+        FOrigemLcto == u'A' ? Vorbsconsts::LstCFOPTransporteEnt() : Vorbsconsts::LstCFOPTransporteSai();
     FCFOPTransporte = lista.contains(_ACodigoCFOP);
 }
 
 void TVorbDMLctoFisImposto::ChecarCFOPEnergiaEletrica(int _ACodigoCFOP) {
     FCFOPEnergiaEletrica =
-        FOrigemLcto == QLatin1Char('B') && Vorbsconsts::LstCFOPEnergiaEletrica().contains(_ACodigoCFOP);
+        FOrigemLcto == u'B' && Vorbsconsts::LstCFOPEnergiaEletrica().contains(_ACodigoCFOP);
 }
 
 void TVorbDMLctoFisImposto::ChecarCFOPComunicacao(int _ACodigoCFOP) {
@@ -537,9 +521,7 @@ void TVorbDMLctoFisImposto::perguntarOuAbortar(const QString& pergunta, const QS
 void TVorbDMLctoFisImposto::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
     if (!PodeInteragir() || FManutencaoCFOP) return;
-    if (!CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS")) &&
-        !CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS")))
-        return;
+    if (!CarregarCfgCFOPBoolean(u"ApuraICMS"_s) && !CarregarCfgCFOPBoolean(u"ApuraISS"_s)) return;
     for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
                               "IsentasImposto", "OutrasImposto"})
         if (TnField& field = dataSet.FieldByName(QLatin1String(campo)); field.IsNull()) field.SetAsFloat(0);
@@ -550,18 +532,16 @@ void TVorbDMLctoFisImposto::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
         2);
     if (diferenca != 0)
         perguntarOuAbortar(
-            QString::fromUtf8("O resultado da expressão Valor Contábil - (Base Cálculo + Isentas + "
-                              "Outras + Exclusão do Valor Adicionado) resulta em valor diferente de "
-                              "zero. Confirma os valores?"),
-            QStringLiteral("BaseCalculoImposto"));
+            u"O resultado da expressão Valor Contábil - (Base Cálculo + Isentas + "
+            "Outras + Exclusão do Valor Adicionado) resulta em valor diferente de "
+            "zero. Confirma os valores?"_s,
+            u"BaseCalculoImposto"_s);
 }
 
 void TVorbDMLctoFisImposto::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     const int cfop = codigoCFOP();
-    if (cfop == 0)
-        throw EnField(QStringLiteral("CodigoCFOP"),
-                      QString::fromUtf8("É obrigatório o preenchimento da natureza."));
+    if (cfop == 0) throw EnField(u"CodigoCFOP"_s, u"É obrigatório o preenchimento da natureza."_s);
     const bool digitando = !Importacao() && !FManutencaoCFOP;
     if (digitando) ChecarNaturezaSemExtensao(cfop);
     ChecarTabelaContabilUsuario(cfop, digitando);
@@ -578,13 +558,12 @@ void TVorbDMLctoFisImposto::ValidarDado() {
 
 // Typists may need the right to use a CFOP without its extension (1102 instead of 1.102.001).
 void TVorbDMLctoFisImposto::ChecarNaturezaSemExtensao(int cfop) {
-    if (QString::number(cfop).size() != 4 || temDireito(QStringLiteral("DireitoLctoNaturezaSemExtensao")))
-        return;
+    if (QString::number(cfop).size() != 4 || temDireito(u"DireitoLctoNaturezaSemExtensao"_s)) return;
     const QString formatado = Vorbsfuncoes_u::FormatarCFOP(cfop);
-    throw EnField(QStringLiteral("CodigoCFOP"),
-                  QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos com "
-                                    "naturezas sem extensão.\r\nEx: para ") +
-                      formatado + QStringLiteral(" utilize ") + formatado + QStringLiteral(".001"));
+    throw EnField(u"CodigoCFOP"_s,
+                  u"Este usuário não tem permissão para efetuar lançamentos com "
+                  "naturezas sem extensão.\r\nEx: para "_s +
+                      formatado + u" utilize "_s + formatado + u".001"_s);
 }
 
 // Withheld taxes without their tables are posted by the withheld entry, not by this line; other
@@ -596,27 +575,26 @@ void TVorbDMLctoFisImposto::ChecarTabelaContabilUsuario(int cfop, bool digitando
     const bool temValores = valor(u"ValorContabilImposto") + valor(u"BaseCalculoImposto") +
                                 valor(u"OutrasImposto") + valor(u"IsentasImposto") !=
                             0;
-    const bool entrada = FOrigemLcto == QLatin1Char('A');
+    const bool entrada = FOrigemLcto == u'A';
     if (digitando && entrada &&
         !ChecarTabCtbRetido(cds.FieldByName(u"CodigoEmpresa").AsInteger(),
                             cds.FieldByName(u"CodigoEstab").AsInteger(), cfop)) {
         if (!tabela.IsNull() &&
-            Ndialogs::nMessageDlg(
-                QStringLiteral("Para a CFOP ") + QString::number(cfop) +
-                    QString::fromUtf8(" o correto é contabilizar através do lançamento de entrada "
-                                      "retido. Confirma valores?"),
-                Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0)
+            Ndialogs::nMessageDlg(u"Para a CFOP "_s + QString::number(cfop) +
+                                      u" o correto é contabilizar através do lançamento de entrada "
+                                      "retido. Confirma valores?"_s,
+                                  Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0)
             tabela.Clear();
     } else if (digitando && temValores) {
         // Users bound to the CFOP's table, or to always name one.
-        if (!temDireito(QStringLiteral("DireitoLctoNaturezaOutTabCtb")) &&
-            tabela.AsInteger() != CarregarCfgCFOPInteger(QStringLiteral("CodigoTabCtbFisVlrContabil")))
-            throw EnError(QString::fromUtf8(
-                "Usuário sem permisão para lançar uma CFOP com a tabela contábil diferente da configurada!"));
-        if (tabela.IsNull() && !temDireito(QStringLiteral("DireitoLctoSemTabelaContabil")))
-            throw EnField(QStringLiteral("CodigoTabCtbFis"),
-                          QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos sem "
-                                            "informar a tabela contábil."));
+        if (!temDireito(u"DireitoLctoNaturezaOutTabCtb"_s) &&
+            tabela.AsInteger() != CarregarCfgCFOPInteger(u"CodigoTabCtbFisVlrContabil"_s))
+            throw EnError(
+                u"Usuário sem permisão para lançar uma CFOP com a tabela contábil diferente da configurada!"_s);
+        if (tabela.IsNull() && !temDireito(u"DireitoLctoSemTabelaContabil"_s))
+            throw EnField(u"CodigoTabCtbFis"_s,
+                          u"Este usuário não tem permissão para efetuar lançamentos sem "
+                          "informar a tabela contábil."_s);
     }
 }
 
@@ -627,35 +605,28 @@ void TVorbDMLctoFisImposto::ChecarNaturezaDuplicada(int cfop) {
         chavePK(cds.FieldByName(u"TipoImposto").Value(), cfop, cds.FieldByName(u"AliqImposto").Value());
     const bool chaveNova = cds.State() == dsInsert || chave != FChaveEmEdicao;
     if (chaveNova && FChavesPK.contains(chave))
-        throw EnField(QStringLiteral("CodigoCFOP"),
-                      QString::fromUtf8("Esta natureza e Alíquota estão duplicados para este Imposto!"));
+        throw EnField(u"CodigoCFOP"_s, u"Esta natureza e Alíquota estão duplicados para este Imposto!"_s);
 }
 
 // The line's tax kind must be one the CFOP assesses.
 void TVorbDMLctoFisImposto::ChecarImpostoDaNatureza() {
-    const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
-    const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
+    const bool icms = CarregarCfgCFOPBoolean(u"ApuraICMS"_s);
+    const bool iss = CarregarCfgCFOPBoolean(u"ApuraISS"_s);
     const int tipo = nClientDataSet().FieldByName(u"TipoImposto").AsInteger();
-    const QString campoCFOP = QStringLiteral("CodigoCFOP");
-    if (icms && !iss && tipo == 2)
-        throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ISS!"));
-    if (iss && !icms && tipo == 1)
-        throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS."));
-    if (!(icms && iss) && tipo == 3)
-        throw EnField(campoCFOP, QString::fromUtf8("Esta natureza não apura ICMS e ISS."));
+    const QString campoCFOP = u"CodigoCFOP"_s;
+    if (icms && !iss && tipo == 2) throw EnField(campoCFOP, u"Esta natureza não apura ISS!"_s);
+    if (iss && !icms && tipo == 1) throw EnField(campoCFOP, u"Esta natureza não apura ICMS."_s);
+    if (!(icms && iss) && tipo == 3) throw EnField(campoCFOP, u"Esta natureza não apura ICMS e ISS."_s);
 }
 
 // Entries take CFOPs 1-3, exits 5-7.
 void TVorbDMLctoFisImposto::ChecarCFOPDoLivro(int cfop) {
     const QChar primeiro = QString::number(cfop).at(0);
-    const QString campoCFOP = QStringLiteral("CodigoCFOP");
-    if (FOrigemLcto == QLatin1Char('A') &&
-        (primeiro == QLatin1Char('5') || primeiro == QLatin1Char('6') || primeiro == QLatin1Char('7')))
-        throw EnField(campoCFOP,
-                      QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Entradas."));
-    if (FOrigemLcto != QLatin1Char('A') &&
-        (primeiro == QLatin1Char('1') || primeiro == QLatin1Char('2') || primeiro == QLatin1Char('3')))
-        throw EnField(campoCFOP, QString::fromUtf8("Código de Operação Fiscal (CFOP) inválido para Saídas."));
+    const QString campoCFOP = u"CodigoCFOP"_s;
+    if (FOrigemLcto == u'A' && (primeiro == u'5' || primeiro == u'6' || primeiro == u'7'))
+        throw EnField(campoCFOP, u"Código de Operação Fiscal (CFOP) inválido para Entradas."_s);
+    if (FOrigemLcto != u'A' && (primeiro == u'1' || primeiro == u'2' || primeiro == u'3'))
+        throw EnField(campoCFOP, u"Código de Operação Fiscal (CFOP) inválido para Saídas."_s);
 }
 
 // The CFOP's group must match where the person is: abroad, another state or the same state; an
@@ -663,10 +634,10 @@ void TVorbDMLctoFisImposto::ChecarCFOPDoLivro(int cfop) {
 void TVorbDMLctoFisImposto::ConfirmarGrupoCFOPPessoa(int cfop) {
     const QString textoCFOP = QString::number(cfop);
     const QChar primeiro = textoCFOP.at(0);
-    if (primeiro == QLatin1Char('8') || primeiro == QLatin1Char('9')) return;
-    const bool entrada = FOrigemLcto == QLatin1Char('A');
+    if (primeiro == u'8' || primeiro == u'9') return;
+    const bool entrada = FOrigemLcto == u'A';
     const int n = textoCFOP.left(4).toInt();
-    const QString quem = entrada ? QStringLiteral("fornecedor") : QStringLiteral("cliente");
+    const QString quem = entrada ? u"fornecedor"_s : u"cliente"_s;
     const int base = entrada ? 1000 : 5000;
     bool confirmado = true;
     const auto perguntar = [&](const QString& texto) {
@@ -675,38 +646,36 @@ void TVorbDMLctoFisImposto::ConfirmarGrupoCFOPPessoa(int cfop) {
             confirmado = false;
     };
     const auto fora = [&](int inicio) { return n < inicio || n > inicio + 999; };
-    const auto faixa = [](int inicio) { return QStringLiteral("%1.000 até %1.999").arg(inicio / 1000); };
+    const auto faixa = [](int inicio) { return u"%1.000 até %1.999"_s.arg(inicio / 1000); };
     if (!FornecedorNacional()) {
         if (fora(base + 2000))
             perguntar(
-                QString::fromUtf8("Estado do %1 é exterior. As naturezas de operações com o exterior são "
-                                  "representadas pelos CFOPs %2. Confirma essa CFOP?")
-                    .arg(quem, faixa(base + 2000)));
+                u"Estado do %1 é exterior. As naturezas de operações com o exterior são "
+                "representadas pelos CFOPs %2. Confirma essa CFOP?"_s.arg(quem, faixa(base + 2000)));
     } else if (EstadoFornecedor() != EstadoEstab()) {
         if (fora(base + 1000))
             perguntar(
-                QString::fromUtf8("Estado do %1 diferente do Estado da empresa. As naturezas de operações "
-                                  "interestaduais são representadas pelos CFOPs %2. Confirma essa CFOP?")
-                    .arg(quem, faixa(base + 1000)));
+                u"Estado do %1 diferente do Estado da empresa. As naturezas de operações "
+                "interestaduais são representadas pelos CFOPs %2. Confirma essa CFOP?"_s.arg(
+                    quem, faixa(base + 1000)));
     } else if (fora(base)) {
         perguntar(
-            QString::fromUtf8("Estado do %1 igual ao Estado da empresa. As naturezas de operações dentro "
-                              "do Estado são representadas pelos CFOPs %2. Confirma essa CFOP?")
-                .arg(quem, faixa(base)));
+            u"Estado do %1 igual ao Estado da empresa. As naturezas de operações dentro "
+            "do Estado são representadas pelos CFOPs %2. Confirma essa CFOP?"_s.arg(quem, faixa(base)));
     }
     if (!entrada) {
         const bool contribuinte = !InscrEstad().isEmpty();
         if (contribuinte && (n == 6107 || n == 6108 || n == 6258 || n == 6307 || n == 6357))
-            perguntar(QString::fromUtf8(
-                "Confirma utilização das CFOPs 6.107, 6.108, 6.258, 6.307 ou 6.357 para contribuintes?"));
+            perguntar(
+                u"Confirma utilização das CFOPs 6.107, 6.108, 6.258, 6.307 ou 6.357 para contribuintes?"_s);
         if (!contribuinte && n == 6102)
             perguntar(
-                QString::fromUtf8("Operações a não contribuintes de outros estados deverão ser escriturados "
-                                  "pelas naturezas de operação: 6.107, 6.108, 6.258, 6.307 ou 6.357. "
-                                  "Confirma a natureza utilizada?"));
+                u"Operações a não contribuintes de outros estados deverão ser escriturados "
+                "pelas naturezas de operação: 6.107, 6.108, 6.258, 6.307 ou 6.357. "
+                "Confirma a natureza utilizada?"_s);
     }
     if (!confirmado) {
-        EdFocusedField(QStringLiteral("CodigoCFOP"));
+        EdFocusedField(u"CodigoCFOP"_s);
         Abort();
     }
 }
@@ -718,14 +687,14 @@ void TVorbDMLctoFisImposto::ChecarContabilizacaoOnline() {
     TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
     if (!FManutencaoCFOP && FDataSetMain && FDataSetMain->State() == dsEdit && !tabela.IsNull() &&
         ControleEstab().AsInteger(cds.FieldByName(u"CodigoEmpresa").AsInteger(), EstabContabilizacao(),
-                                  QStringLiteral("Contabiliza")) == 2) {
+                                  u"Contabiliza"_s) == 2) {
         TnClientDataSet& documento = *FDataSetMain;
         const QString limite = Ndmcontroleusuario_u::ControleUsuario().ValidarAcaoUsuarioContabil(
             [&documento](const QString& nome) {
                 const TnField* f = documento.FindField(nome);
                 return f ? f->Value() : QVariant();
             },
-            QStringLiteral("DataLctoFis"), EstabContabilizacao());
+            u"DataLctoFis"_s, EstabContabilizacao());
         if (!limite.isEmpty())
             for (int i = 2; i < cds.FieldCount(); ++i) {
                 const TnField& campo = cds.Fields(i);
@@ -733,12 +702,11 @@ void TVorbDMLctoFisImposto::ChecarContabilizacaoOnline() {
                 const QVariant antes =
                     cds.State() == dsEdit ? FLinhaEmEdicao.value(campo.FieldName().toUpper()) : QVariant();
                 if (!vorb::field_value::nulo(antes) && antes == campo.Value()) continue;
-                throw EnField(
-                    campo.FieldName(),
-                    QString::fromUtf8("Na contabilização Online, sendo o usuário limitado no módulo da "
-                                      "Contabilidade, não é possível alterar os dados do documento "
-                                      "fiscal contabilizado.\r\n") +
-                        limite);
+                throw EnField(campo.FieldName(),
+                              u"Na contabilização Online, sendo o usuário limitado no módulo da "
+                              "Contabilidade, não é possível alterar os dados do documento "
+                              "fiscal contabilizado.\r\n"_s +
+                                  limite);
             }
     }
 }
@@ -763,39 +731,35 @@ void TVorbDMLctoFisImposto::ZerarAliquotaETabelaSemValor() {
 void TVorbDMLctoFisImposto::ChecarTabelaDaNatureza(int cfop) {
     TnClientDataSet& cds = nClientDataSet();
     TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
-    if (tabela.IsNull() || !EsquemaRegistrado().definicao(QStringLiteral("CFOPTABCTBFIS"))) return;
+    if (tabela.IsNull() || !EsquemaRegistrado().definicao(u"CFOPTABCTBFIS"_s)) return;
     const int empresa = cds.FieldByName(u"CodigoEmpresa").AsInteger();
     const int estab = cds.FieldByName(u"CodigoEstab").AsInteger();
     QStringList permitidas;
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select C.CODIGOTABCTBFIS from CFOPTABCTBFIS C where C.CODIGOEMPRESA = ") +
-        Nutil::ValorParaSQL(empresa) + QStringLiteral(" and C.CODIGOESTAB = ") + Nutil::ValorParaSQL(estab) +
-        QStringLiteral(" and C.CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop) +
-        QStringLiteral(" order by C.CODIGOTABCTBFIS"));
+        u"select C.CODIGOTABCTBFIS from CFOPTABCTBFIS C where C.CODIGOEMPRESA = "_s +
+        Nutil::ValorParaSQL(empresa) + u" and C.CODIGOESTAB = "_s + Nutil::ValorParaSQL(estab) +
+        u" and C.CODIGOCFOP = "_s + Nutil::ValorParaSQL(cfop) + u" order by C.CODIGOTABCTBFIS"_s);
     while (cursor->next()) permitidas << cursor->value(0).toString();
     if (!permitidas.isEmpty() && !permitidas.contains(tabela.AsString()))
-        throw EnField(QStringLiteral("CodigoTabCtbFis"),
-                      QString::fromUtf8("Tabela contábil inválida!\r\nTabela contábil fora do intervalo "
-                                        "definido pela Natureza."));
+        throw EnField(u"CodigoTabCtbFis"_s,
+                      u"Tabela contábil inválida!\r\nTabela contábil fora do intervalo "
+                      "definido pela Natureza."_s);
 }
 
 void TVorbDMLctoFisImposto::ValidarDadoExternoLcto() {
     if (Nutil::EhCloud()) return;
     if (nClientDataSet().IsEmpty())
-        throw EnField(QStringLiteral("CodigoCFOP"),
-                      QString::fromUtf8("É obrigatório detalhar ao menos um tipo de imposto."));
+        throw EnField(u"CodigoCFOP"_s, u"É obrigatório detalhar ao menos um tipo de imposto."_s);
     const double documento = FDataSetMain ? FDataSetMain->FieldByName(u"VALORCONTABIL").AsFloat() : FTotalNF;
     if (Nutil::RoundValor(TotalValorContabil() - documento, 2) != 0 &&
-        Ndialogs::nMessageDlg(
-            QString::fromUtf8("O Valor Contábil do Documento Fiscal é diferente do total de "
-                              "lançamentos de ICMS e/ou ISS. Confirma os valores?"),
-            Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao(), 0) != 0)
+        Ndialogs::nMessageDlg(u"O Valor Contábil do Documento Fiscal é diferente do total de "
+                              "lançamentos de ICMS e/ou ISS. Confirma os valores?"_s,
+                              Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao(), 0) != 0)
         Abort();
     if (BloquearIPI())
-        throw EnField(
-            QStringLiteral("CodigoCFOP"),
-            QString::fromUtf8("Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\r\n"
-                              "É necessário separar o lançamento para cada Natureza que apure IPI"));
+        throw EnField(u"CodigoCFOP"_s,
+                      u"Não é possível lançar duas Naturezas que apurem IPI no mesmo lançamento.\r\n"
+                      "É necessário separar o lançamento para cada Natureza que apure IPI"_s);
 }
 
 // While the document is not fully distributed, a new line opens with the CFOP and kind of the
@@ -849,8 +813,8 @@ void TVorbDMLctoFisImposto::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
         else if (selecao != 0)
             linha.SetAsInteger(selecao);
     };
-    preencher(QStringLiteral("CodigoEmpresa"), TVorbDMLctoFisDigCFOP::GetCodigoEmpresaSelecao());
-    preencher(QStringLiteral("CodigoEstab"), TVorbDMLctoFisDigCFOP::GetCodigoEstabSelecao());
+    preencher(u"CodigoEmpresa"_s, TVorbDMLctoFisDigCFOP::GetCodigoEmpresaSelecao());
+    preencher(u"CodigoEstab"_s, TVorbDMLctoFisDigCFOP::GetCodigoEstabSelecao());
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetAfterInsert(TnClientDataSet& dataSet) {
@@ -859,9 +823,9 @@ void TVorbDMLctoFisImposto::nClientDataSetAfterInsert(TnClientDataSet& dataSet) 
     if (FManutencaoCFOP) return;
     if (FOldCodigoCFOP != 0) {
         dataSet.FieldByName(u"CodigoCFOP").SetAsInteger(FOldCodigoCFOP);
-        SelecionarConteudo(QStringLiteral("CodigoCFOP"));
-        const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
-        const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
+        SelecionarConteudo(u"CodigoCFOP"_s);
+        const bool icms = CarregarCfgCFOPBoolean(u"ApuraICMS"_s);
+        const bool iss = CarregarCfgCFOPBoolean(u"ApuraISS"_s);
         int tipo = FOldTipoImposto;
         if (icms && iss)
             tipo = 3;
@@ -946,11 +910,11 @@ double TVorbDMLctoFisImposto::ValorAliqISSQN() {
     const TnClientDataSet& cds = nClientDataSet();
     int empresa = cds.FieldByName(u"CodigoEmpresa").AsInteger();
     int estab = cds.FieldByName(u"CodigoEstab").AsInteger();
-    const QString chave = QStringLiteral("%1;%2").arg(empresa).arg(estab);
+    const QString chave = u"%1;%2"_s.arg(empresa).arg(estab);
     if (chave == FChaveConfigISSQN) return FValorAliqISSQN;
     if (empresa == 0) {
-        empresa = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEmpresa")).toInt();
-        estab = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstab")).toInt();
+        empresa = Nutilutil::PegarValorExternalVar(u"gCodigoEmpresa"_s).toInt();
+        estab = Nutilutil::PegarValorExternalVar(u"gCodigoEstab"_s).toInt();
     }
     TnUtilISSQN& issqn = ControleISSQN();
     issqn.LimparChave();
@@ -977,8 +941,7 @@ double TVorbDMLctoFisImposto::diferenca() const {
 }
 
 void TVorbDMLctoFisImposto::focarExclusaoOuTabela() {
-    EdFocusedField(exclusaoHabilitada() ? QStringLiteral("ValorExValorAdicional")
-                                        : QStringLiteral("CodigoTabCtbFis"));
+    EdFocusedField(exclusaoHabilitada() ? u"ValorExValorAdicional"_s : u"CodigoTabCtbFis"_s);
 }
 
 void TVorbDMLctoFisImposto::PrepararValorRegra() {
@@ -986,26 +949,26 @@ void TVorbDMLctoFisImposto::PrepararValorRegra() {
     const auto valor = [&](const char* campo) { return cds.FieldByName(QLatin1String(campo)).AsFloat(); };
     const double contabil = valor("ValorContabilImposto");
     for (const QString& nome : TnDMRegraBaseCalculo::VariaveisFIS()) FDMRegra->SetValor(nome, 0);
-    FDMRegra->SetValor(QStringLiteral("vlrContabil"), contabil);
+    FDMRegra->SetValor(u"vlrContabil"_s, contabil);
     const auto imposto = [&](const QString& sufixo) {
-        FDMRegra->SetValor(QStringLiteral("vlrCont") + sufixo, contabil);
-        FDMRegra->SetValor(QStringLiteral("bs") + sufixo, valor("BaseCalculoImposto"));
-        FDMRegra->SetValor(QStringLiteral("vlr") + sufixo, valor("ValorImposto"));
-        FDMRegra->SetValor(QStringLiteral("ise") + sufixo, valor("IsentasImposto"));
-        FDMRegra->SetValor(QStringLiteral("out") + sufixo, valor("OutrasImposto"));
+        FDMRegra->SetValor(u"vlrCont"_s + sufixo, contabil);
+        FDMRegra->SetValor(u"bs"_s + sufixo, valor("BaseCalculoImposto"));
+        FDMRegra->SetValor(u"vlr"_s + sufixo, valor("ValorImposto"));
+        FDMRegra->SetValor(u"ise"_s + sufixo, valor("IsentasImposto"));
+        FDMRegra->SetValor(u"out"_s + sufixo, valor("OutrasImposto"));
     };
     switch (cds.FieldByName(u"TipoImposto").AsInteger()) {
         case 1:
-            imposto(QStringLiteral("ICMS"));
+            imposto(u"ICMS"_s);
             break;
         case 2:
-            imposto(QStringLiteral("ISS"));
+            imposto(u"ISS"_s);
             break;
         case 3:
             // The ISS side takes the values; ICMS books the whole value as other.
-            FDMRegra->SetValor(QStringLiteral("vlrContICMS"), contabil);
-            FDMRegra->SetValor(QStringLiteral("outICMS"), contabil);
-            imposto(QStringLiteral("ISS"));
+            FDMRegra->SetValor(u"vlrContICMS"_s, contabil);
+            FDMRegra->SetValor(u"outICMS"_s, contabil);
+            imposto(u"ISS"_s);
             break;
         default:
             break;
@@ -1017,9 +980,10 @@ double TVorbDMLctoFisImposto::ExecutarFormula(const QString& _AFormula) {
         PrepararValorRegra();
         return FDMRegra->ExecutarFormulaFIS(_AFormula);
     } catch (const EnError& erro) {
-        throw EnError(QString::fromUtf8("Ocorreu um problema ao executar a fórmula para este campo.\r\n"
-                                        "Mensagem Original: ") +
-                      erro.message());
+        throw EnError(
+            u"Ocorreu um problema ao executar a fórmula para este campo.\r\n"
+            "Mensagem Original: "_s +
+            erro.message());
     }
 }
 
@@ -1044,7 +1008,7 @@ void TVorbDMLctoFisImposto::AplicarAliquotaICMS(double percReducao, double aliqu
         cds.FieldByName(u"OutrasImposto").SetAsFloat(paraOutras ? contabil - base.AsFloat() : 0);
         cds.FieldByName(u"IsentasImposto").SetAsFloat(paraOutras ? 0 : contabil - base.AsFloat());
     }
-    EdFocusedField(QStringLiteral("CodigoTabCtbFis"));
+    EdFocusedField(u"CodigoTabCtbFis"_s);
 }
 
 void TVorbDMLctoFisImposto::RecalcularValorImposto(TnField& field) {
@@ -1058,7 +1022,7 @@ void TVorbDMLctoFisImposto::RecalcularValorImposto(TnField& field) {
 // A CFOP 1604 (the ICMS credit of fixed assets) carries only its tax value.
 void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPChange(TnField& field) {
     if (FManutencaoCFOP) return;
-    if (field.AsInteger() == 1604 && FOrigemLcto == QLatin1Char('A')) zerarCreditoAtivo(field.DataSet());
+    if (field.AsInteger() == 1604 && FOrigemLcto == u'A') zerarCreditoAtivo(field.DataSet());
     atualizarFlagsCFOP(field.AsInteger());
 }
 
@@ -1066,8 +1030,8 @@ void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPChange(TnField& field) {
 // of the stored lines, or alone for the first line.
 void TVorbDMLctoFisImposto::atualizarFlagsCFOP(int codigo) {
     const bool temLinhas = nClientDataSet().RecordCount() > 0;
-    const bool ipi = CarregarCfgCFOPBoolean(QStringLiteral("ApuraIPI"));
-    const bool funrural = CarregarCfgCFOPBoolean(QStringLiteral("ApuraFunRural"));
+    const bool ipi = CarregarCfgCFOPBoolean(u"ApuraIPI"_s);
+    const bool funrural = CarregarCfgCFOPBoolean(u"ApuraFunRural"_s);
     const int cfop4 = QString::number(codigo).left(4).toInt();
     if (!temLinhas) {
         FApuraIPI = ipi;
@@ -1094,7 +1058,7 @@ void TVorbDMLctoFisImposto::zerarCreditoAtivo(TnClientDataSet& cds) {
          {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "IsentasImposto", "OutrasImposto"})
         cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
     if (exclusaoHabilitada()) cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(0);
-    EdFocusedField(QStringLiteral("ValorImposto"));
+    EdFocusedField(u"ValorImposto"_s);
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPDefIntExit(TnField& field) {
@@ -1106,19 +1070,19 @@ void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPDefIntExit(TnField& field) {
         if (!FManutencaoCFOP && cds.State() == dsInsert && cds.RecordCount() > 0 && controle &&
             controle->inherits("QAbstractItemView")) {
             cds.Cancel();
-            SelecionarProximoControl(QStringLiteral("CodigoTabCtbFis"));
+            SelecionarProximoControl(u"CodigoTabCtbFis"_s);
         }
         return;
     }
-    const bool icms = CarregarCfgCFOPBoolean(QStringLiteral("ApuraICMS"));
-    const bool iss = CarregarCfgCFOPBoolean(QStringLiteral("ApuraISS"));
+    const bool icms = CarregarCfgCFOPBoolean(u"ApuraICMS"_s);
+    const bool iss = CarregarCfgCFOPBoolean(u"ApuraISS"_s);
     if (icms || iss) ChecarConfigurarCampo(field);
     TnField& tipo = cds.FieldByName(u"TipoImposto");
     if (tipo.IsNull() || field.AsInteger() != FOldCFOP) {
         FOldCFOP = field.AsInteger();
         if (icms || iss) {
             tipo.SetAsInteger(icms && iss ? 3 : icms ? 1 : 2);
-            EdFocusedField(QStringLiteral("ValorContabilImposto"));
+            EdFocusedField(u"ValorContabilImposto"_s);
         }
     }
     if (cds.FieldByName(u"ValorContabilImposto").AsFloat() != 0) SugerirTabCtb(false);
@@ -1130,13 +1094,12 @@ void TVorbDMLctoFisImposto::SugerirTabCtb(bool selecionar) {
     const int empresa = cds.FieldByName(u"CodigoEmpresa").AsInteger();
     const int estab = cds.FieldByName(u"CodigoEstab").AsInteger();
     if (!ChecarTabCtbRetido(empresa, estab, codigoCFOP())) return;
-    if (ControleEstab().AsInteger(empresa, estab, QStringLiteral("Contabiliza")) == 0) return;
+    if (ControleEstab().AsInteger(empresa, estab, u"Contabiliza"_s) == 0) return;
     if (cds.State() == dsEdit && codigoCFOP() == FCFOPEmEdicao) return;
     TnField& tabela = cds.FieldByName(u"CodigoTabCtbFis");
-    if (const int configurada = CarregarCfgCFOPInteger(QStringLiteral("CodigoTabCtbFisVlrContabil"));
-        configurada != 0) {
+    if (const int configurada = CarregarCfgCFOPInteger(u"CodigoTabCtbFisVlrContabil"_s); configurada != 0) {
         tabela.SetAsInteger(configurada);
-        if (selecionar) SelecionarConteudo(QStringLiteral("CodigoTabCtbFis"));
+        if (selecionar) SelecionarConteudo(u"CodigoTabCtbFis"_s);
     } else {
         tabela.Clear();
     }
@@ -1153,24 +1116,24 @@ void TVorbDMLctoFisImposto::nClientDataSetValorContabilImpostoDefIntEnter(TnFiel
 // difference goes.
 void TVorbDMLctoFisImposto::nClientDataSetValorContabilImpostoDefIntExit(TnField& field) {
     if (!PodeCalcular() || field.IsNull()) return;
-    if (CarregarCfgCFOPString(QStringLiteral("CfgRegraBaseICMS")) != QLatin1String("0") ||
-        !semImposto(CarregarCfgCFOPFloat(QStringLiteral("CfgAliqICMS"))))
+    if (CarregarCfgCFOPString(u"CfgRegraBaseICMS"_s) != u"0"_s ||
+        !semImposto(CarregarCfgCFOPFloat(u"CfgAliqICMS"_s)))
         return;
     TnClientDataSet& cds = field.DataSet();
     const auto zerarVazio = [&](const char* campo) {
         if (TnField& f = cds.FieldByName(QLatin1String(campo)); f.IsNull()) f.SetAsFloat(0);
     };
     for (const char* campo : {"BaseCalculoImposto", "AliqImposto", "ValorImposto"}) zerarVazio(campo);
-    switch (CarregarCfgCFOPInteger(QStringLiteral("CfgDestinoDifICMS"))) {
+    switch (CarregarCfgCFOPInteger(u"CfgDestinoDifICMS"_s)) {
         case 1:
             zerarVazio("OutrasImposto");
             if (exclusaoHabilitada()) zerarVazio("ValorExValorAdicional");
-            EdFocusedField(QStringLiteral("IsentasImposto"));
+            EdFocusedField(u"IsentasImposto"_s);
             break;
         case 2:
             zerarVazio("IsentasImposto");
             if (exclusaoHabilitada()) zerarVazio("ValorExValorAdicional");
-            EdFocusedField(QStringLiteral("OutrasImposto"));
+            EdFocusedField(u"OutrasImposto"_s);
             break;
         case 4:
             zerarVazio("IsentasImposto");
@@ -1188,18 +1151,15 @@ void TVorbDMLctoFisImposto::nClientDataSetBaseCalculoImpostoDefIntEnter(TnField&
     const double contabil = cds.FieldByName(u"ValorContabilImposto").AsFloat();
     if (FIgnorarBaseCalculoICMS || contabil == 0) {
         field.SetAsFloat(0);
-        EdFocusedField(QStringLiteral("AliqImposto"));
+        EdFocusedField(u"AliqImposto"_s);
         return;
     }
     const bool icms = cds.FieldByName(u"TipoImposto").AsInteger() == 1;
-    const QString regra =
-        CarregarCfgCFOPString(icms ? QStringLiteral("CfgRegraBaseICMS") : QStringLiteral("CfgRegraBaseISS"));
+    const QString regra = CarregarCfgCFOPString(icms ? u"CfgRegraBaseICMS"_s : u"CfgRegraBaseISS"_s);
     field.SetAsFloat(regra.isEmpty() ? contabil : Nutil::RoundValor(ExecutarFormula(regra), 2));
-    int destino = CarregarCfgCFOPInteger(icms ? QStringLiteral("CfgDestinoDifICMS")
-                                              : QStringLiteral("CfgDestinoDifISS"));
+    int destino = CarregarCfgCFOPInteger(icms ? u"CfgDestinoDifICMS"_s : u"CfgDestinoDifISS"_s);
     if (destino != 0 && cds.State() == dsInsert) {
-        if (destino == 4 && exclusaoHabilitada() &&
-            CarregarCfgCFOPInteger(QStringLiteral("ExValorAdicional")) != 0) {
+        if (destino == 4 && exclusaoHabilitada() && CarregarCfgCFOPInteger(u"ExValorAdicional"_s) != 0) {
             cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(0);
             destino = 3;
         }
@@ -1219,7 +1179,7 @@ void TVorbDMLctoFisImposto::nClientDataSetAliqImpostoDefIntEnter(TnField& field)
     TnClientDataSet& cds = field.DataSet();
     if (FIgnorarAliquotaICMS) {
         field.SetAsFloat(0);
-        EdFocusedField(QStringLiteral("ValorImposto"));
+        EdFocusedField(u"ValorImposto"_s);
         return;
     }
     if (cds.FieldByName(u"ValorContabilImposto").AsFloat() == 0) {
@@ -1234,22 +1194,22 @@ void TVorbDMLctoFisImposto::nClientDataSetAliqImpostoDefIntEnter(TnField& field)
             cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
         if (destino == 2) {
             cds.FieldByName(u"OutrasImposto").SetAsFloat(e);
-            EdFocusedField(QStringLiteral("OutrasImposto"));
+            EdFocusedField(u"OutrasImposto"_s);
         } else if (destino == 4 && exclusaoHabilitada()) {
             cds.FieldByName(u"ValorExValorAdicional").SetAsFloat(e);
-            EdFocusedField(QStringLiteral("ValorExValorAdicional"));
+            EdFocusedField(u"ValorExValorAdicional"_s);
         } else if (destino != 4) {
             cds.FieldByName(u"IsentasImposto").SetAsFloat(e);
-            EdFocusedField(QStringLiteral("IsentasImposto"));
+            EdFocusedField(u"IsentasImposto"_s);
         }
     };
     if (cds.FieldByName(u"TipoImposto").AsInteger() == 1) {
-        const double c = CarregarCfgCFOPFloat(QStringLiteral("CfgAliqICMS"));
+        const double c = CarregarCfgCFOPFloat(u"CfgAliqICMS"_s);
         if (c != 0 && !semImposto(c)) {
             field.SetAsFloat(c);
-            EdFocusedField(QStringLiteral("ValorImposto"));
+            EdFocusedField(u"ValorImposto"_s);
         } else if (semImposto(c)) {
-            semTaxa(CarregarCfgCFOPInteger(QStringLiteral("CfgDestinoDifICMS")));
+            semTaxa(CarregarCfgCFOPInteger(u"CfgDestinoDifICMS"_s));
         } else {
             const bool mesmoEstado = EstadoFornecedor() == EstadoEstab();
             if (mesmoEstado && AliqInterna() != 0) field.SetAsFloat(AliqInterna());
@@ -1258,12 +1218,12 @@ void TVorbDMLctoFisImposto::nClientDataSetAliqImpostoDefIntEnter(TnField& field)
         }
         return;
     }
-    const double d = CarregarCfgCFOPFloat(QStringLiteral("CfgAliqISS"));
+    const double d = CarregarCfgCFOPFloat(u"CfgAliqISS"_s);
     if (d != 0 && !semImposto(d)) {
         field.SetAsFloat(d);
-        EdFocusedField(QStringLiteral("ValorImposto"));
+        EdFocusedField(u"ValorImposto"_s);
     } else if (semImposto(d)) {
-        semTaxa(CarregarCfgCFOPInteger(QStringLiteral("CfgDestinoDifISS")) == 2 ? 2 : 1);
+        semTaxa(CarregarCfgCFOPInteger(u"CfgDestinoDifISS"_s) == 2 ? 2 : 1);
     }
     if (field.IsNull()) {
         field.SetAsFloat(ValorAliqISSQN());
@@ -1282,22 +1242,21 @@ void TVorbDMLctoFisImposto::nClientDataSetValorImpostoDefIntEnter(TnField& field
         return;
     }
     field.SetAsFloat(0);
-    EdFocusedField(QStringLiteral("IsentasImposto"));
+    EdFocusedField(u"IsentasImposto"_s);
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetIsentasImpostoDefIntEnter(TnField& field) {
-    if (!PodeCalcular() || seguirSePreenchido(field, QStringLiteral("OutrasImposto")) || !field.IsNull())
-        return;
+    if (!PodeCalcular() || seguirSePreenchido(field, u"OutrasImposto"_s) || !field.IsNull()) return;
     if (FIgnorarIsentasICMS) {
         field.SetAsFloat(0);
-        EdFocusedField(QStringLiteral("OutrasImposto"));
+        EdFocusedField(u"OutrasImposto"_s);
         return;
     }
     field.SetAsFloat(diferenca());
     if (field.AsFloat() != 0)
         SelecionarConteudo(field.FieldName());
     else
-        EdFocusedField(QStringLiteral("OutrasImposto"));
+        EdFocusedField(u"OutrasImposto"_s);
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetOutrasImpostoDefIntEnter(TnField& field) {
@@ -1334,7 +1293,7 @@ void TVorbDMLctoFisImposto::nClientDataSetValorExValorAdicionalDefIntEnter(TnFie
     if (resto > 0)
         SelecionarConteudo(field.FieldName());
     else
-        EdFocusedField(QStringLiteral("CodigoTabCtbFis"));
+        EdFocusedField(u"CodigoTabCtbFis"_s);
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetCodigoCFOPDefIntEnter(TnField& field) {
@@ -1345,26 +1304,26 @@ void TVorbDMLctoFisImposto::nClientDataSetTipoImpostoDefIntEnter(TnField& field)
     if (FManutencaoCFOP) return;
     const TnClientDataSet& cds = field.DataSet();
     if (codigoCFOP() == 1604)
-        EdFocusedField(QStringLiteral("ValorImposto"));
+        EdFocusedField(u"ValorImposto"_s);
     else if (cds.State() == dsInsert && cds.FieldByName(u"CodigoCFOP").IsNull())
-        EdFocusedField(QStringLiteral("CodigoCFOP"));
+        EdFocusedField(u"CodigoCFOP"_s);
 }
 
 void TVorbDMLctoFisImposto::nClientDataSetBaseCalculoImpostoDefIntExit(TnField& field) {
-    if (!FManutencaoCFOP && field.IsNull()) EdFocusedField(QStringLiteral("ValorImposto"));
+    if (!FManutencaoCFOP && field.IsNull()) EdFocusedField(u"ValorImposto"_s);
 }
 
 // Past the tax value the cursor skips what the CFOP's difference destination leaves at zero.
 void TVorbDMLctoFisImposto::nClientDataSetValorImpostoDefIntExit(TnField& field) {
     if (!PodeCalcular()) return;
     TnClientDataSet& cds = field.DataSet();
-    switch (CarregarCfgCFOPInteger(QStringLiteral("CfgDestinoDifICMS"))) {
+    switch (CarregarCfgCFOPInteger(u"CfgDestinoDifICMS"_s)) {
         case 1:
-            EdFocusedField(QStringLiteral("IsentasImposto"));
+            EdFocusedField(u"IsentasImposto"_s);
             break;
         case 2:
             cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
-            EdFocusedField(QStringLiteral("OutrasImposto"));
+            EdFocusedField(u"OutrasImposto"_s);
             break;
         case 4:
             cds.FieldByName(u"IsentasImposto").SetAsFloat(0);
@@ -1379,7 +1338,7 @@ void TVorbDMLctoFisImposto::nClientDataSetValorImpostoDefIntExit(TnField& field)
 void TVorbDMLctoFisImposto::nClientDataSetOutrasImpostoDefIntExit(TnField& field) {
     if (FManutencaoCFOP) return;
     if (!field.DataSet().FieldByName(u"ValorContabilImposto").IsNull() &&
-        !CheckSetFocus(QStringLiteral("CodigoTabCtbFis")))
+        !CheckSetFocus(u"CodigoTabCtbFis"_s))
         UltimoCampoExit();
 }
 
@@ -1412,7 +1371,7 @@ void TVorbDMLctoFisImposto::UltimoCampoExit() {
         else
             cds.Next();
     } else {
-        SelecionarProximoControl(QStringLiteral("CodigoTabCtbFis"));
+        SelecionarProximoControl(u"CodigoTabCtbFis"_s);
     }
 }
 
@@ -1434,7 +1393,7 @@ int TVorbDMLctoFisImposto::estabLinha() const {
 
 // A coupon's lines and an exit's take exit CFOPs; an entry's, entry CFOPs.
 void TVorbDMLctoFisImposto::nClientDataSetCODIGOCFOPSetText(TnField& field, const QString& texto) {
-    const int tipo = FCupomFiscal || FOrigemLcto == QLatin1Char('B') ? 2 : 1;
+    const int tipo = FCupomFiscal || FOrigemLcto == u'B' ? 2 : 1;
     TVorbDMLctoFisDigCFOP::CODIGOCFOPSetText(field, texto, empresaLinha(), estabLinha(), tipo);
 }
 
@@ -1444,30 +1403,27 @@ void TVorbDMLctoFisImposto::nClientDataSetCODIGOTABCTBFISSetText(TnField& field,
 
 QString TVorbDMLctoFisImposto::MontarFiltroLookup(const QString& campo, const QString& filtro) {
     QString condicao;
-    if (campo.compare(QLatin1String("CodigoCFOP"), Qt::CaseInsensitive) == 0) {
+    if (campo.compare(u"CodigoCFOP"_s, Qt::CaseInsensitive) == 0) {
         // The lookup offers only the CFOPs of the document's kind.
-        const QString grupos =
-            FOrigemLcto == QLatin1Char('B') ? QStringLiteral("123") : QStringLiteral("567");
+        const QString grupos = FOrigemLcto == u'B' ? u"123"_s : u"567"_s;
         QStringList termos;
-        for (const QChar grupo : grupos) termos << QStringLiteral("(not CODIGOCFOP like '%1%')").arg(grupo);
-        condicao = QLatin1Char(' ') + termos.join(QStringLiteral(" and "));
-    } else if (campo.compare(QLatin1String("CodigoTabCtbFis"), Qt::CaseInsensitive) == 0) {
+        for (const QChar grupo : grupos) termos << u"(not CODIGOCFOP like '%1%')"_s.arg(grupo);
+        condicao = QLatin1Char(' ') + termos.join(u" and "_s);
+    } else if (campo.compare(u"CodigoTabCtbFis"_s, Qt::CaseInsensitive) == 0) {
         // The tables the line's CFOP allows; a CFOP without any allows every table.
-        if (!EsquemaRegistrado().definicao(QStringLiteral("CFOPTABCTBFIS"))) return filtro;
+        if (!EsquemaRegistrado().definicao(u"CFOPTABCTBFIS"_s)) return filtro;
         QStringList tabelas;
         const auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral("select CODIGOTABCTBFIS from CFOPTABCTBFIS where ") +
-            QStringList{
-                Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresaLinha()),
-                Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estabLinha()),
-                Nutil::ValorParaSQL(QStringLiteral("CODIGOCFOP"), QStringLiteral("="), codigoCFOP())}
-                .join(QStringLiteral(" and ")));
+            u"select CODIGOTABCTBFIS from CFOPTABCTBFIS where "_s +
+            QStringList{Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresaLinha()),
+                        Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estabLinha()),
+                        Nutil::ValorParaSQL(u"CODIGOCFOP"_s, u"="_s, codigoCFOP())}
+                .join(u" and "_s));
         while (cursor->next()) tabelas << Nutil::ValorParaSQL(cursor->value(0));
         if (tabelas.isEmpty()) return filtro;
-        condicao = QStringLiteral(" (CODIGOTABCTBFIS in (") + tabelas.join(QStringLiteral(", ")) +
-                   QStringLiteral("))");
+        condicao = u" (CODIGOTABCTBFIS in ("_s + tabelas.join(u", "_s) + u"))"_s;
     } else {
         return filtro;
     }
-    return filtro.trimmed().isEmpty() ? condicao.trimmed() : filtro + QStringLiteral(" and") + condicao;
+    return filtro.trimmed().isEmpty() ? condicao.trimmed() : filtro + u" and"_s + condicao;
 }

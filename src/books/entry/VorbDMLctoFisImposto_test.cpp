@@ -17,6 +17,8 @@
 #include "framework/fiscal/ControleEstab.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class GradeImpostos : public LctoFisTeste {
@@ -34,7 +36,7 @@ class GradeImpostos : public LctoFisTeste {
         nDMSelecao().DefinirEstab(estab);
     }
     TVorbDMLctoFisImposto& grade(QChar origem = QLatin1Char('A')) {
-        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisImposto>(nullptr, QStringLiteral("Teste"));
+        auto* modulo = Nutilform::CriarDM<TVorbDMLctoFisImposto>(nullptr, u"Teste"_s);
         if (!modulo) throw std::runtime_error("grade não criada");
         modulo->SetOrigemLcto(origem);
         modulo->Abrir();
@@ -51,7 +53,7 @@ class GradeImpostos : public LctoFisTeste {
         double outras = 0;
     };
     // A declined question ends the post silently; the tests see this text instead.
-    static inline const QString abortado = QStringLiteral("(abortado)");
+    static inline const QString abortado = u"(abortado)"_s;
     static Erro lancar(TVorbDMLctoFisImposto& g, const Linha& l) {
         TnClientDataSet& cds = g.nClientDataSet();
         cds.Append();
@@ -76,17 +78,16 @@ class GradeImpostos : public LctoFisTeste {
 };
 
 TEST_F(GradeImpostos, DescriptionAndMenuAction) {
-    const DescricaoModulo* descricao =
-        DescricoesRegistradas().procurar(QStringLiteral("TVorbDMLctoFisImposto"));
+    const DescricaoModulo* descricao = DescricoesRegistradas().procurar(u"TVorbDMLctoFisImposto"_s);
     ASSERT_NE(descricao, nullptr);
     EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()), QStringList());
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisImposto"));
+    const TnAction* acao = lista.FindAction(u"actTVorbDMLctoFisImposto"_s);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->Category(), QStringLiteral("02 Movimentos"));
-    EXPECT_EQ(acao->Caption(), QStringLiteral("Lançamento de NF"));
-    EXPECT_EQ(acao->VerificaSelecao(), QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    EXPECT_EQ(acao->Category(), u"02 Movimentos"_s);
+    EXPECT_EQ(acao->Caption(), u"Lançamento de NF"_s);
+    EXPECT_EQ(acao->VerificaSelecao(), u"CodigoEmpresa;CodigoEstab"_s);
     EXPECT_FALSE(acao->ControlaDireito());
 }
 
@@ -102,9 +103,9 @@ TEST_F(GradeImpostos, ANewLineTakesTheDocumentsCompanyAndEstablishmentElseTheSel
     };
     EXPECT_EQ(empresaEstab(), qMakePair(empresa, estab));
 
-    TnClientDataSet documento(QStringLiteral("cdsDocumento"));
-    documento.FieldDefs().Add(QStringLiteral("CODIGOEMPRESA"), ftInteger);
-    documento.FieldDefs().Add(QStringLiteral("CODIGOESTAB"), ftInteger);
+    TnClientDataSet documento(u"cdsDocumento"_s);
+    documento.FieldDefs().Add(u"CODIGOEMPRESA"_s, ftInteger);
+    documento.FieldDefs().Add(u"CODIGOESTAB"_s, ftInteger);
     documento.CreateDataSet();
     documento.Append();
     documento.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
@@ -118,20 +119,19 @@ TEST_F(GradeImpostos, ANewLineTakesTheDocumentsCompanyAndEstablishmentElseTheSel
 }
 
 TEST_F(GradeImpostos, PersonDataFollowTheDocumentsPerson) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"));
     nDMConexao().ExecuteCommand(
-        QStringLiteral("update PESSOA set INSCRESTAD = '0', INSCRPROD = '250.123.456'"));
+        u"update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"_s);
+    nDMConexao().ExecuteCommand(u"update PESSOA set INSCRESTAD = '0', INSCRPROD = '250.123.456'"_s);
     TVorbDMLctoFisImposto& g = grade();
-    EXPECT_EQ(g.EstadoFornecedor(), QStringLiteral("SC"));
+    EXPECT_EQ(g.EstadoFornecedor(), u"SC"_s);
     EXPECT_TRUE(g.FornecedorNacional());
     EXPECT_EQ(g.AliqInterna(), 17.0);
     EXPECT_EQ(g.AliqExterna(), 12.0);
-    EXPECT_EQ(g.InscrEstad(), QStringLiteral("250.123.456"));  // the rural producer's
+    EXPECT_EQ(g.InscrEstad(), u"250.123.456"_s);  // the rural producer's
 
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO, TIPOINSCR) values (2, 'Exterior', "
-        "'EX', 4)"));
+    nDMConexao().ExecuteCommand(
+        u"insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO, TIPOINSCR) values (2, 'Exterior', "
+        "'EX', 4)"_s);
     g.SetCodigoPessoa(2);
     EXPECT_FALSE(g.FornecedorNacional());
     EXPECT_EQ(g.InscrEstad(), QString());
@@ -153,7 +153,7 @@ TEST_F(GradeImpostos, LineRulesNameTheNatureField) {
     };
     for (const auto& [linha, mensagem] : casos) {
         const Erro erro = lancar(g, linha);
-        EXPECT_EQ(erro.campo, QStringLiteral("CodigoCFOP")) << mensagem;
+        EXPECT_EQ(erro.campo, u"CodigoCFOP"_s) << mensagem;
         EXPECT_EQ(erro.mensagem, QString::fromUtf8(mensagem));
     }
     // Another rate of the same CFOP is another line.
@@ -168,44 +168,41 @@ TEST_F(GradeImpostos, LineRulesNameTheNatureField) {
     cds.Edit();
     cds.FieldByName(u"AliqImposto").SetAsFloat(cds.FieldByName(u"AliqImposto").AsFloat() == 17 ? 17.49 : 17);
     EXPECT_EQ(erroDe([&] { cds.Post(); }).mensagem,
-              QString::fromUtf8("Esta natureza e Alíquota estão duplicados para este Imposto!"));
+              u"Esta natureza e Alíquota estão duplicados para este Imposto!"_s);
     cds.Cancel();
 
     TVorbDMLctoFisImposto& saida = *Nutilform::CriarDM<TVorbDMLctoFisImposto>();
     saida.Abrir();
     const Erro erro = lancar(saida, {.cfop = 1102});
-    EXPECT_EQ(erro.mensagem, QStringLiteral("Código de Operação Fiscal (CFOP) inválido para Saídas."));
+    EXPECT_EQ(erro.mensagem, u"Código de Operação Fiscal (CFOP) inválido para Saídas."_s);
 }
 
 TEST_F(GradeImpostos, QuestionsOnStateAndDifferenceLeaveTheLineUnpostedWhenDeclined) {
     TVorbDMLctoFisImposto& g = grade();
     {
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Não"),
-                            QStringLiteral("Estado do fornecedor igual ao Estado da empresa"));
+        respostas.responder(u"Não"_s, u"Estado do fornecedor igual ao Estado da empresa"_s);
         const Erro erro = lancar(g, {.cfop = 2102});
         EXPECT_EQ(erro.mensagem, abortado);
         EXPECT_EQ(g.nClientDataSet().RecordCount(), 0);
-        EXPECT_EQ(
-            respostas.textosPerguntas(),
-            QStringList{QString::fromUtf8(
-                "Estado do fornecedor igual ao Estado da empresa. As naturezas de operações dentro do Estado "
-                "são representadas pelos CFOPs 1.000 até 1.999. Confirma essa CFOP?")});
+        EXPECT_EQ(respostas.textosPerguntas(),
+                  QStringList{u"Estado do fornecedor igual ao Estado da empresa. As naturezas de operações "
+                              u"dentro do Estado "
+                              "são representadas pelos CFOPs 1.000 até 1.999. Confirma essa CFOP?"_s});
     }
     {
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Sim"), QStringLiteral("resulta em valor diferente de zero"));
+        respostas.responder(u"Sim"_s, u"resulta em valor diferente de zero"_s);
         EXPECT_EQ(lancar(g, {.contabil = 1000, .base = 800}).mensagem, QString());
         EXPECT_EQ(g.nClientDataSet().RecordCount(), 1);
     }
 }
 
 TEST_F(GradeImpostos, TotalsByTaxAndTheDocumentCheck) {
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update CFOP set APURAIPI = '1' where CODIGOCFOP in (1101, 2101)"));
+    nDMConexao().ExecuteCommand(u"update CFOP set APURAIPI = '1' where CODIGOCFOP in (1101, 2101)"_s);
     TVorbDMLctoFisImposto& g = grade();
     EXPECT_EQ(erroDe([&] { g.ValidarDadoExternoLcto(); }).mensagem,
-              QString::fromUtf8("É obrigatório detalhar ao menos um tipo de imposto."));
+              u"É obrigatório detalhar ao menos um tipo de imposto."_s);
     ASSERT_EQ(lancar(g, {.contabil = 1000, .base = 800, .isentas = 200}).mensagem, QString());
     ASSERT_EQ(lancar(g, {.cfop = 1933, .tipo = 3, .aliquota = 5, .contabil = 500, .base = 500}).mensagem,
               QString());
@@ -232,9 +229,8 @@ TEST_F(GradeImpostos, TotalsByTaxAndTheDocumentCheck) {
     EXPECT_TRUE(g.BloquearIPI());
     g.SetTotalNF(1900);
     const Erro erro = erroDe([&] { g.ValidarDadoExternoLcto(); });
-    EXPECT_EQ(erro.campo, QStringLiteral("CodigoCFOP"));
-    EXPECT_TRUE(
-        erro.mensagem.startsWith(QString::fromUtf8("Não é possível lançar duas Naturezas que apurem IPI")));
+    EXPECT_EQ(erro.campo, u"CodigoCFOP"_s);
+    EXPECT_TRUE(erro.mensagem.startsWith(u"Não é possível lançar duas Naturezas que apurem IPI"_s));
 }
 
 }  // namespace
@@ -261,12 +257,11 @@ TEST_F(GradeImpostos, TotalsRowFollowsTheLinesAndTheValueBeingTyped) {
 }
 
 TEST_F(GradeImpostos, EstablishmentTypingConfigurationAndIssqnRate) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DIGLCTOFISENT) values (1, 1, '1;3')"));
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into OPCAOISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN, APURAISSQN, ALIQISSQN) values "
-            "(1, 1, :d, '1', 2.5)"),
+        u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DIGLCTOFISENT) values (1, 1, '1;3')"_s);
+    nDMConexao().ExecuteCommand(
+        u"insert into OPCAOISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN, APURAISSQN, ALIQISSQN) values "
+        "(1, 1, :d, '1', 2.5)"_s,
         {QDate(2024, 1, 1)});
     nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
     TVorbDMLctoFisImposto& g = grade();
@@ -288,8 +283,8 @@ class DigitacaoGrade : public GradeImpostos {
   protected:
     void SetUp() override {
         GradeImpostos::SetUp();
-        nDMConexao().ExecuteCommand(QStringLiteral(
-            "update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"));
+        nDMConexao().ExecuteCommand(
+            u"update ESTADO set ALIQICMSINTERNA = 17, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'SC'"_s);
     }
     static TnField& campo(TVorbDMLctoFisImposto& g, const char* nome) {
         return g.nClientDataSet().FieldByName(QLatin1String(nome));
@@ -347,8 +342,8 @@ TEST_F(DigitacaoGrade, ALineIsProposedFromTheDocumentAndANewOneOpensUntilItIsDis
 }
 
 TEST_F(DigitacaoGrade, ValuesTheEstablishmentDoesNotTypeAndAZeroValueAreSkipped) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DIGLCTOFISENT) values (1, 1, '1')"));
+    nDMConexao().ExecuteCommand(
+        u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DIGLCTOFISENT) values (1, 1, '1')"_s);
     TVorbDMLctoFisImposto& g = grade();
     g.Configurar();
     digitarLinha(g, 1102, 500.0);
@@ -357,7 +352,7 @@ TEST_F(DigitacaoGrade, ValuesTheEstablishmentDoesNotTypeAndAZeroValueAreSkipped)
         EXPECT_EQ(campo(g, nome).AsFloat(), 0.0) << nome;
     g.nClientDataSet().Cancel();
 
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from CFGESTABFIS"));
+    nDMConexao().ExecuteCommand(u"delete from CFGESTABFIS"_s);
     g.LimparChaveConfig();
     g.Configurar();
     digitarLinha(g, 1102, 0.0);
@@ -367,9 +362,9 @@ TEST_F(DigitacaoGrade, ValuesTheEstablishmentDoesNotTypeAndAZeroValueAreSkipped)
 }
 
 TEST_F(DigitacaoGrade, ACfopWithoutIcmsSendsTheValueWhereItsDifferenceGoes) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, ALIQICMS, REGRABASEICMS, "
-        "DESTINODIFICMS) values (1, 1, 1102, 999.99, '0', 2)"));
+    nDMConexao().ExecuteCommand(
+        u"insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, ALIQICMS, REGRABASEICMS, "
+        "DESTINODIFICMS) values (1, 1, 1102, 999.99, '0', 2)"_s);
     TVorbDMLctoFisImposto& g = grade();
     digitarLinha(g, 1102, 700.0);
     EXPECT_EQ(campo(g, "BaseCalculoImposto").AsFloat(), 0.0);
@@ -384,7 +379,7 @@ TEST_F(DigitacaoGrade, ACfopWithoutIcmsSendsTheValueWhereItsDifferenceGoes) {
     campo(g, "CodigoCFOP").SetAsInteger(1604);
     EXPECT_EQ(campo(g, "TipoImposto").AsInteger(), 1);
     EXPECT_EQ(campo(g, "ValorContabilImposto").AsFloat(), 0.0);
-    EXPECT_EQ(g.Ed().Focado(), QStringLiteral("ValorImposto"));
+    EXPECT_EQ(g.Ed().Focado(), u"ValorImposto"_s);
     g.nClientDataSet().Cancel();
 }
 
@@ -393,19 +388,19 @@ TEST_F(DigitacaoGrade, ACfopWithoutIcmsSendsTheValueWhereItsDifferenceGoes) {
 namespace {
 
 TEST_F(DigitacaoGrade, TheBaseFollowsTheCfopsRuleFormula) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEICMS) values (1, 1, "
-        "1102, 'vlrContICMS*0,4')"));
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEICMS) values (1, 1, "
-        "1101, 'vlrContICMS*')"));
+    nDMConexao().ExecuteCommand(
+        u"insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEICMS) values (1, 1, "
+        "1102, 'vlrContICMS*0,4')"_s);
+    nDMConexao().ExecuteCommand(
+        u"insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEICMS) values (1, 1, "
+        "1101, 'vlrContICMS*')"_s);
     TVorbDMLctoFisImposto& g = grade();
     digitarLinha(g, 1102, 250.0);
     EXPECT_EQ(campo(g, "BaseCalculoImposto").AsFloat(), 100.0);
     g.nClientDataSet().Cancel();
     const Erro erro = erroDe([&] { digitarLinha(g, 1101, 250.0); });
-    EXPECT_TRUE(erro.mensagem.startsWith(QString::fromUtf8(
-        "Ocorreu um problema ao executar a fórmula para este campo.\r\nMensagem Original: ")))
+    EXPECT_TRUE(erro.mensagem.startsWith(
+        u"Ocorreu um problema ao executar a fórmula para este campo.\r\nMensagem Original: "_s))
         << erro.mensagem.toStdString();
     g.nClientDataSet().Cancel();
 }
@@ -422,7 +417,7 @@ TEST_F(DigitacaoGrade, LeavingTheLastColumnStoresTheLineAndMovesOn) {
     EXPECT_EQ(cds.State(), dsInsert);
     g.SetFocoRecuando(false);
     g.UltimoCampoExit();
-    EXPECT_EQ(g.ValoresCopiados().value(QStringLiteral("ValorContabilImposto")).toDouble(), 600.0);
+    EXPECT_EQ(g.ValoresCopiados().value(u"ValorContabilImposto"_s).toDouble(), 600.0);
     ASSERT_EQ(cds.State(), dsInsert);  // the automatic insert: the rest is still to distribute
     EXPECT_EQ(cds.RecordCount(), 1);
     EXPECT_EQ(campo(g, "CodigoCFOP").AsInteger(), 1102);
@@ -462,8 +457,8 @@ TEST_F(DigitacaoGrade, TheCursorSkipsWhatTheLineDoesNotNeed) {
     natureza({.cfop = 1604});
     for (const auto& [cfop, destino] : {std::pair{2101, 1}, std::pair{2102, 2}, std::pair{5102, 4}})
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESTINODIFICMS) "
-                           "values (1, 1, :c, :d)"),
+            u"insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESTINODIFICMS) "
+            "values (1, 1, :c, :d)"_s,
             {cfop, destino});
     TVorbDMLctoFisImposto& g = grade();
     TnClientDataSet& cds = g.nClientDataSet();
@@ -471,13 +466,13 @@ TEST_F(DigitacaoGrade, TheCursorSkipsWhatTheLineDoesNotNeed) {
     const auto foco = [&g] { return g.Ed().Focado(); };
 
     g.nClientDataSetTipoImpostoDefIntEnter(campo(g, "TipoImposto"));
-    EXPECT_EQ(foco(), QStringLiteral("CodigoCFOP"));  // no CFOP yet
+    EXPECT_EQ(foco(), u"CodigoCFOP"_s);  // no CFOP yet
     campo(g, "CodigoCFOP").SetAsInteger(1604);
     g.nClientDataSetTipoImpostoDefIntEnter(campo(g, "TipoImposto"));
-    EXPECT_EQ(foco(), QStringLiteral("ValorImposto"));
+    EXPECT_EQ(foco(), u"ValorImposto"_s);
     campo(g, "CodigoCFOP").SetAsInteger(1102);
     g.nClientDataSetBaseCalculoImpostoDefIntExit(campo(g, "BaseCalculoImposto"));
-    EXPECT_EQ(foco(), QStringLiteral("ValorImposto"));  // an empty base
+    EXPECT_EQ(foco(), u"ValorImposto"_s);  // an empty base
 
     struct Caso {
         int cfop;
@@ -501,7 +496,7 @@ TEST_F(DigitacaoGrade, TheCursorSkipsWhatTheLineDoesNotNeed) {
     // A value typed before is kept and passed over while a new line is typed.
     campo(g, "IsentasImposto").SetAsFloat(5);
     g.nClientDataSetIsentasImpostoDefIntEnter(campo(g, "IsentasImposto"));
-    EXPECT_EQ(foco(), QStringLiteral("OutrasImposto"));
+    EXPECT_EQ(foco(), u"OutrasImposto"_s);
     EXPECT_EQ(campo(g, "IsentasImposto").AsFloat(), 5.0);
     cds.Cancel();
 }
@@ -510,10 +505,10 @@ TEST_F(DigitacaoGrade, TheCursorSkipsWhatTheLineDoesNotNeed) {
 // extension, or by the beginning of its description within the document's kind; a table by its code.
 TEST_F(GradeImpostos, TypedTextsBecomeTheCodesTheyStandFor) {
     natureza({.cfop = 1102001});
-    nDMConexao().ExecuteCommand(QString::fromUtf8(
-        "update CFOP set DESCRCFOP = 'Compra para comercialização' where CODIGOCFOP = 1102"));
     nDMConexao().ExecuteCommand(
-        QStringLiteral("update CFOP set DESCRCFOP = 'Venda de mercadoria' where CODIGOCFOP = 5102"));
+        u"update CFOP set DESCRCFOP = 'Compra para comercialização' where CODIGOCFOP = 1102"_s);
+    nDMConexao().ExecuteCommand(
+        u"update CFOP set DESCRCFOP = 'Venda de mercadoria' where CODIGOCFOP = 5102"_s);
     struct Caso {
         char origem;
         const char* campo;
@@ -549,15 +544,13 @@ TEST_F(GradeImpostos, TypedTextsBecomeTheCodesTheyStandFor) {
         }
         EXPECT_EQ(campo.IsNull() ? QVariant() : QVariant(campo.AsInteger()), caso.esperado) << caso.texto;
         cds.Cancel();
-        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisImposto"), QStringLiteral("Teste"));
+        Nutilform::DestruirDM(u"TVorbDMLctoFisImposto"_s, u"Teste"_s);
     }
     // A text that is no table code is refused on the table's field.
     TVorbDMLctoFisImposto& g = grade();
     g.nClientDataSet().Append();
-    EXPECT_EQ(erroDe([&] {
-                  g.nClientDataSet().FieldByName(u"CodigoTabCtbFis").SetText(QStringLiteral("abc"));
-              }).campo,
-              QStringLiteral("CodigoTabCtbFis"));
+    EXPECT_EQ(erroDe([&] { g.nClientDataSet().FieldByName(u"CodigoTabCtbFis").SetText(u"abc"_s); }).campo,
+              u"CodigoTabCtbFis"_s);
     EXPECT_TRUE(g.nClientDataSet().FieldByName(u"CodigoTabCtbFis").IsNull());
     g.nClientDataSet().Cancel();
 }
@@ -565,10 +558,10 @@ TEST_F(GradeImpostos, TypedTextsBecomeTheCodesTheyStandFor) {
 // The CFOP lookup offers the CFOPs of the document's kind only; the filter text is the one the
 // lookup's dataset reads.
 TEST_F(GradeImpostos, TheCfopLookupIsNarrowedToTheDocumentsKind) {
-    const QString entrada = QStringLiteral(
-        "(not CODIGOCFOP like '5%') and (not CODIGOCFOP like '6%') and (not CODIGOCFOP like '7%')");
-    const QString saida = QStringLiteral(
-        "(not CODIGOCFOP like '1%') and (not CODIGOCFOP like '2%') and (not CODIGOCFOP like '3%')");
+    const QString entrada =
+        u"(not CODIGOCFOP like '5%') and (not CODIGOCFOP like '6%') and (not CODIGOCFOP like '7%')"_s;
+    const QString saida =
+        u"(not CODIGOCFOP like '1%') and (not CODIGOCFOP like '2%') and (not CODIGOCFOP like '3%')"_s;
     struct Caso {
         char origem;
         const char* campo;
@@ -578,18 +571,18 @@ TEST_F(GradeImpostos, TheCfopLookupIsNarrowedToTheDocumentsKind) {
     const Caso casos[] = {
         {'A', "CodigoCFOP", "", entrada},
         {'B', "CodigoCFOP", "", saida},
-        {'A', "CodigoCFOP", "CODIGOESTAB = 1", QStringLiteral("CODIGOESTAB = 1 and ") + entrada},
+        {'A', "CodigoCFOP", "CODIGOESTAB = 1", u"CODIGOESTAB = 1 and "_s + entrada},
         // Without tables allowed per CFOP, every table may be chosen.
-        {'A', "CodigoTabCtbFis", "CODIGOEMPRESA = 1", QStringLiteral("CODIGOEMPRESA = 1")},
-        {'A', "TipoImposto", "x = 1", QStringLiteral("x = 1")},
+        {'A', "CodigoTabCtbFis", "CODIGOEMPRESA = 1", u"CODIGOEMPRESA = 1"_s},
+        {'A', "TipoImposto", "x = 1", u"x = 1"_s},
     };
     for (const Caso& caso : casos) {
         TVorbDMLctoFisImposto& g = grade(QLatin1Char(caso.origem));
         EXPECT_EQ(g.MontarFiltroLookup(QLatin1String(caso.campo), QLatin1String(caso.filtro)), caso.esperado)
             << caso.origem << caso.campo;
-        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisImposto"), QStringLiteral("Teste"));
+        Nutilform::DestruirDM(u"TVorbDMLctoFisImposto"_s, u"Teste"_s);
     }
-    TnDMClientDataSet& consulta = abrir(QStringLiteral("TVorbDCCFOP"));
+    TnDMClientDataSet& consulta = abrir(u"TVorbDCCFOP"_s);
     TnClientDataSet& cfops = consulta.nClientDataSet();
     cfops.SetFilter(entrada);
     cfops.SetFiltered(true);
@@ -631,7 +624,7 @@ TEST_F(DigitacaoGrade, ARatePickedFromTheRegisterReducesTheBase) {
         EXPECT_NEAR(campo(g, "IsentasImposto").AsFloat(), caso.isentas, 0.001) << caso.reducao;
         EXPECT_NEAR(campo(g, "OutrasImposto").AsFloat(), caso.outras, 0.001) << caso.reducao;
         cds.Cancel();
-        Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisImposto"), QStringLiteral("Teste"));
+        Nutilform::DestruirDM(u"TVorbDMLctoFisImposto"_s, u"Teste"_s);
     }
 }
 
@@ -665,23 +658,23 @@ TEST_F(GradeImpostos, TheTypistsRightsGuardNaturesWithoutExtensionAndTheAccounti
         if (g.nClientDataSet().State() != dsBrowse) g.nClientDataSet().Cancel();
     };
     Erro erro = comTabela(1102, 0);
-    EXPECT_EQ(erro.campo, QStringLiteral("CodigoCFOP"));
+    EXPECT_EQ(erro.campo, u"CodigoCFOP"_s);
     EXPECT_EQ(erro.mensagem,
-              QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos com naturezas "
-                                "sem extensão.\r\nEx: para 1.102 utilize 1.102.001"));
+              u"Este usuário não tem permissão para efetuar lançamentos com naturezas "
+              "sem extensão.\r\nEx: para 1.102 utilize 1.102.001"_s);
     cancelar();
     erro = comTabela(1102001, 3);
     EXPECT_EQ(erro.mensagem,
-              QString::fromUtf8("Usuário sem permisão para lançar uma CFOP com a tabela contábil "
-                                "diferente da configurada!"));
+              u"Usuário sem permisão para lançar uma CFOP com a tabela contábil "
+              "diferente da configurada!"_s);
     cancelar();
-    direitos.GravarDireito(2, QStringLiteral("DireitoLctoNaturezaOutTabCtb"), TnDMDireitoUsuario::Concedido);
+    direitos.GravarDireito(2, u"DireitoLctoNaturezaOutTabCtb"_s, TnDMDireitoUsuario::Concedido);
     direitos.Recarregar();
     erro = comTabela(1102001, 0);
-    EXPECT_EQ(erro.campo, QStringLiteral("CodigoTabCtbFis"));
+    EXPECT_EQ(erro.campo, u"CodigoTabCtbFis"_s);
     EXPECT_EQ(erro.mensagem,
-              QString::fromUtf8("Este usuário não tem permissão para efetuar lançamentos sem informar "
-                                "a tabela contábil."));
+              u"Este usuário não tem permissão para efetuar lançamentos sem informar "
+              "a tabela contábil."_s);
     cancelar();
     EXPECT_EQ(comTabela(1102001, 7).mensagem, QString());
     cancelar();
@@ -704,8 +697,7 @@ TEST_F(GradeImpostos, OnlinePostingGuardsTheLinesUnderTheSCPBranchWhenTheDocumen
     for (int e : {estab, 2}) {
         natureza({.cfop = 5102001, .tabelaContabil = 7, .estab = e});
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, :e, :m)"),
+            u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTABILIZA) values (1, :e, :m)"_s,
             {e, e == 2 ? 2 : 0});
         AtualizarConfiguracaoEstabFis(empresa, e);
     }
@@ -717,10 +709,10 @@ TEST_F(GradeImpostos, OnlinePostingGuardsTheLinesUnderTheSCPBranchWhenTheDocumen
                 return PeriodoLimiteUsuario{QDate(2024, 4, 1), QDate()};
             return std::nullopt;
         });
-    TnClientDataSet documento(QStringLiteral("cdsDocumento"));
+    TnClientDataSet documento(u"cdsDocumento"_s);
     for (const char* campo : {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOESTABSCP"})
         documento.FieldDefs().Add(QLatin1String(campo), ftInteger);
-    documento.FieldDefs().Add(QStringLiteral("DATALCTOFIS"), ftDate);
+    documento.FieldDefs().Add(u"DATALCTOFIS"_s, ftDate);
     documento.CreateDataSet();
     documento.Append();
     documento.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
@@ -762,11 +754,11 @@ TEST_F(GradeImpostos, OnlinePostingGuardsTheLinesUnderTheSCPBranchWhenTheDocumen
             EXPECT_EQ(erro.mensagem, QString()) << quem;
             continue;
         }
-        EXPECT_TRUE(erro.mensagem.startsWith(QString::fromUtf8(
-            "Na contabilização Online, sendo o usuário limitado no módulo da Contabilidade, não "
-            "é possível alterar os dados do documento fiscal contabilizado.\r\n")))
+        EXPECT_TRUE(erro.mensagem.startsWith(
+            u"Na contabilização Online, sendo o usuário limitado no módulo da Contabilidade, não "
+            "é possível alterar os dados do documento fiscal contabilizado.\r\n"_s))
             << quem << ": " << erro.mensagem.toStdString();
-        EXPECT_TRUE(erro.mensagem.contains(QStringLiteral("filial 2"))) << quem;
+        EXPECT_TRUE(erro.mensagem.contains(u"filial 2"_s)) << quem;
     }
     g.SetDataSetMain(nullptr);
 

@@ -25,6 +25,8 @@
 #include "framework/process/TnDMPowerParam.h"
 #include "framework/registers/RegrasCadastro.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString texto(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -54,11 +56,11 @@ void gravarTexto(const QString& arquivo, const QStringList& colunas, const QList
     if (!saida.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
         throw EnError(texto("Não foi possível gravar o arquivo ") + arquivo);
     QTextStream escrita(&saida);
-    escrita << colunas.join(QLatin1Char(';')) << '\n';
+    escrita << colunas.join(u';') << '\n';
     for (const QVariantList& linha : linhas) {
         QStringList valores;
         for (const QVariant& valor : linha) valores << (valor.isNull() ? QString() : valor.toString());
-        escrita << valores.join(QLatin1Char(';')) << '\n';
+        escrita << valores.join(u';') << '\n';
     }
 }
 }  // namespace
@@ -73,7 +75,7 @@ void TVorbDMLctoFisLivro::nClientDataSetBeforeOpen(TnClientDataSet& dataSet) {
 
 void TVorbDMLctoFisLivro::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TVorbDMLctoFisDigCFOP::nClientDataSetNewRecord(dataSet);
-    vorb::registers::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+    vorb::registers::preencherSelecao(dataSet, u"CODIGOEMPRESA;CODIGOESTAB"_s);
 }
 
 void TVorbDMLctoFisLivro::nClientDataSetBeforeInsert(TnClientDataSet& dataSet) {
@@ -138,7 +140,7 @@ void TVorbDMLctoFisLivro::ConfirmarDocumentoRepetido(const QVariant& outra) {
     TnClientDataSet& cds = nClientDataSet();
     const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
     cds.Cancel();
-    if (!cds.Locate(QStringLiteral("CODIGOEMPRESA;") + GetFieldNameChaveLctoFis(), {empresa, outra}))
+    if (!cds.Locate(u"CODIGOEMPRESA;"_s + GetFieldNameChaveLctoFis(), {empresa, outra}))
         Ndialogs::nShowMessage(
             texto("O lançamento %1 não encontra-se no período selecionado.").arg(outra.toString()));
     Abort();
@@ -153,13 +155,13 @@ void TVorbDMLctoFisLivro::CarimbarDocumento(TnClientDataSet& cds, bool automatic
     }
     if (!FEstaGravando) return;
     TnField& conciliada = cds.FieldByName(u"CONCILIADA");
-    if (inserindo || conciliada.IsNull()) conciliada.SetAsString(QStringLiteral("0"));
+    if (inserindo || conciliada.IsNull()) conciliada.SetAsString(u"0"_s);
     cds.FieldByName(u"ORIGEMDADO").SetAsInteger(automatico ? 1 : Importacao() ? 3 : 2);
 }
 
 QString TVorbDMLctoFisLivro::NomeComponente() const {
     const QString nome = ClassName().mid(1);
-    return Sufixo().isEmpty() ? nome : nome + QLatin1Char('_') + Sufixo();
+    return Sufixo().isEmpty() ? nome : nome + u'_' + Sufixo();
 }
 
 bool TVorbDMLctoFisLivro::IsCalcular() const {
@@ -177,9 +179,7 @@ qint64 TVorbDMLctoFisLivro::ProximaChaveLcto() {
     else
         FProximaChaveLcto = TnDMSQLDataSet::PegarProximoCodigo(
             TabelaLctoFis(), GetFieldNameChaveLctoFis(),
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                CodigoEmpresaDocumento()),
-            0, 1);
+            Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, CodigoEmpresaDocumento()), 0, 1);
     return FProximaChaveLcto;
 }
 
@@ -230,10 +230,9 @@ void TVorbDMLctoFisLivro::LimparLctoFisCFOP() {
 
 namespace {
 QString filtroDocumento(const TnClientDataSet& documento, const QString& campoChave) {
-    return Nutil::ValorParaFiltro(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
+    return Nutil::ValorParaFiltro(u"CODIGOEMPRESA"_s, u"="_s,
                                   documento.FieldByName(u"CODIGOEMPRESA").Value()) +
-           QStringLiteral(" and ") +
-           Nutil::ValorParaFiltro(campoChave, QStringLiteral("="), documento.FieldByName(campoChave).Value());
+           u" and "_s + Nutil::ValorParaFiltro(campoChave, u"="_s, documento.FieldByName(campoChave).Value());
 }
 }  // namespace
 
@@ -319,7 +318,7 @@ void TVorbDMLctoFisLivro::GravarLctoFisCFOP() {
     if (gravadas.ChangeCount() == 0) return;
     gravadas.LimparMensagensFalha();
     if (dmLinhas->ApplyUpdates(0) > 0) {
-        const QString falhas = gravadas.MensagensFalha().join(QLatin1Char('\n'));
+        const QString falhas = gravadas.MensagensFalha().join(u'\n');
         gravadas.CancelUpdates();
         throw EnError(texto("Não foi possível gravar as CFOPs.\n") + falhas);
     }
@@ -350,7 +349,7 @@ bool TVorbDMLctoFisLivro::ConfirmarCancelamento() {
 void TVorbDMLctoFisLivro::ZerarValoresDocumento() {
     TnClientDataSet& cds = nClientDataSet();
     if (!EhSituacaoCancelada()) cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
-    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
+    cds.FieldByName(u"CANCELADA").SetAsString(u"1"_s);
     for (const char* campo :
          {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI", "VLRDESC", "VLRABATNTRIB",
           "VLRFRETE", "VLRSEGURO", "VLROUTRDESP", "VLRPEDAGIO"})
@@ -388,11 +387,11 @@ void TVorbDMLctoFisLivro::ZerarLinhasImposto(bool mesmoSemLinhas) {
 
 QList<qint64> TVorbDMLctoFisLivro::ChavesDuplicata(const QVariant& empresa, const QVariant& chave) const {
     QList<qint64> chaves;
-    const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select ") + GetFieldNameChaveDuplicata() + QStringLiteral(" from ") +
-            GetTableNameDuplicata() + QStringLiteral(" where CODIGOEMPRESA = :pCodigoEmpresa and ") +
-            GetFieldNameChaveLctoFis() + QStringLiteral(" = :pChaveLctoFis "),
-        {empresa, chave});
+    const auto cursor = nDMConexao().ExecuteQuery(u"select "_s + GetFieldNameChaveDuplicata() + u" from "_s +
+                                                      GetTableNameDuplicata() +
+                                                      u" where CODIGOEMPRESA = :pCodigoEmpresa and "_s +
+                                                      GetFieldNameChaveLctoFis() + u" = :pChaveLctoFis "_s,
+                                                  {empresa, chave});
     while (cursor->next()) chaves << cursor->value(0).toLongLong();
     return chaves;
 }
@@ -406,23 +405,22 @@ void TVorbDMLctoFisLivro::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& 
     const QVariant estab = PegarValorDelta(deltaDS, u"CODIGOESTAB");
     const QVariant chave = PegarValorDelta(deltaDS, GetFieldNameChaveLctoFis());
     FChavesDuplicataExcluida = ChavesDuplicata(empresa, chave);
-    if (!ControleEstab().AsBoolean(empresa.toInt(), estab.toInt(), QStringLiteral("UtilizaTransfFilial")))
-        return;
+    if (!ControleEstab().AsBoolean(empresa.toInt(), estab.toInt(), u"UtilizaTransfFilial"_s)) return;
     // Without the transfer process installed there is no counterpart to remove.
-    auto* transferencia = Nutilform::CriarDM<TnDMPowerParam>(QStringLiteral("TVorbDPTransfFilial"));
+    auto* transferencia = Nutilform::CriarDM<TnDMPowerParam>(u"TVorbDPTransfFilial"_s);
     if (!transferencia) return;
-    transferencia->SetControlValues(QStringLiteral("pExcluirLctoContrapartida"), QStringLiteral("1"));
-    transferencia->SetControlValues(QStringLiteral("pCodigoEmpresa"), empresa.toString());
-    transferencia->SetControlValues(QStringLiteral("pTipoMovimento"), QString(OrigemGrade()));
-    transferencia->SetControlValues(QStringLiteral("pChaveLctoFis"), chave.toString());
-    transferencia->SetControlValues(QStringLiteral("pEmitirMenssagem"), QStringLiteral("0"));
+    transferencia->SetControlValues(u"pExcluirLctoContrapartida"_s, u"1"_s);
+    transferencia->SetControlValues(u"pCodigoEmpresa"_s, empresa.toString());
+    transferencia->SetControlValues(u"pTipoMovimento"_s, QString(OrigemGrade()));
+    transferencia->SetControlValues(u"pChaveLctoFis"_s, chave.toString());
+    transferencia->SetControlValues(u"pEmitirMenssagem"_s, u"0"_s);
     transferencia->Executar();
 }
 
 bool TVorbDMLctoFisLivro::AtualizarTabelaDependente(const QString& tabela, const QString& set,
                                                     const QString& condicao) {
-    return nDMConexao().ExecuteCommand(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + set +
-                                       QStringLiteral(" where ") + condicao) > 0;
+    return nDMConexao().ExecuteCommand(u"update "_s + tabela + u" set "_s + set + u" where "_s + condicao) >
+           0;
 }
 
 void TVorbDMLctoFisLivro::AtualizarTabelasDependentes(
@@ -431,13 +429,13 @@ void TVorbDMLctoFisLivro::AtualizarTabelasDependentes(
     const bool operanteSPED = EhOperanteSPED();
     for (const QString& tabela : tabelas) {
         const bool manutencao = ManutencaoTela() && moverNaManutencao(tabela);
-        const bool mover = (!tabela.contains(QLatin1String("SPED"), Qt::CaseInsensitive) || operanteSPED) &&
+        const bool mover = (!tabela.contains(u"SPED"_s, Qt::CaseInsensitive) || operanteSPED) &&
                            !foraDaMudanca.contains(tabela, Qt::CaseInsensitive);
         if (!mover && !manutencao) continue;
         try {
             if (AtualizarTabelaDependente(tabela, set, condicao)) {
-                Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + tabela, QString(), condicao);
-                Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDC") + tabela, QString(), condicao);
+                Nutildb::AtualizarDMRecord(u"TVorbDM"_s + tabela, QString(), condicao);
+                Nutildb::AtualizarDMRecord(u"TVorbDC"_s + tabela, QString(), condicao);
             }
         } catch (const EnError&) {
             throw EnError(texto("Não foi possível atualizar a tabela ") + tabela);
@@ -448,21 +446,19 @@ void TVorbDMLctoFisLivro::AtualizarTabelasDependentes(
 void TVorbDMLctoFisLivro::CancelarRegistrosFilhos(const QStringList& tabelas, const QStringList& mantidas,
                                                   const QVariant& empresa, const QVariant& chave,
                                                   bool soDocumento) {
-    const QString condicao = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
-                             QStringLiteral(" AND ") + GetFieldNameChaveLctoFis() + QStringLiteral(" = ") +
-                             Nutil::ValorParaSQL(chave);
+    const QString condicao = u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(empresa) + u" AND "_s +
+                             GetFieldNameChaveLctoFis() + u" = "_s + Nutil::ValorParaSQL(chave);
     for (const QString& tabela : tabelas) {
         if (mantidas.contains(tabela, Qt::CaseInsensitive)) continue;
         try {
-            nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") +
-                                        condicao);
+            nDMConexao().ExecuteCommand(u"delete from "_s + tabela + u" where "_s + condicao);
             if (soDocumento)
-                Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + tabela, QString(), condicao);
+                Nutildb::AtualizarDMRecord(u"TVorbDM"_s + tabela, QString(), condicao);
             else
-                Nutildb::AtualizarDM(QStringLiteral("TVorbDM") + tabela, QString(), 0);
+                Nutildb::AtualizarDM(u"TVorbDM"_s + tabela, QString(), 0);
         } catch (const EnError& erro) {
-            throw EnError(QStringLiteral("Erro ao cancelar registros filhos da tabela ") + tabela +
-                          QStringLiteral(": ") + erro.message());
+            throw EnError(u"Erro ao cancelar registros filhos da tabela "_s + tabela + u": "_s +
+                          erro.message());
         }
     }
 }
@@ -489,8 +485,7 @@ bool TVorbDMLctoFisLivro::RelatarDuplicidadesImportacao(
     if (enviados > LimiteMensagensDuplicidadeLctoFis) {
         // The full list goes to the program's temporary folder under a name of its own.
         const QString caminho = Nutil::PegarDirTemp() + arquivo +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz")) +
-                                QStringLiteral(".txt");
+                                QDateTime::currentDateTime().toString(u"yyMMddhhmmsszzz"_s) + u".txt"_s;
         gravarTexto(caminho, cursor->columnNames(), duplicados);
         EnviarMensagemImportacaoLctoFis(sender, texto("+ de 300 duplicidades"));
         EnviarMensagemImportacaoLctoFis(sender,
@@ -504,7 +499,7 @@ bool TVorbDMLctoFisLivro::RelatarDuplicidadesImportacao(
 
 bool TVorbDMLctoFisLivro::DireitoLctoConferencia() {
     TnDMDireitoUsuario& direitos = Ndmdireitousuario_u::nDMDireitoUsuario();
-    return !direitos.ControleLigado() || direitos.TemDireito(QStringLiteral("DireitoLctoConferencia"));
+    return !direitos.ControleLigado() || direitos.TemDireito(u"DireitoLctoConferencia"_s);
 }
 
 void TVorbDMLctoFisLivro::DoFormCloseQuery(bool& /*podeFechar*/) {
@@ -515,21 +510,17 @@ void TVorbDMLctoFisLivro::DoFormCloseQuery(bool& /*podeFechar*/) {
                               Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
         return;
     // The conference lists what this user typed on this screen since it opened.
-    const QString classe = QStringLiteral("TVorbDPConferirLctoFisDigitacao");
+    const QString classe = u"TVorbDPConferirLctoFisDigitacao"_s;
     auto* processo = Nutilform::CriarDM<TnDMPowerParam>(classe);
     if (!processo) return;
-    const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    const QString formato = u"dd/MM/yyyy hh:mm:ss"_s;
     try {
-        processo->Param(QStringLiteral("pCodigoEmpresa"))
-            .SetAsString(QString::number(GetCodigoEmpresaSelecao()));
-        processo->Param(QStringLiteral("pCodigoEstab")).SetAsString(QString::number(GetCodigoEstabSelecao()));
-        processo->Param(QStringLiteral("pDataHoraInicial"))
-            .SetAsString(FDataHoraIniFrmCriado.toString(formato));
-        processo->Param(QStringLiteral("pDataHoraFinal"))
-            .SetAsString(QDateTime::currentDateTime().toString(formato));
-        processo->Param(QStringLiteral("pOrigemLcto")).SetAsString(OrigemConferencia());
-        processo->Param(QStringLiteral("pCodigoUsuario"))
-            .SetAsString(QString::number(Nutil::codigoUsuarioLogado()));
+        processo->Param(u"pCodigoEmpresa"_s).SetAsString(QString::number(GetCodigoEmpresaSelecao()));
+        processo->Param(u"pCodigoEstab"_s).SetAsString(QString::number(GetCodigoEstabSelecao()));
+        processo->Param(u"pDataHoraInicial"_s).SetAsString(FDataHoraIniFrmCriado.toString(formato));
+        processo->Param(u"pDataHoraFinal"_s).SetAsString(QDateTime::currentDateTime().toString(formato));
+        processo->Param(u"pOrigemLcto"_s).SetAsString(OrigemConferencia());
+        processo->Param(u"pCodigoUsuario"_s).SetAsString(QString::number(Nutil::codigoUsuarioLogado()));
         processo->Executar();
     } catch (...) {
         Nutilform::DestruirDM(classe);
@@ -563,14 +554,13 @@ QString DadosChaveAcesso::prefixo() const {
     const QString codigo = codigoUF(uf);
     const QString documento = digitosChave(cnpj);
     if (codigo.isEmpty() || documento.size() != 14) return QString();
-    return codigo + (emissao.isValid() ? emissao.toString(QStringLiteral("yyMM")) : QStringLiteral("0000")) +
-           documento + modelo.right(2).rightJustified(2, QLatin1Char('0')) +
-           QString::number(serie.toInt()).rightJustified(3, QLatin1Char('0')) +
-           QString::number(numero).rightJustified(9, QLatin1Char('0'));
+    return codigo + (emissao.isValid() ? emissao.toString(u"yyMM"_s) : u"0000"_s) + documento +
+           modelo.right(2).rightJustified(2, u'0') + QString::number(serie.toInt()).rightJustified(3, u'0') +
+           QString::number(numero).rightJustified(9, u'0');
 }
 
 bool ValidarChaveNFe(const QString& chave) {
-    static const QRegularExpression formato(QStringLiteral("^\\d{44}$"));
+    static const QRegularExpression formato(u"^\\d{44}$"_s);
     if (!formato.match(chave).hasMatch()) return false;
     int soma = 0;
     int peso = 2;
@@ -592,13 +582,13 @@ bool ChaveAcessoPertence(const QString& chave, const DadosChaveAcesso& dados) {
 }
 
 bool NumeroLivreLctoFis(const QString& modelo) {
-    static const QStringList modelos = {QStringLiteral("99"), QStringLiteral("2D"), QStringLiteral("59")};
+    static const QStringList modelos = {u"99"_s, u"2D"_s, u"59"_s};
     return modelos.contains(modelo.trimmed(), Qt::CaseInsensitive);
 }
 
 QString CondicaoDocumentoLctoFis(const QString& campoChave, const QVariant& empresa, const QVariant& chave) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-           QStringLiteral(" and ") + Nutil::ValorParaSQL(campoChave, QStringLiteral("="), chave);
+    return Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) + u" and "_s +
+           Nutil::ValorParaSQL(campoChave, u"="_s, chave);
 }
 
 bool DiferenteDeZeroCentavos(double valor) {
@@ -618,7 +608,7 @@ QString TVorbDMLctoFisLivro::CondicaoDocumento() const {
 }
 
 const QString& TVorbDMLctoFisLivro::CampoCFOPGrade() {
-    static const QString nome = QStringLiteral("CodigoCFOP");
+    static const QString nome = u"CodigoCFOP"_s;
     return nome;
 }
 
@@ -644,7 +634,7 @@ void TVorbDMLctoFisLivro::ConfirmarSaldoIPI() {
                   "IPI + Isentas IPI + Outras IPI) resulta em valor diferente de zero. "
                   "Confirma os valores?"),
             Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0) {
-        EdFocusedField(QStringLiteral("BASECALCULOIPI"));
+        EdFocusedField(u"BASECALCULOIPI"_s);
         Abort();
     }
 }
@@ -652,11 +642,10 @@ void TVorbDMLctoFisLivro::ConfirmarSaldoIPI() {
 void TVorbDMLctoFisLivro::ValidarDataNoPeriodo(const QDate& lancamento, const QDate& inicio,
                                                const QDate& fim) const {
     if (lancamento < inicio || lancamento > fim)
-        throw EnField(QStringLiteral("DATALCTOFIS"),
+        throw EnField(u"DATALCTOFIS"_s,
                       texto("A data de lançamento está fora do período selecionado, para selecionar novo "
                             "período pressione F8!\nO mesmo compreende de %1 a %2.")
-                          .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                               fim.toString(QStringLiteral("dd/MM/yyyy"))));
+                          .arg(inicio.toString(u"dd/MM/yyyy"_s), fim.toString(u"dd/MM/yyyy"_s)));
 }
 
 void TVorbDMLctoFisLivro::ConfirmarValorContabilGrade() {
@@ -666,7 +655,7 @@ void TVorbDMLctoFisLivro::ConfirmarValorContabilGrade() {
             texto("O valor contábil do Documento Fiscal é diferente que o total de lançamentos "
                   "de ICMS e/ou ISS. Confirma os valores?"),
             Ndialogs::TipoDialogo::Erro, Ndialogs::BotoesSimNao()) != 0) {
-        EdFocusedField(QStringLiteral("VALORCONTABIL"));
+        EdFocusedField(u"VALORCONTABIL"_s);
         Abort();
     }
 }
@@ -680,18 +669,17 @@ void TVorbDMLctoFisLivro::ChecarNaturezasIPI() {
 
 void TVorbDMLctoFisLivro::ChecarIndicadorSemPagamento() const {
     const TnClientDataSet& cds = nClientDataSet();
-    if (cds.FieldByName(u"INDPAGTO").AsString() == QLatin1String("9") &&
+    if (cds.FieldByName(u"INDPAGTO").AsString() == u"9"_s &&
         cds.FieldByName(u"DATALCTOFIS").AsDate() > QDate(2012, 6, 30))
-        throw EnField(QStringLiteral("INDPAGTO"),
+        throw EnField(u"INDPAGTO"_s,
                       texto("A utilização do indicador de pagamento 'Sem pagamento' só é permitida até "
                             "30/06/2012!"));
 }
 
 void TVorbDMLctoFisLivro::ChecarSituacaoSemRepercussao() {
     if (nClientDataSet().FieldByName(u"CDSITUACAO").AsInteger() == 99 &&
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString() !=
-            QLatin1String("PE"))
-        throw EnField(QStringLiteral("CDSITUACAO"),
+        EdFindValueDataSetLookup(u"CODIGOESTAB"_s, u"SIGLAESTADO"_s).toString() != u"PE"_s)
+        throw EnField(u"CDSITUACAO"_s,
                       texto("Situação do Documento Fiscal Inválida! A situação 'Sem Repercussão Fiscal' deve "
                             "ser utilizada somente para Empresas do Estado de Pernambuco..."));
 }

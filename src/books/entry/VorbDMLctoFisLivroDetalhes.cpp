@@ -20,7 +20,7 @@ namespace {
 
 // The shared detail instances the book opens on its documents; they outlive their screens and
 // serve the next document.
-const QString InstanciaDetalhe = QStringLiteral("LctoFisDet");
+const QString InstanciaDetalhe = u"LctoFisDet"_s;
 
 bool editando(const TnClientDataSet& ds) {
     return ds.State() == dsEdit || ds.State() == dsInsert;
@@ -35,7 +35,7 @@ QString classeDoItem(const QString& nomeItem) {
 
 void TVorbDMLctoFisLivro::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamadaPelaAction) {
     TnClientDataSet& documento = nClientDataSet();
-    if (!_AChamadaPelaAction && documento.FieldByName(u"CANCELADA").AsString() == QLatin1String("1")) return;
+    if (!_AChamadaPelaAction && documento.FieldByName(u"CANCELADA").AsString() == u"1"_s) return;
 
     // A book on a manual selection (opened for one document by another module) gets a detail of
     // its own on the same selection; the menu's book shares one instance per detail class.
@@ -66,16 +66,16 @@ void TVorbDMLctoFisLivro::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamad
         }
     }
     if (!detalhe)
-        throw EnError(QStringLiteral("Não é possível chamar a tabela auxiliar do documento fiscal!\n"
-                                     "Verifique a permissão de acesso para ") +
-                      _ADMStr);
+        throw EnError(
+            u"Não é possível chamar a tabela auxiliar do documento fiscal!\n"
+            "Verifique a permissão de acesso para "_s +
+            _ADMStr);
 
     const QVariant empresa = documento.FieldByName(u"CODIGOEMPRESA").Value();
     const QString campoChave = GetFieldNameChaveLctoFis();
     const QVariant chave = documento.FieldByName(campoChave).Value();
-    detalhe->FetchRegistros(
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-        QStringLiteral(" AND ") + Nutil::ValorParaSQL(campoChave, QStringLiteral("="), chave));
+    detalhe->FetchRegistros(Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) + u" AND "_s +
+                            Nutil::ValorParaSQL(campoChave, u"="_s, chave));
 
     auto* cabecalho = dynamic_cast<TVorbDMLctoFisCabecalho*>(detalhe);
     // The shared instance goes back to the menu when its screen closes, whatever happened.
@@ -127,9 +127,8 @@ void TVorbDMLctoFisLivro::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamad
     TnClientDataSet& linhasDetalhe = detalhe->nClientDataSet();
     // A document typed on an insertion-only screen, and a duplicata still without instalments,
     // take the detail's automatic values.
-    if (cabecalho &&
-        (GetFormInsercao() ||
-         (_ADMStr.contains(QLatin1String("Duplicata"), Qt::CaseInsensitive) && linhasDetalhe.IsEmpty()))) {
+    if (cabecalho && (GetFormInsercao() ||
+                      (_ADMStr.contains(u"Duplicata"_s, Qt::CaseInsensitive) && linhasDetalhe.IsEmpty()))) {
         const auto desligar = qScopeGuard([&] {
             detalhe->SetImportacao(false);
             detalhe->SetAcessoMenu(false);
@@ -145,8 +144,8 @@ void TVorbDMLctoFisLivro::ExibirDMAuxiliar(const QString& _ADMStr, bool _AChamad
         linhasDetalhe.Append();
         // The accounting detail and the duplicata are stored with their first row at once.
         const QString classe = ClassName();
-        if (_ADMStr.compare(classe + QLatin1String("Contabil"), Qt::CaseInsensitive) == 0 ||
-            _ADMStr.compare(classe + QLatin1String("Duplicata"), Qt::CaseInsensitive) == 0) {
+        if (_ADMStr.compare(classe + u"Contabil"_s, Qt::CaseInsensitive) == 0 ||
+            _ADMStr.compare(classe + u"Duplicata"_s, Qt::CaseInsensitive) == 0) {
             const auto desligar = qScopeGuard([&] { detalhe->SetImportacao(false); });
             detalhe->SetImportacao(true);
             linhasDetalhe.Post();

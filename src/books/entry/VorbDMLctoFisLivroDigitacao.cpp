@@ -10,6 +10,8 @@
 #include "framework/core/Rounding.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ConfigIPI {
@@ -22,8 +24,8 @@ ConfigIPI configIPI(TVorbDMLctoFisLivro& livro, TVorbDMLctoFisImposto& grade) {
     TVorbDMDigitacaoCFOP& cfg = livro.GetDigitacaoCFOP();
     const int empresa = livro.CodigoEmpresaDocumento();
     const int estab = livro.CodigoEstabDocumento();
-    return {cfg.AsString(empresa, estab, cfop, QStringLiteral("CfgRegraBaseIPI")),
-            cfg.AsInteger(empresa, estab, cfop, QStringLiteral("CfgDestinoDifIPI"))};
+    return {cfg.AsString(empresa, estab, cfop, u"CfgRegraBaseIPI"_s),
+            cfg.AsInteger(empresa, estab, cfop, u"CfgDestinoDifIPI"_s)};
 }
 
 double valor(const TnClientDataSet& cds, const char* campo) {
@@ -38,8 +40,7 @@ bool editando(const TnClientDataSet& cds) {
 
 void TVorbDMLctoFisLivro::RegistrarHandlersLivro() {
     using M = TVorbDMLctoFisLivro;
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOHISTFISSetText"),
-                     &M::nClientDataSetCODIGOHISTFISSetText);
+    RegistrarHandler(u"nClientDataSetCODIGOHISTFISSetText"_s, &M::nClientDataSetCODIGOHISTFISSetText);
     const std::pair<const char*, void (M::*)(TnField&)> campos[] = {
         {"nClientDataSetBASECALCULOIPIDefIntEnter", &M::nClientDataSetBASECALCULOIPIDefIntEnter},
         {"nClientDataSetBASECALCULOIPIDefIntExit", &M::nClientDataSetBASECALCULOIPIDefIntExit},
@@ -61,9 +62,9 @@ void TVorbDMLctoFisLivro::SetSugestoesCFOP(int codigoHist, int codigoTipoDctoSin
 }
 
 void TVorbDMLctoFisLivro::GuardarSugestoesCFOP(TVorbDMLctoFisImposto& linha) {
-    SetSugestoesCFOP(linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoHistFis")),
-                     linha.CarregarCfgCFOPInteger(QStringLiteral("CfgCodigoTipoDctoSintegra")),
-                     linha.CarregarCfgCFOPString(QStringLiteral("CfgCDMODELO")));
+    SetSugestoesCFOP(linha.CarregarCfgCFOPInteger(u"CfgCodigoHistFis"_s),
+                     linha.CarregarCfgCFOPInteger(u"CfgCodigoTipoDctoSintegra"_s),
+                     linha.CarregarCfgCFOPString(u"CfgCDMODELO"_s));
 }
 
 // ---- IPI: the document's ICMS total split into base, tax, exempt and other ----
@@ -87,12 +88,12 @@ void TVorbDMLctoFisLivro::nClientDataSetBASECALCULOIPIDefIntEnter(TnField& field
 void TVorbDMLctoFisLivro::nClientDataSetBASECALCULOIPIDefIntExit(TnField& field) {
     if (field.IsNull()) return;
     const ConfigIPI cfg = configIPI(*this, PegarDMLctoFisImposto());
-    if (cfg.regra != QLatin1String("0") || (cfg.destino != 1 && cfg.destino != 2)) return;
+    if (cfg.regra != u"0"_s || (cfg.destino != 1 && cfg.destino != 2)) return;
     TnClientDataSet& cds = nClientDataSet();
     const char* zerado = cfg.destino == 1 ? "OUTRASIPI" : "ISENTASIPI";
     for (const char* campo : {"VALORIPI", zerado})
         if (TnField& f = cds.FieldByName(QLatin1String(campo)); f.IsNull()) f.SetAsFloat(0);
-    EdFocusedField(cfg.destino == 1 ? QStringLiteral("ISENTASIPI") : QStringLiteral("OUTRASIPI"));
+    EdFocusedField(cfg.destino == 1 ? u"ISENTASIPI"_s : u"OUTRASIPI"_s);
 }
 
 void TVorbDMLctoFisLivro::nClientDataSetISENTASIPIDefIntEnter(TnField& field) {
@@ -107,7 +108,7 @@ void TVorbDMLctoFisLivro::nClientDataSetISENTASIPIDefIntEnter(TnField& field) {
     } else if (cfg.destino == 1) {
         outras.SetAsFloat(0);
         field.SetAsFloat(resto);
-        if (cfg.regra != QLatin1String("0")) EdFocusedField(outras.FieldName());
+        if (cfg.regra != u"0"_s) EdFocusedField(outras.FieldName());
     } else if (cfg.destino == 2) {
         field.SetAsFloat(0);
         outras.SetAsFloat(resto);
@@ -166,12 +167,10 @@ void TVorbDMLctoFisLivro::nClientDataSetCODIGOHISTFISDefIntExit(TnField& field) 
     if (!field.Changed() && !chave.Changed() && cds.State() == dsEdit) return;
     TnField& complemento = cds.FieldByName(u"COMPLHIST");
     if (!complemento.AsString().isEmpty() &&
-        Ndialogs::nMessageDlg(
-            QStringLiteral("Deseja atualizar o '") + complemento.DisplayLabel() + QStringLiteral("' ?"),
-            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
+        Ndialogs::nMessageDlg(u"Deseja atualizar o '"_s + complemento.DisplayLabel() + u"' ?"_s,
+                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
         return;
-    complemento.SetAsString(
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOHISTFIS"), QStringLiteral("DESCRHISTFIS")).toString());
+    complemento.SetAsString(EdFindValueDataSetLookup(u"CODIGOHISTFIS"_s, u"DESCRHISTFIS"_s).toString());
 }
 
 void TVorbDMLctoFisLivro::nClientDataSetCOMPLHISTDefIntEnter(TnField& field) {

@@ -37,17 +37,16 @@ const RegistroWidgets widgets("TVorbDPCalculoAuxiliarSTCloud", [](TnWidgetContai
 
 TVorbDPCalculoAuxiliarSTCloud::TVorbDPCalculoAuxiliarSTCloud() {
     TzvetPowerParam& p = zvetPowerParam();
-    p.SetCaption(QStringLiteral("Buscar Dados Cadastrais do Halvern Torvane"));
-    p.Add(QStringLiteral("pTipoCalculo"), TzvetTipoValor::Inteiro)
-        .SetCaption(QString::fromUtf8("Tipo do Cálculo"))
-        .SetNomesValores(
-            QStringList{QString::fromUtf8("Cálculo DIFAL=0"), QString::fromUtf8("Cálculo MVA/IVA=1")})
-        .SetHint(QString::fromUtf8("Informe o cálculo de MVA/IVA ou DIFAL"))
+    p.SetCaption(u"Buscar Dados Cadastrais do Halvern Torvane"_s);
+    p.Add(u"pTipoCalculo"_s, TzvetTipoValor::Inteiro)
+        .SetCaption(u"Tipo do Cálculo"_s)
+        .SetNomesValores(QStringList{u"Cálculo DIFAL=0"_s, u"Cálculo MVA/IVA=1"_s})
+        .SetHint(u"Informe o cálculo de MVA/IVA ou DIFAL"_s)
         .SetRequired(true);
     const auto valor = [&p](const char* alias, const char* caption, const char* hint) -> TzvetParamItem& {
         TzvetParamItem& item = p.Add(QLatin1String(alias), TzvetTipoValor::Numero)
                                    .SetCaption(QString::fromUtf8(caption))
-                                   .SetDicionario(QStringLiteral("DICVALOR"))
+                                   .SetDicionario(u"DICVALOR"_s)
                                    .SetRequired(true);
         if (*hint) item.SetHint(QString::fromUtf8(hint));
         return item;
@@ -55,8 +54,8 @@ TVorbDPCalculoAuxiliarSTCloud::TVorbDPCalculoAuxiliarSTCloud() {
     valor("pValorProdutoTotal", "Valor Produto Total", "Informe o valor total do produto");
     // A DIFAL calculation has no MVA: 0, and nothing to type; choosing MVA/IVA empties it for typing.
     valor("pMVA", "MVA/IVA %", "Informe o percentual de MVA/IVA")
-        .SetExpressaoEnabled(QStringLiteral("IGUAL(pTipoCalculo, 1)"))
-        .SetExpressaoValue(QStringLiteral("IF(IGUAL(pTipoCalculo, 0), \"0\", \"\")"), true);
+        .SetExpressaoEnabled(u"IGUAL(pTipoCalculo, 1)"_s)
+        .SetExpressaoValue(u"IF(IGUAL(pTipoCalculo, 0), \"0\", \"\")"_s, true);
     valor("pReducao", "Redução %", "");
     valor("pValorICMSProprio", "Valor ICMS Próprio", "Informe o valor do ICMS Próprio");
     valor("pAliqInterna", "Alíquota Interna %", "Informe o percentual da Alíquota Interna");
@@ -70,11 +69,11 @@ TVorbDPCalculoAuxiliarSTCloud::TVorbDPCalculoAuxiliarSTCloud() {
           std::pair{"pCodigoCFOP", TzvetTipoValor::Inteiro},
           std::pair{"pCodigoProduto", TzvetTipoValor::Inteiro}, std::pair{"pSeq", TzvetTipoValor::Inteiro},
           std::pair{"pDataLctoFis", TzvetTipoValor::Data}})
-        p.Add(QLatin1String(alias), tipo).SetExpressaoVisible(QStringLiteral("false"));
+        p.Add(QLatin1String(alias), tipo).SetExpressaoVisible(u"false"_s);
 }
 
 QString TVorbDPCalculoAuxiliarSTCloud::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa");
+    return u"CodigoEmpresa"_s;
 }
 
 void TVorbDPCalculoAuxiliarSTCloud::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
@@ -82,8 +81,8 @@ void TVorbDPCalculoAuxiliarSTCloud::GerarPrincAction(TnActionList& lista, const 
                                                      const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb) && !modulos.Contem(TnPerModulos::ModuloYumt)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("01 Cadastros\\100 Gerais"))
-        .SetCaption(QStringLiteral("Calculadora"))
+        .SetCategory(u"01 Cadastros\\100 Gerais"_s)
+        .SetCaption(u"Calculadora"_s)
         .SetMenuIndex(30)
         .SetVerificaSelecao(PegarVerificaSelecao())
         .SetControlaDireito(false)

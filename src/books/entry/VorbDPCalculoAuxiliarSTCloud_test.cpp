@@ -7,23 +7,25 @@
 #include "framework/data/WidgetContainer.h"
 #include "framework/process/TzvetPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(CalculoAuxiliarST, ParametersAndAction) {
     TVorbDPCalculoAuxiliarSTCloud calculadora;
     TzvetPowerParam& p = calculadora.zvetPowerParam();
     EXPECT_EQ(p.Count(), 15);
-    TzvetParamItem& tipo = p.Param(QStringLiteral("pTipoCalculo"));
-    TzvetParamItem& mva = p.Param(QStringLiteral("pMVA"));
+    TzvetParamItem& tipo = p.Param(u"pTipoCalculo"_s);
+    TzvetParamItem& mva = p.Param(u"pMVA"_s);
 
     // DIFAL: no MVA to type, and 0.
-    tipo.SetAsString(QStringLiteral("0"));
-    mva.SetAsString(QStringLiteral("35"));
+    tipo.SetAsString(u"0"_s);
+    mva.SetAsString(u"35"_s);
     p.AvaliarExpressoes();
     EXPECT_FALSE(mva.Enabled());
-    EXPECT_EQ(mva.AsString(), QStringLiteral("0"));
+    EXPECT_EQ(mva.AsString(), u"0"_s);
     // MVA/IVA: emptied for typing.
-    tipo.SetAsString(QStringLiteral("1"));
+    tipo.SetAsString(u"1"_s);
     p.AvaliarExpressoes();
     EXPECT_TRUE(mva.Enabled());
     EXPECT_TRUE(mva.AsString().isEmpty());
@@ -33,10 +35,10 @@ TEST(CalculoAuxiliarST, ParametersAndAction) {
 
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDPCalculoAuxiliarSTCloud"));
+    const TnAction* acao = lista.FindAction(u"actTVorbDPCalculoAuxiliarSTCloud"_s);
     ASSERT_NE(acao, nullptr);
-    EXPECT_EQ(acao->Category(), QStringLiteral("01 Cadastros\\100 Gerais"));
-    EXPECT_EQ(acao->Caption(), QStringLiteral("Calculadora"));
+    EXPECT_EQ(acao->Category(), u"01 Cadastros\\100 Gerais"_s);
+    EXPECT_EQ(acao->Caption(), u"Calculadora"_s);
     EXPECT_EQ(acao->MenuIndex(), 30);
     EXPECT_FALSE(acao->ControlaDireito());
 }

@@ -1,6 +1,8 @@
 #include "books/entry/LctoFisEsquemaComum.h"
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The exit book: one LCTOFISSAI row per document issued by an establishment (an invoice or a
 // range of numbers, a coupon, a Reducao Z entry), its CFOP lines and its items, built as the entry
 // book's tables. The key CHAVELCTOFISSAI comes from "DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)".
@@ -119,7 +121,7 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
 
     DefinicaoTabela& itens = esquema.tabela("LCTOFISSAIPRODUTO");
     itens.decimal("ICMSOUTRAUF", 18, 2).padrao(0);
-    vorb::entry_schema::colunasChaveItem(itens, QStringLiteral("SAI"))
+    vorb::entry_schema::colunasChaveItem(itens, u"SAI"_s)
         .inteiro("CODIGOCFOP")
         .obrigatoria()
         .texto("UNIDADEMEDIDA", 10)

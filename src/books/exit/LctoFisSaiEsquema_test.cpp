@@ -2,6 +2,8 @@
 
 #include "books/entry/LctoFisTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LctoFisSaiEsquema : public LctoFisTeste {};
@@ -10,16 +12,14 @@ class LctoFisSaiEsquema : public LctoFisTeste {};
 // screens would, and keys are per company.
 TEST_F(LctoFisSaiEsquema, AnExitWrittenWithItsEssentialsGetsTheScreenDefaults) {
     documento(Livro::Saida, 1, QDate(2026, 3, 10));
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISSAI"),
-                      QStringLiteral(
-                          "EMITENTENF;CONTRIBUINTE;CANCELADA;FINALIDADEOPERACAO;MODALIDADEFRETE;CDSITUACAO"),
-                      QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = 1")),
-              QVariant(QVariantList{QStringLiteral("P"), QStringLiteral("0"), QStringLiteral("0"),
-                                    QStringLiteral("0"), 9, 0}));
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISSAI"), QStringLiteral("ACRESCIMOFINANCEIRO"),
-                      QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = 1"))
-                  .toDouble(),
-              0.0);
+    EXPECT_EQ(gravado(u"LCTOFISSAI"_s,
+                      u"EMITENTENF;CONTRIBUINTE;CANCELADA;FINALIDADEOPERACAO;MODALIDADEFRETE;CDSITUACAO"_s,
+                      u"CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = 1"_s),
+              QVariant(QVariantList{u"P"_s, u"0"_s, u"0"_s, u"0"_s, 9, 0}));
+    EXPECT_EQ(
+        gravado(u"LCTOFISSAI"_s, u"ACRESCIMOFINANCEIRO"_s, u"CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = 1"_s)
+            .toDouble(),
+        0.0);
     const Erro repetido = erroDe([] { documento(Livro::Saida, 1, QDate(2026, 3, 11)); });
     EXPECT_FALSE(repetido.mensagem.isEmpty());
 }

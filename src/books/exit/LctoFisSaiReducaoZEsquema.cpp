@@ -1,28 +1,30 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The daily closing report (Reducao Z) of a fiscal printer, booked as a record of its own: the
 // coupon range, the printer's counters, the gross, grand and net totals and the day's ICMS and
 // ISSQN deductions. CODIGOREDUCAOZ is numbered per company.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    auto& t = esquema.tabela(QStringLiteral("LCTOFISSAIREDUCAOZ"));
-    t.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    auto& t = esquema.tabela(u"LCTOFISSAIREDUCAOZ"_s);
+    t.inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOREDUCAOZ"))
+        .inteiro(u"CODIGOREDUCAOZ"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOIMPRESSORAFISCAL"))
+        .inteiroPequeno(u"CODIGOIMPRESSORAFISCAL"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("CUPOMINICIAL"))
-        .inteiro(QStringLiteral("CUPOMFINAL"))
-        .inteiro(QStringLiteral("CONTADORREDUCAOZ"))
+        .inteiro(u"CUPOMINICIAL"_s)
+        .inteiro(u"CUPOMFINAL"_s)
+        .inteiro(u"CONTADORREDUCAOZ"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CONTADORREINICIOOPERACAO"))
+        .inteiroPequeno(u"CONTADORREINICIOOPERACAO"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("NROMAPARESUMO"));
+        .inteiro(u"NROMAPARESUMO"_s);
     for (const char* valor :
          {"TOTALBRUTO", "TOTALGERAL", "VENDALIQUIDA", "VALORSUBTRIBUTICMS", "VALORISENTOICMS",
           "VALORNAOINCIDENCIAICMS", "VALORCANCELADOICMS", "VALORDESCONTOICMS", "VALORACRESCIMOICMS",
@@ -31,17 +33,16 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
         t.decimal(QLatin1String(valor), 18, 2).obrigatoria().padrao(0);
     for (const char* valor : {"OPNAOFIS", "OPNAOFISCANC", "OPNAOFISDESC", "OPNAOFISACRES", "TOTALIOF"})
         t.decimal(QLatin1String(valor), 18, 2);
-    t.texto(QStringLiteral("OBSERVREDUCAOZ"), 100)
-        .inteiroPequeno(QStringLiteral("CODIGOUSUARIO"))
-        .dataHora(QStringLiteral("DATAHORALCTOREDZ"))
+    t.texto(u"OBSERVREDUCAOZ"_s, 100)
+        .inteiroPequeno(u"CODIGOUSUARIO"_s)
+        .dataHora(u"DATAHORALCTOREDZ"_s)
         .obrigatoria()
-        .texto(QStringLiteral("CHAVEORIGEM"), 25)
+        .texto(u"CHAVEORIGEM"_s, 25)
         // 1 generated, 2 typed, 3 imported
-        .inteiroPequeno(QStringLiteral("ORIGEMDADO"))
+        .inteiroPequeno(u"ORIGEMDADO"_s)
         .obrigatoria()
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOREDUCAOZ")})
-        .indice(QStringLiteral("IXLCTOFISSAIREDUCAOZIMPRESSORA"),
-                {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                 QStringLiteral("CODIGOIMPRESSORAFISCAL"), QStringLiteral("DATALCTOFIS")});
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOREDUCAOZ"_s})
+        .indice(u"IXLCTOFISSAIREDUCAOZIMPRESSORA"_s,
+                {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CODIGOIMPRESSORAFISCAL"_s, u"DATALCTOFIS"_s});
 });
 }  // namespace

@@ -2,6 +2,8 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/data/DescricaoModulo.h"
 
+using namespace Qt::StringLiterals;
+
 // The read-only twin of the exit book: its documents in a consultation grid.
 class TVorbDCLctoFisSai : public TnDMLookup {};
 
@@ -10,6 +12,6 @@ VORB_REGISTRAR_CLASSE(TVorbDCLctoFisSai)
 namespace {
 const RegistroDescricaoModulo descricao("TVorbDCLctoFisSai", [](DescricaoModulo& d) {
     DeclararVorbDMLctoFisSai(d);
-    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(QStringLiteral("VorbDMLctoFisSai"));
+    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(u"VorbDMLctoFisSai"_s);
 });
 }  // namespace

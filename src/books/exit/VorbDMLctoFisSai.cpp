@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 QString selecaoLivro() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
 }
 QString u8(const char* texto) {
     return QString::fromUtf8(texto);
@@ -58,14 +58,14 @@ void declararDocumento(Declaracao& x) {
     DescricaoModulo& d = x.d;
     x.comoEntrada("CODIGOEMPRESA");
     x.comoEntrada("CHAVELCTOFISENT", "CHAVELCTOFISSAI")
-        .Dicionario(QStringLiteral("CHAVELCTOFISSAI"))
-        .NomeSequence(QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"));
+        .Dicionario(u"CHAVELCTOFISSAI"_s)
+        .NomeSequence(u"DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"_s);
     x.comoEntrada("CODIGOESTAB");
     x.comoEntrada("CODIGOPESSOA")
-        .DisplayLabel(QStringLiteral("Cliente"))
+        .DisplayLabel(u"Cliente"_s)
         .Hint(u8("Informe o código, razão social ou CNPJ/CPF do cliente para este documento fiscal"));
     x.comoEntrada("NUMERONF").Hint(u8("Informe o número inicial do documento fiscal"));
-    d.inteiroGrande(QStringLiteral("NUMERONFFINAL"))
+    d.inteiroGrande(u"NUMERONFFINAL"_s)
         .Required(true)
         .DisplayLabel(u8("Número Final"))
         .Hint(u8("Informe o número final do documento fiscal"))
@@ -77,33 +77,33 @@ void declararDocumento(Declaracao& x) {
         .DisplayLabel(u8("Data Escrituração/Serviço"))
         .Hint(u8("Informe a data de escrituração/serviço do documento fiscal"))
         .Colunas(2);
-    d.data(QStringLiteral("DATAPRESTACAOSERVICO"))
+    d.data(u"DATAPRESTACAOSERVICO"_s)
         .DisplayLabel(u8("Data Emissão"))
         .Hint(u8("Informe a data de emissão do documento fiscal"))
         .TipoControle(TnTipoControle::ntcActData)
         .Colunas(2);
     x.comoEntrada("VALORCONTABIL").Hint(u8("Informe o valor contábil Total do documento fiscal")).Colunas(2);
     x.comoEntrada({"BASECALCULOIPI", "VALORIPI", "ISENTASIPI", "OUTRASIPI", "CDMODELO"});
-    d.inteiroPequeno(QStringLiteral("CODIGOESTABSCP"))
-        .DisplayLabel(QStringLiteral("Filial SCP "))
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
+    d.inteiroPequeno(u"CODIGOESTABSCP"_s)
+        .DisplayLabel(u"Filial SCP "_s)
+        .Dicionario(u"CODIGOESTAB"_s)
         .Required(false)
-        .Hint(QStringLiteral("Informe o código da matriz ou filial"))
+        .Hint(u"Informe o código da matriz ou filial"_s)
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTABSCP"))
-        .LinkLookupKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"))
-        .LinkLookupResultField(QStringLiteral("NomeEstab"))
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTABSCP"_s)
+        .LinkLookupKeyFields(u"CODIGOEMPRESA;CODIGOESTAB"_s)
+        .LinkLookupResultField(u"NomeEstab"_s)
         .LinkDirecionaCadastro(false)
         .MaxLength(4);
-    x.comoEntrada("CODIGOTIPODCTOSINTEGRA").DisplayLabel(QStringLiteral("Documento"));
-    d.inteiroPequeno(QStringLiteral("CODIGOSAT"))
-        .DisplayLabel(QStringLiteral("Equipamento SAT CF-e"))
+    x.comoEntrada("CODIGOTIPODCTOSINTEGRA").DisplayLabel(u"Documento"_s);
+    d.inteiroPequeno(u"CODIGOSAT"_s)
+        .DisplayLabel(u"Equipamento SAT CF-e"_s)
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("CodigoEmpresa;CodigoEstab;CodigoSat"))
-        .LinkLookupCadastro(QStringLiteral("VorbDMEquipamentoSAT"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCEquipamentoSAT"))
-        .LinkLookupKeyFields(QStringLiteral("CodigoEmpresa;CodigoEstab;CodigoSat"))
-        .LinkLookupResultField(QStringLiteral("NUMEROSERIESAT"))
+        .LinkKeyFields(u"CodigoEmpresa;CodigoEstab;CodigoSat"_s)
+        .LinkLookupCadastro(u"VorbDMEquipamentoSAT"_s)
+        .LinkLookupDataSetNome(u"VorbDCEquipamentoSAT"_s)
+        .LinkLookupKeyFields(u"CodigoEmpresa;CodigoEstab;CodigoSat"_s)
+        .LinkLookupResultField(u"NUMEROSERIESAT"_s)
         .MaxLength(4)
         .Colunas(4);
     x.comoEntrada("CHAVENFEENT", "CHAVENFESAI");
@@ -115,26 +115,26 @@ void declararDocumento(Declaracao& x) {
 
 void declararSintegra(Declaracao& x) {
     DescricaoModulo& d = x.d;
-    d.decimal(QStringLiteral("ACRESCIMOFINANCEIRO"), 18, 2)
+    d.decimal(u"ACRESCIMOFINANCEIRO"_s, 18, 2)
         .Required(true)
-        .DefaultExpression(QStringLiteral("0"))
+        .DefaultExpression(u"0"_s)
         .DisplayLabel(u8("Acréscimo Financeiro"))
-        .DisplayFormat(QStringLiteral("#,##0.00"))
+        .DisplayFormat(u"#,##0.00"_s)
         .DadoEscala(14)
         .DadoPrecisao(2)
         .Hint(u8("Informe o valor do acréscimo financeiro"))
         .Colunas(2);
-    d.texto(QStringLiteral("CONTRIBUINTE"), 1)
+    d.texto(u"CONTRIBUINTE"_s, 1)
         .Required(true)
-        .DefaultExpression(QStringLiteral("'0'"))
-        .DisplayLabel(QStringLiteral("Contribuinte ICMS"))
-        .NomesValores({QStringLiteral("Sim=1"), u8("Não=0")})
+        .DefaultExpression(u"'0'"_s)
+        .DisplayLabel(u"Contribuinte ICMS"_s)
+        .NomesValores({u"Sim=1"_s, u8("Não=0")})
         .Hint(u8("Informe se o destinatário da mercadoria é contribuinte do ICMS"))
         .Colunas(2);
-    x.comoEntrada("EMITENTENF").Required(true).DefaultExpression(QStringLiteral("'P'")).Colunas(2);
+    x.comoEntrada("EMITENTENF").Required(true).DefaultExpression(u"'P'"_s).Colunas(2);
     x.comoEntrada("FINALIDADEOPERACAO");
-    d.inteiroPequeno(QStringLiteral("INDICADORPRESENCA"))
-        .DisplayLabel(QString::fromUtf8("Indicador de Presença"))
+    d.inteiroPequeno(u"INDICADORPRESENCA"_s)
+        .DisplayLabel(u"Indicador de Presença"_s)
         .DisplayWidth(1)
         .NomesValores(
             {u8("Não se Aplica=0"), u8("Operação Presencial=1"),
@@ -142,37 +142,36 @@ void declararSintegra(Declaracao& x) {
              u8("NFC-e em Operação com Entrega a Domicílio=4"),
              u8("Operação Presencial, fora do Estabelecimento=5"), u8("Operação não Presencial, Outros=9")})
         .Colunas(4);
-    x.comoEntrada("INDPAGTO").Hint(QStringLiteral("Informe a forma de pagamento"));
+    x.comoEntrada("INDPAGTO").Hint(u"Informe a forma de pagamento"_s);
     x.comoEntrada("MEIOPAGAMENTO").Colunas(4);
     x.comoEntrada("MODALIDADEFRETE");
     x.comoEntrada("TIPOCTE").MaxLength(1);
-    x.comoEntrada("CDSITUACAO").DefaultExpression(QStringLiteral("0")).Colunas(4);
+    x.comoEntrada("CDSITUACAO").DefaultExpression(u"0"_s).Colunas(4);
     x.comoEntrada("IDKROV").Colunas(2);
     x.comoEntrada("SIGLAESTADOORIGEM");
     x.comoEntrada("CODIGOMUNICORIGEM");
-    x.comoEntrada("SIGLAESTADODESTINO")
-        .Hint(QStringLiteral("Informe o Estado de Destino do documento fiscal"));
+    x.comoEntrada("SIGLAESTADODESTINO").Hint(u"Informe o Estado de Destino do documento fiscal"_s);
     x.comoEntrada("CODIGOMUNICDESTINO");
 }
 
 void declararControle(Declaracao& x) {
     DescricaoModulo& d = x.d;
     x.comoEntrada({"VERSAONFE", "CANCELADA", "CONCILIADA"});
-    d.caractere(QStringLiteral("DESFEITONEGOCIO"), 1)
+    d.caractere(u"DESFEITONEGOCIO"_s, 1)
         .Visible(false)
-        .DefaultExpression(QStringLiteral("'0'"))
+        .DefaultExpression(u"'0'"_s)
         .DisplayLabel(u8("Desfeito Negócio"))
-        .NomesValores({QStringLiteral("Sim=1"), u8("Não=0")})
+        .NomesValores({u"Sim=1"_s, u8("Não=0")})
         .Hint(u8("Informe SIM para definir este documento fiscal como negócio desfeito"));
     x.comoEntrada("ADICIONALISS");
-    d.inteiro(QStringLiteral("CODIGOREDUCAOZ"))
+    d.inteiro(u"CODIGOREDUCAOZ"_s)
         .Visible(false)
         .DisplayLabel(u8("Chave Redução Z"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOREDUCAOZ"))
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOREDUCAOZ"_s)
         .MaxLength(9);
     x.comoEntrada(
         {"CODIGOUSUARIO", "DATAHORALCTOFIS", "CHAVEORIGEM", "ORIGEMDADO", "SIGLAESTADOFATOGERADOR"});
-    d.inteiroPequeno(QStringLiteral("CODIGOMUNICFATOGERADOR")).Visible(false).MaxLength(4);
+    d.inteiroPequeno(u"CODIGOMUNICFATOGERADOR"_s).Visible(false).MaxLength(4);
     x.comoEntrada({"FINALIDADEEMISSAONF", "TIPONOTADEBITO", "TIPOENTEGOV", "PERCENTUALREDUCAOALIQGOV",
                    "TIPONOTACREDITO", "INDICADOROPERACAORT", "DESTINATARIORT", "TIPOOPERACAOGOV"});
 }
@@ -241,8 +240,8 @@ void agruparCampos(DescricaoModulo& d) {
                                            {"VALORCONTABIL", "Valor Contábil"}};
     for (const Celula& c : documento)
         d.campo(QLatin1String(c.campo))
-            .GrupoNome(QStringLiteral("BlocoDocumento"))
-            .GrupoLinha(QStringLiteral("Documento Fiscal"))
+            .GrupoNome(u"BlocoDocumento"_s)
+            .GrupoLinha(u"Documento Fiscal"_s)
             .GrupoColuna(u8(c.coluna));
     static constexpr Celula ipi[] = {{"BASECALCULOIPI", "Base Cálculo"},
                                      {"VALORIPI", "Valor Imposto"},
@@ -250,32 +249,31 @@ void agruparCampos(DescricaoModulo& d) {
                                      {"OUTRASIPI", "Outras"}};
     for (const Celula& c : ipi)
         d.campo(QLatin1String(c.campo))
-            .GrupoNome(QStringLiteral("BlocoIPI"))
-            .GrupoLinha(QStringLiteral("IPI"))
+            .GrupoNome(u"BlocoIPI"_s)
+            .GrupoLinha(u"IPI"_s)
             .GrupoColuna(u8(c.coluna));
-    d.campo(QStringLiteral("BASECALCULOIPI")).CaptionSeparador(QStringLiteral("IPI"));
-    d.campo(QStringLiteral("CODIGOTIPODCTOSINTEGRA")).CaptionSeparador(QStringLiteral("Outros"));
-    d.campo(QStringLiteral("CDMODELO")).CaptionSeparador(QString());
-    d.campo(QStringLiteral("EMITENTENF")).CaptionSeparador(QString());
-    d.campo(QStringLiteral("CONTRIBUINTE")).CaptionSeparador(QStringLiteral("SINTEGRA/SPED"));
+    d.campo(u"BASECALCULOIPI"_s).CaptionSeparador(u"IPI"_s);
+    d.campo(u"CODIGOTIPODCTOSINTEGRA"_s).CaptionSeparador(u"Outros"_s);
+    d.campo(u"CDMODELO"_s).CaptionSeparador(QString());
+    d.campo(u"EMITENTENF"_s).CaptionSeparador(QString());
+    d.campo(u"CONTRIBUINTE"_s).CaptionSeparador(u"SINTEGRA/SPED"_s);
 }
 }  // namespace
 
 void DeclararVorbDMLctoFisSai(DescricaoModulo& d) {
-    DescricaoModulo entrada(QStringLiteral("TVorbDMLctoFisEnt"));
+    DescricaoModulo entrada(u"TVorbDMLctoFisEnt"_s);
     DeclararVorbDMLctoFisEnt(entrada);
-    d.Tabela(QStringLiteral("LCTOFISSAI"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISSAI"))
+    d.Tabela(u"LCTOFISSAI"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVELCTOFISSAI"_s)
         .CarregarDetalhesDinamicamente(true)
         .TipoForm(TnTipoForm::ntfCadPersonalizado)
         .Caption(u8("Saídas"))
-        .CadCons(QStringLiteral("VorbDCLctoFisSai"))
-        .Relatorios({QStringLiteral("VorbRRResumoConfLctoFisSai"), QStringLiteral("VorbRRLivroSaida"),
-                     QStringLiteral("VorbRRLivroSaidaGrafico")})
+        .CadCons(u"VorbDCLctoFisSai"_s)
+        .Relatorios({u"VorbRRResumoConfLctoFisSai"_s, u"VorbRRLivroSaida"_s, u"VorbRRLivroSaidaGrafico"_s})
         .PodeAlterarChave(false)
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISSAI"))
-        .Ordem(QStringLiteral("CodigoEmpresa, ChaveLctoFisSai"))
-        .Atributos(QStringLiteral("*"))
+        .ChavePrimaria(u"CODIGOEMPRESA;CHAVELCTOFISSAI"_s)
+        .Ordem(u"CodigoEmpresa, ChaveLctoFisSai"_s)
+        .Atributos(u"*"_s)
         .VerificaSelecao(selecaoLivro());
     Declaracao x{d, entrada};
     declararDocumento(x);
@@ -296,7 +294,7 @@ void TVorbDMLctoFisSai::GerarPrincAction(TnActionList& lista, const TnExecutarAc
         .SetCategory(u8("20 Movimentos\\20 Saídas"))
         .SetCaption(u8("Saídas"))
         .SetMenuIndex(10)
-        .SetShortCut(QStringLiteral("Ctrl+Shift+S"))
+        .SetShortCut(u"Ctrl+Shift+S"_s)
         .SetImageIndex(217)
         .SetCriarHTTP(true)
         .SetOpcaoAdicional(true);
@@ -328,7 +326,7 @@ void TVorbDMLctoFisSai::DataModuleCreate() {
 // The tax grid and the CFOP lines the book created under its name go with it.
 void TVorbDMLctoFisSai::DataModuleDestroy() {
     TVorbDMLctoFisLivro::DataModuleDestroy();
-    Nutilform::DestruirDM(QStringLiteral("TVorbDMLctoFisImposto"), NomeComponente());
+    Nutilform::DestruirDM(u"TVorbDMLctoFisImposto"_s, NomeComponente());
     Nutilform::DestruirDM(ClasseLinhasCFOP(), NomeComponente());
 }
 
@@ -390,13 +388,12 @@ void TVorbDMLctoFisSai::ConfigurarAutoValor(const TnSender& sender) {
     if (!sender.EhDataSet()) return;
     TnClientDataSet& cds = sender.DataSet();
     CarimbarDocumento(cds, false);
-    if (TnField& emitente = cds.FieldByName(u"EMITENTENF"); emitente.IsNull())
-        emitente.SetAsString(QStringLiteral("P"));
+    if (TnField& emitente = cds.FieldByName(u"EMITENTENF"); emitente.IsNull()) emitente.SetAsString(u"P"_s);
     TnField& tipo = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA");
     TnField& frete = cds.FieldByName(u"MODALIDADEFRETE");
     if (Importacao()) {
         // An imported cancelled document keeps no values.
-        if (cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
+        if (cds.FieldByName(u"CANCELADA").AsString() == u"1"_s)
             for (const char* campo : {"VALORCONTABIL", "BASECALCULOIPI", "VALORIPI", "ISENTASIPI",
                                       "OUTRASIPI", "ACRESCIMOFINANCEIRO"})
                 cds.FieldByName(QLatin1String(campo)).SetAsFloat(0);
@@ -426,13 +423,13 @@ void TVorbDMLctoFisSai::ConfigurarAutoValor(const TnSender& sender) {
             cds.FieldByName(u"CHAVENFESAI").Clear();
             cds.FieldByName(u"CHAVENFESAIREF").Clear();
         }
-        if (t != QLatin1String("59")) cds.FieldByName(u"CODIGOSAT").Clear();
-        if (t != QLatin1String("99")) cds.FieldByName(u"CHAVENFSESAI").Clear();
+        if (t != u"59"_s) cds.FieldByName(u"CODIGOSAT").Clear();
+        if (t != u"99"_s) cds.FieldByName(u"CHAVENFSESAI").Clear();
     }
 }
 
 bool TVorbDMLctoFisSai::UsaSINTEGRA() {
-    const int usa = PegarConfigEstabInteger(QStringLiteral("UsaSINTEGRA"));
+    const int usa = PegarConfigEstabInteger(u"UsaSINTEGRA"_s);
     return usa == 3 || usa == 4;
 }
 
@@ -443,12 +440,10 @@ qint64 TVorbDMLctoFisSai::ProximoNumeroNF() {
     }
     const TnClientDataSet& cds = nClientDataSet();
     FProximoNumeroNF = TnDMSQLDataSet::PegarProximoCodigo(
-        QStringLiteral("LCTOFISSAI"), QStringLiteral("NUMERONFFINAL"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                            cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
-                                cds.FieldByName(u"CODIGOESTAB").Value()),
+        u"LCTOFISSAI"_s, u"NUMERONFFINAL"_s,
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+            u" and "_s +
+            Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value()),
         0, 1);
     return FProximoNumeroNF;
 }
@@ -559,8 +554,8 @@ QStringList modulosDoDocumento() {
     for (const char* assunto : {"Compl", "PISCOFINS", "Produto", "SubTribut", "ConFrete", "ECF", "ECFICMS",
                                 "ECFISSQN", "Export", "Retido", "AnexoRS", "DetMunicipioOrigem", "CFOPICMSMG",
                                 "ComplReducaoZ", "ProdutoICMSMono", "EcredAc"})
-        modulos << QStringLiteral("TVorbDMLctoFisSai") + QLatin1String(assunto)
-                << QStringLiteral("TVorbDCLctoFisSai") + QLatin1String(assunto);
+        modulos << u"TVorbDMLctoFisSai"_s + QLatin1String(assunto)
+                << u"TVorbDCLctoFisSai"_s + QLatin1String(assunto);
     return modulos;
 }
 
@@ -570,14 +565,13 @@ const QStringList& assuntosDuplicata() {
 }
 
 QString condicaoDuplicata(const QVariant& empresa, const QVariant& estab, qint64 duplicata) {
-    return QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
-           QStringLiteral(" and CODIGOESTAB = ") + Nutil::ValorParaSQL(estab) +
-           QStringLiteral(" and CHAVEDUPLICATASAI = ") + Nutil::ValorParaSQL(duplicata);
+    return u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(empresa) + u" and CODIGOESTAB = "_s +
+           Nutil::ValorParaSQL(estab) + u" and CHAVEDUPLICATASAI = "_s + Nutil::ValorParaSQL(duplicata);
 }
 
 void atualizarModulos(const QString& assunto, const QString& condicao) {
-    Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDM") + assunto, QString(), condicao);
-    Nutildb::AtualizarDMRecord(QStringLiteral("TVorbDC") + assunto, QString(), condicao);
+    Nutildb::AtualizarDMRecord(u"TVorbDM"_s + assunto, QString(), condicao);
+    Nutildb::AtualizarDMRecord(u"TVorbDC"_s + assunto, QString(), condicao);
 }
 }  // namespace
 
@@ -601,27 +595,26 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
     const QVariant chave = PegarValorDelta(deltaDS, u"CHAVELCTOFISSAI");
     if (updateKind == ukDelete) {
         // The rows are gone from the database already; the open modules lose them too.
-        const QString filtro = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaFiltro(empresa) +
-                               QStringLiteral(" and CHAVELCTOFISSAI = ") + Nutil::ValorParaFiltro(chave);
+        const QString filtro = u"CODIGOEMPRESA = "_s + Nutil::ValorParaFiltro(empresa) +
+                               u" and CHAVELCTOFISSAI = "_s + Nutil::ValorParaFiltro(chave);
         Nutildb::ExcluirDMRecord(ClasseLinhasCFOP(), NomeComponente(), filtro);
         for (const QString& modulo : modulosDoDocumento())
             Nutildb::ExcluirDMRecord(modulo, QString(), filtro);
         for (const qint64 duplicata : FChavesDuplicataExcluida)
             for (const QString& assunto : assuntosDuplicata()) {
-                Nutildb::ExcluirDMRecord(QStringLiteral("TVorbDM") + assunto, QString(),
+                Nutildb::ExcluirDMRecord(u"TVorbDM"_s + assunto, QString(),
                                          condicaoDuplicata(empresa, estab, duplicata));
-                Nutildb::ExcluirDMRecord(QStringLiteral("TVorbDC") + assunto, QString(),
+                Nutildb::ExcluirDMRecord(u"TVorbDC"_s + assunto, QString(),
                                          condicaoDuplicata(empresa, estab, duplicata));
             }
         FChavesDuplicataExcluida.clear();
         return;
     }
     if (updateKind != ukModify) return;
-    if (ManutencaoTela())
-        FNotaCancelada = PegarValorDelta(deltaDS, u"CANCELADA").toString() == QLatin1String("1");
+    if (ManutencaoTela()) FNotaCancelada = PegarValorDelta(deltaDS, u"CANCELADA").toString() == u"1"_s;
     const QStringList dependentes = Vorbsfuncoes_u::GetListaTabelasDependentesSaida();
-    const QString condicao = QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
-                             QStringLiteral(" and CHAVELCTOFISSAI = ") + Nutil::ValorParaSQL(chave);
+    const QString condicao = u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(empresa) +
+                             u" and CHAVELCTOFISSAI = "_s + Nutil::ValorParaSQL(chave);
     if (FNotaCancelada) {
         CancelarRegistrosFilhos(dependentes, tabelasMantidasNoCancelamento(), empresa, chave, true);
         for (const ValoresZerados& z : valoresZeradosNoCancelamento()) {
@@ -632,9 +625,9 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
     }
     if (deltaDS.FieldByName(u"DATALCTOFIS").Changed() || deltaDS.FieldByName(u"CODIGOESTAB").Changed()) {
         const QString set =
-            QStringLiteral("DATALCTOFIS = ") +
+            u"DATALCTOFIS = "_s +
             Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"DATALCTOFIS"), Nutil::SqlLiteralKind::Date) +
-            QStringLiteral(", CODIGOESTAB = ") + Nutil::ValorParaSQL(estab);
+            u", CODIGOESTAB = "_s + Nutil::ValorParaSQL(estab);
         AtualizarTabelasDependentes(dependentes, set, condicao, tabelasForaDaMudanca(), moverNaManutencao);
         // The duplicatas follow a change of date; they are found under the establishment they
         // were stored with, so that a change of establishment reaches them too.
@@ -649,12 +642,12 @@ void TVorbDMLctoFisSai::AtualizarDependentes(TnDelta& deltaDS, TUpdateKind updat
         }
     }
     if (deltaDS.FieldByName(u"CODIGOPESSOA").Changed()) {
-        const QString set = QStringLiteral("CODIGOPESSOA = ") +
-                            Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOPESSOA"));
+        const QString set =
+            u"CODIGOPESSOA = "_s + Nutil::ValorParaSQL(PegarValorDelta(deltaDS, u"CODIGOPESSOA"));
         for (const qint64 duplicata : ChavesDuplicata(empresa, chave)) {
             const QString condicaoDup = condicaoDuplicata(empresa, estab, duplicata);
-            if (AtualizarTabelaDependente(QStringLiteral("DUPLICATASAI"), set, condicaoDup))
-                atualizarModulos(QStringLiteral("DuplicataSai"), condicaoDup);
+            if (AtualizarTabelaDependente(u"DUPLICATASAI"_s, set, condicaoDup))
+                atualizarModulos(u"DuplicataSai"_s, condicaoDup);
         }
     }
 }

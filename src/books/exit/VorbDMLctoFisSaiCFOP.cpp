@@ -5,6 +5,8 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/data/DescricaoModulo.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMLctoFisSaiCFOP)
 VORB_REGISTRAR_ACOES(TVorbDMLctoFisSaiCFOP)
 VORB_REGISTRAR_CLASSE(TVorbDCLctoFisSaiCFOP)
@@ -13,19 +15,19 @@ VORB_REGISTRAR_ACOES(TVorbDCLctoFisSaiCFOP)
 namespace {
 const NomesLinhasCFOP& nomesSaida() {
     static const NomesLinhasCFOP nomes{
-        .Tabela = QStringLiteral("LCTOFISSAICFOP"),
-        .Chave = QStringLiteral("CHAVELCTOFISSAI"),
-        .Caption = QString::fromUtf8("Saídas - Naturezas"),
+        .Tabela = u"LCTOFISSAICFOP"_s,
+        .Chave = u"CHAVELCTOFISSAI"_s,
+        .Caption = u"Saídas - Naturezas"_s,
         .Categoria = QString::fromUtf8("02 Movimentos\\20 Saídas"),
-        .Cadastro = QStringLiteral("VorbDMLctoFisSaiCFOP"),
-        .Consulta = QStringLiteral("VorbDCLctoFisSaiCFOP"),
-        .ChavePrimaria = QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISSAI;CODIGOCFOP;TIPOIMPOSTO;ALIQIMPOSTO"),
-        .RotuloData = QString::fromUtf8("Data Saída"),
-        .HintData = QString::fromUtf8("Informe a data de saída da NF")};
+        .Cadastro = u"VorbDMLctoFisSaiCFOP"_s,
+        .Consulta = u"VorbDCLctoFisSaiCFOP"_s,
+        .ChavePrimaria = u"CODIGOEMPRESA;CHAVELCTOFISSAI;CODIGOCFOP;TIPOIMPOSTO;ALIQIMPOSTO"_s,
+        .RotuloData = u"Data Saída"_s,
+        .HintData = u"Informe a data de saída da NF"_s};
     return nomes;
 }
 QString selecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
 }
 
 const RegistroDescricaoModulo descricaoLinhas("TVorbDMLctoFisSaiCFOP", [](DescricaoModulo& d) {

@@ -16,6 +16,8 @@
 #include "framework/fiscal/FuncoesLctoFis.h"
 #include "framework/fiscal/ModalidadeFrete.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // SINTEGRA document kinds of freight bills, which declare how the freight was hired.
@@ -34,17 +36,16 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
     const int tipoSintegra = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger();
     if (sender.EhDataSet()) {
         // A SPED filer declares the model and the referenced key; any other establishment the type.
-        EdVisibleField(QStringLiteral("CODIGOTIPODCTOSINTEGRA"), !sped);
+        EdVisibleField(u"CODIGOTIPODCTOSINTEGRA"_s, !sped);
         for (const char* campo : {"CDMODELO", "CHAVENFESAIREF"}) EdVisibleField(QLatin1String(campo), sped);
-        EdRequiredField(QStringLiteral("CDMODELO"), sped);
-        EdRequiredField(QStringLiteral("CDSITUACAO"), true);
+        EdRequiredField(u"CDMODELO"_s, sped);
+        EdRequiredField(u"CDSITUACAO"_s, true);
         // The SCP branch is offered only to a company that has SCP establishments.
-        EdVisibleField(
-            QStringLiteral("CODIGOESTABSCP"),
-            TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
-                                             QStringLiteral(" CODIGOEMPRESA = ") +
-                                                 Nutil::ValorParaSQL(GetCodigoEmpresaSelecao()) +
-                                                 QStringLiteral(" and SOCIEDADECONTAPARTICIPACAO = '1'")));
+        EdVisibleField(u"CODIGOESTABSCP"_s,
+                       TnDMSQLDataSet::PegarTemRegistro(u"ESTAB"_s, u"CODIGOESTAB"_s,
+                                                        u" CODIGOEMPRESA = "_s +
+                                                            Nutil::ValorParaSQL(GetCodigoEmpresaSelecao()) +
+                                                            u" and SOCIEDADECONTAPARTICIPACAO = '1'"_s));
     }
 
     if (TemDMLctoFisImposto()) {
@@ -61,8 +62,7 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
         const QString modeloD =
             sintegra ? QString::number(tipoSintegra) : cds.FieldByName(u"CDMODELO").AsString();
         // Energy and telecom documents always name where they are consumed.
-        const bool d = (modeloD == QLatin1String("66") && energia) ||
-                       cds.FieldByName(u"CDMODELO").AsString() == QLatin1String("62");
+        const bool d = (modeloD == u"66"_s && energia) || cds.FieldByName(u"CDMODELO").AsString() == u"62"_s;
         LigarCampo("SIGLAESTADOORIGEM", t, t);
         LigarCampo("CODIGOMUNICORIGEM", t && origem, t && origem);
         if (d) {
@@ -96,11 +96,11 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
         TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
         TnClientDataSet& linhas = grade.nClientDataSet();
         const QString cfop = linhas.FieldByName(u"CodigoCFOP").AsString();
-        if (!cfop.isEmpty() && (cfop.startsWith(QLatin1Char('8')) || cfop.startsWith(QLatin1Char('9')))) {
+        if (!cfop.isEmpty() && (cfop.startsWith(u'8') || cfop.startsWith(u'9'))) {
             const int codigo = linhas.FieldByName(u"CodigoCFOP").AsInteger();
-            const bool iss = PegarConfigCFOPBoolean(codigo, QStringLiteral("ApuraISS"));
-            const bool ipiC = PegarConfigCFOPBoolean(codigo, QStringLiteral("ApuraIPI"));
-            const bool icmsC = PegarConfigCFOPBoolean(codigo, QStringLiteral("ApuraICMS"));
+            const bool iss = PegarConfigCFOPBoolean(codigo, u"ApuraISS"_s);
+            const bool ipiC = PegarConfigCFOPBoolean(codigo, u"ApuraIPI"_s);
+            const bool icmsC = PegarConfigCFOPBoolean(codigo, u"ApuraICMS"_s);
             const bool uma =
                 linhas.State() == dsInsert ? linhas.RecordCount() == 0 : linhas.RecordCount() == 1;
             LigarCampo("CODIGOTIPODCTOSINTEGRA", !ipiC && !icmsC && uma, !ipiC && !icmsC && uma);
@@ -120,7 +120,7 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
             }
         }
     }
-    const bool acrescimo = PegarConfigEstabBoolean(QStringLiteral("LancaAcrescimoFinanceiro"));
+    const bool acrescimo = PegarConfigEstabBoolean(u"LancaAcrescimoFinanceiro"_s);
     LigarCampo("ACRESCIMOFINANCEIRO", acrescimo, acrescimo);
 
     const QString modelo = cds.FieldByName(u"CDMODELO").AsString().trimmed();
@@ -130,15 +130,15 @@ void TVorbDMLctoFisSai::ConfigurarCampo(const TnSender& sender) {
                 {"7", "8", "9", "10", "11", "1", "1B", "4", "55", "57", "67", "65"}, modelo);
             LigarCampo("MODALIDADEFRETE", frete, frete);
         }
-        EdEnabledField(QStringLiteral("INDPAGTO"),
+        EdEnabledField(u"INDPAGTO"_s,
                        ContemCodigoLctoFis({"1", "4", "1B", "55", "99", "65", "3", "3A", "3B"}, modelo));
-        EdEnabledField(QStringLiteral("INDICADORPRESENCA"), ContemCodigoLctoFis({"55", "65"}, modelo));
+        EdEnabledField(u"INDICADORPRESENCA"_s, ContemCodigoLctoFis({"55", "65"}, modelo));
         const bool chave =
             ContemCodigoLctoFis({"55", "57", "59", "62", "63", "65", "66", "67", "75", "76", "99"}, modelo);
-        EdEnabledField(QStringLiteral("CHAVENFESAI"), chave);
+        EdEnabledField(u"CHAVENFESAI"_s, chave);
         if (sped) {
-            EdEnabledField(QStringLiteral("CHAVENFESAIREF"), chave);
-            LigarCampo("CODIGOSAT", modelo == QLatin1String("59"), modelo == QLatin1String("59"));
+            EdEnabledField(u"CHAVENFESAIREF"_s, chave);
+            LigarCampo("CODIGOSAT", modelo == u"59"_s, modelo == u"59"_s);
         }
     }
     if (sender.EhDataSet()) ExibirDadosPessoa();
@@ -178,25 +178,24 @@ void TVorbDMLctoFisSai::CarregarConfigAnexoRS() {
     int empresa = CodigoEmpresaDocumento();
     int estab = CodigoEstabDocumento();
     if (empresa == 0) {
-        empresa = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEmpresa")).trimmed().toInt();
-        estab = Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstab")).trimmed().toInt();
+        empresa = Nutilutil::PegarValorExternalVar(u"gCodigoEmpresa"_s).trimmed().toInt();
+        estab = Nutilutil::PegarValorExternalVar(u"gCodigoEstab"_s).trimmed().toInt();
     }
-    const QString chave = QStringLiteral("%1;%2").arg(empresa).arg(estab);
+    const QString chave = u"%1;%2"_s.arg(empresa).arg(estab);
     if (chave == FChaveConfigAnexoRS) return;
     FAnexoRS = false;
     FLctoAnexo = false;
     QString estado;
     if (Nutil::EhHttpExe() && TnConfig::GetHabilitarUsabilidadeLancamentos() &&
         nClientDataSet().FindField(u"SEQUENCIALCFOP"))
-        estado = TnDMSQLDataSet::PegarValorCampo(
-                     QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-                     Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-                         QStringLiteral(" AND ") +
-                         Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab))
+        estado = TnDMSQLDataSet::PegarValorCampo(u"ESTAB"_s, u"SIGLAESTADO"_s,
+                                                 Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) +
+                                                     u" AND "_s +
+                                                     Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estab))
                      .toString();
     else
-        estado = ControleEstab().AsString(empresa, estab, QStringLiteral("SIGLAESTADO"));
-    if (estado == QLatin1String("RS")) {
+        estado = ControleEstab().AsString(empresa, estab, u"SIGLAESTADO"_s);
+    if (estado == u"RS"_s) {
         TnUtilICMSRS& rs = ControleICMSRS();
         rs.LimparChaveOld();
         rs.SetCodigoEmpresa(empresa);
@@ -204,7 +203,7 @@ void TVorbDMLctoFisSai::CarregarConfigAnexoRS() {
         rs.SetDataOpcao(Ntipos::gDataInicialAtivo);
         if (rs.EhOptanteICMSRS()) {
             FAnexoRS = rs.GetRegimeApuracao() != 1;
-            FLctoAnexo = rs.GetFormaLctoAnexoV() == QLatin1String("1");
+            FLctoAnexo = rs.GetFormaLctoAnexoV() == u"1"_s;
         }
         ControleICMSRSDestroy();
     }

@@ -20,6 +20,8 @@
 #include "framework/fiscal/ControleSPEDFis.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
+using namespace Qt::StringLiterals;
+
 // What the tax lines of one stored document ask for; once set, an indicator stays set.
 struct TVorbDMLctoFisSai::Indicadores {
     bool complemento = false;
@@ -60,7 +62,7 @@ bool cfopEntre(const QString& cfop, std::initializer_list<const char*> lista) {
 
 // The return notes that SPED register C113 references.
 bool ehDevolucaoC113(const QString& cfop) {
-    return cfop.size() >= 4 && cfop.mid(1, 1) == QLatin1String("2") &&
+    return cfop.size() >= 4 && cfop.mid(1, 1) == u"2"_s &&
            QStringList{"01", "02", "03", "04", "10", "11"}.contains(cfop.mid(2, 2));
 }
 }  // namespace
@@ -100,9 +102,8 @@ void TVorbDMLctoFisSai::AvaliarLinhaImposto(Indicadores& ind, int codigoCFOP, in
     marcar(ind.dmed, [&] { return servico && chave("DetalharDMED"); });
     marcar(ind.dimob, [&] { return servico && chave("DetalharDIMOB"); });
     const QString cfop = QString::number(codigoCFOP);
-    marcar(ind.exportacao, [&] { return cfop.startsWith(QLatin1Char('7')); });
-    marcar(ind.transfCredito,
-           [&] { return cfop.mid(1, 3) == QLatin1String("601") || cfop.mid(1, 3) == QLatin1String("602"); });
+    marcar(ind.exportacao, [&] { return cfop.startsWith(u'7'); });
+    marcar(ind.transfCredito, [&] { return cfop.mid(1, 3) == u"601"_s || cfop.mid(1, 3) == u"602"_s; });
     marcar(ind.vendaAtivo, [&] { return cfopEntre(cfop, {"5551", "6551", "7551"}); });
     marcar(ind.devolucaoAtivo, [&] {
         return cfopEntre(cfop, {"5412", "5553", "5555", "6412", "6553", "6555"});
@@ -119,8 +120,7 @@ void TVorbDMLctoFisSai::DepoisGravar(TnClientDataSet& dataSet, bool insercao) {
     const QDate fimMes = data.isValid() ? QDate(data.year(), data.month(), data.daysInMonth()) : data;
     Indicadores ind;
     ind.insercao = insercao;
-    ind.estado =
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOESTAB"), QStringLiteral("SIGLAESTADO")).toString();
+    ind.estado = EdFindValueDataSetLookup(u"CODIGOESTAB"_s, u"SIGLAESTADO"_s).toString();
     ControleICMSMG().SetCodigoEmpresa(empresa);
     ControleICMSMG().SetCodigoEstab(estab);
     ControleICMSMG().SetDataFinal(fimMes);
@@ -133,7 +133,7 @@ void TVorbDMLctoFisSai::DepoisGravar(TnClientDataSet& dataSet, bool insercao) {
     if (!usabilidade) {
         TVorbDMLctoFisImposto& grade = PegarDMLctoFisImposto();
         TnClientDataSet& linhas = grade.nClientDataSet();
-        const bool mg = ind.estado == QLatin1String("MG") && ControleICMSMG().EhOptanteICMSMG() &&
+        const bool mg = ind.estado == u"MG"_s && ControleICMSMG().EhOptanteICMSMG() &&
                         ControleICMSMG().GetDetalhaOutrosImpostos();
         for (linhas.First(); !linhas.Eof(); linhas.Next()) {
             ind.cfopDocumento = linhas.FieldByName(u"CodigoCFOP").AsInteger();
@@ -149,7 +149,7 @@ void TVorbDMLctoFisSai::DepoisGravar(TnClientDataSet& dataSet, bool insercao) {
         } catch (const EnError&) {
             // The user corrects the lines and stores the document again.
             if (!web && PegarDMLctoFisCFOP()) {
-                grade.EdFocusedField(QStringLiteral("CodigoCFOP"));
+                grade.EdFocusedField(u"CodigoCFOP"_s);
                 dataSet.Edit();
             }
             throw;
@@ -166,26 +166,24 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
     const int empresa = doc.FieldByName(u"CODIGOEMPRESA").AsInteger();
     const int estab = doc.FieldByName(u"CODIGOESTAB").AsInteger();
     const bool sped = EhOperanteSPED();
-    const bool cancelada = doc.FieldByName(u"CANCELADA").AsString() != QLatin1String("0");
+    const bool cancelada = doc.FieldByName(u"CANCELADA").AsString() != u"0"_s;
     const int tipoSintegra = doc.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger();
     const QString cfopDoc = QString::number(f.cfopDocumento);
     const int cfop4 = cfopDoc.left(4).toInt();
-    const bool cupomPessoa = (sped && modeloEntre(modelo, {"02", "2D", "59", "60"})) ||
-                             (modelo == QLatin1String("65") && f.estado == QLatin1String("DF"));
+    const bool cupomPessoa =
+        (sped && modeloEntre(modelo, {"02", "2D", "59", "60"})) || (modelo == u"65"_s && f.estado == u"DF"_s);
     const bool conFrete =
         (UsaSINTEGRA() && QList<int>{8, 9, 10, 11, 26, 27, 57, 67}.contains(tipoSintegra)) ||
         modeloEntre(modelo, {"8", "8B", "9", "10", "11", "18", "26", "27", "57", "67"});
     const bool municipioOrigem =
         modeloEntre(modelo, {"7", "13", "14", "15", "16", "18", "8", "8B", "9"}) ||
         (FAnexoRS && QList<int>{5414, 5415, 5904}.contains(cfop4)) ||
-        (f.estado == QLatin1String("SP") && modeloEntre(modelo, {"10", "11", "57", "67", "8", "9"}) &&
+        (f.estado == u"SP"_s && modeloEntre(modelo, {"10", "11", "57", "67", "8", "9"}) &&
          ((cfop4 >= 5351 && cfop4 <= 5360) || (cfop4 >= 6351 && cfop4 <= 6360)));
-    const bool nfg =
-        f.estado == QLatin1String("RS") && ControleICMSRS().GetGeraNFG() && modeloEntre(modelo, {"1", "2"}) &&
-        EdFindValueDataSetLookup(QStringLiteral("CodigoPessoa"), QStringLiteral("TIPOINSCR")).toString() ==
-            QLatin1String("1");
-    const QVariant tipoInscr =
-        EdFindValueDataSetLookup(QStringLiteral("CodigoPessoa"), QStringLiteral("TipoInscr"));
+    const bool nfg = f.estado == u"RS"_s && ControleICMSRS().GetGeraNFG() &&
+                     modeloEntre(modelo, {"1", "2"}) &&
+                     EdFindValueDataSetLookup(u"CodigoPessoa"_s, u"TIPOINSCR"_s).toString() == u"1"_s;
+    const QVariant tipoInscr = EdFindValueDataSetLookup(u"CodigoPessoa"_s, u"TipoInscr"_s);
     const bool exportacao =
         UsaSINTEGRA() && ((!tipoInscr.isNull() && tipoInscr.toInt() == 4) || f.exportacao);
     ControleICMSPR().SetCodigoEmpresa(empresa);
@@ -194,14 +192,13 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
     const bool sisCred = ControleICMSPR().EhOptanteICMSPR() && ControleICMSPR().GetGeraSiscred();
     const bool eCredAc =
         ControleICMSSP().EhOptanteICMSSP() && ControleICMSSP().GetRegimeApuracaoECredAc() == 1;
-    const bool refRS =
-        f.estado == QLatin1String("RS") && modelo == QLatin1String("55") && ControleICMSRS().GetApuraREF();
+    const bool refRS = f.estado == u"RS"_s && modelo == u"55"_s && ControleICMSRS().GetApuraREF();
     const bool desde2010 = data >= QDate(2010, 1, 1);
     // The RS annex: always for a CFOP whose additional value enters the base; else, for an
     // establishment that posts annex V by document, when the lines have exempt or other ICMS (an
     // edited document whose annex rows remain is told to remove them, and the annex opens).
     if (web) CarregarConfigAnexoRS();
-    const bool anexoRSCFOP = f.cfopDocumento != 0 && f.estado == QLatin1String("RS") &&
+    const bool anexoRSCFOP = f.cfopDocumento != 0 && f.estado == u"RS"_s &&
                              EntraBaseValorAdicional(empresa, estab, f.cfopDocumento);
     bool anexoRSDevido = false;
     if (FAnexoRS && FLctoAnexo && TemDMLctoFisImposto()) {
@@ -219,7 +216,7 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
     const Detalhe detalhes[] = {
         {"TVorbDMLctoFisSaiDetPessoaCupom", "TVorbDMLctoFisSaiDetPessoaCupom", cupomPessoa},
         {"TVorbDMLctoFisSaiComplReducaoZ", "TVorbDMLctoFisSaiComplReducaoZ",
-         cupomPessoa && modelo != QLatin1String("65")},
+         cupomPessoa && modelo != u"65"_s},
         {"TVorbDMLctoFisSaiCFOPICMSMG", "TVorbDMLctoFisSaiCFOPICMSMG", f.detalheMG},
         {"TVorbDMLctoFisSaiSisCred", "TVorbDMLctoFisSaiSisCred", sisCred},
         {"TVorbDMLctoFisSaiISS", nullptr, !web && Visual()},
@@ -241,12 +238,12 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
          sped && FNumeroReducaoZ <= 0 && ControleSPEDFis().GetGeraC165() && modeloEntre(modelo, {"1", "55"})},
         {"TVorbDMLctoFisSaiSpedC500", "TVorbDMLctoFisSaiSPEDC500Cloud",
          sped && (modeloEntre(modelo, {"6", "28", "29", "66"}) ||
-                  (f.estado == QLatin1String("SC") && modelo == QLatin1String("55") &&
+                  (f.estado == u"SC"_s && modelo == u"55"_s &&
                    QList<int>{5251, 5257, 6251, 6257}.contains(cfop4)))},
         {"TVorbDMLctoFisSaiSPEDD130", "TVorbDMLctoFisSaiSPEDD130",
          sped && ControleSPEDFis().GetGeraD130() &&
              (modeloEntre(modelo, {"7", "8", "8B", "9", "10", "11", "26"}) ||
-              (data > QDate(2024, 12, 31) && modelo == QLatin1String("57") &&
+              (data > QDate(2024, 12, 31) && modelo == u"57"_s &&
                QList<int>{5, 6}.contains(doc.FieldByName(u"TIPOCTE").AsInteger())))},
         {"TVorbDMLctoFisSaiSpedD500", "TVorbDMLctoFisSaiSPEDD500",
          sped && modeloEntre(modelo, {"21", "22", "62"})},
@@ -261,10 +258,10 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
         {"TVorbDMLctoFisSaiRetido", "TVorbDMLctoFisSaiRetido", f.retido},
         {"TVorbDMRecebimento", "TVorbDmRecebimentoCloud", f.inssRecebimento},
         {"TVorbDMLCTOFISSAIDMED", "TVorbDMLCTOFISSAIDMED",
-         f.dmed && desde2010 && ControleEstab().AsBoolean(empresa, estab, QStringLiteral("UsaServMedico"))},
+         f.dmed && desde2010 && ControleEstab().AsBoolean(empresa, estab, u"UsaServMedico"_s)},
         {"TVorbDMLctoFisSaiICMSRSRef", "TVorbDMLctoFisSaiICMSRSRef", refRS},
         {"TVorbDMLCTODIMOB", "TVorbDMLCTODIMOB",
-         f.dimob && desde2010 && ControleEstab().AsBoolean(empresa, estab, QStringLiteral("UsaDIMOB"))},
+         f.dimob && desde2010 && ControleEstab().AsBoolean(empresa, estab, u"UsaDIMOB"_s)},
         {"TVorbDMLctoFisSaiEcredAc", "TVorbDMLctoFisSaiEcredAc", eCredAc},
         {"TVorbDMLctoFisSaiAnexoRS", "TVorbDMLctoFisSaiAnexoRS", anexoRSCFOP || anexoRSDevido},
         {"TVorbDMDuplicataSai", "TVorbDMDuplicataSaiDetCloud", f.detalheDuplicata && !cancelada},
@@ -279,37 +276,35 @@ void TVorbDMLctoFisSai::MontarDetalhesDocumento(const Indicadores& f, const TnCl
     }
     // A transfer between branches starts when the customer is a branch of the same company.
     const QString cnpjEstab = PegarInscrFedEstab();
-    const QString cnpjPessoa =
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"), QStringLiteral("INSCRFEDERAL")).toString();
-    const bool transferencia =
-        ControleEstab().AsBoolean(empresa, estab, QStringLiteral("UtilizaTransfFilial")) &&
-        !cnpjEstab.isEmpty() && cnpjEstab.left(10) == cnpjPessoa.left(10);
-    FAbrirTelasCloud.insert(QStringLiteral("TVorbDPTransfFilial"), transferencia);
-    if (transferencia && !web) FDetalhesDocumento << QStringLiteral("TVorbDPTransfFilial");
+    const QString cnpjPessoa = EdFindValueDataSetLookup(u"CODIGOPESSOA"_s, u"INSCRFEDERAL"_s).toString();
+    const bool transferencia = ControleEstab().AsBoolean(empresa, estab, u"UtilizaTransfFilial"_s) &&
+                               !cnpjEstab.isEmpty() && cnpjEstab.left(10) == cnpjPessoa.left(10);
+    FAbrirTelasCloud.insert(u"TVorbDPTransfFilial"_s, transferencia);
+    if (transferencia && !web) FDetalhesDocumento << u"TVorbDPTransfFilial"_s;
 }
 
 bool TVorbDMLctoFisSai::EntraBaseValorAdicional(int empresa, int estab, int cfop) const {
     const QVariant entra = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("CFOP"), QStringLiteral("ENTRABASEVALORADICIONAL"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab) +
-            QStringLiteral(" and CODIGOCFOP = ") + Nutil::ValorParaSQL(cfop));
+        u"CFOP"_s, u"ENTRABASEVALORADICIONAL"_s,
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) + u" and "_s +
+            Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estab) + u" and CODIGOCFOP = "_s +
+            Nutil::ValorParaSQL(cfop));
     return !entra.isNull() && entra.toInt() != 0;
 }
 
 // The annex rows belong to the annex's own record; while it is not installed there are none.
 bool TVorbDMLctoFisSai::VerificarAnexoRSZerado(const QVariant& empresa, const QVariant& chave) {
-    const QString tabela = QStringLiteral("LCTOFISSAIANEXORS");
+    const QString tabela = u"LCTOFISSAIANEXORS"_s;
     if (!EsquemaRegistrado().definicao(tabela)) return false;
-    const bool tem = TnDMSQLDataSet::PegarTemRegistro(
-        tabela, QStringLiteral("CODIGOEMPRESA"),
-        QStringLiteral("CODIGOEMPRESA = ") + Nutil::ValorParaSQL(empresa) +
-            QStringLiteral(" and CHAVELCTOFISSAI = ") + Nutil::ValorParaSQL(chave));
+    const bool tem =
+        TnDMSQLDataSet::PegarTemRegistro(tabela, u"CODIGOEMPRESA"_s,
+                                         u"CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(empresa) +
+                                             u" and CHAVELCTOFISSAI = "_s + Nutil::ValorParaSQL(chave));
     if (tem)
-        Ndialogs::nMessageDlg(QString::fromUtf8("Existem lançamentos para o Anexo ICMS/RS.\n"
-                                                "Como o valor de Isentas e Outras foi zerado recomenda-se "
-                                                "excluir os mesmos."),
-                              Ndialogs::TipoDialogo::Informacao, {Ndialogs::BotaoOk});
+        Ndialogs::nMessageDlg(
+            u"Existem lançamentos para o Anexo ICMS/RS.\n"
+            "Como o valor de Isentas e Outras foi zerado recomenda-se "
+            "excluir os mesmos."_s,
+            Ndialogs::TipoDialogo::Informacao, {Ndialogs::BotaoOk});
     return tem;
 }

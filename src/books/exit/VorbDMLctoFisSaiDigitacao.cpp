@@ -14,6 +14,8 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/FuncoesLctoFis.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Ndialogs::TipoDialogo;
@@ -23,7 +25,7 @@ void avisar(const QString& texto) {
 }
 
 QString chaveInvalida() {
-    return QString::fromUtf8("Chave inválida!");
+    return u"Chave inválida!"_s;
 }
 
 bool contem(std::initializer_list<const char*> lista, const QString& valor) {
@@ -37,11 +39,9 @@ bool editando(const TnClientDataSet& cds) {
 }
 
 QString condicaoEstab(const TnClientDataSet& cds) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                               cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-           QStringLiteral(" and ") +
-           Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
-                               cds.FieldByName(u"CODIGOESTAB").Value());
+    return Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+           u" and "_s +
+           Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value());
 }
 
 // The digits of a text as a number; 0 without digits.
@@ -67,14 +67,12 @@ void municipioSetText(TnField& field, const QString& texto, const TnField& estad
         return;
     }
     const QVariant achado = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("MUNICIPIO"), QStringLiteral("MIN(CODIGOMUNIC)"),
-        Nutil::ValorParaSQL(QStringLiteral("SIGLAESTADO"), QStringLiteral("="), estado.Value()) +
-            QStringLiteral(" and upper(NOMEMUNIC) like ") +
-            Nutil::ValorParaSQL(t.toUpper() + QLatin1Char('%')));
+        u"MUNICIPIO"_s, u"MIN(CODIGOMUNIC)"_s,
+        Nutil::ValorParaSQL(u"SIGLAESTADO"_s, u"="_s, estado.Value()) + u" and upper(NOMEMUNIC) like "_s +
+            Nutil::ValorParaSQL(t.toUpper() + u'%'));
     if (achado.isNull())
-        throw EnField(
-            field.FieldName(),
-            QString::fromUtf8("Município \"%1\" não encontrado no estado %2.").arg(t, estado.AsString()));
+        throw EnField(field.FieldName(),
+                      u"Município \"%1\" não encontrado no estado %2."_s.arg(t, estado.AsString()));
     field.SetAsInteger(achado.toInt());
 }
 }  // namespace
@@ -120,8 +118,7 @@ void TVorbDMLctoFisSai::RegistrarHandlersDigitacao() {
 void TVorbDMLctoFisSai::nClientDataSetCHAVELCTOFISSAISetText(TnField& field, const QString& texto) {
     TnClientDataSet& cds = field.DataSet();
     if (GetFormInsercao() && texto != field.AsString()) {
-        Ndialogs::nShowMessage(
-            QString::fromUtf8("Não é permitido incluir o Número do Lançamento manualmente!"));
+        Ndialogs::nShowMessage(u"Não é permitido incluir o Número do Lançamento manualmente!"_s);
         Abort();
     }
     if (!(Visual() && cds.State() == dsEdit)) {
@@ -133,16 +130,15 @@ void TVorbDMLctoFisSai::nClientDataSetCHAVELCTOFISSAISetText(TnField& field, con
     }
     const QVariant empresa = cds.FieldByName(u"CODIGOEMPRESA").Value();
     cds.Cancel();
-    if (!cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISSAI"), {empresa, texto.trimmed().toLongLong()}))
-        Ndialogs::nMessageDlg(
-            QString::fromUtf8("Este lançamento encontra-se fora do período selecionado ou não existe!"),
-            TipoDialogo::Informacao, {Ndialogs::BotaoOk});
+    if (!cds.Locate(u"CODIGOEMPRESA;CHAVELCTOFISSAI"_s, {empresa, texto.trimmed().toLongLong()}))
+        Ndialogs::nMessageDlg(u"Este lançamento encontra-se fora do período selecionado ou não existe!"_s,
+                              TipoDialogo::Informacao, {Ndialogs::BotaoOk});
 }
 
 // "." is dropped; an empty text clears; anything else not numeric is 0.
 void TVorbDMLctoFisSai::nClientDataSetNUMERONFSetText(TnField& field, const QString& texto) {
     QString t = texto;
-    t.remove(QLatin1Char('.'));
+    t.remove(u'.');
     if (t.trimmed().isEmpty()) {
         field.Clear();
         return;
@@ -168,15 +164,14 @@ void TVorbDMLctoFisSai::nClientDataSetNUMERONFFINALDefIntEnter(TnField& field) {
 // An empty date takes the first day of the selected period.
 void TVorbDMLctoFisSai::nClientDataSetDATALCTOFISDefIntEnter(TnField& field) {
     if (!IsCalcular() || !field.IsNull()) return;
-    if (const TnParamSelecao* inicio =
-            nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL")))
+    if (const TnParamSelecao* inicio = nDMSelecao().GetParams().FindParam(u"DataLctoFis_MAIORIGUAL"_s))
         field.SetValue(inicio->AsDate());
 }
 
 void TVorbDMLctoFisSai::nClientDataSetDATALCTOFISDefIntExit(TnField& field) {
     if (!IsCalcular() || !VerificaSelecaoManual().isEmpty() || field.IsNull()) return;
     Vorbsfuncoes_u::VerificarPeriodoSelecionado(field.AsDate());
-    ChecarConfigurarCampo(QStringLiteral("DATALCTOFIS"));
+    ChecarConfigurarCampo(u"DATALCTOFIS"_s);
 }
 
 void TVorbDMLctoFisSai::nClientDataSetVALORCONTABILChange(TnField& field) {
@@ -210,20 +205,19 @@ QString TVorbDMLctoFisSai::ExibirDadosPessoa() {
     const TnField& pessoa = nClientDataSet().FieldByName(u"CODIGOPESSOA");
     if (pessoa.IsNull()) return FDadosPessoa;
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select p.NOMEPESSOA, p.INSCRFEDERAL, p.SIGLAESTADO, m.NOMEMUNIC, p.PRODUTRURAL, p.INSCRESTAD, "
-            "p.INSCRPROD from PESSOA p left join MUNICIPIO m on m.SIGLAESTADO = p.SIGLAESTADO and "
-            "m.CODIGOMUNIC = p.CODIGOMUNIC where p.CODIGOPESSOA = :pPessoa"),
+        u"select p.NOMEPESSOA, p.INSCRFEDERAL, p.SIGLAESTADO, m.NOMEMUNIC, p.PRODUTRURAL, p.INSCRESTAD, "
+        "p.INSCRPROD from PESSOA p left join MUNICIPIO m on m.SIGLAESTADO = p.SIGLAESTADO and "
+        "m.CODIGOMUNIC = p.CODIGOMUNIC where p.CODIGOPESSOA = :pPessoa"_s,
         {pessoa.Value()});
     if (!cursor->next()) return FDadosPessoa;
     const auto texto = [&cursor](int i) {
         return cursor->value(i).isNull() ? QString() : cursor->value(i).toString();
     };
-    const QString separador = QStringLiteral("  |  ");
-    const QString municipio = texto(3).isEmpty() ? QString::fromUtf8("Não Informado") : texto(3);
-    const QString produtor = texto(4).isEmpty() ? QStringLiteral("0") : texto(4);
+    const QString separador = u"  |  "_s;
+    const QString municipio = texto(3).isEmpty() ? u"Não Informado"_s : texto(3);
+    const QString produtor = texto(4).isEmpty() ? u"0"_s : texto(4);
     FDadosPessoa = texto(0) + separador + texto(1) + separador + texto(2) + separador + municipio +
-                   separador + (produtor == QLatin1String("0") ? texto(5) : texto(6));
+                   separador + (produtor == u"0"_s ? texto(5) : texto(6));
     return FDadosPessoa;
 }
 
@@ -233,26 +227,24 @@ void TVorbDMLctoFisSai::nClientDataSetCONTRIBUINTEDefIntEnter(TnField&) {
 
 QString TVorbDMLctoFisSai::GetContribuinte() {
     const QVariant valor = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("PESSOA"), QStringLiteral("CONTRIBUINTE"),
-        QStringLiteral("CODIGOPESSOA = ") +
-            Nutil::ValorParaSQL(nClientDataSet().FieldByName(u"CODIGOPESSOA").Value()));
+        u"PESSOA"_s, u"CONTRIBUINTE"_s,
+        u"CODIGOPESSOA = "_s + Nutil::ValorParaSQL(nClientDataSet().FieldByName(u"CODIGOPESSOA").Value()));
     return valor.isNull() ? QString() : valor.toString();
 }
 
 void TVorbDMLctoFisSai::SetarContribuinte() {
     TnField& contribuinte = nClientDataSet().FieldByName(u"CONTRIBUINTE");
-    contribuinte.SetAsString(QStringLiteral("0"));
+    contribuinte.SetAsString(u"0"_s);
     const QVariantList registro =
-        EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"), QStringLiteral("INSCRESTAD;TIPOINSCR"))
-            .toList();
+        EdFindValueDataSetLookup(u"CODIGOPESSOA"_s, u"INSCRESTAD;TIPOINSCR"_s).toList();
     const QString inscricao =
         registro.size() == 2 && !registro[0].isNull() ? registro[0].toString() : QString();
     const QString tipo = registro.size() == 2 && !registro[1].isNull() ? registro[1].toString() : QString();
     const QString flag = GetContribuinte();
-    if (flag == QLatin1String("1") || flag == QLatin1String("0"))
+    if (flag == u"1"_s || flag == u"0"_s)
         contribuinte.SetAsString(flag);
-    else if (tipo != QLatin1String("4") && numeroDosDigitos(inscricao) != 0)
-        contribuinte.SetAsString(QStringLiteral("1"));
+    else if (tipo != u"4"_s && numeroDosDigitos(inscricao) != 0)
+        contribuinte.SetAsString(u"1"_s);
 }
 
 QString TVorbDMLctoFisSai::PegarModeloDocumento() {
@@ -272,14 +264,14 @@ void TVorbDMLctoFisSai::nClientDataSetCDMODELOChange(TnField& field) {
             cds.FieldByName(u"CHAVENFESAI").Clear();
             cds.FieldByName(u"CHAVENFESAIREF").Clear();
         }
-        if (modelo != QLatin1String("99")) cds.FieldByName(u"CHAVENFSESAI").Clear();
-        if (modelo != QLatin1String("59")) cds.FieldByName(u"CODIGOSAT").Clear();
+        if (modelo != u"99"_s) cds.FieldByName(u"CHAVENFSESAI").Clear();
+        if (modelo != u"59"_s) cds.FieldByName(u"CODIGOSAT").Clear();
     }
-    if (!FEstaInserindo) ChecarConfigurarCampo(QStringLiteral("DATALCTOFIS"));
+    if (!FEstaInserindo) ChecarConfigurarCampo(u"DATALCTOFIS"_s);
 }
 
 void TVorbDMLctoFisSai::nClientDataSetCDMODELODefIntChange(TnField&) {
-    ChecarConfigurarCampo(QStringLiteral("CDMODELO"));
+    ChecarConfigurarCampo(u"CDMODELO"_s);
 }
 
 // On a new document the printing authorisation that covers the number proposes the type.
@@ -289,15 +281,15 @@ void TVorbDMLctoFisSai::nClientDataSetCODIGOTIPODCTOSINTEGRADefIntEnter(TnField&
 }
 
 void TVorbDMLctoFisSai::nClientDataSetCODIGOTIPODCTOSINTEGRAChange(TnField&) {
-    if (!FEstaInserindo) ChecarConfigurarCampo(QStringLiteral("CODIGOTIPODCTOSINTEGRA"));
+    if (!FEstaInserindo) ChecarConfigurarCampo(u"CODIGOTIPODCTOSINTEGRA"_s);
 }
 
 void TVorbDMLctoFisSai::nClientDataSetSIGLAESTADOORIGEMDefIntChange(TnField&) {
-    ChecarConfigurarCampo(QStringLiteral("SIGLAESTADOORIGEM"));
+    ChecarConfigurarCampo(u"SIGLAESTADOORIGEM"_s);
 }
 
 void TVorbDMLctoFisSai::nClientDataSetSIGLAESTADODESTINODefIntChange(TnField&) {
-    ChecarConfigurarCampo(QStringLiteral("SIGLAESTADODESTINO"));
+    ChecarConfigurarCampo(u"SIGLAESTADODESTINO"_s);
 }
 
 void TVorbDMLctoFisSai::nClientDataSetCODIGOMUNICORIGEMSetText(TnField& field, const QString& texto) {
@@ -312,12 +304,11 @@ void TVorbDMLctoFisSai::nClientDataSetCODIGOMUNICDESTINOSetText(TnField& field, 
 
 QString TVorbDMLctoFisSai::PegarInscrFedEstab() {
     const TnClientDataSet& cds = nClientDataSet();
-    const QString chave = cds.FieldByName(u"CODIGOEMPRESA").AsString() + QLatin1Char(';') +
-                          cds.FieldByName(u"CODIGOESTAB").AsString();
+    const QString chave =
+        cds.FieldByName(u"CODIGOEMPRESA").AsString() + u';' + cds.FieldByName(u"CODIGOESTAB").AsString();
     if (chave == FChaveInscrFedEstab) return FInscrFedEstab;
-    FInscrFedEstab = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("INSCRFEDERAL"),
-                                                     condicaoEstab(cds))
-                         .toString();
+    FInscrFedEstab =
+        TnDMSQLDataSet::PegarValorCampo(u"ESTAB"_s, u"INSCRFEDERAL"_s, condicaoEstab(cds)).toString();
     FChaveInscrFedEstab = chave;
     return FInscrFedEstab;
 }
@@ -333,9 +324,7 @@ DadosChaveAcesso dadosChave(TVorbDMLctoFisSai& livro) {
     const TnClientDataSet& cds = livro.nClientDataSet();
     DadosChaveAcesso dados;
     dados.cnpj = livro.PegarInscrFedEstab();
-    dados.uf = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-                                               condicaoEstab(cds))
-                   .toString();
+    dados.uf = TnDMSQLDataSet::PegarValorCampo(u"ESTAB"_s, u"SIGLAESTADO"_s, condicaoEstab(cds)).toString();
     dados.emissao = cds.FieldByName(u"DATALCTOFIS").AsDate();
     dados.modelo = livro.PegarModeloDocumento();
     dados.serie = cds.FieldByName(u"SERIENF").AsString();
@@ -357,7 +346,7 @@ bool TVorbDMLctoFisSai::ValidarChaveAcesso(bool gerarErro) {
     TnClientDataSet& cds = nClientDataSet();
     TnField& campo = cds.FieldByName(u"CHAVENFESAI");
     const QString chave = campo.AsString().trimmed();
-    if (chave.isEmpty() || cds.FieldByName(u"CDMODELO").AsString() == QLatin1String("59")) {
+    if (chave.isEmpty() || cds.FieldByName(u"CDMODELO").AsString() == u"59"_s) {
         if (chave.isEmpty() && editando(cds) && !campo.IsNull()) campo.Clear();
         return true;
     }
@@ -365,26 +354,24 @@ bool TVorbDMLctoFisSai::ValidarChaveAcesso(bool gerarErro) {
     if (!ValidarChaveNFe(chave))
         mensagem = chaveInvalida();
     else if (!ChaveAcessoPertence(chave, dadosChave(*this)))
-        mensagem = QString::fromUtf8("Chave válida, porém não pertence a este lançamento!");
+        mensagem = u"Chave válida, porém não pertence a este lançamento!"_s;
     else
         return true;
     if (!gerarErro) {
         avisar(mensagem);
         return false;
     }
-    if (!Ndmdireitousuario_u::nDMDireitoUsuario().TemDireito(QStringLiteral("DireitoLctoSemChaveAcesso")))
+    if (!Ndmdireitousuario_u::nDMDireitoUsuario().TemDireito(u"DireitoLctoSemChaveAcesso"_s))
         throw EnField(
             campo.FieldName(),
-            mensagem + QString::fromUtf8(
-                           " Usuário sem permissão para gravar lançamentos com chave de acesso inválida"));
+            mensagem + u" Usuário sem permissão para gravar lançamentos com chave de acesso inválida"_s);
     return false;
 }
 
 void TVorbDMLctoFisSai::nClientDataSetCHAVENFESAIREFDefIntExit(TnField& field) {
     const QString chave = field.AsString().trimmed();
     if (!chave.isEmpty()) {
-        if (!ValidarChaveNFe(chave) &&
-            field.DataSet().FieldByName(u"CDMODELO").AsString() != QLatin1String("59"))
+        if (!ValidarChaveNFe(chave) && field.DataSet().FieldByName(u"CDMODELO").AsString() != u"59"_s)
             avisar(chaveInvalida());
     } else if (editando(field.DataSet()) && !field.IsNull()) {
         field.Clear();
@@ -395,7 +382,7 @@ void TVorbDMLctoFisSai::nClientDataSetCHAVENFESAIREFDefIntExit(TnField& field) {
 void TVorbDMLctoFisSai::nClientDatasetCHAVENFSESAIDefIntExit(TnField& field) {
     const QString chave = field.AsString().trimmed();
     if (!chave.isEmpty()) {
-        if (chave.size() != 50 && field.DataSet().FieldByName(u"CDMODELO").AsString() != QLatin1String("59"))
+        if (chave.size() != 50 && field.DataSet().FieldByName(u"CDMODELO").AsString() != u"59"_s)
             avisar(chaveInvalida());
     } else if (editando(field.DataSet()) && !field.IsNull()) {
         field.Clear();

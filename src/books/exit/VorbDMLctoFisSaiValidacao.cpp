@@ -22,6 +22,8 @@
 #include "framework/fiscal/FuncoesLctoFis.h"
 #include "framework/process/TnDMPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString texto(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -73,7 +75,7 @@ void TVorbDMLctoFisSai::ValidarDado() {
         TnField& tipo = cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA");
         const QString equivalente =
             TVorbFuncoes::PegarSintegraEquiModelo(cds.FieldByName(u"CDMODELO").AsString());
-        if (tipo.AsString() != QLatin1String("66") && tipo.AsString() != equivalente) {
+        if (tipo.AsString() != u"66"_s && tipo.AsString() != equivalente) {
             if (equivalente.isEmpty())
                 tipo.Clear();
             else
@@ -88,12 +90,10 @@ void TVorbDMLctoFisSai::ValidarDado() {
     if (TnField& origem = cds.FieldByName(u"SIGLAESTADOORIGEM");
         origem.IsNull() && EdRequiredField(origem.FieldName())) {
         const QVariant estado = TnDMSQLDataSet::PegarValorCampo(
-            QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                QStringLiteral(" and ") +
-                Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
-                                    cds.FieldByName(u"CODIGOESTAB").Value()));
+            u"ESTAB"_s, u"SIGLAESTADO"_s,
+            Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+                u" and "_s +
+                Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, cds.FieldByName(u"CODIGOESTAB").Value()));
         if (!estado.isNull()) origem.SetValue(estado);
     }
 
@@ -126,24 +126,20 @@ void TVorbDMLctoFisSai::validarCabecalho() {
         ConfirmarSaldoIPI();
     const QDate lancamento = cds.FieldByName(u"DATALCTOFIS").AsDate();
     if (VerificaSelecaoManual().isEmpty() && !Importacao() && Visual()) {
-        const TnParamSelecao* inicio =
-            nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"));
-        const TnParamSelecao* fim =
-            nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MENORIGUAL"));
+        const TnParamSelecao* inicio = nDMSelecao().GetParams().FindParam(u"DataLctoFis_MAIORIGUAL"_s);
+        const TnParamSelecao* fim = nDMSelecao().GetParams().FindParam(u"DataLctoFis_MENORIGUAL"_s);
         if (inicio && fim) ValidarDataNoPeriodo(lancamento, inicio->AsDate(), fim->AsDate());
     }
     const QString semLinhas = texto("É obrigatório detalhar ao menos um tipo de imposto.");
     if (!web && !Importacao() && Visual() && PegarDMLctoFisImposto().nClientDataSet().IsEmpty())
         LancarErroGradeImposto(semLinhas);
     const qint64 numero = cds.FieldByName(u"NUMERONF").AsLargeInt();
-    if (numero < 1)
-        throw EnField(QStringLiteral("NUMERONF"), texto("O número do documento deve ser maior que zero!"));
+    if (numero < 1) throw EnField(u"NUMERONF"_s, texto("O número do documento deve ser maior que zero!"));
     if (cds.FieldByName(u"NUMERONFFINAL").AsLargeInt() < numero)
-        throw EnField(QStringLiteral("NUMERONFFINAL"),
+        throw EnField(u"NUMERONFFINAL"_s,
                       texto("O número final do documento não deve ser menor que o inicial!"));
     if (cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").AsInteger() != 60 && UsaAIDF())
-        if (const QString motivo = ValidarAIDF(); !motivo.isEmpty())
-            throw EnField(QStringLiteral("NUMERONF"), motivo);
+        if (const QString motivo = ValidarAIDF(); !motivo.isEmpty()) throw EnField(u"NUMERONF"_s, motivo);
 
     if (!Importacao() && !web && Visual() && !cupom) {
         ConfirmarValorContabilGrade();
@@ -154,23 +150,21 @@ void TVorbDMLctoFisSai::validarCabecalho() {
         const int sequencial = cds.FieldByName(u"SEQUENCIALCFOP").AsInteger();
         const bool temLinhas =
             sequencial < 1
-                ? TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISSAICFOP"),
-                                                   QStringLiteral("CODIGOCFOP"), CondicaoDocumento())
-                : TnDMSQLDataSet::PegarTemRegistro(
-                      QStringLiteral("LCTOFISSAICFOPTEMP"), QStringLiteral("CODIGOCFOP"),
-                      CondicaoDocumento() + QStringLiteral(" and SEQUENCIAL = ") +
-                          Nutil::ValorParaSQL(sequencial) + QStringLiteral(" and REGEXCLUIDO = 0"));
-        if (!temLinhas) throw EnField(QStringLiteral("CODIGOCFOP"), semLinhas);
+                ? TnDMSQLDataSet::PegarTemRegistro(u"LCTOFISSAICFOP"_s, u"CODIGOCFOP"_s, CondicaoDocumento())
+                : TnDMSQLDataSet::PegarTemRegistro(u"LCTOFISSAICFOPTEMP"_s, u"CODIGOCFOP"_s,
+                                                   CondicaoDocumento() + u" and SEQUENCIAL = "_s +
+                                                       Nutil::ValorParaSQL(sequencial) +
+                                                       u" and REGEXCLUIDO = 0"_s);
+        if (!temLinhas) throw EnField(u"CODIGOCFOP"_s, semLinhas);
     }
 
     // A coupon created by the ECF register is kept there.
     if (!Importacao() && !cupom && !GetFormInsercao() && cds.State() == dsEdit &&
         cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").OldValue().toInt() == 60 &&
-        EsquemaRegistrado().definicao(QStringLiteral("LCTOFISSAIECF")) &&
-        TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("LCTOFISSAIECF"), QStringLiteral("CODIGOEMPRESA"),
-                                         CondicaoDocumento()))
+        EsquemaRegistrado().definicao(u"LCTOFISSAIECF"_s) &&
+        TnDMSQLDataSet::PegarTemRegistro(u"LCTOFISSAIECF"_s, u"CODIGOEMPRESA"_s, CondicaoDocumento()))
         throw EnField(
-            QStringLiteral("CODIGOTIPODCTOSINTEGRA"),
+            u"CODIGOTIPODCTOSINTEGRA"_s,
             texto("Cupom fiscal não pode ser alterado por este cadastro. Utilize o cadastro de ECFs "
                   "correspondente."));
     // So is the date of a coupon of a Reducao Z.
@@ -179,14 +173,12 @@ void TVorbDMLctoFisSai::validarCabecalho() {
         !data.OldValue().isNull() && data.OldValue().toDate() != data.AsDate() &&
         !cds.FieldByName(u"CODIGOREDUCAOZ").IsNull() &&
         TnDMSQLDataSet::PegarTemRegistro(
-            QStringLiteral("LCTOFISSAIREDUCAOZ"), QStringLiteral("CODIGOEMPRESA"),
-            Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                QStringLiteral(" and ") +
-                Nutil::ValorParaSQL(QStringLiteral("CODIGOREDUCAOZ"), QStringLiteral("="),
-                                    cds.FieldByName(u"CODIGOREDUCAOZ").Value())))
+            u"LCTOFISSAIREDUCAOZ"_s, u"CODIGOEMPRESA"_s,
+            Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) +
+                u" and "_s +
+                Nutil::ValorParaSQL(u"CODIGOREDUCAOZ"_s, u"="_s, cds.FieldByName(u"CODIGOREDUCAOZ").Value())))
         throw EnField(
-            QStringLiteral("CODIGOTIPODCTOSINTEGRA"),
+            u"CODIGOTIPODCTOSINTEGRA"_s,
             texto("Data do Cupom fiscal não pode ser alterado por este cadastro. Utilize o cadastro da "
                   "Redução Z correspondente."));
 }
@@ -197,19 +189,19 @@ void TVorbDMLctoFisSai::VerificarDuplicacaoNF(bool perguntar) {
     QStringList termos;
     for (const char* campo :
          {"CODIGOEMPRESA", "CODIGOESTAB", "NUMERONF", "ESPECIENF", "SERIENF", "SUBSERIENF"})
-        termos << Nutil::ValorParaSQL(QLatin1String(campo), QStringLiteral("="),
+        termos << Nutil::ValorParaSQL(QLatin1String(campo), u"="_s,
                                       cds.FieldByName(QLatin1String(campo)).Value());
-    const QVariant outra = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI"),
-        termos.join(QStringLiteral(" and ")) + QStringLiteral(" and CHAVELCTOFISSAI <> ") +
-            Nutil::ValorParaSQL(cds.FieldByName(u"CHAVELCTOFISSAI").Value()));
+    const QVariant outra =
+        TnDMSQLDataSet::PegarValorCampo(u"LCTOFISSAI"_s, u"CHAVELCTOFISSAI"_s,
+                                        termos.join(u" and "_s) + u" and CHAVELCTOFISSAI <> "_s +
+                                            Nutil::ValorParaSQL(cds.FieldByName(u"CHAVELCTOFISSAI").Value()));
     if (outra.isNull()) return;
     if (!perguntar) {
         Ndialogs::nMessageDlg(
-            QStringLiteral("Documento duplicado (Número %1, Espécie %2, Série %3, Subsérie %4)")
-                .arg(cds.FieldByName(u"NUMERONF").AsString(), cds.FieldByName(u"ESPECIENF").AsString(),
-                     cds.FieldByName(u"SERIENF").AsString(), cds.FieldByName(u"SUBSERIENF").AsString()),
-            Ndialogs::TipoDialogo::Aviso, {QStringLiteral("OK")});
+            u"Documento duplicado (Número %1, Espécie %2, Série %3, Subsérie %4)"_s.arg(
+                cds.FieldByName(u"NUMERONF").AsString(), cds.FieldByName(u"ESPECIENF").AsString(),
+                cds.FieldByName(u"SERIENF").AsString(), cds.FieldByName(u"SUBSERIENF").AsString()),
+            Ndialogs::TipoDialogo::Aviso, {u"OK"_s});
         return;
     }
     ConfirmarDocumentoRepetido(outra);
@@ -220,14 +212,14 @@ void TVorbDMLctoFisSai::VerificarDuplicacaoNF(bool perguntar) {
 void TVorbDMLctoFisSai::ChecarCancelamento() {
     TnClientDataSet& cds = nClientDataSet();
     if (FLctoISSCompl || Importacao()) {
-        FNotaCancelada = cds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1");
+        FNotaCancelada = cds.FieldByName(u"CANCELADA").AsString() == u"1"_s;
         return;
     }
     TnField& cancelada = cds.FieldByName(u"CANCELADA");
-    cancelada.SetAsString(QStringLiteral("0"));
+    cancelada.SetAsString(u"0"_s);
     if (EhSituacaoCancelada() || !DiferenteDeZeroCentavos(cds.FieldByName(u"VALORCONTABIL").AsFloat())) {
         if (ManutencaoTela()) {
-            cancelada.SetAsString(QStringLiteral("1"));
+            cancelada.SetAsString(u"1"_s);
         } else if (ConfirmarCancelamento()) {
             ZerarValoresDocumento();
             if (!Nutil::EhHttpExe())
@@ -237,28 +229,27 @@ void TVorbDMLctoFisSai::ChecarCancelamento() {
                 ZerarLinhasImposto(true);
         }
     }
-    FNotaCancelada = cancelada.AsString() == QLatin1String("1");
+    FNotaCancelada = cancelada.AsString() == u"1"_s;
 }
 
 // ---- Printing authorisations ----
 
 bool TVorbDMLctoFisSai::UsaAIDF() {
-    FUsaAIDF = PegarConfigEstabBoolean(QStringLiteral("UsaControleAIDF"));
+    FUsaAIDF = PegarConfigEstabBoolean(u"UsaControleAIDF"_s);
     return FUsaAIDF;
 }
 
 // The authorisations of the document's establishment, read again when the establishment changes.
 void TVorbDMLctoFisSai::carregarAIDF() {
     const TnClientDataSet& cds = nClientDataSet();
-    const QString chave = cds.FieldByName(u"CODIGOEMPRESA").AsString() + QLatin1Char(';') +
-                          cds.FieldByName(u"CODIGOESTAB").AsString();
+    const QString chave =
+        cds.FieldByName(u"CODIGOEMPRESA").AsString() + u';' + cds.FieldByName(u"CODIGOESTAB").AsString();
     if (chave == FChaveAIDF) return;
     FAIDF.clear();
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select NUMEROINICIALDOCFISCAL, NUMEROFINALDOCFISCAL, CODIGOTIPODCTOSINTEGRA, "
-            "ESPECIEDOCFISCAL, SERIEDOCFISCAL, SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL from AIDF "
-            "where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab order by NUMEROINICIALDOCFISCAL"),
+        u"select NUMEROINICIALDOCFISCAL, NUMEROFINALDOCFISCAL, CODIGOTIPODCTOSINTEGRA, "
+        "ESPECIEDOCFISCAL, SERIEDOCFISCAL, SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL from AIDF "
+        "where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab order by NUMEROINICIALDOCFISCAL"_s,
         {cds.FieldByName(u"CODIGOEMPRESA").Value(), cds.FieldByName(u"CODIGOESTAB").Value()});
     const auto textoDe = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     while (cursor->next())
@@ -320,9 +311,8 @@ QString TVorbDMLctoFisSai::ValidarAIDF() {
 // ---- SCP branch ----
 
 int TVorbDMLctoFisSai::PegarEstabSelecionado() {
-    const QString valor = Nutil::EhHttpExe()
-                              ? QString::number(GetCodigoEstabSelecao())
-                              : Nutilutil::PegarValorExternalVar(QStringLiteral("gCodigoEstabAtiva"));
+    const QString valor = Nutil::EhHttpExe() ? QString::number(GetCodigoEstabSelecao())
+                                             : Nutilutil::PegarValorExternalVar(u"gCodigoEstabAtiva"_s);
     bool numero = false;
     const int estab = valor.trimmed().toInt(&numero);
     return numero ? estab : 0;
@@ -332,7 +322,7 @@ void TVorbDMLctoFisSai::ChecarFilialSCP() {
     const TnField& scp = nClientDataSet().FieldByName(u"CODIGOESTABSCP");
     if (scp.AsInteger() == PegarEstabSelecionado())
         throw EnField(
-            QStringLiteral("CODIGOESTABSCP"),
+            u"CODIGOESTABSCP"_s,
             texto("Atenção: O estabelecimento informado no campo Filial SCP não pode ser o mesmo da "
                   "Filial selecionada."));
 }
@@ -342,14 +332,14 @@ void TVorbDMLctoFisSai::ChecarFilialSCP() {
 bool TVorbDMLctoFisSai::ValidarImportacao(TnItemImportacao* sender) {
     bool resultado = TVorbDMLctoFisLivro::ValidarImportacao(sender);
     // Every exit of the import paired with an older one it repeats, whatever the customer.
-    const QString consulta = QStringLiteral(
-        "select l.CHAVELCTOFISSAI CHAVELCTOFISSAINOVO, l2.CHAVELCTOFISSAI, l.CODIGOEMPRESA, l.CODIGOESTAB, "
+    const QString consulta =
+        u"select l.CHAVELCTOFISSAI CHAVELCTOFISSAINOVO, l2.CHAVELCTOFISSAI, l.CODIGOEMPRESA, l.CODIGOESTAB, "
         "l.NUMERONF, l.ESPECIENF, l.SERIENF, l.SUBSERIENF from LCTOFISSAI l join LCTOFISSAI l2 on "
         "l.CODIGOEMPRESA = l2.CODIGOEMPRESA and l.CODIGOESTAB = l2.CODIGOESTAB and l.NUMERONF = l2.NUMERONF "
         "and l.ESPECIENF = l2.ESPECIENF and coalesce(l.SERIENF, '') = coalesce(l2.SERIENF, '') and "
         "coalesce(l.SUBSERIENF, '') = coalesce(l2.SUBSERIENF, '') and l2.CHAVELCTOFISSAI < :pChaveAnterior "
         "where l.CODIGOEMPRESA = :pEmpresa and l.CHAVELCTOFISSAI >= :pChaveImportacao order by l.NUMERONF, "
-        "l.ESPECIENF, l.SERIENF, l.SUBSERIENF, l.CHAVELCTOFISSAI, l2.CHAVELCTOFISSAI");
+        "l.ESPECIENF, l.SERIENF, l.SUBSERIENF, l.CHAVELCTOFISSAI, l2.CHAVELCTOFISSAI"_s;
     const auto mensagem = [](const QVariantList& linha) {
         const auto campo = [&linha](int coluna) {
             return linha.at(coluna).isNull() ? QString() : linha.at(coluna).toString();
@@ -361,7 +351,7 @@ bool TVorbDMLctoFisSai::ValidarImportacao(TnItemImportacao* sender) {
     };
     if (!RelatarDuplicidadesImportacao(sender, consulta,
                                        {FCHAVEImport, CodigoEmpresaDocumento(), FCHAVEImport}, mensagem,
-                                       QStringLiteral("duplSaida")))
+                                       u"duplSaida"_s))
         resultado = false;
     return resultado;
 }
@@ -374,21 +364,21 @@ void TVorbDMLctoFisSai::DepoisImportar(TnItemImportacao* sender) {
 }
 
 void TVorbDMLctoFisSai::AjustarNotasCanceladas() {
-    const QString classe = QStringLiteral("TVorbDPAjustaNotaCancelada");
-    const QString instancia = QStringLiteral("imp");
+    const QString classe = u"TVorbDPAjustaNotaCancelada"_s;
+    const QString instancia = u"imp"_s;
     auto* processo = Nutilform::CriarDM<TnDMPowerParam>(classe, nullptr, instancia);
     if (!processo) return;
     try {
-        processo->Param(QStringLiteral("pCodigoEmpresa")).SetAsInteger(FImpCodigoEmpresa);
-        processo->Param(QStringLiteral("pCodigoEstab")).SetAsInteger(FImpCodigoEstab);
-        processo->Param(QStringLiteral("pDataInicial")).SetAsDate(FImpDataInicial);
-        processo->Param(QStringLiteral("pDataFinal")).SetAsDate(FImpDataFinal);
-        processo->Param(QStringLiteral("pMovimento")).SetAsInteger(2);
-        processo->Param(QStringLiteral("pImportacao")).SetAsInteger(1);
+        processo->Param(u"pCodigoEmpresa"_s).SetAsInteger(FImpCodigoEmpresa);
+        processo->Param(u"pCodigoEstab"_s).SetAsInteger(FImpCodigoEstab);
+        processo->Param(u"pDataInicial"_s).SetAsDate(FImpDataInicial);
+        processo->Param(u"pDataFinal"_s).SetAsDate(FImpDataFinal);
+        processo->Param(u"pMovimento"_s).SetAsInteger(2);
+        processo->Param(u"pImportacao"_s).SetAsInteger(1);
         processo->Executar();
     } catch (const EnError& erro) {
         Nutilform::DestruirDM(classe, instancia);
-        throw EnError(QString::fromUtf8("Erro ao ajustar lançamentos cancelados: ") + erro.message());
+        throw EnError(u"Erro ao ajustar lançamentos cancelados: "_s + erro.message());
     } catch (...) {
         Nutilform::DestruirDM(classe, instancia);
         throw;

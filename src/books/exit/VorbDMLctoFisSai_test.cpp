@@ -15,6 +15,8 @@
 #include "framework/process/TnDMPowerParam.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LivroSaida : public LctoFisTeste {
@@ -23,8 +25,7 @@ class LivroSaida : public LctoFisTeste {
         LctoFisTeste::SetUp();
         selecionarMarco2024();
         natureza({.cfop = 5102});
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
+        nDMConexao().ExecuteCommand(u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"_s);
         AtualizarConfiguracaoEstabFis(empresa, estab);
     }
     TVorbDMLctoFisSai& livro() {
@@ -41,7 +42,7 @@ class LivroSaida : public LctoFisTeste {
         cds.Append();
         cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(pessoa);
         saidas.nClientDataSetNUMERONFDefIntEnter(cds.FieldByName(u"NUMERONF"));
-        cds.FieldByName(u"ESPECIENF").SetText(QStringLiteral("NF"));
+        cds.FieldByName(u"ESPECIENF").SetText(u"NF"_s);
         cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 10));
         cds.FieldByName(u"VALORCONTABIL").SetAsFloat(valor);
         cds.FieldByName(u"MEIOPAGAMENTO").SetAsInteger(90);
@@ -52,12 +53,10 @@ class LivroSaida : public LctoFisTeste {
         lancarLinhaImposto(grade, {.cfop = cfop, .contabil = contabil, .zerarValores = true});
     }
     static QVariant coluna(qint64 chave, const char* nome) {
-        return gravado(QStringLiteral("LCTOFISSAI"), QLatin1String(nome),
-                       QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = %1").arg(chave));
+        return gravado(u"LCTOFISSAI"_s, QLatin1String(nome),
+                       u"CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = %1"_s.arg(chave));
     }
-    static int documentos() {
-        return quantos(QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI"));
-    }
+    static int documentos() { return quantos(u"LCTOFISSAI"_s, u"CHAVELCTOFISSAI"_s); }
 };
 
 TEST_F(LivroSaida, DescriptionsClassOperationsAndMenuAction) {
@@ -65,24 +64,22 @@ TEST_F(LivroSaida, DescriptionsClassOperationsAndMenuAction) {
          {"TVorbDMLctoFisSai", "TVorbDCLctoFisSai", "TVorbDMLctoFisSaiCFOP", "TVorbDCLctoFisSaiCFOP"}) {
         const DescricaoModulo* descricao = DescricoesRegistradas().procurar(QLatin1String(classe));
         ASSERT_NE(descricao, nullptr) << classe;
-        EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()).join(QLatin1Char('\n')).toStdString(), "")
-            << classe;
+        EXPECT_EQ(descricao->validar(Nutildicionario::Dicionario()).join(u'\n').toStdString(), "") << classe;
     }
-    const DescricaoModulo* saidas = DescricoesRegistradas().procurar(QStringLiteral("TVorbDMLctoFisSai"));
+    const DescricaoModulo* saidas = DescricoesRegistradas().procurar(u"TVorbDMLctoFisSai"_s);
     EXPECT_EQ(saidas->campos().size(), 66u);
-    EXPECT_EQ(saidas->campos().at(5).nome(), QStringLiteral("NUMERONFFINAL"));
-    EXPECT_EQ(saidas->procurarCampo(QStringLiteral("CODIGOPESSOA"))->definicao().DisplayLabel(),
-              QStringLiteral("Cliente"));
-    EXPECT_EQ(saidas->procurarCampo(QStringLiteral("CHAVELCTOFISSAI"))->definicao().NomeSequence(),
-              QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"));
-    EXPECT_EQ(Nutilform::ChavePrimaria(QStringLiteral("TVorbDMLctoFisSai")).toStdString(),
+    EXPECT_EQ(saidas->campos().at(5).nome(), u"NUMERONFFINAL"_s);
+    EXPECT_EQ(saidas->procurarCampo(u"CODIGOPESSOA"_s)->definicao().DisplayLabel(), u"Cliente"_s);
+    EXPECT_EQ(saidas->procurarCampo(u"CHAVELCTOFISSAI"_s)->definicao().NomeSequence(),
+              u"DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"_s);
+    EXPECT_EQ(Nutilform::ChavePrimaria(u"TVorbDMLctoFisSai"_s).toStdString(),
               "CODIGOEMPRESA;CHAVELCTOFISSAI");
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    const TnAction* acao = lista.FindAction(QStringLiteral("actTVorbDMLctoFisSai"));
+    const TnAction* acao = lista.FindAction(u"actTVorbDMLctoFisSai"_s);
     ASSERT_NE(acao, nullptr);
     EXPECT_EQ(acao->Category(), QString::fromUtf8("20 Movimentos\\20 Saídas"));
-    EXPECT_EQ(acao->Caption(), QString::fromUtf8("Saídas"));
+    EXPECT_EQ(acao->Caption(), u"Saídas"_s);
     EXPECT_EQ(acao->MenuIndex(), 10);
     EXPECT_EQ(acao->ImageIndex(), 217);
     // Widths of the typed document, set before the screen is configured.
@@ -96,20 +93,19 @@ TEST_F(LivroSaida, DescriptionsClassOperationsAndMenuAction) {
 // the next number counts on from the stored final number without reading the table again.
 TEST_F(LivroSaida, AnExitIsStoredWithItsNumberRangeAndItsTaxLines) {
     documento(Livro::Saida, 5, QDate(2024, 3, 2));
-    nDMConexao().ExecuteCommand(QStringLiteral("update LCTOFISSAI set NUMERONF = 99, NUMERONFFINAL = 99"));
+    nDMConexao().ExecuteCommand(u"update LCTOFISSAI set NUMERONF = 99, NUMERONFFINAL = 99"_s);
     TVorbDMLctoFisSai& saidas = livro();
     TnClientDataSet& cds = novo(saidas);
     EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), 6);
     EXPECT_EQ(cds.FieldByName(u"NUMERONF").AsLargeInt(), 100);
     saidas.nClientDataSetNUMERONFFINALDefIntEnter(cds.FieldByName(u"NUMERONFFINAL"));
     EXPECT_EQ(cds.FieldByName(u"NUMERONFFINAL").AsLargeInt(), 100);
-    cds.FieldByName(u"NUMERONFFINAL").SetText(QStringLiteral("1.05"));  // "." is dropped
+    cds.FieldByName(u"NUMERONFFINAL").SetText(u"1.05"_s);  // "." is dropped
     cds.Post();
     EXPECT_EQ(coluna(6, "NUMERONFFINAL").toLongLong(), 105);
-    EXPECT_EQ(coluna(6, "CONTRIBUINTE"), QVariant(QStringLiteral("0")));
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISSAICFOP"),
-                      QStringLiteral("CODIGOCFOP;VALORCONTABILIMPOSTO;DATALCTOFIS"),
-                      QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = 6"))
+    EXPECT_EQ(coluna(6, "CONTRIBUINTE"), QVariant(u"0"_s));
+    EXPECT_EQ(gravado(u"LCTOFISSAICFOP"_s, u"CODIGOCFOP;VALORCONTABILIMPOSTO;DATALCTOFIS"_s,
+                      u"CODIGOEMPRESA = 1 and CHAVELCTOFISSAI = 6"_s)
                   .toList()
                   .value(0)
                   .toInt(),
@@ -117,8 +113,7 @@ TEST_F(LivroSaida, AnExitIsStoredWithItsNumberRangeAndItsTaxLines) {
     EXPECT_EQ(saidas.UltimoNumeroNF(), 105);
 
     // Table changed behind the book: the counter is the book's own.
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update LCTOFISSAI set NUMERONFFINAL = 500 where CHAVELCTOFISSAI = 5"));
+    nDMConexao().ExecuteCommand(u"update LCTOFISSAI set NUMERONFFINAL = 500 where CHAVELCTOFISSAI = 5"_s);
     novo(saidas);
     EXPECT_EQ(cds.FieldByName(u"NUMERONF").AsLargeInt(), 106);
     EXPECT_EQ(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), 7);
@@ -144,11 +139,10 @@ TEST_F(LivroSaida, TheCustomersContributorFlag) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.inscricao << " " << c.tipo);
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("update PESSOA set CONTRIBUINTE = :c, INSCRESTAD = :i, TIPOINSCR = :t"),
-            {c.contribuinte ? QVariant(QLatin1String(c.contribuinte)) : QVariant(),
-             c.inscricao ? QVariant(QLatin1String(c.inscricao)) : QVariant(),
-             c.tipo ? QVariant(QString::fromLatin1(c.tipo).toInt()) : QVariant()});
+        nDMConexao().ExecuteCommand(u"update PESSOA set CONTRIBUINTE = :c, INSCRESTAD = :i, TIPOINSCR = :t"_s,
+                                    {c.contribuinte ? QVariant(QLatin1String(c.contribuinte)) : QVariant(),
+                                     c.inscricao ? QVariant(QLatin1String(c.inscricao)) : QVariant(),
+                                     c.tipo ? QVariant(QString::fromLatin1(c.tipo).toInt()) : QVariant()});
         TVorbDMLctoFisSai& saidas = livro();
         TnClientDataSet& cds = novo(saidas);
         saidas.nClientDataSetCONTRIBUINTEDefIntEnter(cds.FieldByName(u"CONTRIBUINTE"));
@@ -196,10 +190,10 @@ TEST_F(LivroSaida, AChangeOfModelClearsTheKeysTheModelHasNot) {
         SCOPED_TRACE(c.modelo);
         TVorbDMLctoFisSai& saidas = livro();
         TnClientDataSet& cds = novo(saidas);
-        cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("55"));
-        cds.FieldByName(u"CHAVENFESAI").SetAsString(QString(44, QLatin1Char('1')));
-        cds.FieldByName(u"CHAVENFESAIREF").SetAsString(QString(44, QLatin1Char('2')));
-        cds.FieldByName(u"CHAVENFSESAI").SetAsString(QString(50, QLatin1Char('3')));
+        cds.FieldByName(u"CDMODELO").SetAsString(u"55"_s);
+        cds.FieldByName(u"CHAVENFESAI").SetAsString(QString(44, u'1'));
+        cds.FieldByName(u"CHAVENFESAIREF").SetAsString(QString(44, u'2'));
+        cds.FieldByName(u"CHAVENFSESAI").SetAsString(QString(50, u'3'));
         cds.FieldByName(u"CODIGOSAT").SetAsInteger(1);
         cds.FieldByName(u"CDMODELO").SetAsString(QLatin1String(c.modelo));
         EXPECT_EQ(!cds.FieldByName(u"CHAVENFESAI").IsNull(), c.chaveNFe);
@@ -234,12 +228,11 @@ TEST_F(LivroSaida, IpiValuesAndTheCfopsSuggestionsAsInTheEntryBook) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cfop);
         natureza({.cfop = c.cfop});
-        nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set APURAIPI = '1' where CODIGOCFOP = :c"),
-                                    {c.cfop});
+        nDMConexao().ExecuteCommand(u"update CFOP set APURAIPI = '1' where CODIGOCFOP = :c"_s, {c.cfop});
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEIPI, "
-                           "DESTINODIFIPI, CODIGOHISTFIS, CODIGOTIPODCTOSINTEGRA, CDMODELO) "
-                           "values (1, 1, :c, :r, :d, 7, 22, '55')"),
+            u"insert into CFGCFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, REGRABASEIPI, "
+            "DESTINODIFIPI, CODIGOHISTFIS, CODIGOTIPODCTOSINTEGRA, CDMODELO) "
+            "values (1, 1, :c, :r, :d, 7, 22, '55')"_s,
             {c.cfop, c.regra ? QVariant(QLatin1String(c.regra)) : QVariant(), c.destino});
         TVorbDMLctoFisSai& saidas = livro();
         TnClientDataSet& cds = saidas.nClientDataSet();
@@ -261,7 +254,7 @@ TEST_F(LivroSaida, IpiValuesAndTheCfopsSuggestionsAsInTheEntryBook) {
                              cds.FieldByName(u"VALORIPI").AsFloat() + c.isentas + c.outras,
                          100);
 
-        EXPECT_EQ(entrar(u"CDMODELO").AsString(), QStringLiteral("55"));
+        EXPECT_EQ(entrar(u"CDMODELO").AsString(), u"55"_s);
         cds.FieldByName(u"CODIGOTIPODCTOSINTEGRA").Clear();  // a new exit starts with a type
         EXPECT_EQ(entrar(u"CODIGOTIPODCTOSINTEGRA").AsInteger(), 22);
         TnField& historico = entrar(u"CODIGOHISTFIS");
@@ -269,11 +262,10 @@ TEST_F(LivroSaida, IpiValuesAndTheCfopsSuggestionsAsInTheEntryBook) {
         {
             // The history register lives in another subsystem: its description is empty here.
             RespostasDialogo respostas;
-            respostas.responder(QString::fromUtf8("Não"),
-                                QStringLiteral("Deseja atualizar o 'Complemento' ?"));
-            cds.FieldByName(u"COMPLHIST").SetAsString(QStringLiteral("digitado"));
+            respostas.responder(u"Não"_s, u"Deseja atualizar o 'Complemento' ?"_s);
+            cds.FieldByName(u"COMPLHIST").SetAsString(u"digitado"_s);
             historico.DoExit();
-            EXPECT_EQ(cds.FieldByName(u"COMPLHIST").AsString(), QStringLiteral("digitado"));
+            EXPECT_EQ(cds.FieldByName(u"COMPLHIST").AsString(), u"digitado"_s);
         }
         cds.Cancel();
         saidas.LimparLctoFisCFOP();
@@ -288,12 +280,13 @@ TEST_F(LivroSaida, IpiValuesAndTheCfopsSuggestionsAsInTheEntryBook) {
 }
 
 TEST_F(LivroSaida, AWrongExitIsRefusedOnTheFieldToCorrect) {
-    nDMConexao().ExecuteCommand(QStringLiteral("insert into LCTOFISSAIREDUCAOZ (CODIGOEMPRESA, "
-                                               "CODIGOREDUCAOZ, CODIGOESTAB, CODIGOIMPRESSORAFISCAL, "
-                                               "DATALCTOFIS, CONTADORREDUCAOZ, CONTADORREINICIOOPERACAO, "
-                                               "DATAHORALCTOREDZ, ORIGEMDADO) values (1, 7, 1, "
-                                               "1, :d, 1, 1, :h, 2)"),
-                                {QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 2), QTime(20, 0))});
+    nDMConexao().ExecuteCommand(
+        u"insert into LCTOFISSAIREDUCAOZ (CODIGOEMPRESA, "
+        "CODIGOREDUCAOZ, CODIGOESTAB, CODIGOIMPRESSORAFISCAL, "
+        "DATALCTOFIS, CONTADORREDUCAOZ, CONTADORREINICIOOPERACAO, "
+        "DATAHORALCTOREDZ, ORIGEMDADO) values (1, 7, 1, "
+        "1, :d, 1, 1, :h, 2)"_s,
+        {QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 2), QTime(20, 0))});
     struct Caso {
         const char* nome;
         std::function<void(TVorbDMLctoFisSai&)> errar;
@@ -306,23 +299,21 @@ TEST_F(LivroSaida, AWrongExitIsRefusedOnTheFieldToCorrect) {
         };
     };
     const std::vector<Caso> casos = {
-        {"number zero", valor("NUMERONF", 0), QStringLiteral("NUMERONF"),
-         QString::fromUtf8("O número do documento deve ser maior que zero!")},
-        {"final below initial", valor("NUMERONFFINAL", 0), QStringLiteral("NUMERONFFINAL"),
-         QString::fromUtf8("O número final do documento não deve ser menor que o inicial!")},
-        {"ten-digit final number", valor("NUMERONFFINAL", Q_INT64_C(1234567890)),
-         QStringLiteral("NUMERONFFINAL"),
-         QString::fromUtf8("O número da Documento Fiscal deve conter até 9 caracteres.")},
-        {"no tax line", [](TVorbDMLctoFisSai& livro) { livro.LimparLctoFisCFOP(); },
-         QStringLiteral("CodigoCFOP"),
-         QString::fromUtf8("É obrigatório detalhar ao menos um tipo de imposto.")},
+        {"number zero", valor("NUMERONF", 0), u"NUMERONF"_s,
+         u"O número do documento deve ser maior que zero!"_s},
+        {"final below initial", valor("NUMERONFFINAL", 0), u"NUMERONFFINAL"_s,
+         u"O número final do documento não deve ser menor que o inicial!"_s},
+        {"ten-digit final number", valor("NUMERONFFINAL", Q_INT64_C(1234567890)), u"NUMERONFFINAL"_s,
+         u"O número da Documento Fiscal deve conter até 9 caracteres."_s},
+        {"no tax line", [](TVorbDMLctoFisSai& livro) { livro.LimparLctoFisCFOP(); }, u"CodigoCFOP"_s,
+         u"É obrigatório detalhar ao menos um tipo de imposto."_s},
         {"SCP branch is the selected one",
          [](TVorbDMLctoFisSai& livro) {
              livro.nClientDataSet().FieldByName(u"CODIGOESTABSCP").SetAsInteger(estab);
          },
-         QStringLiteral("CODIGOESTABSCP"),
-         QString::fromUtf8("Atenção: O estabelecimento informado no campo Filial SCP não pode ser o mesmo da "
-                           "Filial selecionada.")},
+         u"CODIGOESTABSCP"_s,
+         u"Atenção: O estabelecimento informado no campo Filial SCP não pode ser o mesmo da "
+         "Filial selecionada."_s},
     };
     for (const Caso& caso : casos) {
         TVorbDMLctoFisSai& saidas = livro();
@@ -348,33 +339,32 @@ TEST_F(LivroSaida, AWrongExitIsRefusedOnTheFieldToCorrect) {
     cds.Edit();
     cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 11));
     const Erro erro = erroDe([&] { cds.Post(); });
-    EXPECT_EQ(erro.campo, QStringLiteral("CODIGOTIPODCTOSINTEGRA"));
+    EXPECT_EQ(erro.campo, u"CODIGOTIPODCTOSINTEGRA"_s);
     EXPECT_EQ(erro.mensagem,
-              QString::fromUtf8("Data do Cupom fiscal não pode ser alterado por este cadastro. "
-                                "Utilize o cadastro da Redução Z correspondente."));
+              u"Data do Cupom fiscal não pode ser alterado por este cadastro. "
+              "Utilize o cadastro da Redução Z correspondente."_s);
     cds.Cancel();
 }
 
 // With the control on, the number must fall in an authorisation of the document's species,
 // series and subseries, used from a day not after the document's.
 TEST_F(LivroSaida, PrintingAuthorisationsGuardTheNumbers) {
-    nDMConexao().ExecuteCommand(QStringLiteral("update CFGESTABFIS set USACONTROLEAIDF = '1'"));
+    nDMConexao().ExecuteCommand(u"update CFGESTABFIS set USACONTROLEAIDF = '1'"_s);
     AtualizarConfiguracaoEstabFis(empresa, estab);
-    inserirMunicipio(QStringLiteral("SC"), 1, QStringLiteral("Florianópolis"));
+    inserirMunicipio(u"SC"_s, 1, u"Florianópolis"_s);
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into GRAFICA (CODIGOGRAFICA, NOMEGRAFICA, INSCRFEDERAL, SIGLAESTADO, "
-                       "CODIGOMUNIC) values (1, 'G', "
-                       "'11.222.333/0001-81', 'SC', 1)"));
+        u"insert into GRAFICA (CODIGOGRAFICA, NOMEGRAFICA, INSCRFEDERAL, SIGLAESTADO, "
+        "CODIGOMUNIC) values (1, 'G', "
+        "'11.222.333/0001-81', 'SC', 1)"_s);
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into TIPODCTOSINTEGRA (CODIGOTIPODCTOSINTEGRA, DESCRTIPODCTOSINTEGRA) values "
-                       "(1, 'Nota Fiscal')"));
+        u"insert into TIPODCTOSINTEGRA (CODIGOTIPODCTOSINTEGRA, DESCRTIPODCTOSINTEGRA) values "
+        "(1, 'Nota Fiscal')"_s);
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into AIDF (CODIGOEMPRESA, CODIGOESTAB, ESPECIEDOCFISCAL, SERIEDOCFISCAL, "
-            "SUBSERIEINTERNO, "
-            "SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL, NUMEROAIDF, NUMEROINICIALDOCFISCAL, "
-            "NUMEROFINALDOCFISCAL, CODIGOGRAFICA, CODIGOTIPODCTOSINTEGRA) values (1, 1, 'NF', '1', '00', "
-            "null, :d, 'A1', 100, 200, 1, 1)"),
+        u"insert into AIDF (CODIGOEMPRESA, CODIGOESTAB, ESPECIEDOCFISCAL, SERIEDOCFISCAL, "
+        "SUBSERIEINTERNO, "
+        "SUBSERIEDOCFISCAL, DATAINICIOUTILDOCFISCAL, NUMEROAIDF, NUMEROINICIALDOCFISCAL, "
+        "NUMEROFINALDOCFISCAL, CODIGOGRAFICA, CODIGOTIPODCTOSINTEGRA) values (1, 1, 'NF', '1', '00', "
+        "null, :d, 'A1', 100, 200, 1, 1)"_s,
         {QDate(2024, 3, 10)});
     struct Caso {
         qint64 numero;
@@ -407,7 +397,7 @@ TEST_F(LivroSaida, PrintingAuthorisationsGuardTheNumbers) {
         const Erro erro = erroDe([&] { cds.Post(); });
         EXPECT_EQ(erro.mensagem, QString::fromUtf8(c.mensagem));
         if (!erro.mensagem.isEmpty()) {
-            EXPECT_EQ(erro.campo, QStringLiteral("NUMERONF"));
+            EXPECT_EQ(erro.campo, u"NUMERONF"_s);
             cds.Cancel();
         }
         Nutilform::DestruirTodosDM();
@@ -417,10 +407,10 @@ TEST_F(LivroSaida, PrintingAuthorisationsGuardTheNumbers) {
     TnClientDataSet& cds = saidas.nClientDataSet();
     cds.Append();
     cds.FieldByName(u"NUMERONF").SetValue(160);
-    cds.FieldByName(u"ESPECIENF").SetAsString(QStringLiteral("CF"));
+    cds.FieldByName(u"ESPECIENF").SetAsString(u"CF"_s);
     saidas.nClientDataSetNUMERONFDefIntExit(cds.FieldByName(u"NUMERONF"));
-    EXPECT_EQ(cds.FieldByName(u"ESPECIENF").AsString(), QStringLiteral("CF"));
-    EXPECT_EQ(cds.FieldByName(u"SERIENF").AsString(), QStringLiteral("1"));
+    EXPECT_EQ(cds.FieldByName(u"ESPECIENF").AsString(), u"CF"_s);
+    EXPECT_EQ(cds.FieldByName(u"SERIENF").AsString(), u"1"_s);
     cds.Cancel();
     // A fiscal coupon is never held against the authorisations.
     TnClientDataSet& cupom = novo(saidas);
@@ -434,8 +424,8 @@ TEST_F(LivroSaida, PrintingAuthorisationsGuardTheNumbers) {
 // Two exits of one establishment with the same number, species and series are repeated,
 // whatever their customers.
 TEST_F(LivroSaida, ARepeatedNumberIsOneDocumentWhateverTheCustomer) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
+    nDMConexao().ExecuteCommand(
+        u"insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"_s);
     TVorbDMLctoFisSai& saidas = livro();
     TnClientDataSet& cds = novo(saidas);
     cds.Post();
@@ -444,7 +434,7 @@ TEST_F(LivroSaida, ARepeatedNumberIsOneDocumentWhateverTheCustomer) {
     cds.FieldByName(u"NUMERONFFINAL").SetValue(1);
     cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
     RespostasDialogo respostas;
-    respostas.responder(QString::fromUtf8("Não"), QStringLiteral("duplicidade"));
+    respostas.responder(u"Não"_s, u"duplicidade"_s);
     EXPECT_ANY_THROW(cds.Post());  // the user drops the typed document
     EXPECT_EQ(documentos(), 1);
     EXPECT_EQ(cds.State(), dsBrowse);
@@ -453,40 +443,33 @@ TEST_F(LivroSaida, ARepeatedNumberIsOneDocumentWhateverTheCustomer) {
 // After the provider stores a change: the customer reaches the document's duplicatas, the date
 // the rows that hang on it.
 TEST_F(LivroSaida, ChangesOfCustomerAndDateReachTheDuplicatas) {
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"));
+    nDMConexao().ExecuteCommand(
+        u"insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (2, 'Outro', 'SC')"_s);
     TVorbDMLctoFisSai& saidas = livro();
     TnClientDataSet& cds = novo(saidas);
     cds.Post();
     const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into DUPLICATASAI (CODIGOEMPRESA, CODIGOESTAB, CHAVEDUPLICATASAI, CODIGOPESSOA, "
-            "CHAVELCTOFISSAI, NUMERODUPLICATASAI, DATALCTOFIS) values (1, 1, 1, 1, :c, "
-            "'1', :d)"),
+        u"insert into DUPLICATASAI (CODIGOEMPRESA, CODIGOESTAB, CHAVEDUPLICATASAI, CODIGOPESSOA, "
+        "CHAVELCTOFISSAI, NUMERODUPLICATASAI, DATALCTOFIS) values (1, 1, 1, 1, :c, "
+        "'1', :d)"_s,
         {chave, QDate(2024, 3, 10)});
     cds.Edit();
     cds.FieldByName(u"CODIGOPESSOA").SetAsInteger(2);
     cds.FieldByName(u"DATALCTOFIS").SetValue(QDate(2024, 3, 12));
     cds.Post();
-    EXPECT_EQ(gravado(QStringLiteral("DUPLICATASAI"), QStringLiteral("CODIGOPESSOA"),
-                      QStringLiteral("CHAVEDUPLICATASAI = 1"))
-                  .toInt(),
-              2);
-    EXPECT_EQ(gravado(QStringLiteral("DUPLICATASAI"), QStringLiteral("DATALCTOFIS"),
-                      QStringLiteral("CHAVEDUPLICATASAI = 1"))
-                  .toDate(),
+    EXPECT_EQ(gravado(u"DUPLICATASAI"_s, u"CODIGOPESSOA"_s, u"CHAVEDUPLICATASAI = 1"_s).toInt(), 2);
+    EXPECT_EQ(gravado(u"DUPLICATASAI"_s, u"DATALCTOFIS"_s, u"CHAVEDUPLICATASAI = 1"_s).toDate(),
               QDate(2024, 3, 12));
 }
 
 // What a stored exit asks for follows its CFOPs, model and state.
 TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
     operanteSPED();
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update CFOP set DETALHARDUPLICATA = '1' where CODIGOCFOP = 5102"));
+    nDMConexao().ExecuteCommand(u"update CFOP set DETALHARDUPLICATA = '1' where CODIGOCFOP = 5102"_s);
     TVorbDMLctoFisSai& saidas = livro();
     TnClientDataSet& cds = novo(saidas);
-    cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("02"));
+    cds.FieldByName(u"CDMODELO").SetAsString(u"02"_s);
     cds.Post();
     EXPECT_EQ(saidas.DetalhesDocumento(),
               (QStringList{"TVorbDMLctoFisSaiDetPessoaCupom", "TVorbDMLctoFisSaiComplReducaoZ",
@@ -495,21 +478,20 @@ TEST_F(LivroSaida, TheStoredExitNamesTheDetailsItNeeds) {
     cds.Edit();
     cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
     RespostasDialogo respostas;
-    respostas.responder(QStringLiteral("Sim"), QStringLiteral("Cancelado"));
+    respostas.responder(u"Sim"_s, u"Cancelado"_s);
     cds.Post();
-    EXPECT_FALSE(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMDuplicataSai")));
-    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CANCELADA"),
-              QVariant(QStringLiteral("1")));
+    EXPECT_FALSE(saidas.DetalhesDocumento().contains(u"TVorbDMDuplicataSai"_s));
+    EXPECT_EQ(coluna(cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt(), "CANCELADA"), QVariant(u"1"_s));
 }
 
 // A CFOP with complementary operations opens the complementary lines once the exit is stored.
 TEST_F(LivroSaida, AnExitWhoseCFOPHasComplementaryOperationsOpensItsComplementaryLines) {
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) "
-                       "values (1, 1, 5102, 100)"));
+        u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) "
+        "values (1, 1, 5102, 100)"_s);
     TVorbDMLctoFisSai& saidas = livro();
     novo(saidas).Post();
-    EXPECT_TRUE(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMLctoFisSaiCompl")));
+    EXPECT_TRUE(saidas.DetalhesDocumento().contains(u"TVorbDMLctoFisSaiCompl"_s));
 }
 
 // A cancelled exit keeps its substitution lines with their values at 0; its other detail rows,
@@ -520,31 +502,30 @@ TEST_F(LivroSaida, ACancelledExitKeepsItsSubstitutionLinesZeroed) {
     cds.Post();
     const qint64 chave = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into LCTOFISSAISUBTRIBUT (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ, CODIGOESTAB, "
-                       "DATALCTOFIS, VALORDESPESA, CODIGOANTECIPACAO, CODIGOCFOP, ALIQIMPOSTOCFOP, "
-                       "CODIGOOPERACAOFIS, BASECALCULOSUBTRIBUT, VALORSUBTRIBUT) values (1, :pChave, 1, 1, "
-                       ":pData, 10, 0, 5102, 12, 30100, 800, 144)"),
+        u"insert into LCTOFISSAISUBTRIBUT (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ, CODIGOESTAB, "
+        "DATALCTOFIS, VALORDESPESA, CODIGOANTECIPACAO, CODIGOCFOP, ALIQIMPOSTOCFOP, "
+        "CODIGOOPERACAOFIS, BASECALCULOSUBTRIBUT, VALORSUBTRIBUT) values (1, :pChave, 1, 1, "
+        ":pData, 10, 0, 5102, 12, 30100, 800, 144)"_s,
         {chave, QDate(2024, 3, 10)});
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into LCTOFISSAICOMPL (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ, CODIGOOPERACAOFIS, "
-            "CODIGOESTAB, DATALCTOFIS, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) values (1, :pChave, "
-            "1, 100, 1, :pData, 100, 10, 10)"),
+        u"insert into LCTOFISSAICOMPL (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ, CODIGOOPERACAOFIS, "
+        "CODIGOESTAB, DATALCTOFIS, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) values (1, :pChave, "
+        "1, 100, 1, :pData, 100, 10, 10)"_s,
         {chave, QDate(2024, 3, 10)});
     cds.Edit();
     cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
     RespostasDialogo respostas;
-    respostas.responder(QStringLiteral("Sim"), QStringLiteral("Cancelado"));
+    respostas.responder(u"Sim"_s, u"Cancelado"_s);
     cds.Post();
     const QVariantList linha =
-        gravado(QStringLiteral("LCTOFISSAISUBTRIBUT"),
-                QStringLiteral("VALORDESPESA;BASECALCULOSUBTRIBUT;VALORSUBTRIBUT;CODIGOOPERACAOFIS"),
-                QStringLiteral("CHAVELCTOFISSAI = %1").arg(chave))
+        gravado(u"LCTOFISSAISUBTRIBUT"_s,
+                u"VALORDESPESA;BASECALCULOSUBTRIBUT;VALORSUBTRIBUT;CODIGOOPERACAOFIS"_s,
+                u"CHAVELCTOFISSAI = %1"_s.arg(chave))
             .toList();
     ASSERT_EQ(linha.size(), 4);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(linha.at(i).toDouble(), 0.0) << i;
     EXPECT_EQ(linha.at(3).toLongLong(), 30100);
-    EXPECT_EQ(quantos(QStringLiteral("LCTOFISSAICOMPL"), QStringLiteral("SEQ")), 0);
+    EXPECT_EQ(quantos(u"LCTOFISSAICOMPL"_s, u"SEQ"_s), 0);
 }
 
 // A deleted exit leaves the open screens of its coupon's ICMS and ISSQN lines.
@@ -563,10 +544,8 @@ TEST_F(LivroSaida, ADeletedExitLeavesTheOpenCouponLines) {
     std::vector<TnDMClientDataSet*> abertos;
     for (const auto& l : linhas) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into %1 (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, DATALCTOFIS, %2) values "
-                "(1, :pChave, 1, :pData, 100, 5, 5)")
-                .arg(QLatin1String(l.tabela), QLatin1String(l.colunas)),
+            u"insert into %1 (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, DATALCTOFIS, %2) values "
+            "(1, :pChave, 1, :pData, 100, 5, 5)"_s.arg(QLatin1String(l.tabela), QLatin1String(l.colunas)),
             {chave, QDate(2024, 3, 10)});
         auto* m = Nutilform::CriarDM<TnDMClientDataSet>(QLatin1String(l.classe));
         ASSERT_NE(m, nullptr) << l.classe;
@@ -576,10 +555,9 @@ TEST_F(LivroSaida, ADeletedExitLeavesTheOpenCouponLines) {
         abertos.push_back(m);
     }
     // The deletion checks remove the document's rows from the database before the document.
-    for (const auto& l : linhas)
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + QLatin1String(l.tabela));
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from LCTOFISSAICFOP"));
-    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISSAI"), {empresa, chave}));
+    for (const auto& l : linhas) nDMConexao().ExecuteCommand(u"delete from "_s + QLatin1String(l.tabela));
+    nDMConexao().ExecuteCommand(u"delete from LCTOFISSAICFOP"_s);
+    ASSERT_TRUE(cds.Locate(u"CODIGOEMPRESA;CHAVELCTOFISSAI"_s, {empresa, chave}));
     cds.Delete();
     for (TnDMClientDataSet* m : abertos)
         EXPECT_EQ(m->nClientDataSet().RecordCount(), 0) << m->ClassName().toStdString();
@@ -595,14 +573,13 @@ class CorrecaoNotasCanceladas : public TnDMPowerParam {
             zvetPowerParam().Add(QLatin1String(nome), TzvetTipoValor::Data);
     }
     void Executar() override {
-        pedidos << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                       .arg(Param(QStringLiteral("pCodigoEmpresa")).AsInteger())
-                       .arg(Param(QStringLiteral("pCodigoEstab")).AsInteger())
-                       .arg(Param(QStringLiteral("pDataInicial")).AsDate().toString(Qt::ISODate))
-                       .arg(Param(QStringLiteral("pDataFinal")).AsDate().toString(Qt::ISODate))
-                       .arg(Param(QStringLiteral("pMovimento")).AsInteger())
-                       .arg(Param(QStringLiteral("pImportacao")).AsInteger());
-        if (falhar) throw EnError(QStringLiteral("Falha no banco."));
+        pedidos << u"%1 %2 %3 %4 %5 %6"_s.arg(Param(u"pCodigoEmpresa"_s).AsInteger())
+                       .arg(Param(u"pCodigoEstab"_s).AsInteger())
+                       .arg(Param(u"pDataInicial"_s).AsDate().toString(Qt::ISODate))
+                       .arg(Param(u"pDataFinal"_s).AsDate().toString(Qt::ISODate))
+                       .arg(Param(u"pMovimento"_s).AsInteger())
+                       .arg(Param(u"pImportacao"_s).AsInteger());
+        if (falhar) throw EnError(u"Falha no banco."_s);
     }
     static inline QStringList pedidos;
     static inline bool falhar = false;
@@ -626,7 +603,7 @@ TEST_F(LivroSaida, AfterAnImportTheCancelledNotesAreCorrected) {
          "Erro ao ajustar lançamentos cancelados: Falha no banco."},
         {"no process", false, true, false, nullptr, nullptr},
     };
-    const QString classe = QStringLiteral("TVorbDPAjustaNotaCancelada");
+    const QString classe = u"TVorbDPAjustaNotaCancelada"_s;
     // The stand-in takes the place of the installed process.
     Nutilform::nUnRegisterClass<TVorbDPAjustaNotaCancelada>(classe);
     for (const Caso& c : casos) {
@@ -639,7 +616,7 @@ TEST_F(LivroSaida, AfterAnImportTheCancelledNotesAreCorrected) {
         if (c.cancelada) {
             cds.FieldByName(u"CDSITUACAO").SetAsInteger(2);
             RespostasDialogo respostas;
-            respostas.responder(QStringLiteral("Sim"), QStringLiteral("Cancelado"));
+            respostas.responder(u"Sim"_s, u"Cancelado"_s);
             cds.Post();
         } else {
             cds.Post();
@@ -670,17 +647,16 @@ TEST_F(LivroSaida, AnImportOfACancelledExitLeavesItWithOneZeroedLine) {
     cds.Post();
     const qint64 valida = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
     novo(saidas).FieldByName(u"NUMERONF").SetAsInteger(2);
-    cds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
+    cds.FieldByName(u"CANCELADA").SetAsString(u"1"_s);
     cds.Post();
     const qint64 cancelada = cds.FieldByName(u"CHAVELCTOFISSAI").AsLargeInt();
     // The lines the import brought along: two rates on the cancelled exit.
     const auto linha = [](qint64 chave, int cfop, double aliquota) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, DATALCTOFIS, "
-                "CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, :pChave, "
-                "1, :pData, :pCFOP, 1, :pAliq, 300, 300, 0, 0, 0, 0)"),
+            u"insert into LCTOFISSAICFOP (CODIGOEMPRESA, CHAVELCTOFISSAI, CODIGOESTAB, DATALCTOFIS, "
+            "CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+            "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL) values (1, :pChave, "
+            "1, :pData, :pCFOP, 1, :pAliq, 300, 300, 0, 0, 0, 0)"_s,
             {chave, QDate(2024, 3, 10), cfop, aliquota});
     };
     linha(valida, 5102, 7);
@@ -702,7 +678,7 @@ TEST_F(LivroSaida, AnImportOfACancelledExitLeavesItWithOneZeroedLine) {
 // whose additional value enters the base, or, when it posts annex V by document and its regime is
 // not 1, for lines with exempt or other ICMS.
 TEST_F(LivroSaida, AnRSEstablishmentAsksForItsIcmsAnnex) {
-    nDMConexao().ExecuteCommand(QStringLiteral("update ESTAB set SIGLAESTADO = 'RS' where CODIGOESTAB = 1"));
+    nDMConexao().ExecuteCommand(u"update ESTAB set SIGLAESTADO = 'RS' where CODIGOESTAB = 1"_s);
     AtualizarConfiguracaoEstabFis(empresa, estab);
     struct Caso {
         const char* descricao;
@@ -721,24 +697,21 @@ TEST_F(LivroSaida, AnRSEstablishmentAsksForItsIcmsAnnex) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from OPCAOICMSRS"));
+        nDMConexao().ExecuteCommand(u"delete from OPCAOICMSRS"_s);
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into OPCAOICMSRS (CODIGOEMPRESA, CODIGOESTAB, DATAICMSRS, APURAICMSRS, "
-                           "REGIMEAPURACAO, FORMALCTOANEXOV) values (1, 1, :d, '1', :r, :f)"),
+            u"insert into OPCAOICMSRS (CODIGOEMPRESA, CODIGOESTAB, DATAICMSRS, APURAICMSRS, "
+            "REGIMEAPURACAO, FORMALCTOANEXOV) values (1, 1, :d, '1', :r, :f)"_s,
             {QDate(2024, 1, 1), c.regime, QLatin1String(c.forma)});
-        nDMConexao().ExecuteCommand(
-            QStringLiteral("update CFOP set ENTRABASEVALORADICIONAL = :e where CODIGOCFOP = 5102"),
-            {c.entraBase ? 1 : 0});
+        nDMConexao().ExecuteCommand(u"update CFOP set ENTRABASEVALORADICIONAL = :e where CODIGOCFOP = 5102"_s,
+                                    {c.entraBase ? 1 : 0});
         vorb::fiscal::AvisarOpcaoAlterada();
         TVorbDMLctoFisSai& saidas = livro();
         EXPECT_EQ(saidas.AnexoRS(), c.anexoRS);
         EXPECT_EQ(saidas.LctoAnexo(), c.lctoAnexo);
         TnClientDataSet& cds = novo(saidas);
         cds.Post();
-        EXPECT_EQ(saidas.DetalhesDocumento().contains(QStringLiteral("TVorbDMLctoFisSaiAnexoRS")),
-                  c.pedeAnexo);
-        EXPECT_EQ(saidas.AbrirTelasCloud().value(QStringLiteral("TVorbDMLctoFisSaiAnexoRS")).toBool(),
-                  c.pedeAnexo);
+        EXPECT_EQ(saidas.DetalhesDocumento().contains(u"TVorbDMLctoFisSaiAnexoRS"_s), c.pedeAnexo);
+        EXPECT_EQ(saidas.AbrirTelasCloud().value(u"TVorbDMLctoFisSaiAnexoRS"_s).toBool(), c.pedeAnexo);
         Nutilform::DestruirTodosDM();
     }
 }

@@ -11,13 +11,15 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDPPeriodoMovimento)
 VORB_REGISTRAR_ACOES(TVorbDPPeriodoMovimento)
 
 namespace {
 
-const QString ParamInicio = QStringLiteral("pDATALCTOFIS_MAIORIGUAL");
-const QString ParamFim = QStringLiteral("pDATALCTOFIS_MENORIGUAL");
+const QString ParamInicio = u"pDATALCTOFIS_MAIORIGUAL"_s;
+const QString ParamFim = u"pDATALCTOFIS_MENORIGUAL"_s;
 
 // An empty text leaves the date null (0); a text that is not a date is refused on its parameter.
 QDate lerData(const TzvetParamItem& item, const QString& mensagem) {
@@ -30,31 +32,31 @@ QDate lerData(const TzvetParamItem& item, const QString& mensagem) {
 }  // namespace
 
 TVorbDPPeriodoMovimento::TVorbDPPeriodoMovimento() {
-    zvetPowerParam().SetCaption(QStringLiteral("Selecionar Período Movimentos"));
+    zvetPowerParam().SetCaption(u"Selecionar Período Movimentos"_s);
     zvetPowerParam()
         .Add(ParamInicio, TzvetTipoValor::Data)
-        .SetCaption(QStringLiteral("Data Inicial"))
-        .SetDicionario(QStringLiteral("DICDATA"))
+        .SetCaption(u"Data Inicial"_s)
+        .SetDicionario(u"DICDATA"_s)
         .SetRequired(true);
     zvetPowerParam()
         .Add(ParamFim, TzvetTipoValor::Data)
-        .SetCaption(QStringLiteral("Data Final"))
-        .SetDicionario(QStringLiteral("DICDATA"))
+        .SetCaption(u"Data Final"_s)
+        .SetDicionario(u"DICDATA"_s)
         .SetRequired(true);
 }
 
 QString TVorbDPPeriodoMovimento::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa");
+    return u"CodigoEmpresa"_s;
 }
 
 void TVorbDPPeriodoMovimento::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                                const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("70 Configurações"))
-        .SetCaption(QStringLiteral("Selecionar Período Movimentos"))
+        .SetCategory(u"70 Configurações"_s)
+        .SetCaption(u"Selecionar Período Movimentos"_s)
         .SetMenuIndex(170)
-        .SetShortCut(QStringLiteral("F8"))
+        .SetShortCut(u"F8"_s)
         .SetImageIndex(91)
         .SetControlaDireito(false);
 }
@@ -62,9 +64,9 @@ void TVorbDPPeriodoMovimento::GerarPrincAction(TnActionList& lista, const TnExec
 void TVorbDPPeriodoMovimento::Executar() {
     TnDMPowerParam::Executar();
     TnVariaveisExternas& variaveis = VariaveisExternas();
-    const int estab = variaveis.Inteiro(QStringLiteral("gCodigoEstabAtiva"));
+    const int estab = variaveis.Inteiro(u"gCodigoEstabAtiva"_s);
     if (estab == 0) throw EnParam(ParamInicio, Truskconsts::YumtSEmpresaFilialNaoSelecionado);
-    const int empresa = variaveis.Inteiro(QStringLiteral("gCodigoEmpresaAtiva"));
+    const int empresa = variaveis.Inteiro(u"gCodigoEmpresaAtiva"_s);
     if (empresa == 0) throw EnParam(ParamInicio, Truskconsts::YumtSEmpresaFilialNaoSelecionado);
 
     const QDate inicio = lerData(Param(ParamInicio), Truskconsts::YumtSPeriodoCtbInicialInvalido);
@@ -73,16 +75,13 @@ void TVorbDPPeriodoMovimento::Executar() {
         throw EnParam(ParamInicio, Truskconsts::YumtSPeriodoCtbFinalMenor);
 
     // Only the existence of the establishment's configuration matters here.
-    const QString sql =
-        QStringLiteral("select DATAINICIALLCTOUSU, DATAFINALLCTOUSU from CFGESTABFIS where %1")
-            .arg(QStringLiteral(" CODIGOEMPRESA = ") +
-                 Nutil::ValorParaSQL(empresa, Nutil::SqlLiteralKind::Integer) +
-                 QStringLiteral(" and CODIGOESTAB = ") +
-                 Nutil::ValorParaSQL(estab, Nutil::SqlLiteralKind::Integer));
+    const QString sql = u"select DATAINICIALLCTOUSU, DATAFINALLCTOUSU from CFGESTABFIS where %1"_s.arg(
+        u" CODIGOEMPRESA = "_s + Nutil::ValorParaSQL(empresa, Nutil::SqlLiteralKind::Integer) +
+        u" and CODIGOESTAB = "_s + Nutil::ValorParaSQL(estab, Nutil::SqlLiteralKind::Integer));
     if (!nDMConexao().ExecuteQuery(sql)->next())
         throw EnParam(ParamInicio, Truskconsts::YumtSEmpresaSemConfiguracao);
 
     TnDMSelecao& selecao = nDMSelecao();
     selecao.DefinirPeriodo(inicio, fim);
-    selecao.ReconfigurarDM(QStringLiteral("DATALCTOFIS_MAIORIGUAL;DATALCTOFIS_MENORIGUAL"), false);
+    selecao.ReconfigurarDM(u"DATALCTOFIS_MAIORIGUAL;DATALCTOFIS_MENORIGUAL"_s, false);
 }

@@ -1,68 +1,66 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The small registers of the fiscal module: ICMS rates and reductions, referenced judicial and
 // administrative processes with their products, fiscal histories and export currencies.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("ALIQUOTAICMS"))
-        .inteiroPequeno(QStringLiteral("CODIGOALIQICMS"))
-        .texto(QStringLiteral("DESCRALIQICMS"), 50)
+    esquema.tabela(u"ALIQUOTAICMS"_s)
+        .inteiroPequeno(u"CODIGOALIQICMS"_s)
+        .texto(u"DESCRALIQICMS"_s, 50)
         .obrigatoria()
-        .decimal(QStringLiteral("ALIQICMS"), 18, 2)
-        .obrigatoria()
-        .padrao(0)
-        .decimal(QStringLiteral("PERCREDUCAOICMS"), 18, 4)
+        .decimal(u"ALIQICMS"_s, 18, 2)
         .obrigatoria()
         .padrao(0)
-        .inteiroPequeno(QStringLiteral("DESTINODIFERENCA"))
+        .decimal(u"PERCREDUCAOICMS"_s, 18, 4)
+        .obrigatoria()
+        .padrao(0)
+        .inteiroPequeno(u"DESTINODIFERENCA"_s)
         .obrigatoria()
         .padrao(1)
-        .chavePrimaria({QStringLiteral("CODIGOALIQICMS")});
+        .chavePrimaria({u"CODIGOALIQICMS"_s});
 
-    esquema.tabela(QStringLiteral("PROCESREFERENC"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .texto(QStringLiteral("NUMPROCREF"), 20)
-        .inteiroPequeno(QStringLiteral("INDPROCREF"))
+    esquema.tabela(u"PROCESREFERENC"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .texto(u"NUMPROCREF"_s, 20)
+        .inteiroPequeno(u"INDPROCREF"_s)
         .obrigatoria()
         .padrao(9)
-        .data(QStringLiteral("DATAINICIAL"))
-        .data(QStringLiteral("DATAFINAL"))
-        .texto(QStringLiteral("SECJUDPROCREF"), 50)
-        .caractere(QStringLiteral("VARAJUDPROCREF"), 2)
-        .caractere(QStringLiteral("NATURACAOPROCREF"), 2)
+        .data(u"DATAINICIAL"_s)
+        .data(u"DATAFINAL"_s)
+        .texto(u"SECJUDPROCREF"_s, 50)
+        .caractere(u"VARAJUDPROCREF"_s, 2)
+        .caractere(u"NATURACAOPROCREF"_s, 2)
         .obrigatoria()
-        .padrao(QStringLiteral("99"))
-        .texto(QStringLiteral("DESCRJUDPROCREF"), 100)
-        .data(QStringLiteral("DATASENTDESPPROCREF"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("NUMPROCREF")})
-        .chaveEstrangeira(QStringLiteral("FKPROCESREFERENCEMPRESA"), {QStringLiteral("CODIGOEMPRESA")},
-                          QStringLiteral("EMPRESA"));
+        .padrao(u"99"_s)
+        .texto(u"DESCRJUDPROCREF"_s, 100)
+        .data(u"DATASENTDESPPROCREF"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"NUMPROCREF"_s})
+        .chaveEstrangeira(u"FKPROCESREFERENCEMPRESA"_s, {u"CODIGOEMPRESA"_s}, u"EMPRESA"_s);
 
     // The relation keeps 15 characters of the process number, fewer than the process itself.
-    esquema.tabela(QStringLiteral("RELACPROCESREFPRODUTO"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .texto(QStringLiteral("NUMPROCREF"), 15)
-        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
-        .chavePrimaria(
-            {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("NUMPROCREF"), QStringLiteral("CODIGOPRODUTO")})
-        .chaveEstrangeira(QStringLiteral("FKRELACPROCESREFPRODPRODUTO"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOPRODUTO")},
-                          QStringLiteral("PRODUTO"));
+    esquema.tabela(u"RELACPROCESREFPRODUTO"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .texto(u"NUMPROCREF"_s, 15)
+        .inteiroGrande(u"CODIGOPRODUTO"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"NUMPROCREF"_s, u"CODIGOPRODUTO"_s})
+        .chaveEstrangeira(u"FKRELACPROCESREFPRODPRODUTO"_s, {u"CODIGOEMPRESA"_s, u"CODIGOPRODUTO"_s},
+                          u"PRODUTO"_s);
 
-    esquema.tabela(QStringLiteral("HISTORICOFIS"))
-        .inteiroPequeno(QStringLiteral("CODIGOHISTFIS"))
-        .texto(QStringLiteral("DESCRHISTFIS"), 70)
+    esquema.tabela(u"HISTORICOFIS"_s)
+        .inteiroPequeno(u"CODIGOHISTFIS"_s)
+        .texto(u"DESCRHISTFIS"_s, 70)
         .obrigatoria()
-        .chavePrimaria({QStringLiteral("CODIGOHISTFIS")});
+        .chavePrimaria({u"CODIGOHISTFIS"_s});
 
-    esquema.tabela(QStringLiteral("MOEDAEXP"))
-        .inteiroPequeno(QStringLiteral("CODIGO"))
-        .texto(QStringLiteral("NOMEMOEDA"), 30)
+    esquema.tabela(u"MOEDAEXP"_s)
+        .inteiroPequeno(u"CODIGO"_s)
+        .texto(u"NOMEMOEDA"_s, 30)
         .obrigatoria()
-        .texto(QStringLiteral("SIMBOLO"), 5)
+        .texto(u"SIMBOLO"_s, 5)
         .obrigatoria()
-        .chavePrimaria({QStringLiteral("CODIGO")});
-    esquema.dadosReferencia(QStringLiteral("MOEDAEXP"),
-                            QStringLiteral(":/cfop/assessment/data/MOEDAEXP.csv"));
+        .chavePrimaria({u"CODIGO"_s});
+    esquema.dadosReferencia(u"MOEDAEXP"_s, u":/cfop/assessment/data/MOEDAEXP.csv"_s);
 });
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "cfop/assessment/ApuracaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class PeriodosApurados : public ApuracaoTeste {
@@ -18,10 +20,9 @@ class PeriodosApurados : public ApuracaoTeste {
     }
     static void periodo(int estab, int imposto, const QDate& inicio, const QDate& fim) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
-                "DATAFINAL, CODIGOUSUARIO, DATAHORAUSUARIO) values (1, :pEstab, :pImposto, :pInicio, "
-                ":pFim, 1, CURRENT_TIMESTAMP)"),
+            u"insert into PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
+            "DATAFINAL, CODIGOUSUARIO, DATAHORAUSUARIO) values (1, :pEstab, :pImposto, :pInicio, "
+            ":pFim, 1, CURRENT_TIMESTAMP)"_s,
             {estab, imposto, inicio, fim});
     }
 };

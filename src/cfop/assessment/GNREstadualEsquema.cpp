@@ -1,42 +1,39 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The state collection guides (GNRE) paid by an establishment, mostly ICMS withheld by
 // substitution on behalf of another state.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("GNRESTADUAL"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .inteiroPequeno(QStringLiteral("SEQ"))
-        .texto(QStringLiteral("INSCRFEDERAL"), 18)
+    esquema.tabela(u"GNRESTADUAL"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .inteiroPequeno(u"CODIGOESTAB"_s)
+        .inteiroPequeno(u"SEQ"_s)
+        .texto(u"INSCRFEDERAL"_s, 18)
         .obrigatoria()
-        .caractere(QStringLiteral("SIGLAESTADO"), 2)
+        .caractere(u"SIGLAESTADO"_s, 2)
         .obrigatoria()
-        .caractere(QStringLiteral("SIGLAESTADOFAVORECIDO"), 2)
+        .caractere(u"SIGLAESTADOFAVORECIDO"_s, 2)
         .obrigatoria()
-        .texto(QStringLiteral("INSCRESTADUAL"), 18)
+        .texto(u"INSCRESTADUAL"_s, 18)
         .impostoEVariacao()
-        .data(QStringLiteral("DATALCTOFIS"))
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOBANCO"))
-        .inteiro(QStringLiteral("NUMEROAGENCIA"))
-        .texto(QStringLiteral("NUMEROGNRE"), 20)
-        .decimal(QStringLiteral("VALORGNRE"), 18, 2)
+        .inteiroPequeno(u"CODIGOBANCO"_s)
+        .inteiro(u"NUMEROAGENCIA"_s)
+        .texto(u"NUMEROGNRE"_s, 20)
+        .decimal(u"VALORGNRE"_s, 18, 2)
         .obrigatoria()
-        .data(QStringLiteral("DATAVENCIMENTO"))
+        .data(u"DATAVENCIMENTO"_s)
         .obrigatoria()
-        .data(QStringLiteral("COMPETFATOGERADOR"))
+        .data(u"COMPETFATOGERADOR"_s)
         .obrigatoria()
-        .texto(QStringLiteral("NUMEROCONVENIO"), 30)
-        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"))
-        .texto(QStringLiteral("OBSERVACAO"), 50)
-        .chavePrimaria(
-            {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"), QStringLiteral("SEQ")})
-        .indice(
-            QStringLiteral("IXGNRESTADUALDATA"),
-            {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"), QStringLiteral("DATALCTOFIS")})
-        .chaveEstrangeira(QStringLiteral("FKGNRESTADUALESTAB"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")},
-                          QStringLiteral("ESTAB"));
+        .texto(u"NUMEROCONVENIO"_s, 30)
+        .inteiroPequeno(u"CODIGOTABCTBFIS"_s)
+        .texto(u"OBSERVACAO"_s, 50)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"SEQ"_s})
+        .indice(u"IXGNRESTADUALDATA"_s, {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"DATALCTOFIS"_s})
+        .chaveEstrangeira(u"FKGNRESTADUALESTAB"_s, {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s}, u"ESTAB"_s);
 });
 }  // namespace

@@ -6,6 +6,8 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/data/DescricaoModulo.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDCGNREstadual)
 VORB_REGISTRAR_ACOES(TVorbDCGNREstadual)
 
@@ -17,9 +19,7 @@ namespace {
 
 const RegistroDescricaoModulo consulta("TVorbDCGNREstadual", [](DescricaoModulo& d) {
     declararGNRE(d, true);
-    d.TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMGNREstadual"))
-        .OrdemCaption(QStringLiteral("GNRE"));
+    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(u"VorbDMGNREstadual"_s).OrdemCaption(u"GNRE"_s);
 });
 
 }  // namespace
@@ -30,11 +30,10 @@ QString TVorbDCGNREstadual::PegarVerificaSelecao() {
 
 void TVorbDCGNREstadual::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                           const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    vorb::assessment::criarAcao(
-        lista, onExecute, modulos, classe,
-        {.categoria = QStringLiteral("03 Impostos\\02 Estaduais\\900 GNRE\\00 Consultas"),
-         .caption = caption,
-         .ordem = 1,
-         .menu = false,
-         .direito = false});
+    vorb::assessment::criarAcao(lista, onExecute, modulos, classe,
+                                {.categoria = u"03 Impostos\\02 Estaduais\\900 GNRE\\00 Consultas"_s,
+                                 .caption = caption,
+                                 .ordem = 1,
+                                 .menu = false,
+                                 .direito = false});
 }

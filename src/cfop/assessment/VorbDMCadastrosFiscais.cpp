@@ -8,6 +8,8 @@
 #include "framework/core/Errors.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMAliquotaICMS)
 VORB_REGISTRAR_ACOES(TVorbDMAliquotaICMS)
 VORB_REGISTRAR_CLASSE(TVorbDCAliquotaICMS)
@@ -44,104 +46,100 @@ void declararConsulta(DescricaoModulo& d, void (*declararCadastro)(DescricaoModu
 }
 
 void declararAliquotaICMS(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("ALIQUOTAICMS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOALIQICMS"))
-        .Caption(QStringLiteral("Alíquotas ICMS e Percentual (%) de Redução"))
+    d.Tabela(u"ALIQUOTAICMS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOALIQICMS"_s)
+        .Caption(u"Alíquotas ICMS e Percentual (%) de Redução"_s)
         .TipoForm(TnTipoForm::ntfCadGrid)
-        .CadCons(QStringLiteral("VorbDCAliquotaICMS"))
+        .CadCons(u"VorbDCAliquotaICMS"_s)
         .PodeAlterarChave(false);
-    d.inteiroPequeno(QStringLiteral("CODIGOALIQICMS")).Required(true).DisplayLabel(QStringLiteral("Código"));
-    d.texto(QStringLiteral("DESCRALIQICMS"), 50).Required(true).DisplayLabel(QStringLiteral("Descrição"));
-    d.decimal(QStringLiteral("ALIQICMS"), 18, 2)
+    d.inteiroPequeno(u"CODIGOALIQICMS"_s).Required(true).DisplayLabel(u"Código"_s);
+    d.texto(u"DESCRALIQICMS"_s, 50).Required(true).DisplayLabel(u"Descrição"_s);
+    d.decimal(u"ALIQICMS"_s, 18, 2)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Alíquota ICMS"))
-        .DefaultExpression(QStringLiteral("0"))
-        .DisplayFormat(QStringLiteral("#,##0.00"));
-    d.decimal(QStringLiteral("PERCREDUCAOICMS"), 18, 4)
+        .DisplayLabel(u"Alíquota ICMS"_s)
+        .DefaultExpression(u"0"_s)
+        .DisplayFormat(u"#,##0.00"_s);
+    d.decimal(u"PERCREDUCAOICMS"_s, 18, 4)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Redução"))
-        .DefaultExpression(QStringLiteral("0"))
-        .DisplayFormat(QStringLiteral("#,##0.0000"));
-    d.inteiroPequeno(QStringLiteral("DESTINODIFERENCA"))
+        .DisplayLabel(u"Redução"_s)
+        .DefaultExpression(u"0"_s)
+        .DisplayFormat(u"#,##0.0000"_s);
+    d.inteiroPequeno(u"DESTINODIFERENCA"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Diferença"))
-        .DefaultExpression(QStringLiteral("1"))
-        .NomesValores({QStringLiteral("Outras=1"), QStringLiteral("Isentas=2")});
+        .DisplayLabel(u"Diferença"_s)
+        .DefaultExpression(u"1"_s)
+        .NomesValores({u"Outras=1"_s, u"Isentas=2"_s});
 }
 
 void declararHistoricoFis(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("HISTORICOFIS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOHISTFIS"))
-        .Caption(QStringLiteral("Históricos e Observações"))
-        .CadCons(QStringLiteral("VorbDCHistoricoFis"))
-        .Relatorios({QStringLiteral("VorbRRHistoricoFis")})
+    d.Tabela(u"HISTORICOFIS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOHISTFIS"_s)
+        .Caption(u"Históricos e Observações"_s)
+        .CadCons(u"VorbDCHistoricoFis"_s)
+        .Relatorios({u"VorbRRHistoricoFis"_s})
         .PodeAlterarChave(false);
-    d.inteiroPequeno(QStringLiteral("CODIGOHISTFIS")).Required(true).DisplayLabel(QStringLiteral("Código"));
-    d.texto(QStringLiteral("DESCRHISTFIS"), 70).Required(true).DisplayLabel(QStringLiteral("Descrição"));
+    d.inteiroPequeno(u"CODIGOHISTFIS"_s).Required(true).DisplayLabel(u"Código"_s);
+    d.texto(u"DESCRHISTFIS"_s, 70).Required(true).DisplayLabel(u"Descrição"_s);
 }
 
 void declararMoedaExp(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("MOEDAEXP"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGO"))
-        .Caption(QStringLiteral("Moedas de Exportação"))
-        .OrdemCaption(QStringLiteral("Código"))
+    d.Tabela(u"MOEDAEXP"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGO"_s)
+        .Caption(u"Moedas de Exportação"_s)
+        .OrdemCaption(u"Código"_s)
         .TipoForm(TnTipoForm::ntfCadGrid)
-        .CadCons(QStringLiteral("VorbDCMoedaExp"))
+        .CadCons(u"VorbDCMoedaExp"_s)
         .PodeAlterarChave(false);
-    d.inteiroPequeno(QStringLiteral("CODIGO"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Código"))
-        .Alignment(TnAlinhamento::Esquerda);
-    d.texto(QStringLiteral("NOMEMOEDA"), 30).Required(true).DisplayLabel(QStringLiteral("Nome Moeda"));
-    d.texto(QStringLiteral("SIMBOLO"), 5).Required(true).DisplayLabel(QStringLiteral(" Simbolo"));
+    d.inteiroPequeno(u"CODIGO"_s).Required(true).DisplayLabel(u"Código"_s).Alignment(TnAlinhamento::Esquerda);
+    d.texto(u"NOMEMOEDA"_s, 30).Required(true).DisplayLabel(u"Nome Moeda"_s);
+    d.texto(u"SIMBOLO"_s, 5).Required(true).DisplayLabel(u" Simbolo"_s);
 }
 
 void declararRelacProcesReferencProduto(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("RELACPROCESREFPRODUTO"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.NUMPROCREF, T_T.CODIGOPRODUTO"))
-        .Caption(QStringLiteral("Relacionar Processo Referenciado / Produtos"))
-        .OrdemCaption(QStringLiteral("Relac. Proc. Ref. / Produto"))
-        .CadCons(QStringLiteral("VorbDCRelacProcesReferencProduto"))
+    d.Tabela(u"RELACPROCESREFPRODUTO"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.NUMPROCREF, T_T.CODIGOPRODUTO"_s)
+        .Caption(u"Relacionar Processo Referenciado / Produtos"_s)
+        .OrdemCaption(u"Relac. Proc. Ref. / Produto"_s)
+        .CadCons(u"VorbDCRelacProcesReferencProduto"_s)
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CODIGOEMPRESA"));
+        .VerificaSelecao(u"CODIGOEMPRESA"_s);
     d.campoEmpresa();
-    d.texto(QStringLiteral("NUMPROCREF"), 15)
+    d.texto(u"NUMPROCREF"_s, 15)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Numero Processo"))
+        .DisplayLabel(u"Numero Processo"_s)
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;NUMPROCREF"))
-        .LinkLookupCadastro(QStringLiteral("VorbDMProcesReferenc"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCProcesReferenc"))
-        .LinkLookupResultField(QStringLiteral("DESCRJUDPROCREF"));
-    d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
+        .LinkKeyFields(u"CODIGOEMPRESA;NUMPROCREF"_s)
+        .LinkLookupCadastro(u"VorbDMProcesReferenc"_s)
+        .LinkLookupDataSetNome(u"VorbDCProcesReferenc"_s)
+        .LinkLookupResultField(u"DESCRJUDPROCREF"_s);
+    d.inteiroGrande(u"CODIGOPRODUTO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Produto"))
-        .Dicionario(QStringLiteral("CODIGOPRODUTO"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOPRODUTO"));
+        .DisplayLabel(u"Produto"_s)
+        .Dicionario(u"CODIGOPRODUTO"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s);
 }
 
 const RegistroDescricaoModulo aliquota("TVorbDMAliquotaICMS", declararAliquotaICMS);
 const RegistroDescricaoModulo aliquotaConsulta("TVorbDCAliquotaICMS", [](DescricaoModulo& d) {
-    declararConsulta(d, declararAliquotaICMS, QStringLiteral("VorbDMAliquotaICMS"));
-    d.OrdemCaption(QStringLiteral("Descrição"));
-    d.campo(QStringLiteral("ALIQICMS")).DisplayFormat(QStringLiteral("0.00"));
-    d.campo(QStringLiteral("PERCREDUCAOICMS")).DisplayFormat(QStringLiteral("0.0000"));
+    declararConsulta(d, declararAliquotaICMS, u"VorbDMAliquotaICMS"_s);
+    d.OrdemCaption(u"Descrição"_s);
+    d.campo(u"ALIQICMS"_s).DisplayFormat(u"0.00"_s);
+    d.campo(u"PERCREDUCAOICMS"_s).DisplayFormat(u"0.0000"_s);
 });
 const RegistroDescricaoModulo historico("TVorbDMHistoricoFis", declararHistoricoFis);
 const RegistroDescricaoModulo historicoConsulta("TVorbDCHistoricoFis", [](DescricaoModulo& d) {
-    declararConsulta(d, declararHistoricoFis, QStringLiteral("VorbDMHistoricoFis"));
-    d.OrdemCaption(QStringLiteral("Histórico"));
+    declararConsulta(d, declararHistoricoFis, u"VorbDMHistoricoFis"_s);
+    d.OrdemCaption(u"Histórico"_s);
 });
 const RegistroDescricaoModulo moeda("TVorbDMMoedaExp", declararMoedaExp);
 const RegistroDescricaoModulo moedaConsulta("TVorbDCMoedaExp", [](DescricaoModulo& d) {
-    declararConsulta(d, declararMoedaExp, QStringLiteral("VorbDMMoedaExp"));
+    declararConsulta(d, declararMoedaExp, u"VorbDMMoedaExp"_s);
 });
 const RegistroDescricaoModulo relacao("TVorbDMRelacProcesReferencProduto",
                                       declararRelacProcesReferencProduto);
 const RegistroDescricaoModulo relacaoConsulta("TVorbDCRelacProcesReferencProduto", [](DescricaoModulo& d) {
-    declararConsulta(d, declararRelacProcesReferencProduto,
-                     QStringLiteral("VorbDMRelacProcesReferencProduto"));
-    d.OrdemCaption(QStringLiteral("Processo Referenciado / Produto"));
+    declararConsulta(d, declararRelacProcesReferencProduto, u"VorbDMRelacProcesReferencProduto"_s);
+    d.OrdemCaption(u"Processo Referenciado / Produto"_s);
 });
 
 }  // namespace
@@ -163,20 +161,20 @@ void TVorbDMCadastroNumerado::ValidarDado() {
 }
 
 TVorbDMAliquotaICMS::TVorbDMAliquotaICMS()
-    : TVorbDMCadastroNumerado(QStringLiteral("ALIQUOTAICMS"), QStringLiteral("CODIGOALIQICMS"),
-                              QStringLiteral("Código para Alíquotas ICMS inválido!")) {}
+    : TVorbDMCadastroNumerado(u"ALIQUOTAICMS"_s, u"CODIGOALIQICMS"_s,
+                              u"Código para Alíquotas ICMS inválido!"_s) {}
 
 void TVorbDMAliquotaICMS::ValidarDado() {
     TVorbDMCadastroNumerado::ValidarDado();
     conferirFaixa(nClientDataSet().FieldByName(u"ALIQICMS"), -1, 999999,
-                  QStringLiteral("Valor inválido para Alíquota ICMS!"));
+                  u"Valor inválido para Alíquota ICMS!"_s);
 }
 
 void TVorbDMAliquotaICMS::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                            const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("10 Cadastros\\50 -Alíquotas"),
-               .caption = QStringLiteral("Alíquotas ICMS e Percentual (%) de Redução"),
+              {.categoria = u"10 Cadastros\\50 -Alíquotas"_s,
+               .caption = u"Alíquotas ICMS e Percentual (%) de Redução"_s,
                .ordem = 20,
                .web = true});
 }
@@ -184,22 +182,22 @@ void TVorbDMAliquotaICMS::GerarPrincAction(TnActionList& lista, const TnExecutar
 void TVorbDCAliquotaICMS::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                            const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("01 Cadastros\\20 -Alíquotas\\00 Consultas"),
-               .caption = QStringLiteral("Alíquotas ICMS e Percentual (%) de Redução"),
+              {.categoria = u"01 Cadastros\\20 -Alíquotas\\00 Consultas"_s,
+               .caption = u"Alíquotas ICMS e Percentual (%) de Redução"_s,
                .ordem = 1,
                .menu = false,
                .direito = false});
 }
 
 TVorbDMHistoricoFis::TVorbDMHistoricoFis()
-    : TVorbDMCadastroNumerado(QStringLiteral("HISTORICOFIS"), QStringLiteral("CODIGOHISTFIS"),
-                              QStringLiteral("Código do histórico/observação inválido!")) {}
+    : TVorbDMCadastroNumerado(u"HISTORICOFIS"_s, u"CODIGOHISTFIS"_s,
+                              u"Código do histórico/observação inválido!"_s) {}
 
 void TVorbDMHistoricoFis::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                            const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("10 Cadastros"),
-               .caption = QStringLiteral("Históricos e Observações"),
+              {.categoria = u"10 Cadastros"_s,
+               .caption = u"Históricos e Observações"_s,
                .ordem = 120,
                .web = true,
                .imagem = 115});
@@ -208,8 +206,8 @@ void TVorbDMHistoricoFis::GerarPrincAction(TnActionList& lista, const TnExecutar
 void TVorbDCHistoricoFis::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                            const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("01 Cadastros\\00 Consultas"),
-               .caption = QStringLiteral("Históricos e Observações"),
+              {.categoria = u"01 Cadastros\\00 Consultas"_s,
+               .caption = u"Históricos e Observações"_s,
                .ordem = 25,
                .menu = false,
                .direito = false});
@@ -218,16 +216,16 @@ void TVorbDCHistoricoFis::GerarPrincAction(TnActionList& lista, const TnExecutar
 void TVorbDMMoedaExp::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                        const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("10 Cadastros\\80 Moedas e Indexadores"),
-               .caption = QStringLiteral("Moedas de Exportação"),
+              {.categoria = u"10 Cadastros\\80 Moedas e Indexadores"_s,
+               .caption = u"Moedas de Exportação"_s,
                .ordem = 20});
 }
 
 void TVorbDCMoedaExp::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                        const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("01 Cadastros\\33 Moedas e Indexadores\\00 Consultas"),
-               .caption = QStringLiteral("Moedas de Exportação"),
+              {.categoria = u"01 Cadastros\\33 Moedas e Indexadores\\00 Consultas"_s,
+               .caption = u"Moedas de Exportação"_s,
                .ordem = 10,
                .menu = false,
                .direito = false});
@@ -237,8 +235,8 @@ void TVorbDMRelacProcesReferencProduto::GerarPrincAction(TnActionList& lista, co
                                                          const TnPerModulos& modulos,
                                                          const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("10 Cadastros\\130 -SPED"),
-               .caption = QStringLiteral("Relacionar Processo Referenciado / Produtos"),
+              {.categoria = u"10 Cadastros\\130 -SPED"_s,
+               .caption = u"Relacionar Processo Referenciado / Produtos"_s,
                .ordem = 120,
                .web = true});
 }
@@ -247,8 +245,8 @@ void TVorbDCRelacProcesReferencProduto::GerarPrincAction(TnActionList& lista, co
                                                          const TnPerModulos& modulos,
                                                          const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("01 Cadastros\\35 -SPED"),
-               .caption = QStringLiteral("Relacionar Processo Referenciado / Produtos"),
+              {.categoria = u"01 Cadastros\\35 -SPED"_s,
+               .caption = u"Relacionar Processo Referenciado / Produtos"_s,
                .ordem = 60,
                .menu = false,
                .direito = false});
@@ -256,5 +254,5 @@ void TVorbDCRelacProcesReferencProduto::GerarPrincAction(TnActionList& lista, co
 
 void TVorbDMRelacProcesReferencProduto::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    vorb::assessment::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA"));
+    vorb::assessment::preencherSelecao(dataSet, u"CODIGOEMPRESA"_s);
 }

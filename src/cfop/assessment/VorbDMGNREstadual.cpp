@@ -15,6 +15,8 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/registers/ValidacaoDocumento.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMGNREstadual)
 VORB_REGISTRAR_ACOES(TVorbDMGNREstadual)
 
@@ -25,118 +27,115 @@ using vorb::gnre_estadual::declararGNRE;
 using vorb::gnre_estadual::selecao;
 
 // The group of the state taxes collected by GNRE; only its guides raise a debt.
-const QString grupoGNRE = QStringLiteral("2.99");
+const QString grupoGNRE = u"2.99"_s;
 
 }  // namespace
 
 void vorb::gnre_estadual::declararGNRE(DescricaoModulo& d, bool consulta) {
-    d.Tabela(QStringLiteral("GNRESTADUAL"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA,T_T.CODIGOESTAB,T_T.SEQ"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;SEQ"))
+    d.Tabela(u"GNRESTADUAL"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA,T_T.CODIGOESTAB,T_T.SEQ"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;SEQ"_s)
         .Caption(caption)
         .PodeAlterarChave(false)
         .VerificaSelecao(selecao)
-        .Ordem(QStringLiteral("CODIGOEMPRESA, CODIGOESTAB, SEQ"))
-        .Atributos(QStringLiteral("*"));
-    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA"));
-    d.campoEstab().LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
-    d.inteiroPequeno(QStringLiteral("SEQ")).Required(true).Dicionario(QStringLiteral("SEQSMALLINT"));
+        .Ordem(u"CODIGOEMPRESA, CODIGOESTAB, SEQ"_s)
+        .Atributos(u"*"_s);
+    d.campoEmpresa().LinkKeyFields(u"CODIGOEMPRESA"_s);
+    d.campoEstab().LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB"_s);
+    d.inteiroPequeno(u"SEQ"_s).Required(true).Dicionario(u"SEQSMALLINT"_s);
     if (!consulta)
-        d.texto(QStringLiteral("INSCRFEDERAL"), 18)
+        d.texto(u"INSCRFEDERAL"_s, 18)
             .Required(true)
-            .DisplayLabel(QStringLiteral("Inscrição Federal"))
-            .Hint(QStringLiteral("Informe a inscrição federal (CNPJ) do contribuinte substituto tributário"))
-            .ExpressaoMask(QStringLiteral("\"AA.AAA.AAA/AAAA-99\""))
-            .DefOnEnter(QStringLiteral("nClientDataSetINSCRFEDERALDefIntEnter"))
-            .DefOnExit(QStringLiteral("nClientDataSetINSCRFEDERALDefIntExit"));
+            .DisplayLabel(u"Inscrição Federal"_s)
+            .Hint(u"Informe a inscrição federal (CNPJ) do contribuinte substituto tributário"_s)
+            .ExpressaoMask(u"\"AA.AAA.AAA/AAAA-99\""_s)
+            .DefOnEnter(u"nClientDataSetINSCRFEDERALDefIntEnter"_s)
+            .DefOnExit(u"nClientDataSetINSCRFEDERALDefIntExit"_s);
     if (!consulta)
-        d.caractere(QStringLiteral("SIGLAESTADO"), 2)
+        d.caractere(u"SIGLAESTADO"_s, 2)
             .Required(true)
-            .DisplayLabel(QStringLiteral("Estado Substituto"))
-            .Hint(QStringLiteral("Informe a Unidade da Federação do contribuinte substituto tributário"))
-            .Dicionario(QStringLiteral("SIGLAESTADO"))
-            .LinkKeyFields(QStringLiteral("SIGLAESTADO"))
+            .DisplayLabel(u"Estado Substituto"_s)
+            .Hint(u"Informe a Unidade da Federação do contribuinte substituto tributário"_s)
+            .Dicionario(u"SIGLAESTADO"_s)
+            .LinkKeyFields(u"SIGLAESTADO"_s)
             .LinkDirecionaCadastro(false)
-            .DefOnEnter(QStringLiteral("nClientDataSetSIGLAESTADODefIntEnter"));
-    d.caractere(QStringLiteral("SIGLAESTADOFAVORECIDO"), 2)
+            .DefOnEnter(u"nClientDataSetSIGLAESTADODefIntEnter"_s);
+    d.caractere(u"SIGLAESTADOFAVORECIDO"_s, 2)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Estado Favorecido"))
-        .Hint(QStringLiteral("Informe a Unidade da Federação de destino (favorecido)"))
-        .Dicionario(QStringLiteral("SIGLAESTADO"))
-        .LinkKeyFields(QStringLiteral("SIGLAESTADOFAVORECIDO"))
-        .LinkLookupKeyFields(QStringLiteral("SIGLAESTADO"))
+        .DisplayLabel(u"Estado Favorecido"_s)
+        .Hint(u"Informe a Unidade da Federação de destino (favorecido)"_s)
+        .Dicionario(u"SIGLAESTADO"_s)
+        .LinkKeyFields(u"SIGLAESTADOFAVORECIDO"_s)
+        .LinkLookupKeyFields(u"SIGLAESTADO"_s)
         .LinkDirecionaCadastro(false)
-        .OnChange(QStringLiteral("nClientDataSetSIGLAESTADOFAVORECIDOChange"));
+        .OnChange(u"nClientDataSetSIGLAESTADOFAVORECIDOChange"_s);
     if (!consulta)
-        d.texto(QStringLiteral("INSCRESTADUAL"), 18)
-            .DisplayLabel(QStringLiteral("Inscrição Estadual"))
-            .Hint(QStringLiteral(
-                "Informe a inscrição estadual na Unidade da Federação destinatária, contribuinte substituto "
-                "tributário"))
-            .DefOnEnter(QStringLiteral("nClientDataSetINSCRESTADUALDefIntEnter"));
-    d.inteiro(QStringLiteral("CODIGOIMPOSTO"))
-        .DisplayLabel(QStringLiteral("Imposto"))
+        d.texto(u"INSCRESTADUAL"_s, 18)
+            .DisplayLabel(u"Inscrição Estadual"_s)
+            .Hint(
+                u"Informe a inscrição estadual na Unidade da Federação destinatária, contribuinte substituto "
+                "tributário"_s)
+            .DefOnEnter(u"nClientDataSetINSCRESTADUALDefIntEnter"_s);
+    d.inteiro(u"CODIGOIMPOSTO"_s)
+        .DisplayLabel(u"Imposto"_s)
         .MaxLength(9)
         .TipoControle(TnTipoControle::ntcLink)
-        .LinkKeyFields(QStringLiteral("CODIGOIMPOSTO"))
-        .LinkLookupDataSetNome(QStringLiteral("HaskDCImposto"))
-        .LinkLookupCadastro(QStringLiteral("HaskDMImposto"))
-        .LinkLookupResultField(QStringLiteral("DESCRIMPOSTO"));
+        .LinkKeyFields(u"CODIGOIMPOSTO"_s)
+        .LinkLookupDataSetNome(u"HaskDCImposto"_s)
+        .LinkLookupCadastro(u"HaskDMImposto"_s)
+        .LinkLookupResultField(u"DESCRIMPOSTO"_s);
     if (!consulta)
-        d.inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO"))
-            .DisplayLabel(QStringLiteral("Variação"))
+        d.inteiroPequeno(u"VARIACAOIMPOSTO"_s)
+            .DisplayLabel(u"Variação"_s)
             .TipoControle(TnTipoControle::ntcLink)
-            .LinkKeyFields(QStringLiteral("CODIGOIMPOSTO;VARIACAOIMPOSTO"))
-            .LinkLookupDataSetNome(QStringLiteral("HaskDCImposto"))
-            .LinkLookupCadastro(QStringLiteral("HaskDMImposto"))
-            .LinkLookupResultField(QStringLiteral("DESCRIMPOSTO"));
-    d.data(QStringLiteral("DATALCTOFIS"))
+            .LinkKeyFields(u"CODIGOIMPOSTO;VARIACAOIMPOSTO"_s)
+            .LinkLookupDataSetNome(u"HaskDCImposto"_s)
+            .LinkLookupCadastro(u"HaskDMImposto"_s)
+            .LinkLookupResultField(u"DESCRIMPOSTO"_s);
+    d.data(u"DATALCTOFIS"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Data GNRE"))
-        .Hint(QStringLiteral("Informe a data do pagamento do documento de arrecadação"))
-        .Dicionario(QStringLiteral("DICDATA"))
-        .DefOnEnter(QStringLiteral("nClientDataSetDATALCTOFISDefIntEnter"))
-        .DefOnExit(QStringLiteral("nClientDataSetDATALCTOFISDefIntExit"));
+        .DisplayLabel(u"Data GNRE"_s)
+        .Hint(u"Informe a data do pagamento do documento de arrecadação"_s)
+        .Dicionario(u"DICDATA"_s)
+        .DefOnEnter(u"nClientDataSetDATALCTOFISDefIntEnter"_s)
+        .DefOnExit(u"nClientDataSetDATALCTOFISDefIntExit"_s);
     if (!consulta) {
-        d.inteiroPequeno(QStringLiteral("CODIGOBANCO")).DisplayLabel(QStringLiteral("Banco"));
-        d.inteiro(QStringLiteral("NUMEROAGENCIA")).DisplayLabel(QStringLiteral("Agência"));
-        d.texto(QStringLiteral("NUMEROGNRE"), 20)
-            .DisplayLabel(QStringLiteral("Número GNRE"))
-            .Hint(QStringLiteral("Informe o número de autenticação bancária do documento de arrecadação "));
+        d.inteiroPequeno(u"CODIGOBANCO"_s).DisplayLabel(u"Banco"_s);
+        d.inteiro(u"NUMEROAGENCIA"_s).DisplayLabel(u"Agência"_s);
+        d.texto(u"NUMEROGNRE"_s, 20)
+            .DisplayLabel(u"Número GNRE"_s)
+            .Hint(u"Informe o número de autenticação bancária do documento de arrecadação "_s);
     }
-    d.decimal(QStringLiteral("VALORGNRE"), 18, 2)
+    d.decimal(u"VALORGNRE"_s, 18, 2)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Valor GNRE"))
-        .Hint(QStringLiteral("Informe o valor recolhido"))
-        .DisplayFormat(QStringLiteral("#,##0.00"));
+        .DisplayLabel(u"Valor GNRE"_s)
+        .Hint(u"Informe o valor recolhido"_s)
+        .DisplayFormat(u"#,##0.00"_s);
     if (consulta) return;
-    d.data(QStringLiteral("DATAVENCIMENTO"))
+    d.data(u"DATAVENCIMENTO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Data Vencimento ICMS Substituído"))
-        .Hint(QStringLiteral("Informe a data do vencimento do ICMS substituído"))
-        .Dicionario(QStringLiteral("DICDATA"));
-    d.data(QStringLiteral("COMPETFATOGERADOR"))
+        .DisplayLabel(u"Data Vencimento ICMS Substituído"_s)
+        .Hint(u"Informe a data do vencimento do ICMS substituído"_s)
+        .Dicionario(u"DICDATA"_s);
+    d.data(u"COMPETFATOGERADOR"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Mês e Ano Referência"))
-        .Hint(QStringLiteral("Informe o mês e ano de referência à ocorrência do fato gerador"))
-        .Dicionario(QStringLiteral("DICDATAMESANO"));
-    d.texto(QStringLiteral("NUMEROCONVENIO"), 30)
-        .DisplayLabel(QStringLiteral("Número do Convênio"))
-        .Hint(QStringLiteral(
-            "Informe o número do convênio ou protocolo/mercadoria, conteúdo do campo 15 da GNRE"));
-    d.inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"))
-        .DisplayLabel(QStringLiteral("Tabela Contábil"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOTABCTBFIS"));
-    d.texto(QStringLiteral("OBSERVACAO"), 50)
-        .DisplayLabel(QStringLiteral("Observação"))
-        .Hint(QStringLiteral("Observação"));
+        .DisplayLabel(u"Mês e Ano Referência"_s)
+        .Hint(u"Informe o mês e ano de referência à ocorrência do fato gerador"_s)
+        .Dicionario(u"DICDATAMESANO"_s);
+    d.texto(u"NUMEROCONVENIO"_s, 30)
+        .DisplayLabel(u"Número do Convênio"_s)
+        .Hint(u"Informe o número do convênio ou protocolo/mercadoria, conteúdo do campo 15 da GNRE"_s);
+    d.inteiroPequeno(u"CODIGOTABCTBFIS"_s)
+        .DisplayLabel(u"Tabela Contábil"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOTABCTBFIS"_s);
+    d.texto(u"OBSERVACAO"_s, 50).DisplayLabel(u"Observação"_s).Hint(u"Observação"_s);
 }
 
 namespace {
 
 const RegistroDescricaoModulo cadastro("TVorbDMGNREstadual", [](DescricaoModulo& d) {
     declararGNRE(d, false);
-    d.CadCons(QStringLiteral("VorbDCGNREstadual"));
+    d.CadCons(u"VorbDCGNREstadual"_s);
 });
 
 bool preenchido(const QVariant& valor) {
@@ -148,7 +147,7 @@ bool preenchido(const QVariant& valor) {
 
 QString condicao(const QString& coluna, const QVariant& valor,
                  Nutil::SqlLiteralKind tipo = Nutil::SqlLiteralKind::Auto) {
-    return Nutil::ValorParaSQL(coluna, QStringLiteral("="), valor, tipo);
+    return Nutil::ValorParaSQL(coluna, u"="_s, valor, tipo);
 }
 
 }  // namespace
@@ -160,25 +159,19 @@ QString TVorbDMGNREstadual::PegarVerificaSelecao() {
 void TVorbDMGNREstadual::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
     using M = TVorbDMGNREstadual;
-    RegistrarHandler(QStringLiteral("nClientDataSetINSCRESTADUALDefIntEnter"),
-                     &M::nClientDataSetINSCRESTADUALDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetINSCRFEDERALDefIntEnter"),
-                     &M::nClientDataSetINSCRFEDERALDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetINSCRFEDERALDefIntExit"),
-                     &M::nClientDataSetINSCRFEDERALDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetSIGLAESTADODefIntEnter"),
-                     &M::nClientDataSetSIGLAESTADODefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetSIGLAESTADOFAVORECIDOChange"),
+    RegistrarHandler(u"nClientDataSetINSCRESTADUALDefIntEnter"_s, &M::nClientDataSetINSCRESTADUALDefIntEnter);
+    RegistrarHandler(u"nClientDataSetINSCRFEDERALDefIntEnter"_s, &M::nClientDataSetINSCRFEDERALDefIntEnter);
+    RegistrarHandler(u"nClientDataSetINSCRFEDERALDefIntExit"_s, &M::nClientDataSetINSCRFEDERALDefIntExit);
+    RegistrarHandler(u"nClientDataSetSIGLAESTADODefIntEnter"_s, &M::nClientDataSetSIGLAESTADODefIntEnter);
+    RegistrarHandler(u"nClientDataSetSIGLAESTADOFAVORECIDOChange"_s,
                      &M::nClientDataSetSIGLAESTADOFAVORECIDOChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetDATALCTOFISDefIntEnter"),
-                     &M::nClientDataSetDATALCTOFISDefIntEnter);
-    RegistrarHandler(QStringLiteral("nClientDataSetDATALCTOFISDefIntExit"),
-                     &M::nClientDataSetDATALCTOFISDefIntExit);
+    RegistrarHandler(u"nClientDataSetDATALCTOFISDefIntEnter"_s, &M::nClientDataSetDATALCTOFISDefIntEnter);
+    RegistrarHandler(u"nClientDataSetDATALCTOFISDefIntExit"_s, &M::nClientDataSetDATALCTOFISDefIntExit);
 }
 
 void TVorbDMGNREstadual::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    vorb::assessment::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+    vorb::assessment::preencherSelecao(dataSet, u"CODIGOEMPRESA;CODIGOESTAB"_s);
 }
 
 // The web screen picks the tax among those of group 2.99, without a jump to the tax register.
@@ -189,10 +182,9 @@ void TVorbDMGNREstadual::DepoisConfigurar(TnFrm* form) {
         TnField& campo = nClientDataSet().FieldByName(QString::fromLatin1(nome));
         if (!campo.Definicao()) continue;
         campo.Definicao()
-            ->SetLinkLookupDataSetNome(QStringLiteral("HaskDCImpostoGrupo299"))
+            ->SetLinkLookupDataSetNome(u"HaskDCImpostoGrupo299"_s)
             .SetLinkDirecionaCadastro(false);
-        campo.Definicao()->DicListaProperty()
-            << QStringLiteral("LinkLookupDataSetNome") << QStringLiteral("LinkDirecionaCadastro");
+        campo.Definicao()->DicListaProperty() << u"LinkLookupDataSetNome"_s << u"LinkDirecionaCadastro"_s;
     }
 }
 
@@ -203,11 +195,10 @@ void TVorbDMGNREstadual::ConfigurarCampo(const TnSender& sender) {
     if (!sender.Inclui(u"SIGLAESTADOFAVORECIDO")) return;
     const QString favorecido = nClientDataSet().FieldByName(u"SIGLAESTADOFAVORECIDO").AsString();
     if (favorecido == FChaveConfigEstado) return;
-    Ed().SetMask(QStringLiteral("INSCRESTADUAL"), QString());
+    Ed().SetMask(u"INSCRESTADUAL"_s, QString());
     const QString mascara =
-        EdFindValueDataSetLookup(QStringLiteral("SIGLAESTADOFAVORECIDO"), QStringLiteral("MASCINSCRESTAD"))
-            .toString();
-    if (!mascara.trimmed().isEmpty()) Ed().SetMask(QStringLiteral("INSCRESTADUAL"), mascara.trimmed());
+        EdFindValueDataSetLookup(u"SIGLAESTADOFAVORECIDO"_s, u"MASCINSCRESTAD"_s).toString();
+    if (!mascara.trimmed().isEmpty()) Ed().SetMask(u"INSCRESTADUAL"_s, mascara.trimmed());
     FChaveConfigEstado = favorecido;
 }
 
@@ -242,18 +233,17 @@ void TVorbDMGNREstadual::propor(TnField& field, const QVariant& valor) {
 QVariant TVorbDMGNREstadual::valorEstab(const QString& coluna) const {
     const TnClientDataSet& cds = nClientDataSet();
     return TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("ESTAB"), coluna,
-        condicao(QStringLiteral("CODIGOEMPRESA"), cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-            QStringLiteral(" and ") +
-            condicao(QStringLiteral("CODIGOESTAB"), cds.FieldByName(u"CODIGOESTAB").Value()));
+        u"ESTAB"_s, coluna,
+        condicao(u"CODIGOEMPRESA"_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) + u" and "_s +
+            condicao(u"CODIGOESTAB"_s, cds.FieldByName(u"CODIGOESTAB").Value()));
 }
 
 void TVorbDMGNREstadual::nClientDataSetINSCRFEDERALDefIntEnter(TnField& field) {
-    if (editando()) propor(field, valorEstab(QStringLiteral("INSCRFEDERAL")));
+    if (editando()) propor(field, valorEstab(u"INSCRFEDERAL"_s));
 }
 
 void TVorbDMGNREstadual::nClientDataSetSIGLAESTADODefIntEnter(TnField& field) {
-    if (editando()) propor(field, valorEstab(QStringLiteral("SIGLAESTADO")));
+    if (editando()) propor(field, valorEstab(u"SIGLAESTADO"_s));
 }
 
 // The establishment's registration as substitute in the favoured state, else its own.
@@ -261,18 +251,14 @@ void TVorbDMGNREstadual::nClientDataSetINSCRESTADUALDefIntEnter(TnField& field) 
     if (!editando() || !(field.IsNull() || field.AsString().isEmpty())) return;
     const TnClientDataSet& cds = nClientDataSet();
     QVariant inscricao;
-    const auto substituto = EsquemaRegistrado().definicao(QStringLiteral("SUBTRIBUTINSCRESTAD"));
-    if (substituto && substituto->procurarColuna(QStringLiteral("INSCRESTAD")))
+    const auto substituto = EsquemaRegistrado().definicao(u"SUBTRIBUTINSCRESTAD"_s);
+    if (substituto && substituto->procurarColuna(u"INSCRESTAD"_s))
         inscricao = TnDMSQLDataSet::PegarValorCampo(
-            QStringLiteral("SUBTRIBUTINSCRESTAD"), QStringLiteral("INSCRESTAD"),
-            condicao(QStringLiteral("CODIGOEMPRESA"), cds.FieldByName(u"CODIGOEMPRESA").Value()) +
-                QStringLiteral(" and ") +
-                condicao(QStringLiteral("CODIGOESTAB"), cds.FieldByName(u"CODIGOESTAB").Value()) +
-                QStringLiteral(" and ") +
-                condicao(QStringLiteral("SIGLAESTADO"),
-                         cds.FieldByName(u"SIGLAESTADOFAVORECIDO").AsString()));
-    if (inscricao.isNull() || inscricao.toString().isEmpty())
-        inscricao = valorEstab(QStringLiteral("INSCRESTAD"));
+            u"SUBTRIBUTINSCRESTAD"_s, u"INSCRESTAD"_s,
+            condicao(u"CODIGOEMPRESA"_s, cds.FieldByName(u"CODIGOEMPRESA").Value()) + u" and "_s +
+                condicao(u"CODIGOESTAB"_s, cds.FieldByName(u"CODIGOESTAB").Value()) + u" and "_s +
+                condicao(u"SIGLAESTADO"_s, cds.FieldByName(u"SIGLAESTADOFAVORECIDO").AsString()));
+    if (inscricao.isNull() || inscricao.toString().isEmpty()) inscricao = valorEstab(u"INSCRESTAD"_s);
     propor(field, inscricao);
 }
 
@@ -288,8 +274,7 @@ void TVorbDMGNREstadual::nClientDataSetSIGLAESTADOFAVORECIDOChange(TnField& fiel
 }
 
 void TVorbDMGNREstadual::nClientDataSetDATALCTOFISDefIntEnter(TnField& field) {
-    const TnParamSelecao* inicio =
-        nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"));
+    const TnParamSelecao* inicio = nDMSelecao().GetParams().FindParam(u"DataLctoFis_MAIORIGUAL"_s);
     if (editando() && inicio) propor(field, inicio->Value());
 }
 
@@ -300,36 +285,34 @@ void TVorbDMGNREstadual::nClientDataSetDATALCTOFISDefIntExit(TnField& field) {
 // A guide of the period being kept: its date within the selected first and last days.
 void TVorbDMGNREstadual::verificarPeriodoSelecionado(const TnField& data) const {
     const TnParamsSelecao& params = nDMSelecao().GetParams();
-    const TnParamSelecao* inicio = params.FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"));
+    const TnParamSelecao* inicio = params.FindParam(u"DataLctoFis_MAIORIGUAL"_s);
     if (!inicio || inicio->IsNull()) return;
-    const TnParamSelecao* fim = params.FindParam(QStringLiteral("DataLctoFis_MENORIGUAL"));
+    const TnParamSelecao* fim = params.FindParam(u"DataLctoFis_MENORIGUAL"_s);
     const QDate primeiro = inicio->AsDate();
     const QDate ultimo = fim && !fim->IsNull() ? fim->AsDate() : QDate();
     const QDate dia = data.AsDate();
     if (dia >= primeiro && (!ultimo.isValid() || dia <= ultimo)) return;
-    throw EnField(
-        QStringLiteral("DATALCTOFIS"),
-        QStringLiteral("A data de lançamento está fora do período selecionado, para selecionar novo "
-                       "período pressione F8!") +
-            QStringLiteral("\r\n") +
-            QStringLiteral("O mesmo compreende de %1 a %2.")
-                .arg(primeiro.toString(QStringLiteral("dd/MM/yyyy")),
-                     ultimo.toString(QStringLiteral("dd/MM/yyyy"))));
+    throw EnField(u"DATALCTOFIS"_s,
+                  u"A data de lançamento está fora do período selecionado, para selecionar novo "
+                  "período pressione F8!"_s +
+                      u"\r\n"_s +
+                      u"O mesmo compreende de %1 a %2."_s.arg(primeiro.toString(u"dd/MM/yyyy"_s),
+                                                              ultimo.toString(u"dd/MM/yyyy"_s)));
 }
 
 void TVorbDMGNREstadual::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     const TnClientDataSet& cds = nClientDataSet();
     if (!Nutil::ValidarCNPJ(cds.FieldByName(u"INSCRFEDERAL").AsString()))
-        throw EnField(QStringLiteral("INSCRFEDERAL"), Truskconsts::HaskSCNPJInvalido);
+        throw EnField(u"INSCRFEDERAL"_s, Truskconsts::HaskSCNPJInvalido);
     const TnField& valor = cds.FieldByName(u"VALORGNRE");
     if (!valor.IsNull() && valor.AsFloat() <= 0)
-        throw EnField(QStringLiteral("VALORGNRE"), QStringLiteral("O valor GNRE deve ser superior a zero."));
+        throw EnField(u"VALORGNRE"_s, u"O valor GNRE deve ser superior a zero."_s);
     if (!Importacao() && Visual()) verificarPeriodoSelecionado(cds.FieldByName(u"DATALCTOFIS"));
     const QString favorecido = cds.FieldByName(u"SIGLAESTADOFAVORECIDO").AsString();
     if (Trusksfuncoes_u::ValidarInscrEstSINTEGRA(cds.FieldByName(u"INSCRESTADUAL").AsString(),
-                                                 Ed().Mask(QStringLiteral("INSCRESTADUAL")), favorecido) != 1)
-        throw EnField(QStringLiteral("INSCRESTADUAL"), Truskconsts::HaskSInscrEstadualInvalidaSintegra);
+                                                 Ed().Mask(u"INSCRESTADUAL"_s), favorecido) != 1)
+        throw EnField(u"INSCRESTADUAL"_s, Truskconsts::HaskSInscrEstadualInvalidaSintegra);
 }
 
 // The debt the guide recorded (same company, establishment, tax, date, value and due date, and no
@@ -348,20 +331,17 @@ void TVorbDMGNREstadual::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& s
         !preenchido(data) || !preenchido(vencimento) || !preenchido(valor))
         return;
     const QString where =
-        condicao(QStringLiteral("CODIGOEMPRESA"), empresa) + QStringLiteral(" and ") +
-        condicao(QStringLiteral("CODIGOESTAB"), estab) + QStringLiteral(" and ") +
-        condicao(QStringLiteral("CODIGOIMPOSTO"), imposto) + QStringLiteral(" and ") +
-        condicao(QStringLiteral("VARIACAOIMPOSTO"), variacao) + QStringLiteral(" and ") +
-        condicao(QStringLiteral("DATALCTOCTR"), data, Nutil::SqlLiteralKind::Date) + QStringLiteral(" and ") +
-        condicao(QStringLiteral("VALORDEBITO"), valor) + QStringLiteral(" and ") +
-        condicao(QStringLiteral("DATAVENCIMENTO"), vencimento, Nutil::SqlLiteralKind::Date) +
-        QStringLiteral(" and (CHAVEORIGEM is null or CHAVEORIGEM = '')");
+        condicao(u"CODIGOEMPRESA"_s, empresa) + u" and "_s + condicao(u"CODIGOESTAB"_s, estab) + u" and "_s +
+        condicao(u"CODIGOIMPOSTO"_s, imposto) + u" and "_s + condicao(u"VARIACAOIMPOSTO"_s, variacao) +
+        u" and "_s + condicao(u"DATALCTOCTR"_s, data, Nutil::SqlLiteralKind::Date) + u" and "_s +
+        condicao(u"VALORDEBITO"_s, valor) + u" and "_s +
+        condicao(u"DATAVENCIMENTO"_s, vencimento, Nutil::SqlLiteralKind::Date) +
+        u" and (CHAVEORIGEM is null or CHAVEORIGEM = '')"_s;
     try {
-        Nutildb::ExecutarSQLDireto(QStringLiteral("delete from DEBITOESTADUAL where ") + where);
+        Nutildb::ExecutarSQLDireto(u"delete from DEBITOESTADUAL where "_s + where);
     } catch (const EnError& erro) {
-        throw EnError(
-            QStringLiteral("Não foi possível excluir o lançamento, existem crédito(s) vinculado(s).") +
-            QStringLiteral("\r\n\r\n") + erro.message());
+        throw EnError(u"Não foi possível excluir o lançamento, existem crédito(s) vinculado(s)."_s +
+                      u"\r\n\r\n"_s + erro.message());
     }
 }
 
@@ -374,35 +354,33 @@ void TVorbDMGNREstadual::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& se
     auto valor = [&](const char* campo) { return PegarValorDelta(deltaDS, QLatin1String(campo)); };
     const QVariant imposto = valor("CODIGOIMPOSTO"), variacao = valor("VARIACAOIMPOSTO");
     if (imposto.isNull() || variacao.isNull()) return;
-    if (!TnDMSQLDataSet::PegarTemRegistro(
-            QStringLiteral("IMPOSTO"), QStringLiteral("CODIGOIMPOSTO"),
-            condicao(QStringLiteral("CODIGOIMPOSTO"), imposto) + QStringLiteral(" and ") +
-                condicao(QStringLiteral("VARIACAOIMPOSTO"), variacao) + QStringLiteral(" and ") +
-                condicao(QStringLiteral("CODIGOGRUPOIMPOSTO"), grupoGNRE)))
+    if (!TnDMSQLDataSet::PegarTemRegistro(u"IMPOSTO"_s, u"CODIGOIMPOSTO"_s,
+                                          condicao(u"CODIGOIMPOSTO"_s, imposto) + u" and "_s +
+                                              condicao(u"VARIACAOIMPOSTO"_s, variacao) + u" and "_s +
+                                              condicao(u"CODIGOGRUPOIMPOSTO"_s, grupoGNRE)))
         return;
-    const qint64 chave = TnDMSQLDataSet::PegarProximoCodigo(QStringLiteral("DEBITOESTADUAL"),
-                                                            QStringLiteral("CHAVEDEBITOEST"), QString());
+    const qint64 chave =
+        TnDMSQLDataSet::PegarProximoCodigo(u"DEBITOESTADUAL"_s, u"CHAVEDEBITOEST"_s, QString());
     Nutildb::ExecutarSQLDireto(
-        QStringLiteral(
-            "insert into DEBITOESTADUAL (CHAVEDEBITOEST, CODIGOEMPRESA, CODIGOESTAB, CODIGOIMPOSTO, "
-            "VARIACAOIMPOSTO, DATALCTOCTR, DATAFINAL, VALORDEBITO, DATAVENCIMENTO, PREVVALORJUROS, "
-            "PREVVALORMULTA, FORMADEBITO, SITUACAODEBITO, DATAHORADEBITO, ORIGEMDADO) values "
-            "(:pChave, :pEmpresa, :pEstab, :pImposto, :pVariacao, :pData, :pData, :pValor, "
-            ":pVencimento, 0, 0, 0, 1, CURRENT_TIMESTAMP, 1)"),
-        ValoresSql::porNome({{QStringLiteral("pChave"), chave},
-                             {QStringLiteral("pEmpresa"), valor("CODIGOEMPRESA")},
-                             {QStringLiteral("pEstab"), valor("CODIGOESTAB")},
-                             {QStringLiteral("pImposto"), imposto},
-                             {QStringLiteral("pVariacao"), variacao},
-                             {QStringLiteral("pData"), valor("DATALCTOFIS")},
-                             {QStringLiteral("pValor"), valor("VALORGNRE")},
-                             {QStringLiteral("pVencimento"), valor("DATAVENCIMENTO")}}));
+        u"insert into DEBITOESTADUAL (CHAVEDEBITOEST, CODIGOEMPRESA, CODIGOESTAB, CODIGOIMPOSTO, "
+        "VARIACAOIMPOSTO, DATALCTOCTR, DATAFINAL, VALORDEBITO, DATAVENCIMENTO, PREVVALORJUROS, "
+        "PREVVALORMULTA, FORMADEBITO, SITUACAODEBITO, DATAHORADEBITO, ORIGEMDADO) values "
+        "(:pChave, :pEmpresa, :pEstab, :pImposto, :pVariacao, :pData, :pData, :pValor, "
+        ":pVencimento, 0, 0, 0, 1, CURRENT_TIMESTAMP, 1)"_s,
+        ValoresSql::porNome({{u"pChave"_s, chave},
+                             {u"pEmpresa"_s, valor("CODIGOEMPRESA")},
+                             {u"pEstab"_s, valor("CODIGOESTAB")},
+                             {u"pImposto"_s, imposto},
+                             {u"pVariacao"_s, variacao},
+                             {u"pData"_s, valor("DATALCTOFIS")},
+                             {u"pValor"_s, valor("VALORGNRE")},
+                             {u"pVencimento"_s, valor("DATAVENCIMENTO")}}));
 }
 
 void TVorbDMGNREstadual::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                           const TnPerModulos& modulos, const TnClasseAcao& classe) {
     vorb::assessment::criarAcao(lista, onExecute, modulos, classe,
-                                {.categoria = QStringLiteral("30 Impostos\\20 Estaduais\\320 GNRE"),
+                                {.categoria = u"30 Impostos\\20 Estaduais\\320 GNRE"_s,
                                  .caption = caption,
                                  .ordem = 10,
                                  .web = true});

@@ -3,6 +3,8 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMPeriodoApuradoFis)
 VORB_REGISTRAR_ACOES(TVorbDMPeriodoApuradoFis)
 
@@ -11,31 +13,28 @@ namespace {
 using namespace vorb::assessment;
 
 const RegistroDescricaoModulo descricao("TVorbDMPeriodoApuradoFis", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("PERIODOAPURADOFIS"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;TIPOIMPOSTO;DATAINICIAL"))
-        .OrderBy(
-            QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.TIPOIMPOSTO, T_T.DATAINICIAL"))
-        .Caption(QStringLiteral("Período Apurado"))
+    d.Tabela(u"PERIODOAPURADOFIS"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;TIPOIMPOSTO;DATAINICIAL"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.TIPOIMPOSTO, T_T.DATAINICIAL"_s)
+        .Caption(u"Período Apurado"_s)
         .PodeAlterarChave(false);
     d.campoEmpresa();
     d.campoEstab();
-    d.inteiroPequeno(QStringLiteral("TIPOIMPOSTO"))
+    d.inteiroPequeno(u"TIPOIMPOSTO"_s).Required(true).DisplayLabel(u"Tipo Imposto"_s);
+    campoData(d, u"DATAINICIAL"_s, u"Data Inicial"_s);
+    campoData(d, u"DATAFINAL"_s, u"Data Final"_s);
+    d.inteiroPequeno(u"CODIGOUSUARIO"_s).Required(true).DisplayLabel(u"Usuário"_s);
+    d.dataHora(u"DATAHORAUSUARIO"_s).Required(true).DisplayLabel(u"Data/Hora"_s);
+    d.caractere(u"ATUALIZADO"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Tipo Imposto"));
-    campoData(d, QStringLiteral("DATAINICIAL"), QStringLiteral("Data Inicial"));
-    campoData(d, QStringLiteral("DATAFINAL"), QStringLiteral("Data Final"));
-    d.inteiroPequeno(QStringLiteral("CODIGOUSUARIO")).Required(true).DisplayLabel(QStringLiteral("Usuário"));
-    d.dataHora(QStringLiteral("DATAHORAUSUARIO")).Required(true).DisplayLabel(QStringLiteral("Data/Hora"));
-    d.caractere(QStringLiteral("ATUALIZADO"), 1)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Atualizado"))
-        .Hint(QStringLiteral("Informa SIM quando apuração do período está atualizada"))
-        .NomesValores({QStringLiteral("Sim=1"), QStringLiteral("Não=0")})
-        .DefaultExpression(QStringLiteral("'1'"));
+        .DisplayLabel(u"Atualizado"_s)
+        .Hint(u"Informa SIM quando apuração do período está atualizada"_s)
+        .NomesValores({u"Sim=1"_s, u"Não=0"_s})
+        .DefaultExpression(u"'1'"_s);
     // The memory is written by the assessments themselves, never through an import.
-    d.memo(QStringLiteral("MEMCALCULO"))
-        .DisplayLabel(QStringLiteral("Memória de Cálculo"))
-        .Hint(QStringLiteral("Armazena a memória dos procedimentos de cálculos realizados nas apurações"))
+    d.memo(u"MEMCALCULO"_s)
+        .DisplayLabel(u"Memória de Cálculo"_s)
+        .Hint(u"Armazena a memória dos procedimentos de cálculos realizados nas apurações"_s)
         .Importar(false);
 });
 

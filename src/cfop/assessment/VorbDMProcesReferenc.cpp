@@ -9,6 +9,8 @@
 #include "framework/db/Nutildb.h"
 #include "framework/db/SqlLiteral.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMProcesReferenc)
 VORB_REGISTRAR_ACOES(TVorbDMProcesReferenc)
 VORB_REGISTRAR_CLASSE(TVorbDCProcesReferenc)
@@ -16,113 +18,103 @@ VORB_REGISTRAR_ACOES(TVorbDCProcesReferenc)
 
 namespace {
 
-const QString detalhePisCofins = QStringLiteral("TVorbDMProcesRefProdutoPisCofinsDet");
-const QString chaveProcesso = QStringLiteral("CODIGOEMPRESA;NUMPROCREF");
-const QString caption = QStringLiteral("Processo Referenciado Judicial/Administrativo");
+const QString detalhePisCofins = u"TVorbDMProcesRefProdutoPisCofinsDet"_s;
+const QString chaveProcesso = u"CODIGOEMPRESA;NUMPROCREF"_s;
+const QString caption = u"Processo Referenciado Judicial/Administrativo"_s;
 
 const QStringList naturezasJudiciais{
-    QStringLiteral("Decisão Judicial Transitada em Julgado, a Favor da Pessoa Jurídica=01"),
-    QStringLiteral("Decisão Judicial não Transitada em Julgado, a Favor da Pessoa Jurídica=02"),
-    QStringLiteral("Decisão Judicial Oriunda de Liminar em Mandado de Segurança=03"),
-    QStringLiteral("Decisão Judicial Oriunda de Liminar em Medida Cautelar=04"),
-    QStringLiteral("Decisão Judicial Oriunda de Antecipação de Tutela=05"),
-    QStringLiteral(
-        "Decisão Judicial Vinculada a Depósito Administrativo ou Judicial em Montante Integral=06"),
-    QStringLiteral("Medida Judicial em que a Pessoa Jurídica não é o Autor=07"),
-    QStringLiteral("Súmula Vinculante Aprovada pelo STF=08"),
-    QStringLiteral("Decisão judicial oriunda de liminar em mandado de segurança coletivo=09"),
-    QStringLiteral(
-        "Decisão judicial não transitada em julgado, a favor da pessoa jurídica - Exigibilidade suspensa "
-        "de contribuição=12"),
-    QStringLiteral("Decisão judicial oriunda de liminar em mandado de segurança - Exigibilidade suspensa de "
-                   "contribuição=13"),
-    QStringLiteral("Decisão judicial oriunda de liminar em medida cautelar - Exigibilidade suspensa de "
-                   "contribuição=14"),
-    QStringLiteral(
-        "Decisão judicial oriunda de antecipação de tutela - Exigibilidade suspensa de contribuição=15"),
-    QStringLiteral("Decisão judicial vinculada a depósito administrativo ou judicial em montante integral - "
-                   "Exigibilidade suspensa de contribuição=16"),
-    QStringLiteral("Medida judicial em que a pessoa jurídica não é o autor - Exigibilidade suspensa de "
-                   "contribuição=17"),
-    QStringLiteral(
-        "Decisão judicial oriunda de liminar em mandado de segurança coletivo - Exigibilidade suspensa "
-        "de contribuição=19")};
-const QStringList naturezasAdministrativas{QStringLiteral("Processo Administrativo de Consulta=01"),
-                                           QStringLiteral("Despacho Decisório=02"),
-                                           QStringLiteral("Ato Declaratório Executivo=03"),
-                                           QStringLiteral("Ato Declaratório Interpretativo=04"),
-                                           QStringLiteral("Decisão Administrativa de DRJ ou do CARF=05"),
-                                           QStringLiteral("Auto de Infração=06")};
-const QString naturezaOutros = QStringLiteral("Outros=99");
+    u"Decisão Judicial Transitada em Julgado, a Favor da Pessoa Jurídica=01"_s,
+    u"Decisão Judicial não Transitada em Julgado, a Favor da Pessoa Jurídica=02"_s,
+    u"Decisão Judicial Oriunda de Liminar em Mandado de Segurança=03"_s,
+    u"Decisão Judicial Oriunda de Liminar em Medida Cautelar=04"_s,
+    u"Decisão Judicial Oriunda de Antecipação de Tutela=05"_s,
+    u"Decisão Judicial Vinculada a Depósito Administrativo ou Judicial em Montante Integral=06"_s,
+    u"Medida Judicial em que a Pessoa Jurídica não é o Autor=07"_s,
+    u"Súmula Vinculante Aprovada pelo STF=08"_s,
+    u"Decisão judicial oriunda de liminar em mandado de segurança coletivo=09"_s,
+    u"Decisão judicial não transitada em julgado, a favor da pessoa jurídica - Exigibilidade suspensa "
+    "de contribuição=12"_s,
+    u"Decisão judicial oriunda de liminar em mandado de segurança - Exigibilidade suspensa de "
+    "contribuição=13"_s,
+    u"Decisão judicial oriunda de liminar em medida cautelar - Exigibilidade suspensa de "
+    "contribuição=14"_s,
+    u"Decisão judicial oriunda de antecipação de tutela - Exigibilidade suspensa de contribuição=15"_s,
+    u"Decisão judicial vinculada a depósito administrativo ou judicial em montante integral - "
+    "Exigibilidade suspensa de contribuição=16"_s,
+    u"Medida judicial em que a pessoa jurídica não é o autor - Exigibilidade suspensa de "
+    "contribuição=17"_s,
+    u"Decisão judicial oriunda de liminar em mandado de segurança coletivo - Exigibilidade suspensa "
+    "de contribuição=19"_s};
+const QStringList naturezasAdministrativas{u"Processo Administrativo de Consulta=01"_s,
+                                           u"Despacho Decisório=02"_s,
+                                           u"Ato Declaratório Executivo=03"_s,
+                                           u"Ato Declaratório Interpretativo=04"_s,
+                                           u"Decisão Administrativa de DRJ ou do CARF=05"_s,
+                                           u"Auto de Infração=06"_s};
+const QString naturezaOutros = u"Outros=99"_s;
 
 // The natures of a suspended contribution, which the declared value list lacks.
 bool naturezaSuspensa(const QString& natureza) {
-    static const QStringList suspensas{QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"),
-                                       QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"),
-                                       QStringLiteral("19")};
+    static const QStringList suspensas{u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"17"_s, u"19"_s};
     return suspensas.contains(natureza.trimmed());
 }
 
 void declararProcesReferenc(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("PROCESREFERENC"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.NUMPROCREF"))
+    d.Tabela(u"PROCESREFERENC"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.NUMPROCREF"_s)
         .Caption(caption)
         .TipoForm(TnTipoForm::ntfCadPage)
-        .CadCons(QStringLiteral("VorbDCProcesReferenc"))
+        .CadCons(u"VorbDCProcesReferenc"_s)
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CODIGOEMPRESA"))
+        .VerificaSelecao(u"CODIGOEMPRESA"_s)
         .Detalhe(detalhePisCofins, chaveProcesso, chaveProcesso);
     d.campoEmpresa();
-    d.texto(QStringLiteral("NUMPROCREF"), 20).Required(true).DisplayLabel(QStringLiteral("Numero Processo"));
-    d.inteiroPequeno(QStringLiteral("INDPROCREF"))
+    d.texto(u"NUMPROCREF"_s, 20).Required(true).DisplayLabel(u"Numero Processo"_s);
+    d.inteiroPequeno(u"INDPROCREF"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Indicador Origem"))
-        .DefaultExpression(QStringLiteral("9"))
-        .NomesValores({QStringLiteral("SEFAZ=0"), QStringLiteral("Justiça Federal=1"),
-                       QStringLiteral("Justiça Estadual=2"),
-                       QStringLiteral("Secretaria da Receita Federal do Brasil=3"),
-                       QStringLiteral("Ação Judicial=4"), QStringLiteral("Processo Administrativo=5"),
-                       QStringLiteral("Outros=9")})
-        .OnChange(QStringLiteral("nClientDataSetINDPROCREFChange"));
+        .DisplayLabel(u"Indicador Origem"_s)
+        .DefaultExpression(u"9"_s)
+        .NomesValores({u"SEFAZ=0"_s, u"Justiça Federal=1"_s, u"Justiça Estadual=2"_s,
+                       u"Secretaria da Receita Federal do Brasil=3"_s, u"Ação Judicial=4"_s,
+                       u"Processo Administrativo=5"_s, u"Outros=9"_s})
+        .OnChange(u"nClientDataSetINDPROCREFChange"_s);
     for (const auto& [nome, rotulo] : {std::pair{"DATAINICIAL", "Data Inicial"}, {"DATAFINAL", "Data Final"}})
         d.data(QString::fromLatin1(nome))
             .DisplayLabel(QString::fromUtf8(rotulo))
-            .Dicionario(QStringLiteral("DICDATA"))
-            .ExpressaoEnabled(QStringLiteral("NOT(IN( INDPROCREF , [4, 5] ))"));
-    d.texto(QStringLiteral("SECJUDPROCREF"), 50)
-        .DisplayLabel(QStringLiteral("Seção"))
-        .ExpressaoEnabled(QStringLiteral("IN( INDPROCREF , [1, 4, 5] )"));
-    d.caractere(QStringLiteral("VARAJUDPROCREF"), 2)
-        .DisplayLabel(QStringLiteral("Vara"))
-        .ExpressaoEnabled(QStringLiteral("IN( INDPROCREF , [1, 4, 5] )"));
+            .Dicionario(u"DICDATA"_s)
+            .ExpressaoEnabled(u"NOT(IN( INDPROCREF , [4, 5] ))"_s);
+    d.texto(u"SECJUDPROCREF"_s, 50)
+        .DisplayLabel(u"Seção"_s)
+        .ExpressaoEnabled(u"IN( INDPROCREF , [1, 4, 5] )"_s);
+    d.caractere(u"VARAJUDPROCREF"_s, 2)
+        .DisplayLabel(u"Vara"_s)
+        .ExpressaoEnabled(u"IN( INDPROCREF , [1, 4, 5] )"_s);
     QStringList declaradas = naturezasJudiciais.mid(0, 9);
     declaradas << naturezaOutros;
-    d.caractere(QStringLiteral("NATURACAOPROCREF"), 2)
+    d.caractere(u"NATURACAOPROCREF"_s, 2)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Natureza Ação"))
-        .DefaultExpression(QStringLiteral("'99'"))
+        .DisplayLabel(u"Natureza Ação"_s)
+        .DefaultExpression(u"'99'"_s)
         .NomesValores(declaradas)
-        .ExpressaoEnabled(QStringLiteral("IN( INDPROCREF , [1, 3, 4, 5] )"))
-        .ExpressaoRequired(QStringLiteral("IN( INDPROCREF , [1, 3, 4, 5] )"));
-    d.texto(QStringLiteral("DESCRJUDPROCREF"), 100)
-        .DisplayLabel(QStringLiteral("Descrição Resumida"))
-        .ExpressaoEnabled(QStringLiteral("IN( INDPROCREF , [1, 4, 5] )"));
-    d.data(QStringLiteral("DATASENTDESPPROCREF"))
-        .DisplayLabel(QStringLiteral("Data Sentença/Despacho"))
-        .Dicionario(QStringLiteral("DICDATA"));
+        .ExpressaoEnabled(u"IN( INDPROCREF , [1, 3, 4, 5] )"_s)
+        .ExpressaoRequired(u"IN( INDPROCREF , [1, 3, 4, 5] )"_s);
+    d.texto(u"DESCRJUDPROCREF"_s, 100)
+        .DisplayLabel(u"Descrição Resumida"_s)
+        .ExpressaoEnabled(u"IN( INDPROCREF , [1, 4, 5] )"_s);
+    d.data(u"DATASENTDESPPROCREF"_s).DisplayLabel(u"Data Sentença/Despacho"_s).Dicionario(u"DICDATA"_s);
 }
 
 const RegistroDescricaoModulo cadastro("TVorbDMProcesReferenc", declararProcesReferenc);
 const RegistroDescricaoModulo consulta("TVorbDCProcesReferenc", [](DescricaoModulo& d) {
     declararProcesReferenc(d);
-    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(QStringLiteral("VorbDMProcesReferenc"));
-    d.OrdemCaption(QStringLiteral("Proc. Referenciado"));
+    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(u"VorbDMProcesReferenc"_s);
+    d.OrdemCaption(u"Proc. Referenciado"_s);
     // The consultation shows the validity as stored, with no screen rule.
     for (const char* nome : {"DATAINICIAL", "DATAFINAL"})
         d.campo(QString::fromLatin1(nome)).Required(true).ExpressaoEnabled(QString());
     for (const char* nome : {"SECJUDPROCREF", "VARAJUDPROCREF", "DESCRJUDPROCREF"})
         d.campo(QString::fromLatin1(nome)).ExpressaoEnabled(QString());
-    d.campo(QStringLiteral("NATURACAOPROCREF")).ExpressaoEnabled(QString()).ExpressaoRequired(QString());
+    d.campo(u"NATURACAOPROCREF"_s).ExpressaoEnabled(QString()).ExpressaoRequired(QString());
 });
 
 }  // namespace
@@ -137,13 +129,13 @@ QStringList TVorbDMProcesReferenc::NaturezasDaOrigem(int origem) {
 
 void TVorbDMProcesReferenc::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    RegistrarHandler(QStringLiteral("nClientDataSetINDPROCREFChange"),
+    RegistrarHandler(u"nClientDataSetINDPROCREFChange"_s,
                      &TVorbDMProcesReferenc::nClientDataSetINDPROCREFChange);
 }
 
 void TVorbDMProcesReferenc::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    vorb::assessment::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA"));
+    vorb::assessment::preencherSelecao(dataSet, u"CODIGOEMPRESA"_s);
 }
 
 // The PIS/COFINS configuration of the decision, when its module is present.
@@ -175,7 +167,7 @@ void TVorbDMProcesReferenc::ConfigurarAutoValor(const TnSender& sender) {
     if (origem == 1 || origem == 3)
         natureza.Clear();
     else
-        natureza.SetAsString(QStringLiteral("99"));
+        natureza.SetAsString(u"99"_s);
 }
 
 void TVorbDMProcesReferenc::nClientDataSetINDPROCREFChange(TnField& field) {
@@ -194,8 +186,7 @@ void TVorbDMProcesReferenc::ValidarDado() {
     const QDate dataInicial = inicial.IsNull() ? QDate() : inicial.AsDate();
     const QDate dataFinal = final.IsNull() ? QDate() : final.AsDate();
     if (dataInicial.isValid() && (!dataFinal.isValid() || dataInicial > dataFinal))
-        throw EnField(QStringLiteral("DATAINICIAL"),
-                      QStringLiteral("Data Final não pode ser menor que a Data Inicial"));
+        throw EnField(u"DATAINICIAL"_s, u"Data Final não pode ser menor que a Data Inicial"_s);
 }
 
 // In the cloud edition the decision's PIS/COFINS rows go with the process, in the same store;
@@ -209,14 +200,14 @@ void TVorbDMProcesReferenc::nDataSetProviderBeforeUpdateRecord(TnDataSetProvider
     const QVariant numero = PegarValorDelta(deltaDS, u"NUMPROCREF");
     if (empresa.isNull() || numero.toString().isEmpty()) return;
     Nutildb::ExecutarSQLDireto(
-        QStringLiteral("DELETE FROM PROCESREFPRODUTOPISCOFINS WHERE CODIGOEMPRESA = %1 AND NUMPROCREF = %2")
-            .arg(Nutil::ValorParaSQL(empresa), Nutil::ValorParaSQL(numero.toString())));
+        u"DELETE FROM PROCESREFPRODUTOPISCOFINS WHERE CODIGOEMPRESA = %1 AND NUMPROCREF = %2"_s.arg(
+            Nutil::ValorParaSQL(empresa), Nutil::ValorParaSQL(numero.toString())));
 }
 
 void TVorbDMProcesReferenc::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                              const TnPerModulos& modulos, const TnClasseAcao& classe) {
     vorb::assessment::criarAcao(lista, onExecute, modulos, classe,
-                                {.categoria = QStringLiteral("10 Cadastros\\130 -SPED"),
+                                {.categoria = u"10 Cadastros\\130 -SPED"_s,
                                  .caption = caption,
                                  .ordem = 110,
                                  .web = true,
@@ -226,7 +217,7 @@ void TVorbDMProcesReferenc::GerarPrincAction(TnActionList& lista, const TnExecut
 void TVorbDCProcesReferenc::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                              const TnPerModulos& modulos, const TnClasseAcao& classe) {
     vorb::assessment::criarAcao(lista, onExecute, modulos, classe,
-                                {.categoria = QStringLiteral("01 Cadastros\\35 -SPED"),
+                                {.categoria = u"01 Cadastros\\35 -SPED"_s,
                                  .caption = caption,
                                  .ordem = 30,
                                  .menu = false,

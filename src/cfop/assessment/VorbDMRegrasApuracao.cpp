@@ -4,6 +4,8 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMDIEFPARegra)
 VORB_REGISTRAR_ACOES(TVorbDMDIEFPARegra)
 VORB_REGISTRAR_CLASSE(TVorbDMDASNRegraCTB)
@@ -11,25 +13,24 @@ VORB_REGISTRAR_CLASSE(TVorbDMDASNRegraFIS)
 
 void TVorbDMDIEFPARegra::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                           const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    vorb::assessment::criarAcao(
-        lista, onExecute, modulos, classe,
-        {.categoria = QStringLiteral("03 Impostos\\02 Estaduais\\04 ICMS/PA\\10 DIEF Anual"),
-         .caption = QStringLiteral("Configurações"),
-         .ordem = 2,
-         .menu = false,
-         .direito = false});
+    vorb::assessment::criarAcao(lista, onExecute, modulos, classe,
+                                {.categoria = u"03 Impostos\\02 Estaduais\\04 ICMS/PA\\10 DIEF Anual"_s,
+                                 .caption = u"Configurações"_s,
+                                 .ordem = 2,
+                                 .menu = false,
+                                 .direito = false});
 }
 
 void TVorbDMDIEFPARegra::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetNewRecord(dataSet);
-    vorb::assessment::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+    vorb::assessment::preencherSelecao(dataSet, u"CODIGOEMPRESA;CODIGOESTAB"_s);
 }
 
 namespace {
 
 using namespace vorb::assessment;
 
-const QString chaveRegra = QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS");
+const QString chaveRegra = u"CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS"_s;
 
 void declararRegra(DescricaoModulo& d, const QString& tabela, const QString& chave, const QString& caption) {
     d.Tabela(tabela)
@@ -43,25 +44,22 @@ void declararRegra(DescricaoModulo& d, const QString& tabela, const QString& cha
 }
 
 const RegistroDescricaoModulo diefPA("TVorbDMDIEFPARegra", [](DescricaoModulo& d) {
-    declararRegra(d, QStringLiteral("DIEFPAREGRA"), chaveRegra,
-                  QStringLiteral("Configurar Regras DIEF/PA Anual"));
-    d.VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"))
-        .CadCons(QStringLiteral("VorbDCDIEFPARegra"));
-    d.memo(QStringLiteral("REGRAOPERACAOFIS")).Required(true).DisplayLabel(QStringLiteral("Regra"));
+    declararRegra(d, u"DIEFPAREGRA"_s, chaveRegra, u"Configurar Regras DIEF/PA Anual"_s);
+    d.VerificaSelecao(u"CodigoEmpresa;CodigoEstab"_s).CadCons(u"VorbDCDIEFPARegra"_s);
+    d.memo(u"REGRAOPERACAOFIS"_s).Required(true).DisplayLabel(u"Regra"_s);
 });
 
 const RegistroDescricaoModulo dasnCTB("TVorbDMDASNRegraCTB", [](DescricaoModulo& d) {
-    declararRegra(d, QStringLiteral("DASNREGRACTB"), chaveRegra, QStringLiteral("DEFIS Regra CTB"));
+    declararRegra(d, u"DASNREGRACTB"_s, chaveRegra, u"DEFIS Regra CTB"_s);
     d.Relatorios({QString()});
-    d.memo(QStringLiteral("REGRABASECALCULO")).Required(true).DisplayLabel(QStringLiteral("Regra"));
+    d.memo(u"REGRABASECALCULO"_s).Required(true).DisplayLabel(u"Regra"_s);
 });
 
 const RegistroDescricaoModulo dasnFIS("TVorbDMDASNRegraFIS", [](DescricaoModulo& d) {
-    declararRegra(d, QStringLiteral("DASNREGRAFIS"), chaveRegra + QStringLiteral(";CODIGOCFOP"),
-                  QStringLiteral("DEFIS Regra FIS"));
+    declararRegra(d, u"DASNREGRAFIS"_s, chaveRegra + u";CODIGOCFOP"_s, u"DEFIS Regra FIS"_s);
     d.Relatorios({QString()});
     campoCFOP(d);
-    d.texto(QStringLiteral("REGRABASECALCULO"), 100).Required(true).DisplayLabel(QStringLiteral("Regra"));
+    d.texto(u"REGRABASECALCULO"_s, 100).Required(true).DisplayLabel(u"Regra"_s);
 });
 
 }  // namespace

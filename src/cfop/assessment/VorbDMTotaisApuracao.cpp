@@ -4,6 +4,8 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMTotalIPI)
 VORB_REGISTRAR_ACOES(TVorbDMTotalIPI)
 VORB_REGISTRAR_CLASSE(TVorbDMTotalIPIDet)
@@ -29,33 +31,28 @@ void TVorbDMTabelaApuracao::GerarPrincAction(TnActionList& lista, const TnExecut
 namespace vorb::assessment {
 
 CampoDescrito& campoOperacao(DescricaoModulo& d) {
-    return d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"));
+    return d.inteiroGrande(u"CODIGOOPERACAOFIS"_s).Required(true).Dicionario(u"CODIGOOPERACAOFIS"_s);
 }
 
 CampoDescrito& campoCFOP(DescricaoModulo& d) {
-    return d.inteiro(QStringLiteral("CODIGOCFOP"))
+    return d.inteiro(u"CODIGOCFOP"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOCFOP"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"));
+        .Dicionario(u"CODIGOCFOP"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s);
 }
 
 CampoDescrito& campoData(DescricaoModulo& d, const QString& nome, const QString& rotulo) {
-    return d.data(nome).Required(true).Dicionario(QStringLiteral("DICDATA")).DisplayLabel(rotulo);
+    return d.data(nome).Required(true).Dicionario(u"DICDATA"_s).DisplayLabel(rotulo);
 }
 
 CampoDescrito& campoValorTotal(DescricaoModulo& d, const QString& rotulo) {
-    return d.decimal(QStringLiteral("VALORTOTAL"), 18, 2)
-        .Required(true)
-        .DisplayLabel(rotulo)
-        .DisplayFormat(QStringLiteral("#,##0.00"));
+    return d.decimal(u"VALORTOTAL"_s, 18, 2).Required(true).DisplayLabel(rotulo).DisplayFormat(u"#,##0.00"_s);
 }
 
 QString ordemDaChave(const QString& chave) {
-    QStringList colunas = chave.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& coluna : colunas) coluna = QStringLiteral("T_T.") + coluna.trimmed();
-    return QStringLiteral("ORDER BY ") + colunas.join(QStringLiteral(", "));
+    QStringList colunas = chave.split(u';', Qt::SkipEmptyParts);
+    for (QString& coluna : colunas) coluna = u"T_T."_s + coluna.trimmed();
+    return u"ORDER BY "_s + colunas.join(u", "_s);
 }
 
 }  // namespace vorb::assessment
@@ -75,13 +72,13 @@ void declararTotal(DescricaoModulo& d, const QString& tabela, const QString& cha
     d.campoEmpresa();
     d.campoEstab();
     campoOperacao(d);
-    campoData(d, QStringLiteral("DATATOTAL"), rotuloData);
+    campoData(d, u"DATATOTAL"_s, rotuloData);
     campoValorTotal(d, rotuloValor);
 }
 
 // The detail of a total per CFOP: its DATATOTAL links it to the total row.
 void declararDetalhe(DescricaoModulo& d, const QString& tabela, const QString& caption) {
-    const QString chave = QStringLiteral("CODIGOEMPRESA;CODIGOOPERACAOFIS;DATATOTAL;CODIGOESTAB;CODIGOCFOP");
+    const QString chave = u"CODIGOEMPRESA;CODIGOOPERACAOFIS;DATATOTAL;CODIGOESTAB;CODIGOCFOP"_s;
     d.Tabela(tabela)
         .ChavePrimaria(chave)
         .OrderBy(ordemDaChave(chave))
@@ -89,73 +86,68 @@ void declararDetalhe(DescricaoModulo& d, const QString& tabela, const QString& c
         .PodeAlterarChave(false);
     d.campoEmpresa();
     campoOperacao(d);
-    campoData(d, QStringLiteral("DATATOTAL"), QStringLiteral("Data Total"));
+    campoData(d, u"DATATOTAL"_s, u"Data Total"_s);
     d.campoEstab();
     campoCFOP(d);
-    campoValorTotal(d, QStringLiteral("Valor Total"));
+    campoValorTotal(d, u"Valor Total"_s);
 }
 
-const QString chaveEmpresaPrimeiro = QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS;DATATOTAL");
+const QString chaveEmpresaPrimeiro = u"CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS;DATATOTAL"_s;
 
 const RegistroDescricaoModulo totalIPI("TVorbDMTotalIPI", [](DescricaoModulo& d) {
-    declararTotal(d, QStringLiteral("TOTALIPI"),
-                  QStringLiteral("CODIGOESTAB;CODIGOEMPRESA;CODIGOOPERACAOFIS;DATATOTAL"),
-                  QStringLiteral("Total IPI"), QStringLiteral("Data"), QStringLiteral("Valor"));
+    declararTotal(d, u"TOTALIPI"_s, u"CODIGOESTAB;CODIGOEMPRESA;CODIGOOPERACAOFIS;DATATOTAL"_s,
+                  u"Total IPI"_s, u"Data"_s, u"Valor"_s);
 });
 const RegistroDescricaoModulo totalIPIDet("TVorbDMTotalIPIDet", [](DescricaoModulo& d) {
-    declararDetalhe(d, QStringLiteral("TOTALIPIDET"), QStringLiteral("Total IPI Detalhe"));
+    declararDetalhe(d, u"TOTALIPIDET"_s, u"Total IPI Detalhe"_s);
 });
 const RegistroDescricaoModulo totalISSQN("TVorbDMTotalISSQN", [](DescricaoModulo& d) {
-    declararTotal(d, QStringLiteral("TOTALISSQN"), chaveEmpresaPrimeiro, QStringLiteral("Total ISSQN"),
-                  QStringLiteral("Data"), QStringLiteral("Valor"));
+    declararTotal(d, u"TOTALISSQN"_s, chaveEmpresaPrimeiro, u"Total ISSQN"_s, u"Data"_s, u"Valor"_s);
 });
 const RegistroDescricaoModulo totalISSQNDet("TVorbDMTotalISSQNDet", [](DescricaoModulo& d) {
-    declararDetalhe(d, QStringLiteral("TOTALISSQNDET"), QStringLiteral("Total ISSQN Detalhe"));
+    declararDetalhe(d, u"TOTALISSQNDET"_s, u"Total ISSQN Detalhe"_s);
 });
 const RegistroDescricaoModulo totalICMSOutros("TVorbDMTotalICMSOutros", [](DescricaoModulo& d) {
-    declararTotal(d, QStringLiteral("TOTALICMSOUTROS"), chaveEmpresaPrimeiro,
-                  QStringLiteral("Total ICMS Outros Estados"), QStringLiteral("Data Total"),
-                  QStringLiteral("Valor Total"));
+    declararTotal(d, u"TOTALICMSOUTROS"_s, chaveEmpresaPrimeiro, u"Total ICMS Outros Estados"_s,
+                  u"Data Total"_s, u"Valor Total"_s);
 });
 const RegistroDescricaoModulo totalICMSOutrosDet("TVorbDMTotalICMSOutrosDet", [](DescricaoModulo& d) {
-    declararDetalhe(d, QStringLiteral("TOTALICMSOUTROSDET"),
-                    QStringLiteral("Total ICMS Outros Estados Detalhe"));
+    declararDetalhe(d, u"TOTALICMSOUTROSDET"_s, u"Total ICMS Outros Estados Detalhe"_s);
 });
 
 const RegistroDescricaoModulo totalSubTribut("TVorbDMTotalSubTribut", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TOTALSUBTRIBUT"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;SIGLAESTADO;CODIGOOPERACAOFIS;DATAINICIAL"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.SIGLAESTADO, "
-                                "T_T.CODIGOOPERACAOFIS, T_T.DATAINICIAL"))
-        .Caption(QStringLiteral("Total Substituição Tributária"))
+    d.Tabela(u"TOTALSUBTRIBUT"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;SIGLAESTADO;CODIGOOPERACAOFIS;DATAINICIAL"_s)
+        .OrderBy(
+            u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.SIGLAESTADO, "
+            "T_T.CODIGOOPERACAOFIS, T_T.DATAINICIAL"_s)
+        .Caption(u"Total Substituição Tributária"_s)
         .PodeAlterarChave(false);
     d.campoEmpresa();
     d.campoEstab();
-    d.caractere(QStringLiteral("SIGLAESTADO"), 2).Required(true).Dicionario(QStringLiteral("SIGLAESTADO"));
+    d.caractere(u"SIGLAESTADO"_s, 2).Required(true).Dicionario(u"SIGLAESTADO"_s);
     campoOperacao(d);
-    campoData(d, QStringLiteral("DATAINICIAL"), QStringLiteral("Data Inicial"));
-    campoData(d, QStringLiteral("DATAFINAL"), QStringLiteral("Data Final"));
-    campoValorTotal(d, QStringLiteral("Valor Total"));
+    campoData(d, u"DATAINICIAL"_s, u"Data Inicial"_s);
+    campoData(d, u"DATAFINAL"_s, u"Data Final"_s);
+    campoValorTotal(d, u"Valor Total"_s);
 });
 
 const RegistroDescricaoModulo totalCFOP("TVorbDMTotalCFOP", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TOTALCFOP"))
-        .ChavePrimaria(
-            QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP;CODIGOOPERACAOFIS;TIPOIMPOSTO;DATAINICIAL"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP, "
-                                "T_T.CODIGOOPERACAOFIS, T_T.TIPOIMPOSTO, T_T.DATAINICIAL"))
-        .Caption(QStringLiteral("Total CFOP"))
+    d.Tabela(u"TOTALCFOP"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP;CODIGOOPERACAOFIS;TIPOIMPOSTO;DATAINICIAL"_s)
+        .OrderBy(
+            u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP, "
+            "T_T.CODIGOOPERACAOFIS, T_T.TIPOIMPOSTO, T_T.DATAINICIAL"_s)
+        .Caption(u"Total CFOP"_s)
         .PodeAlterarChave(false);
     d.campoEmpresa();
     d.campoEstab();
     campoCFOP(d);
     campoOperacao(d);
-    d.inteiroPequeno(QStringLiteral("TIPOIMPOSTO"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Tipo Imposto"));
-    campoData(d, QStringLiteral("DATAINICIAL"), QStringLiteral("Data Inicial"));
-    campoData(d, QStringLiteral("DATAFINAL"), QStringLiteral("Data Final"));
-    campoValorTotal(d, QStringLiteral("Valor Total"));
+    d.inteiroPequeno(u"TIPOIMPOSTO"_s).Required(true).DisplayLabel(u"Tipo Imposto"_s);
+    campoData(d, u"DATAINICIAL"_s, u"Data Inicial"_s);
+    campoData(d, u"DATAFINAL"_s, u"Data Final"_s);
+    campoValorTotal(d, u"Valor Total"_s);
 });
 
 }  // namespace

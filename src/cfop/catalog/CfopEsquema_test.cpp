@@ -3,6 +3,8 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class DadosReferenciaCfop : public TestDatabase {
@@ -28,19 +30,15 @@ TEST_F(DadosReferenciaCfop, OfficialCfopListIsLoadedWithItsDescriptions) {
         {7949, "Outra saída de mercadoria ou prestação de serviço não especificado"},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(valor(QStringLiteral("CFOPOFICIAL"), QStringLiteral("DESCRCFOP"),
-                        QStringLiteral("CODIGOCFOP = %1").arg(caso.cfop)),
+        EXPECT_EQ(valor(u"CFOPOFICIAL"_s, u"DESCRCFOP"_s, u"CODIGOCFOP = %1"_s.arg(caso.cfop)),
                   QString::fromUtf8(caso.descricao))
             << caso.cfop;
     // Credit transfers happen only within a state; sales to non-taxpayers only across states.
     for (int ausente : {2601, 6601, 5107, 4102, 8102})
-        EXPECT_FALSE(TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("CFOPOFICIAL"),
-                                                      QStringLiteral("CODIGOCFOP"),
-                                                      QStringLiteral("CODIGOCFOP = %1").arg(ausente)))
+        EXPECT_FALSE(TnDMSQLDataSet::PegarTemRegistro(u"CFOPOFICIAL"_s, u"CODIGOCFOP"_s,
+                                                      u"CODIGOCFOP = %1"_s.arg(ausente)))
             << ausente;
-    EXPECT_GT(TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("CFOPOFICIAL"), QStringLiteral("CODIGOCFOP"),
-                                               QString()),
-              500);
+    EXPECT_GT(TnDMSQLDataSet::PegarQtdRegistro(u"CFOPOFICIAL"_s, u"CODIGOCFOP"_s, QString()), 500);
 }
 
 TEST_F(DadosReferenciaCfop, TaxSituationListsAreLoadedPerTax) {
@@ -58,19 +56,16 @@ TEST_F(DadosReferenciaCfop, TaxSituationListsAreLoadedPerTax) {
         {"PISCOFINS", 33, 1, "Operação Tributável com Alíquota Básica"},
     };
     for (const Caso& caso : casos) {
-        const QString doImposto = QStringLiteral("IMPOSTOCST = '%1'").arg(QLatin1String(caso.imposto));
-        EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("CODIGOCST"), QStringLiteral("CODIGOCST"),
-                                                   doImposto),
+        const QString doImposto = u"IMPOSTOCST = '%1'"_s.arg(QLatin1String(caso.imposto));
+        EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(u"CODIGOCST"_s, u"CODIGOCST"_s, doImposto),
                   caso.quantidade)
             << caso.imposto;
-        EXPECT_EQ(valor(QStringLiteral("CODIGOCST"), QStringLiteral("DESCRICAOCST"),
-                        doImposto + QStringLiteral(" and CODIGOCST = %1").arg(caso.codigo)),
-                  QString::fromUtf8(caso.descricao))
+        EXPECT_EQ(
+            valor(u"CODIGOCST"_s, u"DESCRICAOCST"_s, doImposto + u" and CODIGOCST = %1"_s.arg(caso.codigo)),
+            QString::fromUtf8(caso.descricao))
             << caso.imposto;
     }
-    EXPECT_EQ(valor(QStringLiteral("CODIGOCST"), QStringLiteral("INDOPER"),
-                    QStringLiteral("IMPOSTOCST = 'PISCOFINS' and CODIGOCST = 50")),
-              QStringLiteral("0"));
+    EXPECT_EQ(valor(u"CODIGOCST"_s, u"INDOPER"_s, u"IMPOSTOCST = 'PISCOFINS' and CODIGOCST = 50"_s), u"0"_s);
 }
 
 }  // namespace

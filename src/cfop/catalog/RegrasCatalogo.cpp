@@ -5,6 +5,8 @@
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/registers/RegrasCadastro.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::catalog {
 
 void conferirFaixa(const TnField& campo, double minimo, double maximo, const QString& mensagem) {
@@ -14,13 +16,13 @@ void conferirFaixa(const TnField& campo, double minimo, double maximo, const QSt
 }
 
 void preencherEstabSelecionado(TnClientDataSet& dataSet) {
-    vorb::registers::preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
+    vorb::registers::preencherSelecao(dataSet, u"CODIGOEMPRESA;CODIGOESTAB"_s);
 }
 
 bool cabeNaMascara(const QString& texto, const QString& mascara) {
     QString lugares;
-    for (const QChar c : mascara.section(QLatin1Char(';'), 0, 0))
-        if (QStringLiteral("90#LlAaCc").contains(c)) lugares.append(c);
+    for (const QChar c : mascara.section(u';', 0, 0))
+        if (u"90#LlAaCc"_s.contains(c)) lugares.append(c);
     if (lugares.isEmpty()) return true;
     QString caracteres;
     for (const QChar c : texto)
@@ -29,8 +31,8 @@ bool cabeNaMascara(const QString& texto, const QString& mascara) {
     for (qsizetype i = 0; i < lugares.size(); ++i) {
         const QChar lugar = lugares.at(i);
         const QChar c = caracteres.at(i);
-        if (QStringLiteral("90#").contains(lugar) && !c.isDigit()) return false;
-        if ((lugar == QLatin1Char('L') || lugar == QLatin1Char('l')) && !c.isLetter()) return false;
+        if (u"90#"_s.contains(lugar) && !c.isDigit()) return false;
+        if ((lugar == u'L' || lugar == u'l') && !c.isLetter()) return false;
     }
     return true;
 }

@@ -11,6 +11,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMGruOperacaoFis)
 VORB_REGISTRAR_ACOES(TVorbDMGruOperacaoFis)
 VORB_REGISTRAR_CLASSE(TVorbDCGruOperacaoFis)
@@ -26,154 +28,144 @@ namespace {
 
 using vorb::catalog::criarAcao;
 
-const QString categoriaOperacoes = QStringLiteral("10 Configurações\\51 Operações Diversas");
+const QString categoriaOperacoes = u"10 Configurações\\51 Operações Diversas"_s;
 
 void declararGrupo(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("GRUOPERACAOFIS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOGRUOPERACAOFIS"))
-        .Caption(QStringLiteral("Grupo para Operações Diversas"))
-        .CadCons(QStringLiteral("VorbDCGruOperacaoFis"))
-        .ChavePrimaria(QStringLiteral("CODIGOGRUOPERACAOFIS"))
+    d.Tabela(u"GRUOPERACAOFIS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOGRUOPERACAOFIS"_s)
+        .Caption(u"Grupo para Operações Diversas"_s)
+        .CadCons(u"VorbDCGruOperacaoFis"_s)
+        .ChavePrimaria(u"CODIGOGRUOPERACAOFIS"_s)
         .PodeAlterarChave(false);
-    d.inteiroPequeno(QStringLiteral("CODIGOGRUOPERACAOFIS"))
+    d.inteiroPequeno(u"CODIGOGRUOPERACAOFIS"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOGRUOPERACAOFIS"))
+        .Dicionario(u"CODIGOGRUOPERACAOFIS"_s)
         .AutoIncrementar(true);
-    d.texto(QStringLiteral("DESCRGRUOPERACAOFIS"), 50)
+    d.texto(u"DESCRGRUOPERACAOFIS"_s, 50)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Descrição"))
-        .Hint(QStringLiteral("Informe uma descrição para identificar o grupo de operações diversas"));
-    d.texto(QStringLiteral("SIGLAESTADO"), 2).Dicionario(QStringLiteral("SIGLAESTADO"));
-    d.inteiroPequeno(QStringLiteral("CODIGOMUNIC"))
-        .Dicionario(QStringLiteral("CODIGOMUNIC"))
-        .LinkKeyFields(QStringLiteral("SIGLAESTADO;CODIGOMUNIC"));
+        .DisplayLabel(u"Descrição"_s)
+        .Hint(u"Informe uma descrição para identificar o grupo de operações diversas"_s);
+    d.texto(u"SIGLAESTADO"_s, 2).Dicionario(u"SIGLAESTADO"_s);
+    d.inteiroPequeno(u"CODIGOMUNIC"_s)
+        .Dicionario(u"CODIGOMUNIC"_s)
+        .LinkKeyFields(u"SIGLAESTADO;CODIGOMUNIC"_s);
 }
 
-const QStringList simNao{QStringLiteral("Sim=1"), QStringLiteral("Não=0")};
+const QStringList simNao{u"Sim=1"_s, u"Não=0"_s};
 
 void declararOperacao(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("OPERACAOFIS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOOPERACAOFIS"))
-        .Caption(QStringLiteral("Operações Diversas"))
-        .CadCons(QStringLiteral("VorbDCOperacaoFis"))
-        .Relatorios({QStringLiteral("VorbRROperacaoFis")})
-        .ChavePrimaria(QStringLiteral("CODIGOOPERACAOFIS"))
+    d.Tabela(u"OPERACAOFIS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOOPERACAOFIS"_s)
+        .Caption(u"Operações Diversas"_s)
+        .CadCons(u"VorbDCOperacaoFis"_s)
+        .Relatorios({u"VorbRROperacaoFis"_s})
+        .ChavePrimaria(u"CODIGOOPERACAOFIS"_s)
         .PodeAlterarChave(false);
-    d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
+    d.inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"))
+        .Dicionario(u"CODIGOOPERACAOFIS"_s)
         .TipoControle(TnTipoControle::ntcPadrao)
-        .DicListaProperty({QStringLiteral("TipoControle")});
-    d.texto(QStringLiteral("DESCROPERACAOFIS"), 255)
+        .DicListaProperty({u"TipoControle"_s});
+    d.texto(u"DESCROPERACAOFIS"_s, 255)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Descrição"))
-        .Hint(QStringLiteral("Informe uma descrição para identificar a operação diversa"));
-    d.inteiroPequeno(QStringLiteral("CODIGOGRUOPERACAOFIS"))
+        .DisplayLabel(u"Descrição"_s)
+        .Hint(u"Informe uma descrição para identificar a operação diversa"_s);
+    d.inteiroPequeno(u"CODIGOGRUOPERACAOFIS"_s).Required(true).Dicionario(u"CODIGOGRUOPERACAOFIS"_s);
+    d.texto(u"LANCACFOP"_s, 1)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOGRUOPERACAOFIS"));
-    d.texto(QStringLiteral("LANCACFOP"), 1)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Relacionar com CFOP"))
+        .DisplayLabel(u"Relacionar com CFOP"_s)
         .NomesValores(simNao)
-        .DefaultExpression(QStringLiteral("'0'"))
-        .Hint(QStringLiteral("Informe SIM para usar esta operação no relacionamento com CFOP"));
-    d.texto(QStringLiteral("LANCAOPECOMPL"), 1)
+        .DefaultExpression(u"'0'"_s)
+        .Hint(u"Informe SIM para usar esta operação no relacionamento com CFOP"_s);
+    d.texto(u"LANCAOPECOMPL"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Operação Complementar por Entrada\\Saída"))
+        .DisplayLabel(u"Operação Complementar por Entrada\\Saída"_s)
         .NomesValores(simNao)
-        .DefaultExpression(QStringLiteral("'0'"))
-        .Hint(QStringLiteral("Informe SIM para usar esta operação diversa nas operações complementares"));
-    d.texto(QStringLiteral("LANCAOUTRAOPE"), 1)
+        .DefaultExpression(u"'0'"_s)
+        .Hint(u"Informe SIM para usar esta operação diversa nas operações complementares"_s);
+    d.texto(u"LANCAOUTRAOPE"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Aceita Lançamento em Outras Operações"))
+        .DisplayLabel(u"Aceita Lançamento em Outras Operações"_s)
         .NomesValores(simNao)
-        .DefaultExpression(QStringLiteral("'0'"))
-        .Hint(QStringLiteral("Informe SIM para usar esta operação diversa nas outras operações"));
-    d.texto(QStringLiteral("CLASSIFOPERACAOFIS"), 30)
-        .DisplayLabel(QStringLiteral("Classificação"))
-        .Hint(QStringLiteral("Informe uma classificação para demonstração nas consultas"));
-    d.texto(QStringLiteral("CLASSIFDESCRI"), 300).Visible(false);
+        .DefaultExpression(u"'0'"_s)
+        .Hint(u"Informe SIM para usar esta operação diversa nas outras operações"_s);
+    d.texto(u"CLASSIFOPERACAOFIS"_s, 30)
+        .DisplayLabel(u"Classificação"_s)
+        .Hint(u"Informe uma classificação para demonstração nas consultas"_s);
+    d.texto(u"CLASSIFDESCRI"_s, 300).Visible(false);
 }
 
 void declararItem(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("OPERACAOFISITEM"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOOPERACAOFIS, T_T.CODIGOITEM"))
-        .Caption(QStringLiteral("Sub-Itens para Operações Diversas"))
-        .CadCons(QStringLiteral("VorbDCOperacaoFisItem"))
-        .ChavePrimaria(QStringLiteral("CODIGOOPERACAOFIS;CODIGOITEM"))
+    d.Tabela(u"OPERACAOFISITEM"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOOPERACAOFIS, T_T.CODIGOITEM"_s)
+        .Caption(u"Sub-Itens para Operações Diversas"_s)
+        .CadCons(u"VorbDCOperacaoFisItem"_s)
+        .ChavePrimaria(u"CODIGOOPERACAOFIS;CODIGOITEM"_s)
         .PodeAlterarChave(false);
-    d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
+    d.inteiroGrande(u"CODIGOOPERACAOFIS"_s).Required(true).Dicionario(u"CODIGOOPERACAOFIS"_s);
+    d.inteiroPequeno(u"CODIGOITEM"_s).Required(true).Dicionario(u"CODIGOITEM"_s).AutoIncrementar(true);
+    d.texto(u"DESCRITEM"_s, 150)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"));
-    d.inteiroPequeno(QStringLiteral("CODIGOITEM"))
+        .DisplayLabel(u"Descrição"_s)
+        .Hint(u"Informe uma descriçõa para este Sub-Item"_s);
+    d.inteiroPequeno(u"OPERACAO"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOITEM"))
-        .AutoIncrementar(true);
-    d.texto(QStringLiteral("DESCRITEM"), 150)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Descrição"))
-        .Hint(QStringLiteral("Informe uma descriçõa para este Sub-Item"));
-    d.inteiroPequeno(QStringLiteral("OPERACAO"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Tipo de Operação"))
-        .DefaultExpression(QStringLiteral("1"))
-        .NomesValores({QStringLiteral("Somar (Adição)=1"), QStringLiteral("Subtrair (Dedução)=2")})
-        .Hint(QStringLiteral("Informe o tipo de operação aritmética a ser realizada com o valor na operação "
-                             "selecionada"));
+        .DisplayLabel(u"Tipo de Operação"_s)
+        .DefaultExpression(u"1"_s)
+        .NomesValores({u"Somar (Adição)=1"_s, u"Subtrair (Dedução)=2"_s})
+        .Hint(
+            u"Informe o tipo de operação aritmética a ser realizada com o valor na operação "
+            "selecionada"_s);
 }
 
 const RegistroDescricaoModulo grupo("TVorbDMGruOperacaoFis", declararGrupo);
 const RegistroDescricaoModulo grupoConsulta("TVorbDCGruOperacaoFis", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("GRUOPERACAOFIS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOGRUOPERACAOFIS"))
-        .Caption(QStringLiteral("Grupo para Operações Diversas"))
+    d.Tabela(u"GRUOPERACAOFIS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOGRUOPERACAOFIS"_s)
+        .Caption(u"Grupo para Operações Diversas"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMGruOperacaoFis"))
-        .ChavePrimaria(QStringLiteral("CODIGOGRUOPERACAOFIS"));
-    d.inteiroPequeno(QStringLiteral("CODIGOGRUOPERACAOFIS"))
-        .Dicionario(QStringLiteral("CODIGOGRUOPERACAOFIS"));
-    d.texto(QStringLiteral("DESCRGRUOPERACAOFIS"), 50).DisplayLabel(QStringLiteral("Descrição"));
-    d.texto(QStringLiteral("SIGLAESTADO"), 2).Dicionario(QStringLiteral("SIGLAESTADO"));
+        .CadCons(u"VorbDMGruOperacaoFis"_s)
+        .ChavePrimaria(u"CODIGOGRUOPERACAOFIS"_s);
+    d.inteiroPequeno(u"CODIGOGRUOPERACAOFIS"_s).Dicionario(u"CODIGOGRUOPERACAOFIS"_s);
+    d.texto(u"DESCRGRUOPERACAOFIS"_s, 50).DisplayLabel(u"Descrição"_s);
+    d.texto(u"SIGLAESTADO"_s, 2).Dicionario(u"SIGLAESTADO"_s);
 });
 const RegistroDescricaoModulo operacao("TVorbDMOperacaoFis", declararOperacao);
 const RegistroDescricaoModulo operacaoConsulta("TVorbDCOperacaoFis", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("OPERACAOFIS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOOPERACAOFIS"))
-        .Caption(QStringLiteral("Operações Diversas"))
+    d.Tabela(u"OPERACAOFIS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOOPERACAOFIS"_s)
+        .Caption(u"Operações Diversas"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMOperacaoFis"))
-        .ChavePrimaria(QStringLiteral("CODIGOOPERACAOFIS"));
-    d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
-        .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"))
+        .CadCons(u"VorbDMOperacaoFis"_s)
+        .ChavePrimaria(u"CODIGOOPERACAOFIS"_s);
+    d.inteiroGrande(u"CODIGOOPERACAOFIS"_s)
+        .Dicionario(u"CODIGOOPERACAOFIS"_s)
         .TipoControle(TnTipoControle::ntcPadrao)
-        .DicListaProperty({QStringLiteral("TipoControle")});
-    d.texto(QStringLiteral("CLASSIFDESCRI"), 300).DisplayLabel(QStringLiteral("Classificação / Descrição"));
-    d.texto(QStringLiteral("DESCROPERACAOFIS"), 255).DisplayLabel(QStringLiteral("Descrição"));
-    d.inteiroPequeno(QStringLiteral("CODIGOGRUOPERACAOFIS"))
-        .Dicionario(QStringLiteral("CODIGOGRUOPERACAOFIS"));
-    d.texto(QStringLiteral("LANCACFOP"), 1)
-        .DisplayLabel(QStringLiteral("Relacionar com CFOP"))
+        .DicListaProperty({u"TipoControle"_s});
+    d.texto(u"CLASSIFDESCRI"_s, 300).DisplayLabel(u"Classificação / Descrição"_s);
+    d.texto(u"DESCROPERACAOFIS"_s, 255).DisplayLabel(u"Descrição"_s);
+    d.inteiroPequeno(u"CODIGOGRUOPERACAOFIS"_s).Dicionario(u"CODIGOGRUOPERACAOFIS"_s);
+    d.texto(u"LANCACFOP"_s, 1).DisplayLabel(u"Relacionar com CFOP"_s).NomesValores(simNao);
+    d.texto(u"LANCAOPECOMPL"_s, 1)
+        .DisplayLabel(u"Operação Complementar por Entrada\\Saída"_s)
         .NomesValores(simNao);
-    d.texto(QStringLiteral("LANCAOPECOMPL"), 1)
-        .DisplayLabel(QStringLiteral("Operação Complementar por Entrada\\Saída"))
+    d.texto(u"LANCAOUTRAOPE"_s, 1)
+        .DisplayLabel(u"Aceita Lançamento em Outras Operações"_s)
         .NomesValores(simNao);
-    d.texto(QStringLiteral("LANCAOUTRAOPE"), 1)
-        .DisplayLabel(QStringLiteral("Aceita Lançamento em Outras Operações"))
-        .NomesValores(simNao);
-    d.texto(QStringLiteral("CLASSIFOPERACAOFIS"), 30).DisplayLabel(QStringLiteral("Classificação"));
+    d.texto(u"CLASSIFOPERACAOFIS"_s, 30).DisplayLabel(u"Classificação"_s);
 });
 const RegistroDescricaoModulo item("TVorbDMOperacaoFisItem", declararItem);
 const RegistroDescricaoModulo itemConsulta("TVorbDCOperacaoFisItem", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("OPERACAOFISITEM"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOOPERACAOFIS, T_T.CODIGOITEM"))
-        .Caption(QStringLiteral("Sub-Itens para Operações Diversas"))
-        .OrdemCaption(QStringLiteral("Operações Diversas"))
+    d.Tabela(u"OPERACAOFISITEM"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOOPERACAOFIS, T_T.CODIGOITEM"_s)
+        .Caption(u"Sub-Itens para Operações Diversas"_s)
+        .OrdemCaption(u"Operações Diversas"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMOperacaoFisItem"))
-        .ChavePrimaria(QStringLiteral("CODIGOOPERACAOFIS;CODIGOITEM"));
-    d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS")).Dicionario(QStringLiteral("CODIGOOPERACAOFIS"));
-    d.inteiroPequeno(QStringLiteral("CODIGOITEM")).Dicionario(QStringLiteral("CODIGOITEM"));
-    d.texto(QStringLiteral("DESCRITEM"), 150).DisplayLabel(QStringLiteral("Descrição"));
+        .CadCons(u"VorbDMOperacaoFisItem"_s)
+        .ChavePrimaria(u"CODIGOOPERACAOFIS;CODIGOITEM"_s);
+    d.inteiroGrande(u"CODIGOOPERACAOFIS"_s).Dicionario(u"CODIGOOPERACAOFIS"_s);
+    d.inteiroPequeno(u"CODIGOITEM"_s).Dicionario(u"CODIGOITEM"_s);
+    d.texto(u"DESCRITEM"_s, 150).DisplayLabel(u"Descrição"_s);
 });
 
 // The LALUR registers that refer to a sub-item, in the order they are asked; a register without
@@ -200,7 +192,7 @@ void TVorbDMGruOperacaoFis::GerarPrincAction(TnActionList& lista, const TnExecut
                                              const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaOperacoes,
-               .caption = QStringLiteral("Grupo para Operações Diversas"),
+               .caption = u"Grupo para Operações Diversas"_s,
                .ordem = 1,
                .menu = false,
                .direito = false});
@@ -211,14 +203,14 @@ void TVorbDMOperacaoFis::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     const QString classificacao = dataSet.FieldByName(u"CLASSIFOPERACAOFIS").AsString().trimmed();
     const QString descricao = dataSet.FieldByName(u"DESCROPERACAOFIS").AsString().trimmed();
     dataSet.FieldByName(u"CLASSIFDESCRI")
-        .SetAsString(classificacao.isEmpty() ? descricao : classificacao + QStringLiteral(" - ") + descricao);
+        .SetAsString(classificacao.isEmpty() ? descricao : classificacao + u" - "_s + descricao);
 }
 
 void TVorbDMOperacaoFis::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                           const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaOperacoes,
-               .caption = QStringLiteral("Operações Diversas"),
+               .caption = u"Operações Diversas"_s,
                .ordem = 2,
                .menu = false,
                .direito = false});
@@ -226,10 +218,9 @@ void TVorbDMOperacaoFis::GerarPrincAction(TnActionList& lista, const TnExecutarA
 
 bool TVorbDMOperacaoFisItem::OperacaoAceitaSubItens(qint64 operacao) {
     return TnDMSQLDataSet::PegarTemRegistro(
-        QStringLiteral("OPERACAOFIS"), QStringLiteral("CODIGOOPERACAOFIS"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOOPERACAOFIS"), QStringLiteral("="), operacao) +
-            QStringLiteral(
-                " and CODIGOGRUOPERACAOFIS in (28, 29, 30) and (LANCACFOP = '1' or LANCAOUTRAOPE = '1')"));
+        u"OPERACAOFIS"_s, u"CODIGOOPERACAOFIS"_s,
+        Nutil::ValorParaSQL(u"CODIGOOPERACAOFIS"_s, u"="_s, operacao) +
+            u" and CODIGOGRUOPERACAOFIS in (28, 29, 30) and (LANCACFOP = '1' or LANCAOUTRAOPE = '1')"_s);
 }
 
 void TVorbDMOperacaoFisItem::ValidarDado() {
@@ -237,54 +228,49 @@ void TVorbDMOperacaoFisItem::ValidarDado() {
     const TnClientDataSet& cds = nClientDataSet();
     const TnField& codigo = cds.FieldByName(u"CODIGOITEM");
     if (!codigo.IsNull() && (codigo.AsInteger() < 1 || codigo.AsInteger() > 9999))
-        throw EnField(QStringLiteral("CODIGOITEM"),
-                      QStringLiteral("Código inválido! Deve ser maior que zero."));
+        throw EnField(u"CODIGOITEM"_s, u"Código inválido! Deve ser maior que zero."_s);
     const TnField& operacao = cds.FieldByName(u"CODIGOOPERACAOFIS");
     if (!operacao.IsNull() && !OperacaoAceitaSubItens(operacao.AsLargeInt()))
-        throw EnField(QStringLiteral("CODIGOOPERACAOFIS"),
-                      QStringLiteral("Código da Operação inválido!\r\nA operação deve estar configurada para "
-                                     "permitir sub-itens."));
+        throw EnField(u"CODIGOOPERACAOFIS"_s,
+                      u"Código da Operação inválido!\r\nA operação deve estar configurada para "
+                      "permitir sub-itens."_s);
 }
 
 // Deleting a sub-item the LALUR still uses would change its assessments.
 void TVorbDMOperacaoFisItem::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
     const QString condicao =
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOOPERACAOFIS"), QStringLiteral("="),
+        Nutil::ValorParaSQL(u"CODIGOOPERACAOFIS"_s, u"="_s,
                             dataSet.FieldByName(u"CODIGOOPERACAOFIS").AsFloat(),
                             Nutil::SqlLiteralKind::Float) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOITEM"), QStringLiteral("="),
-                            dataSet.FieldByName(u"CODIGOITEM").AsInteger(), Nutil::SqlLiteralKind::Integer);
+        u" and "_s +
+        Nutil::ValorParaSQL(u"CODIGOITEM"_s, u"="_s, dataSet.FieldByName(u"CODIGOITEM").AsInteger(),
+                            Nutil::SqlLiteralKind::Integer);
     for (const UsoSubItem& uso : usosSubItem) {
         const QString tabela = QString::fromLatin1(uso.tabela);
-        if (!tabelaExiste(tabela) ||
-            !TnDMSQLDataSet::PegarTemRegistro(tabela, QStringLiteral("CODIGOEMPRESA"), condicao))
+        if (!tabelaExiste(tabela) || !TnDMSQLDataSet::PegarTemRegistro(tabela, u"CODIGOEMPRESA"_s, condicao))
             continue;
         if (!uso.cadastro)
-            throw EnField(QStringLiteral("CODIGOITEM"),
-                          QStringLiteral("Esta exclusão pode afetar as apurações do Lalur!"));
-        throw EnField(
-            QStringLiteral("CODIGOITEM"),
-            QStringLiteral("Esta exclusão pode afetar as apurações do Lalur! \r\nExistem registros no "
-                           "Cadastro %1 relacionados com este Item.")
-                .arg(QLatin1Char('"') + QString::fromUtf8(uso.cadastro) + QLatin1Char('"')));
+            throw EnField(u"CODIGOITEM"_s, u"Esta exclusão pode afetar as apurações do Lalur!"_s);
+        throw EnField(u"CODIGOITEM"_s,
+                      u"Esta exclusão pode afetar as apurações do Lalur! \r\nExistem registros no "
+                      "Cadastro %1 relacionados com este Item."_s.arg(
+                          QLatin1Char('"') + QString::fromUtf8(uso.cadastro) + u'"'));
     }
 }
 
 void TVorbDMOperacaoFisItem::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                               const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("70 Configurações\\110 Operações Diversas"),
-               .caption = QStringLiteral("Sub-Itens"),
-               .ordem = 10});
+    criarAcao(
+        lista, onExecute, modulos, classe,
+        {.categoria = u"70 Configurações\\110 Operações Diversas"_s, .caption = u"Sub-Itens"_s, .ordem = 10});
 }
 
 void TVorbDCOperacaoFisItem::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                               const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("10 Configurações\\51 Operações Diversas\\00 Consultas"),
-               .caption = QStringLiteral("Sub-Itens"),
+              {.categoria = u"10 Configurações\\51 Operações Diversas\\00 Consultas"_s,
+               .caption = u"Sub-Itens"_s,
                .ordem = 5,
                .menu = false,
                .direito = false});

@@ -13,6 +13,8 @@
 #include "framework/fiscal/ControleEstab.h"
 #include "framework/registers/RegrasCadastro.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMAIDF)
 VORB_REGISTRAR_ACOES(TVorbDMAIDF)
 VORB_REGISTRAR_CLASSE(TVorbDCAIDF)
@@ -40,14 +42,13 @@ namespace {
 using vorb::catalog::conferirFaixa;
 using vorb::catalog::criarAcao;
 
-const QString selecaoEstab = QStringLiteral("CodigoEmpresa;CodigoEstab");
-const QString categoriaDocumentosFiscais = QStringLiteral("10 Cadastros\\20 Documentos Fiscais");
-const QString consultasDocumentosFiscais =
-    QStringLiteral("01 Cadastros\\03 Documentos Fiscais\\00 Consultas");
-const QStringList simNao{QStringLiteral("Sim=1"), QStringLiteral("Não=0")};
+const QString selecaoEstab = u"CodigoEmpresa;CodigoEstab"_s;
+const QString categoriaDocumentosFiscais = u"10 Cadastros\\20 Documentos Fiscais"_s;
+const QString consultasDocumentosFiscais = u"01 Cadastros\\03 Documentos Fiscais\\00 Consultas"_s;
+const QStringList simNao{u"Sim=1"_s, u"Não=0"_s};
 
 const QString inscrMunicInvalidaMascara =
-    QStringLiteral("Inscrição Municipal inválida! Informe o número conforme a máscara do município.");
+    u"Inscrição Municipal inválida! Informe o número conforme a máscara do município."_s;
 
 void declararEmpresaEstab(DescricaoModulo& d) {
     d.campoEmpresa();
@@ -61,301 +62,289 @@ void declararConsulta(DescricaoModulo& d, void (*declararCadastro)(DescricaoModu
 }
 
 void declararAIDF(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("AIDF"))
-        .OrderBy(QStringLiteral(
-            "ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.ESPECIEDOCFISCAL, T_T.SERIEDOCFISCAL, "
-            "T_T.SUBSERIEINTERNO, T_T.DATAINICIOUTILDOCFISCAL"))
-        .Caption(QStringLiteral("AIDF/AUPD"))
-        .CadCons(QStringLiteral("VorbDCAIDF"))
+    d.Tabela(u"AIDF"_s)
+        .OrderBy(
+            u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.ESPECIEDOCFISCAL, T_T.SERIEDOCFISCAL, "
+            "T_T.SUBSERIEINTERNO, T_T.DATAINICIOUTILDOCFISCAL"_s)
+        .Caption(u"AIDF/AUPD"_s)
+        .CadCons(u"VorbDCAIDF"_s)
         .ChavePrimaria(
-            QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;ESPECIEDOCFISCAL;SERIEDOCFISCAL;SUBSERIEINTERNO;"
-                           "DATAINICIOUTILDOCFISCAL"))
+            u"CODIGOEMPRESA;CODIGOESTAB;ESPECIEDOCFISCAL;SERIEDOCFISCAL;SUBSERIEINTERNO;"
+            "DATAINICIOUTILDOCFISCAL"_s)
         .VerificaSelecao(selecaoEstab)
         .PodeAlterarChave(false);
     declararEmpresaEstab(d);
-    d.texto(QStringLiteral("ESPECIEDOCFISCAL"), 4)
+    d.texto(u"ESPECIEDOCFISCAL"_s, 4)
         .Required(true)
         .UpperCase(true)
-        .DisplayLabel(QStringLiteral("Espécie"))
-        .Hint(QStringLiteral("Informe a espécie para este documento fiscal"));
-    d.texto(QStringLiteral("SERIEDOCFISCAL"), 3)
+        .DisplayLabel(u"Espécie"_s)
+        .Hint(u"Informe a espécie para este documento fiscal"_s);
+    d.texto(u"SERIEDOCFISCAL"_s, 3)
         .Required(true)
         .UpperCase(true)
-        .DisplayLabel(QStringLiteral("Série"))
-        .Hint(QStringLiteral("Informe a série deste documento fiscal"));
-    d.texto(QStringLiteral("SUBSERIEINTERNO"), 2)
+        .DisplayLabel(u"Série"_s)
+        .Hint(u"Informe a série deste documento fiscal"_s);
+    d.texto(u"SUBSERIEINTERNO"_s, 2)
         .Required(true)
         .Visible(false)
-        .Hint(QStringLiteral("Controle interno para aceitar null na SubSerie"));
-    d.texto(QStringLiteral("SUBSERIEDOCFISCAL"), 2)
+        .Hint(u"Controle interno para aceitar null na SubSerie"_s);
+    d.texto(u"SUBSERIEDOCFISCAL"_s, 2)
         .UpperCase(true)
-        .DisplayLabel(QStringLiteral("Subsérie"))
-        .Hint(QStringLiteral("Informe a subsérie deste documento fiscal"))
-        .OnChange(QStringLiteral("nClientDataSetSUBSERIEDOCFISCALChange"));
-    d.data(QStringLiteral("DATAINICIOUTILDOCFISCAL"))
+        .DisplayLabel(u"Subsérie"_s)
+        .Hint(u"Informe a subsérie deste documento fiscal"_s)
+        .OnChange(u"nClientDataSetSUBSERIEDOCFISCALChange"_s);
+    d.data(u"DATAINICIOUTILDOCFISCAL"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Data Início Utilização"))
-        .Hint(QStringLiteral("Informe a data de ínicio da utilização deste documento fiscal"));
-    d.texto(QStringLiteral("NUMEROAIDF"), 40)
+        .DisplayLabel(u"Data Início Utilização"_s)
+        .Hint(u"Informe a data de ínicio da utilização deste documento fiscal"_s);
+    d.texto(u"NUMEROAIDF"_s, 40)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Número AUPD/AIDF"))
-        .Hint(QStringLiteral("Informe o número da AIDF/AUPD para este documento fiscal"));
-    d.inteiro(QStringLiteral("NUMEROINICIALDOCFISCAL"))
+        .DisplayLabel(u"Número AUPD/AIDF"_s)
+        .Hint(u"Informe o número da AIDF/AUPD para este documento fiscal"_s);
+    d.inteiro(u"NUMEROINICIALDOCFISCAL"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Número Inicial"))
-        .Hint(QStringLiteral("Informe o número sequêncial inicial deste documento fiscal"));
-    d.inteiro(QStringLiteral("NUMEROFINALDOCFISCAL"))
+        .DisplayLabel(u"Número Inicial"_s)
+        .Hint(u"Informe o número sequêncial inicial deste documento fiscal"_s);
+    d.inteiro(u"NUMEROFINALDOCFISCAL"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Número Final"))
-        .Hint(QStringLiteral("Informe o número sequêncial final deste documento fiscal"));
-    d.inteiroPequeno(QStringLiteral("CODIGOGRAFICA"))
+        .DisplayLabel(u"Número Final"_s)
+        .Hint(u"Informe o número sequêncial final deste documento fiscal"_s);
+    d.inteiroPequeno(u"CODIGOGRAFICA"_s).Required(true).Dicionario(u"CODIGOGRAFICA"_s);
+    d.inteiroPequeno(u"CODIGOTIPODCTOSINTEGRA"_s).Required(true).Dicionario(u"CODIGOTIPODCTOSINTEGRA"_s);
+    d.texto(u"OBSERVAIDF"_s, 100)
+        .DisplayLabel(u"Observação"_s)
+        .Hint(u"Descreva observações do documento fiscal quando necessário"_s);
+    d.texto(u"CODIGODISPOSITIVO"_s, 2)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOGRAFICA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
+        .DisplayLabel(u"Código Dispositivo Autorizado"_s)
+        .NomesValores({u"Formulário de Segurança=00"_s,
+                       u"FS-DA - Formulário de Segurança para Impressão de DANFE=01"_s,
+                       u"Formulário de segurança - NF-e=02"_s, u"Formulário Contínuo=03"_s, u"Blocos=04"_s,
+                       u"Jogos Soltos=05"_s, u"Outros=99"_s});
+    d.texto(u"CDMODELO"_s, 2)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOTIPODCTOSINTEGRA"));
-    d.texto(QStringLiteral("OBSERVAIDF"), 100)
-        .DisplayLabel(QStringLiteral("Observação"))
-        .Hint(QStringLiteral("Descreva observações do documento fiscal quando necessário"));
-    d.texto(QStringLiteral("CODIGODISPOSITIVO"), 2)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Código Dispositivo Autorizado"))
-        .NomesValores({QStringLiteral("Formulário de Segurança=00"),
-                       QStringLiteral("FS-DA - Formulário de Segurança para Impressão de DANFE=01"),
-                       QStringLiteral("Formulário de segurança - NF-e=02"),
-                       QStringLiteral("Formulário Contínuo=03"), QStringLiteral("Blocos=04"),
-                       QStringLiteral("Jogos Soltos=05"), QStringLiteral("Outros=99")});
-    d.texto(QStringLiteral("CDMODELO"), 2)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Modelo Documento Fiscal"))
-        .Dicionario(QStringLiteral("CDMODELOSPED"))
+        .DisplayLabel(u"Modelo Documento Fiscal"_s)
+        .Dicionario(u"CDMODELOSPED"_s)
         .TipoControle(TnTipoControle::ntcLinkEdit)
-        .LinkKeyFields(QStringLiteral("CDMODELO"))
-        .LinkLookupKeyFields(QStringLiteral("CODIGOMODELO"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCModeloDocumentoSPED"))
-        .LinkLookupResultField(QStringLiteral("Descricao"));
+        .LinkKeyFields(u"CDMODELO"_s)
+        .LinkLookupKeyFields(u"CODIGOMODELO"_s)
+        .LinkLookupDataSetNome(u"VorbDCModeloDocumentoSPED"_s)
+        .LinkLookupResultField(u"Descricao"_s);
 }
 
 void declararGrafica(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("GRAFICA"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOGRAFICA"))
-        .Caption(QStringLiteral("Gráficas"))
-        .CadCons(QStringLiteral("VorbDCGrafica"))
-        .Relatorios({QStringLiteral("VorbRRGrafica")})
-        .ChavePrimaria(QStringLiteral("CODIGOGRAFICA"))
+    d.Tabela(u"GRAFICA"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOGRAFICA"_s)
+        .Caption(u"Gráficas"_s)
+        .CadCons(u"VorbDCGrafica"_s)
+        .Relatorios({u"VorbRRGrafica"_s})
+        .ChavePrimaria(u"CODIGOGRAFICA"_s)
         .PodeAlterarChave(false);
-    d.inteiroPequeno(QStringLiteral("CODIGOGRAFICA"))
+    d.inteiroPequeno(u"CODIGOGRAFICA"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOGRAFICA"))
+        .Dicionario(u"CODIGOGRAFICA"_s)
         .TipoControle(TnTipoControle::ntcPadrao)
         .AutoIncrementar(true)
-        .DicListaProperty({QStringLiteral("TipoControle")});
-    d.texto(QStringLiteral("NOMEGRAFICA"), 50)
+        .DicListaProperty({u"TipoControle"_s});
+    d.texto(u"NOMEGRAFICA"_s, 50)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Razão Social"))
-        .Hint(QStringLiteral("Informe a razão social da gráfica"));
-    d.texto(QStringLiteral("INSCRFEDERAL"), 18)
+        .DisplayLabel(u"Razão Social"_s)
+        .Hint(u"Informe a razão social da gráfica"_s);
+    d.texto(u"INSCRFEDERAL"_s, 18)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Inscrição Federal"))
-        .Hint(QStringLiteral("Informe a inscrição federal (CNPJ) da gráfica"))
-        .EditMask(QStringLiteral("99.999.999/9999-99;1;_"))
-        .DefOnExit(QStringLiteral("nClientDataSetINSCRFEDERALDefIntExit"));
-    d.texto(QStringLiteral("SIGLAESTADO"), 2)
+        .DisplayLabel(u"Inscrição Federal"_s)
+        .Hint(u"Informe a inscrição federal (CNPJ) da gráfica"_s)
+        .EditMask(u"99.999.999/9999-99;1;_"_s)
+        .DefOnExit(u"nClientDataSetINSCRFEDERALDefIntExit"_s);
+    d.texto(u"SIGLAESTADO"_s, 2)
         .Required(true)
-        .Dicionario(QStringLiteral("SIGLAESTADO"))
-        .OnChange(QStringLiteral("nClientDataSetSIGLAESTADOChange"));
-    d.inteiroPequeno(QStringLiteral("CODIGOMUNIC"))
+        .Dicionario(u"SIGLAESTADO"_s)
+        .OnChange(u"nClientDataSetSIGLAESTADOChange"_s);
+    d.inteiroPequeno(u"CODIGOMUNIC"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOMUNIC"))
-        .LinkKeyFields(QStringLiteral("SIGLAESTADO;CODIGOMUNIC"))
+        .Dicionario(u"CODIGOMUNIC"_s)
+        .LinkKeyFields(u"SIGLAESTADO;CODIGOMUNIC"_s)
         .DisplayWidth(20)
-        .OnSetText(QStringLiteral("nClientDataSetCODIGOMUNICSetText"))
-        .OnChange(QStringLiteral("nClientDataSetCODIGOMUNICChange"));
-    d.texto(QStringLiteral("INSCRESTAD"), 25)
-        .DisplayLabel(QStringLiteral("Inscrição Estadual"))
-        .Hint(QStringLiteral("Informe a inscrição estadual da gráfica"))
-        .OnSetText(QStringLiteral("nClientDataSetINSCRESTADSetText"));
-    d.texto(QStringLiteral("INSCRMUNIC"), 25)
-        .DisplayLabel(QStringLiteral("Inscrição Municipal"))
-        .Hint(QStringLiteral("Informe a inscrição municipal da gráfica"));
+        .OnSetText(u"nClientDataSetCODIGOMUNICSetText"_s)
+        .OnChange(u"nClientDataSetCODIGOMUNICChange"_s);
+    d.texto(u"INSCRESTAD"_s, 25)
+        .DisplayLabel(u"Inscrição Estadual"_s)
+        .Hint(u"Informe a inscrição estadual da gráfica"_s)
+        .OnSetText(u"nClientDataSetINSCRESTADSetText"_s);
+    d.texto(u"INSCRMUNIC"_s, 25)
+        .DisplayLabel(u"Inscrição Municipal"_s)
+        .Hint(u"Informe a inscrição municipal da gráfica"_s);
 }
 
 void declararTipoDctoSintegra(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TIPODCTOSINTEGRA"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOTIPODCTOSINTEGRA"))
-        .Caption(QStringLiteral("Tipo Documentos SINTEGRA"))
-        .CadCons(QStringLiteral("VorbDCTipoDctoSINTEGRA"))
-        .ChavePrimaria(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
+    d.Tabela(u"TIPODCTOSINTEGRA"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOTIPODCTOSINTEGRA"_s)
+        .Caption(u"Tipo Documentos SINTEGRA"_s)
+        .CadCons(u"VorbDCTipoDctoSINTEGRA"_s)
+        .ChavePrimaria(u"CODIGOTIPODCTOSINTEGRA"_s)
         .PodeAlterarChave(false);
-    d.inteiroPequeno(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
+    d.inteiroPequeno(u"CODIGOTIPODCTOSINTEGRA"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
+        .Dicionario(u"CODIGOTIPODCTOSINTEGRA"_s)
         .TipoControle(TnTipoControle::ntcPadrao)
         .AutoIncrementar(true)
-        .DicListaProperty({QStringLiteral("TipoControle")});
-    d.texto(QStringLiteral("DESCRTIPODCTOSINTEGRA"), 100)
+        .DicListaProperty({u"TipoControle"_s});
+    d.texto(u"DESCRTIPODCTOSINTEGRA"_s, 100)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Descrição"))
-        .Hint(QStringLiteral("Informe a descrição do documento do SINTEGRA"));
+        .DisplayLabel(u"Descrição"_s)
+        .Hint(u"Informe a descrição do documento do SINTEGRA"_s);
 }
 
 void declararImpressoraFiscal(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("IMPRESSORAFISCAL"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOIMPRESSORAFISCAL"))
-        .Caption(QStringLiteral("Impressoras Fiscais"))
-        .CadCons(QStringLiteral("VorbDCImpressoraFiscal"))
-        .Relatorios({QStringLiteral("VorbRRImpressoraFiscal")})
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOIMPRESSORAFISCAL"))
+    d.Tabela(u"IMPRESSORAFISCAL"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOIMPRESSORAFISCAL"_s)
+        .Caption(u"Impressoras Fiscais"_s)
+        .CadCons(u"VorbDCImpressoraFiscal"_s)
+        .Relatorios({u"VorbRRImpressoraFiscal"_s})
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOIMPRESSORAFISCAL"_s)
         .VerificaSelecao(selecaoEstab)
         .PodeAlterarChave(false);
     declararEmpresaEstab(d);
-    d.inteiroPequeno(QStringLiteral("CODIGOIMPRESSORAFISCAL"))
+    d.inteiroPequeno(u"CODIGOIMPRESSORAFISCAL"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Código"))
+        .DisplayLabel(u"Código"_s)
         .AutoIncrementar(true);
-    d.texto(QStringLiteral("DESCRIMPRESSORAFISCAL"), 50)
+    d.texto(u"DESCRIMPRESSORAFISCAL"_s, 50)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Descrição"))
-        .Hint(QStringLiteral("Informe uma descrição para identificar a impressora fiscal "
-                             "(ECF/PDV/MáquinaRegistradora)"));
-    d.texto(QStringLiteral("NUMEROSERIE"), 21)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Número Série"))
-        .Hint(QStringLiteral("Informe o número de série do fabricante"));
-    d.texto(QStringLiteral("TIPOIMPRESSORAFISCAL"), 2)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Tipo Impressora Fiscal"))
-        .NomesValores({QStringLiteral("Máquina Registradora (2B)=2B"), QStringLiteral("PDV (2C)=2C"),
-                       QStringLiteral("ECF (2D)=2D"), QStringLiteral("Bilhete de Passagem (2E)=2E")});
-    d.inteiroPequeno(QStringLiteral("INCREMENTOREDUCAOZ"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Incremento Redução Z"))
-        .Hint(QStringLiteral("Informe o incremento para redução Z"));
-    d.caractere(QStringLiteral("DETALHAFORMAPGTO"), 1)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Detalha Forma de Pagamento"))
-        .DefaultExpression(QStringLiteral("'0'"))
-        .NomesValores(simNao)
+        .DisplayLabel(u"Descrição"_s)
         .Hint(
-            QStringLiteral("Informe se a impressora fiscal detalha as formas de pagamentos das mercadorias"));
-    d.inteiro(QStringLiteral("NRCAIXA")).DisplayLabel(QStringLiteral("Número do caixa ECF"));
-    d.texto(QStringLiteral("CDMODELO"), 2)
+            u"Informe uma descrição para identificar a impressora fiscal "
+            "(ECF/PDV/MáquinaRegistradora)"_s);
+    d.texto(u"NUMEROSERIE"_s, 21)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Código Modelo documento fiscal"))
-        .NomesValores({QStringLiteral("Cupom Fiscal=2D"),
-                       QStringLiteral("Nota Fiscal de Venda a Consumidor=02"),
-                       QStringLiteral("Fiscal Bilhete de Passagem=2E"),
-                       QStringLiteral("Bilhete de Passagem Rodoviário=13"),
-                       QStringLiteral("Bilhete de Passagem Aquaviário=14"),
-                       QStringLiteral("Bilhete de Passagem e Nota de Bagagem=15"),
-                       QStringLiteral("Bilhete de Passagem Ferroviário=16")});
+        .DisplayLabel(u"Número Série"_s)
+        .Hint(u"Informe o número de série do fabricante"_s);
+    d.texto(u"TIPOIMPRESSORAFISCAL"_s, 2)
+        .Required(true)
+        .DisplayLabel(u"Tipo Impressora Fiscal"_s)
+        .NomesValores({u"Máquina Registradora (2B)=2B"_s, u"PDV (2C)=2C"_s, u"ECF (2D)=2D"_s,
+                       u"Bilhete de Passagem (2E)=2E"_s});
+    d.inteiroPequeno(u"INCREMENTOREDUCAOZ"_s)
+        .Required(true)
+        .DisplayLabel(u"Incremento Redução Z"_s)
+        .Hint(u"Informe o incremento para redução Z"_s);
+    d.caractere(u"DETALHAFORMAPGTO"_s, 1)
+        .Required(true)
+        .DisplayLabel(u"Detalha Forma de Pagamento"_s)
+        .DefaultExpression(u"'0'"_s)
+        .NomesValores(simNao)
+        .Hint(u"Informe se a impressora fiscal detalha as formas de pagamentos das mercadorias"_s);
+    d.inteiro(u"NRCAIXA"_s).DisplayLabel(u"Número do caixa ECF"_s);
+    d.texto(u"CDMODELO"_s, 2)
+        .Required(true)
+        .DisplayLabel(u"Código Modelo documento fiscal"_s)
+        .NomesValores({u"Cupom Fiscal=2D"_s, u"Nota Fiscal de Venda a Consumidor=02"_s,
+                       u"Fiscal Bilhete de Passagem=2E"_s, u"Bilhete de Passagem Rodoviário=13"_s,
+                       u"Bilhete de Passagem Aquaviário=14"_s, u"Bilhete de Passagem e Nota de Bagagem=15"_s,
+                       u"Bilhete de Passagem Ferroviário=16"_s});
 }
 
 void declararProdutoEstoque(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("PRODUTOESTOQUE"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOPRODUTO"))
-        .Caption(QStringLiteral("Produto - Implantação do Estoque Inicial"))
+    d.Tabela(u"PRODUTOESTOQUE"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOPRODUTO"_s)
+        .Caption(u"Produto - Implantação do Estoque Inicial"_s)
         .TipoForm(TnTipoForm::ntfCadGrid)
-        .CadCons(QStringLiteral("VorbDCProdutoEstoque"))
-        .Relatorios({QStringLiteral("VorbRRProdutoEstoque")})
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOPRODUTO"))
+        .CadCons(u"VorbDCProdutoEstoque"_s)
+        .Relatorios({u"VorbRRProdutoEstoque"_s})
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOPRODUTO"_s)
         .VerificaSelecao(selecaoEstab)
         .PodeAlterarChave(false);
     declararEmpresaEstab(d);
-    d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
+    d.inteiroGrande(u"CODIGOPRODUTO"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOPRODUTO"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOPRODUTO"));
-    d.decimal(QStringLiteral("QTDEESTOQUEINICIAL"), 18, 6)
+        .Dicionario(u"CODIGOPRODUTO"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s);
+    d.decimal(u"QTDEESTOQUEINICIAL"_s, 18, 6)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Quantidade em Estoque"))
-        .Hint(QStringLiteral("Informe a quantidade em estoque para o produto neste estabelecimento"));
+        .DisplayLabel(u"Quantidade em Estoque"_s)
+        .Hint(u"Informe a quantidade em estoque para o produto neste estabelecimento"_s);
 }
 
 // The establishment limits are hidden columns of the fiscal configuration; here they are the
 // point of the list.
 void declararRelacaoLimiteUsuario(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("CFGESTABFIS"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB"))
-        .Caption(QStringLiteral("Relação de Limites para Lançamentos Entradas e Saídas"))
+    d.Tabela(u"CFGESTABFIS"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB"_s)
+        .Caption(u"Relação de Limites para Lançamentos Entradas e Saídas"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"))
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB"_s);
+    d.inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .Dicionario(u"CODIGOEMPRESA"_s)
         .LinkKeyFields(QString())
-        .DicListaProperty({QStringLiteral("LinkKeyFields")});
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Dicionario(QStringLiteral("CODIGOESTAB"));
+        .DicListaProperty({u"LinkKeyFields"_s});
+    d.inteiroPequeno(u"CODIGOESTAB"_s).Dicionario(u"CODIGOESTAB"_s);
     // The same captions as the establishment configuration, where the limits are kept.
-    d.data(QStringLiteral("DATAINICIALLCTOUSU"))
-        .DisplayLabel(QStringLiteral("Data Inicial Lcto Entrada/Saída"));
-    d.data(QStringLiteral("DATAFINALLCTOUSU")).DisplayLabel(QStringLiteral("Data Final Lcto Entrada/Saída"));
-    d.data(QStringLiteral("DATAINICIALDUPUSU")).DisplayLabel(QStringLiteral("Data Inicial para Duplicatas"));
-    d.data(QStringLiteral("DATAFINALDUPUSU")).DisplayLabel(QStringLiteral("Data Final para Duplicatas"));
+    d.data(u"DATAINICIALLCTOUSU"_s).DisplayLabel(u"Data Inicial Lcto Entrada/Saída"_s);
+    d.data(u"DATAFINALLCTOUSU"_s).DisplayLabel(u"Data Final Lcto Entrada/Saída"_s);
+    d.data(u"DATAINICIALDUPUSU"_s).DisplayLabel(u"Data Inicial para Duplicatas"_s);
+    d.data(u"DATAFINALDUPUSU"_s).DisplayLabel(u"Data Final para Duplicatas"_s);
 }
 
 const RegistroDescricaoModulo aidf("TVorbDMAIDF", declararAIDF);
 const RegistroDescricaoModulo aidfConsulta("TVorbDCAIDF", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("AIDF"))
-        .OrderBy(QStringLiteral(
-            "ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.ESPECIEDOCFISCAL, T_T.SERIEDOCFISCAL, "
-            "T_T.SUBSERIEINTERNO, T_T.DATAINICIOUTILDOCFISCAL"))
-        .Caption(QStringLiteral("AIDF/AUPD"))
-        .OrdemCaption(QStringLiteral("Número AIDF"))
+    d.Tabela(u"AIDF"_s)
+        .OrderBy(
+            u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.ESPECIEDOCFISCAL, T_T.SERIEDOCFISCAL, "
+            "T_T.SUBSERIEINTERNO, T_T.DATAINICIOUTILDOCFISCAL"_s)
+        .Caption(u"AIDF/AUPD"_s)
+        .OrdemCaption(u"Número AIDF"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMAIDF"))
+        .CadCons(u"VorbDMAIDF"_s)
         .ChavePrimaria(
-            QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;ESPECIEDOCFISCAL;SERIEDOCFISCAL;SUBSERIEINTERNO;"
-                           "DATAINICIOUTILDOCFISCAL"))
+            u"CODIGOEMPRESA;CODIGOESTAB;ESPECIEDOCFISCAL;SERIEDOCFISCAL;SUBSERIEINTERNO;"
+            "DATAINICIOUTILDOCFISCAL"_s)
         .VerificaSelecao(selecaoEstab);
     declararEmpresaEstab(d);
-    d.texto(QStringLiteral("ESPECIEDOCFISCAL"), 4).DisplayLabel(QStringLiteral("Espécie"));
-    d.texto(QStringLiteral("SERIEDOCFISCAL"), 3).DisplayLabel(QStringLiteral("Série"));
-    d.texto(QStringLiteral("SUBSERIEINTERNO"), 2).Visible(false);
-    d.data(QStringLiteral("DATAINICIOUTILDOCFISCAL")).DisplayLabel(QStringLiteral("Data Início Utilização"));
-    d.texto(QStringLiteral("SUBSERIEDOCFISCAL"), 2).DisplayLabel(QStringLiteral("Subsérie"));
-    d.texto(QStringLiteral("NUMEROAIDF"), 40).DisplayLabel(QStringLiteral("Número AUPD/AIDF"));
+    d.texto(u"ESPECIEDOCFISCAL"_s, 4).DisplayLabel(u"Espécie"_s);
+    d.texto(u"SERIEDOCFISCAL"_s, 3).DisplayLabel(u"Série"_s);
+    d.texto(u"SUBSERIEINTERNO"_s, 2).Visible(false);
+    d.data(u"DATAINICIOUTILDOCFISCAL"_s).DisplayLabel(u"Data Início Utilização"_s);
+    d.texto(u"SUBSERIEDOCFISCAL"_s, 2).DisplayLabel(u"Subsérie"_s);
+    d.texto(u"NUMEROAIDF"_s, 40).DisplayLabel(u"Número AUPD/AIDF"_s);
 });
 const RegistroDescricaoModulo grafica("TVorbDMGrafica", declararGrafica);
 const RegistroDescricaoModulo graficaConsulta("TVorbDCGrafica", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("GRAFICA"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOGRAFICA"))
-        .Caption(QStringLiteral("Gráficas"))
-        .OrdemCaption(QStringLiteral("Código Gráfica"))
+    d.Tabela(u"GRAFICA"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOGRAFICA"_s)
+        .Caption(u"Gráficas"_s)
+        .OrdemCaption(u"Código Gráfica"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMGrafica"))
-        .ChavePrimaria(QStringLiteral("CODIGOGRAFICA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOGRAFICA")).DisplayLabel(QStringLiteral("Código"));
-    d.texto(QStringLiteral("NOMEGRAFICA"), 50).DisplayLabel(QStringLiteral("Razão Social"));
-    d.texto(QStringLiteral("INSCRFEDERAL"), 18).DisplayLabel(QStringLiteral("Inscrição Federal"));
+        .CadCons(u"VorbDMGrafica"_s)
+        .ChavePrimaria(u"CODIGOGRAFICA"_s);
+    d.inteiroPequeno(u"CODIGOGRAFICA"_s).DisplayLabel(u"Código"_s);
+    d.texto(u"NOMEGRAFICA"_s, 50).DisplayLabel(u"Razão Social"_s);
+    d.texto(u"INSCRFEDERAL"_s, 18).DisplayLabel(u"Inscrição Federal"_s);
 });
 const RegistroDescricaoModulo tipoDcto("TVorbDMTipoDctoSINTEGRA", declararTipoDctoSintegra);
 const RegistroDescricaoModulo tipoDctoConsulta("TVorbDCTipoDctoSINTEGRA", [](DescricaoModulo& d) {
-    declararConsulta(d, declararTipoDctoSintegra, QStringLiteral("VorbDMTipoDctoSINTEGRA"));
+    declararConsulta(d, declararTipoDctoSintegra, u"VorbDMTipoDctoSINTEGRA"_s);
 });
 const RegistroDescricaoModulo impressora("TVorbDMImpressoraFiscal", declararImpressoraFiscal);
 const RegistroDescricaoModulo impressoraConsulta("TVorbDCImpressoraFiscal", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("IMPRESSORAFISCAL"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOIMPRESSORAFISCAL"))
-        .Caption(QStringLiteral("Impressoras Fiscais"))
-        .OrdemCaption(QStringLiteral("Descrição"))
+    d.Tabela(u"IMPRESSORAFISCAL"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOIMPRESSORAFISCAL"_s)
+        .Caption(u"Impressoras Fiscais"_s)
+        .OrdemCaption(u"Descrição"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMImpressoraFiscal"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOIMPRESSORAFISCAL"))
+        .CadCons(u"VorbDMImpressoraFiscal"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOIMPRESSORAFISCAL"_s)
         .VerificaSelecao(selecaoEstab);
     declararEmpresaEstab(d);
-    d.inteiroPequeno(QStringLiteral("CODIGOIMPRESSORAFISCAL")).DisplayLabel(QStringLiteral("Código"));
-    d.texto(QStringLiteral("DESCRIMPRESSORAFISCAL"), 50).DisplayLabel(QStringLiteral("Descrição"));
-    d.texto(QStringLiteral("NUMEROSERIE"), 21).DisplayLabel(QStringLiteral("Número Série"));
-    d.inteiroPequeno(QStringLiteral("INCREMENTOREDUCAOZ"))
-        .DisplayLabel(QStringLiteral("Incremento Redução Z"));
-    d.caractere(QStringLiteral("DETALHAFORMAPGTO"), 1)
-        .DisplayLabel(QStringLiteral("Detalha Forma de Pagamento"))
-        .NomesValores(simNao);
+    d.inteiroPequeno(u"CODIGOIMPRESSORAFISCAL"_s).DisplayLabel(u"Código"_s);
+    d.texto(u"DESCRIMPRESSORAFISCAL"_s, 50).DisplayLabel(u"Descrição"_s);
+    d.texto(u"NUMEROSERIE"_s, 21).DisplayLabel(u"Número Série"_s);
+    d.inteiroPequeno(u"INCREMENTOREDUCAOZ"_s).DisplayLabel(u"Incremento Redução Z"_s);
+    d.caractere(u"DETALHAFORMAPGTO"_s, 1).DisplayLabel(u"Detalha Forma de Pagamento"_s).NomesValores(simNao);
 });
 const RegistroDescricaoModulo estoque("TVorbDMProdutoEstoque", declararProdutoEstoque);
 const RegistroDescricaoModulo estoqueConsulta("TVorbDCProdutoEstoque", [](DescricaoModulo& d) {
-    declararConsulta(d, declararProdutoEstoque, QStringLiteral("VorbDMProdutoEstoque"));
-    d.OrdemCaption(QStringLiteral("Produto"));
+    declararConsulta(d, declararProdutoEstoque, u"VorbDMProdutoEstoque"_s);
+    d.OrdemCaption(u"Produto"_s);
 });
 const RegistroDescricaoModulo limites("TVorbDCRelacaoLimiteUsuario", declararRelacaoLimiteUsuario);
 
@@ -364,18 +353,13 @@ const RegistroDescricaoModulo limites("TVorbDCRelacaoLimiteUsuario", declararRel
 QString mascaraDoLocal(const TnClientDataSet& cds, bool municipal) {
     const QString estado = cds.FieldByName(u"SIGLAESTADO").AsString();
     if (estado.isEmpty()) return {};
-    QString condicao = Nutil::ValorParaSQL(QStringLiteral("SIGLAESTADO"), QStringLiteral("="), estado);
+    QString condicao = Nutil::ValorParaSQL(u"SIGLAESTADO"_s, u"="_s, estado);
     if (!municipal)
-        return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"), QStringLiteral("MASCINSCRESTAD"),
-                                               condicao)
-            .toString();
+        return TnDMSQLDataSet::PegarValorCampo(u"ESTADO"_s, u"MASCINSCRESTAD"_s, condicao).toString();
     const TnField& municipio = cds.FieldByName(u"CODIGOMUNIC");
     if (municipio.IsNull()) return {};
-    condicao += QStringLiteral(" and ") + Nutil::ValorParaSQL(QStringLiteral("CODIGOMUNIC"),
-                                                              QStringLiteral("="), municipio.AsInteger());
-    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("MUNICIPIO"), QStringLiteral("MASCINSCRMUNIC"),
-                                           condicao)
-        .toString();
+    condicao += u" and "_s + Nutil::ValorParaSQL(u"CODIGOMUNIC"_s, u"="_s, municipio.AsInteger());
+    return TnDMSQLDataSet::PegarValorCampo(u"MUNICIPIO"_s, u"MASCINSCRMUNIC"_s, condicao).toString();
 }
 
 bool editando(const TnClientDataSet& cds) {
@@ -388,15 +372,14 @@ bool editando(const TnClientDataSet& cds) {
 
 void TVorbDMAIDF::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    RegistrarHandler(
-        QStringLiteral("nClientDataSetSUBSERIEDOCFISCALChange"),
-        TnHandlerCampo([this](TnField&) { ChecarConfigurarAutoValor(QStringLiteral("SUBSERIEDOCFISCAL")); }));
+    RegistrarHandler(u"nClientDataSetSUBSERIEDOCFISCALChange"_s,
+                     TnHandlerCampo([this](TnField&) { ChecarConfigurarAutoValor(u"SUBSERIEDOCFISCAL"_s); }));
 }
 
 void TVorbDMAIDF::preencherSubSerieInterno(TnClientDataSet& dataSet) {
     const QString subSerie = dataSet.FieldByName(u"SUBSERIEDOCFISCAL").AsString().trimmed();
     TnField& interno = dataSet.FieldByName(u"SUBSERIEINTERNO");
-    const QString valor = subSerie.isEmpty() ? QStringLiteral("00") : subSerie;
+    const QString valor = subSerie.isEmpty() ? u"00"_s : subSerie;
     if (interno.AsString() != valor) interno.SetAsString(valor);
 }
 
@@ -422,10 +405,8 @@ void TVorbDMAIDF::ValidarDado() {
     const TnClientDataSet& cds = nClientDataSet();
     if (cds.FieldByName(u"NUMEROFINALDOCFISCAL").AsLargeInt() <
         cds.FieldByName(u"NUMEROINICIALDOCFISCAL").AsLargeInt())
-        throw EnField(
-            QStringLiteral("NUMEROINICIALDOCFISCAL"),
-            QStringLiteral(
-                "O numero do documento inicial NÃO pode ser superior ao número do documento final."));
+        throw EnField(u"NUMEROINICIALDOCFISCAL"_s,
+                      u"O numero do documento inicial NÃO pode ser superior ao número do documento final."_s);
 }
 
 void TVorbDMAIDF::atualizarCacheEstab(int empresa, int estab) {
@@ -459,7 +440,7 @@ void TVorbDMAIDF::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& on
                                    const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaDocumentosFiscais,
-               .caption = QStringLiteral("AIDF/AUPD"),
+               .caption = u"AIDF/AUPD"_s,
                .ordem = 10,
                .opcaoAdicional = true});
 }
@@ -468,7 +449,7 @@ void TVorbDCAIDF::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& on
                                    const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = consultasDocumentosFiscais,
-               .caption = QStringLiteral("AIDF/AUPD"),
+               .caption = u"AIDF/AUPD"_s,
                .ordem = 1,
                .menu = false,
                .direito = false});
@@ -479,22 +460,20 @@ void TVorbDCAIDF::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& on
 void TVorbDMGrafica::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
     vorb::registers::registrarHandlersCadastro(*this);
-    vorb::registers::registrarHandlerLigacao(*this, QStringLiteral("CODIGOMUNIC"));
-    RegistrarHandler(QStringLiteral("nClientDataSetINSCRFEDERALDefIntExit"),
+    vorb::registers::registrarHandlerLigacao(*this, u"CODIGOMUNIC"_s);
+    RegistrarHandler(u"nClientDataSetINSCRFEDERALDefIntExit"_s,
                      &TVorbDMGrafica::nClientDataSetINSCRFEDERALDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetSIGLAESTADOChange"),
-                     &TVorbDMGrafica::nClientDataSetLocalChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOMUNICChange"),
-                     &TVorbDMGrafica::nClientDataSetLocalChange);
+    RegistrarHandler(u"nClientDataSetSIGLAESTADOChange"_s, &TVorbDMGrafica::nClientDataSetLocalChange);
+    RegistrarHandler(u"nClientDataSetCODIGOMUNICChange"_s, &TVorbDMGrafica::nClientDataSetLocalChange);
 }
 
 // The registrations' masks follow the place of the shop.
 void TVorbDMGrafica::ConfigurarCampo(const TnSender& sender) {
     TnDMClientDataSet::ConfigurarCampo(sender);
     const TnClientDataSet& cds = sender.DataSet();
-    if (sender.Inclui(u"SIGLAESTADO")) Ed().SetMask(QStringLiteral("INSCRESTAD"), mascaraDoLocal(cds, false));
+    if (sender.Inclui(u"SIGLAESTADO")) Ed().SetMask(u"INSCRESTAD"_s, mascaraDoLocal(cds, false));
     if (sender.Inclui(u"SIGLAESTADO") || sender.Inclui(u"CODIGOMUNIC"))
-        Ed().SetMask(QStringLiteral("INSCRMUNIC"), mascaraDoLocal(cds, true));
+        Ed().SetMask(u"INSCRMUNIC"_s, mascaraDoLocal(cds, true));
 }
 
 void TVorbDMGrafica::nClientDataSetLocalChange(TnField& field) {
@@ -516,33 +495,30 @@ void TVorbDMGrafica::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
 void TVorbDMGrafica::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     TnClientDataSet& cds = nClientDataSet();
-    conferirFaixa(cds.FieldByName(u"CODIGOGRAFICA"), 1, 9999,
-                  QStringLiteral("Código para gráfica inválido!"));
+    conferirFaixa(cds.FieldByName(u"CODIGOGRAFICA"), 1, 9999, u"Código para gráfica inválido!"_s);
     if (!Nutil::ValidarCNPJ(cds.FieldByName(u"INSCRFEDERAL").AsString()))
-        throw EnField(QStringLiteral("INSCRFEDERAL"), Truskconsts::HaskSCNPJInvalido);
+        throw EnField(u"INSCRFEDERAL"_s, Truskconsts::HaskSCNPJInvalido);
     if (Trusksfuncoes_u::ValidarInscrEstSINTEGRA(cds.FieldByName(u"INSCRESTAD").AsString(),
-                                                 Ed().Mask(QStringLiteral("INSCRESTAD")),
+                                                 Ed().Mask(u"INSCRESTAD"_s),
                                                  cds.FieldByName(u"SIGLAESTADO").AsString()) == 0)
-        throw EnField(QStringLiteral("INSCRESTAD"), Truskconsts::HaskSInscrEstadualInvalidaSintegra);
+        throw EnField(u"INSCRESTAD"_s, Truskconsts::HaskSInscrEstadualInvalidaSintegra);
     const QString inscrMunic = cds.FieldByName(u"INSCRMUNIC").AsString().trimmed();
     if (!inscrMunic.isEmpty() && !vorb::catalog::cabeNaMascara(inscrMunic, mascaraDoLocal(cds, true)))
-        throw EnField(QStringLiteral("INSCRMUNIC"), inscrMunicInvalidaMascara);
+        throw EnField(u"INSCRMUNIC"_s, inscrMunicInvalidaMascara);
 }
 
 void TVorbDMGrafica::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("10 Cadastros"),
-               .caption = QStringLiteral("Gráficas"),
-               .ordem = 100,
-               .opcaoAdicional = true});
+    criarAcao(
+        lista, onExecute, modulos, classe,
+        {.categoria = u"10 Cadastros"_s, .caption = u"Gráficas"_s, .ordem = 100, .opcaoAdicional = true});
 }
 
 void TVorbDCGrafica::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("01 Cadastros\\00 Consultas"),
-               .caption = QStringLiteral("Gráficas"),
+              {.categoria = u"01 Cadastros\\00 Consultas"_s,
+               .caption = u"Gráficas"_s,
                .ordem = 23,
                .menu = false,
                .direito = false});
@@ -553,14 +529,14 @@ void TVorbDCGrafica::GerarPrincAction(TnActionList& lista, const TnExecutarAcao&
 void TVorbDMTipoDctoSINTEGRA::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     conferirFaixa(nClientDataSet().FieldByName(u"CODIGOTIPODCTOSINTEGRA"), 1, 9999,
-                  QStringLiteral("Código para tipo documento do SINTEGRA inválido!"));
+                  u"Código para tipo documento do SINTEGRA inválido!"_s);
 }
 
 void TVorbDMTipoDctoSINTEGRA::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                                const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("10 Configurações\\50 SINTEGRA"),
-               .caption = QStringLiteral("Tipo Documentos SINTEGRA"),
+              {.categoria = u"10 Configurações\\50 SINTEGRA"_s,
+               .caption = u"Tipo Documentos SINTEGRA"_s,
                .ordem = 1,
                .menu = false,
                .direito = false});
@@ -577,18 +553,17 @@ void TVorbDMImpressoraFiscal::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     const TnClientDataSet& cds = nClientDataSet();
     conferirFaixa(cds.FieldByName(u"CODIGOIMPRESSORAFISCAL"), 1, 9999,
-                  QStringLiteral("Código para impressora fiscal inválido!"));
+                  u"Código para impressora fiscal inválido!"_s);
     if (cds.FieldByName(u"INCREMENTOREDUCAOZ").AsInteger() < 0)
-        throw EnField(
-            QStringLiteral("INCREMENTOREDUCAOZ"),
-            QStringLiteral("O valor do incremento da redução Z deve ser igual ou superior a zero!"));
+        throw EnField(u"INCREMENTOREDUCAOZ"_s,
+                      u"O valor do incremento da redução Z deve ser igual ou superior a zero!"_s);
 }
 
 void TVorbDMImpressoraFiscal::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                                const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaDocumentosFiscais,
-               .caption = QStringLiteral("Impressoras Fiscais"),
+               .caption = u"Impressoras Fiscais"_s,
                .ordem = 20,
                .opcaoAdicional = true});
 }
@@ -597,7 +572,7 @@ void TVorbDCImpressoraFiscal::GerarPrincAction(TnActionList& lista, const TnExec
                                                const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = consultasDocumentosFiscais,
-               .caption = QStringLiteral("Impressoras Fiscais"),
+               .caption = u"Impressoras Fiscais"_s,
                .ordem = 5,
                .menu = false,
                .direito = false});
@@ -609,8 +584,7 @@ namespace {
 // The cloud edition shows a fixed format; the desktop the quantity's own decimals.
 void formatarQuantidade(TnClientDataSet& cds, bool cadastro) {
     cds.FieldByName(u"QTDEESTOQUEINICIAL")
-        .SetDisplayFormat(cadastro && Nutil::EhCloud() ? QStringLiteral("00,000,000,000.00")
-                                                       : QStringLiteral("#,##0.######"));
+        .SetDisplayFormat(cadastro && Nutil::EhCloud() ? u"00,000,000,000.00"_s : u"#,##0.######"_s);
 }
 }  // namespace
 
@@ -627,14 +601,14 @@ void TVorbDMProdutoEstoque::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
 void TVorbDMProdutoEstoque::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     conferirFaixa(nClientDataSet().FieldByName(u"QTDEESTOQUEINICIAL"), -1, 999999999999.0,
-                  QStringLiteral("Quantidade em Estoque Inválida!"));
+                  u"Quantidade em Estoque Inválida!"_s);
 }
 
 void TVorbDMProdutoEstoque::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                              const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("10 Cadastros\\30 Produtos e Serviços"),
-               .caption = QStringLiteral("Implantação do Estoque Inicial"),
+              {.categoria = u"10 Cadastros\\30 Produtos e Serviços"_s,
+               .caption = u"Implantação do Estoque Inicial"_s,
                .ordem = 140,
                .opcaoAdicional = true});
 }
@@ -647,8 +621,8 @@ void TVorbDCProdutoEstoque::ConfigurarTabela() {
 void TVorbDCProdutoEstoque::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                              const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("01 Cadastros\\05 Produtos e Serviços\\00 Consultas"),
-               .caption = QStringLiteral("Implantação do Estoque Inicial"),
+              {.categoria = u"01 Cadastros\\05 Produtos e Serviços\\00 Consultas"_s,
+               .caption = u"Implantação do Estoque Inicial"_s,
                .ordem = 10,
                .menu = false,
                .direito = false});
@@ -664,8 +638,8 @@ void TVorbDCRelacaoLimiteUsuario::Refresh() {
 void TVorbDCRelacaoLimiteUsuario::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                                    const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("50 Utilitários\\20 Usuários"),
-               .caption = QStringLiteral("Relação de Limites para Lançamentos Entradas e Saídas"),
+              {.categoria = u"50 Utilitários\\20 Usuários"_s,
+               .caption = u"Relação de Limites para Lançamentos Entradas e Saídas"_s,
                .ordem = 20,
                .direito = false});
 }

@@ -11,6 +11,8 @@
 #include "framework/core/TnConfig.h"
 #include "framework/registers/ValidacaoDocumento.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Company 1 with establishment 1 selected, in Santa Catarina.
@@ -18,75 +20,70 @@ class RegistrosFiscais : public CatalogoTeste {
   protected:
     void SetUp() override {
         CatalogoTeste::SetUp();
-        inserirEmpresa(1, QStringLiteral("ALFA"));
-        inserirEstab(1, 1, QStringLiteral("Matriz"));
+        inserirEmpresa(1, u"ALFA"_s);
+        inserirEstab(1, 1, u"Matriz"_s);
         nDMSelecao().DefinirEmpresa(1);
         nDMSelecao().DefinirEstab(1);
     }
 
     static void inserirGraficaETipo() {
-        inserirMunicipio(QStringLiteral("SC"), 1, QStringLiteral("Florianópolis"));
+        inserirMunicipio(u"SC"_s, 1, u"Florianópolis"_s);
         executar(
-            QStringLiteral("insert into GRAFICA (CODIGOGRAFICA, NOMEGRAFICA, INSCRFEDERAL, SIGLAESTADO, "
-                           "CODIGOMUNIC) values (1, 'Gráfica', '11.222.333/0001-81', 'SC', 1)"));
+            u"insert into GRAFICA (CODIGOGRAFICA, NOMEGRAFICA, INSCRFEDERAL, SIGLAESTADO, "
+            "CODIGOMUNIC) values (1, 'Gráfica', '11.222.333/0001-81', 'SC', 1)"_s);
         executar(
-            QStringLiteral("insert into TIPODCTOSINTEGRA (CODIGOTIPODCTOSINTEGRA, DESCRTIPODCTOSINTEGRA) "
-                           "values (1, 'Nota Fiscal')"));
+            u"insert into TIPODCTOSINTEGRA (CODIGOTIPODCTOSINTEGRA, DESCRTIPODCTOSINTEGRA) "
+            "values (1, 'Nota Fiscal')"_s);
     }
 
     static void preencherAIDF(TnClientDataSet& aidf, const QString& subSerie, int inicial, int final) {
         aidf.Append();
-        aidf.FieldByName(u"ESPECIEDOCFISCAL").SetAsString(QStringLiteral("NF"));
-        aidf.FieldByName(u"SERIEDOCFISCAL").SetAsString(QStringLiteral("1"));
+        aidf.FieldByName(u"ESPECIEDOCFISCAL").SetAsString(u"NF"_s);
+        aidf.FieldByName(u"SERIEDOCFISCAL").SetAsString(u"1"_s);
         if (!subSerie.isEmpty()) aidf.FieldByName(u"SUBSERIEDOCFISCAL").SetAsString(subSerie);
         aidf.FieldByName(u"DATAINICIOUTILDOCFISCAL").SetAsDate(QDate(2024, 1, 1));
-        aidf.FieldByName(u"NUMEROAIDF").SetAsString(QStringLiteral("123"));
+        aidf.FieldByName(u"NUMEROAIDF").SetAsString(u"123"_s);
         aidf.FieldByName(u"NUMEROINICIALDOCFISCAL").SetAsInteger(inicial);
         aidf.FieldByName(u"NUMEROFINALDOCFISCAL").SetAsInteger(final);
         aidf.FieldByName(u"CODIGOGRAFICA").SetAsInteger(1);
         aidf.FieldByName(u"CODIGOTIPODCTOSINTEGRA").SetAsInteger(1);
-        aidf.FieldByName(u"CODIGODISPOSITIVO").SetAsString(QStringLiteral("04"));
-        aidf.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("01"));
+        aidf.FieldByName(u"CODIGODISPOSITIVO").SetAsString(u"04"_s);
+        aidf.FieldByName(u"CDMODELO").SetAsString(u"01"_s);
     }
 };
 
 TEST_F(RegistrosFiscais, AidfKeysTheMissingSubSeriesAsDoubleZeroAndChecksItsRange) {
     inserirGraficaETipo();
-    TnClientDataSet& aidf = abrir(QStringLiteral("TVorbDMAIDF")).nClientDataSet();
+    TnClientDataSet& aidf = abrir(u"TVorbDMAIDF"_s).nClientDataSet();
 
     preencherAIDF(aidf, QString(), 10, 9);
     const Erro erro = erroDe([&] { aidf.Post(); });
-    EXPECT_EQ(erro.campo, QStringLiteral("NUMEROINICIALDOCFISCAL"));
-    EXPECT_EQ(
-        erro.mensagem,
-        QStringLiteral("O numero do documento inicial NÃO pode ser superior ao número do documento final."));
+    EXPECT_EQ(erro.campo, u"NUMEROINICIALDOCFISCAL"_s);
+    EXPECT_EQ(erro.mensagem,
+              u"O numero do documento inicial NÃO pode ser superior ao número do documento final."_s);
     aidf.Cancel();
 
     preencherAIDF(aidf, QString(), 10, 10);
     aidf.Post();
     EXPECT_EQ(aidf.FieldByName(u"CODIGOEMPRESA").AsInteger(), 1);
     EXPECT_EQ(aidf.FieldByName(u"CODIGOESTAB").AsInteger(), 1);
-    preencherAIDF(aidf, QStringLiteral("A"), 1, 50);
+    preencherAIDF(aidf, u"A"_s, 1, 50);
     aidf.Post();
-    EXPECT_EQ(gravado(QStringLiteral("AIDF"), QStringLiteral("SUBSERIEINTERNO"),
-                      QStringLiteral("NUMEROFINALDOCFISCAL = 10")),
-              QStringLiteral("00"));
-    EXPECT_EQ(gravado(QStringLiteral("AIDF"), QStringLiteral("SUBSERIEINTERNO"),
-                      QStringLiteral("NUMEROFINALDOCFISCAL = 50")),
-              QStringLiteral("A"));
+    EXPECT_EQ(gravado(u"AIDF"_s, u"SUBSERIEINTERNO"_s, u"NUMEROFINALDOCFISCAL = 10"_s), u"00"_s);
+    EXPECT_EQ(gravado(u"AIDF"_s, u"SUBSERIEINTERNO"_s, u"NUMEROFINALDOCFISCAL = 50"_s), u"A"_s);
 
     // Clearing the sub-series of a stored row is refused: it would change the key.
     aidf.Edit();
     aidf.FieldByName(u"SUBSERIEDOCFISCAL").Clear();
-    EXPECT_EQ(aidf.FieldByName(u"SUBSERIEINTERNO").AsString(), QStringLiteral("00"));
+    EXPECT_EQ(aidf.FieldByName(u"SUBSERIEINTERNO").AsString(), u"00"_s);
     EXPECT_THROW(aidf.Post(), EnError);
     aidf.Cancel();
 }
 
 TEST_F(RegistrosFiscais, PrintingShopChecksItsRegistrations) {
-    inserirMunicipio(QStringLiteral("SC"), 1, QStringLiteral("Florianópolis"));
-    executar(QStringLiteral("update MUNICIPIO set MASCINSCRMUNIC = '999.999-9' where CODIGOMUNIC = 1"));
-    TnClientDataSet& grafica = abrir(QStringLiteral("TVorbDMGrafica")).nClientDataSet();
+    inserirMunicipio(u"SC"_s, 1, u"Florianópolis"_s);
+    executar(u"update MUNICIPIO set MASCINSCRMUNIC = '999.999-9' where CODIGOMUNIC = 1"_s);
+    TnClientDataSet& grafica = abrir(u"TVorbDMGrafica"_s).nClientDataSet();
     struct Caso {
         int codigo;
         const char* cnpj;
@@ -95,21 +92,20 @@ TEST_F(RegistrosFiscais, PrintingShopChecksItsRegistrations) {
         QString campo;  // empty: accepted
         QString mensagem;
     } casos[] = {
-        {0, "11222333000181", "", "", QStringLiteral("CODIGOGRAFICA"),
-         QStringLiteral("Código para gráfica inválido!")},
-        {1, "11222333000182", "", "", QStringLiteral("INSCRFEDERAL"), Truskconsts::HaskSCNPJInvalido},
-        {1, "11222333000181", "251040853", "", QStringLiteral("INSCRESTAD"),
+        {0, "11222333000181", "", "", u"CODIGOGRAFICA"_s, u"Código para gráfica inválido!"_s},
+        {1, "11222333000182", "", "", u"INSCRFEDERAL"_s, Truskconsts::HaskSCNPJInvalido},
+        {1, "11222333000181", "251040853", "", u"INSCRESTAD"_s,
          Truskconsts::HaskSInscrEstadualInvalidaSintegra},
-        {1, "11222333000181", "", "12345", QStringLiteral("INSCRMUNIC"),
-         QStringLiteral("Inscrição Municipal inválida! Informe o número conforme a máscara do município.")},
+        {1, "11222333000181", "", "12345", u"INSCRMUNIC"_s,
+         u"Inscrição Municipal inválida! Informe o número conforme a máscara do município."_s},
         {1, "11222333000181", "251040852", "123.456-7", {}, {}},
     };
     for (const Caso& caso : casos) {
         grafica.Append();
         grafica.FieldByName(u"CODIGOGRAFICA").SetAsInteger(caso.codigo);
-        grafica.FieldByName(u"NOMEGRAFICA").SetAsString(QStringLiteral("Gráfica Central"));
+        grafica.FieldByName(u"NOMEGRAFICA").SetAsString(u"Gráfica Central"_s);
         grafica.FieldByName(u"INSCRFEDERAL").SetAsString(QString::fromLatin1(caso.cnpj));
-        grafica.FieldByName(u"SIGLAESTADO").SetAsString(QStringLiteral("SC"));
+        grafica.FieldByName(u"SIGLAESTADO").SetAsString(u"SC"_s);
         grafica.FieldByName(u"CODIGOMUNIC").SetAsInteger(1);
         grafica.FieldByName(u"INSCRESTAD").SetAsString(QString::fromLatin1(caso.inscrEstad));
         grafica.FieldByName(u"INSCRMUNIC").SetAsString(QString::fromLatin1(caso.inscrMunic));
@@ -118,15 +114,12 @@ TEST_F(RegistrosFiscais, PrintingShopChecksItsRegistrations) {
         EXPECT_EQ(erro.mensagem, caso.mensagem) << caso.cnpj;
         if (!erro.mensagem.isEmpty()) grafica.Cancel();
     }
-    EXPECT_EQ(quantos(QStringLiteral("GRAFICA"), QStringLiteral("CODIGOGRAFICA")), 1);
-    EXPECT_EQ(gravado(QStringLiteral("GRAFICA"), QStringLiteral("INSCRFEDERAL"),
-                      QStringLiteral("CODIGOGRAFICA = 1")),
-              QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(quantos(u"GRAFICA"_s, u"CODIGOGRAFICA"_s), 1);
+    EXPECT_EQ(gravado(u"GRAFICA"_s, u"INSCRFEDERAL"_s, u"CODIGOGRAFICA = 1"_s), u"11.222.333/0001-81"_s);
 }
 
 TEST_F(RegistrosFiscais, CodesAndQuantitiesOutOfRangeAreRefused) {
-    executar(QStringLiteral(
-        "insert into PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO) values (1, 10, 'Caneta')"));
+    executar(u"insert into PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO) values (1, 10, 'Caneta')"_s);
     struct Caso {
         const char* classe;
         const char* campo;
@@ -134,30 +127,29 @@ TEST_F(RegistrosFiscais, CodesAndQuantitiesOutOfRangeAreRefused) {
         QString mensagem;  // empty: accepted
     } casos[] = {
         {"TVorbDMTipoDctoSINTEGRA", "CODIGOTIPODCTOSINTEGRA", 0,
-         QStringLiteral("Código para tipo documento do SINTEGRA inválido!")},
+         u"Código para tipo documento do SINTEGRA inválido!"_s},
         {"TVorbDMTipoDctoSINTEGRA", "CODIGOTIPODCTOSINTEGRA", 9999, {}},
         {"TVorbDMImpressoraFiscal", "INCREMENTOREDUCAOZ", -1,
-         QStringLiteral("O valor do incremento da redução Z deve ser igual ou superior a zero!")},
+         u"O valor do incremento da redução Z deve ser igual ou superior a zero!"_s},
         {"TVorbDMImpressoraFiscal", "CODIGOIMPRESSORAFISCAL", 10000,
-         QStringLiteral("Código para impressora fiscal inválido!")},
+         u"Código para impressora fiscal inválido!"_s},
         {"TVorbDMImpressoraFiscal", "INCREMENTOREDUCAOZ", 0, {}},
-        {"TVorbDMProdutoEstoque", "QTDEESTOQUEINICIAL", -1.5,
-         QStringLiteral("Quantidade em Estoque Inválida!")},
+        {"TVorbDMProdutoEstoque", "QTDEESTOQUEINICIAL", -1.5, u"Quantidade em Estoque Inválida!"_s},
         {"TVorbDMProdutoEstoque", "QTDEESTOQUEINICIAL", -1, {}},
     };
     for (const Caso& caso : casos) {
         TnClientDataSet& cds = abrir(QString::fromLatin1(caso.classe)).nClientDataSet();
         cds.Append();
         const QString classe = QString::fromLatin1(caso.classe);
-        if (classe == QLatin1String("TVorbDMTipoDctoSINTEGRA")) {
-            cds.FieldByName(u"DESCRTIPODCTOSINTEGRA").SetAsString(QStringLiteral("Cupom"));
-        } else if (classe == QLatin1String("TVorbDMImpressoraFiscal")) {
-            cds.FieldByName(u"DESCRIMPRESSORAFISCAL").SetAsString(QStringLiteral("Caixa 1"));
-            cds.FieldByName(u"NUMEROSERIE").SetAsString(QStringLiteral("BE0123"));
-            cds.FieldByName(u"TIPOIMPRESSORAFISCAL").SetAsString(QStringLiteral("2D"));
+        if (classe == u"TVorbDMTipoDctoSINTEGRA"_s) {
+            cds.FieldByName(u"DESCRTIPODCTOSINTEGRA").SetAsString(u"Cupom"_s);
+        } else if (classe == u"TVorbDMImpressoraFiscal"_s) {
+            cds.FieldByName(u"DESCRIMPRESSORAFISCAL").SetAsString(u"Caixa 1"_s);
+            cds.FieldByName(u"NUMEROSERIE").SetAsString(u"BE0123"_s);
+            cds.FieldByName(u"TIPOIMPRESSORAFISCAL").SetAsString(u"2D"_s);
             cds.FieldByName(u"INCREMENTOREDUCAOZ").SetAsInteger(1);
-            cds.FieldByName(u"CDMODELO").SetAsString(QStringLiteral("2D"));
-            EXPECT_EQ(cds.FieldByName(u"DETALHAFORMAPGTO").AsString(), QStringLiteral("0"));
+            cds.FieldByName(u"CDMODELO").SetAsString(u"2D"_s);
+            EXPECT_EQ(cds.FieldByName(u"DETALHAFORMAPGTO").AsString(), u"0"_s);
         } else {
             cds.FieldByName(u"CODIGOPRODUTO").SetAsLargeInt(10);
         }
@@ -169,17 +161,15 @@ TEST_F(RegistrosFiscais, CodesAndQuantitiesOutOfRangeAreRefused) {
             cds.Cancel();
         }
     }
-    EXPECT_EQ(gravado(QStringLiteral("PRODUTOESTOQUE"), QStringLiteral("QTDEESTOQUEINICIAL"),
-                      QStringLiteral("CODIGOPRODUTO = 10"))
-                  .toDouble(),
+    EXPECT_EQ(gravado(u"PRODUTOESTOQUE"_s, u"QTDEESTOQUEINICIAL"_s, u"CODIGOPRODUTO = 10"_s).toDouble(),
               -1.0);
 }
 
 TEST_F(RegistrosFiscais, UserLimitsListTheEstablishmentsConfiguration) {
     executar(
-        QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DATAINICIALLCTOUSU) "
-                       "values (1, 1, '2024-01-01')"));
-    TnDMClientDataSet& limites = abrir(QStringLiteral("TVorbDCRelacaoLimiteUsuario"));
+        u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, DATAINICIALLCTOUSU) "
+        "values (1, 1, '2024-01-01')"_s);
+    TnDMClientDataSet& limites = abrir(u"TVorbDCRelacaoLimiteUsuario"_s);
     ASSERT_EQ(limites.nClientDataSet().RecordCount(), 1);
     EXPECT_EQ(limites.nClientDataSet().FieldByName(u"DATAINICIALLCTOUSU").AsDate(), QDate(2024, 1, 1));
     EXPECT_TRUE(limites.nClientDataSet().FieldByName(u"DATAFINALLCTOUSU").IsNull());

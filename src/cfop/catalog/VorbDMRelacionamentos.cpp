@@ -4,6 +4,8 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMCFOPRelac)
 VORB_REGISTRAR_ACOES(TVorbDMCFOPRelac)
 VORB_REGISTRAR_CLASSE(TVorbDCCFOPRelac)
@@ -23,96 +25,90 @@ namespace {
 
 using vorb::catalog::criarAcao;
 
-const QString categoriaRelacionamentos = QStringLiteral("50 Utilitários\\170 Relacionamentos");
-const QString categoriaConsultaRelacionamentos =
-    QStringLiteral("08 Utilitários\\260 Relacionamentos\\000 Consulta");
+const QString categoriaRelacionamentos = u"50 Utilitários\\170 Relacionamentos"_s;
+const QString categoriaConsultaRelacionamentos = u"08 Utilitários\\260 Relacionamentos\\000 Consulta"_s;
 
 // The CFOP of this system a relation points to; the natures of any establishment share it.
 void declararCfopRelacionado(DescricaoModulo& d) {
-    d.inteiro(QStringLiteral("CODIGOCFOP"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOCFOP"))
-        .LinkKeyFields(QStringLiteral("CODIGOCFOP"));
+    d.inteiro(u"CODIGOCFOP"_s).Required(true).Dicionario(u"CODIGOCFOP"_s).LinkKeyFields(u"CODIGOCFOP"_s);
 }
 
 void declararCfopRelac(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("CFOPRELAC"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOCFOPOUTRO"))
-        .Caption(QStringLiteral("Relacionamento entre Naturezas Geral"))
+    d.Tabela(u"CFOPRELAC"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOCFOPOUTRO"_s)
+        .Caption(u"Relacionamento entre Naturezas Geral"_s)
         .TipoForm(TnTipoForm::ntfCadGrid)
-        .ChavePrimaria(QStringLiteral("CODIGOCFOPOUTRO"))
+        .ChavePrimaria(u"CODIGOCFOPOUTRO"_s)
         .PodeAlterarChave(false);
-    d.inteiro(QStringLiteral("CODIGOCFOPOUTRO"))
+    d.inteiro(u"CODIGOCFOPOUTRO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Natureza Outro Sistema"))
+        .DisplayLabel(u"Natureza Outro Sistema"_s)
         .MaxLength(10)
-        .Hint(QStringLiteral("Informe o código da natureza (CFOP) no Outro Sistema"));
-    d.texto(QStringLiteral("DESCRCFOPOUTRO"), 100).DisplayLabel(QStringLiteral("Descrição Outro Sistema"));
+        .Hint(u"Informe o código da natureza (CFOP) no Outro Sistema"_s);
+    d.texto(u"DESCRCFOPOUTRO"_s, 100).DisplayLabel(u"Descrição Outro Sistema"_s);
     declararCfopRelacionado(d);
 }
 
 void declararOperacaoFisRelac(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("OPERACAOFISRELAC"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOOPERACAOFISOUTRO"))
-        .Caption(QStringLiteral("Relacionamento Operações Diversas"))
+    d.Tabela(u"OPERACAOFISRELAC"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOOPERACAOFISOUTRO"_s)
+        .Caption(u"Relacionamento Operações Diversas"_s)
         .TipoForm(TnTipoForm::ntfCadGrid)
-        .ChavePrimaria(QStringLiteral("CODIGOOPERACAOFISOUTRO"))
+        .ChavePrimaria(u"CODIGOOPERACAOFISOUTRO"_s)
         .PodeAlterarChave(false);
-    d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFISOUTRO"))
+    d.inteiroGrande(u"CODIGOOPERACAOFISOUTRO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Código Operações Diversas Outro Sistema"))
-        .Hint(QStringLiteral("Código do Operações Diversas no Outro Sistema"));
-    d.texto(QStringLiteral("DESCROPERACAOFISOUTRO"), 100).DisplayLabel(QStringLiteral("Descrição no outro"));
-    d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"));
+        .DisplayLabel(u"Código Operações Diversas Outro Sistema"_s)
+        .Hint(u"Código do Operações Diversas no Outro Sistema"_s);
+    d.texto(u"DESCROPERACAOFISOUTRO"_s, 100).DisplayLabel(u"Descrição no outro"_s);
+    d.inteiroGrande(u"CODIGOOPERACAOFIS"_s).Required(true).Dicionario(u"CODIGOOPERACAOFIS"_s);
 }
 
 void declararTabelaRelacCfop(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TABELARELACCFOP"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOTABRELACCFOP"))
-        .Caption(QStringLiteral("Tabelas de Relacionamento entre Naturezas"))
+    d.Tabela(u"TABELARELACCFOP"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOTABRELACCFOP"_s)
+        .Caption(u"Tabelas de Relacionamento entre Naturezas"_s)
         .TipoForm(TnTipoForm::ntfCadPage)
-        .CadCons(QStringLiteral("VorbDCTabelaRelacCFOP"))
-        .ChavePrimaria(QStringLiteral("CODIGOTABRELACCFOP"))
+        .CadCons(u"VorbDCTabelaRelacCFOP"_s)
+        .ChavePrimaria(u"CODIGOTABRELACCFOP"_s)
         .PodeAlterarChave(false);
-    d.inteiro(QStringLiteral("CODIGOTABRELACCFOP"))
+    d.inteiro(u"CODIGOTABRELACCFOP"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Tabela"))
+        .DisplayLabel(u"Tabela"_s)
         .AutoIncrementar(true)
         .MaxLength(9)
-        .Hint(QStringLiteral("Informe o código para a tabela de relacionamento entre naturezas"));
-    d.texto(QStringLiteral("DESCRTABRELACCFOP"), 100)
+        .Hint(u"Informe o código para a tabela de relacionamento entre naturezas"_s);
+    d.texto(u"DESCRTABRELACCFOP"_s, 100)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Descrição"))
-        .Hint(QStringLiteral("Informe a descrição para a tabela de relacionamento entre naturezas"));
+        .DisplayLabel(u"Descrição"_s)
+        .Hint(u"Informe a descrição para a tabela de relacionamento entre naturezas"_s);
 }
 
 void declararTabelaRelacCfopDet(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TABELARELACCFOPDET"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOTABRELACCFOP, T_T.CODIGOCFOPOUTRO"))
-        .Caption(QStringLiteral("Tabelas de Relacionamento entre Naturezas Detalhe"))
+    d.Tabela(u"TABELARELACCFOPDET"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOTABRELACCFOP, T_T.CODIGOCFOPOUTRO"_s)
+        .Caption(u"Tabelas de Relacionamento entre Naturezas Detalhe"_s)
         .TipoForm(TnTipoForm::ntfCadGrid)
-        .ChavePrimaria(QStringLiteral("CODIGOTABRELACCFOP;CODIGOCFOPOUTRO"))
+        .ChavePrimaria(u"CODIGOTABRELACCFOP;CODIGOCFOPOUTRO"_s)
         .PodeAlterarChave(false);
-    d.inteiro(QStringLiteral("CODIGOTABRELACCFOP"))
+    d.inteiro(u"CODIGOTABRELACCFOP"_s)
         .Required(true)
         .Visible(false)
-        .DisplayLabel(QStringLiteral("Tabela"))
+        .DisplayLabel(u"Tabela"_s)
         .TipoControle(TnTipoControle::ntcLinkEdit)
-        .LinkKeyFields(QStringLiteral("CodigoTabRelacCFOP"))
-        .LinkLookupDataSetNome(QStringLiteral("VorbDCTabelaRelacCFOP"))
-        .LinkLookupCadastro(QStringLiteral("VorbDMTabelaRelacCFOP"))
-        .LinkLookupResultField(QStringLiteral("DescrTabRelacCFOP"))
-        .Hint(QStringLiteral("Informe o código da tabela de relacionamento entre naturezas"));
-    d.inteiro(QStringLiteral("CODIGOCFOPOUTRO"))
+        .LinkKeyFields(u"CodigoTabRelacCFOP"_s)
+        .LinkLookupDataSetNome(u"VorbDCTabelaRelacCFOP"_s)
+        .LinkLookupCadastro(u"VorbDMTabelaRelacCFOP"_s)
+        .LinkLookupResultField(u"DescrTabRelacCFOP"_s)
+        .Hint(u"Informe o código da tabela de relacionamento entre naturezas"_s);
+    d.inteiro(u"CODIGOCFOPOUTRO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Natureza Outra"))
+        .DisplayLabel(u"Natureza Outra"_s)
         .MaxLength(9)
-        .Hint(QStringLiteral("Informe a outra natureza a ser relacionada"));
-    d.texto(QStringLiteral("DESCRCFOPOUTRO"), 100)
-        .DisplayLabel(QStringLiteral("Descrição Natureza Outra"))
-        .Hint(QStringLiteral("Informe a descrição para a outra natureza a ser relacionada"));
+        .Hint(u"Informe a outra natureza a ser relacionada"_s);
+    d.texto(u"DESCRCFOPOUTRO"_s, 100)
+        .DisplayLabel(u"Descrição Natureza Outra"_s)
+        .Hint(u"Informe a descrição para a outra natureza a ser relacionada"_s);
     declararCfopRelacionado(d);
 }
 
@@ -124,34 +120,30 @@ void declararConsulta(DescricaoModulo& d, void (*declararCadastro)(DescricaoModu
 
 const RegistroDescricaoModulo cfopRelac("TVorbDMCFOPRelac", declararCfopRelac);
 const RegistroDescricaoModulo cfopRelacConsulta("TVorbDCCFOPRelac", [](DescricaoModulo& d) {
-    declararConsulta(d, declararCfopRelac, QStringLiteral("VorbDMCFOPRelac"), QStringLiteral("CFOPRelac"));
+    declararConsulta(d, declararCfopRelac, u"VorbDMCFOPRelac"_s, u"CFOPRelac"_s);
 });
 const RegistroDescricaoModulo operacaoRelac("TVorbDMOperacaoFisRelac", declararOperacaoFisRelac);
 const RegistroDescricaoModulo operacaoRelacConsulta("TVorbDCOperacaoFisRelac", [](DescricaoModulo& d) {
-    declararConsulta(d, declararOperacaoFisRelac, QStringLiteral("VorbDMOperacaoFisRelac"),
-                     QStringLiteral("OperacaoFisRelac"));
+    declararConsulta(d, declararOperacaoFisRelac, u"VorbDMOperacaoFisRelac"_s, u"OperacaoFisRelac"_s);
 });
 const RegistroDescricaoModulo tabelaRelac("TVorbDMTabelaRelacCFOP", declararTabelaRelacCfop);
 const RegistroDescricaoModulo tabelaRelacDet("TVorbDMTabelaRelacCFOPDet", declararTabelaRelacCfopDet);
 const RegistroDescricaoModulo cfopRegra("TVorbDCCFOPRegra", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("CFOPREGRA"))
-        .OrderBy(QStringLiteral(
-            "ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP, T_T.CODIGOOPERACAOFIS"))
-        .Caption(QStringLiteral("Naturezas - Regras"))
-        .OrdemCaption(QStringLiteral("Operação"))
+    d.Tabela(u"CFOPREGRA"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP, T_T.CODIGOOPERACAOFIS"_s)
+        .Caption(u"Naturezas - Regras"_s)
+        .OrdemCaption(u"Operação"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMCFOPRegra"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP;CODIGOOPERACAOFIS"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
+        .CadCons(u"VorbDMCFOPRegra"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP;CODIGOOPERACAOFIS"_s)
+        .VerificaSelecao(u"CodigoEmpresa;CodigoEstab"_s);
     d.campoEmpresa();
     d.campoEstab();
-    d.inteiro(QStringLiteral("CODIGOCFOP"))
+    d.inteiro(u"CODIGOCFOP"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOCFOP"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"));
-    d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"));
+        .Dicionario(u"CODIGOCFOP"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s);
+    d.inteiroGrande(u"CODIGOOPERACAOFIS"_s).Required(true).Dicionario(u"CODIGOOPERACAOFIS"_s);
 });
 
 }  // namespace
@@ -160,7 +152,7 @@ void TVorbDMCFOPRelac::GerarPrincAction(TnActionList& lista, const TnExecutarAca
                                         const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaRelacionamentos,
-               .caption = QStringLiteral("Relacionamento entre Naturezas Geral"),
+               .caption = u"Relacionamento entre Naturezas Geral"_s,
                .ordem = 20,
                .opcaoAdicional = true});
 }
@@ -169,7 +161,7 @@ void TVorbDCCFOPRelac::GerarPrincAction(TnActionList& lista, const TnExecutarAca
                                         const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaConsultaRelacionamentos,
-               .caption = QStringLiteral("Naturezas Geral"),
+               .caption = u"Naturezas Geral"_s,
                .menu = false,
                .direito = false});
 }
@@ -178,7 +170,7 @@ void TVorbDMOperacaoFisRelac::GerarPrincAction(TnActionList& lista, const TnExec
                                                const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaRelacionamentos,
-               .caption = QStringLiteral("Operações Diversas"),
+               .caption = u"Operações Diversas"_s,
                .ordem = 10,
                .opcaoAdicional = true});
 }
@@ -187,7 +179,7 @@ void TVorbDCOperacaoFisRelac::GerarPrincAction(TnActionList& lista, const TnExec
                                                const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaConsultaRelacionamentos,
-               .caption = QStringLiteral("Operações Diversas"),
+               .caption = u"Operações Diversas"_s,
                .menu = false,
                .direito = false});
 }
@@ -204,8 +196,7 @@ void TVorbDMTabelaRelacCFOP::DepoisConfigurar(TnFrm* form) {
     };
     for (const auto& [caption, classe] : paginas) {
         const QString nomeClasse = QString::fromLatin1(classe);
-        AddInfoDetalhe(nomeClasse, QStringLiteral("CODIGOTABRELACCFOP"),
-                       QStringLiteral("CODIGOTABRELACCFOP"));
+        AddInfoDetalhe(nomeClasse, u"CODIGOTABRELACCFOP"_s, u"CODIGOTABRELACCFOP"_s);
         paginas_.push_back({QString::fromUtf8(caption), nomeClasse, CriarDetalhe(nomeClasse)});
     }
 }
@@ -214,7 +205,7 @@ void TVorbDMTabelaRelacCFOP::GerarPrincAction(TnActionList& lista, const TnExecu
                                               const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
               {.categoria = categoriaRelacionamentos,
-               .caption = QStringLiteral("Tabelas de Relacionamento entre Naturezas"),
+               .caption = u"Tabelas de Relacionamento entre Naturezas"_s,
                .ordem = 30,
                .opcaoAdicional = true});
 }
@@ -222,18 +213,18 @@ void TVorbDMTabelaRelacCFOP::GerarPrincAction(TnActionList& lista, const TnExecu
 void TVorbDMTabelaRelacCFOPDet::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                                  const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("08 Utilitários\\260 Relacionamentos"),
-               .caption = QStringLiteral("Tabelas de Relacionamento entre Naturezas Detalhe"),
+              {.categoria = u"08 Utilitários\\260 Relacionamentos"_s,
+               .caption = u"Tabelas de Relacionamento entre Naturezas Detalhe"_s,
                .ordem = 10,
                .menu = false,
-               .acaoMestre = QStringLiteral("actTVorbDMTabelaRelacCFOP")});
+               .acaoMestre = u"actTVorbDMTabelaRelacCFOP"_s});
 }
 
 void TVorbDCCFOPRegra::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                         const TnPerModulos& modulos, const TnClasseAcao& classe) {
     criarAcao(lista, onExecute, modulos, classe,
-              {.categoria = QStringLiteral("01 Cadastros\\01 Naturezas\\00 Consultas"),
-               .caption = QStringLiteral("Regras"),
+              {.categoria = u"01 Cadastros\\01 Naturezas\\00 Consultas"_s,
+               .caption = u"Regras"_s,
                .ordem = 3,
                .menu = false,
                .direito = false});

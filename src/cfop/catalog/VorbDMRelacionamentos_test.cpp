@@ -2,16 +2,17 @@
 
 #include "cfop/catalog/CatalogoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class Relacionamentos : public CatalogoTeste {};
 
 TEST_F(Relacionamentos, NatureRelationTableShowsItsLinesOnlyOnItsScreen) {
-    executar(QStringLiteral(
-        "insert into TABELARELACCFOP (CODIGOTABRELACCFOP, DESCRTABRELACCFOP) values (1, 'ERP')"));
+    executar(u"insert into TABELARELACCFOP (CODIGOTABRELACCFOP, DESCRTABRELACCFOP) values (1, 'ERP')"_s);
     executar(
-        QStringLiteral("insert into TABELARELACCFOPDET (CODIGOTABRELACCFOP, CODIGOCFOPOUTRO, DESCRCFOPOUTRO, "
-                       "CODIGOCFOP) values (1, 510, 'Venda', 5102)"));
+        u"insert into TABELARELACCFOPDET (CODIGOTABRELACCFOP, CODIGOCFOPOUTRO, DESCRCFOPOUTRO, "
+        "CODIGOCFOP) values (1, 510, 'Venda', 5102)"_s);
 
     auto* importacao = Nutilform::CriarDM<TVorbDMTabelaRelacCFOP>();
     ASSERT_NE(importacao, nullptr);
@@ -25,12 +26,12 @@ TEST_F(Relacionamentos, NatureRelationTableShowsItsLinesOnlyOnItsScreen) {
     tela->Configurar();
     const auto& paginas = tela->PaginasDetalhe();
     ASSERT_EQ(paginas.size(), 2u);
-    EXPECT_EQ(paginas[0].caption, QStringLiteral("Naturezas (&1)"));
+    EXPECT_EQ(paginas[0].caption, u"Naturezas (&1)"_s);
     ASSERT_NE(paginas[0].modulo, nullptr);
     EXPECT_EQ(paginas[0].modulo->nClientDataSet().RecordCount(), 1);
     EXPECT_EQ(paginas[0].modulo->nClientDataSet().FieldByName(u"CODIGOCFOP").AsInteger(), 5102);
     // The lines by ICMS situation belong to a module not installed here.
-    EXPECT_EQ(paginas[1].caption, QStringLiteral("Naturezas / CST ICMS (&2)"));
+    EXPECT_EQ(paginas[1].caption, u"Naturezas / CST ICMS (&2)"_s);
     EXPECT_EQ(paginas[1].modulo, nullptr);
 
     // A new line takes the table it is typed in; the table's code was numbered when stored.
@@ -39,32 +40,29 @@ TEST_F(Relacionamentos, NatureRelationTableShowsItsLinesOnlyOnItsScreen) {
     linhas.FieldByName(u"CODIGOCFOPOUTRO").SetAsInteger(110);
     linhas.FieldByName(u"CODIGOCFOP").SetAsInteger(1102);
     linhas.Post();
-    EXPECT_EQ(gravado(QStringLiteral("TABELARELACCFOPDET"), QStringLiteral("CODIGOTABRELACCFOP"),
-                      QStringLiteral("CODIGOCFOPOUTRO = 110")),
-              1);
+    EXPECT_EQ(gravado(u"TABELARELACCFOPDET"_s, u"CODIGOTABRELACCFOP"_s, u"CODIGOCFOPOUTRO = 110"_s), 1);
 }
 
 TEST_F(Relacionamentos, NatureAndRuleLookupsReadTheSelectedEstablishment) {
-    inserirEmpresa(1, QStringLiteral("ALFA"));
-    inserirEstab(1, 1, QStringLiteral("Matriz"));
-    inserirEstab(1, 2, QStringLiteral("Filial"));
+    inserirEmpresa(1, u"ALFA"_s);
+    inserirEstab(1, 1, u"Matriz"_s);
+    inserirEstab(1, 2, u"Filial"_s);
     inserirGrupo(7);
     inserirOperacao(88001, 7, true, false);
     for (int estab : {1, 2}) {
-        executar(QStringLiteral("insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) "
-                                "values (1, %1, 5102, 'Venda')")
-                     .arg(estab));
-        executar(QStringLiteral(
-                     "insert into CFOPREGRA (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, "
-                     "REGRAOPERACAOFIS) values (1, %1, 5102, 88001, 'vlrContabil')")
-                     .arg(estab));
+        executar(
+            u"insert into CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) "
+            "values (1, %1, 5102, 'Venda')"_s.arg(estab));
+        executar(
+            u"insert into CFOPREGRA (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS, "
+            "REGRAOPERACAOFIS) values (1, %1, 5102, 88001, 'vlrContabil')"_s.arg(estab));
     }
     nDMSelecao().DefinirEmpresa(1);
     nDMSelecao().DefinirEstab(2);
-    TnDMClientDataSet& naturezas = abrir(QStringLiteral("TVorbDCCFOP"));
+    TnDMClientDataSet& naturezas = abrir(u"TVorbDCCFOP"_s);
     ASSERT_EQ(naturezas.nClientDataSet().RecordCount(), 1);
     EXPECT_EQ(naturezas.nClientDataSet().FieldByName(u"CODIGOESTAB").AsInteger(), 2);
-    TnDMClientDataSet& regras = abrir(QStringLiteral("TVorbDCCFOPRegra"));
+    TnDMClientDataSet& regras = abrir(u"TVorbDCCFOPRegra"_s);
     EXPECT_EQ(regras.PegarTipoObjeto(), 2);
     EXPECT_EQ(regras.nClientDataSet().RecordCount(), 1);
     EXPECT_EQ(regras.nClientDataSet().FieldByName(u"CODIGOESTAB").AsInteger(), 2);
@@ -116,10 +114,9 @@ TEST_F(Relacionamentos, EachModuleHasItsMenuAction) {
         EXPECT_EQ(acao->OpcaoAdicional(), caso.opcaoAdicional) << caso.acao;
     }
     // The lines of the relation tables follow the rights of the tables' own action.
-    EXPECT_EQ(lista->FindAction(QStringLiteral("actTVorbDMTabelaRelacCFOPDet"))->HashMestre(),
-              TnActionList::GetHashComp().HashValue(QStringLiteral("actTVorbDMTabelaRelacCFOP")));
-    EXPECT_EQ(lista->FindAction(QStringLiteral("actTVorbDMAIDF"))->VerificaSelecao(),
-              QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    EXPECT_EQ(lista->FindAction(u"actTVorbDMTabelaRelacCFOPDet"_s)->HashMestre(),
+              TnActionList::GetHashComp().HashValue(u"actTVorbDMTabelaRelacCFOP"_s));
+    EXPECT_EQ(lista->FindAction(u"actTVorbDMAIDF"_s)->VerificaSelecao(), u"CodigoEmpresa;CodigoEstab"_s);
 }
 
 }  // namespace

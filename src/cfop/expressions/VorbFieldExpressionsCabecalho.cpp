@@ -8,32 +8,33 @@
 #include "framework/data/Selecao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::field_expressions_common;
 
 namespace {
 
 QString sufixoDirecao(int direcao) {
-    return direcao == 1 ? QStringLiteral("ENT") : QStringLiteral("SAI");
+    return direcao == 1 ? u"ENT"_s : u"SAI"_s;
 }
 
 QVariant campoDocumento(const QString& sufixo, const QString& coluna, const QStringList& argumentos) {
     const CondicaoSql condicao = condicaoChaveEmpresaEstab(sufixo, argumentos);
-    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS") + sufixo, coluna, condicao.texto(),
+    return TnDMSQLDataSet::PegarValorCampo(u"LCTOFIS"_s + sufixo, coluna, condicao.texto(),
                                            condicao.valores());
 }
 
 // Key, company and establishment, all three required.
 CondicaoSql condicaoChaveEmpresaEstabObrigatorio(const QString& sufixo, const QStringList& argumentos) {
     CondicaoSql condicao;
-    condicao.e(QStringLiteral("CHAVELCTOFIS") + sufixo, numero(argumentos, 0))
-        .e(QStringLiteral("CODIGOEMPRESA"), inteiro(argumentos, 1))
-        .e(QStringLiteral("CODIGOESTAB"), inteiro(argumentos, 2));
+    condicao.e(u"CHAVELCTOFIS"_s + sufixo, numero(argumentos, 0))
+        .e(u"CODIGOEMPRESA"_s, inteiro(argumentos, 1))
+        .e(u"CODIGOESTAB"_s, inteiro(argumentos, 2));
     return condicao;
 }
 
 QString modeloDocumento(const QString& sufixo, const CondicaoSql& condicao) {
-    return texto(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS") + sufixo,
-                                                 QStringLiteral("CDMODELO"), condicao.texto(),
+    return texto(TnDMSQLDataSet::PegarValorCampo(u"LCTOFIS"_s + sufixo, u"CDMODELO"_s, condicao.texto(),
                                                  condicao.valores()));
 }
 
@@ -42,54 +43,50 @@ QString modeloDocumento(const QString& sufixo, const CondicaoSql& condicao) {
 CondicaoSql condicaoEmpresaEstabChave(const QString& tabela, const QString& sufixo,
                                       const QStringList& argumentos, int primeiro) {
     CondicaoSql condicao;
-    condicao.e(tabela + QStringLiteral("CODIGOEMPRESA"), inteiro(argumentos, primeiro))
-        .e(tabela + QStringLiteral("CODIGOESTAB"), inteiro(argumentos, primeiro + 1))
-        .e(tabela + QStringLiteral("CHAVELCTOFIS") + sufixo, inteiro64(argumentos, primeiro + 2));
+    condicao.e(tabela + u"CODIGOEMPRESA"_s, inteiro(argumentos, primeiro))
+        .e(tabela + u"CODIGOESTAB"_s, inteiro(argumentos, primeiro + 1))
+        .e(tabela + u"CHAVELCTOFIS"_s + sufixo, inteiro64(argumentos, primeiro + 2));
     return condicao;
 }
 
 // Model 62 documents are validated only from 2025 on.
 bool ehModelo62Desde2025(const QString& sufixo, const QStringList& argumentos) {
     CondicaoSql condicao = condicaoChaveEmpresaEstabObrigatorio(sufixo, argumentos);
-    condicao.e(QStringLiteral("DATALCTOFIS"), QDate(2025, 1, 1), QStringLiteral(">="));
-    return modeloDocumento(sufixo, condicao) == QLatin1String("62");
+    condicao.e(u"DATALCTOFIS"_s, QDate(2025, 1, 1), u">="_s);
+    return modeloDocumento(sufixo, condicao) == u"62"_s;
 }
 
 }  // namespace
 
 QVariant TVorbFieldExpressions::PEGARSUBSERIEENTDOCUMENTO(const QStringList& _AParams) {
-    return texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISENT"), QStringLiteral("SUBSERIENF"),
-        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"),
-        {inteiro(_AParams, 0), inteiro64(_AParams, 1)}));
+    return texto(TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENT"_s, u"SUBSERIENF"_s,
+                                                 u"CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"_s,
+                                                 {inteiro(_AParams, 0), inteiro64(_AParams, 1)}));
 }
 
 QVariant TVorbFieldExpressions::PEGARSERIESAIDOCUMENTO(const QStringList& _AParams) {
-    return texto(campoDocumento(QStringLiteral("SAI"), QStringLiteral("SERIENF"), _AParams));
+    return texto(campoDocumento(u"SAI"_s, u"SERIENF"_s, _AParams));
 }
 
 QVariant TVorbFieldExpressions::PEGARDATAENTDOCUMENTO(const QStringList& _AParams) {
     if (vazio(_AParams, 0) || vazio(_AParams, 1)) return QString();
-    return valorData(campoDocumento(QStringLiteral("ENT"), QStringLiteral("DATALCTOFIS"), _AParams));
+    return valorData(campoDocumento(u"ENT"_s, u"DATALCTOFIS"_s, _AParams));
 }
 
 QVariant TVorbFieldExpressions::PEGARDATASAIDOCUMENTO(const QStringList& _AParams) {
-    return valorData(campoDocumento(QStringLiteral("SAI"), QStringLiteral("DATALCTOFIS"), _AParams));
+    return valorData(campoDocumento(u"SAI"_s, u"DATALCTOFIS"_s, _AParams));
 }
 
 QVariant TVorbFieldExpressions::PEGARFORNECEDORDOCUMENTO(const QStringList& _AParams) {
-    return Nutil::VarToIntDef(campoDocumento(QStringLiteral("ENT"), QStringLiteral("CODIGOPESSOA"), _AParams),
-                              0);
+    return Nutil::VarToIntDef(campoDocumento(u"ENT"_s, u"CODIGOPESSOA"_s, _AParams), 0);
 }
 
 QVariant TVorbFieldExpressions::PEGARCLIENTEDOCUMENTO(const QStringList& _AParams) {
-    return Nutil::VarToIntDef(campoDocumento(QStringLiteral("SAI"), QStringLiteral("CODIGOPESSOA"), _AParams),
-                              0);
+    return Nutil::VarToIntDef(campoDocumento(u"SAI"_s, u"CODIGOPESSOA"_s, _AParams), 0);
 }
 
 QVariant TVorbFieldExpressions::PEGARDATALCTOFISMAIOR(const QStringList&) {
-    const TnParamSelecao* inicio =
-        nDMSelecao().GetParams().FindParam(QStringLiteral("DataLctoFis_MAIORIGUAL"));
+    const TnParamSelecao* inicio = nDMSelecao().GetParams().FindParam(u"DataLctoFis_MAIORIGUAL"_s);
     if (!inicio || inicio->IsNull()) return QVariant();
     return inicio->AsDate();
 }
@@ -103,31 +100,26 @@ QVariant TVorbFieldExpressions::PEGARCDMODELO(const QStringList& _AParams) {
 }
 
 QVariant TVorbFieldExpressions::PEGARCDMODELOENT(const QStringList& _AParams) {
-    return modeloDocumento(QStringLiteral("ENT"), condicaoChaveEmpresaEstabObrigatorio(
-                                                      QStringLiteral("ENT"), _AParams)) == QLatin1String("62")
-               ? 1
-               : 0;
+    return modeloDocumento(u"ENT"_s, condicaoChaveEmpresaEstabObrigatorio(u"ENT"_s, _AParams)) == u"62"_s ? 1
+                                                                                                          : 0;
 }
 
 QVariant TVorbFieldExpressions::PEGARCDMODELOSAI(const QStringList& _AParams) {
-    return modeloDocumento(QStringLiteral("SAI"), condicaoChaveEmpresaEstabObrigatorio(
-                                                      QStringLiteral("SAI"), _AParams)) == QLatin1String("62")
-               ? 1
-               : 0;
+    return modeloDocumento(u"SAI"_s, condicaoChaveEmpresaEstabObrigatorio(u"SAI"_s, _AParams)) == u"62"_s ? 1
+                                                                                                          : 0;
 }
 
 QVariant TVorbFieldExpressions::VALIDARCDMODELOFISCAL62ENT(const QStringList& _AParams) {
-    return ehModelo62Desde2025(QStringLiteral("ENT"), _AParams);
+    return ehModelo62Desde2025(u"ENT"_s, _AParams);
 }
 
 QVariant TVorbFieldExpressions::VALIDARCDMODELOFISCAL62SAI(const QStringList& _AParams) {
-    return ehModelo62Desde2025(QStringLiteral("SAI"), _AParams);
+    return ehModelo62Desde2025(u"SAI"_s, _AParams);
 }
 
 QVariant TVorbFieldExpressions::VALIDADATAVENDAINTERNASIMPLESNACIONAL(const QStringList& _AParams) {
     const QVariant data = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISENT"), QStringLiteral("DATALCTOFIS"),
-        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"),
+        u"LCTOFISENT"_s, u"DATALCTOFIS"_s, u"CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"_s,
         {inteiro(_AParams, 0), inteiro64(_AParams, 1)});
     return valorData(data) >= QDate(2019, 1, 1);
 }
@@ -143,13 +135,11 @@ QVariant TVorbFieldExpressions::PEGARCAMPOSCABECALHO(const QStringList& _AParams
 
     const CondicaoSql condicao = condicaoEmpresaEstabChave({}, sufixo, _AParams, 0);
     const QVariant linha = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS") + sufixo,
+        u"LCTOFIS"_s + sufixo,
         entrada
-            ? QStringLiteral(
-                  "CODIGOPESSOA,NUMERONF,ESPECIENF,SERIENF,SUBSERIENF,DATALCTOFIS,DATAEMISSAO,VALORCONTABIL")
-            : QStringLiteral(
-                  "CODIGOPESSOA,NUMERONF,ESPECIENF,SERIENF,SUBSERIENF,DATALCTOFIS,DATAPRESTACAOSERVICO,"
-                  "VALORCONTABIL,NUMERONFFINAL"),
+            ? u"CODIGOPESSOA,NUMERONF,ESPECIENF,SERIENF,SUBSERIENF,DATALCTOFIS,DATAEMISSAO,VALORCONTABIL"_s
+            : u"CODIGOPESSOA,NUMERONF,ESPECIENF,SERIENF,SUBSERIENF,DATALCTOFIS,DATAPRESTACAOSERVICO,"
+              "VALORCONTABIL,NUMERONFFINAL"_s,
         condicao.texto(), condicao.valores());
     if (linha.isNull()) return QString();
     const QVariant valor = linha.toList().value(seletor);
@@ -167,18 +157,16 @@ QVariant TVorbFieldExpressions::PEGARCAMPOSCABECALHO(const QStringList& _AParams
 
 QVariant TVorbFieldExpressions::PEGARCAMPOSADIANTAMENTO(const QStringList& _AParams) {
     // The form definitions pass the suffix with its quotes ('SAI').
-    const QString sufixo = sufixoLivro(QString(_AParams.value(3)).remove(QLatin1Char('\'')));
+    const QString sufixo = sufixoLivro(QString(_AParams.value(3)).remove(u'\''));
     const int seletor = inteiro(_AParams, 4);
     if (seletor < 0 || seletor > 5) return QString();
-    const CondicaoSql condicao = condicaoEmpresaEstabChave(QStringLiteral("LCTO."), sufixo, _AParams, 0);
+    const CondicaoSql condicao = condicaoEmpresaEstabChave(u"LCTO."_s, sufixo, _AParams, 0);
     const QVariant linha = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral(
-            " LCTOFIS%0 LCTO JOIN LCTOFIS%0PRODUTOIVA IVA ON LCTO.CODIGOEMPRESA = IVA.CODIGOEMPRESA AND "
-            "LCTO.CODIGOESTAB = IVA.CODIGOESTAB AND LCTO.CHAVELCTOFIS%0 = IVA.CHAVELCTOFIS%0 ")
-            .replace(QStringLiteral("%0"), sufixo),
-        QStringLiteral(" LCTO.CHAVENFE%0, LCTO.VALORCONTABIL, IVA.VALORIBS, IVA.VALORCBS, IVA.VALORIMPSEL, "
-                       "LCTO.POSSUIANTECIPACAO ")
-            .replace(QStringLiteral("%0"), sufixo),
+        u" LCTOFIS%0 LCTO JOIN LCTOFIS%0PRODUTOIVA IVA ON LCTO.CODIGOEMPRESA = IVA.CODIGOEMPRESA AND "
+        "LCTO.CODIGOESTAB = IVA.CODIGOESTAB AND LCTO.CHAVELCTOFIS%0 = IVA.CHAVELCTOFIS%0 "_s.replace(u"%0"_s,
+                                                                                                     sufixo),
+        u" LCTO.CHAVENFE%0, LCTO.VALORCONTABIL, IVA.VALORIBS, IVA.VALORCBS, IVA.VALORIMPSEL, "
+        "LCTO.POSSUIANTECIPACAO "_s.replace(u"%0"_s, sufixo),
         condicao.texto(), condicao.valores());
     if (linha.isNull()) return QString();
     const QVariant valor = linha.toList().value(seletor);
@@ -190,8 +178,8 @@ QVariant TVorbFieldExpressions::PEGARCAMPOSADIANTAMENTO(const QStringList& _APar
 QVariant TVorbFieldExpressions::CARREGARCAPANOTAISS(const QStringList& _AParams) {
     const QString sufixo = sufixoLivro(_AParams.value(3));
     return texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS") + sufixo, nomeColuna(_AParams.value(2)),
-        QStringLiteral("CODIGOEMPRESA = :pEmpresa and CHAVELCTOFIS") + sufixo + QStringLiteral(" = :pChave"),
+        u"LCTOFIS"_s + sufixo, nomeColuna(_AParams.value(2)),
+        u"CODIGOEMPRESA = :pEmpresa and CHAVELCTOFIS"_s + sufixo + u" = :pChave"_s,
         {inteiro(_AParams, 0), inteiro64(_AParams, 1)}));
 }
 

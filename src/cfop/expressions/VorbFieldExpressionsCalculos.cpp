@@ -16,6 +16,8 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/CalculoComplementar.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::field_expressions_common;
 
 namespace {
@@ -34,12 +36,12 @@ QVariant valorPelaBaseAliquota(const QStringList& argumentos) {
 QDateTime dataHora(const QStringList& argumentos, int indice) {
     const QString textoData = argumentos.value(indice).trimmed();
     const QDate dia = Nutil::StrToDateDef(textoData, dataZero());
-    const int espaco = textoData.indexOf(QLatin1Char(' '));
+    const int espaco = textoData.indexOf(u' ');
     QTime hora(0, 0);
     if (espaco > 0 && dia != dataZero()) {
         const QString textoHora = textoData.mid(espaco + 1).trimmed();
-        QTime lida = QTime::fromString(textoHora, QStringLiteral("H:mm:ss"));
-        if (!lida.isValid()) lida = QTime::fromString(textoHora, QStringLiteral("H:mm"));
+        QTime lida = QTime::fromString(textoHora, u"H:mm:ss"_s);
+        if (!lida.isValid()) lida = QTime::fromString(textoHora, u"H:mm"_s);
         if (lida.isValid()) hora = lida;
     }
     return QDateTime(dia, hora);
@@ -114,32 +116,25 @@ QVariant TVorbFieldExpressions::CALCULARVALORESDETALHAMENTORT(const QStringList&
 QVariant TVorbFieldExpressions::CALCULARBASEIBSCBSRT(const QStringList& _AParams) {
     const QString livro = sufixoLivro(_AParams.value(3));
     const double total = moeda(_AParams, 4).toDouble();
-    const QString prefixo = QStringLiteral("LCTOFIS") + livro;
-    const QString chave = QStringLiteral("CHAVELCTOFIS") + livro;
+    const QString prefixo = u"LCTOFIS"_s + livro;
+    const QString chave = u"CHAVELCTOFIS"_s + livro;
     const auto juncao = [&](const QString& tabela, const QString& alias, bool porSeq) {
-        QString texto = QStringLiteral(
-                            " left join %1%2 %3 on %3.CODIGOEMPRESA = L.CODIGOEMPRESA and %3.%4 = L.%4 "
-                            "and %3.CODIGOPRODUTO = L.CODIGOPRODUTO")
-                            .arg(prefixo, tabela, alias, chave);
-        if (porSeq) texto += QStringLiteral(" and %1.SEQ = L.SEQ").arg(alias);
+        QString texto =
+            u" left join %1%2 %3 on %3.CODIGOEMPRESA = L.CODIGOEMPRESA and %3.%4 = L.%4 "
+            "and %3.CODIGOPRODUTO = L.CODIGOPRODUTO"_s.arg(prefixo, tabela, alias, chave);
+        if (porSeq) texto += u" and %1.SEQ = L.SEQ"_s.arg(alias);
         return texto;
     };
     const QString sql =
-        QStringLiteral(
-            "select L.CODIGOPRODUTO, sum(L.VLRFRETE) VALORFRETE, sum(L.VLRSEGURO) VLRSEGURO, "
-            "sum(L.VALORDESPESA) VALORDESPESA, sum(L.VALORICMS) VALORICMS, sum(L.VALORISS) VALORISS, "
-            "sum(P.VALORPIS) VALORPIS, sum(P.VALORCOFINS) VALORCOFINS, "
-            "sum(D.VLRICMSINTUFDEST) VLRICMSINTUFDEST, sum(D.VLRICMSFCPUFDEST) VLRICMSFCPUFDEST, "
-            "sum(S.VALORFCPICMS) VALORFCPICMS, sum(M.VALORICMSDIFERIDO) VALORICMSDIFERIDO from ") +
-        prefixo + QStringLiteral("PRODUTO L") +
-        juncao(QStringLiteral("PISCOFINS"), QStringLiteral("P"), true) +
-        juncao(QStringLiteral("DIFAL"), QStringLiteral("D"), false) +
-        juncao(QStringLiteral("SPEDC191"), QStringLiteral("S"), true) +
-        juncao(QStringLiteral("PRODUTOICMSMONO"), QStringLiteral("M"), false) +
-        QStringLiteral(
-            " where L.CODIGOEMPRESA = :pCodigoEmpresa and L.%1 = :pChaveLcto "
-            "and L.CODIGOPRODUTO = :pCodigoProduto group by L.CODIGOPRODUTO")
-            .arg(chave);
+        u"select L.CODIGOPRODUTO, sum(L.VLRFRETE) VALORFRETE, sum(L.VLRSEGURO) VLRSEGURO, "
+        "sum(L.VALORDESPESA) VALORDESPESA, sum(L.VALORICMS) VALORICMS, sum(L.VALORISS) VALORISS, "
+        "sum(P.VALORPIS) VALORPIS, sum(P.VALORCOFINS) VALORCOFINS, "
+        "sum(D.VLRICMSINTUFDEST) VLRICMSINTUFDEST, sum(D.VLRICMSFCPUFDEST) VLRICMSFCPUFDEST, "
+        "sum(S.VALORFCPICMS) VALORFCPICMS, sum(M.VALORICMSDIFERIDO) VALORICMSDIFERIDO from "_s +
+        prefixo + u"PRODUTO L"_s + juncao(u"PISCOFINS"_s, u"P"_s, true) + juncao(u"DIFAL"_s, u"D"_s, false) +
+        juncao(u"SPEDC191"_s, u"S"_s, true) + juncao(u"PRODUTOICMSMONO"_s, u"M"_s, false) +
+        u" where L.CODIGOEMPRESA = :pCodigoEmpresa and L.%1 = :pChaveLcto "
+        "and L.CODIGOPRODUTO = :pCodigoProduto group by L.CODIGOPRODUTO"_s.arg(chave);
     auto cursor = nDMConexao().ExecuteQuery(
         sql, ValoresSql({inteiro(_AParams, 0), inteiro64(_AParams, 1), inteiro64(_AParams, 2)}));
     if (!cursor->next()) return total;
@@ -165,12 +160,11 @@ QVariant TVorbFieldExpressions::CALCULARVALORIMPOSTOCOMPLEMENTAR(const QStringLi
     namespace C = vorb::complementary_tax;
     const C::ChaveRegra linha{empresa, estab, cfop, operacao, aliquotaRegra};
     if (operacao == C::OperacaoAntecipacaoBA) {
-        const auto valor =
-            C::ValorAntecipacaoBA(QStringLiteral("ENT"), linha, static_cast<qint64>(chave), dia, base);
+        const auto valor = C::ValorAntecipacaoBA(u"ENT"_s, linha, static_cast<qint64>(chave), dia, base);
         return valor ? QVariant(*valor) : QVariant();
     }
 
-    const QString regra = C::PegarRegra(linha, QStringLiteral("REGRAVALORCOMPL"));
+    const QString regra = C::PegarRegra(linha, u"REGRAVALORCOMPL"_s);
     if (!regra.isEmpty()) {
         const double valor = Nutil::StrToFloat(regra);
         return valor > 0 ? QVariant(valor) : QVariant();

@@ -3,6 +3,8 @@
 #include "cfop/expressions/FamiliasExpressoesTeste_test.h"
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QVariant Nulo;
@@ -39,8 +41,7 @@ TEST_F(CalculosExpressoesTest, ValoresBasesEDatasLimite) {
         {R"(EXTERNO("CALCULARVALORESDETALHAMENTORT", ["2", "3", 1]))", t("6")},
         {R"(EXTERNO("CALCULARVALORESDETALHAMENTORT", ["2", "3", 4]))", t("0")},
     });
-    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("CALCULARVALORESDETALHAMENTORT", ["2", "3", "x"]))")),
-                 EnError);
+    EXPECT_THROW(avaliar(uR"(EXTERNO("CALCULARVALORESDETALHAMENTORT", ["2", "3", "x"]))"_s), EnError);
 }
 
 TEST_F(CalculosExpressoesTest, ImpostoComplementarPorRegraTruncamentoOuArredondamento) {
@@ -52,7 +53,7 @@ TEST_F(CalculosExpressoesTest, ImpostoComplementarPorRegraTruncamentoOuArredonda
                                {"CODIGOOPERACAOFIS", 100},
                                {"SEQUENCIA", 1},
                                {"ALIQUOTA", 12},
-                               {"REGRAVALORCOMPL", QStringLiteral("12,5")}});
+                               {"REGRAVALORCOMPL", u"12,5"_s}});
     inserir("CFOPCOMPL",
             {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOCFOP", 5102}, {"CODIGOOPERACAOFIS", 101}});
     inserir("CFOPCOMPLREGRA", {{"CODIGOEMPRESA", 1},
@@ -60,7 +61,7 @@ TEST_F(CalculosExpressoesTest, ImpostoComplementarPorRegraTruncamentoOuArredonda
                                {"CODIGOCFOP", 5102},
                                {"CODIGOOPERACAOFIS", 101},
                                {"SEQUENCIA", 1},
-                               {"REGRAVALORCOMPL", QStringLiteral("0")}});
+                               {"REGRAVALORCOMPL", u"0"_s}});
     verificar({
         // Operations 533 to 536 truncate; the others round half up.
         {R"(EXTERNO("CALCULARVALORIMPOSTOCOMPLEMENTAR", [1, 1, 5102, 534, 0, "100,00", "01/01/2024", 0, "3,33"]))",
@@ -78,45 +79,40 @@ TEST_F(CalculosExpressoesTest, ImpostoComplementarPorRegraTruncamentoOuArredonda
          Nulo},
     });
     EXPECT_THROW(
-        avaliar(QStringLiteral(
-            R"(EXTERNO("CALCULARVALORIMPOSTOCOMPLEMENTAR", [1, 1, 5102, 534, 0, "100", "", 0, "3"]))")),
+        avaliar(uR"(EXTERNO("CALCULARVALORIMPOSTOCOMPLEMENTAR", [1, 1, 5102, 534, 0, "100", "", 0, "3"]))"_s),
         EnError);
 }
 
 TEST_F(CalculosExpressoesTest, AntecipacaoParcialDaBahia) {
-    if (nDMConexao().ExecuteCommand(QStringLiteral(
-            "update ESTADO set ALIQICMSINTERNA = 18, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'BA'")) == 0)
-        inserir("ESTADO", {{"SIGLAESTADO", QStringLiteral("BA")},
-                           {"NOMEESTADO", QStringLiteral("Bahia")},
+    if (nDMConexao().ExecuteCommand(
+            u"update ESTADO set ALIQICMSINTERNA = 18, ALIQICMSEXTERNA = 12 where SIGLAESTADO = 'BA'"_s) == 0)
+        inserir("ESTADO", {{"SIGLAESTADO", u"BA"_s},
+                           {"NOMEESTADO", u"Bahia"_s},
                            {"ALIQICMSINTERNA", 18},
                            {"ALIQICMSEXTERNA", 12}});
-    inserirEstab(5, QStringLiteral("BA"));
-    inserirEstab(6, QStringLiteral("BA"));
+    inserirEstab(5, u"BA"_s);
+    inserirEstab(6, u"BA"_s);
     inserir("OPCAOICMSBA", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 5},
                             {"DATAICMSBA", QDate(2023, 1, 1)},
-                            {"APURAICMSBA", QStringLiteral("1")},
+                            {"APURAICMSBA", u"1"_s},
                             {"ANTECIPACAOTRIB", 0}});
     inserir("OPCAOICMSBA", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 6},
                             {"DATAICMSBA", QDate(2023, 1, 1)},
-                            {"APURAICMSBA", QStringLiteral("1")},
+                            {"APURAICMSBA", u"1"_s},
                             {"ANTECIPACAOTRIB", 2}});
     // Setting 1: the external rate applies to the accounting value of the entry's lines of the
     // CFOP and rate; the document's line of another rate does not count.
-    inserirEstab(7, QStringLiteral("BA"));
+    inserirEstab(7, u"BA"_s);
     inserir("OPCAOICMSBA", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 7},
                             {"DATAICMSBA", QDate(2023, 1, 1)},
-                            {"APURAICMSBA", QStringLiteral("1")},
+                            {"APURAICMSBA", u"1"_s},
                             {"ANTECIPACAOTRIB", 1}});
-    inserir("PESSOA", {{"CODIGOPESSOA", 30},
-                       {"NOMEPESSOA", QStringLiteral("Fornecedor")},
-                       {"SIGLAESTADO", QStringLiteral("SC")}});
-    inserir("CFOP", {{"CODIGOEMPRESA", 1},
-                     {"CODIGOESTAB", 7},
-                     {"CODIGOCFOP", 1102},
-                     {"DESCRCFOP", QStringLiteral("Compra")}});
+    inserir("PESSOA", {{"CODIGOPESSOA", 30}, {"NOMEPESSOA", u"Fornecedor"_s}, {"SIGLAESTADO", u"SC"_s}});
+    inserir("CFOP",
+            {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 7}, {"CODIGOCFOP", 1102}, {"DESCRCFOP", u"Compra"_s}});
     inserir("LCTOFISENT", {{"CODIGOEMPRESA", 1},
                            {"CHAVELCTOFISENT", 9},
                            {"CODIGOESTAB", 7},
@@ -145,15 +141,10 @@ TEST_F(CalculosExpressoesTest, AntecipacaoParcialDaBahia) {
 }
 
 TEST_F(CalculosExpressoesTest, BaseIBSCBSDoItemDoDocumento) {
-    inserir("PESSOA", {{"CODIGOPESSOA", 30},
-                       {"NOMEPESSOA", QStringLiteral("Fornecedor")},
-                       {"SIGLAESTADO", QStringLiteral("SC")}});
-    inserir("CFOP", {{"CODIGOEMPRESA", 1},
-                     {"CODIGOESTAB", 1},
-                     {"CODIGOCFOP", 1102},
-                     {"DESCRCFOP", QStringLiteral("Compra")}});
-    inserir("PRODUTO",
-            {{"CODIGOEMPRESA", 1}, {"CODIGOPRODUTO", 7}, {"DESCRPRODUTO", QStringLiteral("Produto 7")}});
+    inserir("PESSOA", {{"CODIGOPESSOA", 30}, {"NOMEPESSOA", u"Fornecedor"_s}, {"SIGLAESTADO", u"SC"_s}});
+    inserir("CFOP",
+            {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOCFOP", 1102}, {"DESCRCFOP", u"Compra"_s}});
+    inserir("PRODUTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPRODUTO", 7}, {"DESCRPRODUTO", u"Produto 7"_s}});
     inserir("LCTOFISENT", {{"CODIGOEMPRESA", 1},
                            {"CHAVELCTOFISENT", 5},
                            {"CODIGOESTAB", 1},
@@ -177,12 +168,11 @@ TEST_F(CalculosExpressoesTest, BaseIBSCBSDoItemDoDocumento) {
         QStringList atribuicoes;
         QVariantList parametros;
         for (const auto& [coluna, valor] : valores) {
-            atribuicoes << QStringLiteral("%1 = :p%2").arg(QLatin1String(coluna)).arg(parametros.size());
+            atribuicoes << u"%1 = :p%2"_s.arg(QLatin1String(coluna)).arg(parametros.size());
             parametros << valor;
         }
-        nDMConexao().ExecuteCommand(QStringLiteral("update %1 set %2")
-                                        .arg(QLatin1String(tabela), atribuicoes.join(QStringLiteral(", "))),
-                                    parametros);
+        nDMConexao().ExecuteCommand(
+            u"update %1 set %2"_s.arg(QLatin1String(tabela), atribuicoes.join(u", "_s)), parametros);
     };
     item("LCTOFISENTPISCOFINS", {{"VALORPIS", 1.65}, {"VALORCOFINS", 7.6}});
     item("LCTOFISENTDIFAL", {{"VLRICMSINTUFDEST", 3}, {"VLRICMSFCPUFDEST", 1}});
@@ -195,8 +185,7 @@ TEST_F(CalculosExpressoesTest, BaseIBSCBSDoItemDoDocumento) {
         {R"(EXTERNO("CALCULARBASEIBSCBSRT", [1, 5, 8, "ENT", "150,50"]))", t("150,5")},
         {R"(EXTERNO("CALCULARBASEIBSCBSRT", [1, 5, 7, "sai", "150,50"]))", t("150,5")},
     });
-    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("CALCULARBASEIBSCBSRT", [1, 5, 7, "PRODUTO", "1"]))")),
-                 EnError);
+    EXPECT_THROW(avaliar(uR"(EXTERNO("CALCULARBASEIBSCBSRT", [1, 5, 7, "PRODUTO", "1"]))"_s), EnError);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::field_expressions_common;
 
 namespace {
@@ -19,16 +21,15 @@ QVariant relacaoIBSCBS(const QStringList& argumentos, const QString& coluna, boo
     const QString ncm = argumentos.value(1);
     const QString nbs = argumentos.value(2);
     if (ncm.isEmpty() && nbs.isEmpty()) return QString();
-    QString condicao = QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(argumentos, 0)) +
-                       QStringLiteral(" and ((DATAFIM = ") + literal(data(argumentos, 3)) +
-                       QStringLiteral(") or (DATAFIM IS NULL))");
+    QString condicao = u"CODIGOEMPRESA = "_s + literal(inteiro(argumentos, 0)) + u" and ((DATAFIM = "_s +
+                       literal(data(argumentos, 3)) + u") or (DATAFIM IS NULL))"_s;
     if (filtraCST && !vazio(argumentos, 4))
-        condicao += QStringLiteral(" and CODIGOCST = ") + literalTexto(argumentos.at(4));
+        condicao += u" and CODIGOCST = "_s + literalTexto(argumentos.at(4));
     const bool porNCM = !ncm.isEmpty();
-    condicao += porNCM ? QStringLiteral(" and CODIGONCM = ") + literalTexto(ncm)
-                       : QStringLiteral(" and CODIGONBS = ") + literalTexto(nbs);
-    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(
-        porNCM ? QStringLiteral("NCMRELACIBSCBS") : QStringLiteral("NBSRELACIBSCBS"), coluna, condicao);
+    condicao +=
+        porNCM ? u" and CODIGONCM = "_s + literalTexto(ncm) : u" and CODIGONBS = "_s + literalTexto(nbs);
+    const QVariant valor =
+        TnDMSQLDataSet::PegarValorCampo(porNCM ? u"NCMRELACIBSCBS"_s : u"NBSRELACIBSCBS"_s, coluna, condicao);
     return texto(valor);
 }
 
@@ -36,51 +37,48 @@ QVariant relacaoIBSCBS(const QStringList& argumentos, const QString& coluna, boo
 // point, which is what block M records carry. The shared fiscal library has no such helper yet;
 // it belongs there (TVorbFuncoes.GetCodigoTipoDebitoTipoCredito) once it is built.
 QString codigoTipoDebitoTipoCredito(const QString& codigoTabelado) {
-    return codigoTabelado.mid(codigoTabelado.lastIndexOf(QLatin1Char('.')) + 1).trimmed();
+    return codigoTabelado.mid(codigoTabelado.lastIndexOf(u'.') + 1).trimmed();
 }
 
 QString condicaoAjuste(const QStringList& argumentos) {
-    return QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(argumentos, 0)) +
-           QStringLiteral(" AND CODIGOESTAB = ") + literal(inteiro(argumentos, 1)) +
-           QStringLiteral(" AND SEQ = ") + literal(inteiro(argumentos, 2));
+    return u"CODIGOEMPRESA = "_s + literal(inteiro(argumentos, 0)) + u" AND CODIGOESTAB = "_s +
+           literal(inteiro(argumentos, 1)) + u" AND SEQ = "_s + literal(inteiro(argumentos, 2));
 }
 
 QVariant aliquotaAjuste(const QStringList& argumentos, const QString& coluna) {
     return texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("EFDAJUSTEPISCOFINS"), coluna,
-        QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(argumentos, 0)) +
-            QStringLiteral(" AND CODIGOESTAB = ") + literal(inteiro(argumentos, 1)) +
-            QStringLiteral(" AND SEQ = ") + literal(inteiro(argumentos, 2))));
+        u"EFDAJUSTEPISCOFINS"_s, coluna,
+        u"CODIGOEMPRESA = "_s + literal(inteiro(argumentos, 0)) + u" AND CODIGOESTAB = "_s +
+            literal(inteiro(argumentos, 1)) + u" AND SEQ = "_s + literal(inteiro(argumentos, 2))));
 }
 
 }  // namespace
 
 QVariant TVorbFieldExpressions::PEGARCSTPORNCMNBS(const QStringList& _AParams) {
-    return relacaoIBSCBS(_AParams, QStringLiteral("CODIGOCST"), false);
+    return relacaoIBSCBS(_AParams, u"CODIGOCST"_s, false);
 }
 
 QVariant TVorbFieldExpressions::PEGARCLASTRIBIBSCBSPORNCMNBS(const QStringList& _AParams) {
-    return relacaoIBSCBS(_AParams, QStringLiteral("CODIGOCLASSTRIB"), true);
+    return relacaoIBSCBS(_AParams, u"CODIGOCLASSTRIB"_s, true);
 }
 
 QVariant TVorbFieldExpressions::PEGARCODIGOCEST(const QStringList& _AParams) {
-    return texto(
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("CEST"), QStringLiteral("MIN(CODIGOCEST)"),
-                                        QStringLiteral("NUMEROCEST = ") + literalTexto(_AParams.value(0))));
+    return texto(TnDMSQLDataSet::PegarValorCampo(u"CEST"_s, u"MIN(CODIGOCEST)"_s,
+                                                 u"NUMEROCEST = "_s + literalTexto(_AParams.value(0))));
 }
 
 QVariant TVorbFieldExpressions::PEGARNATUREZA(const QStringList& _AParams) {
-    const QString natureza = texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("EFDAJUSTEPISCOFINS"), QStringLiteral("NATAJUSTE"), condicaoAjuste(_AParams)));
+    const QString natureza = texto(
+        TnDMSQLDataSet::PegarValorCampo(u"EFDAJUSTEPISCOFINS"_s, u"NATAJUSTE"_s, condicaoAjuste(_AParams)));
     return Nutil::StrToIntDef(codigoTipoDebitoTipoCredito(natureza), 0);
 }
 
 QVariant TVorbFieldExpressions::PEGARALIQAJUSTEPIS(const QStringList& _AParams) {
-    return aliquotaAjuste(_AParams, QStringLiteral("ALIQAJUSTEPIS"));
+    return aliquotaAjuste(_AParams, u"ALIQAJUSTEPIS"_s);
 }
 
 QVariant TVorbFieldExpressions::PEGARALIQAJUSTECOFINS(const QStringList& _AParams) {
-    return aliquotaAjuste(_AParams, QStringLiteral("ALIQAJUSTECOFINS"));
+    return aliquotaAjuste(_AParams, u"ALIQAJUSTECOFINS"_s);
 }
 
 QVariant TVorbFieldExpressions::CALCULARPISCOFINS(const QStringList& _AParams) {
@@ -89,20 +87,18 @@ QVariant TVorbFieldExpressions::CALCULARPISCOFINS(const QStringList& _AParams) {
 
 QVariant TVorbFieldExpressions::PEGARTIPOTTDSC(const QStringList& _AParams) {
     using Nutil::SqlLiteralKind;
-    const QString condicao = Nutilfiltro_u::FiltroIgual(QStringLiteral("CODIGOEMPRESA"), inteiro(_AParams, 0),
-                                                        false, SqlLiteralKind::Integer) +
-                             Nutilfiltro_u::FiltroIgual(QStringLiteral("CODIGOESTAB"), inteiro(_AParams, 1),
-                                                        true, SqlLiteralKind::Integer) +
-                             Nutilfiltro_u::FiltroIgual(QStringLiteral("CODIGOTTDSC"), inteiro(_AParams, 2),
-                                                        true, SqlLiteralKind::Integer);
-    return Nutil::VarToIntDef(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("CFGCREDPRESUMIDOTTDSC"),
-                                                              QStringLiteral("CODIGOTIPOTTDSC"), condicao));
+    const QString condicao =
+        Nutilfiltro_u::FiltroIgual(u"CODIGOEMPRESA"_s, inteiro(_AParams, 0), false, SqlLiteralKind::Integer) +
+        Nutilfiltro_u::FiltroIgual(u"CODIGOESTAB"_s, inteiro(_AParams, 1), true, SqlLiteralKind::Integer) +
+        Nutilfiltro_u::FiltroIgual(u"CODIGOTTDSC"_s, inteiro(_AParams, 2), true, SqlLiteralKind::Integer);
+    return Nutil::VarToIntDef(
+        TnDMSQLDataSet::PegarValorCampo(u"CFGCREDPRESUMIDOTTDSC"_s, u"CODIGOTIPOTTDSC"_s, condicao));
 }
 
 QVariant TVorbFieldExpressions::PEGARGRUPOOPERACAOFISCAL(const QStringList& _AParams) {
-    return Nutil::VarToIntDef(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("OPERACAOFIS"), QStringLiteral("CODIGOGRUOPERACAOFIS"),
-        QStringLiteral("CODIGOOPERACAOFIS = ") + literal(inteiro64(_AParams, 0))));
+    return Nutil::VarToIntDef(
+        TnDMSQLDataSet::PegarValorCampo(u"OPERACAOFIS"_s, u"CODIGOGRUOPERACAOFIS"_s,
+                                        u"CODIGOOPERACAOFIS = "_s + literal(inteiro64(_AParams, 0))));
 }
 
 namespace {

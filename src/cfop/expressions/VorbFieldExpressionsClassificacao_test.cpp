@@ -3,6 +3,8 @@
 #include "cfop/expressions/FamiliasExpressoesTeste_test.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QVariant t(const char* texto) {
@@ -41,15 +43,15 @@ TEST_F(ClassificacaoExpressoesTest, RelacaoIBSCBSDoNCMOuNBS) {
 
 TEST_F(ClassificacaoExpressoesTest, AjustesTTDCESTEGrupoDaOperacao) {
     // two internal keys of one number: the lowest answers
-    inserir("CEST", {{"CODIGOCEST", 17}, {"NUMEROCEST", QStringLiteral("01.001.00")}});
-    inserir("CEST", {{"CODIGOCEST", 12}, {"NUMEROCEST", QStringLiteral("01.001.00")}});
-    inserir("CEST", {{"CODIGOCEST", 5}, {"NUMEROCEST", QStringLiteral("01.002.00")}});
+    inserir("CEST", {{"CODIGOCEST", 17}, {"NUMEROCEST", u"01.001.00"_s}});
+    inserir("CEST", {{"CODIGOCEST", 12}, {"NUMEROCEST", u"01.001.00"_s}});
+    inserir("CEST", {{"CODIGOCEST", 5}, {"NUMEROCEST", u"01.002.00"_s}});
     inserir("EFDAJUSTEPISCOFINS", {{"CODIGOEMPRESA", 1},
                                    {"CODIGOESTAB", 1},
                                    {"SEQ", 5},
                                    {"DATALCTOFIS", QDate(2024, 5, 1)},
-                                   {"NATAJUSTE", QStringLiteral("4.3.05.03")},
-                                   {"CODIGOAJUSTE", QStringLiteral("01")},
+                                   {"NATAJUSTE", u"4.3.05.03"_s},
+                                   {"CODIGOAJUSTE", u"01"_s},
                                    {"TIPOAPURACAO", 1},
                                    {"ALIQAJUSTEPIS", 1.65},
                                    {"ALIQAJUSTECOFINS", 7.6}});
@@ -57,25 +59,23 @@ TEST_F(ClassificacaoExpressoesTest, AjustesTTDCESTEGrupoDaOperacao) {
                                    {"CODIGOESTAB", 1},
                                    {"SEQ", 6},
                                    {"DATALCTOFIS", QDate(2024, 5, 1)},
-                                   {"NATAJUSTE", QStringLiteral("4.3.06.101")},
-                                   {"CODIGOAJUSTE", QStringLiteral("01")},
+                                   {"NATAJUSTE", u"4.3.06.101"_s},
+                                   {"CODIGOAJUSTE", u"01"_s},
                                    {"TIPOAPURACAO", 1}});
     inserir("CFGCREDPRESUMIDOTTDSC", {{"CODIGOEMPRESA", 1},
                                       {"CODIGOESTAB", 1},
                                       {"CODIGOTTDSC", 3},
-                                      {"DESCRICAO", QStringLiteral("TTD 409")},
+                                      {"DESCRICAO", u"TTD 409"_s},
                                       {"CODIGOTIPOTTDSC", 409},
                                       {"DATAINICIO", QDate(2024, 1, 1)},
                                       {"CODIGOOPERACAOCRED", 1956},
-                                      {"CODIGOAJUSTEVALORDECL", QStringLiteral("SC10000001")},
-                                      {"GERARE115", QStringLiteral("1")}});
-    if (!TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("GRUOPERACAOFIS"),
-                                          QStringLiteral("CODIGOGRUOPERACAOFIS"),
-                                          QStringLiteral("CODIGOGRUOPERACAOFIS = 10")))
-        inserir("GRUOPERACAOFIS",
-                {{"CODIGOGRUOPERACAOFIS", 10}, {"DESCRGRUOPERACAOFIS", QStringLiteral("Grupo 10")}});
+                                      {"CODIGOAJUSTEVALORDECL", u"SC10000001"_s},
+                                      {"GERARE115", u"1"_s}});
+    if (!TnDMSQLDataSet::PegarTemRegistro(u"GRUOPERACAOFIS"_s, u"CODIGOGRUOPERACAOFIS"_s,
+                                          u"CODIGOGRUOPERACAOFIS = 10"_s))
+        inserir("GRUOPERACAOFIS", {{"CODIGOGRUOPERACAOFIS", 10}, {"DESCRGRUOPERACAOFIS", u"Grupo 10"_s}});
     inserir("OPERACAOFIS", {{"CODIGOOPERACAOFIS", 9999001},
-                            {"DESCROPERACAOFIS", QStringLiteral("Operação de teste")},
+                            {"DESCROPERACAOFIS", u"Operação de teste"_s},
                             {"CODIGOGRUOPERACAOFIS", 10}});
     verificar({
         {R"(EXTERNO("PEGARCODIGOCEST", ["01.001.00"]))", t("12")},

@@ -8,6 +8,8 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/expr/ValoresExpressao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::field_expressions_common {
 
 QDate dataZero() {
@@ -56,15 +58,15 @@ QString literalTexto(const QString& valor) {
 
 QString sufixoLivro(const QString& movimento) {
     const QString sufixo = movimento.trimmed().toUpper();
-    if (sufixo == QLatin1String("ENT") || sufixo == QLatin1String("SAI")) return sufixo;
-    throw EnError(QStringLiteral("Movimento \"%1\" inválido: informe ENT ou SAI.").arg(movimento));
+    if (sufixo == u"ENT"_s || sufixo == u"SAI"_s) return sufixo;
+    throw EnError(u"Movimento \"%1\" inválido: informe ENT ou SAI."_s.arg(movimento));
 }
 
 QString nomeColuna(const QString& coluna) {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression identificador(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
     const QString nome = coluna.trimmed();
     if (!identificador.match(nome).hasMatch())
-        throw EnError(QStringLiteral("Nome de coluna \"%1\" inválido na expressão.").arg(coluna));
+        throw EnError(u"Nome de coluna \"%1\" inválido na expressão."_s.arg(coluna));
     return nome;
 }
 
@@ -88,10 +90,10 @@ QDate valorData(const QVariant& valor) {
 
 CondicaoSql condicaoChaveEmpresaEstab(const QString& sufixo, const QStringList& argumentos) {
     CondicaoSql condicao;
-    condicao.e(QStringLiteral("CHAVELCTOFIS") + sufixo, numero(argumentos, 0))
-        .e(QStringLiteral("CODIGOEMPRESA"), inteiro(argumentos, 1));
+    condicao.e(u"CHAVELCTOFIS"_s + sufixo, numero(argumentos, 0))
+        .e(u"CODIGOEMPRESA"_s, inteiro(argumentos, 1));
     if (argumentos.size() > 2 && !argumentos.at(2).trimmed().isEmpty())
-        condicao.e(QStringLiteral("CODIGOESTAB"), inteiro(argumentos, 2));
+        condicao.e(u"CODIGOESTAB"_s, inteiro(argumentos, 2));
     return condicao;
 }
 

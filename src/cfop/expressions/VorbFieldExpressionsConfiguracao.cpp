@@ -15,21 +15,22 @@
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::field_expressions_common;
 
 namespace {
 
 QString estadoEstab(int empresa, int estab) {
     if (empresa == 0 || estab == 0) return QString();
-    return texto(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-                                                 QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) +
-                                                     QStringLiteral(" AND CODIGOESTAB = ") + literal(estab)));
+    return texto(TnDMSQLDataSet::PegarValorCampo(
+        u"ESTAB"_s, u"SIGLAESTADO"_s,
+        u"CODIGOEMPRESA = "_s + literal(empresa) + u" AND CODIGOESTAB = "_s + literal(estab)));
 }
 
 QVariant mascaraInscrEstad(const QString& estado) {
-    const QVariant mascara =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"), QStringLiteral("MASCINSCRESTAD"),
-                                        QStringLiteral("SIGLAESTADO = ") + literalTexto(estado));
+    const QVariant mascara = TnDMSQLDataSet::PegarValorCampo(u"ESTADO"_s, u"MASCINSCRESTAD"_s,
+                                                             u"SIGLAESTADO = "_s + literalTexto(estado));
     return mascara.isNull() ? QVariant(QString()) : mascara;
 }
 
@@ -57,7 +58,7 @@ QVariant TVorbFieldExpressions::PEGARDOCUMENTOLCTO(const QStringList& _AParams) 
     QVariant resultado;
     if (empresa != 0 && estab != 0 && cfop != 0 && !nome.trimmed().isEmpty())
         resultado = ControleCFOP().AsVariant(empresa, estab, cfop, nome);
-    Nfieldexpressions_u::LogarChamada(QStringLiteral("PegarConfigCFOP"), _AParams, resultado);
+    Nfieldexpressions_u::LogarChamada(u"PegarConfigCFOP"_s, _AParams, resultado);
     return resultado;
 }
 
@@ -68,54 +69,53 @@ QVariant TVorbFieldExpressions::lctoFisSaiApura(const QStringList& _AParams, con
     std::vector<QStringList> linhas;
     {
         auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral(
-                "select CODIGOESTAB , CODIGOCFOP from LCTOFISSAICFOP where CODIGOEMPRESA = :pCodigoEmpresa "
-                "and CHAVELCTOFISSAI = :pChaveLctoFis "),
+            u"select CODIGOESTAB , CODIGOCFOP from LCTOFISSAICFOP where CODIGOEMPRESA = :pCodigoEmpresa "
+            "and CHAVELCTOFISSAI = :pChaveLctoFis "_s,
             {inteiro(_AParams, 0), static_cast<qint64>(qRound64(numero(_AParams, 1)))});
         while (cursor->next())
             linhas.push_back({empresa, texto(cursor->value(0)), texto(cursor->value(1)), configuracao});
     }
     for (const QStringList& argumentos : linhas)
-        if (PEGARCONFIGCFOP(argumentos).toString() == QLatin1String("1")) return true;
+        if (PEGARCONFIGCFOP(argumentos).toString() == u"1"_s) return true;
     return false;
 }
 
 QVariant TVorbFieldExpressions::LCTOFISSAIAPURAIRPJ(const QStringList& _AParams) {
-    return lctoFisSaiApura(_AParams, QStringLiteral("APURAIRPJRET"));
+    return lctoFisSaiApura(_AParams, u"APURAIRPJRET"_s);
 }
 
 QVariant TVorbFieldExpressions::LCTOFISSAIAPURAIRRF(const QStringList& _AParams) {
-    return lctoFisSaiApura(_AParams, QStringLiteral("APURAIRRFRET"));
+    return lctoFisSaiApura(_AParams, u"APURAIRRFRET"_s);
 }
 
 QVariant TVorbFieldExpressions::LCTOFISSAIAPURAISSQN(const QStringList& _AParams) {
-    return lctoFisSaiApura(_AParams, QStringLiteral("APURAISSQNRET"));
+    return lctoFisSaiApura(_AParams, u"APURAISSQNRET"_s);
 }
 
 QVariant TVorbFieldExpressions::LCTOFISSAIAPURAINSS(const QStringList& _AParams) {
-    return lctoFisSaiApura(_AParams, QStringLiteral("APURAINSSRET"));
+    return lctoFisSaiApura(_AParams, u"APURAINSSRET"_s);
 }
 
 QVariant TVorbFieldExpressions::LCTOFISSAIAPURAPISCOFINSCSLL(const QStringList& _AParams) {
-    return lctoFisSaiApura(_AParams, QStringLiteral("APURAPISCOFINSCSLLRET"));
+    return lctoFisSaiApura(_AParams, u"APURAPISCOFINSCSLLRET"_s);
 }
 
 QVariant TVorbFieldExpressions::PEGARCODIGOATIVIDADE(const QStringList& _AParams) {
     if (vazio(_AParams, 0) || vazio(_AParams, 1)) return QString();
     // The date goes in as a date literal: a "dd/mm/yyyy" text is not read alike by every engine.
     const QString dia = literal(data(_AParams, 1));
-    const QString codigo = texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("CFGOPERACAOCONTRIBUICAOPREV"), QStringLiteral("CODIGOATIVIDADE"),
-        QStringLiteral("CODIGOOPERACAOFIS = ") + literalTexto(_AParams.value(0)) +
-            QStringLiteral(" AND DATAINICIAL <= ") + dia + QStringLiteral(" AND DATAFINAL >= ") + dia));
+    const QString codigo = texto(
+        TnDMSQLDataSet::PegarValorCampo(u"CFGOPERACAOCONTRIBUICAOPREV"_s, u"CODIGOATIVIDADE"_s,
+                                        u"CODIGOOPERACAOFIS = "_s + literalTexto(_AParams.value(0)) +
+                                            u" AND DATAINICIAL <= "_s + dia + u" AND DATAFINAL >= "_s + dia));
     return Nutil::PreencherEsquerda(codigo, 8, QLatin1Char('0'));
 }
 
 QVariant TVorbFieldExpressions::PEGARDATAVENCIMENTOIMPOSTO(const QStringList& _AParams) {
-    const QVariant vencimento = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("IMPOSTOVENCIMENTO"), QStringLiteral("VENCIMENTOQUOTA1"),
-        QStringLiteral("CODIGOIMPOSTO = ") + literal(inteiro(_AParams, 0)) +
-            QStringLiteral(" AND VARIACAOIMPOSTO = ") + literal(inteiro(_AParams, 1)));
+    const QVariant vencimento =
+        TnDMSQLDataSet::PegarValorCampo(u"IMPOSTOVENCIMENTO"_s, u"VENCIMENTOQUOTA1"_s,
+                                        u"CODIGOIMPOSTO = "_s + literal(inteiro(_AParams, 0)) +
+                                            u" AND VARIACAOIMPOSTO = "_s + literal(inteiro(_AParams, 1)));
     if (vencimento.isNull()) return QString();
     return valorData(vencimento);
 }
@@ -131,14 +131,14 @@ QVariant TVorbFieldExpressions::PEGARMASCARAINSCRESTAD(const QStringList& _APara
 }
 
 QVariant TVorbFieldExpressions::PREENCHERMASCARAINSCRESTAD(const QStringList& _AParams) {
-    return texto(mascaraInscrEstad(_AParams.value(0))).replace(QLatin1Char('9'), QLatin1Char('0'));
+    return texto(mascaraInscrEstad(_AParams.value(0))).replace(u'9', u'0');
 }
 
 QVariant TVorbFieldExpressions::PEGARMASCARAINSCRMUNIC(const QStringList& _AParams) {
-    const QVariant mascara = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("MUNICIPIO"), QStringLiteral("MASCINSCRMUNIC"),
-        QStringLiteral("SIGLAESTADO = ") + literalTexto(_AParams.value(0)) +
-            QStringLiteral(" AND CODIGOMUNIC = ") + literal(inteiro(_AParams, 1)));
+    const QVariant mascara =
+        TnDMSQLDataSet::PegarValorCampo(u"MUNICIPIO"_s, u"MASCINSCRMUNIC"_s,
+                                        u"SIGLAESTADO = "_s + literalTexto(_AParams.value(0)) +
+                                            u" AND CODIGOMUNIC = "_s + literal(inteiro(_AParams, 1)));
     return mascara.isNull() ? QVariant(QString()) : mascara;
 }
 
@@ -147,59 +147,56 @@ QVariant TVorbFieldExpressions::PEGARESTADOESTAB(const QStringList& _AParams) {
 }
 
 QVariant TVorbFieldExpressions::PEGARESTADOESTABSELECAO(const QStringList&) {
-    return estadoEstab(parametroSelecao(QStringLiteral("CODIGOEMPRESA")),
-                       parametroSelecao(QStringLiteral("CODIGOESTAB")));
+    return estadoEstab(parametroSelecao(u"CODIGOEMPRESA"_s), parametroSelecao(u"CODIGOESTAB"_s));
 }
 
 QVariant TVorbFieldExpressions::PEGAREMBASAMENTOLEGAL(const QStringList& _AParams) {
     if (vazio(_AParams, 0) || vazio(_AParams, 1)) return QString();
-    return texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("CSTIBSCBS"), QStringLiteral("REDACAO"),
-        QStringLiteral("CODIGOCST = ") + literalTexto(_AParams.value(0)) +
-            QStringLiteral(" AND CODIGOCLASSTRIB = ") + literalTexto(_AParams.value(1))));
+    return texto(TnDMSQLDataSet::PegarValorCampo(u"CSTIBSCBS"_s, u"REDACAO"_s,
+                                                 u"CODIGOCST = "_s + literalTexto(_AParams.value(0)) +
+                                                     u" AND CODIGOCLASSTRIB = "_s +
+                                                     literalTexto(_AParams.value(1))));
 }
 
 QVariant TVorbFieldExpressions::VERSAOLEIAUTEEFDREINF(const QStringList&) {
-    const QVariant versao = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("OPCAOSISTEMA"), QStringLiteral("VERSAOLEIAUTEEFDREINF"), QString());
+    const QVariant versao =
+        TnDMSQLDataSet::PegarValorCampo(u"OPCAOSISTEMA"_s, u"VERSAOLEIAUTEEFDREINF"_s, QString());
     return Nutil::StrToIntDef(texto(versao), 0);
 }
 
 QVariant TVorbFieldExpressions::GETDATAANTOPCAOEFD(const QStringList& _AParams) {
-    const QVariant primeira =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("OPCAOEFD"), QStringLiteral("min(DATAEFD)"),
-                                        QStringLiteral("CODIGOEMPRESA = ") + literal(inteiro(_AParams, 0)) +
-                                            QStringLiteral(" AND APURAEFD = '1'"));
+    const QVariant primeira = TnDMSQLDataSet::PegarValorCampo(
+        u"OPCAOEFD"_s, u"min(DATAEFD)"_s,
+        u"CODIGOEMPRESA = "_s + literal(inteiro(_AParams, 0)) + u" AND APURAEFD = '1'"_s);
     const QDate data = valorData(primeira);
     if (data == dataZero()) return QVariant();
     return data.addMonths(-1);  // a shorter month ends the date on its last day
 }
 
 QVariant TVorbFieldExpressions::VERIFICATABELACONTABILVALORADICIONAL(const QStringList& _AParams) {
-    const QVariant grupo = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("IMPOSTO"), QStringLiteral("CODIGOGRUPOIMPOSTO"),
-        QStringLiteral("CODIGOIMPOSTO = ") + literal(inteiro(_AParams, 0)) +
-            QStringLiteral(" AND VARIACAOIMPOSTO = ") + literal(inteiro(_AParams, 1)));
-    return texto(grupo) == QLatin1String("1.01");
+    const QVariant grupo =
+        TnDMSQLDataSet::PegarValorCampo(u"IMPOSTO"_s, u"CODIGOGRUPOIMPOSTO"_s,
+                                        u"CODIGOIMPOSTO = "_s + literal(inteiro(_AParams, 0)) +
+                                            u" AND VARIACAOIMPOSTO = "_s + literal(inteiro(_AParams, 1)));
+    return texto(grupo) == u"1.01"_s;
 }
 
 QVariant TVorbFieldExpressions::TEMNCMRELACIMPSELETTIVO(const QStringList& _AParams) {
     if (vazio(_AParams, 0)) return false;
-    return TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("NCMRELACIMPSELETIVO"),
-                                            QStringLiteral("CODIGONCM"),
-                                            QStringLiteral("CODIGONCM = ") + literalTexto(_AParams.value(0)));
+    return TnDMSQLDataSet::PegarTemRegistro(u"NCMRELACIMPSELETIVO"_s, u"CODIGONCM"_s,
+                                            u"CODIGONCM = "_s + literalTexto(_AParams.value(0)));
 }
 
 QVariant TVorbFieldExpressions::PEGARCODIGOESTABSCP(const QStringList& _AParams) {
     const int empresa = inteiro(_AParams, 0);
     if (empresa == 0) return false;
-    return TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
-                                            QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) +
-                                                QStringLiteral(" AND SOCIEDADECONTAPARTICIPACAO = '1'"));
+    return TnDMSQLDataSet::PegarTemRegistro(
+        u"ESTAB"_s, u"CODIGOESTAB"_s,
+        u"CODIGOEMPRESA = "_s + literal(empresa) + u" AND SOCIEDADECONTAPARTICIPACAO = '1'"_s);
 }
 
 QVariant TVorbFieldExpressions::LIMPARSTRING(const QStringList& _AParams) {
-    return QString(_AParams.value(0)).remove(QLatin1Char(' '));
+    return QString(_AParams.value(0)).remove(u' ');
 }
 
 QVariant TVorbFieldExpressions::VERIFICARMULTIPLASELECAO(const QStringList& _AParams) {

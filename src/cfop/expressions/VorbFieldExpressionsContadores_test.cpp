@@ -3,6 +3,8 @@
 #include "cfop/expressions/FamiliasExpressoesTeste_test.h"
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QVariant t(const char* texto) {
@@ -44,8 +46,8 @@ TEST_F(ContadoresExpressoesTest, UnidadesImobiliariasEEmpreendimentos) {
     inserir("EFDUNIDIMOBILIARIA", {{"CODIGOEMPRESA", 1},
                                    {"CODIGOESTAB", 1},
                                    {"NUMCADIMOB", 7},
-                                   {"IDENTEMP", QStringLiteral("Residencial Azul")},
-                                   {"CPFCNPJADQU", QStringLiteral("123.456.789-09")},
+                                   {"IDENTEMP", u"Residencial Azul"_s},
+                                   {"CPFCNPJADQU", u"123.456.789-09"_s},
                                    {"DTOPER", QDate(2023, 12, 10)},
                                    {"VLCUSTOORC", 40000}});
     for (const auto& [mes, acumulado, recebido] :
@@ -57,13 +59,13 @@ TEST_F(ContadoresExpressoesTest, UnidadesImobiliariasEEmpreendimentos) {
                                        {"VLTOTVEND", 60000},
                                        {"VLRECACUM", acumulado},
                                        {"VLTOTREC", recebido},
-                                       {"APURAECF", QStringLiteral("0")}});
+                                       {"APURAECF", u"0"_s}});
     inserir("EFDF100DEMAISDOC",
             {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"SEQ", 3}, {"DATALCTOFIS", QDate(2024, 5, 10)}});
     inserir("EFDRETINCORPIMOBIEMP", {{"CODIGOEMPRESA", 1},
                                      {"CODIGOEMPREENDIMENTO", 2},
-                                     {"INSCRINCIMOB", QStringLiteral("11.222.333/0001-81")},
-                                     {"INCIMOB", QStringLiteral("Residencial Azul")},
+                                     {"INSCRINCIMOB", u"11.222.333/0001-81"_s},
+                                     {"INCIMOB", u"Residencial Azul"_s},
                                      {"ALIQRET", 4}});
     verificar({
         {R"(EXTERNO("CALCULARVLRECACUM", [1, 1, 7]))", t("21500")},
@@ -84,20 +86,17 @@ TEST_F(ContadoresExpressoesTest, UnidadesImobiliariasEEmpreendimentos) {
         {R"(EXTERNO("PEGARALIQUOTAEMPREENDIMENTO", [1, 9]))", t("0")},
     });
     // A column name never carries SQL into the statement.
-    EXPECT_THROW(avaliar(QStringLiteral(
-                     R"(EXTERNO("PEGARUNIDIMOBILIARIA", [7, "01/02/2024", 1, 1, "1) from ESTAB --"]))")),
-                 EnError);
+    EXPECT_THROW(
+        avaliar(uR"(EXTERNO("PEGARUNIDIMOBILIARIA", [7, "01/02/2024", 1, 1, "1) from ESTAB --"]))"_s),
+        EnError);
 }
 
 TEST_F(ContadoresExpressoesTest, DimobEBaseINSSRetida) {
-    inserir("PESSOA", {{"CODIGOPESSOA", 20},
-                       {"NOMEPESSOA", QStringLiteral("Construtora")},
-                       {"TIPOINSCR", 2},
-                       {"SIGLAESTADO", QStringLiteral("SC")}});
-    inserir("PESSOA", {{"CODIGOPESSOA", 21},
-                       {"NOMEPESSOA", QStringLiteral("Maria")},
-                       {"TIPOINSCR", 1},
-                       {"SIGLAESTADO", QStringLiteral("SC")}});
+    inserir(
+        "PESSOA",
+        {{"CODIGOPESSOA", 20}, {"NOMEPESSOA", u"Construtora"_s}, {"TIPOINSCR", 2}, {"SIGLAESTADO", u"SC"_s}});
+    inserir("PESSOA",
+            {{"CODIGOPESSOA", 21}, {"NOMEPESSOA", u"Maria"_s}, {"TIPOINSCR", 1}, {"SIGLAESTADO", u"SC"_s}});
     for (const auto& [chave, pessoa] : {std::pair{55, 20}, std::pair{56, 21}}) {
         inserir("LCTOFISSAI", {{"CODIGOEMPRESA", 1},
                                {"CODIGOESTAB", 1},

@@ -14,6 +14,8 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "framework/fiscal/TnOutraEmpresa.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::field_expressions_common;
 
 namespace {
@@ -27,14 +29,14 @@ bool algumVazio(const QStringList& argumentos, int quantos) {
 // Company, establishment and key given as the arguments' own texts.
 CondicaoSql condicaoTextos(const QString& sufixo, const QStringList& argumentos) {
     CondicaoSql condicao;
-    condicao.e(QStringLiteral("CODIGOEMPRESA"), argumentos.value(0))
-        .e(QStringLiteral("CODIGOESTAB"), argumentos.value(1))
-        .e(QStringLiteral("CHAVELCTOFIS") + sufixo, argumentos.value(2));
+    condicao.e(u"CODIGOEMPRESA"_s, argumentos.value(0))
+        .e(u"CODIGOESTAB"_s, argumentos.value(1))
+        .e(u"CHAVELCTOFIS"_s + sufixo, argumentos.value(2));
     return condicao;
 }
 
 QVariant valorLctoFis(const QString& sufixo, const QString& coluna, const CondicaoSql& condicao) {
-    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS") + sufixo, coluna, condicao.texto(),
+    return TnDMSQLDataSet::PegarValorCampo(u"LCTOFIS"_s + sufixo, coluna, condicao.texto(),
                                            condicao.valores());
 }
 
@@ -43,13 +45,12 @@ QVariant valorLctoFis(const QString& sufixo, const QString& coluna, const Condic
 QVariant valorDocumento(const QString& sufixo, const QStringList& argumentos) {
     if (algumVazio(argumentos, 4)) return QString();
     const QString coluna = argumentos.value(3);
-    static const QSet<QString> colunasTexto{
-        QStringLiteral("ESPECIENF"),   QStringLiteral("SERIENF"),     QStringLiteral("SUBSERIENF"),
-        QStringLiteral("NUMERONF"),    QStringLiteral("CDMODELO"),    QStringLiteral("EMITENTENF"),
-        QStringLiteral("DATALCTOFIS"), QStringLiteral("DATAEMISSAO"), QStringLiteral("DATAPRESTACAOSERVICO")};
+    static const QSet<QString> colunasTexto{u"ESPECIENF"_s,   u"SERIENF"_s,     u"SUBSERIENF"_s,
+                                            u"NUMERONF"_s,    u"CDMODELO"_s,    u"EMITENTENF"_s,
+                                            u"DATALCTOFIS"_s, u"DATAEMISSAO"_s, u"DATAPRESTACAOSERVICO"_s};
     const QVariant valor = valorLctoFis(sufixo, nomeColuna(coluna), condicaoTextos(sufixo, argumentos));
-    if (colunasTexto.contains(coluna) || coluna == QStringLiteral("CHAVENFE") + sufixo) return texto(valor);
-    if (coluna == QLatin1String("CODIGOPESSOA")) return Nutil::VarToIntDef(valor, 0);
+    if (colunasTexto.contains(coluna) || coluna == u"CHAVENFE"_s + sufixo) return texto(valor);
+    if (coluna == u"CODIGOPESSOA"_s) return Nutil::VarToIntDef(valor, 0);
     return valor;
 }
 
@@ -57,54 +58,51 @@ QVariant valorDocumento(const QString& sufixo, const QStringList& argumentos) {
 QVariant produtoDoItem(const QString& sufixo, const QStringList& argumentos) {
     if (algumVazio(argumentos, 3)) return QString();
     CondicaoSql condicao;
-    condicao.e(QStringLiteral("CODIGOEMPRESA"), argumentos.value(0))
-        .e(QStringLiteral("CHAVELCTOFIS") + sufixo, argumentos.value(1))
-        .e(QStringLiteral("SEQ"), argumentos.value(2));
-    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFIS%1PRODUTO").arg(sufixo),
-                                           QStringLiteral("CODIGOPRODUTO"), condicao.texto(),
-                                           condicao.valores());
+    condicao.e(u"CODIGOEMPRESA"_s, argumentos.value(0))
+        .e(u"CHAVELCTOFIS"_s + sufixo, argumentos.value(1))
+        .e(u"SEQ"_s, argumentos.value(2));
+    return TnDMSQLDataSet::PegarValorCampo(u"LCTOFIS%1PRODUTO"_s.arg(sufixo), u"CODIGOPRODUTO"_s,
+                                           condicao.texto(), condicao.valores());
 }
 
 // Energy bills (model 66) are told apart only from 2020 on.
 bool ehNotaEnergiaEletrica(const QString& sufixo, const QStringList& argumentos) {
     CondicaoSql condicao;
-    condicao.e(QStringLiteral("CODIGOEMPRESA"), inteiro(argumentos, 0))
-        .e(QStringLiteral("CHAVELCTOFIS") + sufixo, inteiro64(argumentos, 1));
-    const QVariant linha = valorLctoFis(sufixo, QStringLiteral("CDMODELO,DATALCTOFIS"), condicao);
+    condicao.e(u"CODIGOEMPRESA"_s, inteiro(argumentos, 0))
+        .e(u"CHAVELCTOFIS"_s + sufixo, inteiro64(argumentos, 1));
+    const QVariant linha = valorLctoFis(sufixo, u"CDMODELO,DATALCTOFIS"_s, condicao);
     if (linha.isNull()) return false;
     const QVariantList valores = linha.toList();
-    const QString modelo = valores.value(0).isNull() ? QStringLiteral("6") : valores.value(0).toString();
-    return valorData(valores.value(1)) > QDate(2019, 12, 31) && modelo == QLatin1String("66");
+    const QString modelo = valores.value(0).isNull() ? u"6"_s : valores.value(0).toString();
+    return valorData(valores.value(1)) > QDate(2019, 12, 31) && modelo == u"66"_s;
 }
 
 }  // namespace
 
 QVariant TVorbFieldExpressions::PEGARVALORLCTOFISSAI(const QStringList& _AParams) {
-    return valorDocumento(QStringLiteral("SAI"), _AParams);
+    return valorDocumento(u"SAI"_s, _AParams);
 }
 
 QVariant TVorbFieldExpressions::PEGARVALORLCTOFISENTREF(const QStringList& _AParams) {
-    return valorDocumento(QStringLiteral("ENT"), _AParams);
+    return valorDocumento(u"ENT"_s, _AParams);
 }
 
 QVariant TVorbFieldExpressions::PEGARVALORLCTOFISENT(const QStringList& _AParams) {
     if (algumVazio(_AParams, 4)) return QString();
     const QString coluna = _AParams.value(3);
-    const QVariant valor = valorLctoFis(QStringLiteral("ENT"), nomeColuna(coluna),
-                                        condicaoTextos(QStringLiteral("ENT"), _AParams));
-    if (coluna == QLatin1String("DATALCTOFIS")) return valorData(valor);
+    const QVariant valor = valorLctoFis(u"ENT"_s, nomeColuna(coluna), condicaoTextos(u"ENT"_s, _AParams));
+    if (coluna == u"DATALCTOFIS"_s) return valorData(valor);
     return valorNumerico(valor);
 }
 
 QVariant TVorbFieldExpressions::PEGARVALORLCTOFISENTENUM(const QStringList& _AParams) {
-    static const QStringList colunas{QStringLiteral("CODIGOPESSOA"), QStringLiteral("DATALCTOFIS"),
-                                     QStringLiteral("VALORCONTABIL"), QStringLiteral("NUMERONF"),
-                                     QStringLiteral("SERIENF")};
+    static const QStringList colunas{u"CODIGOPESSOA"_s, u"DATALCTOFIS"_s, u"VALORCONTABIL"_s, u"NUMERONF"_s,
+                                     u"SERIENF"_s};
     if (algumVazio(_AParams, 4)) return QString();
     const int indice = inteiro(_AParams, 3);
     if (indice < 0 || indice >= colunas.size()) return QString();
-    const double valor = valorNumerico(valorLctoFis(QStringLiteral("ENT"), colunas.at(indice),
-                                                    condicaoTextos(QStringLiteral("ENT"), _AParams)));
+    const double valor =
+        valorNumerico(valorLctoFis(u"ENT"_s, colunas.at(indice), condicaoTextos(u"ENT"_s, _AParams)));
     if (valor > 0) return valor;
     return QString();
 }
@@ -114,107 +112,102 @@ QVariant TVorbFieldExpressions::PEGARVALORCAMPOLCTOFISENT(const QStringList& _AP
     // The reference is "CAMPO" followed by the column ("CAMPONUMERONF").
     const QString coluna = nomeColuna(_AParams.value(3).mid(5));
     CondicaoSql condicao;
-    condicao.e(QStringLiteral("CODIGOEMPRESA"), inteiro(_AParams, 0))
-        .e(QStringLiteral("CODIGOESTAB"), inteiro(_AParams, 1))
-        .e(QStringLiteral("CHAVELCTOFISENT"), numero(_AParams, 2));
-    const QVariant valor = valorLctoFis(QStringLiteral("ENT"), coluna, condicao);
-    if (valor.isNull()) return QStringLiteral(" ");
+    condicao.e(u"CODIGOEMPRESA"_s, inteiro(_AParams, 0))
+        .e(u"CODIGOESTAB"_s, inteiro(_AParams, 1))
+        .e(u"CHAVELCTOFISENT"_s, numero(_AParams, 2));
+    const QVariant valor = valorLctoFis(u"ENT"_s, coluna, condicao);
+    if (valor.isNull()) return u" "_s;
     if (valor.typeId() == QMetaType::QString) return valor.toString();
     return valor;
 }
 
 QVariant TVorbFieldExpressions::PEGARNUMEROENTDOCUMENTO(const QStringList& _AParams) {
-    const QVariant valor = valorLctoFis(QStringLiteral("ENT"), QStringLiteral("NUMERONF"),
-                                        condicaoChaveEmpresaEstab(QStringLiteral("ENT"), _AParams));
+    const QVariant valor =
+        valorLctoFis(u"ENT"_s, u"NUMERONF"_s, condicaoChaveEmpresaEstab(u"ENT"_s, _AParams));
     return Nutil::StrToIntDef(texto(valor), 0);
 }
 
 QVariant TVorbFieldExpressions::PEGARNUMEROSAIDOCUMENTO(const QStringList& _AParams) {
-    const QVariant valor = valorLctoFis(QStringLiteral("SAI"), QStringLiteral("NUMERONF"),
-                                        condicaoChaveEmpresaEstab(QStringLiteral("SAI"), _AParams));
-    return Nutil::StrToInt64Def(valor.isNull() ? QStringLiteral("0") : texto(valor), 0);
+    const QVariant valor =
+        valorLctoFis(u"SAI"_s, u"NUMERONF"_s, condicaoChaveEmpresaEstab(u"SAI"_s, _AParams));
+    return Nutil::StrToInt64Def(valor.isNull() ? u"0"_s : texto(valor), 0);
 }
 
 QVariant TVorbFieldExpressions::PEGARSERIEENTDOCUMENTO(const QStringList& _AParams) {
-    return texto(valorLctoFis(QStringLiteral("ENT"), QStringLiteral("SERIENF"),
-                              condicaoChaveEmpresaEstab(QStringLiteral("ENT"), _AParams)));
+    return texto(valorLctoFis(u"ENT"_s, u"SERIENF"_s, condicaoChaveEmpresaEstab(u"ENT"_s, _AParams)));
 }
 
 QVariant TVorbFieldExpressions::PEGARSEQPRODUTOENTDOCUMENTO(const QStringList& _AParams) {
     CondicaoSql condicao;
-    condicao.e(QStringLiteral("CODIGOEMPRESA"), inteiro(_AParams, 0))
-        .e(QStringLiteral("CHAVELCTOFISENT"), numero(_AParams, 1));
-    if (!vazio(_AParams, 2)) condicao.e(QStringLiteral("CODIGOPRODUTO"), numero(_AParams, 2));
-    return texto(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("LCTOFISENTPRODUTO"), QStringLiteral("SEQ"),
-                                                 condicao.texto(), condicao.valores()));
+    condicao.e(u"CODIGOEMPRESA"_s, inteiro(_AParams, 0)).e(u"CHAVELCTOFISENT"_s, numero(_AParams, 1));
+    if (!vazio(_AParams, 2)) condicao.e(u"CODIGOPRODUTO"_s, numero(_AParams, 2));
+    return texto(TnDMSQLDataSet::PegarValorCampo(u"LCTOFISENTPRODUTO"_s, u"SEQ"_s, condicao.texto(),
+                                                 condicao.valores()));
 }
 
 QVariant TVorbFieldExpressions::PEGARCODIGOPRODUTOENTDOCUMENTO(const QStringList& _AParams) {
     auto itens = nDMConexao().ExecuteQuery(
-        QStringLiteral("select CODIGOPRODUTO from LCTOFISENTPRODUTO where CODIGOEMPRESA = :pCodigoEmpresa "
-                       "and CHAVELCTOFISENT = :pChaveLctoFis order by SEQ"),
+        u"select CODIGOPRODUTO from LCTOFISENTPRODUTO where CODIGOEMPRESA = :pCodigoEmpresa "
+        "and CHAVELCTOFISENT = :pChaveLctoFis order by SEQ"_s,
         {inteiro(_AParams, 0), inteiro64(_AParams, 1)});
     if (!itens->next()) return -1.0;
     return valorNumerico(itens->value(0));
 }
 
 QVariant TVorbFieldExpressions::PEGARCODIGOPRODUTOLCTOENT(const QStringList& _AParams) {
-    return produtoDoItem(QStringLiteral("ENT"), _AParams);
+    return produtoDoItem(u"ENT"_s, _AParams);
 }
 
 QVariant TVorbFieldExpressions::PEGARCODIGOPRODUTOLCTOSAI(const QStringList& _AParams) {
-    return produtoDoItem(QStringLiteral("SAI"), _AParams);
+    return produtoDoItem(u"SAI"_s, _AParams);
 }
 
 QVariant TVorbFieldExpressions::UNIDADEMEDIDAPRODUTO(const QStringList& _AParams) {
     if (vazio(_AParams, 0) || vazio(_AParams, 1)) return QString();
     CondicaoSql condicao;
-    condicao.e(QStringLiteral("CODIGOEMPRESA"), inteiro(_AParams, 0))
-        .e(QStringLiteral("CODIGOPRODUTO"), numero(_AParams, 1));
-    return texto(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("PRODUTO"), QStringLiteral("UNIDADEMEDIDA"),
-                                                 condicao.texto(), condicao.valores()));
+    condicao.e(u"CODIGOEMPRESA"_s, inteiro(_AParams, 0)).e(u"CODIGOPRODUTO"_s, numero(_AParams, 1));
+    return texto(TnDMSQLDataSet::PegarValorCampo(u"PRODUTO"_s, u"UNIDADEMEDIDA"_s, condicao.texto(),
+                                                 condicao.valores()));
 }
 
 QVariant TVorbFieldExpressions::GETMINCODIGOCFOP(const QStringList& _AParams) {
     const QString sufixo = sufixoLivro(_AParams.value(3));
     const qint64 codigo = TnDMSQLDataSet::PegarPrimeiroCodigo(
-        QStringLiteral("LCTOFIS%1CFOP C join CFOP NAT on NAT.CODIGOEMPRESA = C.CODIGOEMPRESA and "
-                       "NAT.CODIGOCFOP = C.CODIGOCFOP")
-            .arg(sufixo),
-        QStringLiteral("C.CODIGOCFOP"),
-        QStringLiteral("C.CHAVELCTOFIS") + sufixo +
-            QStringLiteral(" = :pChave AND C.CODIGOEMPRESA = :pEmpresa AND C.CODIGOESTAB = :pEstab "
-                           "AND NAT.DETALHARITEMNF = '1'"),
+        u"LCTOFIS%1CFOP C join CFOP NAT on NAT.CODIGOEMPRESA = C.CODIGOEMPRESA and "
+        "NAT.CODIGOCFOP = C.CODIGOCFOP"_s.arg(sufixo),
+        u"C.CODIGOCFOP"_s,
+        u"C.CHAVELCTOFIS"_s + sufixo +
+            u" = :pChave AND C.CODIGOEMPRESA = :pEmpresa AND C.CODIGOESTAB = :pEstab "
+            "AND NAT.DETALHARITEMNF = '1'"_s,
         {inteiro64(_AParams, 0), inteiro(_AParams, 1), inteiro(_AParams, 2)});
     return QString::number(codigo);
 }
 
 QVariant TVorbFieldExpressions::EHMODELONOTAENERGIAELETRICAENT(const QStringList& _AParams) {
-    return ehNotaEnergiaEletrica(QStringLiteral("ENT"), _AParams);
+    return ehNotaEnergiaEletrica(u"ENT"_s, _AParams);
 }
 
 QVariant TVorbFieldExpressions::EHMODELONOTAENERGIAELETRICASAI(const QStringList& _AParams) {
-    return ehNotaEnergiaEletrica(QStringLiteral("SAI"), _AParams);
+    return ehNotaEnergiaEletrica(u"SAI"_s, _AParams);
 }
 
 QVariant TVorbFieldExpressions::PEGARCODIGOOUTEMP(const QStringList& _AParams) {
     const int empresa = inteiro(_AParams, 1);
     const int pessoa = Nutil::VarToIntDef(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISENT"), QStringLiteral("CODIGOPESSOA"),
-        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"),
+        u"LCTOFISENT"_s, u"CODIGOPESSOA"_s, u"CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFISENT = :pChave"_s,
         {empresa, inteiro64(_AParams, 0)}));
     if (pessoa == 0) return QString();
     // May insert the record: the withheld-INSS screens of the entry need the supplier there.
-    return QString::number(TnOutraEmpresa(empresa, QStringLiteral("A")).BuscarOuInserirOutraEmpresa(pessoa));
+    return QString::number(TnOutraEmpresa(empresa, u"A"_s).BuscarOuInserirOutraEmpresa(pessoa));
 }
 
 QVariant TVorbFieldExpressions::BUSCARPESSOAPRODUTORRURAL(const QStringList& _AParams) {
     const qint64 chave = inteiro64(_AParams, 1);
     if (chave <= 0) return QString();
     auto pessoas = nDMConexao().ExecuteQuery(
-        QStringLiteral("select P.CODIGOPESSOA from PESSOAPRODUTORRURAL P join LCTOFISENT L on "
-                       "L.CODIGOPESSOA = P.CODIGOPESSOAJURIDICA where L.CODIGOEMPRESA = :pCodigoEmpresa and "
-                       "L.CHAVELCTOFISENT = :pChaveLctoFis"),
+        u"select P.CODIGOPESSOA from PESSOAPRODUTORRURAL P join LCTOFISENT L on "
+        "L.CODIGOPESSOA = P.CODIGOPESSOAJURIDICA where L.CODIGOEMPRESA = :pCodigoEmpresa and "
+        "L.CHAVELCTOFISENT = :pChaveLctoFis"_s,
         {inteiro(_AParams, 0), chave});
     if (!pessoas->next() || pessoas->value(0).isNull()) return QString();
     return Nutil::VarToIntDef(pessoas->value(0), 0);
@@ -226,31 +219,29 @@ QVariant TVorbFieldExpressions::VERIFICALCTONAOINTEGRADO(const QStringList& _APa
     const int empresa = inteiro(_AParams, 0);
     if (empresa == 0) return QString();
     const QString movimento = _AParams.value(2).toUpper();
-    const QString sufixo = movimento == QLatin1String("ENT") ? QStringLiteral("ENT") : QStringLiteral("SAI");
+    const QString sufixo = movimento == u"ENT"_s ? u"ENT"_s : u"SAI"_s;
     const QString chaveOrigem =
-        (sufixo == QLatin1String("ENT") ? QStringLiteral("ME") : QStringLiteral("MS")) +
-        Nutil::FormatFloat(QStringLiteral("0000000000"), numero(_AParams, 1));
+        (sufixo == u"ENT"_s ? u"ME"_s : u"MS"_s) + Nutil::FormatFloat(u"0000000000"_s, numero(_AParams, 1));
 
     // Only whether postings exist matters, so the description joins of the posting list are left out.
     const int lancamentos = TnDMSQLDataSet::PegarQtdRegistro(
-        QStringLiteral(
-            "LCTOCTB L join ESTAB E on E.CODIGOEMPRESA = L.CODIGOEMPRESA and E.CODIGOESTAB = L.CODIGOESTAB "
-            "join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB"),
-        QStringLiteral("L.CODIGOEMPRESA"),
-        QStringLiteral("L.CODIGOEMPRESA = :pEmpresa AND L.CHAVEORIGEM = :pChave"), {empresa, chaveOrigem});
+        u"LCTOCTB L join ESTAB E on E.CODIGOEMPRESA = L.CODIGOEMPRESA and E.CODIGOESTAB = L.CODIGOESTAB "
+        "join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB"_s,
+        u"L.CODIGOEMPRESA"_s, u"L.CODIGOEMPRESA = :pEmpresa AND L.CHAVEORIGEM = :pChave"_s,
+        {empresa, chaveOrigem});
     const QString centroCusto = texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS%1CCUSTOTABCTB").arg(sufixo), QStringLiteral("CODIGOEMPRESA"),
-        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFIS") + sufixo + QStringLiteral(" = :pChave"),
+        u"LCTOFIS%1CCUSTOTABCTB"_s.arg(sufixo), u"CODIGOEMPRESA"_s,
+        u"CODIGOEMPRESA = :pEmpresa AND CHAVELCTOFIS"_s + sufixo + u" = :pChave"_s,
         {empresa, _AParams.value(1)}));
     const QString temporarios = texto(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOTMPCTB"), QStringLiteral("CODIGOEMPRESA"),
-        QStringLiteral("CODIGOEMPRESA = :pEmpresa AND CHAVEORIGEM = :pChave"), {empresa, chaveOrigem}));
+        u"LCTOTMPCTB"_s, u"CODIGOEMPRESA"_s, u"CODIGOEMPRESA = :pEmpresa AND CHAVEORIGEM = :pChave"_s,
+        {empresa, chaveOrigem}));
 
     if (lancamentos > 0) return QString();
     if (!temporarios.trimmed().isEmpty() && Nutil::nStrToFloatDef(temporarios, 0) > 0)
-        return QStringLiteral("Lançamento Contábil não Integrado");
+        return u"Lançamento Contábil não Integrado"_s;
     if (!centroCusto.trimmed().isEmpty() && Nutil::nStrToFloatDef(centroCusto, 0) > 0)
-        return QStringLiteral("Lançamento Gerencial não Integrado");
+        return u"Lançamento Gerencial não Integrado"_s;
     return QString();
 }
 

@@ -8,6 +8,8 @@
 #include "framework/fiscal/ControleEstab.h"
 #include "framework/fiscal/RetidoDuplicata.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::field_expressions_common;
 
 namespace {
@@ -24,19 +26,17 @@ QVariant colunaPorSeletor(const QString& tabela, const QStringList& nomesChave, 
     if (seletor < 0 || seletor >= colunas.size()) return QString();
     QStringList condicao;
     for (int i = 0; i < indiceSeletor; ++i)
-        condicao << nomesChave.at(i) + QStringLiteral(" = ") + literalTexto(argumentos.at(i));
+        condicao << nomesChave.at(i) + u" = "_s + literalTexto(argumentos.at(i));
     const QVariant valor =
-        TnDMSQLDataSet::PegarValorCampo(tabela, colunas.at(seletor), condicao.join(QStringLiteral(" AND ")));
+        TnDMSQLDataSet::PegarValorCampo(tabela, colunas.at(seletor), condicao.join(u" AND "_s));
     return valor.isNull() ? QVariant(QString()) : valor;
 }
 
-const QStringList chaveSai{QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                           QStringLiteral("CHAVEDUPLICATASAI")};
-const QStringList chaveEnt{QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOPESSOA"),
-                           QStringLiteral("CHAVEDUPLICATAENT")};
+const QStringList chaveSai{u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CHAVEDUPLICATASAI"_s};
+const QStringList chaveEnt{u"CODIGOEMPRESA"_s, u"CODIGOPESSOA"_s, u"CHAVEDUPLICATAENT"_s};
 
 QStringList comParcela(QStringList chave) {
-    chave << QStringLiteral("NUMEROPARCELA");
+    chave << u"NUMEROPARCELA"_s;
     return chave;
 }
 
@@ -44,8 +44,8 @@ QStringList comParcela(QStringList chave) {
 QString condicaoTitulo(const QStringList& colunas, const QStringList& argumentos) {
     QStringList condicao;
     for (int i = 0; i < colunas.size(); ++i)
-        condicao << colunas.at(i) + QStringLiteral(" = ") + literal(inteiro64(argumentos, i));
-    return condicao.join(QStringLiteral(" AND "));
+        condicao << colunas.at(i) + u" = "_s + literal(inteiro64(argumentos, i));
+    return condicao.join(u" AND "_s);
 }
 
 struct TituloDocumento {
@@ -55,28 +55,27 @@ struct TituloDocumento {
 
 TituloDocumento lerTitulo(const QString& sufixo, const QString& condicao) {
     TituloDocumento titulo;
-    titulo.chaveLcto = static_cast<qint64>(valorNumerico(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("DUPLICATA") + sufixo, QStringLiteral("CHAVELCTOFIS") + sufixo, condicao)));
-    titulo.parcelas = valorNumerico(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("DUPLICATA%1PARCELA").arg(sufixo), QStringLiteral("SUM(VALORPARCELA)"), condicao));
+    titulo.chaveLcto = static_cast<qint64>(valorNumerico(
+        TnDMSQLDataSet::PegarValorCampo(u"DUPLICATA"_s + sufixo, u"CHAVELCTOFIS"_s + sufixo, condicao)));
+    titulo.parcelas = valorNumerico(TnDMSQLDataSet::PegarValorCampo(u"DUPLICATA%1PARCELA"_s.arg(sufixo),
+                                                                    u"SUM(VALORPARCELA)"_s, condicao));
     return titulo;
 }
 
 // One column of the title's document, 0 when there is none.
 double valorDocumento(const QString& sufixo, int empresa, qint64 chave, const QString& coluna) {
-    return valorNumerico(TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFIS") + sufixo, coluna,
-        QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND CHAVELCTOFIS") + sufixo +
-            QStringLiteral(" = ") + literal(chave)));
+    return valorNumerico(TnDMSQLDataSet::PegarValorCampo(u"LCTOFIS"_s + sufixo, coluna,
+                                                         u"CODIGOEMPRESA = "_s + literal(empresa) +
+                                                             u" AND CHAVELCTOFIS"_s + sufixo + u" = "_s +
+                                                             literal(chave)));
 }
 
 // Commissions under IRRF code 8045 whose IRRF the company collects itself (any variation but
 // 99): the customer pays them in full.
 bool irrfRecolhidoPeloBeneficiario(int empresa, qint64 chaveLcto) {
     const QVariant linha = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("LCTOFISSAIRETIDO"), QStringLiteral("CODIGOIMPOSTOIRRF,VARIACAOIMPOSTOIRRF"),
-        QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" AND CHAVELCTOFISSAI = ") +
-            literal(chaveLcto));
+        u"LCTOFISSAIRETIDO"_s, u"CODIGOIMPOSTOIRRF,VARIACAOIMPOSTOIRRF"_s,
+        u"CODIGOEMPRESA = "_s + literal(empresa) + u" AND CHAVELCTOFISSAI = "_s + literal(chaveLcto));
     if (linha.isNull()) return false;
     const QVariantList valores = linha.toList();
     return valorNumerico(valores.value(0)) == 8045 &&
@@ -86,36 +85,32 @@ bool irrfRecolhidoPeloBeneficiario(int empresa, qint64 chaveLcto) {
 }  // namespace
 
 QVariant TVorbFieldExpressions::PEGARDADOSDUPLICATASAIENUM(const QStringList& _AParams) {
-    return colunaPorSeletor(QStringLiteral("DUPLICATASAI"), chaveSai,
-                            {QStringLiteral("DATALCTOFIS"), QStringLiteral("NUMERODUPLICATASAI")}, _AParams);
+    return colunaPorSeletor(u"DUPLICATASAI"_s, chaveSai, {u"DATALCTOFIS"_s, u"NUMERODUPLICATASAI"_s},
+                            _AParams);
 }
 
 QVariant TVorbFieldExpressions::PEGARDADOSDUPLICATASAIPARCELAENUM(const QStringList& _AParams) {
-    return colunaPorSeletor(
-        QStringLiteral("DUPLICATASAIPARCELA"), comParcela(chaveSai),
-        {QStringLiteral("DATAVENCIMENTO"), QStringLiteral("VALORPARCELA"), QStringLiteral("DATALCTOFIS")},
-        _AParams);
+    return colunaPorSeletor(u"DUPLICATASAIPARCELA"_s, comParcela(chaveSai),
+                            {u"DATAVENCIMENTO"_s, u"VALORPARCELA"_s, u"DATALCTOFIS"_s}, _AParams);
 }
 
 QVariant TVorbFieldExpressions::PEGARDADOSDUPLICATAENTENUM(const QStringList& _AParams) {
-    return colunaPorSeletor(QStringLiteral("DUPLICATAENT"), chaveEnt,
-                            {QStringLiteral("CODIGOPESSOA"), QStringLiteral("DATALCTOFIS"),
-                             QStringLiteral("CODIGOESTAB"), QStringLiteral("NUMERODUPLICATAENT")},
+    return colunaPorSeletor(u"DUPLICATAENT"_s, chaveEnt,
+                            {u"CODIGOPESSOA"_s, u"DATALCTOFIS"_s, u"CODIGOESTAB"_s, u"NUMERODUPLICATAENT"_s},
                             _AParams);
 }
 
 QVariant TVorbFieldExpressions::PEGARDADOSDUPLICATAENTPARCELAENUM(const QStringList& _AParams) {
-    return colunaPorSeletor(QStringLiteral("DUPLICATAENTPARCELA"), comParcela(chaveEnt),
-                            {QStringLiteral("DATAVENCIMENTO"), QStringLiteral("VALORPARCELA")}, _AParams);
+    return colunaPorSeletor(u"DUPLICATAENTPARCELA"_s, comParcela(chaveEnt),
+                            {u"DATAVENCIMENTO"_s, u"VALORPARCELA"_s}, _AParams);
 }
 
 QVariant TVorbFieldExpressions::PEGARVALORPARCELADUPLICATASAI(const QStringList& _AParams) {
     for (int i = 0; i < 3; ++i)
         if (vazio(_AParams, i)) return QString();
     const int empresa = inteiro(_AParams, 0);
-    const TituloDocumento titulo = lerTitulo(QStringLiteral("SAI"), condicaoTitulo(chaveSai, _AParams));
-    const double valorContabil =
-        valorDocumento(QStringLiteral("SAI"), empresa, titulo.chaveLcto, QStringLiteral("VALORCONTABIL"));
+    const TituloDocumento titulo = lerTitulo(u"SAI"_s, condicaoTitulo(chaveSai, _AParams));
+    const double valorContabil = valorDocumento(u"SAI"_s, empresa, titulo.chaveLcto, u"VALORCONTABIL"_s);
     const double retido = Vorbsfuncoes_u::GetValorRetidoDeducaoDuplicata(
         empresa, titulo.chaveLcto, false, irrfRecolhidoPeloBeneficiario(empresa, titulo.chaveLcto));
     return Nutil::RoundValor(valorContabil - retido - titulo.parcelas, 2);
@@ -125,23 +120,20 @@ QVariant TVorbFieldExpressions::PEGARVALORPARCELADUPLICATAENT(const QStringList&
     for (int i = 0; i < 4; ++i)
         if (vazio(_AParams, i)) return QString();
     const int empresa = inteiro(_AParams, 0);
-    const TituloDocumento titulo =
-        lerTitulo(QStringLiteral("ENT"),
-                  condicaoTitulo({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                                  QStringLiteral("CHAVEDUPLICATAENT"), QStringLiteral("CODIGOPESSOA")},
-                                 _AParams));
-    const QString sufixo = QStringLiteral("ENT");
-    const double valorContabil =
-        valorDocumento(sufixo, empresa, titulo.chaveLcto, QStringLiteral("VALORCONTABIL"));
-    const double funrural =
-        valorDocumento(sufixo, empresa, titulo.chaveLcto, QStringLiteral("VALORFUNRURAL"));
+    const TituloDocumento titulo = lerTitulo(
+        u"ENT"_s,
+        condicaoTitulo({u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CHAVEDUPLICATAENT"_s, u"CODIGOPESSOA"_s},
+                       _AParams));
+    const QString sufixo = u"ENT"_s;
+    const double valorContabil = valorDocumento(sufixo, empresa, titulo.chaveLcto, u"VALORCONTABIL"_s);
+    const double funrural = valorDocumento(sufixo, empresa, titulo.chaveLcto, u"VALORFUNRURAL"_s);
     const double retido =
         Vorbsfuncoes_u::GetValorRetidoDeducaoDuplicata(empresa, titulo.chaveLcto, true, false);
     return Nutil::RoundValor(valorContabil - retido - funrural - titulo.parcelas, 2);
 }
 
 QVariant TVorbFieldExpressions::PEGARVALORTARIFAESTAB(const QStringList& _AParams) {
-    return ControleEstab().AsFloat(inteiro(_AParams, 0), inteiro(_AParams, 1), QStringLiteral("ValorTarifa"));
+    return ControleEstab().AsFloat(inteiro(_AParams, 0), inteiro(_AParams, 1), u"ValorTarifa"_s);
 }
 
 namespace {

@@ -27,6 +27,8 @@
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 #include "framework/fiscal/UtilControlePatronal.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::field_expressions_common;
 
 namespace {
@@ -41,13 +43,11 @@ int codigoOuSelecao(const QStringList& argumentos, int indice, const char* varia
 }
 
 QString condicaoEmpresaEstab(int empresa, int estab) {
-    return QStringLiteral("CODIGOEMPRESA = ") + literal(empresa) + QStringLiteral(" and CODIGOESTAB = ") +
-           literal(estab);
+    return u"CODIGOEMPRESA = "_s + literal(empresa) + u" and CODIGOESTAB = "_s + literal(estab);
 }
 
 QString siglaEstadoEstab(int empresa, int estab) {
-    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("SIGLAESTADO"),
-                                           condicaoEmpresaEstab(empresa, estab))
+    return TnDMSQLDataSet::PegarValorCampo(u"ESTAB"_s, u"SIGLAESTADO"_s, condicaoEmpresaEstab(empresa, estab))
         .toString()
         .trimmed();
 }
@@ -58,7 +58,7 @@ bool logicoEstrito(const QVariant& valor) {
     const std::optional<bool> logico = Nfieldexpressions_u::ValorLogico(valor);
     const QString textoValor = valor.toString().trimmed();
     if (!logico || textoValor.isEmpty())
-        throw EnError(QStringLiteral("\"%1\" não é um valor lógico válido.").arg(valor.toString()));
+        throw EnError(u"\"%1\" não é um valor lógico válido."_s.arg(valor.toString()));
     return *logico;
 }
 
@@ -95,10 +95,9 @@ QVariant TVorbFieldExpressions::TIPOSERVICOEHOPTANTEICMSDF(const QStringList& _A
 QVariant TVorbFieldExpressions::LANCAACRESCIMOFINANCEIRO(const QStringList& _AParams) {
     const int empresa = codigoOuSelecao(_AParams, 0, "gCODIGOEMPRESA");
     const int estab = codigoOuSelecao(_AParams, 1, "gCODIGOESTAB");
-    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("CFGESTABFIS"),
-                                                           QStringLiteral("LANCAACRESCIMOFINANCEIRO"),
+    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(u"CFGESTABFIS"_s, u"LANCAACRESCIMOFINANCEIRO"_s,
                                                            condicaoEmpresaEstab(empresa, estab));
-    return valor.toString().trimmed() == QLatin1String("1");
+    return valor.toString().trimmed() == u"1"_s;
 }
 
 QVariant TVorbFieldExpressions::APURAEFDREINF(const QStringList& _AParams) {
@@ -121,19 +120,18 @@ QVariant TVorbFieldExpressions::EHOPTANTEDRCST(const QStringList& _AParams) {
     // Only the newest option dated on or before the date counts: a newer row without the DRCST
     // ends an older one.
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select APURARDRCST, APURAICMSSC from OPCAOICMSSC where CODIGOEMPRESA = ") +
-        literal(inteiro(_AParams, 0)) + QStringLiteral(" and CODIGOESTAB = ") +
-        literal(inteiro(_AParams, 1)) + QStringLiteral(" and DATAICMSSC <= ") + literal(data(_AParams, 2)) +
-        QStringLiteral(" order by DATAICMSSC desc"));
+        u"select APURARDRCST, APURAICMSSC from OPCAOICMSSC where CODIGOEMPRESA = "_s +
+        literal(inteiro(_AParams, 0)) + u" and CODIGOESTAB = "_s + literal(inteiro(_AParams, 1)) +
+        u" and DATAICMSSC <= "_s + literal(data(_AParams, 2)) + u" order by DATAICMSSC desc"_s);
     if (!cursor->next()) return false;
     const QString drcst = cursor->value(0).toString().trimmed();
-    if (drcst != QLatin1String("1") && drcst != QLatin1String("2")) return false;
-    return cursor->value(1).toString().trimmed() == QLatin1String("1");
+    if (drcst != u"1"_s && drcst != u"2"_s) return false;
+    return cursor->value(1).toString().trimmed() == u"1"_s;
 }
 
 QVariant TVorbFieldExpressions::EHOPTANTEPRODEPE(const QStringList& _AParams) {
     const QVariant valor =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("OPCAOICMSPE"), QStringLiteral("BENEFPRODEPE"),
+        TnDMSQLDataSet::PegarValorCampo(u"OPCAOICMSPE"_s, u"BENEFPRODEPE"_s,
                                         condicaoEmpresaEstab(inteiro(_AParams, 0), inteiro(_AParams, 1)));
     if (valor.isNull()) return false;
     return logicoEstrito(valor);
@@ -161,10 +159,10 @@ QVariant TVorbFieldExpressions::EHPERIODO(const QStringList& _AParams) {
 QVariant TVorbFieldExpressions::EMPRESAAPURAIPI(const QStringList& _AParams) {
     const int empresa = codigoOuSelecao(_AParams, 0, "gCODIGOEMPRESA");
     const int estab = codigoOuSelecao(_AParams, 1, "gCODIGOESTAB");
-    const qint64 apura = TnDMSQLDataSet::PegarPrimeiroCodigo(
-        QStringLiteral("OPCAOIPI"), QStringLiteral("APURAIPI"),
-        condicaoEmpresaEstab(empresa, estab) + QStringLiteral(" and DATAIPI <= ") +
-            literal(dataVariavel("gDataLctoFis_MAIORIGUAL")));
+    const qint64 apura =
+        TnDMSQLDataSet::PegarPrimeiroCodigo(u"OPCAOIPI"_s, u"APURAIPI"_s,
+                                            condicaoEmpresaEstab(empresa, estab) + u" and DATAIPI <= "_s +
+                                                literal(dataVariavel("gDataLctoFis_MAIORIGUAL")));
     return apura != 0;
 }
 
@@ -172,8 +170,7 @@ QVariant TVorbFieldExpressions::HABILITAFORMARECDEBITOSCP(const QStringList& _AP
     const int empresa = inteiro(_AParams, 0);
     const int estab = inteiro(_AParams, 1);
     // A participation-account partnership (SCP) is an establishment other than the head office.
-    return !(ControleEstab().AsInteger(empresa, estab, QStringLiteral("SOCIEDADECONTAPARTICIPACAO")) == 1 &&
-             estab != 1);
+    return !(ControleEstab().AsInteger(empresa, estab, u"SOCIEDADECONTAPARTICIPACAO"_s) == 1 && estab != 1);
 }
 
 QVariant TVorbFieldExpressions::UTILIZAAUTCODIGOSPR(const QStringList&) {
@@ -186,17 +183,17 @@ QVariant TVorbFieldExpressions::HABILITARCODIGOAJUSTE(const QStringList&) {
     const QString estado = texto(PEGARESTADOESTABSELECAO(QStringList()));
     bool utiliza = false;
     if (auto controle = Nautocodcontroleicmsfactory_u::Factory(estado)) {
-        controle->SetCodigoEmpresa(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEmpresaAtiva"), 0));
-        controle->SetCodigoEstab(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEstabAtiva"), 1));
+        controle->SetCodigoEmpresa(VariaveisExternas().Inteiro(u"gCodigoEmpresaAtiva"_s, 0));
+        controle->SetCodigoEstab(VariaveisExternas().Inteiro(u"gCodigoEstabAtiva"_s, 1));
         controle->SetDataOpcao(dataVariavel("gDataLctoFis_MENORIGUAL"));
         utiliza = controle->UtilizaCodigosAjuste();
     }
-    return utiliza ? QStringLiteral("true") : QStringLiteral("false");
+    return utiliza ? u"true"_s : u"false"_s;
 }
 
 QVariant TVorbFieldExpressions::HABILITARCODIGOAJUSTEAMDEBESPECIAL(const QStringList&) {
-    return texto(PEGARESTADOESTABSELECAO(QStringList())) == QLatin1String("AM") &&
-           texto(HABILITARCODIGOAJUSTE(QStringList())) == QLatin1String("true");
+    return texto(PEGARESTADOESTABSELECAO(QStringList())) == u"AM"_s &&
+           texto(HABILITARCODIGOAJUSTE(QStringList())) == u"true"_s;
 }
 
 QVariant TVorbFieldExpressions::HABILITARINFCOMPL0450(const QStringList& _AParams) {
@@ -210,14 +207,13 @@ QVariant TVorbFieldExpressions::HABILITARINFCOMPL0450(const QStringList& _AParam
 
 QVariant TVorbFieldExpressions::HABILITAROBRIGACAOICMS(const QStringList&) {
     const QString estado = texto(PEGARESTADOESTABSELECAO(QStringList()));
-    return estado == QLatin1String("MG") || estado == QLatin1String("PI");
+    return estado == u"MG"_s || estado == u"PI"_s;
 }
 
 QVariant TVorbFieldExpressions::HABILITAVALOROUTROSCOMPLEMENTAR(const QStringList& _AParams) {
-    const int empresa = VariaveisExternas().Inteiro(QStringLiteral("gCodigoEmpresaAtiva"), 0);
-    const int estab = VariaveisExternas().Inteiro(QStringLiteral("gCodigoEstabAtiva"), 1);
-    static const QStringList estados = {QStringLiteral("RO"), QStringLiteral("SP"), QStringLiteral("RJ"),
-                                        QStringLiteral("DF"), QStringLiteral("GO"), QStringLiteral("SC")};
+    const int empresa = VariaveisExternas().Inteiro(u"gCodigoEmpresaAtiva"_s, 0);
+    const int estab = VariaveisExternas().Inteiro(u"gCodigoEstabAtiva"_s, 1);
+    static const QStringList estados = {u"RO"_s, u"SP"_s, u"RJ"_s, u"DF"_s, u"GO"_s, u"SC"_s};
     return estados.contains(siglaEstadoEstab(empresa, estab)) || inteiro64(_AParams, 0) == 18619;
 }
 
@@ -228,13 +224,11 @@ QVariant TVorbFieldExpressions::EHOUTRASOPERACOESICMSSC(const QStringList& _APar
 
 QVariant TVorbFieldExpressions::UTILIZACONTROLEGERENCIAL(const QStringList& _AParams) {
     if (vazio(_AParams, 0) || vazio(_AParams, 1)) return false;
-    const QString condicao =
-        Nutilinclusao::FilterInterval(QStringLiteral("CODIGOEMPRESA"), _AParams.at(0).trimmed(),
-                                      Nutilinclusao::TipoInclusao::Numerico, false) +
-        Nutilinclusao::FilterInterval(QStringLiteral("CODIGOESTAB"), _AParams.at(1).trimmed()) +
-        QStringLiteral(" and CONTABILIZAGER = '1'");
-    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(QStringLiteral("CFGESTABFIS"),
-                                                           QStringLiteral("CONTABILIZAGER"), condicao);
+    const QString condicao = Nutilinclusao::FilterInterval(u"CODIGOEMPRESA"_s, _AParams.at(0).trimmed(),
+                                                           Nutilinclusao::TipoInclusao::Numerico, false) +
+                             Nutilinclusao::FilterInterval(u"CODIGOESTAB"_s, _AParams.at(1).trimmed()) +
+                             u" and CONTABILIZAGER = '1'"_s;
+    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(u"CFGESTABFIS"_s, u"CONTABILIZAGER"_s, condicao);
     return Nutil::VarToIntDef(valor, 0) == 1;
 }
 
@@ -244,15 +238,15 @@ QVariant TVorbFieldExpressions::UTILIZAESCRITURACAODOCUMENTOEXTEMPORANEO(const Q
 
 QVariant TVorbFieldExpressions::PEGARSIGLAESTADOOPERACAO(const QStringList& _AParams) {
     const QString estado =
-        ControleEstab().AsString(inteiro(_AParams, 0), inteiro(_AParams, 1), QStringLiteral("SIGLAESTADO"));
-    return estado == QLatin1String("DF") && inteiro64(_AParams, 2) == 475;
+        ControleEstab().AsString(inteiro(_AParams, 0), inteiro(_AParams, 1), u"SIGLAESTADO"_s);
+    return estado == u"DF"_s && inteiro64(_AParams, 2) == 475;
 }
 
 QVariant TVorbFieldExpressions::PEGARSIGLAESTADOOPERACOES(const QStringList& _AParams) {
     const QString estado =
-        ControleEstab().AsString(inteiro(_AParams, 0), inteiro(_AParams, 1), QStringLiteral("SIGLAESTADO"));
+        ControleEstab().AsString(inteiro(_AParams, 0), inteiro(_AParams, 1), u"SIGLAESTADO"_s);
     const qint64 operacao = inteiro64(_AParams, 2);
-    return estado == QLatin1String("DF") && (operacao == 451 || operacao == 475);
+    return estado == u"DF"_s && (operacao == 451 || operacao == 475);
 }
 
 // ---- state rules, Simples regime and pure tests
@@ -270,8 +264,7 @@ QVariant TVorbFieldExpressions::PROCURARDATAOPCAOSIMPLESFEDERAL(const QStringLis
 QVariant TVorbFieldExpressions::PEGARQTDCASASDECIMAIS(const QStringList& _AParams) {
     if (vazio(_AParams, 0) || vazio(_AParams, 1)) return 0;
     const int empresa = inteiro(_AParams, 0);
-    const QVariant casas =
-        ControleEstab().AsVariant(empresa, inteiro(_AParams, 1), QStringLiteral("QtdeCasaDecimal"));
+    const QVariant casas = ControleEstab().AsVariant(empresa, inteiro(_AParams, 1), u"QtdeCasaDecimal"_s);
     // The quantity decimals are kept by the company's fiscal configuration when the
     // establishment's has none of its own.
     return casas.isNull() ? UtilCfgEmpresaFis().GetQtdeCasaDecimal(empresa) : Nutil::VarToIntDef(casas, 0);
@@ -281,17 +274,15 @@ QVariant TVorbFieldExpressions::PEGARINSCRICAOSUFRAMA(const QStringList& _AParam
     const int empresa = inteiro(_AParams, 0);
     const int estab = inteiro(_AParams, 1);
     if (empresa == 0 || estab == 0) return QString();
-    const QVariant valor =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("SUFRAMA"),
-                                        QStringLiteral(" ") + condicaoEmpresaEstab(empresa, estab));
+    const QVariant valor = TnDMSQLDataSet::PegarValorCampo(u"ESTAB"_s, u"SUFRAMA"_s,
+                                                           u" "_s + condicaoEmpresaEstab(empresa, estab));
     return valor.isNull() ? QString() : valor.toString();
 }
 
 QVariant TVorbFieldExpressions::EHOPTANTEC170(const QStringList& _AParams) {
     const QVariant registro = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("CFGSPEDFIS"), QStringLiteral("REGC170"),
-        QStringLiteral("CODIGOEMPRESA   = ") + literal(inteiro(_AParams, 0)) + QStringLiteral(" and ") +
-            QStringLiteral("CODIGOESTAB = ") +
+        u"CFGSPEDFIS"_s, u"REGC170"_s,
+        u"CODIGOEMPRESA   = "_s + literal(inteiro(_AParams, 0)) + u" and "_s + u"CODIGOESTAB = "_s +
             Nutil::ValorParaSQL(QVariant(inteiro(_AParams, 1)), Nutil::SqlLiteralKind::Integer));
     return Nutil::VarToIntDef(registro, 0) == 1;
 }
@@ -302,9 +293,8 @@ QVariant TVorbFieldExpressions::HABILITARREGIMEESPECIALAUTOMATIZADOMG(const QStr
 
 QVariant TVorbFieldExpressions::HABILITAROUTRAEMPRESAEVENTOSPERIODICOS(const QStringList& _AParams) {
     if (vazio(_AParams, 0)) return false;
-    static const QStringList eventos = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                        QStringLiteral("4")};
-    for (const QString& item : Nutil::StrToStrArray(_AParams.at(0), QStringLiteral(";")))
+    static const QStringList eventos = {u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+    for (const QString& item : Nutil::StrToStrArray(_AParams.at(0), u";"_s))
         if (eventos.contains(item)) return true;
     return false;
 }
@@ -341,7 +331,7 @@ QVariant TVorbFieldExpressions::DATAMAIORIGUAL(const QStringList& _AParams) {
 
 QVariant TVorbFieldExpressions::PEGARREGIMEAPURACAOSIMPLESFEDERAL(const QStringList&) {
     TnUtilSSimplesFederal& leitor = ControleSSIMPLESFederal();
-    leitor.SetCodigoEmpresa(VariaveisExternas().Inteiro(QStringLiteral("gCodigoEmpresa"), 0));
+    leitor.SetCodigoEmpresa(VariaveisExternas().Inteiro(u"gCodigoEmpresa"_s, 0));
     leitor.SetDataInicial(dataVariavel("gDataLctoFis_MAIORIGUAL"));
     leitor.SetDataFinal(dataVariavel("gDataLctoFis_MENORIGUAL"));
     return leitor.PegarUltimoRegimeApuracao();
@@ -349,7 +339,7 @@ QVariant TVorbFieldExpressions::PEGARREGIMEAPURACAOSIMPLESFEDERAL(const QStringL
 
 QVariant TVorbFieldExpressions::VALIDAUFSPEDC114(const QStringList& _AParams) {
     const QString estado = siglaEstadoEstab(inteiro(_AParams, 0), inteiro(_AParams, 1)).toUpper();
-    return estado == QLatin1String("DF") || estado == QLatin1String("PE");
+    return estado == u"DF"_s || estado == u"PE"_s;
 }
 
 QVariant TVorbFieldExpressions::DEFINIROBRIGATORIEDADECAMPOPAGAMENTO(const QStringList& _AParams) {

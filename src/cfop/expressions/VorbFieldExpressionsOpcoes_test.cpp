@@ -8,6 +8,8 @@
 #include "framework/fiscal/ControleICMSPR.h"
 #include "framework/fiscal/ControleSPEDFis.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QVariant Nulo;
@@ -22,18 +24,18 @@ class OpcoesExpressoesTest : public FamiliasExpressoesTeste {
         // Establishment 2 (DF) is a participation-account partnership, and so is the head office,
         // which still may choose the form of recognising SCP debits.
         nDMConexao().ExecuteCommand(
-            QStringLiteral("update ESTAB set SOCIEDADECONTAPARTICIPACAO = 1 where CODIGOEMPRESA = 1 and "
-                           "CODIGOESTAB in (1, 2)"));
-        nDMConexao().ExecuteCommand(QStringLiteral(
-            "update ESTAB set SUFRAMA = '123456789' where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"));
+            u"update ESTAB set SOCIEDADECONTAPARTICIPACAO = 1 where CODIGOEMPRESA = 1 and "
+            "CODIGOESTAB in (1, 2)"_s);
+        nDMConexao().ExecuteCommand(
+            u"update ESTAB set SUFRAMA = '123456789' where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"_s);
         inserir("CFGESTABFIS", {{"CODIGOEMPRESA", 1},
                                 {"CODIGOESTAB", 1},
-                                {"LANCAACRESCIMOFINANCEIRO", QStringLiteral("1")},
-                                {"CONTABILIZAGER", QStringLiteral("1")}});
+                                {"LANCAACRESCIMOFINANCEIRO", u"1"_s},
+                                {"CONTABILIZAGER", u"1"_s}});
         inserir("CFGESTABFIS", {{"CODIGOEMPRESA", 1},
                                 {"CODIGOESTAB", 3},
-                                {"LANCAACRESCIMOFINANCEIRO", QStringLiteral("0")},
-                                {"CONTABILIZAGER", QStringLiteral("0")}});
+                                {"LANCAACRESCIMOFINANCEIRO", u"0"_s},
+                                {"CONTABILIZAGER", u"0"_s}});
         ControleSPEDFisDestroy();
     }
     void TearDown() override {
@@ -66,14 +68,14 @@ TEST_F(OpcoesExpressoesTest, TestesPurosDeDatasListasEOperacoes) {
 }
 
 TEST_F(OpcoesExpressoesTest, ConversoesEstritasFalhamAChamada) {
-    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("EHPERIODO", ["01/01/2019", "ano"]))")), EnError);
-    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("EHOPTANTESIMPLES", ["x", "01/01/2019"]))")), EnError);
-    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("EHOPTANTESIMPLES", [1, "32/13/2019"]))")), EnError);
+    EXPECT_THROW(avaliar(uR"(EXTERNO("EHPERIODO", ["01/01/2019", "ano"]))"_s), EnError);
+    EXPECT_THROW(avaliar(uR"(EXTERNO("EHOPTANTESIMPLES", ["x", "01/01/2019"]))"_s), EnError);
+    EXPECT_THROW(avaliar(uR"(EXTERNO("EHOPTANTESIMPLES", [1, "32/13/2019"]))"_s), EnError);
 }
 
 TEST_F(OpcoesExpressoesTest, EstadoEConfiguracaoDoEstabelecimento) {
-    VariaveisExternas().Definir(QStringLiteral("gCODIGOEMPRESA"), QStringLiteral("1"));
-    VariaveisExternas().Definir(QStringLiteral("gCODIGOESTAB"), QStringLiteral("1"));
+    VariaveisExternas().Definir(u"gCODIGOEMPRESA"_s, u"1"_s);
+    VariaveisExternas().Definir(u"gCODIGOESTAB"_s, u"1"_s);
     verificar({
         {R"(EXTERNO("VALIDAUFSPEDC114", [1, 4]))", true},
         {R"(EXTERNO("VALIDAUFSPEDC114", [1, 1]))", false},
@@ -106,13 +108,13 @@ TEST_F(OpcoesExpressoesTest, LeitoresNaPosicaoEmQueATelaOsDeixou) {
     inserir("OPCAOICMSMG", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 3},
                             {"DATAICMSMG", QDate(2024, 1, 1)},
-                            {"APURAICMSMG", QStringLiteral("1")},
-                            {"REGIMEESPECIALAUTOMATIZADO", QStringLiteral("1")}});
+                            {"APURAICMSMG", u"1"_s},
+                            {"REGIMEESPECIALAUTOMATIZADO", u"1"_s}});
     inserir("OPCAOICMSPR", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 1},
                             {"DATAICMSPR", QDate(2024, 1, 1)},
-                            {"APURAICMSPR", QStringLiteral("1")},
-                            {"UTILIZAAUTOCOD", QStringLiteral("1")}});
+                            {"APURAICMSPR", u"1"_s},
+                            {"UTILIZAAUTOCOD", u"1"_s}});
     ControleICMSMG().Posicionar(1, 3, QDate(2024, 6, 1));
     ControleICMSPR().Posicionar(1, 1, QDate(2024, 6, 1));
     verificar({
@@ -128,10 +130,10 @@ TEST_F(OpcoesExpressoesTest, LeitoresNaPosicaoEmQueATelaOsDeixou) {
 }
 
 TEST_F(OpcoesExpressoesTest, OutrosValoresComplementaresPorEstadoAtivo) {
-    VariaveisExternas().Definir(QStringLiteral("gCodigoEmpresaAtiva"), QStringLiteral("1"));
+    VariaveisExternas().Definir(u"gCodigoEmpresaAtiva"_s, u"1"_s);
     // Without an active establishment the head office (SC) answers.
     verificar({{R"(EXTERNO("HABILITAVALOROUTROSCOMPLEMENTAR", [1]))", true}});
-    VariaveisExternas().Definir(QStringLiteral("gCodigoEstabAtiva"), QStringLiteral("3"));
+    VariaveisExternas().Definir(u"gCodigoEstabAtiva"_s, u"3"_s);
     verificar({
         {R"(EXTERNO("HABILITAVALOROUTROSCOMPLEMENTAR", [1]))", false},
         {R"(EXTERNO("HABILITAVALOROUTROSCOMPLEMENTAR", [18619]))", true},
@@ -143,36 +145,34 @@ TEST_F(OpcoesExpressoesTest, OpcoesVigentesNaData) {
     inserir("OPCAOICMSSC", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 1},
                             {"DATAICMSSC", QDate(2020, 1, 1)},
-                            {"APURAICMSSC", QStringLiteral("1")},
-                            {"APURARDRCST", QStringLiteral("2")}});
+                            {"APURAICMSSC", u"1"_s},
+                            {"APURARDRCST", u"2"_s}});
     inserir("OPCAOICMSSC", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 1},
                             {"DATAICMSSC", QDate(2022, 1, 1)},
-                            {"APURAICMSSC", QStringLiteral("1")},
-                            {"APURARDRCST", QStringLiteral("0")}});
+                            {"APURAICMSSC", u"1"_s},
+                            {"APURARDRCST", u"0"_s}});
     inserir("OPCAOICMSPE", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 4},
                             {"DATAICMSPE", QDate(2020, 1, 1)},
-                            {"APURAICMSPE", QStringLiteral("1")},
-                            {"BENEFPRODEPE", QStringLiteral("1")}});
+                            {"APURAICMSPE", u"1"_s},
+                            {"BENEFPRODEPE", u"1"_s}});
     inserir("OPCAOSSIMPLESFEDERAL", {{"CODIGOEMPRESA", 1},
                                      {"DATASSIMPLESFEDERAL", QDate(2020, 3, 15)},
-                                     {"APURASSIMPLESFEDERAL", QStringLiteral("1")}});
-    inserir("OPCAOIPI", {{"CODIGOEMPRESA", 1},
-                         {"CODIGOESTAB", 1},
-                         {"DATAIPI", QDate(2021, 1, 1)},
-                         {"APURAIPI", QStringLiteral("1")}});
+                                     {"APURASSIMPLESFEDERAL", u"1"_s}});
+    inserir("OPCAOIPI",
+            {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"DATAIPI", QDate(2021, 1, 1)}, {"APURAIPI", u"1"_s}});
     inserir("OPCAOCIAP", {{"CODIGOEMPRESA", 1},
                           {"CODIGOESTAB", 1},
                           {"DATAOPCAO", QDate(2021, 1, 1)},
-                          {"OPTANTECIAP", QStringLiteral("1")}});
+                          {"OPTANTECIAP", u"1"_s}});
     inserir("OPCAOICMSDF", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 2},
                             {"DATAICMSDF", QDate(2021, 1, 1)},
-                            {"APURAICMSDF", QStringLiteral("1")}});
-    VariaveisExternas().Definir(QStringLiteral("gCODIGOEMPRESA"), QStringLiteral("1"));
-    VariaveisExternas().Definir(QStringLiteral("gCODIGOESTAB"), QStringLiteral("1"));
-    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MAIORIGUAL"), QStringLiteral("01/02/2021"));
+                            {"APURAICMSDF", u"1"_s}});
+    VariaveisExternas().Definir(u"gCODIGOEMPRESA"_s, u"1"_s);
+    VariaveisExternas().Definir(u"gCODIGOESTAB"_s, u"1"_s);
+    VariaveisExternas().Definir(u"gDataLctoFis_MAIORIGUAL"_s, u"01/02/2021"_s);
 
     verificar({
         {R"(EXTERNO("EHOPTANTEDRCST", [1, 1, "10/06/2021"]))", true},
@@ -195,21 +195,21 @@ TEST_F(OpcoesExpressoesTest, OpcoesVigentesNaData) {
         {R"(EXTERNO("TEMAPURACAOIRRFSAIDA", [1, 1, "01/06/2021"]))", false},
     });
 
-    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MAIORIGUAL"), QStringLiteral("01/02/2020"));
+    VariaveisExternas().Definir(u"gDataLctoFis_MAIORIGUAL"_s, u"01/02/2020"_s);
     verificar({{R"(EXTERNO("EMPRESAAPURAIPI", [1, 1]))", false}});
 }
 
 TEST_F(OpcoesExpressoesTest, SimplesNacionalDoPeriodoSelecionado) {
-    inserir("OPCAOSSIMPLESFEDERAL", {{"CODIGOEMPRESA", 1},
-                                     {"DATASSIMPLESFEDERAL", QDate(2020, 3, 1)},
-                                     {"APURASSIMPLESFEDERAL", QStringLiteral("1")}});
-    nDMSelecao().CriarParam(QStringLiteral("DataLctoFis_MAIORIGUAL"), QDate(2020, 3, 1));
-    nDMSelecao().CriarParam(QStringLiteral("DataLctoFis_MENORIGUAL"), QDate(2020, 3, 31));
+    inserir(
+        "OPCAOSSIMPLESFEDERAL",
+        {{"CODIGOEMPRESA", 1}, {"DATASSIMPLESFEDERAL", QDate(2020, 3, 1)}, {"APURASSIMPLESFEDERAL", u"1"_s}});
+    nDMSelecao().CriarParam(u"DataLctoFis_MAIORIGUAL"_s, QDate(2020, 3, 1));
+    nDMSelecao().CriarParam(u"DataLctoFis_MENORIGUAL"_s, QDate(2020, 3, 31));
     verificar({
         {R"(EXTERNO("PROCURARDATAOPCAOSIMPLESFEDERAL", [1]))", true},
         {R"(EXTERNO("PROCURARDATAOPCAOSIMPLESFEDERAL", [2]))", false},
     });
-    nDMSelecao().CriarParam(QStringLiteral("DataLctoFis_MENORIGUAL"), QDate(2020, 2, 29));
+    nDMSelecao().CriarParam(u"DataLctoFis_MENORIGUAL"_s, QDate(2020, 2, 29));
     verificar({{R"(EXTERNO("PROCURARDATAOPCAOSIMPLESFEDERAL", [1]))", false}});
 }
 
@@ -219,23 +219,23 @@ TEST_F(OpcoesExpressoesTest, RegrasDoEstabelecimentoSelecionadoEDasOpcoesEstadua
     inserir("OPCAOICMSGO", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 3},
                             {"DATAICMSGO", QDate(2024, 1, 1)},
-                            {"APURAICMSGO", QStringLiteral("1")},
+                            {"APURAICMSGO", u"1"_s},
                             {"INCENTIVOSFISCAIS", 2}});
     inserir("OPCAOSSIMPLESFEDERAL", {{"CODIGOEMPRESA", 1},
                                      {"DATASSIMPLESFEDERAL", QDate(2024, 1, 1)},
-                                     {"APURASSIMPLESFEDERAL", QStringLiteral("1")},
+                                     {"APURASSIMPLESFEDERAL", u"1"_s},
                                      {"REGIMEAPURACAO", 2}});
     inserir("OPCAOCONTPATRONAL", {{"CODIGOEMPRESA", 1},
                                   {"DATACONTPATRONAL", QDate(2024, 1, 1)},
-                                  {"APURACONTPATRONAL", QStringLiteral("1")},
-                                  {"APURAEFDREINF", QStringLiteral("1")}});
+                                  {"APURACONTPATRONAL", u"1"_s},
+                                  {"APURAEFDREINF", u"1"_s}});
     // The selection: establishment 3 (MG), period from 01/02/2024 to 29/02/2024.
-    nDMSelecao().CriarParam(QStringLiteral("CodigoEmpresa"), 1);
-    nDMSelecao().CriarParam(QStringLiteral("CodigoEstab"), 3);
-    nDMSelecao().CriarParam(QStringLiteral("DATALCTOFIS_MAIORIGUAL"), QDate(2024, 2, 1));
-    VariaveisExternas().Definir(QStringLiteral("gCodigoEmpresa"), QStringLiteral("1"));
-    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MAIORIGUAL"), QStringLiteral("01/02/2024"));
-    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MENORIGUAL"), QStringLiteral("29/02/2024"));
+    nDMSelecao().CriarParam(u"CodigoEmpresa"_s, 1);
+    nDMSelecao().CriarParam(u"CodigoEstab"_s, 3);
+    nDMSelecao().CriarParam(u"DATALCTOFIS_MAIORIGUAL"_s, QDate(2024, 2, 1));
+    VariaveisExternas().Definir(u"gCodigoEmpresa"_s, u"1"_s);
+    VariaveisExternas().Definir(u"gDataLctoFis_MAIORIGUAL"_s, u"01/02/2024"_s);
+    VariaveisExternas().Definir(u"gDataLctoFis_MENORIGUAL"_s, u"29/02/2024"_s);
     verificar({
         {R"(EXTERNO("EHOPTANTEC170", [1, 1]))", true},
         {R"(EXTERNO("EHOPTANTEC170", [1, 3]))", false},
@@ -246,7 +246,7 @@ TEST_F(OpcoesExpressoesTest, RegrasDoEstabelecimentoSelecionadoEDasOpcoesEstadua
         {R"(EXTERNO("APURAEFDREINF", [1, "01/06/2024"]))", true},
         {R"(EXTERNO("APURAEFDREINF", [1, "01/06/2023"]))", false},
     });
-    nDMSelecao().CriarParam(QStringLiteral("CodigoEstab"), 1);
+    nDMSelecao().CriarParam(u"CodigoEstab"_s, 1);
     verificar({
         {R"(EXTERNO("HABILITAROBRIGACAOICMS", []))", false},
         {R"(EXTERNO("PEGARINCENTIVOSFISCAISGO", []))", t("0")},
@@ -254,19 +254,19 @@ TEST_F(OpcoesExpressoesTest, RegrasDoEstabelecimentoSelecionadoEDasOpcoesEstadua
 }
 
 TEST_F(OpcoesExpressoesTest, CodigosDeAjusteAutomaticosPeloEstadoSelecionado) {
-    inserirEstab(5, QStringLiteral("PR"));
-    inserirEstab(6, QStringLiteral("AM"));
+    inserirEstab(5, u"PR"_s);
+    inserirEstab(6, u"AM"_s);
     // The PR option of establishment 1 uses the automatic codes; that of establishment 5 does not.
     inserir("OPCAOICMSPR", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 1},
                             {"DATAICMSPR", QDate(2024, 1, 1)},
-                            {"APURAICMSPR", QStringLiteral("1")},
-                            {"UTILIZAAUTOCOD", QStringLiteral("1")}});
+                            {"APURAICMSPR", u"1"_s},
+                            {"UTILIZAAUTOCOD", u"1"_s}});
     inserir("OPCAOICMSPR", {{"CODIGOEMPRESA", 1},
                             {"CODIGOESTAB", 5},
                             {"DATAICMSPR", QDate(2024, 1, 1)},
-                            {"APURAICMSPR", QStringLiteral("1")},
-                            {"UTILIZAAUTOCOD", QStringLiteral("0")}});
+                            {"APURAICMSPR", u"1"_s},
+                            {"UTILIZAAUTOCOD", u"0"_s}});
     const char* ajuste = R"(EXTERNO("HABILITARCODIGOAJUSTE", []))";
     const char* amDebEspecial = R"(EXTERNO("HABILITARCODIGOAJUSTEAMDEBESPECIAL", []))";
     // Nothing selected: no state, no control.
@@ -275,25 +275,25 @@ TEST_F(OpcoesExpressoesTest, CodigosDeAjusteAutomaticosPeloEstadoSelecionado) {
 
     // The selected establishment gives the state; the active variables give the position, and
     // without an active establishment the head office's PR option answers.
-    nDMSelecao().CriarParam(QStringLiteral("CodigoEmpresa"), 1);
-    nDMSelecao().CriarParam(QStringLiteral("CodigoEstab"), 5);
-    VariaveisExternas().Definir(QStringLiteral("gCodigoEmpresaAtiva"), QStringLiteral("1"));
-    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MENORIGUAL"), QStringLiteral("29/02/2024"));
+    nDMSelecao().CriarParam(u"CodigoEmpresa"_s, 1);
+    nDMSelecao().CriarParam(u"CodigoEstab"_s, 5);
+    VariaveisExternas().Definir(u"gCodigoEmpresaAtiva"_s, u"1"_s);
+    VariaveisExternas().Definir(u"gDataLctoFis_MENORIGUAL"_s, u"29/02/2024"_s);
     verificar({{ajuste, t("true")}, {amDebEspecial, false}});
-    VariaveisExternas().Definir(QStringLiteral("gCodigoEstabAtiva"), QStringLiteral("5"));
+    VariaveisExternas().Definir(u"gCodigoEstabAtiva"_s, u"5"_s);
     verificar({{ajuste, t("false")}});
-    VariaveisExternas().Definir(QStringLiteral("gCodigoEstabAtiva"), QStringLiteral("x"));
+    VariaveisExternas().Definir(u"gCodigoEstabAtiva"_s, u"x"_s);
     verificar({{ajuste, t("true")}});
-    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MENORIGUAL"), QStringLiteral("31/12/2023"));
+    VariaveisExternas().Definir(u"gDataLctoFis_MENORIGUAL"_s, u"31/12/2023"_s);
     verificar({{ajuste, t("false")}});  // before the option
-    VariaveisExternas().Definir(QStringLiteral("gDataLctoFis_MENORIGUAL"), QStringLiteral("29/02/2024"));
-    VariaveisExternas().Definir(QStringLiteral("gCodigoEmpresaAtiva"), QStringLiteral("x"));
+    VariaveisExternas().Definir(u"gDataLctoFis_MENORIGUAL"_s, u"29/02/2024"_s);
+    VariaveisExternas().Definir(u"gCodigoEmpresaAtiva"_s, u"x"_s);
     verificar({{ajuste, t("false")}});  // company 0
 
     // AM always assesses through the codes, whatever the position; SC has no control.
-    nDMSelecao().CriarParam(QStringLiteral("CodigoEstab"), 6);
+    nDMSelecao().CriarParam(u"CodigoEstab"_s, 6);
     verificar({{ajuste, t("true")}, {amDebEspecial, true}});
-    nDMSelecao().CriarParam(QStringLiteral("CodigoEstab"), 1);
+    nDMSelecao().CriarParam(u"CodigoEstab"_s, 1);
     verificar({{ajuste, t("false")}, {amDebEspecial, false}});
 }
 
@@ -313,12 +313,12 @@ TEST_F(OpcoesExpressoesTest, InformacaoComplementar0450PeloPerfilEFDDoLeitor) {
         {R"(EXTERNO("HABILITARINFCOMPL0450", ["false"]))", false},
         {R"(EXTERNO("HABILITARINFCOMPL0450", [0]))", false},
     });
-    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("HABILITARINFCOMPL0450", ["talvez"]))")), EnError);
-    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("HABILITARINFCOMPL0450", [" "]))")), EnError);
+    EXPECT_THROW(avaliar(uR"(EXTERNO("HABILITARINFCOMPL0450", ["talvez"]))"_s), EnError);
+    EXPECT_THROW(avaliar(uR"(EXTERNO("HABILITARINFCOMPL0450", [" "]))"_s), EnError);
 
     // Every call reads the configuration again: a change just saved counts.
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "update CFGSPEDFIS set DESABILITAINFCOMPL0450 = 1 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"));
+    nDMConexao().ExecuteCommand(
+        u"update CFGSPEDFIS set DESABILITAINFCOMPL0450 = 1 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"_s);
     verificar({{R"(EXTERNO("HABILITARINFCOMPL0450", []))", false}});
     ControleSPEDFis().SetCodigoEstab(3);
     verificar({{R"(EXTERNO("HABILITARINFCOMPL0450", []))", false}});
@@ -328,12 +328,12 @@ TEST_F(OpcoesExpressoesTest, InformacaoComplementar0450PeloPerfilEFDDoLeitor) {
 
 TEST_F(OpcoesExpressoesTest, ChamadasRegistradasNoLogComONomeDoLog) {
     Nutil::setLogDebug(true);
-    avaliar(QStringLiteral(R"(EXTERNO("TEMAPURACAOIRRFSAIDA", [1, 1, "01/06/2021"]))"));
-    avaliar(QStringLiteral(R"(EXTERNO("APURAEFDREINF", [0, ""]))"));
-    avaliar(QStringLiteral(R"(EXTERNO("EHPERIODO", ["", "2018"]))"));
-    avaliar(QStringLiteral(R"(EXTERNO("PEGARINSCRICAOSUFRAMA", [1, 0]))"));
-    avaliar(QStringLiteral(R"(EXTERNO("HABILITARCODIGOAJUSTE", []))"));
-    avaliar(QStringLiteral(R"(EXTERNO("HABILITARINFCOMPL0450", []))"));
+    avaliar(uR"(EXTERNO("TEMAPURACAOIRRFSAIDA", [1, 1, "01/06/2021"]))"_s);
+    avaliar(uR"(EXTERNO("APURAEFDREINF", [0, ""]))"_s);
+    avaliar(uR"(EXTERNO("EHPERIODO", ["", "2018"]))"_s);
+    avaliar(uR"(EXTERNO("PEGARINSCRICAOSUFRAMA", [1, 0]))"_s);
+    avaliar(uR"(EXTERNO("HABILITARCODIGOAJUSTE", []))"_s);
+    avaliar(uR"(EXTERNO("HABILITARINFCOMPL0450", []))"_s);
     Nutil::setLogDebug(false);
     QFile arquivo(Nutil::logFilePath());
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
@@ -343,7 +343,7 @@ TEST_F(OpcoesExpressoesTest, ChamadasRegistradasNoLogComONomeDoLog) {
          {"TemApuracaoIRRFSaida(1,1,01/06/2021):false", "ApuraEFDReinf(0,):false", "EHPERIODO(,2018):false",
           "PEGARINSCRICAOSUFRAMA(1,0):", "HABILITARCODIGOAJUSTE():false"})
         EXPECT_TRUE(log.contains(QLatin1String(linha))) << linha;
-    EXPECT_FALSE(log.contains(QLatin1String("HABILITARINFCOMPL0450(")));
+    EXPECT_FALSE(log.contains(u"HABILITARINFCOMPL0450("_s));
 }
 
 }  // namespace

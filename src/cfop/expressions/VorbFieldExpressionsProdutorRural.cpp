@@ -8,8 +8,7 @@
 // The values of a purchase from a rural producer for the Funrural screens of the web edition.
 QVariant TVorbFieldExpressions::AQUISICAOPRODUTORRURAL(const QStringList& _AParams) {
     // Screens send the value with a decimal point; a value that does not read gives nothing.
-    const double valorBruto =
-        Nutil::nStrToFloatDef(QString(_AParams.value(0)).replace(QLatin1Char('.'), QLatin1Char(',')), -1);
+    const double valorBruto = Nutil::nStrToFloatDef(QString(_AParams.value(0)).replace(u'.', u','), -1);
     const int opcaoTributacao = Nutil::StrToIntDef(_AParams.value(1), -1);
     const int indicadorAquisicao = Nutil::StrToIntDef(_AParams.value(2), -1);
     const int seletor = Nutil::StrToIntDef(_AParams.value(3), -1);

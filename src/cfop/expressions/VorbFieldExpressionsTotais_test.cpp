@@ -3,6 +3,8 @@
 #include "cfop/expressions/FamiliasExpressoesTeste_test.h"
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QVariant t(const char* texto) {
@@ -41,7 +43,7 @@ TEST_F(TotaisExpressoesTest, VendaLiquidaETotalGeralDaReducaoZ) {
         {R"(EXTERNO("PEGARTOTALGERAL", [1, 1, 1, 9, "600"]))", t("11100")},
         {R"(EXTERNO("PEGARTOTALGERAL", [1, 2, 1, 9, "600"]))", t("0")},
     });
-    EXPECT_THROW(avaliar(QStringLiteral(R"(EXTERNO("PEGARTOTALGERAL", [1, 1, 1, 2, "abc"]))")), EnError);
+    EXPECT_THROW(avaliar(uR"(EXTERNO("PEGARTOTALGERAL", [1, 1, 1, 2, "abc"]))"_s), EnError);
 }
 
 TEST_F(TotaisExpressoesTest, ValorPagoDaParcelaDeDuplicata) {

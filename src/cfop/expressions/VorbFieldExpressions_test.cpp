@@ -7,6 +7,8 @@
 #include "cfop/expressions/ExpressoesTeste_test.h"
 #include "framework/core/Log.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The functions of the document, configuration, header and duplicata families.
@@ -81,8 +83,7 @@ TEST(VorbFieldExpressions, EachFamilyRegistersItsFunctionsOnce) {
     }
     EXPECT_EQ(registrados.size(), QSet<QString>(registrados.begin(), registrados.end()).size());
     // The class's unregistered helper stays out of the expression language.
-    EXPECT_FALSE(
-        Nfieldexpressions_u::FieldExpressionFunctions().existe(QStringLiteral("PEGARDOCUMENTOLCTO")));
+    EXPECT_FALSE(Nfieldexpressions_u::FieldExpressionFunctions().existe(u"PEGARDOCUMENTOLCTO"_s));
 }
 
 class VorbFieldExpressionsChamadas : public ExpressoesTeste {
@@ -99,48 +100,44 @@ class VorbFieldExpressionsChamadas : public ExpressoesTeste {
 TEST_F(VorbFieldExpressionsChamadas, NamesIgnoreCase) {
     conferir(
         {
-            {R"(EXTERNO("PegarEstadoEstab", [1, 1]))", QStringLiteral("SC")},
-            {R"(externosemcache("pegarestadoestab", [1, 1]))", QStringLiteral("SC")},
+            {R"(EXTERNO("PegarEstadoEstab", [1, 1]))", u"SC"_s},
+            {R"(externosemcache("pegarestadoestab", [1, 1]))", u"SC"_s},
             {R"(IGUAL(EXTERNO("PEGARESTADOESTAB", [CODIGOEMPRESA, CODIGOESTAB]), "SC"))", true},
         },
-        ContextoValores{{QStringLiteral("CODIGOEMPRESA"), 1}, {QStringLiteral("CODIGOESTAB"), 1}});
+        ContextoValores{{u"CODIGOEMPRESA"_s, 1}, {u"CODIGOESTAB"_s, 1}});
 }
 
 TEST_F(VorbFieldExpressionsChamadas, LoggedFunctionsWriteTheirCallLine) {
     produto(400);
-    sql(QStringLiteral("update PRODUTO set UNIDADEMEDIDA = 'KG' where CODIGOPRODUTO = 400"));
+    sql(u"update PRODUTO set UNIDADEMEDIDA = 'KG' where CODIGOPRODUTO = 400"_s);
     const bool ligado = Nutil::EhLogDebug();
     Nutil::setLogDebug(true);
     const qint64 inicio = tamanhoLog();
-    avaliar(QStringLiteral(R"(EXTERNO("PegarEstadoEstab", [1, 1]))"));
-    avaliar(QStringLiteral(R"(EXTERNO("PEGARESTADOESTAB", [1, 0]))"));  // its default is logged too
-    avaliar(QStringLiteral(R"(EXTERNO("UNIDADEMEDIDAPRODUTO", [1, 400]))"));
-    avaliar(QStringLiteral(R"(EXTERNO("LIMPARSTRING", ["a b"]))"));
+    avaliar(uR"(EXTERNO("PegarEstadoEstab", [1, 1]))"_s);
+    avaliar(uR"(EXTERNO("PEGARESTADOESTAB", [1, 0]))"_s);  // its default is logged too
+    avaliar(uR"(EXTERNO("UNIDADEMEDIDAPRODUTO", [1, 400]))"_s);
+    avaliar(uR"(EXTERNO("LIMPARSTRING", ["a b"]))"_s);
     Nutil::setLogDebug(ligado);
 
     const QString log = logDesde(inicio);
-    EXPECT_TRUE(log.contains(QStringLiteral("PEGARESTADOESTAB(1,1):SC"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("PEGARESTADOESTAB(1,0):\n"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("UnidadeMedidaProduto(1,400):KG"))) << log.toStdString();
-    EXPECT_FALSE(log.contains(QStringLiteral("LIMPARSTRING"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"PEGARESTADOESTAB(1,1):SC"_s)) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"PEGARESTADOESTAB(1,0):\n"_s)) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"UnidadeMedidaProduto(1,400):KG"_s)) << log.toStdString();
+    EXPECT_FALSE(log.contains(u"LIMPARSTRING"_s)) << log.toStdString();
 }
 
 TEST_F(VorbFieldExpressionsChamadas, ProgramCodeCallsTheSharedInstance) {
     produto(400);
     natureza({1102});
     documento(Livro::Entrada, 10, QDate(2024, 1, 15));
-    sql(QStringLiteral(
-            "insert into LCTOFISENTPRODUTO (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, DATALCTOFIS, "
-            "CODIGOPRODUTO, CODIGOCFOP) values (1, 10, 1, 1, :pData, 400, 1102)"),
+    sql(u"insert into LCTOFISENTPRODUTO (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ, CODIGOESTAB, DATALCTOFIS, "
+        "CODIGOPRODUTO, CODIGOCFOP) values (1, 10, 1, 1, :pData, 400, 1102)"_s,
         {QDate(2024, 1, 15)});
-    EXPECT_EQ(FieldExpressions().PEGARCODIGOPRODUTOENTDOCUMENTO({QStringLiteral("1"), QStringLiteral("10")}),
-              QVariant(400.0));
-    EXPECT_EQ(FieldExpressions().PEGARSEQPRODUTOENTDOCUMENTO({QStringLiteral("1"), QStringLiteral("10")}),
-              QVariant(QStringLiteral("1")));
-    EXPECT_EQ(FieldExpressions().PEGARDOCUMENTOLCTO({QStringLiteral("1"), QStringLiteral("1"),
-                                                     QStringLiteral("1102"), QStringLiteral("ApuraICMS")}),
-              QVariant(QStringLiteral("1")));
-    EXPECT_FALSE(FieldExpressions().PEGARDOCUMENTOLCTO({QStringLiteral("1"), QStringLiteral("1")}).isValid());
+    EXPECT_EQ(FieldExpressions().PEGARCODIGOPRODUTOENTDOCUMENTO({u"1"_s, u"10"_s}), QVariant(400.0));
+    EXPECT_EQ(FieldExpressions().PEGARSEQPRODUTOENTDOCUMENTO({u"1"_s, u"10"_s}), QVariant(u"1"_s));
+    EXPECT_EQ(FieldExpressions().PEGARDOCUMENTOLCTO({u"1"_s, u"1"_s, u"1102"_s, u"ApuraICMS"_s}),
+              QVariant(u"1"_s));
+    EXPECT_FALSE(FieldExpressions().PEGARDOCUMENTOLCTO({u"1"_s, u"1"_s}).isValid());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // DACON revenue types whose items carry no tax base.
@@ -37,10 +39,8 @@ class ProdutosDaExecucao {
             if (lote.isEmpty()) return;
             // The codes are numbers of the items, never text typed by a user.
             const auto cursor = nDMConexao().ExecuteQuery(
-                QStringLiteral(
-                    "select CODIGOPRODUTO, DACONTIPORECEITA from PRODUTO where CODIGOEMPRESA = :pEmpresa "
-                    "and CODIGOPRODUTO in (%1)")
-                    .arg(lote.join(QLatin1Char(','))),
+                u"select CODIGOPRODUTO, DACONTIPORECEITA from PRODUTO where CODIGOEMPRESA = :pEmpresa "
+                "and CODIGOPRODUTO in (%1)"_s.arg(lote.join(u',')),
                 {codigoEmpresa});
             while (cursor->next()) tipos_.insert(cursor->value(0).toLongLong(), cursor->value(1).toInt());
             lote.clear();
@@ -62,8 +62,8 @@ class ProdutosDaExecucao {
 
     static std::optional<int> lerRegistro(int codigoEmpresa, qint64 codigoProduto) {
         const auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral("select DACONTIPORECEITA from PRODUTO where CODIGOEMPRESA = :pEmpresa "
-                           "and CODIGOPRODUTO = :pProduto"),
+            u"select DACONTIPORECEITA from PRODUTO where CODIGOEMPRESA = :pEmpresa "
+            "and CODIGOPRODUTO = :pProduto"_s,
             {codigoEmpresa, codigoProduto});
         if (!cursor->next()) return std::nullopt;
         return cursor->value(0).toInt();
@@ -94,11 +94,11 @@ int tipoReceitaProduto(int codigoEmpresa, qint64 codigoProduto) {
     const std::optional<int> tipo = execucao ? execucao->tipoReceita(codigoEmpresa, codigoProduto)
                                              : ProdutosDaExecucao::lerRegistro(codigoEmpresa, codigoProduto);
     if (!tipo)
-        throw EnError(QStringLiteral("TManutLctoDMDetalheCFOP :: Produto não encontrado!\r\nEmpresa: %1 \r\n"
-                                     "Produto: %2 \r\nPor favor, entre em contato com o suporte informando a "
-                                     "mensagem acima.")
-                          .arg(codigoEmpresa)
-                          .arg(codigoProduto));
+        throw EnError(
+            u"TManutLctoDMDetalheCFOP :: Produto não encontrado!\r\nEmpresa: %1 \r\n"
+            "Produto: %2 \r\nPor favor, entre em contato com o suporte informando a "
+            "mensagem acima."_s.arg(codigoEmpresa)
+                .arg(codigoProduto));
     return *tipo;
 }
 
@@ -110,7 +110,7 @@ int ultimosDoisDigitos(int codigo) {
 }
 
 QString textoAliquota(double aliquota) {
-    return Nutil::FormatFloat(QStringLiteral("#0.00"), aliquota);
+    return Nutil::FormatFloat(u"#0.00"_s, aliquota);
 }
 
 QString chaveOrdem(const TRecCFOP& linha) {
@@ -122,8 +122,8 @@ QString chaveOrdem(const TRecCFOP& linha) {
 
 int TVorbLctoFisProdutoGerarCFOPRegras::TipoImposto(int codigoEmpresa, int codigoEstab, int codigoCFOP) {
     TVorbDMDigitacaoCFOP& controle = ControleCFOP();
-    const bool icms = controle.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, QStringLiteral("APURAICMS"));
-    const bool iss = controle.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, QStringLiteral("APURAISS"));
+    const bool icms = controle.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, u"APURAICMS"_s);
+    const bool iss = controle.AsBoolean(codigoEmpresa, codigoEstab, codigoCFOP, u"APURAISS"_s);
     if (icms && iss) return TipoImpostoICMSISS;
     return iss ? TipoImpostoISS : TipoImpostoICMS;
 }
@@ -239,9 +239,8 @@ double TVorbLctoFisProdutoGerarCFOPRegras::ValorExAdicional(const TRecCFOP& lcto
     TVorbDMDigitacaoCFOP& controle = ControleCFOP();
     const int cfop = lctoCFOP.CodigoCFOP;
     // A rule formula, when configured, computes the exclusion elsewhere.
-    if (controle.AsInteger(codigoEmpresa, codigoEstab, cfop, QStringLiteral("ExValorAdicional")) == 0 ||
-        !controle.AsString(codigoEmpresa, codigoEstab, cfop, QStringLiteral("RegraBaseExValorAdicional"))
-             .isEmpty())
+    if (controle.AsInteger(codigoEmpresa, codigoEstab, cfop, u"ExValorAdicional"_s) == 0 ||
+        !controle.AsString(codigoEmpresa, codigoEstab, cfop, u"RegraBaseExValorAdicional"_s).isEmpty())
         return 0;
     return Nutil::RoundValor(
         lctoCFOP.ValorContabilImposto -
@@ -252,7 +251,7 @@ double TVorbLctoFisProdutoGerarCFOPRegras::ValorExAdicional(const TRecCFOP& lcto
 int TVorbLctoFisProdutoGerarCFOPRegras::CodigoTabCtb(const TRecCFOP& lctoCFOP, int codigoEmpresa,
                                                      int codigoEstab) {
     return ControleCFOP().ProcurarTabCtbCFOP(codigoEmpresa, codigoEstab, lctoCFOP.CodigoCFOP,
-                                             QStringLiteral("CODIGOTABCTBFISVLRCONTABIL"));
+                                             u"CODIGOTABCTBFISVLRCONTABIL"_s);
 }
 
 TVorbLctoFisProdutoGerarCFOP::TVorbLctoFisProdutoGerarCFOP() {
@@ -271,8 +270,8 @@ void TVorbLctoFisProdutoGerarCFOP::SetLeitorSimplesNacional(LeitorSimplesNaciona
 TListaCFOP TVorbLctoFisProdutoGerarCFOP::GerarCFOP(const TListaProdutos& listaProdutos) {
     using Regras = TVorbLctoFisProdutoGerarCFOPRegras;
     if (FCodigoEmpresa == 0 || FCodigoEstab == 0 || !FDataLctoFis.isValid())
-        throw EnError(QStringLiteral(
-            "TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e DataLctoFis!"));
+        throw EnError(
+            u"TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e DataLctoFis!"_s);
     FOptanteSimplesNacional = FLeitorSimples(FCodigoEmpresa, FDataLctoFis);
     const ExecucaoComProdutos produtos(FCodigoEmpresa, listaProdutos);
 
@@ -288,10 +287,8 @@ TListaCFOP TVorbLctoFisProdutoGerarCFOP::GerarCFOP(const TListaProdutos& listaPr
         Regras::AplicarRegrasTotalizacaoProdutoNaCFOP(produto, FCodigoEmpresa, FCodigoEstab,
                                                       FOptanteSimplesNacional, linha);
         // Rates that print alike ("17,00") make one line, which keeps the last item's rate.
-        const QString chave = QStringLiteral("%1;%2;%3")
-                                  .arg(linha.CodigoCFOP)
-                                  .arg(linha.TipoImposto)
-                                  .arg(textoAliquota(linha.AliqImposto));
+        const QString chave =
+            u"%1;%2;%3"_s.arg(linha.CodigoCFOP).arg(linha.TipoImposto).arg(textoAliquota(linha.AliqImposto));
         const auto anterior = FListaTotaisCFOP.constFind(chave);
         if (anterior != FListaTotaisCFOP.constEnd()) {
             linha.ValorContabilImposto += anterior->ValorContabilImposto;

@@ -5,6 +5,8 @@
 #include "books/entry/LctoFisTeste_test.h"
 #include "framework/fiscal/OpcaoVigente.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Natures of establishment 1 and products of company 1 that every case may use.
@@ -260,17 +262,15 @@ TEST_F(GerarCFOP, MissingPositionOrProductIsRefused) {
         gerador.SetCodigoEmpresa(p.empresa);
         gerador.SetCodigoEstab(p.estab);
         gerador.SetDataLctoFis(p.data);
-        EXPECT_EQ(
-            erroDe([&] { gerador.GerarCFOP({icms(5102, 0, 1, 1, 1)}); }).mensagem,
-            QStringLiteral("TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e "
-                           "DataLctoFis!"));
+        EXPECT_EQ(erroDe([&] { gerador.GerarCFOP({icms(5102, 0, 1, 1, 1)}); }).mensagem,
+                  u"TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e "
+                  "DataLctoFis!"_s);
     }
-    EXPECT_EQ(
-        erroDe([&] {
-            gerar({icms(5102, 0, 1, 1, 1), doProduto(icms(5102, 0, 1, 1, 1), 99)});
-        }).mensagem,
-        QStringLiteral("TManutLctoDMDetalheCFOP :: Produto não encontrado!\r\nEmpresa: 1 \r\nProduto: 99 \r\n"
-                       "Por favor, entre em contato com o suporte informando a mensagem acima."));
+    EXPECT_EQ(erroDe([&] {
+                  gerar({icms(5102, 0, 1, 1, 1), doProduto(icms(5102, 0, 1, 1, 1), 99)});
+              }).mensagem,
+              u"TManutLctoDMDetalheCFOP :: Produto não encontrado!\r\nEmpresa: 1 \r\nProduto: 99 \r\n"
+              "Por favor, entre em contato com o suporte informando a mensagem acima."_s);
 }
 
 // Without a reader of its own the generator asks the company's Simples Nacional option in force on
@@ -278,8 +278,8 @@ TEST_F(GerarCFOP, MissingPositionOrProductIsRefused) {
 TEST_F(GerarCFOP, TheSimplesOptionInForceOnTheDateChoosesTheRules) {
     for (const auto& [inicio, apura] : {std::pair{QDate(2026, 1, 1), "1"}, std::pair{QDate(2026, 4, 1), "0"}})
         nDMConexao().ExecuteCommand(
-            QStringLiteral("insert into OPCAOSSIMPLESFEDERAL (CODIGOEMPRESA, DATASSIMPLESFEDERAL, "
-                           "APURASSIMPLESFEDERAL, TIPOEMPRESA) values (:pEmpresa, :pData, :pApura, 2)"),
+            u"insert into OPCAOSSIMPLESFEDERAL (CODIGOEMPRESA, DATASSIMPLESFEDERAL, "
+            "APURASSIMPLESFEDERAL, TIPOEMPRESA) values (:pEmpresa, :pData, :pApura, 2)"_s,
             {empresa, inicio, QString::fromLatin1(apura)});
     vorb::fiscal::AvisarOpcaoAlterada();
     TVorbLctoFisProdutoGerarCFOP& gerador = LctoFisProdutoGerarCFOP();
@@ -325,7 +325,7 @@ TEST_F(GerarCFOP, TheItemRulesOutsideARun) {
     EXPECT_DOUBLE_EQ(linha.ValorImposto, 9);
     EXPECT_TRUE(erroDe([] {
                     Regras::BaseCalculo(doProduto(icms(5102, 0, 1, 1, 1), 99), empresa);
-                }).mensagem.startsWith(QStringLiteral("TManutLctoDMDetalheCFOP :: Produto não encontrado!")));
+                }).mensagem.startsWith(u"TManutLctoDMDetalheCFOP :: Produto não encontrado!"_s));
 }
 
 TEST_F(GerarCFOP, HeaderTotalsSumTheItems) {

@@ -7,6 +7,8 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The item columns the generators read, in the order of the fields they fill.
@@ -48,7 +50,7 @@ const QString& TVorbServicoNatureza::ColunasItemLidas() {
     static const QString lista = [] {
         QStringList nomes;
         for (const char* nome : nomesColunas) nomes << QLatin1String(nome);
-        return nomes.join(QStringLiteral(", "));
+        return nomes.join(u", "_s);
     }();
     return lista;
 }
@@ -122,11 +124,10 @@ void TVorbServicoNatureza::RecalcularCFOPLancamento(int codigoEmpresa, qint64 ch
     TnDMConexao& conexao = nDMConexao();
     const QString x = QLatin1String(sufixo);
     {
-        const auto cursor =
-            conexao.ExecuteQuery(QStringLiteral("select %2 from LCTOFIS%1PRODUTO where CODIGOEMPRESA = "
-                                                ":pEmpresa and CHAVELCTOFIS%1 = :pChave ")
-                                     .arg(x, ColunasItemLidas()),
-                                 {codigoEmpresa, chaveLctoFis});
+        const auto cursor = conexao.ExecuteQuery(
+            u"select %2 from LCTOFIS%1PRODUTO where CODIGOEMPRESA = "
+            ":pEmpresa and CHAVELCTOFIS%1 = :pChave "_s.arg(x, ColunasItemLidas()),
+            {codigoEmpresa, chaveLctoFis});
         lerItens(*cursor, FListaProdutos);
     }
 
@@ -138,24 +139,18 @@ void TVorbServicoNatureza::RecalcularCFOPLancamento(int codigoEmpresa, qint64 ch
     const TListaCFOP linhas = gerador.GerarCFOP(FListaProdutos);
 
     const QString atualizarCabecalho =
-        QStringLiteral(
-            " update LCTOFIS%1 set  BASECALCULOIPI = :pBaseIPI ,VALORIPI = :pValorIPI "
-            ",ISENTASIPI = :pIsentasIPI ,OUTRASIPI = :pOutrasIPI ,VLRDESC = :pDesc ,VLRFRETE = :pFrete "
-            ",VLRSEGURO = :pSeguro ,VLROUTRDESP = :pOutrDesp ,VLRPEDAGIO = :pPedagio "
-            ",VLRABATNTRIB = :pAbatNTrib where CODIGOEMPRESA = :pEmpresa and CHAVELCTOFIS%1 = :pChave")
-            .arg(x);
+        u" update LCTOFIS%1 set  BASECALCULOIPI = :pBaseIPI ,VALORIPI = :pValorIPI "
+        ",ISENTASIPI = :pIsentasIPI ,OUTRASIPI = :pOutrasIPI ,VLRDESC = :pDesc ,VLRFRETE = :pFrete "
+        ",VLRSEGURO = :pSeguro ,VLROUTRDESP = :pOutrDesp ,VLRPEDAGIO = :pPedagio "
+        ",VLRABATNTRIB = :pAbatNTrib where CODIGOEMPRESA = :pEmpresa and CHAVELCTOFIS%1 = :pChave"_s.arg(x);
     const QString excluirLinhas =
-        QStringLiteral(
-            "delete from LCTOFIS%1CFOP where CODIGOEMPRESA = :pEMPRESA and CHAVELCTOFIS%1 = :pCHAVE ")
-            .arg(x);
+        u"delete from LCTOFIS%1CFOP where CODIGOEMPRESA = :pEMPRESA and CHAVELCTOFIS%1 = :pCHAVE "_s.arg(x);
     const QString inserirLinha =
-        QStringLiteral(
-            "insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOCFOP, TIPOIMPOSTO, "
-            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
-            "ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL, CODIGOTABCTBFIS) values (:pEmpresa, "
-            ":pChave, :pCFOP, :pTipo, :pAliq, :pData, :pEstab, :pValorContabil, :pBase, :pValor, "
-            ":pIsentas, :pOutras, :pExValorAdicional, :pTabCtb)")
-            .arg(x);
+        u"insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOCFOP, TIPOIMPOSTO, "
+        "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
+        "ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL, CODIGOTABCTBFIS) values (:pEmpresa, "
+        ":pChave, :pCFOP, :pTipo, :pAliq, :pData, :pEstab, :pValorContabil, :pBase, :pValor, "
+        ":pIsentas, :pOutras, :pExValorAdicional, :pTabCtb)"_s.arg(x);
 
     conexao.StartTransaction(1, true, false);
     try {
@@ -177,7 +172,7 @@ void TVorbServicoNatureza::RecalcularCFOPLancamento(int codigoEmpresa, qint64 ch
     } catch (const std::exception& erro) {
         conexao.RollBack(1);
         const auto* erroSistema = dynamic_cast<const EnError*>(&erro);
-        throw EnError(QStringLiteral("Erro ao Recalcular as CFOPS: ") +
+        throw EnError(u"Erro ao Recalcular as CFOPS: "_s +
                       (erroSistema ? erroSistema->message() : QString::fromUtf8(erro.what())));
     }
 }

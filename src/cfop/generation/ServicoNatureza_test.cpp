@@ -4,6 +4,8 @@
 
 #include "books/entry/LctoFisTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs in both books: the service reads and writes the tables of the book it is asked for.
@@ -23,20 +25,17 @@ class ServicoNaturezaTeste : public LctoFisTeste, public testing::WithParamInter
             ServicoNatureza().RecalcularCFOPLancamentoSai(empresa, chave, estabLinhas, data);
     }
     static QVariant cabecalho(qint64 chave) {
-        return gravado(
-            QStringLiteral("LCTOFIS") + sufixo(GetParam()),
-            QStringLiteral("BASECALCULOIPI;VALORIPI;ISENTASIPI;OUTRASIPI;VLRDESC;VLRFRETE;VLRSEGURO;"
-                           "VLROUTRDESP;VLRPEDAGIO;VLRABATNTRIB;VALORCONTABIL;COMPLHIST"),
-            QStringLiteral("CODIGOEMPRESA = 1 and CHAVELCTOFIS%1 = %2").arg(sufixo(GetParam())).arg(chave));
+        return gravado(u"LCTOFIS"_s + sufixo(GetParam()),
+                       u"BASECALCULOIPI;VALORIPI;ISENTASIPI;OUTRASIPI;VLRDESC;VLRFRETE;VLRSEGURO;"
+                       "VLROUTRDESP;VLRPEDAGIO;VLRABATNTRIB;VALORCONTABIL;COMPLHIST"_s,
+                       u"CODIGOEMPRESA = 1 and CHAVELCTOFIS%1 = %2"_s.arg(sufixo(GetParam())).arg(chave));
     }
     // A stale line that the recalculation must replace.
     static void linhaAntiga(qint64 chave, const QDate& data) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOCFOP, TIPOIMPOSTO, "
-                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, 5102, 1, "
-                "99, :pData, 1, 1000)")
-                .arg(sufixo(GetParam())),
+            u"insert into LCTOFIS%1CFOP (CODIGOEMPRESA, CHAVELCTOFIS%1, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, 5102, 1, "
+            "99, :pData, 1, 1000)"_s.arg(sufixo(GetParam())),
             {chave, data});
     }
     static TRecProduto itemIPI(int cfop, double total, double base, double aliquota) {
@@ -97,14 +96,13 @@ TEST_P(ServicoNaturezaTeste, LinesAndHeaderValuesAreRebuiltFromTheItems) {
     const QList<double> somas = {350, 30, 12, 15, 3, 6, 9, 18, 21, 24, 1000};
     for (int i = 0; i < somas.size(); ++i)
         EXPECT_DOUBLE_EQ(valores.at(i).toDouble(), somas.at(i)) << "coluna " << i;
-    EXPECT_EQ(valores.at(11).toString(), QStringLiteral("original"));
+    EXPECT_EQ(valores.at(11).toString(), u"original"_s);
 }
 
 TEST_P(ServicoNaturezaTeste, ADocumentWithoutItemsLosesItsLinesAndHeaderValues) {
     documento(GetParam(), 6, dataDocumento);
     linhaAntiga(6, dataDocumento);
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update LCTOFIS%1 set VALORIPI = 9, VLRFRETE = 8").arg(sufixo(GetParam())));
+    nDMConexao().ExecuteCommand(u"update LCTOFIS%1 set VALORIPI = 9, VLRFRETE = 8"_s.arg(sufixo(GetParam())));
     recalcular(6, estab, dataDocumento);
     EXPECT_TRUE(linhasCFOP(GetParam(), 6).empty());
     const QVariantList valores = cabecalho(6).toList();
@@ -121,9 +119,8 @@ TEST_P(ServicoNaturezaTeste, AFailedWriteLeavesTheDocumentAsItWas) {
     const QVariant antes = cabecalho(7);
 
     const Erro erro = erroDe([] { recalcular(7, 2, dataDocumento); });
-    EXPECT_TRUE(erro.mensagem.startsWith(QStringLiteral("Erro ao Recalcular as CFOPS: ")))
-        << erro.mensagem.toStdString();
-    EXPECT_GT(erro.mensagem.size(), QStringLiteral("Erro ao Recalcular as CFOPS: ").size());
+    EXPECT_TRUE(erro.mensagem.startsWith(u"Erro ao Recalcular as CFOPS: "_s)) << erro.mensagem.toStdString();
+    EXPECT_GT(erro.mensagem.size(), u"Erro ao Recalcular as CFOPS: "_s.size());
     EXPECT_EQ(cabecalho(7), antes);
     const auto linhas = linhasCFOP(livro, 7);
     ASSERT_EQ(linhas.size(), 1u);
@@ -141,8 +138,8 @@ TEST_P(ServicoNaturezaTeste, AGeneratorFailureStopsBeforeAnythingIsWritten) {
     const QVariant antes = cabecalho(8);
 
     EXPECT_EQ(erroDe([] { recalcular(8, 0, dataDocumento); }).mensagem,
-              QStringLiteral("TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e "
-                             "DataLctoFis!"));
+              u"TVorbLctoFisProdutoGerarCFOP.GerarCFOP: É necessário informar CodigoEmpresa e "
+              "DataLctoFis!"_s);
     EXPECT_EQ(cabecalho(8), antes);
     ASSERT_EQ(linhasCFOP(livro, 8).size(), 1u);
     EXPECT_FALSE(nDMConexao().InTransaction());

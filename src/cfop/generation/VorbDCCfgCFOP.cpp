@@ -4,22 +4,24 @@
 #include "framework/app/RegistroClasses.h"
 #include "framework/data/DescricaoModulo.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDCCfgCFOP)
 VORB_REGISTRAR_ACOES(TVorbDCCfgCFOP)
 
 namespace {
 const RegistroDescricaoModulo descricao("TVorbDCCfgCFOP", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("CFGCFOP"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP"))
-        .Caption(QStringLiteral("Naturezas - Configurar Entradas e Saídas"))
-        .OrdemCaption(QStringLiteral("Natureza"))
+    d.Tabela(u"CFGCFOP"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP"_s)
+        .Caption(u"Naturezas - Configurar Entradas e Saídas"_s)
+        .OrdemCaption(u"Natureza"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMCfgCFOP"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA")).Dicionario(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Dicionario(QStringLiteral("CODIGOESTAB"));
-    d.inteiro(QStringLiteral("CODIGOCFOP")).Dicionario(QStringLiteral("CODIGOCFOP"));
+        .CadCons(u"VorbDMCfgCFOP"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
+        .VerificaSelecao(u"CodigoEmpresa;CodigoEstab"_s);
+    d.inteiroPequeno(u"CODIGOEMPRESA"_s).Dicionario(u"CODIGOEMPRESA"_s);
+    d.inteiroPequeno(u"CODIGOESTAB"_s).Dicionario(u"CODIGOESTAB"_s);
+    d.inteiro(u"CODIGOCFOP"_s).Dicionario(u"CODIGOCFOP"_s);
 });
 }  // namespace
 
@@ -27,13 +29,13 @@ void TVorbDCCfgCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao&
                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("01 Cadastros\\01 Naturezas\\00 Consultas"))
-        .SetCaption(QStringLiteral("Configurar Entradas e Saídas"))
+        .SetCategory(u"01 Cadastros\\01 Naturezas\\00 Consultas"_s)
+        .SetCaption(u"Configurar Entradas e Saídas"_s)
         .SetMenuIndex(15)
         .SetCriarMenu(false)
         .SetControlaDireito(false);
 }
 
 QString TVorbDCCfgCFOP::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab");
+    return u"CodigoEmpresa;CodigoEstab"_s;
 }

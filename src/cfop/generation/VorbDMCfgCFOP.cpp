@@ -14,23 +14,23 @@
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/RegraBaseCalculo.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMCfgCFOP)
 VORB_REGISTRAR_ACOES(TVorbDMCfgCFOP)
 
 namespace {
-const QString caption = QStringLiteral("Naturezas - Configurar Entradas e Saídas");
+const QString caption = u"Naturezas - Configurar Entradas e Saídas"_s;
 
 // Enabled while the row's nature assesses the tax.
 QString seApura(const char* flag) {
-    return QStringLiteral(
-               "IGUAL( EXTERNO(\"PEGARCONFIGCFOP\" , [ CODIGOEMPRESA , CODIGOESTAB , CODIGOCFOP , \"%1\" ]) "
-               ", 1 )")
-        .arg(QLatin1String(flag));
+    return u"IGUAL( EXTERNO(\"PEGARCONFIGCFOP\" , [ CODIGOEMPRESA , CODIGOESTAB , CODIGOCFOP , \"%1\" ]) "
+           ", 1 )"_s.arg(QLatin1String(flag));
 }
 
 QStringList destinos(bool exclusaoValorAdicional) {
-    QStringList lista{QStringLiteral("Isentas=1"), QStringLiteral("Outras=2"), QStringLiteral("Livre=3")};
-    if (exclusaoValorAdicional) lista << QStringLiteral("Exclusão do Valor Adicional=4");
+    QStringList lista{u"Isentas=1"_s, u"Outras=2"_s, u"Livre=3"_s};
+    if (exclusaoValorAdicional) lista << u"Exclusão do Valor Adicional=4"_s;
     return lista;
 }
 
@@ -41,23 +41,23 @@ TVorbDMDigitacaoCFOP* configuracaoCompartilhada() {
 }  // namespace
 
 void DeclararVorbDMCfgCFOP(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("CFGCFOP"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP"))
+    d.Tabela(u"CFGCFOP"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOCFOP"_s)
         .Caption(caption)
-        .CadCons(QStringLiteral("VorbDCCfgCFOP"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"))
+        .CadCons(u"VorbDCCfgCFOP"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
-    d.campoEmpresa().LinkKeyFields(QStringLiteral("CODIGOEMPRESA")).MaxLength(4);
-    d.campoEstab().LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
-    d.inteiro(QStringLiteral("CODIGOCFOP"))
+        .VerificaSelecao(u"CodigoEmpresa;CodigoEstab"_s);
+    d.campoEmpresa().LinkKeyFields(u"CODIGOEMPRESA"_s).MaxLength(4);
+    d.campoEstab().LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB"_s);
+    d.inteiro(u"CODIGOCFOP"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOCFOP"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"));
+        .Dicionario(u"CODIGOCFOP"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s);
     const auto aliquota = [&d](const char* campo, const char* rotulo, const char* hint, const char* flag) {
         d.decimal(QLatin1String(campo), 18, 2)
             .DisplayLabel(QString::fromUtf8(rotulo))
-            .DisplayFormat(QStringLiteral("#,##0.00"))
+            .DisplayFormat(u"#,##0.00"_s)
             .MaxLength(6)
             .DisplayWidth(6)
             .Hint(QString::fromUtf8(hint))
@@ -97,21 +97,21 @@ void DeclararVorbDMCfgCFOP(DescricaoModulo& d) {
           "Monte a fórmula padrão para encontrar a base de cálculo do IPI para esta natureza", "ApuraIPI");
     destino("DESTINODIFIPI", "Destino Diferença IPI",
             "Informe o local para destino da diferença do IPI padrão para esta natureza", "ApuraIPI", false);
-    d.inteiroPequeno(QStringLiteral("CODIGOHISTFIS"))
-        .Dicionario(QStringLiteral("CODIGOHISTFIS"))
-        .Hint(QStringLiteral("Informe um código de histórico/observação padrão para esta natureza"));
-    d.inteiroPequeno(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
-        .Dicionario(QStringLiteral("CODIGOTIPODCTOSINTEGRA"))
-        .Hint(QStringLiteral("Informe um código do tipo do documento do sintegra para esta natureza"));
-    d.texto(QStringLiteral("CDMODELO"), 2)
-        .DisplayLabel(QStringLiteral("Modelo Documento Fiscal SPED"))
-        .Dicionario(QStringLiteral("CDMODELOSPED"))
-        .LinkKeyFields(QStringLiteral("CDMODELO"));
+    d.inteiroPequeno(u"CODIGOHISTFIS"_s)
+        .Dicionario(u"CODIGOHISTFIS"_s)
+        .Hint(u"Informe um código de histórico/observação padrão para esta natureza"_s);
+    d.inteiroPequeno(u"CODIGOTIPODCTOSINTEGRA"_s)
+        .Dicionario(u"CODIGOTIPODCTOSINTEGRA"_s)
+        .Hint(u"Informe um código do tipo do documento do sintegra para esta natureza"_s);
+    d.texto(u"CDMODELO"_s, 2)
+        .DisplayLabel(u"Modelo Documento Fiscal SPED"_s)
+        .Dicionario(u"CDMODELOSPED"_s)
+        .LinkKeyFields(u"CDMODELO"_s);
     // The screen shows the fields in groups, one per tax and one for the rest.
-    d.campo(QStringLiteral("ALIQICMS")).CaptionSeparador(QStringLiteral("ICMS"));
-    d.campo(QStringLiteral("ALIQISS")).CaptionSeparador(QStringLiteral("ISS"));
-    d.campo(QStringLiteral("REGRABASEIPI")).CaptionSeparador(QStringLiteral("IPI"));
-    d.campo(QStringLiteral("CODIGOHISTFIS")).CaptionSeparador(QStringLiteral("Outros"));
+    d.campo(u"ALIQICMS"_s).CaptionSeparador(u"ICMS"_s);
+    d.campo(u"ALIQISS"_s).CaptionSeparador(u"ISS"_s);
+    d.campo(u"REGRABASEIPI"_s).CaptionSeparador(u"IPI"_s);
+    d.campo(u"CODIGOHISTFIS"_s).CaptionSeparador(u"Outros"_s);
 }
 
 namespace {
@@ -126,8 +126,8 @@ void TVorbDMCfgCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao&
                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("10 Cadastros\\10 Naturezas"))
-        .SetCaption(QStringLiteral("Configurar Entradas e Saídas"))
+        .SetCategory(u"10 Cadastros\\10 Naturezas"_s)
+        .SetCaption(u"Configurar Entradas e Saídas"_s)
         .SetMenuIndex(80)
         .SetOpcaoAdicional(true);
 }
@@ -135,20 +135,19 @@ void TVorbDMCfgCFOP::GerarPrincAction(TnActionList& lista, const TnExecutarAcao&
 void TVorbDMCfgCFOP::DepoisConfigurar(TnFrm* form) {
     TnDMClientDataSet::DepoisConfigurar(form);
     if (!Nutil::EhCloud()) return;
-    for (const QString& nome :
-         {QStringLiteral("REGRABASEICMS"), QStringLiteral("REGRABASEISS"), QStringLiteral("REGRABASEIPI")}) {
+    for (const QString& nome : {u"REGRABASEICMS"_s, u"REGRABASEISS"_s, u"REGRABASEIPI"_s}) {
         TnField& campo = nClientDataSet().FieldByName(nome);
         TnDefinicao& definicao = *campo.Definicao();
         definicao.SetDicionario(QString());
         definicao.SetLinkKeyFields(nome)
-            .SetLinkLookupDataSetNome(QStringLiteral("TVorbDCDicRegraBaseCalculo"))
-            .SetLinkLookupKeyFields(QStringLiteral("DICIONARIO"))
+            .SetLinkLookupDataSetNome(u"TVorbDCDicRegraBaseCalculo"_s)
+            .SetLinkLookupKeyFields(u"DICIONARIO"_s)
             .SetTipoControle(TnTipoControle::ntcLinkEdit);
     }
 }
 
 QString TVorbDMCfgCFOP::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab");
+    return u"CodigoEmpresa;CodigoEstab"_s;
 }
 
 void TVorbDMCfgCFOP::ValidarDado() {
@@ -156,22 +155,19 @@ void TVorbDMCfgCFOP::ValidarDado() {
     TnClientDataSet& cds = nClientDataSet();
     const TnField& icms = cds.FieldByName(u"ALIQICMS");
     if (!icms.IsNull() && !AliquotaCfgCFOPValida(icms.AsFloat()))
-        throw EnField(
-            QStringLiteral("ALIQICMS"),
-            QStringLiteral("A alíquota ICMS deve estar entre os valores 0,01 e 100,00 ou igual a 999,99"));
+        throw EnField(u"ALIQICMS"_s,
+                      u"A alíquota ICMS deve estar entre os valores 0,01 e 100,00 ou igual a 999,99"_s);
     const TnField& iss = cds.FieldByName(u"ALIQISS");
     if (!iss.IsNull() && !AliquotaCfgCFOPValida(iss.AsFloat()))
-        throw EnField(
-            QStringLiteral("ALIQISS"),
-            QStringLiteral("A alíquota ISS deve estar entre os valores 0,00 e 100,00 ou igual a 999,99"));
+        throw EnField(u"ALIQISS"_s,
+                      u"A alíquota ISS deve estar entre os valores 0,00 e 100,00 ou igual a 999,99"_s);
     // Rule formulas are stored without blanks, as the rule engine reads them.
     bool temRegra = false;
     for (int i = 0; i < cds.FieldCount(); ++i) {
         TnField& campo = cds.Fields(i);
-        if (!campo.FieldName().contains(QLatin1String("REGRA"), Qt::CaseInsensitive) || campo.IsNull())
-            continue;
+        if (!campo.FieldName().contains(u"REGRA"_s, Qt::CaseInsensitive) || campo.IsNull()) continue;
         QString texto = campo.AsString();
-        texto.remove(QRegularExpression(QStringLiteral("\\s")));
+        texto.remove(QRegularExpression(u"\\s"_s));
         if (texto != campo.AsString()) campo.SetValue(texto);
         temRegra = temRegra || !texto.isEmpty();
     }

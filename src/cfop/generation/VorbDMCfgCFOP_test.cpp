@@ -13,6 +13,8 @@
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CfgCFOPTeste : public LctoFisTeste {
@@ -24,7 +26,7 @@ class CfgCFOPTeste : public LctoFisTeste {
         nDMSelecao().DefinirEmpresa(empresa);
         nDMSelecao().DefinirEstab(estab);
     }
-    TnClientDataSet& cds() { return abrir(QStringLiteral("TVorbDMCfgCFOP")).nClientDataSet(); }
+    TnClientDataSet& cds() { return abrir(u"TVorbDMCfgCFOP"_s).nClientDataSet(); }
 
     Erro gravar(int cfop, const QVariant& aliqIcms, const QVariant& aliqIss = {},
                 const QString& regraIcms = QString()) {
@@ -53,22 +55,20 @@ TEST_F(CfgCFOPTeste, RatesAreAbove0UpTo100Or999_99) {
         EXPECT_FALSE(AliquotaCfgCFOPValida(recusada)) << recusada;
 
     const Erro icms = gravar(5102, 0.0);
-    EXPECT_EQ(icms.campo, QStringLiteral("ALIQICMS"));
+    EXPECT_EQ(icms.campo, u"ALIQICMS"_s);
     EXPECT_EQ(icms.mensagem,
-              QStringLiteral("A alíquota ICMS deve estar entre os valores 0,01 e 100,00 ou igual a 999,99"));
+              u"A alíquota ICMS deve estar entre os valores 0,01 e 100,00 ou igual a 999,99"_s);
     const Erro iss = gravar(5102, 18.0, 100.01);
-    EXPECT_EQ(iss.campo, QStringLiteral("ALIQISS"));
-    EXPECT_EQ(iss.mensagem,
-              QStringLiteral("A alíquota ISS deve estar entre os valores 0,00 e 100,00 ou igual a 999,99"));
-    EXPECT_EQ(quantos(QStringLiteral("CFGCFOP"), QStringLiteral("CODIGOCFOP")), 0);
+    EXPECT_EQ(iss.campo, u"ALIQISS"_s);
+    EXPECT_EQ(iss.mensagem, u"A alíquota ISS deve estar entre os valores 0,00 e 100,00 ou igual a 999,99"_s);
+    EXPECT_EQ(quantos(u"CFGCFOP"_s, u"CODIGOCFOP"_s), 0);
     EXPECT_EQ(gravar(5102, 999.99).mensagem, QString());
 }
 
 TEST_F(CfgCFOPTeste, RulesAreStoredWithoutBlanks) {
-    EXPECT_EQ(gravar(5102, {}, {}, QStringLiteral(" VLRCONTABIL -  VLRIPI ")).mensagem, QString());
-    EXPECT_EQ(gravado(QStringLiteral("CFGCFOP"), QStringLiteral("REGRABASEICMS"),
-                      QStringLiteral("CODIGOCFOP = 5102")),
-              QVariant(QStringLiteral("VLRCONTABIL-VLRIPI")));
+    EXPECT_EQ(gravar(5102, {}, {}, u" VLRCONTABIL -  VLRIPI "_s).mensagem, QString());
+    EXPECT_EQ(gravado(u"CFGCFOP"_s, u"REGRABASEICMS"_s, u"CODIGOCFOP = 5102"_s),
+              QVariant(u"VLRCONTABIL-VLRIPI"_s));
 }
 
 TEST_F(CfgCFOPTeste, RuleFormulasMustBeValidOverTheDocumentsFiscalValues) {
@@ -86,7 +86,7 @@ TEST_F(CfgCFOPTeste, RuleFormulasMustBeValidOverTheDocumentsFiscalValues) {
         // The first faulty one, in the order ICMS, ISS, IPI.
         {"", "1+", "x", "REGRABASEISS", "Problema na fórmula do ISS!"},
     };
-    TnDMClientDataSet& modulo = abrir(QStringLiteral("TVorbDMCfgCFOP"));
+    TnDMClientDataSet& modulo = abrir(u"TVorbDMCfgCFOP"_s);
     TnClientDataSet& dados = modulo.nClientDataSet();
     dados.Append();
     dados.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
@@ -104,20 +104,20 @@ TEST_F(CfgCFOPTeste, RuleFormulasMustBeValidOverTheDocumentsFiscalValues) {
 }
 
 TEST_F(CfgCFOPTeste, TaxFieldsAreEnabledOnlyForTheTaxesTheNatureAssesses) {
-    TnDMClientDataSet& modulo = abrir(QStringLiteral("TVorbDMCfgCFOP"));
+    TnDMClientDataSet& modulo = abrir(u"TVorbDMCfgCFOP"_s);
     TnClientDataSet& dados = modulo.nClientDataSet();
     dados.Append();
     dados.FieldByName(u"CODIGOEMPRESA").SetAsInteger(empresa);
     dados.FieldByName(u"CODIGOESTAB").SetAsInteger(estab);
     dados.FieldByName(u"CODIGOCFOP").SetAsInteger(5933);
     modulo.ConfigurarRegistro();
-    EXPECT_FALSE(modulo.EdEnabledField(QStringLiteral("ALIQICMS")));
-    EXPECT_FALSE(modulo.EdEnabledField(QStringLiteral("REGRABASEICMS")));
-    EXPECT_TRUE(modulo.EdEnabledField(QStringLiteral("ALIQISS")));
+    EXPECT_FALSE(modulo.EdEnabledField(u"ALIQICMS"_s));
+    EXPECT_FALSE(modulo.EdEnabledField(u"REGRABASEICMS"_s));
+    EXPECT_TRUE(modulo.EdEnabledField(u"ALIQISS"_s));
     dados.FieldByName(u"CODIGOCFOP").SetAsInteger(5102);
     modulo.ConfigurarRegistro();
-    EXPECT_TRUE(modulo.EdEnabledField(QStringLiteral("ALIQICMS")));
-    EXPECT_FALSE(modulo.EdEnabledField(QStringLiteral("ALIQISS")));
+    EXPECT_TRUE(modulo.EdEnabledField(u"ALIQICMS"_s));
+    EXPECT_FALSE(modulo.EdEnabledField(u"ALIQISS"_s));
     dados.Cancel();
 }
 
@@ -126,14 +126,13 @@ TEST_F(CfgCFOPTeste, InTheCloudEditionRuleFieldsArePickedFromTheRuleDictionary) 
         Nutil::RunMode modo;
         modo.cloud = cloud;
         Nutil::setRunMode(modo);
-        auto modulo = Nutilform::CriarDMNovo<TnDMClientDataSet>(QStringLiteral("TVorbDMCfgCFOP"));
+        auto modulo = Nutilform::CriarDMNovo<TnDMClientDataSet>(u"TVorbDMCfgCFOP"_s);
         modulo->Configurar();
         for (const char* campo : {"REGRABASEICMS", "REGRABASEISS", "REGRABASEIPI"}) {
             const TnDefinicao& d = *modulo->nClientDataSet().FieldByName(QLatin1String(campo)).Definicao();
-            EXPECT_EQ(d.LinkLookupDataSetNome(),
-                      cloud ? QStringLiteral("TVorbDCDicRegraBaseCalculo") : QString())
+            EXPECT_EQ(d.LinkLookupDataSetNome(), cloud ? u"TVorbDCDicRegraBaseCalculo"_s : QString())
                 << campo;
-            EXPECT_EQ(d.LinkLookupKeyFields(), cloud ? QStringLiteral("DICIONARIO") : QString()) << campo;
+            EXPECT_EQ(d.LinkLookupKeyFields(), cloud ? u"DICIONARIO"_s : QString()) << campo;
             EXPECT_EQ(d.LinkKeyFields(), cloud ? QLatin1String(campo) : QString()) << campo;
             EXPECT_EQ(d.TipoControle(), cloud ? TnTipoControle::ntcLinkEdit : TnTipoControle::ntcPadrao)
                 << campo;
@@ -144,24 +143,23 @@ TEST_F(CfgCFOPTeste, InTheCloudEditionRuleFieldsArePickedFromTheRuleDictionary) 
 
 TEST_F(CfgCFOPTeste, TheSharedConfigurationSeesEveryStoredChange) {
     TVorbDMDigitacaoCFOP& configuracao = ControleCFOP();
-    EXPECT_EQ(configuracao.AsString(empresa, estab, 5102, QStringLiteral("CfgAliqICMS")), QString());
-    EXPECT_TRUE(configuracao.AsBoolean(empresa, estab, 5102, QStringLiteral("ApuraICMS")));
-    EXPECT_FALSE(configuracao.AsBoolean(empresa, estab, 5102, QStringLiteral("ApuraISS")));
+    EXPECT_EQ(configuracao.AsString(empresa, estab, 5102, u"CfgAliqICMS"_s), QString());
+    EXPECT_TRUE(configuracao.AsBoolean(empresa, estab, 5102, u"ApuraICMS"_s));
+    EXPECT_FALSE(configuracao.AsBoolean(empresa, estab, 5102, u"ApuraISS"_s));
 
     ASSERT_EQ(gravar(5102, 18.0).mensagem, QString());
-    EXPECT_DOUBLE_EQ(configuracao.AsFloat(empresa, estab, 5102, QStringLiteral("CfgAliqICMS")), 18.0);
+    EXPECT_DOUBLE_EQ(configuracao.AsFloat(empresa, estab, 5102, u"CfgAliqICMS"_s), 18.0);
 
     TnClientDataSet& dados = cds();
     dados.First();
     dados.Edit();
     dados.FieldByName(u"ALIQICMS").SetAsFloat(12);
     dados.Post();
-    EXPECT_DOUBLE_EQ(configuracao.AsFloat(empresa, estab, 5102, QStringLiteral("CfgAliqICMS")), 12.0);
+    EXPECT_DOUBLE_EQ(configuracao.AsFloat(empresa, estab, 5102, u"CfgAliqICMS"_s), 12.0);
 
     dados.Delete();
-    EXPECT_TRUE(configuracao.AsVariant(empresa, estab, 5102, QStringLiteral("CfgAliqICMS")).isNull());
-    EXPECT_EQ(configuracao.AsString(empresa, estab, 5102, QStringLiteral("DESCRCFOP")),
-              QStringLiteral("Natureza"));
+    EXPECT_TRUE(configuracao.AsVariant(empresa, estab, 5102, u"CfgAliqICMS"_s).isNull());
+    EXPECT_EQ(configuracao.AsString(empresa, estab, 5102, u"DESCRCFOP"_s), u"Natureza"_s);
 }
 
 }  // namespace
@@ -171,21 +169,21 @@ namespace {
 TEST_F(CfgCFOPTeste, ActionsOfTheRegisterAndItsLookup) {
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    const TnAction* registro = lista.FindAction(QStringLiteral("actTVorbDMCfgCFOP"));
+    const TnAction* registro = lista.FindAction(u"actTVorbDMCfgCFOP"_s);
     ASSERT_NE(registro, nullptr);
-    EXPECT_EQ(registro->Category(), QStringLiteral("10 Cadastros\\10 Naturezas"));
-    EXPECT_EQ(registro->Caption(), QStringLiteral("Configurar Entradas e Saídas"));
+    EXPECT_EQ(registro->Category(), u"10 Cadastros\\10 Naturezas"_s);
+    EXPECT_EQ(registro->Caption(), u"Configurar Entradas e Saídas"_s);
     EXPECT_EQ(registro->MenuIndex(), 80);
-    EXPECT_EQ(registro->VerificaSelecao(), QStringLiteral("CodigoEmpresa;CodigoEstab"));
-    const TnAction* consulta = lista.FindAction(QStringLiteral("actTVorbDCCfgCFOP"));
+    EXPECT_EQ(registro->VerificaSelecao(), u"CodigoEmpresa;CodigoEstab"_s);
+    const TnAction* consulta = lista.FindAction(u"actTVorbDCCfgCFOP"_s);
     ASSERT_NE(consulta, nullptr);
-    EXPECT_EQ(consulta->Category(), QStringLiteral("01 Cadastros\\01 Naturezas\\00 Consultas"));
+    EXPECT_EQ(consulta->Category(), u"01 Cadastros\\01 Naturezas\\00 Consultas"_s);
     EXPECT_FALSE(consulta->CriarMenu());
     EXPECT_FALSE(consulta->ControlaDireito());
 
     TnActionList outroModulo;
     Nutilform::GerarPrincActions(outroModulo, {}, TnPerModulos{TnPerModulos::ModuloHask});
-    EXPECT_EQ(outroModulo.FindAction(QStringLiteral("actTVorbDMCfgCFOP")), nullptr);
+    EXPECT_EQ(outroModulo.FindAction(u"actTVorbDMCfgCFOP"_s), nullptr);
 
     for (const char* classe : {"TVorbDMCfgCFOP", "TVorbDCCfgCFOP"}) {
         const DescricaoModulo* descricao = DescricoesRegistradas().procurar(QLatin1String(classe));

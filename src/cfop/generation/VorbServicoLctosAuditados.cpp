@@ -6,40 +6,41 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The three families of mark tables; the book ("ENT"/"SAI") completes the name.
 enum class Familia { Produto, PisCofins, SubTribut };
 
 QString direcao(int movimento) {
-    return movimento == 0 ? QStringLiteral("ENT") : QStringLiteral("SAI");
+    return movimento == 0 ? u"ENT"_s : u"SAI"_s;
 }
 
 QString tabela(Familia familia, const QString& dir) {
     switch (familia) {
         case Familia::Produto:
-            return QStringLiteral("AUDITORLCTOFIS%1PRODUTO").arg(dir);
+            return u"AUDITORLCTOFIS%1PRODUTO"_s.arg(dir);
         case Familia::PisCofins:
-            return QStringLiteral("AUDITORLCTOFIS%1PISCOFINS").arg(dir);
+            return u"AUDITORLCTOFIS%1PISCOFINS"_s.arg(dir);
         case Familia::SubTribut:
             break;
     }
-    return QStringLiteral("AUDITORLCTOFIS%1SUBSTRIBUT").arg(dir);
+    return u"AUDITORLCTOFIS%1SUBSTRIBUT"_s.arg(dir);
 }
 
 QString condicaoItem(int empresa, int estab, qint64 chave, int seq, const QString& dir) {
     using Nutil::ValorParaSQL;
-    return QStringLiteral(" CODIGOEMPRESA = ") + ValorParaSQL(empresa) +
-           QStringLiteral(" and CODIGOESTAB = ") + ValorParaSQL(estab) + QStringLiteral(" and CHAVELCTOFIS") +
-           dir + QStringLiteral(" = ") + ValorParaSQL(chave) + QStringLiteral(" and SEQ = ") +
+    return u" CODIGOEMPRESA = "_s + ValorParaSQL(empresa) + u" and CODIGOESTAB = "_s + ValorParaSQL(estab) +
+           u" and CHAVELCTOFIS"_s + dir + u" = "_s + ValorParaSQL(chave) + u" and SEQ = "_s +
            ValorParaSQL(seq);
 }
 
 bool temLinha(Familia familia, const QString& dir, int empresa, int estab, qint64 chave, int seq,
               const QString& marca = QString()) {
     QString condicao = condicaoItem(empresa, estab, chave, seq, dir);
-    if (!marca.isEmpty()) condicao += QStringLiteral("  and ") + marca + QStringLiteral(" <> 0");
-    return TnDMSQLDataSet::PegarTemRegistro(tabela(familia, dir), QStringLiteral("CODIGOEMPRESA"), condicao);
+    if (!marca.isEmpty()) condicao += u"  and "_s + marca + u" <> 0"_s;
+    return TnDMSQLDataSet::PegarTemRegistro(tabela(familia, dir), u"CODIGOEMPRESA"_s, condicao);
 }
 
 void limpar(Familia familia, const QString& dir, const QString& marca, int empresa, int estab, qint64 chave,
@@ -47,42 +48,38 @@ void limpar(Familia familia, const QString& dir, const QString& marca, int empre
     TnDMConexao& conexao = nDMConexao();
     conexao.StartTransaction(1, true, false);
     try {
-        Nutildb::ExecutarSQLDireto(
-            QStringLiteral(" UPDATE %1 SET %2 = 0 where ").arg(tabela(familia, dir), marca) +
-            condicaoItem(empresa, estab, chave, seq, dir));
+        Nutildb::ExecutarSQLDireto(u" UPDATE %1 SET %2 = 0 where "_s.arg(tabela(familia, dir), marca) +
+                                   condicaoItem(empresa, estab, chave, seq, dir));
         conexao.Commit(1);
     } catch (const std::exception& erro) {
         conexao.RollBack(1);
         const auto* erroSistema = dynamic_cast<const EnError*>(&erro);
-        throw EnError(QStringLiteral("Erro ao Atualizar Auditoria: ") +
+        throw EnError(u"Erro ao Atualizar Auditoria: "_s +
                       (erroSistema ? erroSistema->message() : QString::fromUtf8(erro.what())));
     }
 }
 
 QString textoInsert(Familia familia, int movimento, const QString& marca) {
     const QString dir = direcao(movimento);
-    return QStringLiteral(
-               " insert into %1 (CODIGOEMPRESA,CODIGOESTAB,CHAVELCTOFIS%2,SEQ,%3) VALUES (%s, %s, %s, %s, "
-               "%s)")
-        .arg(tabela(familia, dir), dir, marca);
+    return u" insert into %1 (CODIGOEMPRESA,CODIGOESTAB,CHAVELCTOFIS%2,SEQ,%3) VALUES (%s, %s, %s, %s, "
+           "%s)"_s.arg(tabela(familia, dir), dir, marca);
 }
 
 QString textoUpdate(Familia familia, int movimento, const QString& marca) {
     const QString dir = direcao(movimento);
-    return QStringLiteral(
-               " update %1 set %3 = %s where CODIGOEMPRESA = %s and CHAVELCTOFIS%2 = %s and SEQ = %s ")
-        .arg(tabela(familia, dir), dir, marca);
+    return u" update %1 set %3 = %s where CODIGOEMPRESA = %s and CHAVELCTOFIS%2 = %s and SEQ = %s "_s.arg(
+        tabela(familia, dir), dir, marca);
 }
 
-const QString ent = QStringLiteral("ENT");
-const QString sai = QStringLiteral("SAI");
-const QString icms = QStringLiteral("AUDITADOICMS");
-const QString ipi = QStringLiteral("AUDITADOIPI");
-const QString st = QStringLiteral("AUDITADOST");
-const QString pisCofins = QStringLiteral("AUDITADOPISCOFINS");
-const QString difal = QStringLiteral("AUDITADODIFAL");
-const QString mva = QStringLiteral("AUDITADOSUBTRIB");
-const QString pauta = QStringLiteral("AUDITADOPRECOPAUTA");
+const QString ent = u"ENT"_s;
+const QString sai = u"SAI"_s;
+const QString icms = u"AUDITADOICMS"_s;
+const QString ipi = u"AUDITADOIPI"_s;
+const QString st = u"AUDITADOST"_s;
+const QString pisCofins = u"AUDITADOPISCOFINS"_s;
+const QString difal = u"AUDITADODIFAL"_s;
+const QString mva = u"AUDITADOSUBTRIB"_s;
+const QString pauta = u"AUDITADOPRECOPAUTA"_s;
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include "framework/data/DescricaoModulo.h"
 #include "framework/data/Dicionario.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char* const classes[] = {
@@ -60,10 +62,9 @@ TEST(OpcoesAcoes, MenuActionsOfThisProgram) {
         EXPECT_EQ(acao->ControlaDireito(), e.direito) << e.nome;
     }
     // The documents follow the rights of the other operations they belong to.
-    const TnAction* documentos = lista.FindAction(QStringLiteral("actTVorbDMInfAdicApuracaoIPI"));
-    EXPECT_EQ(lista.NomeDireito(*documentos), QStringLiteral("actTVorbDMOutraOpeIPI"));
-    EXPECT_EQ(lista.FindAction(QStringLiteral("actTVorbDMOpcaoIPI"))->VerificaSelecao(),
-              QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    const TnAction* documentos = lista.FindAction(u"actTVorbDMInfAdicApuracaoIPI"_s);
+    EXPECT_EQ(lista.NomeDireito(*documentos), u"actTVorbDMOutraOpeIPI"_s);
+    EXPECT_EQ(lista.FindAction(u"actTVorbDMOpcaoIPI"_s)->VerificaSelecao(), u"CodigoEmpresa;CodigoEstab"_s);
 
     TnActionList outroPrograma;
     Nutilform::GerarPrincActions(outroPrograma, {}, TnPerModulos{TnPerModulos::ModuloHask});

@@ -1,81 +1,79 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The other operations of the tax assessments: each row adds to (TIPOOPERACAO 1) or deducts
 // from (2) one line of an assessment of an establishment at a date. Each tax's screen keeps
 // only its own range of operation codes. INFADICAPURACAOIPI lists the fiscal documents behind
 // an IPI row whose origin is a fiscal document.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("OUTRAOPERACAOFIS"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    esquema.tabela(u"OUTRAOPERACAOFIS"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
+        .inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SEQ"))
+        .inteiroPequeno(u"SEQ"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("TIPOOPERACAO"))
+        .inteiroPequeno(u"TIPOOPERACAO"_s)
         .obrigatoria()
         .padrao(1)
-        .decimal(QStringLiteral("VALOROUTRAOPERACAOFIS"), 18, 2)
-        .texto(QStringLiteral("OBSERVOUTRAOPERACAOFIS"), 200)
-        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"))
-        .inteiroPequeno(QStringLiteral("TIPODOCUMENTO"))
-        .texto(QStringLiteral("NUMERODOCUMENTO"), 24)
-        .inteiroPequeno(QStringLiteral("INDTIPODEDUCAO"))
-        .texto(QStringLiteral("NUMEROPROCESSO"), 30)
-        .inteiroPequeno(QStringLiteral("INDORIGEM"))
-        .inteiroPequeno(QStringLiteral("INDOBRIGACAO"))
-        .data(QStringLiteral("DATAPRESTSERVICO"))
-        .decimal(QStringLiteral("VALORCOMPENSADO"), 18, 2)
-        .decimal(QStringLiteral("VALORRESULTANTE"), 18, 2)
-        .inteiroPequeno(QStringLiteral("INDICADORCOMPENSACAO"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                        QStringLiteral("CODIGOOPERACAOFIS"), QStringLiteral("DATALCTOFIS"),
-                        QStringLiteral("SEQ")})
-        .chaveEstrangeira(QStringLiteral("FKOUTRAOPERACAOFISESTAB"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")},
-                          QStringLiteral("ESTAB"), {}, AcaoExclusao::Cascata);
+        .decimal(u"VALOROUTRAOPERACAOFIS"_s, 18, 2)
+        .texto(u"OBSERVOUTRAOPERACAOFIS"_s, 200)
+        .inteiroPequeno(u"CODIGOTABCTBFIS"_s)
+        .inteiroPequeno(u"TIPODOCUMENTO"_s)
+        .texto(u"NUMERODOCUMENTO"_s, 24)
+        .inteiroPequeno(u"INDTIPODEDUCAO"_s)
+        .texto(u"NUMEROPROCESSO"_s, 30)
+        .inteiroPequeno(u"INDORIGEM"_s)
+        .inteiroPequeno(u"INDOBRIGACAO"_s)
+        .data(u"DATAPRESTSERVICO"_s)
+        .decimal(u"VALORCOMPENSADO"_s, 18, 2)
+        .decimal(u"VALORRESULTANTE"_s, 18, 2)
+        .inteiroPequeno(u"INDICADORCOMPENSACAO"_s)
+        .chavePrimaria(
+            {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CODIGOOPERACAOFIS"_s, u"DATALCTOFIS"_s, u"SEQ"_s})
+        .chaveEstrangeira(u"FKOUTRAOPERACAOFISESTAB"_s, {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s}, u"ESTAB"_s,
+                          {}, AcaoExclusao::Cascata);
 
-    esquema.tabela(QStringLiteral("INFADICAPURACAOIPI"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    esquema.tabela(u"INFADICAPURACAOIPI"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
+        .inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
+        .data(u"DATALCTOFIS"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SEQ"))
+        .inteiroPequeno(u"SEQ"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SEQINFADIC"))
+        .inteiroPequeno(u"SEQINFADIC"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOPESSOA"))
+        .inteiro(u"CODIGOPESSOA"_s)
         .obrigatoria()
-        .texto(QStringLiteral("CODIGOMODELO"), 2)
+        .texto(u"CODIGOMODELO"_s, 2)
         .obrigatoria()
-        .texto(QStringLiteral("SERIE"), 4)
+        .texto(u"SERIE"_s, 4)
         .obrigatoria()
-        .texto(QStringLiteral("SUBSERIE"), 2)
-        .inteiro(QStringLiteral("NUMERONF"))
+        .texto(u"SUBSERIE"_s, 2)
+        .inteiro(u"NUMERONF"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATADOCUMENTO"))
+        .data(u"DATADOCUMENTO"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
-        .decimal(QStringLiteral("VALORAJUSTE"), 18, 2)
+        .inteiroGrande(u"CODIGOPRODUTO"_s)
+        .decimal(u"VALORAJUSTE"_s, 18, 2)
         .obrigatoria()
-        .texto(QStringLiteral("CHAVENFE"), 44)
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                        QStringLiteral("CODIGOOPERACAOFIS"), QStringLiteral("DATALCTOFIS"),
-                        QStringLiteral("SEQ"), QStringLiteral("SEQINFADIC")})
+        .texto(u"CHAVENFE"_s, 44)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CODIGOOPERACAOFIS"_s, u"DATALCTOFIS"_s,
+                        u"SEQ"_s, u"SEQINFADIC"_s})
         // The documents go with the other operation they support.
         .chaveEstrangeira(
-            QStringLiteral("FKINFADICAPURACAOIPIOUTRAOPE"),
-            {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-             QStringLiteral("CODIGOOPERACAOFIS"), QStringLiteral("DATALCTOFIS"), QStringLiteral("SEQ")},
-            QStringLiteral("OUTRAOPERACAOFIS"), {}, AcaoExclusao::Cascata);
+            u"FKINFADICAPURACAOIPIOUTRAOPE"_s,
+            {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CODIGOOPERACAOFIS"_s, u"DATALCTOFIS"_s, u"SEQ"_s},
+            u"OUTRAOPERACAOFIS"_s, {}, AcaoExclusao::Cascata);
 });
 }  // namespace

@@ -4,37 +4,35 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDCOpcaoIPI)
 VORB_REGISTRAR_ACOES(TVorbDCOpcaoIPI)
 
 namespace {
 const RegistroDescricaoModulo descricao("TVorbDCOpcaoIPI", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("OPCAOIPI"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.DATAIPI"))
-        .Caption(QStringLiteral("Optante pelo IPI"))
+    d.Tabela(u"OPCAOIPI"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.DATAIPI"_s)
+        .Caption(u"Optante pelo IPI"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMOpcaoIPI"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;DATAIPI"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA")).Dicionario(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Dicionario(QStringLiteral("CODIGOESTAB"));
-    d.data(QStringLiteral("DATAIPI"))
-        .DisplayLabel(QStringLiteral("Data Opção"))
-        .Dicionario(QStringLiteral("DICDATA"));
-    d.texto(QStringLiteral("APURAIPI"), 1)
-        .DisplayLabel(QStringLiteral("Optante do IPI"))
-        .NomesValores({QStringLiteral("Sim=1"), QStringLiteral("Não=0")});
-    d.texto(QStringLiteral("OBSERVOPCAOIPI"), 100).DisplayLabel(QStringLiteral("Observação"));
+        .CadCons(u"VorbDMOpcaoIPI"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;DATAIPI"_s)
+        .VerificaSelecao(u"CodigoEmpresa;CodigoEstab"_s);
+    d.inteiroPequeno(u"CODIGOEMPRESA"_s).Dicionario(u"CODIGOEMPRESA"_s);
+    d.inteiroPequeno(u"CODIGOESTAB"_s).Dicionario(u"CODIGOESTAB"_s);
+    d.data(u"DATAIPI"_s).DisplayLabel(u"Data Opção"_s).Dicionario(u"DICDATA"_s);
+    d.texto(u"APURAIPI"_s, 1).DisplayLabel(u"Optante do IPI"_s).NomesValores({u"Sim=1"_s, u"Não=0"_s});
+    d.texto(u"OBSERVOPCAOIPI"_s, 100).DisplayLabel(u"Observação"_s);
 });
 }  // namespace
 
 void TVorbDCOpcaoIPI::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                        const TnPerModulos& modulos, const TnClasseAcao& classe) {
     vorb::options::criarAcaoConsulta(lista, onExecute, modulos, classe,
-                                     QStringLiteral("03 Impostos\\01 Federais\\05 IPI\\00 Consultas"),
-                                     QStringLiteral("Optante pelo IPI"), 1);
+                                     u"03 Impostos\\01 Federais\\05 IPI\\00 Consultas"_s,
+                                     u"Optante pelo IPI"_s, 1);
 }
 
 QString TVorbDCOpcaoIPI::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab");
+    return u"CodigoEmpresa;CodigoEstab"_s;
 }

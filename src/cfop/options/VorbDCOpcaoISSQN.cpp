@@ -4,44 +4,41 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDCOpcaoISSQN)
 VORB_REGISTRAR_ACOES(TVorbDCOpcaoISSQN)
 
 namespace {
 const RegistroDescricaoModulo descricao("TVorbDCOpcaoISSQN", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("OPCAOISSQN"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.DATAISSQN"))
-        .Caption(QStringLiteral("Optante pelo ISSQN"))
-        .OrdemCaption(QStringLiteral("Vorb"))
+    d.Tabela(u"OPCAOISSQN"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.DATAISSQN"_s)
+        .Caption(u"Optante pelo ISSQN"_s)
+        .OrdemCaption(u"Vorb"_s)
         .TipoForm(TnTipoForm::ntfConGrid)
-        .CadCons(QStringLiteral("VorbDMOpcaoISSQN"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;DATAISSQN"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA")).Dicionario(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB")).Dicionario(QStringLiteral("CODIGOESTAB"));
-    d.data(QStringLiteral("DATAISSQN"))
-        .DisplayLabel(QStringLiteral("Data da opção"))
-        .Dicionario(QStringLiteral("DICDATA"));
-    d.caractere(QStringLiteral("APURAISSQN"), 1)
-        .DisplayLabel(QStringLiteral("Apura ISSQN"))
-        .NomesValores({QStringLiteral("Sim=1"), QStringLiteral("Não=0")});
-    d.texto(QStringLiteral("OBSERVOPCAOISSQN"), 100).DisplayLabel(QStringLiteral("Observação"));
+        .CadCons(u"VorbDMOpcaoISSQN"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;DATAISSQN"_s)
+        .VerificaSelecao(u"CodigoEmpresa;CodigoEstab"_s);
+    d.inteiroPequeno(u"CODIGOEMPRESA"_s).Dicionario(u"CODIGOEMPRESA"_s);
+    d.inteiroPequeno(u"CODIGOESTAB"_s).Dicionario(u"CODIGOESTAB"_s);
+    d.data(u"DATAISSQN"_s).DisplayLabel(u"Data da opção"_s).Dicionario(u"DICDATA"_s);
+    d.caractere(u"APURAISSQN"_s, 1).DisplayLabel(u"Apura ISSQN"_s).NomesValores({u"Sim=1"_s, u"Não=0"_s});
+    d.texto(u"OBSERVOPCAOISSQN"_s, 100).DisplayLabel(u"Observação"_s);
 });
 }  // namespace
 
 void TVorbDCOpcaoISSQN::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                          const TnPerModulos& modulos, const TnClasseAcao& classe) {
     vorb::options::criarAcaoConsulta(lista, onExecute, modulos, classe,
-                                     QStringLiteral("03 Impostos\\03 Municipais\\00 Consultas"),
-                                     QStringLiteral("Optante pelo ISSQN"), 1);
+                                     u"03 Impostos\\03 Municipais\\00 Consultas"_s, u"Optante pelo ISSQN"_s,
+                                     1);
 }
 
 QString TVorbDCOpcaoISSQN::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab");
+    return u"CodigoEmpresa;CodigoEstab"_s;
 }
 
 void TVorbDCOpcaoISSQN::nClientDataSetAfterOpen(TnClientDataSet& dataSet) {
     TnDMLookup::nClientDataSetAfterOpen(dataSet);
-    if (!dataSet.IndexNames().contains(QStringLiteral("Data Opção")))
-        dataSet.AddIndex(QStringLiteral("Data Opção"), QStringLiteral("DATAISSQN"));
+    if (!dataSet.IndexNames().contains(u"Data Opção"_s)) dataSet.AddIndex(u"Data Opção"_s, u"DATAISSQN"_s);
 }

@@ -6,20 +6,21 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDCOutraOpeISSQN)
 VORB_REGISTRAR_ACOES(TVorbDCOutraOpeISSQN)
 
 namespace {
 const RegistroDescricaoModulo descricao("TVorbDCOutraOpeISSQN", [](DescricaoModulo& d) {
-    DeclararConsultaOutraOperacaoFis(d, QStringLiteral("VorbDMOutraOpeISSQN"));
+    DeclararConsultaOutraOperacaoFis(d, u"VorbDMOutraOpeISSQN"_s);
 });
 }  // namespace
 
 void TVorbDCOutraOpeISSQN::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                             const TnPerModulos& modulos, const TnClasseAcao& classe) {
     vorb::options::criarAcaoConsulta(lista, onExecute, modulos, classe,
-                                     QStringLiteral("03 Impostos\\03 Municipais\\00 Consultas"),
-                                     QStringLiteral("Outras Operações"), 3);
+                                     u"03 Impostos\\03 Municipais\\00 Consultas"_s, u"Outras Operações"_s, 3);
 }
 
 QString TVorbDCOutraOpeISSQN::PegarVerificaSelecao() {
@@ -33,7 +34,7 @@ void TVorbDCOutraOpeISSQN::DataModuleCreate() {
 
 void TVorbDCOutraOpeISSQN::AntesConfigurar(TnFrm* form) {
     TnDMLookup::AntesConfigurar(form);
-    nClientDataSet().FieldByName(u"DATALCTOFIS").SetDisplayLabel(QStringLiteral("Data"));
+    nClientDataSet().FieldByName(u"DATALCTOFIS").SetDisplayLabel(u"Data"_s);
 }
 
 void TVorbDCOutraOpeISSQN::nClientDataSetAfterOpen(TnClientDataSet& dataSet) {

@@ -3,49 +3,45 @@
 #include "framework/app/Acoes.h"
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMInfAdicApuracaoIPI)
 VORB_REGISTRAR_ACOES(TVorbDMInfAdicApuracaoIPI)
 
 void DeclararVorbDMInfAdicApuracaoIPI(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("INFADICAPURACAOIPI"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOOPERACAOFIS, "
-                                "T_T.DATALCTOFIS, T_T.SEQ, T_T.SEQINFADIC"))
-        .Caption(QStringLiteral("Informações Adicionais de Apuração - IPI"))
-        .CadCons(QStringLiteral("VorbDCInfAdicApuracaoIPI"))
-        .ChavePrimaria(
-            QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS;DATALCTOFIS;SEQ;SEQINFADIC"))
+    d.Tabela(u"INFADICAPURACAOIPI"_s)
+        .OrderBy(
+            u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.CODIGOOPERACAOFIS, "
+            "T_T.DATALCTOFIS, T_T.SEQ, T_T.SEQINFADIC"_s)
+        .Caption(u"Informações Adicionais de Apuração - IPI"_s)
+        .CadCons(u"VorbDCInfAdicApuracaoIPI"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS;DATALCTOFIS;SEQ;SEQINFADIC"_s)
         .PodeAlterarChave(false)
         .VerificaSelecao(TVorbDMInfAdicApuracaoIPI::PegarVerificaSelecao());
     d.campoEmpresa().Visible(false);
     d.campoEstab().Visible(false);
-    d.inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
+    d.inteiroGrande(u"CODIGOOPERACAOFIS"_s).Required(true).Dicionario(u"CODIGOOPERACAOFIS"_s).Visible(false);
+    d.data(u"DATALCTOFIS"_s).Required(true).Visible(false);
+    d.inteiroPequeno(u"SEQ"_s).Required(true).Visible(false);
+    d.inteiroPequeno(u"SEQINFADIC"_s).Required(true).Dicionario(u"SEQSMALLINT"_s);
+    d.inteiro(u"CODIGOPESSOA"_s)
         .Required(true)
-        .Dicionario(QStringLiteral("CODIGOOPERACAOFIS"))
-        .Visible(false);
-    d.data(QStringLiteral("DATALCTOFIS")).Required(true).Visible(false);
-    d.inteiroPequeno(QStringLiteral("SEQ")).Required(true).Visible(false);
-    d.inteiroPequeno(QStringLiteral("SEQINFADIC")).Required(true).Dicionario(QStringLiteral("SEQSMALLINT"));
-    d.inteiro(QStringLiteral("CODIGOPESSOA"))
+        .DisplayLabel(u"Cliente/Fornecedor"_s)
+        .Dicionario(u"CODIGOPESSOA"_s);
+    d.texto(u"CODIGOMODELO"_s, 2).Required(true).Dicionario(u"CDMODELOSPED"_s);
+    d.texto(u"SERIE"_s, 4).Required(true).DisplayLabel(u"Série NF"_s);
+    d.texto(u"SUBSERIE"_s, 2).DisplayLabel(u"SubSérie NF"_s);
+    d.inteiro(u"NUMERONF"_s).Required(true).DisplayLabel(u"Número NF"_s);
+    d.data(u"DATADOCUMENTO"_s).Required(true).DisplayLabel(u"Data do Documento"_s).Dicionario(u"DICDATA"_s);
+    d.inteiroGrande(u"CODIGOPRODUTO"_s)
+        .DisplayLabel(u"Código Produto"_s)
+        .Dicionario(u"CODIGOPRODUTO"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s);
+    d.decimal(u"VALORAJUSTE"_s, 18, 2)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Cliente/Fornecedor"))
-        .Dicionario(QStringLiteral("CODIGOPESSOA"));
-    d.texto(QStringLiteral("CODIGOMODELO"), 2).Required(true).Dicionario(QStringLiteral("CDMODELOSPED"));
-    d.texto(QStringLiteral("SERIE"), 4).Required(true).DisplayLabel(QStringLiteral("Série NF"));
-    d.texto(QStringLiteral("SUBSERIE"), 2).DisplayLabel(QStringLiteral("SubSérie NF"));
-    d.inteiro(QStringLiteral("NUMERONF")).Required(true).DisplayLabel(QStringLiteral("Número NF"));
-    d.data(QStringLiteral("DATADOCUMENTO"))
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Data do Documento"))
-        .Dicionario(QStringLiteral("DICDATA"));
-    d.inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
-        .DisplayLabel(QStringLiteral("Código Produto"))
-        .Dicionario(QStringLiteral("CODIGOPRODUTO"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOPRODUTO"));
-    d.decimal(QStringLiteral("VALORAJUSTE"), 18, 2)
-        .Required(true)
-        .DisplayLabel(QStringLiteral("Valor Ajuste"))
-        .Dicionario(QStringLiteral("DICVALOR"));
-    d.texto(QStringLiteral("CHAVENFE"), 44).DisplayLabel(QStringLiteral("Chave Documento Fiscal Eletrônico"));
+        .DisplayLabel(u"Valor Ajuste"_s)
+        .Dicionario(u"DICVALOR"_s);
+    d.texto(u"CHAVENFE"_s, 44).DisplayLabel(u"Chave Documento Fiscal Eletrônico"_s);
 }
 
 namespace {
@@ -57,16 +53,16 @@ void TVorbDMInfAdicApuracaoIPI::GerarPrincAction(TnActionList& lista, const TnEx
                                                  const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("03 Impostos\\02 Estaduais\\500 IPI"))
-        .SetCaption(QStringLiteral("Informações Adicionais de Apuração - IPI"))
+        .SetCategory(u"03 Impostos\\02 Estaduais\\500 IPI"_s)
+        .SetCaption(u"Informações Adicionais de Apuração - IPI"_s)
         .SetCriarMenu(false)
         .SetCriarHTTP(false)
         .SetControlaDireito(true)
-        .SetAcaoMestre(QStringLiteral("actTVorbDMOutraOpeIPI"));
+        .SetAcaoMestre(u"actTVorbDMOutraOpeIPI"_s);
 }
 
 QString TVorbDMInfAdicApuracaoIPI::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
 }
 
 void TVorbDMInfAdicApuracaoIPI::AtivarCadastro() {

@@ -10,48 +10,50 @@
 #include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/fiscal/ControleISSQN.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMOpcaoISSQN)
 VORB_REGISTRAR_ACOES(TVorbDMOpcaoISSQN)
 
 namespace {
 
-const QString apuraSim = QStringLiteral("IGUAL(APURAISSQN, 1)");
-const QString apuraNao = QStringLiteral("IGUAL(APURAISSQN, 0)");
-const QString estimativaSim = QStringLiteral("AND([ IGUAL(APURAISSQN, 1) , IGUAL(REGIMEESTIMAFIXA, 1) ])");
-const QString estimativaNao = QStringLiteral("OR([ IGUAL(APURAISSQN, 0) , IGUAL(REGIMEESTIMAFIXA, 0) ])");
-const QString retidaSeparada = QStringLiteral("AND([ IGUAL(APURAISSQN, 1) , IGUAL(ENTRADARETIDA, 2) ])");
-const QString retidaUnificada = QStringLiteral("OR([ IGUAL(APURAISSQN, 0) , IGUAL(ENTRADARETIDA, 1) ])");
-const QStringList simNao{QStringLiteral("Sim=1"), QStringLiteral("Não=0")};
-const QString camposRegra[] = {QStringLiteral("REGRAQTDEFUNC"), QStringLiteral("REGRATOTALFOLHAFUNC")};
+const QString apuraSim = u"IGUAL(APURAISSQN, 1)"_s;
+const QString apuraNao = u"IGUAL(APURAISSQN, 0)"_s;
+const QString estimativaSim = u"AND([ IGUAL(APURAISSQN, 1) , IGUAL(REGIMEESTIMAFIXA, 1) ])"_s;
+const QString estimativaNao = u"OR([ IGUAL(APURAISSQN, 0) , IGUAL(REGIMEESTIMAFIXA, 0) ])"_s;
+const QString retidaSeparada = u"AND([ IGUAL(APURAISSQN, 1) , IGUAL(ENTRADARETIDA, 2) ])"_s;
+const QString retidaUnificada = u"OR([ IGUAL(APURAISSQN, 0) , IGUAL(ENTRADARETIDA, 1) ])"_s;
+const QStringList simNao{u"Sim=1"_s, u"Não=0"_s};
+const QString camposRegra[] = {u"REGRAQTDEFUNC"_s, u"REGRATOTALFOLHAFUNC"_s};
 
 void declarar(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("OPCAOISSQN"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.DATAISSQN"))
-        .Caption(QStringLiteral("Optante pelo ISSQN"))
-        .CadCons(QStringLiteral("VorbDCOpcaoISSQN"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;DATAISSQN"))
+    d.Tabela(u"OPCAOISSQN"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB, T_T.DATAISSQN"_s)
+        .Caption(u"Optante pelo ISSQN"_s)
+        .CadCons(u"VorbDCOpcaoISSQN"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGOESTAB;DATAISSQN"_s)
         .PodeAlterarChave(false)
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa;CodigoEstab"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+        .VerificaSelecao(u"CodigoEmpresa;CodigoEstab"_s);
+    d.inteiroPequeno(u"CODIGOEMPRESA"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Empresa"))
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .DisplayLabel(u"Empresa"_s)
+        .Dicionario(u"CODIGOEMPRESA"_s);
+    d.inteiroPequeno(u"CODIGOESTAB"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Filial"))
-        .Dicionario(QStringLiteral("CODIGOESTAB"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOESTAB"));
-    d.data(QStringLiteral("DATAISSQN"))
+        .DisplayLabel(u"Filial"_s)
+        .Dicionario(u"CODIGOESTAB"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB"_s);
+    d.data(u"DATAISSQN"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Data da opção"))
-        .Hint(QStringLiteral("Informe a data de início ou término da opção pelo ISSQN."))
-        .Dicionario(QStringLiteral("DICDATA"));
-    d.caractere(QStringLiteral("APURAISSQN"), 1)
+        .DisplayLabel(u"Data da opção"_s)
+        .Hint(u"Informe a data de início ou término da opção pelo ISSQN."_s)
+        .Dicionario(u"DICDATA"_s);
+    d.caractere(u"APURAISSQN"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Apura ISSQN"))
-        .DefaultExpression(QStringLiteral("'1'"))
+        .DisplayLabel(u"Apura ISSQN"_s)
+        .DefaultExpression(u"'1'"_s)
         .NomesValores(simNao)
-        .DefOnChange(QStringLiteral("nClientDataSetAPURAISSQNDefIntChange"));
+        .DefOnChange(u"nClientDataSetAPURAISSQNDefIntChange"_s);
     // The tax codes: the own one is required while the option is open, the others optional.
     const struct {
         const char* codigo;
@@ -71,7 +73,7 @@ void declarar(DescricaoModulo& d) {
                            .ExpressaoClear(apuraNao);
         auto& variacao = d.inteiroPequeno(QString::fromLatin1(imposto.variacao))
                              .DisplayLabel(QString::fromUtf8(imposto.rotuloVariacao))
-                             .LinkKeyFields(QString::fromLatin1(imposto.codigo) + QLatin1Char(';') +
+                             .LinkKeyFields(QString::fromLatin1(imposto.codigo) + u';' +
                                             QString::fromLatin1(imposto.variacao))
                              .ExpressaoEnabled(apuraSim)
                              .ExpressaoClear(apuraNao);
@@ -80,89 +82,87 @@ void declarar(DescricaoModulo& d) {
             variacao.ExpressaoRequired(apuraSim);
         }
     }
-    d.inteiroPequeno(QStringLiteral("PERIODOAPUISSQN"))
-        .DisplayLabel(QStringLiteral("Período de apuração"))
-        .DefaultExpression(QStringLiteral("3"))
-        .NomesValores(
-            {QStringLiteral("Decendial=1"), QStringLiteral("Quinzenal=2"), QStringLiteral("Mensal=3")})
-        .ConstraintErrorMessage(QStringLiteral("Valor inválido para Período de apuração!"))
+    d.inteiroPequeno(u"PERIODOAPUISSQN"_s)
+        .DisplayLabel(u"Período de apuração"_s)
+        .DefaultExpression(u"3"_s)
+        .NomesValores({u"Decendial=1"_s, u"Quinzenal=2"_s, u"Mensal=3"_s})
+        .ConstraintErrorMessage(u"Valor inválido para Período de apuração!"_s)
         .ExpressaoEnabled(apuraSim)
         .ExpressaoRequired(apuraSim)
         .ExpressaoClear(apuraNao);
-    d.decimal(QStringLiteral("ALIQISSQN"), 18, 2)
-        .DisplayLabel(QStringLiteral("Alíquota ISSQN"))
-        .DefaultExpression(QStringLiteral("0"))
+    d.decimal(u"ALIQISSQN"_s, 18, 2)
+        .DisplayLabel(u"Alíquota ISSQN"_s)
+        .DefaultExpression(u"0"_s)
         .MinValue(0)
         .MaxValue(100)
-        .DisplayFormat(QStringLiteral("0.00"))
-        .Hint(QStringLiteral("Informe a alíquota de ISSQN, este valor é sugerido nas entradas e saídas"))
+        .DisplayFormat(u"0.00"_s)
+        .Hint(u"Informe a alíquota de ISSQN, este valor é sugerido nas entradas e saídas"_s)
         .ExpressaoEnabled(apuraSim)
         .ExpressaoRequired(apuraSim)
         .ExpressaoClear(apuraNao);
-    d.caractere(QStringLiteral("REGIMEESTIMAFIXA"), 1)
-        .DisplayLabel(QStringLiteral("Regime de estimativa fixa"))
-        .DefaultExpression(QStringLiteral("'0'"))
+    d.caractere(u"REGIMEESTIMAFIXA"_s, 1)
+        .DisplayLabel(u"Regime de estimativa fixa"_s)
+        .DefaultExpression(u"'0'"_s)
         .NomesValores(simNao)
         .ExpressaoEnabled(apuraSim)
         .ExpressaoRequired(apuraSim)
         .ExpressaoClear(apuraNao);
-    d.decimal(QStringLiteral("VALORREGIMEESTIMAFIXA"), 18, 2)
-        .DisplayLabel(QStringLiteral("Valor Regime Estimativa Fixa"))
-        .DisplayFormat(QStringLiteral("#,##0.00"))
+    d.decimal(u"VALORREGIMEESTIMAFIXA"_s, 18, 2)
+        .DisplayLabel(u"Valor Regime Estimativa Fixa"_s)
+        .DisplayFormat(u"#,##0.00"_s)
         .ExpressaoEnabled(estimativaSim)
         .ExpressaoRequired(estimativaSim)
         .ExpressaoClear(estimativaNao);
-    d.inteiroPequeno(QStringLiteral("CODIGOMOEDA"))
-        .DisplayLabel(QStringLiteral("Moeda/Indexador Estimativa Fixa"))
+    d.inteiroPequeno(u"CODIGOMOEDA"_s)
+        .DisplayLabel(u"Moeda/Indexador Estimativa Fixa"_s)
         .ExpressaoEnabled(estimativaSim)
         .ExpressaoClear(estimativaNao);
-    d.inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"))
-        .DisplayLabel(QStringLiteral("Tabela contábil Estimativa Fixa"))
-        .LinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOTABCTBFIS"))
+    d.inteiroPequeno(u"CODIGOTABCTBFIS"_s)
+        .DisplayLabel(u"Tabela contábil Estimativa Fixa"_s)
+        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOTABCTBFIS"_s)
         .ExpressaoEnabled(estimativaSim)
         .ExpressaoClear(estimativaNao);
-    d.caractere(QStringLiteral("DETALHARNF"), 1)
-        .DisplayLabel(QStringLiteral("Detalhar itens da NF"))
-        .DefaultExpression(QStringLiteral("'0'"))
+    d.caractere(u"DETALHARNF"_s, 1)
+        .DisplayLabel(u"Detalhar itens da NF"_s)
+        .DefaultExpression(u"'0'"_s)
         .NomesValores(simNao)
         .ExpressaoEnabled(apuraSim)
         .ExpressaoRequired(apuraSim)
         .ExpressaoClear(apuraNao);
-    d.caractere(QStringLiteral("CONTROLARECEBIMENTO"), 1)
+    d.caractere(u"CONTROLARECEBIMENTO"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Controla Recebimento ISS"))
-        .DefaultExpression(QStringLiteral("'0'"))
-        .Dicionario(QStringLiteral("DICSIMNAO"));
-    d.texto(QStringLiteral("OBSERVOPCAOISSQN"), 100).DisplayLabel(QStringLiteral("Observação"));
-    d.inteiroPequeno(QStringLiteral("ENTRADARETIDA"))
+        .DisplayLabel(u"Controla Recebimento ISS"_s)
+        .DefaultExpression(u"'0'"_s)
+        .Dicionario(u"DICSIMNAO"_s);
+    d.texto(u"OBSERVOPCAOISSQN"_s, 100).DisplayLabel(u"Observação"_s);
+    d.inteiroPequeno(u"ENTRADARETIDA"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Apuração Entrada Retida"))
-        .GrupoNome(QStringLiteral("Entrada Retida"))
-        .NomesValores({QStringLiteral("Unificada=1"), QStringLiteral("Separada=2")});
-    d.inteiro(QStringLiteral("CODIGOIMPOSTOENTRET"))
-        .GrupoNome(QStringLiteral("Entrada Retida"))
+        .DisplayLabel(u"Apuração Entrada Retida"_s)
+        .GrupoNome(u"Entrada Retida"_s)
+        .NomesValores({u"Unificada=1"_s, u"Separada=2"_s});
+    d.inteiro(u"CODIGOIMPOSTOENTRET"_s)
+        .GrupoNome(u"Entrada Retida"_s)
         .ExpressaoEnabled(retidaSeparada)
         .ExpressaoRequired(retidaSeparada)
         .ExpressaoClear(retidaUnificada);
-    d.inteiroPequeno(QStringLiteral("VARIACAOIMPOSTOENTRET"))
-        .GrupoNome(QStringLiteral("Entrada Retida"))
-        .LinkKeyFields(QStringLiteral("CODIGOIMPOSTOENTRET;VARIACAOIMPOSTOENTRET"))
+    d.inteiroPequeno(u"VARIACAOIMPOSTOENTRET"_s)
+        .GrupoNome(u"Entrada Retida"_s)
+        .LinkKeyFields(u"CODIGOIMPOSTOENTRET;VARIACAOIMPOSTOENTRET"_s)
         .ExpressaoEnabled(retidaSeparada)
         .ExpressaoRequired(retidaSeparada)
         .ExpressaoClear(retidaUnificada);
-    d.texto(QStringLiteral("REGRAQTDEFUNC"), 100)
-        .DisplayLabel(QStringLiteral("Quant. Trabalhadores na Atividade"))
-        .GrupoNome(QStringLiteral("Regras"))
-        .Hint(QStringLiteral(
-            "Informe a regra para gerar a quantidade de trabalhadores na atividade automático na "
-            "apuração"))
+    d.texto(u"REGRAQTDEFUNC"_s, 100)
+        .DisplayLabel(u"Quant. Trabalhadores na Atividade"_s)
+        .GrupoNome(u"Regras"_s)
+        .Hint(
+            u"Informe a regra para gerar a quantidade de trabalhadores na atividade automático na "
+            "apuração"_s)
         .ExpressaoEnabled(apuraSim)
         .ExpressaoClear(apuraNao);
-    d.texto(QStringLiteral("REGRATOTALFOLHAFUNC"), 100)
-        .DisplayLabel(QStringLiteral("Total Folha de Salário"))
-        .GrupoNome(QStringLiteral("Regras"))
-        .Hint(
-            QStringLiteral("Informe a regra para gerar o total da folha de salários automático na apuração"))
+    d.texto(u"REGRATOTALFOLHAFUNC"_s, 100)
+        .DisplayLabel(u"Total Folha de Salário"_s)
+        .GrupoNome(u"Regras"_s)
+        .Hint(u"Informe a regra para gerar o total da folha de salários automático na apuração"_s)
         .ExpressaoEnabled(apuraSim)
         .ExpressaoClear(apuraNao);
 }
@@ -178,47 +178,47 @@ void TVorbDMOpcaoISSQN::GerarPrincAction(TnActionList& lista, const TnExecutarAc
                                          const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("30 Impostos\\30 Municipais"))
-        .SetCaption(QStringLiteral("Optante pelo ISSQN"))
+        .SetCategory(u"30 Impostos\\30 Municipais"_s)
+        .SetCaption(u"Optante pelo ISSQN"_s)
         .SetMenuIndex(10)
         .SetCriarHTTP(true);
 }
 
 QString TVorbDMOpcaoISSQN::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab");
+    return u"CodigoEmpresa;CodigoEstab"_s;
 }
 
 void TVorbDMOpcaoISSQN::DataModuleCreate() {
     TVorbDMOpcaoBase::DataModuleCreate();
-    const QString grupoISSQN = QStringLiteral("3");
+    const QString grupoISSQN = u"3"_s;
     FControleImposto = std::make_unique<TnControleImpostoGrupo>(grupoISSQN);
     FControleImpostoUniProf = std::make_unique<TnControleImpostoGrupo>(grupoISSQN);
     FControleImpostoEntRetida = std::make_unique<TnControleImpostoGrupo>(grupoISSQN);
-    FControleImposto->SetCodigoImposto(QStringLiteral("CODIGOIMPOSTO"));
-    FControleImposto->SetVariacaoImposto(QStringLiteral("VARIACAOIMPOSTO"));
-    FControleImpostoUniProf->SetCodigoImposto(QStringLiteral("CODIGOIMPOSTOUNIPROF"));
-    FControleImpostoUniProf->SetVariacaoImposto(QStringLiteral("VARIACAOIMPOSTOUNIPROF"));
-    FControleImpostoEntRetida->SetCodigoImposto(QStringLiteral("CODIGOIMPOSTOENTRET"));
-    FControleImpostoEntRetida->SetVariacaoImposto(QStringLiteral("VARIACAOIMPOSTOENTRET"));
+    FControleImposto->SetCodigoImposto(u"CODIGOIMPOSTO"_s);
+    FControleImposto->SetVariacaoImposto(u"VARIACAOIMPOSTO"_s);
+    FControleImpostoUniProf->SetCodigoImposto(u"CODIGOIMPOSTOUNIPROF"_s);
+    FControleImpostoUniProf->SetVariacaoImposto(u"VARIACAOIMPOSTOUNIPROF"_s);
+    FControleImpostoEntRetida->SetCodigoImposto(u"CODIGOIMPOSTOENTRET"_s);
+    FControleImpostoEntRetida->SetVariacaoImposto(u"VARIACAOIMPOSTOENTRET"_s);
     SetAutoInsert(false);
-    RegistrarHandler(QStringLiteral("nClientDataSetAPURAISSQNDefIntChange"),
+    RegistrarHandler(u"nClientDataSetAPURAISSQNDefIntChange"_s,
                      &TVorbDMOpcaoISSQN::nClientDataSetAPURAISSQNDefIntChange);
 }
 
 void TVorbDMOpcaoISSQN::AntesConfigurar(TnFrm* form) {
     TVorbDMOpcaoBase::AntesConfigurar(form);
     TnClientDataSet& cds = nClientDataSet();
-    cds.FieldByName(u"CODIGOIMPOSTO").SetDisplayLabel(QStringLiteral("Imposto"));
-    cds.FieldByName(u"VARIACAOIMPOSTO").SetDisplayLabel(QStringLiteral("Variação"));
+    cds.FieldByName(u"CODIGOIMPOSTO").SetDisplayLabel(u"Imposto"_s);
+    cds.FieldByName(u"VARIACAOIMPOSTO").SetDisplayLabel(u"Variação"_s);
     // In the cloud edition the payroll rules are picked from the dictionary of rule terms.
     if (Nutil::EhCloud()) {
         for (const QString& campo : camposRegra) {
             const auto& definicao = cds.FieldByName(campo).Definicao();
             if (!definicao) continue;
             definicao->SetTipoControle(TnTipoControle::ntcLink)
-                .SetLinkLookupDataSetNome(QStringLiteral("VorbDCDicRegraMontarFormulaDribArq"))
+                .SetLinkLookupDataSetNome(u"VorbDCDicRegraMontarFormulaDribArq"_s)
                 .SetLinkKeyFields(campo)
-                .SetLinkLookupKeyFields(QStringLiteral("DICIONARIO"));
+                .SetLinkLookupKeyFields(u"DICIONARIO"_s);
         }
     }
 }
@@ -231,20 +231,20 @@ void TVorbDMOpcaoISSQN::DepoisConfigurar(TnFrm* form) {
          {FControleImposto.get(), FControleImpostoUniProf.get(), FControleImpostoEntRetida.get()})
         for (const QString& campo : {controle->CampoCodigo(), controle->CampoVariacao()}) {
             const auto& definicao = nClientDataSet().FieldByName(campo).Definicao();
-            if (definicao) definicao->SetLinkLookupDataSetNome(QStringLiteral("HaskDCImpostoGrupoMunicipal"));
+            if (definicao) definicao->SetLinkLookupDataSetNome(u"HaskDCImpostoGrupoMunicipal"_s);
         }
 }
 
 void TVorbDMOpcaoISSQN::nClientDataSetAfterOpen(TnClientDataSet& dataSet) {
     TVorbDMOpcaoBase::nClientDataSetAfterOpen(dataSet);
-    dataSet.FieldByName(u"CODIGOIMPOSTO").SetDisplayLabel(QStringLiteral("Código Recolhimento"));
+    dataSet.FieldByName(u"CODIGOIMPOSTO").SetDisplayLabel(u"Código Recolhimento"_s);
 }
 
 void TVorbDMOpcaoISSQN::GetValorImposto(QString& valores) const {
     TVorbDMOpcaoBase::GetValorImposto(valores);
     for (const TnControleImpostoGrupo* controle :
          {FControleImposto.get(), FControleImpostoUniProf.get(), FControleImpostoEntRetida.get()})
-        valores += QLatin1Char(';') + textoImposto(controle->CampoCodigo(), controle->CampoVariacao());
+        valores += u';' + textoImposto(controle->CampoCodigo(), controle->CampoVariacao());
 }
 
 // The payroll rules are formulas of terms: blanks typed between them are not kept.
@@ -257,7 +257,7 @@ void TVorbDMOpcaoISSQN::ConfigurarAutoValor(const TnSender& sender) {
         TnField& regra = cds.FieldByName(campo);
         if (regra.IsNull()) continue;
         QString texto = regra.AsString();
-        texto.remove(QLatin1Char(' '));
+        texto.remove(u' ');
         if (texto != regra.AsString()) regra.SetAsString(texto);
     }
 }
@@ -273,9 +273,8 @@ void TVorbDMOpcaoISSQN::nClientDataSetAPURAISSQNDefIntChange(TnField& field) {
     const QVariant armazenado = field.OldValue();
     if (field.AsString() == armazenado.toString()) return;
     field.SetValue(armazenado);
-    throw EnField(
-        QStringLiteral("APURAISSQN"),
-        QStringLiteral("Não é possível alterar optante pelo ISSQN! Se necessário cadastre uma nova opção."));
+    throw EnField(u"APURAISSQN"_s,
+                  u"Não é possível alterar optante pelo ISSQN! Se necessário cadastre uma nova opção."_s);
 }
 
 bool TVorbDMOpcaoISSQN::EhExcecaoJoinville() const {
@@ -284,9 +283,8 @@ bool TVorbDMOpcaoISSQN::EhExcecaoJoinville() const {
         cds.FieldByName(u"PERIODOAPUISSQN").AsInteger() != 2)
         return false;
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select M.CODIGORAIS from ESTAB E join MUNICIPIO M on M.SIGLAESTADO = E.SIGLAESTADO and "
-            "M.CODIGOMUNIC = E.CODIGOMUNIC where E.CODIGOEMPRESA = :pEmpresa and E.CODIGOESTAB = :pEstab"),
+        u"select M.CODIGORAIS from ESTAB E join MUNICIPIO M on M.SIGLAESTADO = E.SIGLAESTADO and "
+        "M.CODIGOMUNIC = E.CODIGOMUNIC where E.CODIGOEMPRESA = :pEmpresa and E.CODIGOESTAB = :pEstab"_s,
         {empresaDaLinha(), estabDaLinha()});
     return cursor->next() && cursor->value(0).toInt() == CodigoRaisJoinville;
 }
@@ -298,55 +296,48 @@ void TVorbDMOpcaoISSQN::ValidarDado() {
     const bool insercao = inserindo();
     const TnField& apura = cds.FieldByName(u"APURAISSQN");
     const QString flag = apura.AsString();
-    const QString incorreto = QStringLiteral("Imposto (código de recolhimento e variação) incorreto para ");
+    const QString incorreto = u"Imposto (código de recolhimento e variação) incorreto para "_s;
 
-    if (flag == QLatin1String("1") && !FControleImposto->ValidarImpostoGrupo(cds))
-        throw EnField(QStringLiteral("CODIGOIMPOSTO"), incorreto + QStringLiteral("ISSQN!"));
+    if (flag == u"1"_s && !FControleImposto->ValidarImpostoGrupo(cds))
+        throw EnField(u"CODIGOIMPOSTO"_s, incorreto + u"ISSQN!"_s);
     if (FControleImpostoUniProf->Preenchido(cds) && !FControleImpostoUniProf->ValidarImpostoGrupo(cds))
-        throw EnField(QStringLiteral("CODIGOIMPOSTOUNIPROF"),
-                      incorreto + QStringLiteral("Uni-Profissional!"));
+        throw EnField(u"CODIGOIMPOSTOUNIPROF"_s, incorreto + u"Uni-Profissional!"_s);
     if (FControleImpostoEntRetida->Preenchido(cds) && !FControleImpostoEntRetida->ValidarImpostoGrupo(cds))
-        throw EnField(QStringLiteral("CODIGOIMPOSTOENTRET"), incorreto + QStringLiteral("entrada retida!"));
+        throw EnField(u"CODIGOIMPOSTOENTRET"_s, incorreto + u"entrada retida!"_s);
     if (cds.State() == dsEdit && flag != apura.OldValue().toString())
-        throw EnField(QStringLiteral("APURAISSQN"),
-                      QStringLiteral("Não é possível alterar optante pelo ISSQN! Se "
-                                     "necessário cadastre uma nova opção."));
-    if (primeira && flag == QLatin1String("0"))
-        throw EnField(
-            QStringLiteral("APURAISSQN"),
-            QStringLiteral("Esta empresa ainda não é optante pelo ISSQN. É necessário cadastrar o item com a "
-                           "opção pelo ISSQN antes de continuar!"));
+        throw EnField(u"APURAISSQN"_s,
+                      u"Não é possível alterar optante pelo ISSQN! Se "
+                      "necessário cadastre uma nova opção."_s);
+    if (primeira && flag == u"0"_s)
+        throw EnField(u"APURAISSQN"_s,
+                      u"Esta empresa ainda não é optante pelo ISSQN. É necessário cadastrar o item com a "
+                      "opção pelo ISSQN antes de continuar!"_s);
     const QDate data = dataDaLinha();
-    if (insercao && !primeira && flag == QLatin1String("1") && existeOpcaoApuraNoMes(data))
-        throw EnField(QStringLiteral("APURAISSQN"),
-                      QStringLiteral("Já existe um registro optante pelo ISSQN no mês da data da opção."));
-    if (insercao && flag == QLatin1String("0")) {
+    if (insercao && !primeira && flag == u"1"_s && existeOpcaoApuraNoMes(data))
+        throw EnField(u"APURAISSQN"_s,
+                      u"Já existe um registro optante pelo ISSQN no mês da data da opção."_s);
+    if (insercao && flag == u"0"_s) {
         // Only the newest row decides whether a closing row may follow.
-        auto cursor =
-            nDMConexao().ExecuteQuery(QStringLiteral("select DATAISSQN, APURAISSQN from OPCAOISSQN where ") +
-                                      condicaoEstabDaLinha() + QStringLiteral(" order by DATAISSQN desc"));
+        auto cursor = nDMConexao().ExecuteQuery(u"select DATAISSQN, APURAISSQN from OPCAOISSQN where "_s +
+                                                condicaoEstabDaLinha() + u" order by DATAISSQN desc"_s);
         if (cursor->next()) {
             const QDate ultima = cursor->value(0).toDate();
             if (ultima > data)
-                throw EnField(QStringLiteral("APURAISSQN"),
-                              QStringLiteral("Não é possível inserir uma data menor que a última (") +
-                                  Nutil::DateToStr(ultima) + QStringLiteral(") registrada."));
-            if (cursor->value(1).toString().trimmed() == QLatin1String("0"))
-                throw EnField(
-                    QStringLiteral("APURAISSQN"),
-                    QStringLiteral("Não é possível efetuar o encerramento, pois não existe nenhum registro "
-                                   "para apuração do ISSQN em aberto."));
+                throw EnField(u"APURAISSQN"_s, u"Não é possível inserir uma data menor que a última ("_s +
+                                                   Nutil::DateToStr(ultima) + u") registrada."_s);
+            if (cursor->value(1).toString().trimmed() == u"0"_s)
+                throw EnField(u"APURAISSQN"_s,
+                              u"Não é possível efetuar o encerramento, pois não existe nenhum registro "
+                              "para apuração do ISSQN em aberto."_s);
         }
     }
     if (!Supressao() && ValidarDataConvDOS(data)) {
-        validarApuracaoPosterior(
-            TipoImpostoISSQN, QStringLiteral("Existem apurações em períodos posteriores a data informada."));
+        validarApuracaoPosterior(TipoImpostoISSQN,
+                                 u"Existem apurações em períodos posteriores a data informada."_s);
         if (!EhExcecaoJoinville()) {
             const int periodo = cds.FieldByName(u"PERIODOAPUISSQN").AsInteger();
-            validarPeriodoImposto(QStringLiteral("CODIGOIMPOSTO"), QStringLiteral("VARIACAOIMPOSTO"),
-                                  periodo);
-            validarPeriodoImposto(QStringLiteral("CODIGOIMPOSTOUNIPROF"),
-                                  QStringLiteral("VARIACAOIMPOSTOUNIPROF"), periodo);
+            validarPeriodoImposto(u"CODIGOIMPOSTO"_s, u"VARIACAOIMPOSTO"_s, periodo);
+            validarPeriodoImposto(u"CODIGOIMPOSTOUNIPROF"_s, u"VARIACAOIMPOSTOUNIPROF"_s, periodo);
         }
     }
 }
@@ -355,8 +346,7 @@ void TVorbDMOpcaoISSQN::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TVorbDMOpcaoBase::nClientDataSetBeforeDelete(dataSet);
     validarApuracaoPosterior(
         TipoImpostoISSQN,
-        QStringLiteral(
-            "Não é possível excluir esta opção, pois existem períodos posteriores com apurações."));
+        u"Não é possível excluir esta opção, pois existem períodos posteriores com apurações."_s);
 }
 
 // Every stored change is read by the ISSQN option reader at its next question.

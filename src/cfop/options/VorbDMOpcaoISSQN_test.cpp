@@ -7,11 +7,13 @@
 #include "cfop/options/OpcoesTeste_test.h"
 #include "framework/fiscal/ControleISSQN.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class OpcaoISSQNTeste : public OpcoesTeste {
   protected:
-    TnDMClientDataSet& modulo() { return abrir(QStringLiteral("TVorbDMOpcaoISSQN")); }
+    TnDMClientDataSet& modulo() { return abrir(u"TVorbDMOpcaoISSQN"_s); }
 
     using Preencher = std::function<void(TnClientDataSet&)>;
 
@@ -25,7 +27,7 @@ class OpcaoISSQNTeste : public OpcoesTeste {
             cds.FieldByName(u"DATAISSQN").SetAsDate(data);
             cds.FieldByName(u"APURAISSQN").SetAsString(apura);
             cds.FieldByName(u"ENTRADARETIDA").SetAsInteger(1);
-            if (apura == QLatin1String("1")) {
+            if (apura == u"1"_s) {
                 cds.FieldByName(u"CODIGOIMPOSTO").SetAsInteger(IssMensal);
                 cds.FieldByName(u"VARIACAOIMPOSTO").SetAsInteger(1);
             }
@@ -49,51 +51,49 @@ class OpcaoISSQNTeste : public OpcoesTeste {
 };
 
 TEST_F(OpcaoISSQNTeste, FirstRowMustOpenAndOneOpeningRowPerMonth) {
-    const Erro primeira = erroAoGravar(dia(2024, 1, 1), QStringLiteral("0"));
-    EXPECT_EQ(primeira.campo, QStringLiteral("APURAISSQN"));
+    const Erro primeira = erroAoGravar(dia(2024, 1, 1), u"0"_s);
+    EXPECT_EQ(primeira.campo, u"APURAISSQN"_s);
     EXPECT_EQ(primeira.mensagem,
-              QStringLiteral("Esta empresa ainda não é optante pelo ISSQN. É necessário cadastrar o "
-                             "item com a opção pelo ISSQN antes de continuar!"));
-    gravar(dia(2024, 1, 1), QStringLiteral("1"));
-    const Erro mesmoMes = erroAoGravar(dia(2024, 1, 20), QStringLiteral("1"));
-    EXPECT_EQ(mesmoMes.campo, QStringLiteral("APURAISSQN"));
-    EXPECT_EQ(mesmoMes.mensagem,
-              QStringLiteral("Já existe um registro optante pelo ISSQN no mês da data da opção."));
-    gravar(dia(2024, 2, 5), QStringLiteral("0"));
-    EXPECT_EQ(erroAoGravar(dia(2024, 2, 25), QStringLiteral("1")).mensagem, QString());
+              u"Esta empresa ainda não é optante pelo ISSQN. É necessário cadastrar o "
+              "item com a opção pelo ISSQN antes de continuar!"_s);
+    gravar(dia(2024, 1, 1), u"1"_s);
+    const Erro mesmoMes = erroAoGravar(dia(2024, 1, 20), u"1"_s);
+    EXPECT_EQ(mesmoMes.campo, u"APURAISSQN"_s);
+    EXPECT_EQ(mesmoMes.mensagem, u"Já existe um registro optante pelo ISSQN no mês da data da opção."_s);
+    gravar(dia(2024, 2, 5), u"0"_s);
+    EXPECT_EQ(erroAoGravar(dia(2024, 2, 25), u"1"_s).mensagem, QString());
 }
 
 TEST_F(OpcaoISSQNTeste, ClosingRowFollowsTheNewestOpenRow) {
-    gravar(dia(2024, 6, 1), QStringLiteral("1"));
-    const Erro anterior = erroAoGravar(dia(2024, 5, 1), QStringLiteral("0"));
-    EXPECT_EQ(anterior.campo, QStringLiteral("APURAISSQN"));
+    gravar(dia(2024, 6, 1), u"1"_s);
+    const Erro anterior = erroAoGravar(dia(2024, 5, 1), u"0"_s);
+    EXPECT_EQ(anterior.campo, u"APURAISSQN"_s);
     EXPECT_EQ(anterior.mensagem,
-              QStringLiteral("Não é possível inserir uma data menor que a última (01/06/2024) "
-                             "registrada."));
-    EXPECT_EQ(erroAoGravar(dia(2024, 7, 1), QStringLiteral("0")).mensagem, QString());
-    EXPECT_EQ(erroAoGravar(dia(2024, 8, 1), QStringLiteral("0")).mensagem,
-              QStringLiteral(
-                  "Não é possível efetuar o encerramento, pois não existe nenhum registro para apuração do "
-                  "ISSQN em aberto."));
+              u"Não é possível inserir uma data menor que a última (01/06/2024) "
+              "registrada."_s);
+    EXPECT_EQ(erroAoGravar(dia(2024, 7, 1), u"0"_s).mensagem, QString());
+    EXPECT_EQ(erroAoGravar(dia(2024, 8, 1), u"0"_s).mensagem,
+              u"Não é possível efetuar o encerramento, pois não existe nenhum registro para apuração do "
+              "ISSQN em aberto."_s);
 }
 
 TEST_F(OpcaoISSQNTeste, EachTaxCodeMustBeAnIssqnCode) {
-    const QString incorreto = QStringLiteral("Imposto (código de recolhimento e variação) incorreto para ");
+    const QString incorreto = u"Imposto (código de recolhimento e variação) incorreto para "_s;
     struct Caso {
         Preencher preencher;
         QString campo;
         QString mensagem;
     };
     const Caso casos[] = {
-        {imposto(u"CODIGOIMPOSTO", u"VARIACAOIMPOSTO", IpiMensal), QStringLiteral("CODIGOIMPOSTO"),
-         incorreto + QStringLiteral("ISSQN!")},
-        {imposto(u"CODIGOIMPOSTOUNIPROF", u"VARIACAOIMPOSTOUNIPROF", IcmsEstadual),
-         QStringLiteral("CODIGOIMPOSTOUNIPROF"), incorreto + QStringLiteral("Uni-Profissional!")},
+        {imposto(u"CODIGOIMPOSTO", u"VARIACAOIMPOSTO", IpiMensal), u"CODIGOIMPOSTO"_s,
+         incorreto + u"ISSQN!"_s},
+        {imposto(u"CODIGOIMPOSTOUNIPROF", u"VARIACAOIMPOSTOUNIPROF", IcmsEstadual), u"CODIGOIMPOSTOUNIPROF"_s,
+         incorreto + u"Uni-Profissional!"_s},
         {[](TnClientDataSet& cds) {
              cds.FieldByName(u"ENTRADARETIDA").SetAsInteger(2);
              imposto(u"CODIGOIMPOSTOENTRET", u"VARIACAOIMPOSTOENTRET", 9999)(cds);
          },
-         QStringLiteral("CODIGOIMPOSTOENTRET"), incorreto + QStringLiteral("entrada retida!")},
+         u"CODIGOIMPOSTOENTRET"_s, incorreto + u"entrada retida!"_s},
         {[](TnClientDataSet& cds) {
              imposto(u"CODIGOIMPOSTOUNIPROF", u"VARIACAOIMPOSTOUNIPROF", IssMensal)(cds);
              cds.FieldByName(u"ENTRADARETIDA").SetAsInteger(2);
@@ -102,39 +102,37 @@ TEST_F(OpcaoISSQNTeste, EachTaxCodeMustBeAnIssqnCode) {
          QString(), QString()},
     };
     for (const Caso& caso : casos) {
-        const Erro erro = erroAoGravar(dia(2024, 1, 1), QStringLiteral("1"), caso.preencher);
+        const Erro erro = erroAoGravar(dia(2024, 1, 1), u"1"_s, caso.preencher);
         EXPECT_EQ(erro.campo, caso.campo);
         EXPECT_EQ(erro.mensagem, caso.mensagem);
     }
 }
 
 TEST_F(OpcaoISSQNTeste, PeriodOfTheCodesMustMatchExceptWithheldEntriesInJoinville) {
-    inserirMunicipio(QStringLiteral("SC"), 8179, QStringLiteral("Joinville"));
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "update MUNICIPIO set CODIGORAIS = 4209102 where SIGLAESTADO = 'SC' and CODIGOMUNIC = 8179"));
+    inserirMunicipio(u"SC"_s, 8179, u"Joinville"_s);
     nDMConexao().ExecuteCommand(
-        QStringLiteral("update ESTAB set CODIGOMUNIC = 8179 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"));
+        u"update MUNICIPIO set CODIGORAIS = 4209102 where SIGLAESTADO = 'SC' and CODIGOMUNIC = 8179"_s);
+    nDMConexao().ExecuteCommand(
+        u"update ESTAB set CODIGOMUNIC = 8179 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"_s);
     const Preencher quinzenalRetidaSeparada = [](TnClientDataSet& cds) {
         cds.FieldByName(u"PERIODOAPUISSQN").SetAsInteger(2);
         cds.FieldByName(u"ENTRADARETIDA").SetAsInteger(2);
         imposto(u"CODIGOIMPOSTOENTRET", u"VARIACAOIMPOSTOENTRET", IssQuinzenal)(cds);
     };
-    EXPECT_EQ(erroAoGravar(dia(2024, 1, 1), QStringLiteral("1"), quinzenalRetidaSeparada).mensagem,
-              QString());
-    const Erro foraDeJoinville =
-        erroAoGravar(dia(2024, 1, 1), QStringLiteral("1"), quinzenalRetidaSeparada, 2);
-    EXPECT_EQ(foraDeJoinville.campo, QStringLiteral("CODIGOIMPOSTO"));
+    EXPECT_EQ(erroAoGravar(dia(2024, 1, 1), u"1"_s, quinzenalRetidaSeparada).mensagem, QString());
+    const Erro foraDeJoinville = erroAoGravar(dia(2024, 1, 1), u"1"_s, quinzenalRetidaSeparada, 2);
+    EXPECT_EQ(foraDeJoinville.campo, u"CODIGOIMPOSTO"_s);
     EXPECT_EQ(foraDeJoinville.mensagem,
-              QStringLiteral("O período de apuração do código de recolhimento 2001/1 não "
-                             "corresponde ao período de apuração corrente."));
+              u"O período de apuração do código de recolhimento 2001/1 não "
+              "corresponde ao período de apuração corrente."_s);
     // The single-professional code is checked after the own one.
     const Erro uniProf = erroAoGravar(
-        dia(2024, 1, 1), QStringLiteral("1"),
+        dia(2024, 1, 1), u"1"_s,
         [](TnClientDataSet& cds) {
             imposto(u"CODIGOIMPOSTOUNIPROF", u"VARIACAOIMPOSTOUNIPROF", IssQuinzenal)(cds);
         },
         2);
-    EXPECT_EQ(uniProf.campo, QStringLiteral("CODIGOIMPOSTOUNIPROF"));
+    EXPECT_EQ(uniProf.campo, u"CODIGOIMPOSTOUNIPROF"_s);
 }
 
 TEST_F(OpcaoISSQNTeste, OptionReaderSeesEveryStoredChange) {
@@ -143,45 +141,43 @@ TEST_F(OpcaoISSQNTeste, OptionReaderSeesEveryStoredChange) {
     leitor.SetCodigoEstab(1);
     leitor.SetDataInicial(dia(2024, 3, 1));
     EXPECT_FALSE(leitor.EhOptanteISSQN());
-    gravar(dia(2024, 1, 1), QStringLiteral("1"),
-           [](TnClientDataSet& cds) { cds.FieldByName(u"ALIQISSQN").SetAsString(QStringLiteral("2,5")); });
+    gravar(dia(2024, 1, 1), u"1"_s,
+           [](TnClientDataSet& cds) { cds.FieldByName(u"ALIQISSQN").SetAsString(u"2,5"_s); });
     EXPECT_TRUE(leitor.EhOptanteISSQN());
-    EXPECT_EQ(leitor.GetAliqISSQN().toString(), QStringLiteral("2.50"));
+    EXPECT_EQ(leitor.GetAliqISSQN().toString(), u"2.50"_s);
     TnClientDataSet& cds = modulo().nClientDataSet();
     cds.First();
     cds.Edit();
-    cds.FieldByName(u"ALIQISSQN").SetAsString(QStringLiteral("3"));
+    cds.FieldByName(u"ALIQISSQN").SetAsString(u"3"_s);
     cds.Post();
-    EXPECT_EQ(leitor.GetAliqISSQN().toString(), QStringLiteral("3.00"));
+    EXPECT_EQ(leitor.GetAliqISSQN().toString(), u"3.00"_s);
 }
 
 TEST_F(OpcaoISSQNTeste, StoredFlagIsRestoredAtOnce) {
-    gravar(dia(2024, 1, 1), QStringLiteral("1"));
+    gravar(dia(2024, 1, 1), u"1"_s);
     TnClientDataSet& cds = modulo().nClientDataSet();
     cds.First();
     cds.Edit();
     TnField& apura = cds.FieldByName(u"APURAISSQN");
-    apura.SetAsString(QStringLiteral("0"));
+    apura.SetAsString(u"0"_s);
     const Erro erro = erroDe([&] { apura.DoControlChange(); });
-    EXPECT_EQ(erro.campo, QStringLiteral("APURAISSQN"));
-    EXPECT_EQ(
-        erro.mensagem,
-        QStringLiteral("Não é possível alterar optante pelo ISSQN! Se necessário cadastre uma nova opção."));
-    EXPECT_EQ(apura.AsString(), QStringLiteral("1"));
+    EXPECT_EQ(erro.campo, u"APURAISSQN"_s);
+    EXPECT_EQ(erro.mensagem,
+              u"Não é possível alterar optante pelo ISSQN! Se necessário cadastre uma nova opção."_s);
+    EXPECT_EQ(apura.AsString(), u"1"_s);
     // Without the screen's change event the post refuses it.
-    apura.SetAsString(QStringLiteral("0"));
-    EXPECT_EQ(erroDe([&] { cds.Post(); }).campo, QStringLiteral("APURAISSQN"));
+    apura.SetAsString(u"0"_s);
+    EXPECT_EQ(erroDe([&] { cds.Post(); }).campo, u"APURAISSQN"_s);
     cds.Cancel();
 }
 
 TEST_F(OpcaoISSQNTeste, RulesAreStoredWithoutBlanks) {
-    gravar(dia(2024, 1, 1), QStringLiteral("1"), [](TnClientDataSet& cds) {
-        cds.FieldByName(u"REGRAQTDEFUNC").SetAsString(QStringLiteral("QTDE FUNC + 1"));
-        cds.FieldByName(u"REGRATOTALFOLHAFUNC").SetAsString(QStringLiteral(" TOTAL  FOLHA "));
+    gravar(dia(2024, 1, 1), u"1"_s, [](TnClientDataSet& cds) {
+        cds.FieldByName(u"REGRAQTDEFUNC").SetAsString(u"QTDE FUNC + 1"_s);
+        cds.FieldByName(u"REGRATOTALFOLHAFUNC").SetAsString(u" TOTAL  FOLHA "_s);
     });
-    EXPECT_EQ(gravado(QStringLiteral("OPCAOISSQN"), QStringLiteral("REGRAQTDEFUNC;REGRATOTALFOLHAFUNC"),
-                      QStringLiteral("CODIGOEMPRESA = 1")),
-              QVariant(QVariantList{QStringLiteral("QTDEFUNC+1"), QStringLiteral("TOTALFOLHA")}));
+    EXPECT_EQ(gravado(u"OPCAOISSQN"_s, u"REGRAQTDEFUNC;REGRATOTALFOLHAFUNC"_s, u"CODIGOEMPRESA = 1"_s),
+              QVariant(QVariantList{u"QTDEFUNC+1"_s, u"TOTALFOLHA"_s}));
 }
 
 TEST_F(OpcaoISSQNTeste, NewRowTakesTheSelectedCompanyAndEstablishment) {
@@ -195,10 +191,7 @@ TEST_F(OpcaoISSQNTeste, NewRowTakesTheSelectedCompanyAndEstablishment) {
     cds.FieldByName(u"CODIGOIMPOSTO").SetAsInteger(IssMensal);
     cds.FieldByName(u"VARIACAOIMPOSTO").SetAsInteger(1);
     cds.Post();
-    EXPECT_EQ(gravado(QStringLiteral("OPCAOISSQN"), QStringLiteral("CODIGOESTAB"),
-                      QStringLiteral("CODIGOEMPRESA = 1"))
-                  .toInt(),
-              2);
+    EXPECT_EQ(gravado(u"OPCAOISSQN"_s, u"CODIGOESTAB"_s, u"CODIGOEMPRESA = 1"_s).toInt(), 2);
 }
 
 TEST_F(OpcaoISSQNTeste, ClosingRowAndFixedEstimateClearTheirFields) {
@@ -208,38 +201,37 @@ TEST_F(OpcaoISSQNTeste, ClosingRowAndFixedEstimateClearTheirFields) {
     cds.FieldByName(u"CODIGOIMPOSTO").SetAsInteger(IssMensal);
     cds.FieldByName(u"VARIACAOIMPOSTO").SetAsInteger(1);
     cds.FieldByName(u"ALIQISSQN").SetAsFloat(5);
-    cds.FieldByName(u"REGIMEESTIMAFIXA").SetAsString(QStringLiteral("1"));
+    cds.FieldByName(u"REGIMEESTIMAFIXA").SetAsString(u"1"_s);
     cds.FieldByName(u"VALORREGIMEESTIMAFIXA").SetAsFloat(100);
     cds.FieldByName(u"CODIGOMOEDA").SetAsInteger(1);
     cds.FieldByName(u"CODIGOTABCTBFIS").SetAsInteger(3);
-    cds.FieldByName(u"REGRAQTDEFUNC").SetAsString(QStringLiteral("X"));
-    EXPECT_TRUE(dm.EdRequiredField(QStringLiteral("VALORREGIMEESTIMAFIXA")));
-    cds.FieldByName(u"REGIMEESTIMAFIXA").SetAsString(QStringLiteral("0"));
+    cds.FieldByName(u"REGRAQTDEFUNC").SetAsString(u"X"_s);
+    EXPECT_TRUE(dm.EdRequiredField(u"VALORREGIMEESTIMAFIXA"_s));
+    cds.FieldByName(u"REGIMEESTIMAFIXA").SetAsString(u"0"_s);
     for (const char16_t* campo : {u"VALORREGIMEESTIMAFIXA", u"CODIGOMOEDA", u"CODIGOTABCTBFIS"})
         EXPECT_TRUE(cds.FieldByName(campo).IsNull()) << QString::fromUtf16(campo).toStdString();
     EXPECT_FALSE(cds.FieldByName(u"CODIGOIMPOSTO").IsNull());
-    cds.FieldByName(u"APURAISSQN").SetAsString(QStringLiteral("0"));
+    cds.FieldByName(u"APURAISSQN").SetAsString(u"0"_s);
     for (const char16_t* campo : {u"CODIGOIMPOSTO", u"VARIACAOIMPOSTO", u"PERIODOAPUISSQN", u"ALIQISSQN",
                                   u"REGIMEESTIMAFIXA", u"DETALHARNF", u"REGRAQTDEFUNC"})
         EXPECT_TRUE(cds.FieldByName(campo).IsNull()) << QString::fromUtf16(campo).toStdString();
-    EXPECT_FALSE(dm.EdEnabledField(QStringLiteral("ALIQISSQN")));
+    EXPECT_FALSE(dm.EdEnabledField(u"ALIQISSQN"_s));
     cds.Cancel();
 }
 
 TEST_F(OpcaoISSQNTeste, AssessedIssqnPeriodsGuardTheOptionDates) {
-    gravar(dia(2024, 1, 1), QStringLiteral("1"));
+    gravar(dia(2024, 1, 1), u"1"_s);
     inserirApuracao(10, dia(2024, 2, 1), dia(2024, 2, 29));
-    EXPECT_EQ(erroAoGravar(dia(2024, 2, 1), QStringLiteral("1")).mensagem, QString());
+    EXPECT_EQ(erroAoGravar(dia(2024, 2, 1), u"1"_s).mensagem, QString());
     inserirApuracao(TVorbDMOpcaoISSQN::TipoImpostoISSQN, dia(2024, 3, 1), dia(2024, 3, 31));
-    const Erro erro = erroAoGravar(dia(2024, 3, 10), QStringLiteral("0"));
-    EXPECT_EQ(erro.campo, QStringLiteral("DATAISSQN"));
-    EXPECT_EQ(erro.mensagem, QStringLiteral("Existem apurações em períodos posteriores a data informada."));
+    const Erro erro = erroAoGravar(dia(2024, 3, 10), u"0"_s);
+    EXPECT_EQ(erro.campo, u"DATAISSQN"_s);
+    EXPECT_EQ(erro.mensagem, u"Existem apurações em períodos posteriores a data informada."_s);
     TnClientDataSet& cds = modulo().nClientDataSet();
     cds.First();
     EXPECT_EQ(erroDe([&] { cds.Delete(); }).mensagem,
-              QStringLiteral(
-                  "Não é possível excluir esta opção, pois existem períodos posteriores com apurações."));
-    EXPECT_EQ(quantos(QStringLiteral("OPCAOISSQN"), QStringLiteral("DATAISSQN")), 2);
+              u"Não é possível excluir esta opção, pois existem períodos posteriores com apurações."_s);
+    EXPECT_EQ(quantos(u"OPCAOISSQN"_s, u"DATAISSQN"_s), 2);
 }
 
 }  // namespace

@@ -10,28 +10,27 @@
 #include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/fiscal/ControleIPI.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMOutraOpeIPI)
 VORB_REGISTRAR_ACOES(TVorbDMOutraOpeIPI)
 
 namespace {
 
-const QString chaveDocumentos = QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS;DATALCTOFIS;SEQ");
-const QString classeDocumentos = QStringLiteral("TVorbDMInfAdicApuracaoIPI");
+const QString chaveDocumentos = u"CODIGOEMPRESA;CODIGOESTAB;CODIGOOPERACAOFIS;DATALCTOFIS;SEQ"_s;
+const QString classeDocumentos = u"TVorbDMInfAdicApuracaoIPI"_s;
 
 const RegistroDescricaoModulo descricao("TVorbDMOutraOpeIPI", [](DescricaoModulo& d) {
-    DeclararCamposOutraOperacaoFis(d, QStringLiteral("Outras Operações - IPI"),
-                                   QStringLiteral("VorbDCOutraOpeIPI"));
-    d.campo(QStringLiteral("CODIGOOPERACAOFIS"))
-        .OnChange(QStringLiteral("nClientDataSetCODIGOOPERACAOFISChange"));
-    d.inteiroPequeno(QStringLiteral("TIPODOCUMENTO"))
-        .DisplayLabel(QStringLiteral("Origem do Documento"))
-        .NomesValores({QStringLiteral("Processo Judicial=0"), QStringLiteral("Processo Administrativo=1"),
-                       QStringLiteral("PER/DCOMP=2"), QStringLiteral("Outros=9"),
-                       QStringLiteral("Documento Fiscal=3")})
-        .OnChange(QStringLiteral("nClientDataSetTIPODOCUMENTOChange"));
-    d.texto(QStringLiteral("NUMERODOCUMENTO"), 24)
-        .DisplayLabel(QStringLiteral("Número do Documento "))
-        .Hint(QStringLiteral("Informe o Número do documento"));
+    DeclararCamposOutraOperacaoFis(d, u"Outras Operações - IPI"_s, u"VorbDCOutraOpeIPI"_s);
+    d.campo(u"CODIGOOPERACAOFIS"_s).OnChange(u"nClientDataSetCODIGOOPERACAOFISChange"_s);
+    d.inteiroPequeno(u"TIPODOCUMENTO"_s)
+        .DisplayLabel(u"Origem do Documento"_s)
+        .NomesValores({u"Processo Judicial=0"_s, u"Processo Administrativo=1"_s, u"PER/DCOMP=2"_s,
+                       u"Outros=9"_s, u"Documento Fiscal=3"_s})
+        .OnChange(u"nClientDataSetTIPODOCUMENTOChange"_s);
+    d.texto(u"NUMERODOCUMENTO"_s, 24)
+        .DisplayLabel(u"Número do Documento "_s)
+        .Hint(u"Informe o Número do documento"_s);
     d.Detalhe(classeDocumentos, chaveDocumentos, chaveDocumentos);
 });
 
@@ -41,8 +40,8 @@ void TVorbDMOutraOpeIPI::GerarPrincAction(TnActionList& lista, const TnExecutarA
                                           const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("30 Impostos\\10 Federais\\60 IPI"))
-        .SetCaption(QStringLiteral("Outras Operações"))
+        .SetCategory(u"30 Impostos\\10 Federais\\60 IPI"_s)
+        .SetCaption(u"Outras Operações"_s)
         .SetMenuIndex(20)
         .SetCriarHTTP(true);
 }
@@ -53,29 +52,29 @@ const std::vector<FaixaOperacao>& TVorbDMOutraOpeIPI::Faixas() {
 }
 
 QString TVorbDMOutraOpeIPI::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
 }
 
 void TVorbDMOutraOpeIPI::DataModuleCreate() {
     TVorbDMOutraOperacaoFis::DataModuleCreate();
-    AddOperacaoGrupo(QStringLiteral("7"));
+    AddOperacaoGrupo(u"7"_s);
     for (const FaixaOperacao& faixa : Faixas()) AddFaixaOperacao(faixa);
     aplicarFaixasOperacao();
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOOPERACAOFISChange"),
+    RegistrarHandler(u"nClientDataSetCODIGOOPERACAOFISChange"_s,
                      &TVorbDMOutraOpeIPI::nClientDataSetCODIGOOPERACAOFISChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetTIPODOCUMENTOChange"),
+    RegistrarHandler(u"nClientDataSetTIPODOCUMENTOChange"_s,
                      &TVorbDMOutraOpeIPI::nClientDataSetTIPODOCUMENTOChange);
 }
 
 void TVorbDMOutraOpeIPI::AntesConfigurar(TnFrm* form) {
     TVorbDMOutraOperacaoFis::AntesConfigurar(form);
-    nClientDataSet().FieldByName(u"DATALCTOFIS").SetDisplayLabel(QStringLiteral("Data"));
+    nClientDataSet().FieldByName(u"DATALCTOFIS").SetDisplayLabel(u"Data"_s);
 }
 
 void TVorbDMOutraOpeIPI::DepoisConfigurar(TnFrm* form) {
     TVorbDMOutraOperacaoFis::DepoisConfigurar(form);
     if (!FDMInfAdic) FDMInfAdic = CriarDetalhe(classeDocumentos);
-    ChecarConfigurarCampo(QStringLiteral("TIPODOCUMENTO"));
+    ChecarConfigurarCampo(u"TIPODOCUMENTO"_s);
 }
 
 bool TVorbDMOutraOpeIPI::DocumentosSeAplicam() const {
@@ -94,7 +93,7 @@ void TVorbDMOutraOpeIPI::ConfigurarCampo(const TnSender& sender) {
 }
 
 void TVorbDMOutraOpeIPI::nClientDataSetTIPODOCUMENTOChange(TnField&) {
-    ChecarConfigurarCampo(QStringLiteral("TIPODOCUMENTO"));
+    ChecarConfigurarCampo(u"TIPODOCUMENTO"_s);
 }
 
 // The accounting table of the operation at the establishment is offered when it has one.
@@ -115,8 +114,7 @@ void TVorbDMOutraOpeIPI::ValidarDado() {
     opcao.SetCodigoEstab(estabDaLinha());
     opcao.SetDataInicial(fimDoMes);
     if (!opcao.GetApuraIPI())
-        throw EnField(QStringLiteral("CODIGOOPERACAOFIS"),
-                      QStringLiteral("Empresa não está configurada para apurar IPI"));
+        throw EnField(u"CODIGOOPERACAOFIS"_s, u"Empresa não está configurada para apurar IPI"_s);
 }
 
 void TVorbDMOutraOpeIPI::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
@@ -125,10 +123,9 @@ void TVorbDMOutraOpeIPI::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     if (dataSet.State() != dsEdit || DocumentosSeAplicam() || !FDMInfAdic ||
         FDMInfAdic->nClientDataSet().IsEmpty())
         return;
-    if (Ndialogs::nMessageDlg(
-            QStringLiteral("Os documentos fiscais cadastrados serão removidos pois não são "
-                           "pertinentes à origem de documento selecionada. Deseja continuar?"),
-            Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0)
+    if (Ndialogs::nMessageDlg(u"Os documentos fiscais cadastrados serão removidos pois não são "
+                              "pertinentes à origem de documento selecionada. Deseja continuar?"_s,
+                              Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 0) != 0)
         Abort();
     FDeveRemoverDocumentosFiscais = true;
 }
@@ -144,13 +141,12 @@ void TVorbDMOutraOpeIPI::nDataSetProviderAfterUpdateRecord(TnDataSetProvider& se
 // Runs inside the store of the row: the saving's commit is the one that counts.
 void TVorbDMOutraOpeIPI::RemoverDocumentosFiscais(TnDelta& deltaDS) {
     QStringList condicoes;
-    for (const QString& campo : chaveDocumentos.split(QLatin1Char(';')))
-        condicoes << Nutil::ValorParaSQL(campo, QStringLiteral("="), PegarValorDelta(deltaDS, campo));
+    for (const QString& campo : chaveDocumentos.split(u';'))
+        condicoes << Nutil::ValorParaSQL(campo, u"="_s, PegarValorDelta(deltaDS, campo));
     TnDMConexao& conexao = nDMConexao();
     conexao.StartTransaction(1);
     try {
-        conexao.ExecuteCommand(QStringLiteral("delete from INFADICAPURACAOIPI where ") +
-                               condicoes.join(QStringLiteral(" and ")));
+        conexao.ExecuteCommand(u"delete from INFADICAPURACAOIPI where "_s + condicoes.join(u" and "_s));
         conexao.Commit(1);
     } catch (...) {
         conexao.RollBack(1);

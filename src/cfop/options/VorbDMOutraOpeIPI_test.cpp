@@ -5,6 +5,8 @@
 #include "cfop/options/OpcoesTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class OutraOpeIPITeste : public OpcoesTeste {
@@ -15,30 +17,27 @@ class OutraOpeIPITeste : public OpcoesTeste {
         abrirOpcaoIPI(dia(2024, 1, 10));
     }
 
-    static void abrirOpcaoIPI(const QDate& data, const QString& apura = QStringLiteral("1")) {
+    static void abrirOpcaoIPI(const QDate& data, const QString& apura = u"1"_s) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :pData, "
-                ":pApura)"),
+            u"insert into OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI) values (1, 1, :pData, "
+            ":pApura)"_s,
             {data, apura});
     }
     static void inserirOperacao(qint64 operacao, const QDate& data, int seq = 1) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, "
-                "SEQ, VALOROUTRAOPERACAOFIS) values (1, 1, :pOperacao, :pData, :pSeq, 10)"),
+            u"insert into OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, "
+            "SEQ, VALOROUTRAOPERACAOFIS) values (1, 1, :pOperacao, :pData, :pSeq, 10)"_s,
             {operacao, data, seq});
     }
     static void inserirDocumento(qint64 operacao, const QDate& data, int seq, int seqDocumento) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into INFADICAPURACAOIPI (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, "
-                "SEQ, SEQINFADIC, CODIGOPESSOA, CODIGOMODELO, SERIE, NUMERONF, DATADOCUMENTO, VALORAJUSTE) "
-                "values (1, 1, :pOperacao, :pData, :pSeq, :pDoc, 7, '55', '1', 100, :pData, 5)"),
+            u"insert into INFADICAPURACAOIPI (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, "
+            "SEQ, SEQINFADIC, CODIGOPESSOA, CODIGOMODELO, SERIE, NUMERONF, DATADOCUMENTO, VALORAJUSTE) "
+            "values (1, 1, :pOperacao, :pData, :pSeq, :pDoc, 7, '55', '1', 100, :pData, 5)"_s,
             {operacao, data, seq, seqDocumento});
     }
 
-    TnDMClientDataSet& modulo() { return abrir(QStringLiteral("TVorbDMOutraOpeIPI")); }
+    TnDMClientDataSet& modulo() { return abrir(u"TVorbDMOutraOpeIPI"_s); }
 
     void gravar(qint64 operacao, const QDate& data) {
         TnClientDataSet& cds = modulo().nClientDataSet();
@@ -65,30 +64,30 @@ TEST_F(OutraOpeIPITeste, ListsOnlyTheIpiOperations) {
     for (cds.First(); !cds.Eof(); cds.Next()) listadas << cds.FieldByName(u"CODIGOOPERACAOFIS").AsLargeInt();
     EXPECT_EQ(listadas, (QList<qint64>{420, 435, 8200, 8399}));
 
-    TnDMClientDataSet& consulta = abrir(QStringLiteral("TVorbDCOutraOpeIPI"));
+    TnDMClientDataSet& consulta = abrir(u"TVorbDCOutraOpeIPI"_s);
     EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 4);
 }
 
 TEST_F(OutraOpeIPITeste, RowNeedsTheIpiOptionAtTheEndOfItsMonthAndAnOperationOfItsOwn) {
     // The option opened on the 10th covers a row of that month.
     EXPECT_EQ(erroDe([&] { gravar(420, dia(2024, 1, 1)); }).mensagem, QString());
-    abrirOpcaoIPI(dia(2024, 5, 31), QStringLiteral("0"));
+    abrirOpcaoIPI(dia(2024, 5, 31), u"0"_s);
     EXPECT_EQ(erroDe([&] { gravar(420, dia(2024, 4, 1)); }).mensagem, QString());
     const Erro fechada = erroDe([&] { gravar(420, dia(2024, 5, 1)); });
-    EXPECT_EQ(fechada.campo, QStringLiteral("CODIGOOPERACAOFIS"));
-    EXPECT_EQ(fechada.mensagem, QStringLiteral("Empresa não está configurada para apurar IPI"));
-    EXPECT_EQ(erroDe([&] { gravar(440, dia(2024, 2, 1)); }).campo, QStringLiteral("CODIGOOPERACAOFIS"));
-    EXPECT_EQ(quantos(QStringLiteral("OUTRAOPERACAOFIS"), QStringLiteral("SEQ")), 2);
+    EXPECT_EQ(fechada.campo, u"CODIGOOPERACAOFIS"_s);
+    EXPECT_EQ(fechada.mensagem, u"Empresa não está configurada para apurar IPI"_s);
+    EXPECT_EQ(erroDe([&] { gravar(440, dia(2024, 2, 1)); }).campo, u"CODIGOOPERACAOFIS"_s);
+    EXPECT_EQ(quantos(u"OUTRAOPERACAOFIS"_s, u"SEQ"_s), 2);
 }
 
 TEST_F(OutraOpeIPITeste, AssessedPeriodHoldsItsRows) {
     inserirOperacao(420, dia(2024, 2, 1));
     inserirApuracao(10, dia(2024, 2, 1), dia(2024, 2, 29));
-    EXPECT_EQ(erroDe([&] { gravar(421, dia(2024, 2, 1)); }).campo, QStringLiteral("DATALCTOFIS"));
+    EXPECT_EQ(erroDe([&] { gravar(421, dia(2024, 2, 1)); }).campo, u"DATALCTOFIS"_s);
     TnClientDataSet& cds = modulo().nClientDataSet();
     cds.First();
-    EXPECT_EQ(erroDe([&] { cds.Delete(); }).campo, QStringLiteral("DATALCTOFIS"));
-    EXPECT_EQ(quantos(QStringLiteral("OUTRAOPERACAOFIS"), QStringLiteral("SEQ")), 1);
+    EXPECT_EQ(erroDe([&] { cds.Delete(); }).campo, u"DATALCTOFIS"_s);
+    EXPECT_EQ(quantos(u"OUTRAOPERACAOFIS"_s, u"SEQ"_s), 1);
     EXPECT_EQ(erroDe([&] { gravar(421, dia(2024, 3, 1)); }).mensagem, QString());
 }
 
@@ -119,7 +118,7 @@ TEST_F(OutraOpeIPITeste, DocumentsPageFollowsTheOrigin) {
 TEST_F(OutraOpeIPITeste, LeavingTheFiscalDocumentOriginRemovesTheRowsDocumentsOnceConfirmed) {
     inserirOperacao(420, dia(2024, 3, 1), 1);
     inserirOperacao(420, dia(2024, 3, 1), 2);
-    nDMConexao().ExecuteCommand(QStringLiteral("update OUTRAOPERACAOFIS set TIPODOCUMENTO = 3"));
+    nDMConexao().ExecuteCommand(u"update OUTRAOPERACAOFIS set TIPODOCUMENTO = 3"_s);
     inserirDocumento(420, dia(2024, 3, 1), 1, 1);
     inserirDocumento(420, dia(2024, 3, 1), 1, 2);
     inserirDocumento(420, dia(2024, 3, 1), 2, 1);
@@ -130,21 +129,21 @@ TEST_F(OutraOpeIPITeste, LeavingTheFiscalDocumentOriginRemovesTheRowsDocumentsOn
     EXPECT_EQ(ipi.DMInfAdic()->nClientDataSet().RecordCount(), 2);
 
     RespostasDialogo respostas;
-    respostas.responder(QStringLiteral("Não"), QStringLiteral("documentos fiscais"));
+    respostas.responder(u"Não"_s, u"documentos fiscais"_s);
     cds.Edit();
     cds.FieldByName(u"TIPODOCUMENTO").SetAsInteger(9);
     EXPECT_THROW(cds.Post(), EnAbort);
     EXPECT_EQ(cds.State(), dsEdit);
-    EXPECT_EQ(respostas.textosPerguntas(),
-              QStringList(QStringLiteral(
-                  "Os documentos fiscais cadastrados serão removidos pois não são pertinentes à origem de "
-                  "documento selecionada. Deseja continuar?")));
-    EXPECT_EQ(quantos(QStringLiteral("INFADICAPURACAOIPI"), QStringLiteral("SEQINFADIC")), 3);
+    EXPECT_EQ(
+        respostas.textosPerguntas(),
+        QStringList(u"Os documentos fiscais cadastrados serão removidos pois não são pertinentes à origem de "
+                    "documento selecionada. Deseja continuar?"_s));
+    EXPECT_EQ(quantos(u"INFADICAPURACAOIPI"_s, u"SEQINFADIC"_s), 3);
 
-    respostas.responder(QStringLiteral("Sim"));
+    respostas.responder(u"Sim"_s);
     cds.Post();
-    EXPECT_EQ(quantos(QStringLiteral("INFADICAPURACAOIPI"), QStringLiteral("SEQINFADIC")), 1);
-    EXPECT_EQ(gravado(QStringLiteral("INFADICAPURACAOIPI"), QStringLiteral("SEQ"), QString()), QVariant(2));
+    EXPECT_EQ(quantos(u"INFADICAPURACAOIPI"_s, u"SEQINFADIC"_s), 1);
+    EXPECT_EQ(gravado(u"INFADICAPURACAOIPI"_s, u"SEQ"_s, QString()), QVariant(2));
     EXPECT_TRUE(ipi.DMInfAdic()->nClientDataSet().IsEmpty());
 }
 

@@ -5,76 +5,74 @@
 #include "framework/core/Bcd.h"
 #include "framework/fiscal/ControleEstab.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMOutraOpeISSQN)
 VORB_REGISTRAR_ACOES(TVorbDMOutraOpeISSQN)
 
 namespace {
 
-const QString paginaB460 = QStringLiteral("Informações Registro B460");
-const QString paginaB465 = QStringLiteral("Informações Registro B465");
+const QString paginaB460 = u"Informações Registro B460"_s;
+const QString paginaB465 = u"Informações Registro B465"_s;
 const QString temB460 =
-    QStringLiteral("EXTERNO(\"PEGARSIGLAESTADOOPERACOES\" , [CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS])");
+    u"EXTERNO(\"PEGARSIGLAESTADOOPERACOES\" , [CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS])"_s;
 const QString temB465 =
-    QStringLiteral("EXTERNO(\"PEGARSIGLAESTADOOPERACAO\" , [CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS])");
+    u"EXTERNO(\"PEGARSIGLAESTADOOPERACAO\" , [CODIGOEMPRESA,CODIGOESTAB,CODIGOOPERACAOFIS])"_s;
 
 const RegistroDescricaoModulo descricao("TVorbDMOutraOpeISSQN", [](DescricaoModulo& d) {
-    DeclararCamposOutraOperacaoFis(d, QStringLiteral("Outras Operações - ISSQN"),
-                                   QStringLiteral("VorbDCOutraOpeISSQN"));
-    d.campo(QStringLiteral("CODIGOOPERACAOFIS"))
-        .DefOnChange(QStringLiteral("nClientDataSetCODIGOOPERACAOFISDefIntChange"))
-        .DefOnExit(QStringLiteral("nClientDataSetCODIGOOPERACAOFISDefIntExit"));
-    d.campo(QStringLiteral("VALOROUTRAOPERACAOFIS"))
-        .DefOnExit(QStringLiteral("nClientDataSetVALOROUTRAOPERACAOFISDefIntExit"));
-    d.inteiroPequeno(QStringLiteral("INDTIPODEDUCAO"))
-        .DisplayLabel(QStringLiteral("Indicativo do Tipo da Dedução"))
+    DeclararCamposOutraOperacaoFis(d, u"Outras Operações - ISSQN"_s, u"VorbDCOutraOpeISSQN"_s);
+    d.campo(u"CODIGOOPERACAOFIS"_s)
+        .DefOnChange(u"nClientDataSetCODIGOOPERACAOFISDefIntChange"_s)
+        .DefOnExit(u"nClientDataSetCODIGOOPERACAOFISDefIntExit"_s);
+    d.campo(u"VALOROUTRAOPERACAOFIS"_s).DefOnExit(u"nClientDataSetVALOROUTRAOPERACAOFISDefIntExit"_s);
+    d.inteiroPequeno(u"INDTIPODEDUCAO"_s)
+        .DisplayLabel(u"Indicativo do Tipo da Dedução"_s)
         .GrupoNome(paginaB460)
-        .NomesValores({QStringLiteral("Compensação do ISS calculado a maior=0"),
-                       QStringLiteral("Benefício fiscal por incentivo à cultura=1"),
-                       QStringLiteral("Decisão administrativa ou judicial=2"), QStringLiteral("Outros=9")})
+        .NomesValores({u"Compensação do ISS calculado a maior=0"_s,
+                       u"Benefício fiscal por incentivo à cultura=1"_s,
+                       u"Decisão administrativa ou judicial=2"_s, u"Outros=9"_s})
         .ExpressaoEnabled(temB460);
-    d.texto(QStringLiteral("NUMEROPROCESSO"), 30)
-        .DisplayLabel(QStringLiteral("Número do Processo"))
+    d.texto(u"NUMEROPROCESSO"_s, 30)
+        .DisplayLabel(u"Número do Processo"_s)
         .GrupoNome(paginaB460)
         .ExpressaoEnabled(temB460);
-    d.inteiroPequeno(QStringLiteral("INDORIGEM"))
-        .DisplayLabel(QStringLiteral("Indicador de Origem"))
+    d.inteiroPequeno(u"INDORIGEM"_s)
+        .DisplayLabel(u"Indicador de Origem"_s)
         .GrupoNome(paginaB460)
-        .NomesValores({QStringLiteral("Sefin=0"), QStringLiteral("Justiça Federal=1"),
-                       QStringLiteral("Justiça Estadual=2"), QStringLiteral("Outros=9")})
+        .NomesValores({u"Sefin=0"_s, u"Justiça Federal=1"_s, u"Justiça Estadual=2"_s, u"Outros=9"_s})
         .ExpressaoEnabled(temB460);
-    d.inteiroPequeno(QStringLiteral("INDOBRIGACAO"))
-        .DisplayLabel(QStringLiteral("Indicador da Obrigação"))
+    d.inteiroPequeno(u"INDOBRIGACAO"_s)
+        .DisplayLabel(u"Indicador da Obrigação"_s)
         .GrupoNome(paginaB460)
-        .NomesValores({QStringLiteral("ISS Próprio=0"),
-                       QStringLiteral("ISS Substituto (devido pelas aquisições de serviços do declarante)=1"),
-                       QStringLiteral("ISS Uniprofissionais=2")})
+        .NomesValores({u"ISS Próprio=0"_s,
+                       u"ISS Substituto (devido pelas aquisições de serviços do declarante)=1"_s,
+                       u"ISS Uniprofissionais=2"_s})
         .ExpressaoEnabled(temB460);
-    d.data(QStringLiteral("DATAPRESTSERVICO"))
-        .DisplayLabel(QStringLiteral("Período Fiscal da Prestação de Serviço"))
+    d.data(u"DATAPRESTSERVICO"_s)
+        .DisplayLabel(u"Período Fiscal da Prestação de Serviço"_s)
         .GrupoNome(paginaB465)
-        .Dicionario(QStringLiteral("DICDATA"))
+        .Dicionario(u"DICDATA"_s)
         .ExpressaoEnabled(temB465);
-    d.decimal(QStringLiteral("VALORCOMPENSADO"), 18, 2)
-        .DisplayLabel(QStringLiteral("Valor Compensado"))
+    d.decimal(u"VALORCOMPENSADO"_s, 18, 2)
+        .DisplayLabel(u"Valor Compensado"_s)
         .GrupoNome(paginaB465)
-        .DisplayFormat(QStringLiteral("#,##0.00"))
-        .DefOnExit(QStringLiteral("nClientDatasetVALORCOMPENSADODefIntExit"))
+        .DisplayFormat(u"#,##0.00"_s)
+        .DefOnExit(u"nClientDatasetVALORCOMPENSADODefIntExit"_s)
         .ExpressaoEnabled(temB465);
-    d.decimal(QStringLiteral("VALORRESULTANTE"), 18, 2)
-        .DisplayLabel(QStringLiteral("Valor da resultante"))
+    d.decimal(u"VALORRESULTANTE"_s, 18, 2)
+        .DisplayLabel(u"Valor da resultante"_s)
         .GrupoNome(paginaB465)
-        .DisplayFormat(QStringLiteral("#,##0.00"))
-        .Dicionario(QStringLiteral("DICVALOR"))
+        .DisplayFormat(u"#,##0.00"_s)
+        .Dicionario(u"DICVALOR"_s)
         .ExpressaoEnabled(temB465);
-    d.inteiroPequeno(QStringLiteral("INDICADORCOMPENSACAO"))
-        .DisplayLabel(QStringLiteral("Tipo de compensação do ISSQN"))
+    d.inteiroPequeno(u"INDICADORCOMPENSACAO"_s)
+        .DisplayLabel(u"Tipo de compensação do ISSQN"_s)
         .GrupoNome(paginaB465)
-        .NomesValores(
-            {QStringLiteral("Cancelamento de nota fiscal=0"), QStringLiteral("Glosa de valor faturado=1"),
-             QStringLiteral("Erro de preenchimento de valor faturado=2"),
-             QStringLiteral("Erro de preenchimento de valor faturado na declaração=3"),
-             QStringLiteral("Erro de preenchimento de valor de dedução da base de cálculo=4"),
-             QStringLiteral("Erro de preenchimento de valor de ISSQN retido=5"), QStringLiteral("Outros=9")})
+        .NomesValores({u"Cancelamento de nota fiscal=0"_s, u"Glosa de valor faturado=1"_s,
+                       u"Erro de preenchimento de valor faturado=2"_s,
+                       u"Erro de preenchimento de valor faturado na declaração=3"_s,
+                       u"Erro de preenchimento de valor de dedução da base de cálculo=4"_s,
+                       u"Erro de preenchimento de valor de ISSQN retido=5"_s, u"Outros=9"_s})
         .ExpressaoEnabled(temB465);
 });
 
@@ -84,14 +82,14 @@ void TVorbDMOutraOpeISSQN::GerarPrincAction(TnActionList& lista, const TnExecuta
                                             const TnPerModulos& modulos, const TnClasseAcao& classe) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("30 Impostos\\30 Municipais"))
-        .SetCaption(QStringLiteral("Outras Operações"))
+        .SetCategory(u"30 Impostos\\30 Municipais"_s)
+        .SetCaption(u"Outras Operações"_s)
         .SetMenuIndex(20)
         .SetCriarHTTP(true);
 }
 
 QString TVorbDMOutraOpeISSQN::PegarVerificaSelecao() {
-    return QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+    return u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
 }
 
 const std::vector<FaixaOperacao>& TVorbDMOutraOpeISSQN::Faixas() {
@@ -100,29 +98,28 @@ const std::vector<FaixaOperacao>& TVorbDMOutraOpeISSQN::Faixas() {
 }
 
 QString TVorbDMOutraOpeISSQN::TextoDicaObservacao() {
-    return QStringLiteral(
-        " Neste campo deverão ser informados separados por ponto e vírgula: "
-        "Espécie;Série;Número;CFPS;CST;Data");
+    return u" Neste campo deverão ser informados separados por ponto e vírgula: "
+           "Espécie;Série;Número;CFPS;CST;Data"_s;
 }
 
 void TVorbDMOutraOpeISSQN::DataModuleCreate() {
     TVorbDMOutraOperacaoFis::DataModuleCreate();
-    AddOperacaoGrupo(QStringLiteral("8"));
+    AddOperacaoGrupo(u"8"_s);
     for (const FaixaOperacao& faixa : Faixas()) AddFaixaOperacao(faixa);
     aplicarFaixasOperacao();
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOOPERACAOFISDefIntChange"),
+    RegistrarHandler(u"nClientDataSetCODIGOOPERACAOFISDefIntChange"_s,
                      &TVorbDMOutraOpeISSQN::nClientDataSetCODIGOOPERACAOFISDefIntChange);
-    RegistrarHandler(QStringLiteral("nClientDataSetCODIGOOPERACAOFISDefIntExit"),
+    RegistrarHandler(u"nClientDataSetCODIGOOPERACAOFISDefIntExit"_s,
                      &TVorbDMOutraOpeISSQN::nClientDataSetCODIGOOPERACAOFISDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDataSetVALOROUTRAOPERACAOFISDefIntExit"),
+    RegistrarHandler(u"nClientDataSetVALOROUTRAOPERACAOFISDefIntExit"_s,
                      &TVorbDMOutraOpeISSQN::nClientDataSetVALOROUTRAOPERACAOFISDefIntExit);
-    RegistrarHandler(QStringLiteral("nClientDatasetVALORCOMPENSADODefIntExit"),
+    RegistrarHandler(u"nClientDatasetVALORCOMPENSADODefIntExit"_s,
                      &TVorbDMOutraOpeISSQN::nClientDatasetVALORCOMPENSADODefIntExit);
 }
 
 void TVorbDMOutraOpeISSQN::AntesConfigurar(TnFrm* form) {
     TVorbDMOutraOperacaoFis::AntesConfigurar(form);
-    nClientDataSet().FieldByName(u"DATALCTOFIS").SetDisplayLabel(QStringLiteral("Data"));
+    nClientDataSet().FieldByName(u"DATALCTOFIS").SetDisplayLabel(u"Data"_s);
 }
 
 void TVorbDMOutraOpeISSQN::DepoisConfigurar(TnFrm* form) {
@@ -141,18 +138,17 @@ void TVorbDMOutraOpeISSQN::aplicarVisibilidadeDica() {
     if (!FPnlObs) return;
     const int empresa = empresaDaLinha();
     const int estab = estabDaLinha();
-    FPnlObsVisivel =
-        ControleEstab().AsString(empresa, estab, QStringLiteral("SIGLAESTADO")) == QLatin1String("SC") &&
-        ControleEstab().AsInteger(empresa, estab, QStringLiteral("CODIGOMUNIC")) == 88 &&
-        nClientDataSet().FieldByName(u"CODIGOOPERACAOFIS").AsLargeInt() == 445;
+    FPnlObsVisivel = ControleEstab().AsString(empresa, estab, u"SIGLAESTADO"_s) == u"SC"_s &&
+                     ControleEstab().AsInteger(empresa, estab, u"CODIGOMUNIC"_s) == 88 &&
+                     nClientDataSet().FieldByName(u"CODIGOOPERACAOFIS").AsLargeInt() == 445;
 }
 
 void TVorbDMOutraOpeISSQN::nClientDataSetCODIGOOPERACAOFISDefIntChange(TnField&) {
-    ChecarConfigurarCampo(QStringLiteral("CODIGOOPERACAOFIS"));
+    ChecarConfigurarCampo(u"CODIGOOPERACAOFIS"_s);
 }
 
 void TVorbDMOutraOpeISSQN::nClientDataSetCODIGOOPERACAOFISDefIntExit(TnField&) {
-    ChecarConfigurarCampo(QStringLiteral("CODIGOOPERACAOFIS"));
+    ChecarConfigurarCampo(u"CODIGOOPERACAOFIS"_s);
 }
 
 void TVorbDMOutraOpeISSQN::nClientDataSetVALOROUTRAOPERACAOFISDefIntExit(TnField&) {

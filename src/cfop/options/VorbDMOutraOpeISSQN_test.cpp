@@ -6,6 +6,8 @@
 #include "framework/core/Bcd.h"
 #include "framework/fiscal/ControleEstab.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class OutraOpeISSQNTeste : public OpcoesTeste {
@@ -18,9 +20,8 @@ class OutraOpeISSQNTeste : public OpcoesTeste {
 
     static void inserirOperacao(qint64 operacao, const QDate& data) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, "
-                "SEQ) values (1, 1, :pOperacao, :pData, 1)"),
+            u"insert into OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, "
+            "SEQ) values (1, 1, :pOperacao, :pData, 1)"_s,
             {operacao, data});
     }
 
@@ -44,29 +45,27 @@ class OutraOpeISSQNTeste : public OpcoesTeste {
 
 TEST_F(OutraOpeISSQNTeste, ListsOnlyTheIssqnOperations) {
     for (qint64 operacao : {439, 440, 475, 476, 420}) inserirOperacao(operacao, dia(2024, 3, 1));
-    TnClientDataSet& cds = abrir(QStringLiteral("TVorbDMOutraOpeISSQN")).nClientDataSet();
+    TnClientDataSet& cds = abrir(u"TVorbDMOutraOpeISSQN"_s).nClientDataSet();
     QList<qint64> listadas;
     for (cds.First(); !cds.Eof(); cds.Next()) listadas << cds.FieldByName(u"CODIGOOPERACAOFIS").AsLargeInt();
     EXPECT_EQ(listadas, (QList<qint64>{440, 475}));
-    EXPECT_EQ(abrir(QStringLiteral("TVorbDCOutraOpeISSQN")).nClientDataSet().RecordCount(), 2);
+    EXPECT_EQ(abrir(u"TVorbDCOutraOpeISSQN"_s).nClientDataSet().RecordCount(), 2);
 }
 
 TEST_F(OutraOpeISSQNTeste, ResultIsTheValueLessTheCompensationOnLeavingEitherField) {
-    TnClientDataSet& cds = abrir(QStringLiteral("TVorbDMOutraOpeISSQN")).nClientDataSet();
+    TnClientDataSet& cds = abrir(u"TVorbDMOutraOpeISSQN"_s).nClientDataSet();
     novaLinha(cds, 450);
-    cds.FieldByName(u"VALOROUTRAOPERACAOFIS").SetAsString(QStringLiteral("1000,00"));
+    cds.FieldByName(u"VALOROUTRAOPERACAOFIS").SetAsString(u"1000,00"_s);
     cds.FieldByName(u"VALOROUTRAOPERACAOFIS").DoExit();
     EXPECT_EQ(cds.FieldByName(u"VALORRESULTANTE").AsFloat(), 1000.0);
-    cds.FieldByName(u"VALORCOMPENSADO").SetAsString(QStringLiteral("250,00"));
+    cds.FieldByName(u"VALORCOMPENSADO").SetAsString(u"250,00"_s);
     cds.FieldByName(u"VALORCOMPENSADO").DoExit();
     EXPECT_EQ(cds.FieldByName(u"VALORRESULTANTE").AsFloat(), 750.0);
     cds.Post();
-    EXPECT_EQ(gravado(QStringLiteral("OUTRAOPERACAOFIS"), QStringLiteral("VALORRESULTANTE"),
-                      QStringLiteral("CODIGOOPERACAOFIS = 450"))
-                  .toDouble(),
+    EXPECT_EQ(gravado(u"OUTRAOPERACAOFIS"_s, u"VALORRESULTANTE"_s, u"CODIGOOPERACAOFIS = 450"_s).toDouble(),
               750.0);
     // Leaving the fields while browsing changes nothing.
-    nDMConexao().ExecuteCommand(QStringLiteral("update OUTRAOPERACAOFIS set VALORCOMPENSADO = 100"));
+    nDMConexao().ExecuteCommand(u"update OUTRAOPERACAOFIS set VALORCOMPENSADO = 100"_s);
     cds.Refresh();
     cds.First();
     cds.FieldByName(u"VALORCOMPENSADO").DoExit();
@@ -74,8 +73,8 @@ TEST_F(OutraOpeISSQNTeste, ResultIsTheValueLessTheCompensationOnLeavingEitherFie
 }
 
 TEST_F(OutraOpeISSQNTeste, DeductionAndCompensationRecordsOnlyForTheFederalDistrictOperations) {
-    inserirEstab(1, 3, QStringLiteral("Brasília"), QStringLiteral("DF"));
-    TnDMClientDataSet& dm = abrir(QStringLiteral("TVorbDMOutraOpeISSQN"));
+    inserirEstab(1, 3, u"Brasília"_s, u"DF"_s);
+    TnDMClientDataSet& dm = abrir(u"TVorbDMOutraOpeISSQN"_s);
     TnClientDataSet& cds = dm.nClientDataSet();
     struct Caso {
         int estab;
@@ -86,17 +85,17 @@ TEST_F(OutraOpeISSQNTeste, DeductionAndCompensationRecordsOnlyForTheFederalDistr
     for (const Caso& caso : {Caso{3, 451, true, false}, Caso{3, 475, true, true}, Caso{3, 450, false, false},
                              Caso{1, 475, false, false}}) {
         novaLinha(cds, caso.operacao, caso.estab);
-        EXPECT_EQ(dm.EdEnabledField(QStringLiteral("INDTIPODEDUCAO")), caso.b460) << caso.operacao;
-        EXPECT_EQ(dm.EdEnabledField(QStringLiteral("INDOBRIGACAO")), caso.b460) << caso.operacao;
-        EXPECT_EQ(dm.EdEnabledField(QStringLiteral("VALORCOMPENSADO")), caso.b465) << caso.operacao;
+        EXPECT_EQ(dm.EdEnabledField(u"INDTIPODEDUCAO"_s), caso.b460) << caso.operacao;
+        EXPECT_EQ(dm.EdEnabledField(u"INDOBRIGACAO"_s), caso.b460) << caso.operacao;
+        EXPECT_EQ(dm.EdEnabledField(u"VALORCOMPENSADO"_s), caso.b465) << caso.operacao;
         cds.Cancel();
     }
 }
 
 TEST_F(OutraOpeISSQNTeste, ObservationHintOnlyForOperation445AtMunicipality88OfSantaCatarina) {
-    inserirMunicipio(QStringLiteral("SC"), 88, QStringLiteral("Município 88"));
+    inserirMunicipio(u"SC"_s, 88, u"Município 88"_s);
     nDMConexao().ExecuteCommand(
-        QStringLiteral("update ESTAB set CODIGOMUNIC = 88 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"));
+        u"update ESTAB set CODIGOMUNIC = 88 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1"_s);
     TVorbDMOutraOpeISSQN& dm = naTela();
     ASSERT_TRUE(dm.TemDicaObservacao());
     TnClientDataSet& cds = dm.nClientDataSet();
@@ -111,7 +110,7 @@ TEST_F(OutraOpeISSQNTeste, ObservationHintOnlyForOperation445AtMunicipality88OfS
 
     // Without its screen the module builds no hint.
     Nutilform::DestruirTodosDM();
-    auto& semTela = dynamic_cast<TVorbDMOutraOpeISSQN&>(abrir(QStringLiteral("TVorbDMOutraOpeISSQN")));
+    auto& semTela = dynamic_cast<TVorbDMOutraOpeISSQN&>(abrir(u"TVorbDMOutraOpeISSQN"_s));
     novaLinha(semTela.nClientDataSet(), 445);
     semTela.nClientDataSet().FieldByName(u"CODIGOOPERACAOFIS").DoControlChange();
     EXPECT_FALSE(semTela.TemDicaObservacao());

@@ -8,6 +8,8 @@
 #include "framework/ui/TelaGerada.h"
 #include "framework/ui/TnFrmCad.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CfgTelaOpcoes : public CfgTeste {
@@ -29,41 +31,40 @@ class CfgTelaOpcoes : public CfgTeste {
 // insert only while the row is missing, never the delete, and shows the module's own commands.
 TEST_F(CfgTelaOpcoes, TheEstablishmentScreenShowsItsCommandsAndOnlyTheInsertItAllows) {
     {
-        const std::unique_ptr<QWidget> janela = abrir(QStringLiteral("TVorbDMCfgEstabFis"));
+        const std::unique_ptr<QWidget> janela = abrir(u"TVorbDMCfgEstabFis"_s);
         auto* tela = dynamic_cast<TnFrmCad*>(janela.get());
         ASSERT_NE(tela, nullptr);
         QStringList comandos;
         for (const QAction* acao : tela->AcoesModulo()) comandos << acao->text();
         EXPECT_EQ(comandos,
-                  (QStringList{QStringLiteral("Complementares"), QStringLiteral("DEFIS Regras Contábeis"),
-                               QStringLiteral("DEFIS Regras Fiscais")}));
-        EXPECT_TRUE(botao(*tela, QStringLiteral("Incluir"))->isVisible());
-        EXPECT_FALSE(botao(*tela, QStringLiteral("Excluir"))->isVisible());
+                  (QStringList{u"Complementares"_s, u"DEFIS Regras Contábeis"_s, u"DEFIS Regras Fiscais"_s}));
+        EXPECT_TRUE(botao(*tela, u"Incluir"_s)->isVisible());
+        EXPECT_FALSE(botao(*tela, u"Excluir"_s)->isVisible());
 
         // The typing fields are lists of ticks, all ticked in a new row.
         ASSERT_TRUE(tela->Inserir());
-        CampoEditor& entradas = *tela->Editor(QStringLiteral("DIGLCTOFISENT"));
+        CampoEditor& entradas = *tela->Editor(u"DIGLCTOFISENT"_s);
         ASSERT_EQ(entradas.tipo(), CampoEditor::Tipo::ListaMultipla);
         EXPECT_EQ(dynamic_cast<QListWidget&>(entradas.controle()).count(), 5);
-        EXPECT_EQ(entradas.texto(), QStringLiteral("1;2;3;4;5"));
+        EXPECT_EQ(entradas.texto(), u"1;2;3;4;5"_s);
         tela->Cancelar();
     }
-    executar(QStringLiteral("insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"));
-    const std::unique_ptr<QWidget> janela = abrir(QStringLiteral("TVorbDMCfgEstabFis"));
+    executar(u"insert into CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB) values (1, 1)"_s);
+    const std::unique_ptr<QWidget> janela = abrir(u"TVorbDMCfgEstabFis"_s);
     auto* tela = dynamic_cast<TnFrmCad*>(janela.get());
     ASSERT_NE(tela, nullptr);
-    EXPECT_FALSE(botao(*tela, QStringLiteral("Incluir"))->isVisible());
+    EXPECT_FALSE(botao(*tela, u"Incluir"_s)->isVisible());
     EXPECT_FALSE(tela->Inserir());
-    EXPECT_EQ(tela->Editor(QStringLiteral("DIGLCTOFISSAI"))->texto(), QStringLiteral("1;2;3;4;5"));
+    EXPECT_EQ(tela->Editor(u"DIGLCTOFISSAI"_s)->texto(), u"1;2;3;4;5"_s);
 }
 
 TEST_F(CfgTelaOpcoes, TheCompanyScreenNeverOffersTheDelete) {
-    executar(QStringLiteral("insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)"));
-    const std::unique_ptr<QWidget> janela = abrir(QStringLiteral("TVorbDMCfgEmpresaFis"));
+    executar(u"insert into CFGEMPRESAFIS (CODIGOEMPRESA) values (1)"_s);
+    const std::unique_ptr<QWidget> janela = abrir(u"TVorbDMCfgEmpresaFis"_s);
     auto* tela = dynamic_cast<TnFrmCad*>(janela.get());
     ASSERT_NE(tela, nullptr);
-    EXPECT_FALSE(botao(*tela, QStringLiteral("Excluir"))->isVisible());
-    EXPECT_FALSE(botao(*tela, QStringLiteral("Incluir"))->isVisible());
+    EXPECT_FALSE(botao(*tela, u"Excluir"_s)->isVisible());
+    EXPECT_FALSE(botao(*tela, u"Incluir"_s)->isVisible());
     EXPECT_TRUE(tela->AcoesModulo().isEmpty());
 }
 

@@ -5,6 +5,8 @@
 #include "framework/ui/TelaGerada.h"
 #include "framework/ui/TnFrmCad.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CfgTelas : public CfgTeste {};
@@ -20,11 +22,11 @@ TEST_F(CfgTelas, TheGeneratedScreensShowTheConfigurationFields) {
         const std::unique_ptr<QWidget> tela = Nutilform::CriarTelaGerada(pedido);
         ASSERT_NE(tela, nullptr) << classe;
         auto* cadastro = dynamic_cast<TnFrmCad*>(tela.get());
-        if (QLatin1String(classe) != QLatin1String("TVorbDMCfgEstabFis")) continue;
+        if (QLatin1String(classe) != u"TVorbDMCfgEstabFis"_s) continue;
         ASSERT_NE(cadastro, nullptr);
-        EXPECT_NE(cadastro->Editor(QStringLiteral("CONTABILIZA")), nullptr);
-        EXPECT_NE(cadastro->Editor(QStringLiteral("TABELACFGIMPBPE")), nullptr);
-        EXPECT_EQ(cadastro->Editor(QStringLiteral("DATAINICIALLCTOUSU")), nullptr);
+        EXPECT_NE(cadastro->Editor(u"CONTABILIZA"_s), nullptr);
+        EXPECT_NE(cadastro->Editor(u"TABELACFGIMPBPE"_s), nullptr);
+        EXPECT_EQ(cadastro->Editor(u"DATAINICIALLCTOUSU"_s), nullptr);
     }
 }
 

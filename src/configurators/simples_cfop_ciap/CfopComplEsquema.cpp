@@ -1,23 +1,23 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The complementary natures of a CFOP in an establishment: each fiscal operation that a document
 // of the CFOP generates as a complementary line, with the accounting table it posts to.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("CFOPCOMPL"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    esquema.tabela(u"CFOPCOMPL"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOCFOP"))
+        .inteiro(u"CODIGOCFOP"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
+        .inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                        QStringLiteral("CODIGOCFOP"), QStringLiteral("CODIGOOPERACAOFIS")})
-        .chaveEstrangeira(QStringLiteral("FKCFOPCOMPLESTAB"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")},
-                          QStringLiteral("ESTAB"), {}, AcaoExclusao::Cascata);
+        .inteiroPequeno(u"CODIGOTABCTBFIS"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CODIGOCFOP"_s, u"CODIGOOPERACAOFIS"_s})
+        .chaveEstrangeira(u"FKCFOPCOMPLESTAB"_s, {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s}, u"ESTAB"_s, {},
+                          AcaoExclusao::Cascata);
 });
 }  // namespace

@@ -1,35 +1,37 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The rules of a complementary nature, in order: filters on the document item (origin, ICMS
 // situation, rate; an empty rate serves every rate) and the formulas of the complementary line's
 // base, rate, value and other values.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    const QStringList chaveNatureza = {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),
-                                       QStringLiteral("CODIGOCFOP"), QStringLiteral("CODIGOOPERACAOFIS")};
-    esquema.tabela(QStringLiteral("CFOPCOMPLREGRA"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    const QStringList chaveNatureza = {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CODIGOCFOP"_s,
+                                       u"CODIGOOPERACAOFIS"_s};
+    esquema.tabela(u"CFOPCOMPLREGRA"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOCFOP"))
+        .inteiro(u"CODIGOCFOP"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOFIS"))
+        .inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("SEQUENCIA"))
+        .inteiroPequeno(u"SEQUENCIA"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOORIGEMPRODUTO"))
-        .inteiroPequeno(QStringLiteral("CODIGOCSTICMS"))
-        .decimal(QStringLiteral("ALIQUOTA"), 18, 2)
-        .texto(QStringLiteral("REGRABASECOMPL"), 1000)
-        .texto(QStringLiteral("REGRAALIQUOTA"), 1000)
-        .texto(QStringLiteral("REGRAVALORCOMPL"), 1000)
-        .texto(QStringLiteral("REGRAOUTROSCOMPL"), 1000)
-        .texto(QStringLiteral("CODIGOAJUSTE"), 20)
-        .texto(QStringLiteral("CODIGOOBS0460"), 6)
-        .texto(QStringLiteral("COMPLOBS0460"), 300)
-        .chavePrimaria(chaveNatureza + QStringList{QStringLiteral("SEQUENCIA")})
-        .chaveEstrangeira(QStringLiteral("FKCFOPCOMPLREGRACFOPCOMPL"), chaveNatureza,
-                          QStringLiteral("CFOPCOMPL"), {}, AcaoExclusao::Cascata);
+        .inteiroPequeno(u"CODIGOORIGEMPRODUTO"_s)
+        .inteiroPequeno(u"CODIGOCSTICMS"_s)
+        .decimal(u"ALIQUOTA"_s, 18, 2)
+        .texto(u"REGRABASECOMPL"_s, 1000)
+        .texto(u"REGRAALIQUOTA"_s, 1000)
+        .texto(u"REGRAVALORCOMPL"_s, 1000)
+        .texto(u"REGRAOUTROSCOMPL"_s, 1000)
+        .texto(u"CODIGOAJUSTE"_s, 20)
+        .texto(u"CODIGOOBS0460"_s, 6)
+        .texto(u"COMPLOBS0460"_s, 300)
+        .chavePrimaria(chaveNatureza + QStringList{u"SEQUENCIA"_s})
+        .chaveEstrangeira(u"FKCFOPCOMPLREGRACFOPCOMPL"_s, chaveNatureza, u"CFOPCOMPL"_s, {},
+                          AcaoExclusao::Cascata);
 });
 }  // namespace

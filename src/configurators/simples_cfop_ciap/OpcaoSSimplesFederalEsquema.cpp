@@ -1,37 +1,38 @@
 #include "framework/db/Esquema.h"
 #include "framework/fiscal/EsquemaOpcao.h"
 
+using namespace Qt::StringLiterals;
+
 // The dated Simples Nacional option of a company: size class, accrual or cash regime, how ICMS
 // and ISSQN are paid, the factor R and the transmission login kind. The access code of the
 // federal site is not kept here: a secret needs a protected store, not a plain column.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
     vorb::fiscal::DeclararTabelaOpcao(
-        esquema, {QStringLiteral("OPCAOSSIMPLESFEDERAL"), QStringLiteral("APURASSIMPLESFEDERAL"),
-                  QStringLiteral("DATASSIMPLESFEDERAL"), false})
+        esquema, {u"OPCAOSSIMPLESFEDERAL"_s, u"APURASSIMPLESFEDERAL"_s, u"DATASSIMPLESFEDERAL"_s, false})
         .impostoEVariacao()
-        .caractere(QStringLiteral("TIPOAPURACAO"), 1)
+        .caractere(u"TIPOAPURACAO"_s, 1)
         .obrigatoria()
-        .padrao(QStringLiteral("1"))
-        .inteiroPequeno(QStringLiteral("TIPOEMPRESA"))
+        .padrao(u"1"_s)
+        .inteiroPequeno(u"TIPOEMPRESA"_s)
         .padrao(1)
-        .inteiroPequeno(QStringLiteral("REGIMEAPURACAO"))
+        .inteiroPequeno(u"REGIMEAPURACAO"_s)
         .padrao(1)
-        .inteiroPequeno(QStringLiteral("ICMSFIXO"))
+        .inteiroPequeno(u"ICMSFIXO"_s)
         .padrao(1)
-        .decimal(QStringLiteral("VALORICMS"), 18, 2)
-        .texto(QStringLiteral("BENEFICIOICMS"), 1)
+        .decimal(u"VALORICMS"_s, 18, 2)
+        .texto(u"BENEFICIOICMS"_s, 1)
         .obrigatoria()
-        .padrao(QStringLiteral("1"))
-        .inteiroPequeno(QStringLiteral("ISSQNFIXO"))
+        .padrao(u"1"_s)
+        .inteiroPequeno(u"ISSQNFIXO"_s)
         .padrao(1)
-        .decimal(QStringLiteral("VALORISSQN"), 18, 2)
-        .texto(QStringLiteral("REGRAQTDEFUNC"), 100)
-        .caractere(QStringLiteral("CALCULARFATORR"), 1)
-        .inteiroPequeno(QStringLiteral("REGIMESSIMPLES"))
+        .decimal(u"VALORISSQN"_s, 18, 2)
+        .texto(u"REGRAQTDEFUNC"_s, 100)
+        .caractere(u"CALCULARFATORR"_s, 1)
+        .inteiroPequeno(u"REGIMESSIMPLES"_s)
         .padrao(1)
-        .texto(QStringLiteral("IMPOSTOSFPA"), 100)
-        .inteiroPequeno(QStringLiteral("TIPOLOGIN"))
+        .texto(u"IMPOSTOSFPA"_s, 100)
+        .inteiroPequeno(u"TIPOLOGIN"_s)
         .obrigatoria()
         .padrao(1);
 });

@@ -1,49 +1,49 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The real-estate units of a development sold by an establishment (EFD-Contribuicoes block F):
 // what was sold, to whom and when, identified by the unit number within company and
 // establishment.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("EFDUNIDIMOBILIARIA"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    esquema.tabela(u"EFDUNIDIMOBILIARIA"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("NUMCADIMOB"))
+        .inteiroGrande(u"NUMCADIMOB"_s)
         .obrigatoria()
-        .texto(QStringLiteral("IDENTEMP"), 100)
+        .texto(u"IDENTEMP"_s, 100)
         .obrigatoria()
-        .caractere(QStringLiteral("INDOPER"), 2)
+        .caractere(u"INDOPER"_s, 2)
         .obrigatoria()
-        .padrao(QStringLiteral("01"))
-        .caractere(QStringLiteral("UNIDIMOB"), 2)
+        .padrao(u"01"_s)
+        .caractere(u"UNIDIMOB"_s, 2)
         .obrigatoria()
-        .padrao(QStringLiteral("06"))
-        .texto(QStringLiteral("DESCUNIDIMOB"), 90)
-        .texto(QStringLiteral("NUMCONT"), 90)
-        .inteiro(QStringLiteral("CODIGOPESSOA"))
-        .inteiroPequeno(QStringLiteral("TIPOINSCR"))
+        .padrao(u"06"_s)
+        .texto(u"DESCUNIDIMOB"_s, 90)
+        .texto(u"NUMCONT"_s, 90)
+        .inteiro(u"CODIGOPESSOA"_s)
+        .inteiroPequeno(u"TIPOINSCR"_s)
         .obrigatoria()
         .padrao(1)
-        .texto(QStringLiteral("CPFCNPJADQU"), 18)
+        .texto(u"CPFCNPJADQU"_s, 18)
         .obrigatoria()
-        .data(QStringLiteral("DTOPER"))
+        .data(u"DTOPER"_s)
         .obrigatoria()
-        .decimal(QStringLiteral("VLCUSTOORC"), 18, 2)
+        .decimal(u"VLCUSTOORC"_s, 18, 2)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("INDNATEMP"))
+        .inteiroPequeno(u"INDNATEMP"_s)
         .obrigatoria()
         .padrao(4)
-        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"))
-        .texto(QStringLiteral("INFCOMP"), 90)
-        .inteiroPequeno(QStringLiteral("ORIGEMDADO"))
+        .inteiroPequeno(u"CODIGOTABCTBFIS"_s)
+        .texto(u"INFCOMP"_s, 90)
+        .inteiroPequeno(u"ORIGEMDADO"_s)
         .obrigatoria()
         .padrao(2)
-        .chavePrimaria(
-            {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"), QStringLiteral("NUMCADIMOB")})
-        .chaveEstrangeira(QStringLiteral("FKEFDUNIDIMOBILIARIAESTAB"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")},
-                          QStringLiteral("ESTAB"), {}, AcaoExclusao::Cascata);
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"NUMCADIMOB"_s})
+        .chaveEstrangeira(u"FKEFDUNIDIMOBILIARIAESTAB"_s, {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s}, u"ESTAB"_s,
+                          {}, AcaoExclusao::Cascata);
 });
 }  // namespace

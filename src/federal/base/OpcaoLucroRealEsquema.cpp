@@ -1,6 +1,8 @@
 #include "framework/db/Esquema.h"
 #include "framework/fiscal/EsquemaOpcao.h"
 
+using namespace Qt::StringLiterals;
+
 // The dated Lucro Real (PIS and COFINS) option of a company: the regime (REGIMEAPUPISCOFINS 1
 // non-cumulative, 2 both, 3 cumulative), the tax codes, how credits are compensated and
 // apportioned, and which credits the proportion of cumulative revenue reverses.
@@ -26,42 +28,38 @@ const char* const creditosEstornados[] = {"BENSREVENDA",
 
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
     DefinicaoTabela& tabela =
-        vorb::fiscal::DeclararTabelaOpcao(esquema,
-                                          {QStringLiteral("OPCAOLUCROREAL"), QStringLiteral("APURALUCROREAL"),
-                                           QStringLiteral("DATALUCROREAL"), false})
-            .inteiroPequeno(QStringLiteral("TIPOAPURACAO"))
+        vorb::fiscal::DeclararTabelaOpcao(
+            esquema, {u"OPCAOLUCROREAL"_s, u"APURALUCROREAL"_s, u"DATALUCROREAL"_s, false})
+            .inteiroPequeno(u"TIPOAPURACAO"_s)
             .padrao(1)
-            .inteiroPequeno(QStringLiteral("REGIMEAPUPISCOFINS"))
+            .inteiroPequeno(u"REGIMEAPUPISCOFINS"_s)
             .padrao(1)
-            .inteiroPequeno(QStringLiteral("PERIODODADOSCTB"))
+            .inteiroPequeno(u"PERIODODADOSCTB"_s)
             .padrao(1)
-            .caractere(QStringLiteral("APURAPISFAT"), 1)
+            .caractere(u"APURAPISFAT"_s, 1)
             .obrigatoria()
-            .padrao(QStringLiteral("1"))
-            .impostoEVariacao(QStringLiteral("PISFAT"))
-            .impostoEVariacao(QStringLiteral("PISCUM"))
-            .caractere(QStringLiteral("APURACOFINSFAT"), 1)
+            .padrao(u"1"_s)
+            .impostoEVariacao(u"PISFAT"_s)
+            .impostoEVariacao(u"PISCUM"_s)
+            .caractere(u"APURACOFINSFAT"_s, 1)
             .obrigatoria()
-            .padrao(QStringLiteral("1"))
-            .impostoEVariacao(QStringLiteral("COFINSFAT"))
-            .impostoEVariacao(QStringLiteral("COFINSCUM"))
-            .caractere(QStringLiteral("ORDEMCOMPCRED"), 1)
-            .padrao(QStringLiteral("1"))
-            .caractere(QStringLiteral("COMPENSACAOCREDITO"), 1)
-            .padrao(QStringLiteral("1"))
-            .inteiroPequeno(QStringLiteral("PROPORCIONALIDADE"))
+            .padrao(u"1"_s)
+            .impostoEVariacao(u"COFINSFAT"_s)
+            .impostoEVariacao(u"COFINSCUM"_s)
+            .caractere(u"ORDEMCOMPCRED"_s, 1)
+            .padrao(u"1"_s)
+            .caractere(u"COMPENSACAOCREDITO"_s, 1)
+            .padrao(u"1"_s)
+            .inteiroPequeno(u"PROPORCIONALIDADE"_s)
             .padrao(1)
-            .inteiroPequeno(QStringLiteral("PROPORCAORECCUM"))
+            .inteiroPequeno(u"PROPORCAORECCUM"_s)
             .padrao(2)
-            .inteiro(QStringLiteral("CSTAJUSTECREDITO"))
+            .inteiro(u"CSTAJUSTECREDITO"_s)
             .obrigatoria()
             .padrao(56)
-            .inteiroPequeno(QStringLiteral("COMPCREDSPEDPISCOFINS"));
-    for (const char* coluna : creditosPorReceita)
-        tabela.caractere(QLatin1String(coluna), 1).padrao(QStringLiteral("1"));
+            .inteiroPequeno(u"COMPCREDSPEDPISCOFINS"_s);
+    for (const char* coluna : creditosPorReceita) tabela.caractere(QLatin1String(coluna), 1).padrao(u"1"_s);
     for (const char* coluna : creditosEstornados) tabela.caractere(QLatin1String(coluna), 1);
-    tabela.caractere(QStringLiteral("AJUSTESNEGCREDITOS"), 1)
-        .padrao(QStringLiteral("1"))
-        .texto(QStringLiteral("OBSERVOPCAOLUCROREAL"), 100);
+    tabela.caractere(u"AJUSTESNEGCREDITOS"_s, 1).padrao(u"1"_s).texto(u"OBSERVOPCAOLUCROREAL"_s, 100);
 });
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Abridor {
@@ -20,7 +22,7 @@ Abridor& abridor() {
 
 QStringList TnOpcoesForm::Campos(const QString& lista) {
     QStringList result;
-    for (const QString& parte : lista.split(QLatin1Char(';'))) {
+    for (const QString& parte : lista.split(u';')) {
         const QString campo = parte.trimmed();
         if (!campo.isEmpty()) result.append(campo);
     }
@@ -50,15 +52,14 @@ bool TnActAbrirProcesso::Execute() {
 void TnActAbrirProcesso::ExecuteLocal() {
     const TnOpcoesForm& opcoes = formOptions_;
     if (opcoes.classe.trimmed().isEmpty())
-        throw EnError(QStringLiteral("A ação %1 não indica o que deve abrir.").arg(Name()));
+        throw EnError(u"A ação %1 não indica o que deve abrir."_s.arg(Name()));
     const QStringList& destino = opcoes.camposDetalhe.isEmpty() ? opcoes.camposMestre : opcoes.camposDetalhe;
     if (destino.size() != opcoes.camposMestre.size())
-        throw EnError(QStringLiteral("A ação %1 liga %2 campos do registro a %3 campos de destino.")
-                          .arg(Name())
+        throw EnError(u"A ação %1 liga %2 campos do registro a %3 campos de destino."_s.arg(Name())
                           .arg(opcoes.camposMestre.size())
                           .arg(destino.size()));
     if (!opcoes.camposMestre.isEmpty() && !opcoes.mestre)
-        throw EnError(QStringLiteral("A ação %1 não tem o registro de onde tirar os valores.").arg(Name()));
+        throw EnError(u"A ação %1 não tem o registro de onde tirar os valores."_s.arg(Name()));
 
     PedidoAbrirClasse pedido;
     pedido.tipo = tipoPedido();
@@ -79,8 +80,6 @@ void TnActAbrirProcesso::ExecuteLocal() {
         std::lock_guard lock(a.mutex);
         abrir = a.abrir;
     }
-    if (!abrir)
-        throw EnError(
-            QStringLiteral("Não há como abrir \"%1\" nesta execução do programa.").arg(pedido.classe));
+    if (!abrir) throw EnError(u"Não há como abrir \"%1\" nesta execução do programa."_s.arg(pedido.classe));
     abrir(pedido);
 }

@@ -7,6 +7,8 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class AcoesPadrao : public testing::Test {
@@ -18,9 +20,8 @@ class AcoesPadrao : public testing::Test {
 
     static LeitorCampos linha() {
         return [](const QString& campo) {
-            static const QHash<QString, QVariant> valores = {{QStringLiteral("CODIGOEMPRESA"), 7},
-                                                             {QStringLiteral("CODIGOESTAB"), 2},
-                                                             {QStringLiteral("CHAVELCTOFIS"), 1234}};
+            static const QHash<QString, QVariant> valores = {
+                {u"CODIGOEMPRESA"_s, 7}, {u"CODIGOESTAB"_s, 2}, {u"CHAVELCTOFIS"_s, 1234}};
             return valores.value(campo);
         };
     }
@@ -33,12 +34,11 @@ using Valores = QList<QPair<QString, QVariant>>;
 
 TEST_F(AcoesPadrao, AProcessOpensWithTheRowsFieldsAsItsParameters) {
     auto& acao = lista_.Criar<TnActAbrirProcesso>();
-    acao.SetName(QStringLiteral("nActAbrirProcessoAlterarCFOP"));
+    acao.SetName(u"nActAbrirProcessoAlterarCFOP"_s);
     TnOpcoesForm& opcoes = acao.FormOptions();
-    opcoes.classe = QStringLiteral("TVorbDPActionAlterarCFOPEnt");
-    opcoes.camposMestre = TnOpcoesForm::Campos(QStringLiteral("CODIGOEMPRESA; CODIGOESTAB;CHAVELCTOFIS;"));
-    opcoes.camposDetalhe =
-        TnOpcoesForm::Campos(QStringLiteral("PCODIGOEMPRESA;PCODIGOESTAB;PCHAVELCTOFISENT"));
+    opcoes.classe = u"TVorbDPActionAlterarCFOPEnt"_s;
+    opcoes.camposMestre = TnOpcoesForm::Campos(u"CODIGOEMPRESA; CODIGOESTAB;CHAVELCTOFIS;"_s);
+    opcoes.camposDetalhe = TnOpcoesForm::Campos(u"PCODIGOEMPRESA;PCODIGOESTAB;PCHAVELCTOFISENT"_s);
     opcoes.mestre = linha();
     opcoes.largura = 1024;
     opcoes.altura = 680;
@@ -46,10 +46,9 @@ TEST_F(AcoesPadrao, AProcessOpensWithTheRowsFieldsAsItsParameters) {
     EXPECT_TRUE(acao.Execute());
     ASSERT_TRUE(pedido_.has_value());
     EXPECT_EQ(pedido_->tipo, PedidoAbrirClasse::Tipo::Processo);
-    EXPECT_EQ(pedido_->classe, QStringLiteral("TVorbDPActionAlterarCFOPEnt"));
-    EXPECT_EQ(pedido_->valores, (Valores{{QStringLiteral("PCODIGOEMPRESA"), 7},
-                                         {QStringLiteral("PCODIGOESTAB"), 2},
-                                         {QStringLiteral("PCHAVELCTOFISENT"), 1234}}));
+    EXPECT_EQ(pedido_->classe, u"TVorbDPActionAlterarCFOPEnt"_s);
+    EXPECT_EQ(pedido_->valores,
+              (Valores{{u"PCODIGOEMPRESA"_s, 7}, {u"PCODIGOESTAB"_s, 2}, {u"PCHAVELCTOFISENT"_s, 1234}}));
     EXPECT_FALSE(pedido_->executar);
     EXPECT_EQ(pedido_->largura, 1024);
     EXPECT_EQ(pedido_->acao, &acao);
@@ -59,7 +58,7 @@ TEST_F(AcoesPadrao, AProcessOpensWithTheRowsFieldsAsItsParameters) {
     acao.ExecuteLocal();
     EXPECT_TRUE(pedido_->executar);
     auto& executar = lista_.Criar<TnActExecuteProcesso>();
-    executar.FormOptions().classe = QStringLiteral("TVorbDPGerarTotalCFOP");
+    executar.FormOptions().classe = u"TVorbDPGerarTotalCFOP"_s;
     executar.Execute();
     EXPECT_TRUE(pedido_->executar);
     EXPECT_TRUE(pedido_->valores.isEmpty());
@@ -67,22 +66,21 @@ TEST_F(AcoesPadrao, AProcessOpensWithTheRowsFieldsAsItsParameters) {
 
 TEST_F(AcoesPadrao, ARegisterOpensOnTheRowsKeyAndAHandlerRunsFirst) {
     auto& acao = lista_.Criar<TnActAbrirCadastro>();
-    acao.FormOptions().classe = QStringLiteral("TVorbDMLctoFisEnt");
-    acao.FormOptions().camposMestre = TnOpcoesForm::Campos(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFIS"));
-    acao.FormOptions().camposDetalhe = TnOpcoesForm::Campos(QStringLiteral("CODIGOEMPRESA;CHAVELCTOFISENT"));
+    acao.FormOptions().classe = u"TVorbDMLctoFisEnt"_s;
+    acao.FormOptions().camposMestre = TnOpcoesForm::Campos(u"CODIGOEMPRESA;CHAVELCTOFIS"_s);
+    acao.FormOptions().camposDetalhe = TnOpcoesForm::Campos(u"CODIGOEMPRESA;CHAVELCTOFISENT"_s);
     acao.FormOptions().mestre = linha();
     acao.FormOptions().modal = false;
     acao.Execute();
     ASSERT_TRUE(pedido_.has_value());
     EXPECT_EQ(pedido_->tipo, PedidoAbrirClasse::Tipo::Cadastro);
-    EXPECT_EQ(pedido_->valores,
-              (Valores{{QStringLiteral("CODIGOEMPRESA"), 7}, {QStringLiteral("CHAVELCTOFISENT"), 1234}}));
+    EXPECT_EQ(pedido_->valores, (Valores{{u"CODIGOEMPRESA"_s, 7}, {u"CHAVELCTOFISENT"_s, 1234}}));
     EXPECT_FALSE(pedido_->modal);
 
     // A handler of its own replaces the opening, unless the opening is asked for after it.
     pedido_.reset();
     QStringList passos;
-    acao.SetOnExecute([&passos](TnAction&) { passos.append(QStringLiteral("handler")); });
+    acao.SetOnExecute([&passos](TnAction&) { passos.append(u"handler"_s); });
     acao.Execute();
     EXPECT_FALSE(pedido_.has_value());
     acao.FormOptions().executarDepoisAction = true;
@@ -93,12 +91,12 @@ TEST_F(AcoesPadrao, ARegisterOpensOnTheRowsKeyAndAHandlerRunsFirst) {
 
 TEST_F(AcoesPadrao, DeclarationsThatCannotOpenAreRefused) {
     auto& acao = lista_.Criar<TnActAbrirProcesso>();
-    acao.SetName(QStringLiteral("nActDuplicarCFOP"));
+    acao.SetName(u"nActDuplicarCFOP"_s);
     EXPECT_THROW(acao.ExecuteLocal(), EnError);  // no class
 
-    acao.FormOptions().classe = QStringLiteral("TVorbDPDuplicarCodigoCFOP");
-    acao.FormOptions().camposMestre = {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")};
-    acao.FormOptions().camposDetalhe = {QStringLiteral("pCodigoEmpresa")};
+    acao.FormOptions().classe = u"TVorbDPDuplicarCodigoCFOP"_s;
+    acao.FormOptions().camposMestre = {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s};
+    acao.FormOptions().camposDetalhe = {u"pCodigoEmpresa"_s};
     acao.FormOptions().mestre = linha();
     EXPECT_THROW(acao.ExecuteLocal(), EnError);  // lists that do not pair
 
@@ -112,7 +110,7 @@ TEST_F(AcoesPadrao, DeclarationsThatCannotOpenAreRefused) {
         acao.ExecuteLocal();
         FAIL() << "opened without an opener";
     } catch (const EnError& erro) {
-        EXPECT_TRUE(erro.message().contains(QStringLiteral("TVorbDPDuplicarCodigoCFOP")));
+        EXPECT_TRUE(erro.message().contains(u"TVorbDPDuplicarCodigoCFOP"_s));
     }
     EXPECT_FALSE(pedido_.has_value());
 }

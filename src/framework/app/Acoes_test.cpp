@@ -4,23 +4,25 @@
 
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 // A register offered to this program and to the SPED-files module, each in its own menu tree.
 class TVorbTesteAcaoCadastro : public TnObjetoRegistrado {
   public:
-    static QString PegarVerificaSelecao() { return QStringLiteral("CodigoEmpresa;CodigoEstab"); }
+    static QString PegarVerificaSelecao() { return u"CodigoEmpresa;CodigoEstab"_s; }
     static void GerarPrincAction(TnActionList& _AActionList, const TnExecutarAcao& _AOnExecute,
                                  const TnPerModulos& _AModulos, const TnClasseAcao& _AClasse) {
         if (_AModulos.Sobrepoe({TnPerModulos::ModuloVorb}))
             _AActionList.CriarAction(_AClasse, _AOnExecute)
-                .SetCategory(QStringLiteral("20 Movimentos\\10 Entradas"))
-                .SetCaption(QStringLiteral("Cadastro de Teste"))
+                .SetCategory(u"20 Movimentos\\10 Entradas"_s)
+                .SetCaption(u"Cadastro de Teste"_s)
                 .SetMenuIndex(10);
         if (_AModulos.Sobrepoe({TnPerModulos::ModuloTolm}))
             _AActionList.CriarAction(_AClasse, _AOnExecute)
-                .SetCategory(QStringLiteral("1 Cadastros\\40 SINTEGRA"))
-                .SetCaption(QStringLiteral("Cadastro de Teste"));
+                .SetCategory(u"1 Cadastros\\40 SINTEGRA"_s)
+                .SetCaption(u"Cadastro de Teste"_s);
         if (_AModulos.Sobrepoe({TnPerModulos::ModuloHask, TnPerModulos::ModuloYumt}))
-            _AActionList.CriarAction(_AClasse, _AOnExecute).SetCaption(QStringLiteral("Cadastro de Teste"));
+            _AActionList.CriarAction(_AClasse, _AOnExecute).SetCaption(u"Cadastro de Teste"_s);
     }
 };
 
@@ -43,8 +45,8 @@ namespace {
 QStringList acoesDeTeste(const TnActionList& lista) {
     QStringList result;
     for (int i = 0; i < lista.Count(); ++i)
-        if (lista.Action(i).Name().startsWith(QStringLiteral("actTVorbTesteAcao")))
-            result.append(lista.Action(i).Name() + QLatin1Char('|') + lista.Action(i).Category());
+        if (lista.Action(i).Name().startsWith(u"actTVorbTesteAcao"_s))
+            result.append(lista.Action(i).Name() + u'|' + lista.Action(i).Category());
     return result;
 }
 
@@ -53,10 +55,10 @@ TEST(GerarPrincActions, EachClassBuildsOnlyForTheMembersThatMeetTheSetGiven) {
         TnPerModulos modulos;
         QStringList acoes;
     };
-    const QString cadastro = QStringLiteral("actTVorbTesteAcaoCadastro|");
-    const QString variante = QStringLiteral("actTVorbTesteAcaoVariante|");
-    const QString vorb = QStringLiteral("20 Movimentos\\10 Entradas");
-    const QString tolm = QStringLiteral("1 Cadastros\\40 SINTEGRA");
+    const QString cadastro = u"actTVorbTesteAcaoCadastro|"_s;
+    const QString variante = u"actTVorbTesteAcaoVariante|"_s;
+    const QString vorb = u"20 Movimentos\\10 Entradas"_s;
+    const QString tolm = u"1 Cadastros\\40 SINTEGRA"_s;
     const Caso casos[] = {
         {{TnPerModulos::ModuloVorb}, {cadastro + vorb, variante + vorb}},
         {{TnPerModulos::ModuloTolm}, {cadastro + tolm, variante + tolm}},
@@ -78,19 +80,19 @@ TEST(GerarPrincActions, ActionsCarryTheHandlerAndTheSelectionOfTheirOwnClass) {
     Nutilform::GerarPrincActions(lista, [&executada](TnAction& sender) { executada = sender.Name(); },
                                  {TnPerModulos::ModuloVorb});
 
-    TnAction* cadastro = lista.FindAction(QStringLiteral("actTVorbTesteAcaoCadastro"));
-    TnAction* variante = lista.FindAction(QStringLiteral("actTVorbTesteAcaoVariante"));
+    TnAction* cadastro = lista.FindAction(u"actTVorbTesteAcaoCadastro"_s);
+    TnAction* variante = lista.FindAction(u"actTVorbTesteAcaoVariante"_s);
     ASSERT_NE(cadastro, nullptr);
     ASSERT_NE(variante, nullptr);
-    EXPECT_EQ(cadastro->VerificaSelecao(), QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    EXPECT_EQ(cadastro->VerificaSelecao(), u"CodigoEmpresa;CodigoEstab"_s);
     EXPECT_TRUE(variante->VerificaSelecao().isEmpty());
     EXPECT_EQ(variante->MenuIndex(), 10);
     variante->Execute();
-    EXPECT_EQ(executada, QStringLiteral("actTVorbTesteAcaoVariante"));
+    EXPECT_EQ(executada, u"actTVorbTesteAcaoVariante"_s);
 }
 
 TEST(GerarPrincActions, ABuilderRunsOnlyWhileItsClassIsRegistered) {
-    const QString classe = QStringLiteral("TVorbTesteAcaoTardia");
+    const QString classe = u"TVorbTesteAcaoTardia"_s;
     int chamadas = 0;
     Nutilform::RegistrarGerarPrincAction(
         classe, [&chamadas](TnActionList&, const TnExecutarAcao&, const TnPerModulos&) { ++chamadas; });
@@ -113,21 +115,17 @@ TEST(GetMenuAction, GivesTheMenuPathWithoutSortNumbersOrNothingForAMissingAction
     TnActionList& sistema = Nutilform::ActionListSistema();
     sistema.Clear();
     sistema.Criar()
-        .SetName(QStringLiteral("actTVorbDMLctoFisEnt"))
-        .SetCategory(QStringLiteral("20 Movimentos\\10 Entradas"))
-        .SetCaption(QStringLiteral("Lançamentos de Entradas"));
-    sistema.Criar()
-        .SetName(QStringLiteral("actTVorbDPSemCategoria"))
-        .SetCaption(QStringLiteral("Contabilização"));
+        .SetName(u"actTVorbDMLctoFisEnt"_s)
+        .SetCategory(u"20 Movimentos\\10 Entradas"_s)
+        .SetCaption(u"Lançamentos de Entradas"_s);
+    sistema.Criar().SetName(u"actTVorbDPSemCategoria"_s).SetCaption(u"Contabilização"_s);
 
-    EXPECT_EQ(Trusksfuncoes_u::GetMenuAction(QStringLiteral("ACTTVORBDMLCTOFISENT")),
-              QStringLiteral("Movimentos > Entradas > Lançamentos de Entradas"));
-    EXPECT_EQ(Trusksfuncoes_u::GetMenuAction(QStringLiteral("actTVorbDPSemCategoria")),
-              QStringLiteral("Contabilização"));
-    EXPECT_EQ(Trusksfuncoes_u::GetCaptionAction(QStringLiteral("actTVorbDMLctoFisEnt")),
-              QStringLiteral("Lançamentos de Entradas"));
-    EXPECT_TRUE(Trusksfuncoes_u::GetMenuAction(QStringLiteral("actTDribDMOutraEmpPgto")).isEmpty());
-    EXPECT_EQ(Trusksfuncoes_u::GetActionSistema(QStringLiteral("actTDribDMOutraEmpPgto")), nullptr);
+    EXPECT_EQ(Trusksfuncoes_u::GetMenuAction(u"ACTTVORBDMLCTOFISENT"_s),
+              u"Movimentos > Entradas > Lançamentos de Entradas"_s);
+    EXPECT_EQ(Trusksfuncoes_u::GetMenuAction(u"actTVorbDPSemCategoria"_s), u"Contabilização"_s);
+    EXPECT_EQ(Trusksfuncoes_u::GetCaptionAction(u"actTVorbDMLctoFisEnt"_s), u"Lançamentos de Entradas"_s);
+    EXPECT_TRUE(Trusksfuncoes_u::GetMenuAction(u"actTDribDMOutraEmpPgto"_s).isEmpty());
+    EXPECT_EQ(Trusksfuncoes_u::GetActionSistema(u"actTDribDMOutraEmpPgto"_s), nullptr);
     sistema.Clear();
 }
 

@@ -5,6 +5,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Unidade {
@@ -44,8 +46,8 @@ TnRegistrosBiblioteca::~TnRegistrosBiblioteca() {
         try {
             desfazer();
         } catch (const std::exception& erro) {
-            Nutil::LogarSumario(QStringLiteral("Biblioteca %1: falha ao desfazer um registro: %2")
-                                    .arg(nome_, QString::fromUtf8(erro.what())));
+            Nutil::LogarSumario(u"Biblioteca %1: falha ao desfazer um registro: %2"_s.arg(
+                nome_, QString::fromUtf8(erro.what())));
         }
     }
 }
@@ -65,10 +67,9 @@ RegistroBiblioteca::RegistroBiblioteca(const char* biblioteca, RegistrarBibliote
 namespace vorb::libraries {
 
 const QStringList& BibliotecasSistema() {
-    static const QStringList nomes{
-        QStringLiteral("VorbPkPbCfg"), QStringLiteral("VorbPk"),     QStringLiteral("VorbPkEstadual"),
-        QStringLiteral("VorbPkEfd5"),  QStringLiteral("VorbPkECF5"), QStringLiteral("VorbPkDevExpress"),
-        QStringLiteral("VorbPkpbArq"), QStringLiteral("VorbPkPb"),   QStringLiteral("VorbPkPbDevExpress")};
+    static const QStringList nomes{u"VorbPkPbCfg"_s, u"VorbPk"_s,     u"VorbPkEstadual"_s,
+                                   u"VorbPkEfd5"_s,  u"VorbPkECF5"_s, u"VorbPkDevExpress"_s,
+                                   u"VorbPkpbArq"_s, u"VorbPkPb"_s,   u"VorbPkPbDevExpress"_s};
     return nomes;
 }
 
@@ -91,11 +92,11 @@ bool AbrirBiblioteca(const QString& nome) {
         }
     } catch (const std::exception& erro) {
         registros.reset();
-        throw EnError(QStringLiteral("Não foi possível abrir a biblioteca %1: %2")
-                          .arg(nomeConhecido, QString::fromUtf8(erro.what())));
+        throw EnError(u"Não foi possível abrir a biblioteca %1: %2"_s.arg(nomeConhecido,
+                                                                          QString::fromUtf8(erro.what())));
     }
     abertas().push_back(std::move(registros));
-    Nutil::Logar(QStringLiteral("Biblioteca %1 aberta").arg(nomeConhecido));
+    Nutil::Logar(u"Biblioteca %1 aberta"_s.arg(nomeConhecido));
     return true;
 }
 

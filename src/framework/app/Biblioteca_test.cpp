@@ -7,13 +7,15 @@
 #include "framework/app/TnObjetoRegistrado.h"
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class TTesteBibliotecaConsulta : public TnObjetoRegistrado {
   public:
     static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos&,
                                  const TnClasseAcao& classe) {
-        lista.CriarAction(classe, onExecute).SetCaption(QStringLiteral("Consulta de teste"));
+        lista.CriarAction(classe, onExecute).SetCaption(u"Consulta de teste"_s);
     }
 };
 VORB_BIBLIOTECA_CLASSE_ACOES("VorbPkTesteBiblioteca", TTesteBibliotecaConsulta)
@@ -40,55 +42,54 @@ class Bibliotecas : public ::testing::Test {
 };
 
 TEST_F(Bibliotecas, ALibraryRegistersItsClassesAndActionsOnlyWhileOpen) {
-    EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaConsulta")));
-    EXPECT_FALSE(Nutilform::TemGerarPrincAction(QStringLiteral("TTesteBibliotecaConsulta")));
+    EXPECT_FALSE(Nutilform::ClasseRegistrada(u"TTesteBibliotecaConsulta"_s));
+    EXPECT_FALSE(Nutilform::TemGerarPrincAction(u"TTesteBibliotecaConsulta"_s));
 
-    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(QStringLiteral("VORBPKTESTEBIBLIOTECA")));
-    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(QStringLiteral("VorbPkTesteBiblioteca")));  // once only
+    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(u"VORBPKTESTEBIBLIOTECA"_s));
+    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(u"VorbPkTesteBiblioteca"_s));  // once only
     EXPECT_EQ(aberturasOutroRegistro, 1);
-    EXPECT_TRUE(Nutilform::CriarClasse(QStringLiteral("TTesteBibliotecaConsulta")));
+    EXPECT_TRUE(Nutilform::CriarClasse(u"TTesteBibliotecaConsulta"_s));
     TnActionList lista;
     Nutilform::GerarPrincActions(lista, {}, TnPerModulos{TnPerModulos::ModuloVorb});
-    EXPECT_TRUE(lista.FindAction(QStringLiteral("actTTesteBibliotecaConsulta")));
-    EXPECT_EQ(vorb::libraries::BibliotecasAbertas(), QStringList{QStringLiteral("VorbPkTesteBiblioteca")});
+    EXPECT_TRUE(lista.FindAction(u"actTTesteBibliotecaConsulta"_s));
+    EXPECT_EQ(vorb::libraries::BibliotecasAbertas(), QStringList{u"VorbPkTesteBiblioteca"_s});
 
-    vorb::libraries::FecharBiblioteca(QStringLiteral("vorbpktestebiblioteca"));
-    EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaConsulta")));
-    EXPECT_FALSE(Nutilform::TemGerarPrincAction(QStringLiteral("TTesteBibliotecaConsulta")));
+    vorb::libraries::FecharBiblioteca(u"vorbpktestebiblioteca"_s);
+    EXPECT_FALSE(Nutilform::ClasseRegistrada(u"TTesteBibliotecaConsulta"_s));
+    EXPECT_FALSE(Nutilform::TemGerarPrincAction(u"TTesteBibliotecaConsulta"_s));
     EXPECT_EQ(aberturasOutroRegistro, 0);
-    EXPECT_FALSE(vorb::libraries::AbrirBiblioteca(QStringLiteral("VorbPkInexistente")));
+    EXPECT_FALSE(vorb::libraries::AbrirBiblioteca(u"VorbPkInexistente"_s));
 }
 
 TEST_F(Bibliotecas, TheSystemsLibrariesOpenInOrderAndARefusedOneRegistersNothing) {
     QStringList perguntadas;
     const QStringList abertas = vorb::libraries::AbrirBibliotecas([&](const QString& nome) {
         perguntadas << nome;
-        return nome != QStringLiteral("VorbPkECF5");
+        return nome != u"VorbPkECF5"_s;
     });
     EXPECT_EQ(perguntadas, vorb::libraries::BibliotecasSistema());
-    EXPECT_EQ(perguntadas.first(), QStringLiteral("VorbPkPbCfg"));
-    EXPECT_FALSE(abertas.contains(QStringLiteral("VorbPkECF5")));
+    EXPECT_EQ(perguntadas.first(), u"VorbPkPbCfg"_s);
+    EXPECT_FALSE(abertas.contains(u"VorbPkECF5"_s));
     EXPECT_EQ(abertas.size(), 8);  // a library without units of its own opens empty
-    EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaRecusada")));
+    EXPECT_FALSE(Nutilform::ClasseRegistrada(u"TTesteBibliotecaRecusada"_s));
 
     vorb::libraries::FecharBibliotecas();
-    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(QStringLiteral("VorbPkECF5")));
-    EXPECT_TRUE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaRecusada")));
+    ASSERT_TRUE(vorb::libraries::AbrirBiblioteca(u"VorbPkECF5"_s));
+    EXPECT_TRUE(Nutilform::ClasseRegistrada(u"TTesteBibliotecaRecusada"_s));
 }
 
 TEST_F(Bibliotecas, AFailedOpeningUndoesWhatTheLibraryRegisteredAndSaysWhy) {
     falharAbertura = true;
     try {
-        vorb::libraries::AbrirBiblioteca(QStringLiteral("VorbPkTesteFalha"));
+        vorb::libraries::AbrirBiblioteca(u"VorbPkTesteFalha"_s);
         ADD_FAILURE() << "a abertura deveria falhar";
     } catch (const EnError& erro) {
-        EXPECT_EQ(
-            erro.message(),
-            QStringLiteral("Não foi possível abrir a biblioteca VorbPkTesteFalha: recurso indisponível"));
+        EXPECT_EQ(erro.message(),
+                  u"Não foi possível abrir a biblioteca VorbPkTesteFalha: recurso indisponível"_s);
     }
     falharAbertura = false;
-    EXPECT_FALSE(vorb::libraries::BibliotecaAberta(QStringLiteral("VorbPkTesteFalha")));
-    EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteBibliotecaFalha")));
+    EXPECT_FALSE(vorb::libraries::BibliotecaAberta(u"VorbPkTesteFalha"_s));
+    EXPECT_FALSE(Nutilform::ClasseRegistrada(u"TTesteBibliotecaFalha"_s));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct DescricaoLimite {
@@ -34,7 +36,7 @@ DescricaoLimite descricao(TipoLimiteUsuario tipo) {
 
 bool configuracaoEstabDeclarada() {
     static const bool declarada = [] {
-        const auto definicao = EsquemaRegistrado().definicao(QStringLiteral("CFGESTABFIS"));
+        const auto definicao = EsquemaRegistrado().definicao(u"CFGESTABFIS"_s);
         if (!definicao) return false;
         for (const char* coluna :
              {"DATAINICIALLCTOUSU", "DATAFINALLCTOUSU", "DATAINICIALDUPUSU", "DATAFINALDUPUSU"})
@@ -50,27 +52,24 @@ std::optional<PeriodoLimiteUsuario> lerLimitePadrao(TipoLimiteUsuario tipo, int,
     if (tipo != TipoLimiteUsuario::LctoFis && tipo != TipoLimiteUsuario::Duplicata) return std::nullopt;
     if (!configuracaoEstabDeclarada()) return std::nullopt;
     const QString sql = tipo == TipoLimiteUsuario::LctoFis
-                            ? QStringLiteral(
-                                  "select DATAINICIALLCTOUSU, DATAFINALLCTOUSU from CFGESTABFIS "
-                                  "where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab")
-                            : QStringLiteral(
-                                  "select DATAINICIALDUPUSU, DATAFINALDUPUSU from CFGESTABFIS "
-                                  "where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab");
+                            ? u"select DATAINICIALLCTOUSU, DATAFINALLCTOUSU from CFGESTABFIS "
+                              "where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab"_s
+                            : u"select DATAINICIALDUPUSU, DATAFINALDUPUSU from CFGESTABFIS "
+                              "where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab"_s;
     auto cursor = nDMConexao().ExecuteQuery(sql, {codigoEmpresa, codigoEstab});
     if (!cursor->next()) return std::nullopt;
     return PeriodoLimiteUsuario{cursor->value(0).toDate(), cursor->value(1).toDate()};
 }
 
 QString textoPeriodo(const QDate& inicial, const QDate& final) {
-    if (inicial == final) return QStringLiteral("A data %1").arg(Nutil::DateToStr(inicial));
-    return QStringLiteral("O período de %1 a %2").arg(Nutil::DateToStr(inicial), Nutil::DateToStr(final));
+    if (inicial == final) return u"A data %1"_s.arg(Nutil::DateToStr(inicial));
+    return u"O período de %1 a %2"_s.arg(Nutil::DateToStr(inicial), Nutil::DateToStr(final));
 }
 
 QString textoLimite(const PeriodoLimiteUsuario& limite) {
-    if (!limite.final.isValid())
-        return QStringLiteral("a partir de %1").arg(Nutil::DateToStr(limite.inicial));
-    if (!limite.inicial.isValid()) return QStringLiteral("até %1").arg(Nutil::DateToStr(limite.final));
-    return QStringLiteral("de %1 a %2").arg(Nutil::DateToStr(limite.inicial), Nutil::DateToStr(limite.final));
+    if (!limite.final.isValid()) return u"a partir de %1"_s.arg(Nutil::DateToStr(limite.inicial));
+    if (!limite.inicial.isValid()) return u"até %1"_s.arg(Nutil::DateToStr(limite.final));
+    return u"de %1 a %2"_s.arg(Nutil::DateToStr(limite.inicial), Nutil::DateToStr(limite.final));
 }
 
 }  // namespace
@@ -82,7 +81,7 @@ struct TnDMControleUsuario::Estado {
 
     std::optional<PeriodoLimiteUsuario> limite(TipoLimiteUsuario tipo, int usuario, int empresa, int estab) {
         const QString chave =
-            QStringLiteral("%1|%2|%3|%4").arg(static_cast<int>(tipo)).arg(usuario).arg(empresa).arg(estab);
+            u"%1|%2|%3|%4"_s.arg(static_cast<int>(tipo)).arg(usuario).arg(empresa).arg(estab);
         LeitorLimitesUsuario ler;
         {
             std::lock_guard lock(mutex);
@@ -119,8 +118,7 @@ QString TnDMControleUsuario::VerificarLimiteUsuario(TipoLimiteUsuario tipo, int 
     const bool antes = limite->inicial.isValid() && de < limite->inicial;
     const bool depois = limite->final.isValid() && ate > limite->final;
     if (!antes && !depois) return QString();
-    return QStringLiteral(
-               "%1 está fora do período liberado ao usuário para %2 na empresa %3, filial %4 (%5).")
+    return u"%1 está fora do período liberado ao usuário para %2 na empresa %3, filial %4 (%5)."_s
         .arg(textoPeriodo(de, ate), QString::fromUtf8(desc.assunto))
         .arg(codigoEmpresa)
         .arg(codigoEstab)
@@ -179,9 +177,8 @@ struct LinhaLimite {
 };
 
 LinhaLimite lerLinha(const LeitorCampos& campos, const QString& campoData, int codigoEstab) {
-    return {campos(QStringLiteral("CODIGOEMPRESA")).toInt(),
-            codigoEstab > 0 ? codigoEstab : campos(QStringLiteral("CODIGOESTAB")).toInt(),
-            campos(campoData).toDate()};
+    return {campos(u"CODIGOEMPRESA"_s).toInt(),
+            codigoEstab > 0 ? codigoEstab : campos(u"CODIGOESTAB"_s).toInt(), campos(campoData).toDate()};
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Ndmcontroleusuario_u::ControleUsuario;
@@ -34,12 +36,11 @@ class Limites : public TestDatabase {
         TnConfig::setValue(TnDMDireitoUsuario::SwitchControle, true);
         for (const auto& [codigo, administrador] : {std::pair{1, true}, std::pair{2, false}})
             nDMConexao().ExecuteCommand(
-                QStringLiteral(
-                    "insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO) "
-                    "values (:pCodigo, :pNome, 'x', :pAdministrador, '1')"),
-                {codigo, QStringLiteral("u%1").arg(codigo), administrador});
+                u"insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO) "
+                "values (:pCodigo, :pNome, 'x', :pAdministrador, '1')"_s,
+                {codigo, u"u%1"_s.arg(codigo), administrador});
         nDMDireitoUsuario().Recarregar();
-        Nutil::setUsuarioLogado(2, QStringLiteral("u2"));
+        Nutil::setUsuarioLogado(2, u"u2"_s);
         ControleUsuario().SetLeitorLimites([this](TipoLimiteUsuario tipo, int usuario, int empresa,
                                                   int estab) -> std::optional<PeriodoLimiteUsuario> {
             ++leituras_;
@@ -85,10 +86,9 @@ TEST_F(Limites, ALimitedUserWritesOnlyInsideTheEstablishmentsPeriod) {
         EXPECT_EQ(!fiscal(caso.inicial, caso.final).isEmpty(), caso.recusa)
             << caso.inicial.toString().toStdString() << " " << caso.final.toString().toStdString();
 
-    EXPECT_EQ(
-        fiscal(dia(1, 2), dia(1, 2)),
-        QStringLiteral("A data 01/02/2024 está fora do período liberado ao usuário para lançamentos fiscais "
-                       "na empresa 1, filial 1 (de 01/01/2024 a 31/01/2024)."));
+    EXPECT_EQ(fiscal(dia(1, 2), dia(1, 2)),
+              u"A data 01/02/2024 está fora do período liberado ao usuário para lançamentos fiscais "
+              "na empresa 1, filial 1 (de 01/01/2024 a 31/01/2024)."_s);
     EXPECT_TRUE(fiscal(dia(1, 2), dia(1, 2), 2).isEmpty());  // establishment without a limit
     EXPECT_THROW(ControleUsuario().ChecarLimiteUsuarioLctoFis(1, 1, dia(1, 2), dia(29, 2)), EnError);
     EXPECT_NO_THROW(ControleUsuario().ChecarLimiteUsuarioLctoFis(1, 1, dia(2, 1), dia(3, 1)));
@@ -96,45 +96,44 @@ TEST_F(Limites, ALimitedUserWritesOnlyInsideTheEstablishmentsPeriod) {
 }
 
 TEST_F(Limites, TheRightToWorkOutsideThePeriodTheAdministratorAndTheControlSwitchFreeTheUser) {
-    nDMDireitoUsuario().GravarDireito(2, QStringLiteral("DireitoLctoFis"), TnDMDireitoUsuario::Concedido);
+    nDMDireitoUsuario().GravarDireito(2, u"DireitoLctoFis"_s, TnDMDireitoUsuario::Concedido);
     EXPECT_TRUE(fiscal(dia(1, 2), dia(1, 2)).isEmpty());
     // ... unless the caller applies the limit whatever the right.
     EXPECT_FALSE(ControleUsuario().VerificarLimiteUsuarioLctoFis(1, 1, dia(1, 2), dia(1, 2), true).isEmpty());
     // The fiscal right does not free from the accounting module's limit.
     EXPECT_FALSE(ControleUsuario().VerificarLimiteUsuarioCtb(1, 1, dia(31, 1), dia(31, 1)).isEmpty());
 
-    nDMDireitoUsuario().GravarDireito(2, QStringLiteral("DireitoLctoFis"), TnDMDireitoUsuario::Negado);
-    Nutil::setUsuarioLogado(1, QStringLiteral("u1"));
+    nDMDireitoUsuario().GravarDireito(2, u"DireitoLctoFis"_s, TnDMDireitoUsuario::Negado);
+    Nutil::setUsuarioLogado(1, u"u1"_s);
     EXPECT_TRUE(fiscal(dia(1, 2), dia(1, 2)).isEmpty());
     EXPECT_TRUE(ControleUsuario().VerificarLimiteUsuarioCtb(1, 1, dia(31, 1), dia(31, 1), true).isEmpty());
 
-    Nutil::setUsuarioLogado(2, QStringLiteral("u2"));
+    Nutil::setUsuarioLogado(2, u"u2"_s);
     TnConfig::setValue(TnDMDireitoUsuario::SwitchControle, false);
     EXPECT_TRUE(fiscal(dia(1, 2), dia(1, 2)).isEmpty());
 }
 
 TEST_F(Limites, RowChecksReadCompanyEstablishmentAndDateFromTheRow) {
-    QHash<QString, QVariant> linha = {{QStringLiteral("CODIGOEMPRESA"), 1},
-                                      {QStringLiteral("CODIGOESTAB"), 1},
-                                      {QStringLiteral("DataLctoFis"), dia(10, 2)}};
+    QHash<QString, QVariant> linha = {
+        {u"CODIGOEMPRESA"_s, 1}, {u"CODIGOESTAB"_s, 1}, {u"DataLctoFis"_s, dia(10, 2)}};
     const LeitorCampos campos = [&linha](const QString& campo) { return linha.value(campo); };
     TnDMControleUsuario& controle = ControleUsuario();
 
-    EXPECT_FALSE(controle.ValidarAcaoUsuarioFis(campos, false, QStringLiteral("DataLctoFis")).isEmpty());
-    EXPECT_THROW(controle.ValidarAcaoUsuarioFis(campos, true, QStringLiteral("DataLctoFis")), EnError);
-    EXPECT_TRUE(controle.ValidarAcaoUsuarioFis(campos, true, QStringLiteral("DataLctoFis"), 2).isEmpty());
+    EXPECT_FALSE(controle.ValidarAcaoUsuarioFis(campos, false, u"DataLctoFis"_s).isEmpty());
+    EXPECT_THROW(controle.ValidarAcaoUsuarioFis(campos, true, u"DataLctoFis"_s), EnError);
+    EXPECT_TRUE(controle.ValidarAcaoUsuarioFis(campos, true, u"DataLctoFis"_s, 2).isEmpty());
     // The accounting limit starts in February: the row is inside it.
-    EXPECT_TRUE(controle.ValidarAcaoUsuarioContabil(campos, QStringLiteral("DataLctoFis")).isEmpty());
+    EXPECT_TRUE(controle.ValidarAcaoUsuarioContabil(campos, u"DataLctoFis"_s).isEmpty());
 
-    linha[QStringLiteral("DataLctoFis")] = dia(31, 1);
-    EXPECT_TRUE(controle.ValidarAcaoUsuarioFis(campos, true, QStringLiteral("DataLctoFis")).isEmpty());
-    const QString contabil = controle.ValidarAcaoUsuarioContabil(campos, QStringLiteral("DataLctoFis"));
+    linha[u"DataLctoFis"_s] = dia(31, 1);
+    EXPECT_TRUE(controle.ValidarAcaoUsuarioFis(campos, true, u"DataLctoFis"_s).isEmpty());
+    const QString contabil = controle.ValidarAcaoUsuarioContabil(campos, u"DataLctoFis"_s);
     EXPECT_EQ(contabil,
-              QStringLiteral("A data 31/01/2024 está fora do período liberado ao usuário para lançamentos "
-                             "contábeis na empresa 1, filial 1 (a partir de 01/02/2024)."));
+              u"A data 31/01/2024 está fora do período liberado ao usuário para lançamentos "
+              "contábeis na empresa 1, filial 1 (a partir de 01/02/2024)."_s);
 
-    linha.remove(QStringLiteral("DataLctoFis"));  // a row without a date is not checked
-    EXPECT_TRUE(controle.ValidarAcaoUsuarioFis(campos, true, QStringLiteral("DataLctoFis")).isEmpty());
+    linha.remove(u"DataLctoFis"_s);  // a row without a date is not checked
+    EXPECT_TRUE(controle.ValidarAcaoUsuarioFis(campos, true, u"DataLctoFis"_s).isEmpty());
 }
 
 TEST_F(Limites, PeriodsAreReadOnceUntilTheDatesAreCleared) {

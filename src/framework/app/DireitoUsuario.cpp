@@ -12,6 +12,8 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString chave(const QString& nomeDireito) {
@@ -19,11 +21,11 @@ QString chave(const QString& nomeDireito) {
 }
 
 // Suffixes of the variants that use their desktop class's action as rights key.
-const QStringList SufixosVariante = {QStringLiteral("Cloud"), QStringLiteral("Temp")};
+const QStringList SufixosVariante = {u"Cloud"_s, u"Temp"_s};
 
 }  // namespace
 
-const QString TnDMDireitoUsuario::SwitchControle = QStringLiteral("ControlarDireitosUsuario");
+const QString TnDMDireitoUsuario::SwitchControle = u"ControlarDireitosUsuario"_s;
 
 struct TnDMDireitoUsuario::Estado {
     std::mutex mutex;
@@ -41,14 +43,12 @@ struct TnDMDireitoUsuario::Estado {
         administrador = false;
         if (logado != 0) {
             auto cursor = nDMConexao().ExecuteQuery(
-                QStringLiteral("select ADMINISTRADOR, ATIVO from USUARIO where CODIGOUSUARIO = :pCodigo"),
-                {logado});
+                u"select ADMINISTRADOR, ATIVO from USUARIO where CODIGOUSUARIO = :pCodigo"_s, {logado});
             if (cursor->next())
-                administrador = cursor->value(0).toString() == QLatin1String("1") &&
-                                cursor->value(1).toString() == QLatin1String("1");
+                administrador =
+                    cursor->value(0).toString() == u"1"_s && cursor->value(1).toString() == u"1"_s;
             cursor = nDMConexao().ExecuteQuery(
-                QStringLiteral(
-                    "select NOMEDIREITO, DIREITO from DIREITOUSUARIO where CODIGOUSUARIO = :pCodigo"),
+                u"select NOMEDIREITO, DIREITO from DIREITOUSUARIO where CODIGOUSUARIO = :pCodigo"_s,
                 {logado});
             while (cursor->next()) {
                 const QString valor = cursor->value(1).toString();
@@ -94,18 +94,17 @@ bool TnDMDireitoUsuario::EhAdministrador() {
 
 void TnDMDireitoUsuario::GravarDireito(int codigoUsuario, const QString& nomeDireito, QChar valor) {
     const QString nome = chave(nomeDireito);
-    if (nome.isEmpty()) throw EnError(QStringLiteral("Informe o nome do direito."));
+    if (nome.isEmpty()) throw EnError(u"Informe o nome do direito."_s);
     TnDMConexao& conexao = nDMConexao();
     conexao.StartTransaction(1);
     try {
         conexao.ExecuteCommand(
-            QStringLiteral(
-                "delete from DIREITOUSUARIO where CODIGOUSUARIO = :pCodigo and NOMEDIREITO = :pNome"),
+            u"delete from DIREITOUSUARIO where CODIGOUSUARIO = :pCodigo and NOMEDIREITO = :pNome"_s,
             {codigoUsuario, nome});
         if (valor != Negado)
             conexao.ExecuteCommand(
-                QStringLiteral("insert into DIREITOUSUARIO (CODIGOUSUARIO, NOMEDIREITO, DIREITO) "
-                               "values (:pCodigo, :pNome, :pDireito)"),
+                u"insert into DIREITOUSUARIO (CODIGOUSUARIO, NOMEDIREITO, DIREITO) "
+                "values (:pCodigo, :pNome, :pDireito)"_s,
                 {codigoUsuario, nome, QString(valor)});
         conexao.Commit(1);
     } catch (...) {
@@ -124,11 +123,11 @@ bool TnDMDireitoUsuario::PodeCriar(const QString& nomeClasse, const TnAction* ac
     if (!ControleLigado()) return true;
     if (!acao) {
         const TnActionList& lista = Nutilform::ActionListSistema();
-        acao = lista.FindAction(QStringLiteral("act") + nomeClasse.trimmed());
+        acao = lista.FindAction(u"act"_s + nomeClasse.trimmed());
         for (const QString& sufixo : SufixosVariante) {
             if (acao) break;
             if (nomeClasse.trimmed().endsWith(sufixo, Qt::CaseInsensitive))
-                acao = lista.FindAction(QStringLiteral("act") + nomeClasse.trimmed().chopped(sufixo.size()));
+                acao = lista.FindAction(u"act"_s + nomeClasse.trimmed().chopped(sufixo.size()));
         }
     }
     if (!acao || !acao->ControlaDireito()) return true;

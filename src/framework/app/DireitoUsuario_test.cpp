@@ -12,6 +12,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Ndmdireitousuario_u::nDMDireitoUsuario;
@@ -34,14 +36,14 @@ class Direitos : public TestDatabase {
         TnActionList& lista = Nutilform::ActionListSistema();
         lista.Clear();
         const TnExecutarAcao nenhum;
-        lista.CriarAction({QStringLiteral("TVorbDMLctoFisEnt"), QString()}, nenhum);
-        lista.CriarAction({QStringLiteral("TVorbDMLctoFisEntProduto"), QString()}, nenhum)
+        lista.CriarAction({u"TVorbDMLctoFisEnt"_s, QString()}, nenhum);
+        lista.CriarAction({u"TVorbDMLctoFisEntProduto"_s, QString()}, nenhum)
             .SetCriarMenu(false)
-            .SetAcaoMestre(QStringLiteral("actTVorbDMLctoFisEnt"));
-        lista.CriarAction({QStringLiteral("TVorbDMLctoFisEntAreaTrabalho"), QString()}, nenhum)
-            .SetAcaoMestre(QStringLiteral("actTVorbDMLctoFisEnt"));
-        lista.CriarAction({QStringLiteral("TVorbDCLctoFisEnt"), QString()}, nenhum).SetControlaDireito(false);
-        lista.Criar().SetName(QStringLiteral("DireitoLctoConferencia")).SetCriarMenu(false).SetTag(3);
+            .SetAcaoMestre(u"actTVorbDMLctoFisEnt"_s);
+        lista.CriarAction({u"TVorbDMLctoFisEntAreaTrabalho"_s, QString()}, nenhum)
+            .SetAcaoMestre(u"actTVorbDMLctoFisEnt"_s);
+        lista.CriarAction({u"TVorbDCLctoFisEnt"_s, QString()}, nenhum).SetControlaDireito(false);
+        lista.Criar().SetName(u"DireitoLctoConferencia"_s).SetCriarMenu(false).SetTag(3);
     }
     void TearDown() override {
         Nutilform::ActionListSistema().Clear();
@@ -55,9 +57,8 @@ class Direitos : public TestDatabase {
 
     static void inserirUsuario(int codigo, const char* nome, bool administrador) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO) "
-                "values (:pCodigo, :pNome, 'x', :pAdministrador, '1')"),
+            u"insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO) "
+            "values (:pCodigo, :pNome, 'x', :pAdministrador, '1')"_s,
             {codigo, QString::fromLatin1(nome), administrador});
     }
 
@@ -70,43 +71,43 @@ class Direitos : public TestDatabase {
 
 TEST_F(Direitos, ARightIsHeldWhenGrantedToTheUserOrByAnAdministrator) {
     TnDMDireitoUsuario& direitos = nDMDireitoUsuario();
-    EXPECT_EQ(direitos.PegarDireito(QStringLiteral("DireitoLctoConferencia")),
+    EXPECT_EQ(direitos.PegarDireito(u"DireitoLctoConferencia"_s),
               QLatin1Char('0'));  // nobody logged
 
-    Nutil::setUsuarioLogado(2, QStringLiteral("ana"));
-    EXPECT_EQ(direitos.PegarDireito(QStringLiteral("DireitoLctoConferencia")), QLatin1Char('0'));
-    direitos.GravarDireito(2, QStringLiteral("DireitoLctoConferencia"), TnDMDireitoUsuario::Concedido);
-    EXPECT_EQ(direitos.PegarDireito(QStringLiteral("direitolctoconferencia")), QLatin1Char('8'));
-    EXPECT_FALSE(direitos.TemDireito(QStringLiteral("DireitoLctoSemChaveAcesso")));
-    direitos.GravarDireito(2, QStringLiteral("DireitoLctoConferencia"), TnDMDireitoUsuario::Negado);
-    EXPECT_FALSE(direitos.TemDireito(QStringLiteral("DireitoLctoConferencia")));
+    Nutil::setUsuarioLogado(2, u"ana"_s);
+    EXPECT_EQ(direitos.PegarDireito(u"DireitoLctoConferencia"_s), QLatin1Char('0'));
+    direitos.GravarDireito(2, u"DireitoLctoConferencia"_s, TnDMDireitoUsuario::Concedido);
+    EXPECT_EQ(direitos.PegarDireito(u"direitolctoconferencia"_s), QLatin1Char('8'));
+    EXPECT_FALSE(direitos.TemDireito(u"DireitoLctoSemChaveAcesso"_s));
+    direitos.GravarDireito(2, u"DireitoLctoConferencia"_s, TnDMDireitoUsuario::Negado);
+    EXPECT_FALSE(direitos.TemDireito(u"DireitoLctoConferencia"_s));
     EXPECT_FALSE(direitos.EhAdministrador());
 
-    Nutil::setUsuarioLogado(1, QStringLiteral("ADMIN"));  // another user: read again
+    Nutil::setUsuarioLogado(1, u"ADMIN"_s);  // another user: read again
     EXPECT_TRUE(direitos.EhAdministrador());
-    EXPECT_TRUE(direitos.TemDireito(QStringLiteral("DireitoLctoConferencia")));
+    EXPECT_TRUE(direitos.TemDireito(u"DireitoLctoConferencia"_s));
 }
 
 TEST_F(Direitos, EveryRightIsHeldWhileTheControlIsOffOrSuspended) {
     TnDMDireitoUsuario& direitos = nDMDireitoUsuario();
-    Nutil::setUsuarioLogado(2, QStringLiteral("ana"));
-    ASSERT_FALSE(direitos.TemDireito(QStringLiteral("DireitoLctoConferencia")));
+    Nutil::setUsuarioLogado(2, u"ana"_s);
+    ASSERT_FALSE(direitos.TemDireito(u"DireitoLctoConferencia"_s));
 
     direitos.SetControleSuspenso(true);
-    EXPECT_TRUE(direitos.TemDireito(QStringLiteral("DireitoLctoConferencia")));
+    EXPECT_TRUE(direitos.TemDireito(u"DireitoLctoConferencia"_s));
     EXPECT_TRUE(podeCriar("TVorbDMLctoFisEnt"));
     direitos.SetControleSuspenso(false);
 
     TnConfig::setValue(TnDMDireitoUsuario::SwitchControle, false);
     EXPECT_FALSE(direitos.ControleLigado());
-    EXPECT_EQ(direitos.PegarDireito(QStringLiteral("DireitoLctoConferencia")), QLatin1Char('8'));
+    EXPECT_EQ(direitos.PegarDireito(u"DireitoLctoConferencia"_s), QLatin1Char('8'));
     Nutil::setUsuarioLogado(0, QString());
-    EXPECT_TRUE(direitos.TemDireito(QStringLiteral("DireitoLctoConferencia")));
+    EXPECT_TRUE(direitos.TemDireito(u"DireitoLctoConferencia"_s));
     EXPECT_TRUE(podeCriar("TVorbDMLctoFisEnt"));
 }
 
 TEST_F(Direitos, CreationFollowsTheRightOfTheClassActionOrOfItsMaster) {
-    Nutil::setUsuarioLogado(2, QStringLiteral("ana"));
+    Nutil::setUsuarioLogado(2, u"ana"_s);
     struct Caso {
         const char* classe;
         bool semDireito;
@@ -123,24 +124,21 @@ TEST_F(Direitos, CreationFollowsTheRightOfTheClassActionOrOfItsMaster) {
     };
     for (const Caso& caso : casos) EXPECT_EQ(podeCriar(caso.classe), caso.semDireito) << caso.classe;
 
-    nDMDireitoUsuario().GravarDireito(2, QStringLiteral("actTVorbDMLctoFisEnt"),
-                                      TnDMDireitoUsuario::Concedido);
+    nDMDireitoUsuario().GravarDireito(2, u"actTVorbDMLctoFisEnt"_s, TnDMDireitoUsuario::Concedido);
     for (const Caso& caso : casos) EXPECT_EQ(podeCriar(caso.classe), caso.comDireito) << caso.classe;
 
     // An action given by the caller decides in place of the class's own.
     TnActionList lista;
-    TnAction& semControle =
-        lista.Criar().SetName(QStringLiteral("nActAbrirCadastro")).SetControlaDireito(false);
-    nDMDireitoUsuario().GravarDireito(2, QStringLiteral("actTVorbDMLctoFisEnt"), TnDMDireitoUsuario::Negado);
-    EXPECT_TRUE(nDMDireitoUsuario().PodeCriar(QStringLiteral("TVorbDMLctoFisEnt"), &semControle));
+    TnAction& semControle = lista.Criar().SetName(u"nActAbrirCadastro"_s).SetControlaDireito(false);
+    nDMDireitoUsuario().GravarDireito(2, u"actTVorbDMLctoFisEnt"_s, TnDMDireitoUsuario::Negado);
+    EXPECT_TRUE(nDMDireitoUsuario().PodeCriar(u"TVorbDMLctoFisEnt"_s, &semControle));
 }
 
 TEST_F(Direitos, TheAdministrationOffersTheActionsThatDoNotFollowAMaster) {
     QStringList nomes;
     for (const TnAction* acao : TnDMDireitoUsuario::DireitosDisponiveis(Nutilform::ActionListSistema()))
         nomes.append(acao->Name());
-    EXPECT_EQ(nomes, (QStringList{QStringLiteral("actTVorbDMLctoFisEnt"),
-                                  QStringLiteral("DireitoLctoConferencia")}));
+    EXPECT_EQ(nomes, (QStringList{u"actTVorbDMLctoFisEnt"_s, u"DireitoLctoConferencia"_s}));
 }
 
 }  // namespace

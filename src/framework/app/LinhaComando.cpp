@@ -8,6 +8,8 @@
 
 #include "framework/core/RunMode.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct EstadoLinhaComando {
@@ -78,7 +80,7 @@ namespace U_funcoes {
 
 bool TextoVerdadeiro(const QString& texto) {
     const QString limpo = texto.trimmed();
-    if (limpo.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
+    if (limpo.compare(u"true"_s, Qt::CaseInsensitive) == 0) return true;
     bool numero = false;
     const double valor = limpo.toDouble(&numero);
     return numero && valor != 0;
@@ -86,9 +88,9 @@ bool TextoVerdadeiro(const QString& texto) {
 
 bool EhExecucaoAutomatica() {
     if (execucaoAutomatica.load() || Nutil::EhExecutorJobs()) return true;
-    if (TextoVerdadeiro(Nutilarquivo::GetCmdLineArg(QStringLiteral("Jobs")))) return true;
-    return Nutilarquivo::FindCmdLineSwitch(QStringLiteral("Automatico")) ||
-           TextoVerdadeiro(Nutilarquivo::GetCmdLineArg(QStringLiteral("Automatico")));
+    if (TextoVerdadeiro(Nutilarquivo::GetCmdLineArg(u"Jobs"_s))) return true;
+    return Nutilarquivo::FindCmdLineSwitch(u"Automatico"_s) ||
+           TextoVerdadeiro(Nutilarquivo::GetCmdLineArg(u"Automatico"_s));
 }
 
 void SetExecucaoAutomatica(bool automatica) {

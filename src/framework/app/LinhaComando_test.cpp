@@ -4,6 +4,8 @@
 
 #include "framework/core/RunMode.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LinhaComando : public ::testing::Test {
@@ -16,9 +18,8 @@ class LinhaComando : public ::testing::Test {
 };
 
 TEST_F(LinhaComando, ArgumentsAreReadByNameWithTheSwitchCharactersAndSeparatorGiven) {
-    Nutilarquivo::SetArgumentosLinhaComando({QStringLiteral("-jobs:True"),
-                                             QStringLiteral("\\ConfigJob: 1234567890 "), QStringLiteral("/X"),
-                                             QStringLiteral("Modo=teste"), QStringLiteral("--longo:1")});
+    Nutilarquivo::SetArgumentosLinhaComando(
+        {u"-jobs:True"_s, u"\\ConfigJob: 1234567890 "_s, u"/X"_s, u"Modo=teste"_s, u"--longo:1"_s});
     struct Caso {
         const char* nome;
         const char* switches;
@@ -38,21 +39,20 @@ TEST_F(LinhaComando, ArgumentsAreReadByNameWithTheSwitchCharactersAndSeparatorGi
                                         QLatin1Char(caso.separador)),
             QString::fromLatin1(caso.valor))
             << caso.nome;
-    EXPECT_TRUE(Nutilarquivo::FindCmdLineSwitch(QStringLiteral("x")));
-    EXPECT_FALSE(Nutilarquivo::FindCmdLineSwitch(QStringLiteral("x"), QStringLiteral("-/"), false));
-    EXPECT_FALSE(Nutilarquivo::FindCmdLineSwitch(QStringLiteral("Jobs")));
+    EXPECT_TRUE(Nutilarquivo::FindCmdLineSwitch(u"x"_s));
+    EXPECT_FALSE(Nutilarquivo::FindCmdLineSwitch(u"x"_s, u"-/"_s, false));
+    EXPECT_FALSE(Nutilarquivo::FindCmdLineSwitch(u"Jobs"_s));
 }
 
 TEST_F(LinhaComando, AnAutomaticRunIsTheJobRunnerACommandLineThatSaysSoOrAHeadlessRun) {
     Nutilarquivo::SetArgumentosLinhaComando({});
     EXPECT_FALSE(U_funcoes::EhExecucaoAutomatica());
     for (const QStringList& argumentos :
-         {QStringList{QStringLiteral("-Jobs:1")}, QStringList{QStringLiteral("/automatico")},
-          QStringList{QStringLiteral("-Automatico:true")}}) {
+         {QStringList{u"-Jobs:1"_s}, QStringList{u"/automatico"_s}, QStringList{u"-Automatico:true"_s}}) {
         Nutilarquivo::SetArgumentosLinhaComando(argumentos);
         EXPECT_TRUE(U_funcoes::EhExecucaoAutomatica()) << argumentos.join(' ').toStdString();
     }
-    Nutilarquivo::SetArgumentosLinhaComando({QStringLiteral("-Jobs:talvez")});
+    Nutilarquivo::SetArgumentosLinhaComando({u"-Jobs:talvez"_s});
     EXPECT_FALSE(U_funcoes::EhExecucaoAutomatica());
     U_funcoes::SetExecucaoAutomatica(true);
     EXPECT_TRUE(U_funcoes::EhExecucaoAutomatica());

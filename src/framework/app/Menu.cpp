@@ -7,6 +7,8 @@
 
 #include "framework/app/TnAction.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct No {
@@ -101,7 +103,7 @@ SegmentoCategoria SepararSegmento(const QString& segmento) {
 
 QStringList SegmentosCategoria(const QString& categoria) {
     QStringList result;
-    for (const QString& parte : categoria.split(QLatin1Char('\\'))) {
+    for (const QString& parte : categoria.split(u'\\')) {
         const QString segmento = parte.trimmed();
         if (!segmento.isEmpty()) result.append(segmento);
     }
@@ -129,5 +131,5 @@ QString CaminhoMenu(const TnAction& acao) {
     for (const QString& segmento : SegmentosCategoria(acao.Category()))
         partes.append(SepararSegmento(segmento).caption);
     partes.append(acao.Caption());
-    return partes.join(QStringLiteral(" > "));
+    return partes.join(u" > "_s);
 }

@@ -4,6 +4,8 @@
 
 #include "framework/app/TnAction.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The tree as indented lines: folders and actions by caption, separators as "---".
@@ -11,18 +13,17 @@ void desenhar(const TnItemMenu& item, int nivel, QStringList& linhas) {
     for (const TnItemMenu& filho : item.itens) {
         const QString recuo(nivel * 2, QLatin1Char(' '));
         if (filho.tipo == TnItemMenu::Tipo::Separador) {
-            linhas.append(recuo + QStringLiteral("---"));
+            linhas.append(recuo + u"---"_s);
             continue;
         }
-        linhas.append(recuo + filho.caption +
-                      (filho.tipo == TnItemMenu::Tipo::Pasta ? QStringLiteral("/") : QString()));
+        linhas.append(recuo + filho.caption + (filho.tipo == TnItemMenu::Tipo::Pasta ? u"/"_s : QString()));
         desenhar(filho, nivel + 1, linhas);
     }
 }
 
 TnAction& acao(TnActionList& lista, const char* categoria, const char* caption, int menuIndex = -1) {
     return lista.Criar()
-        .SetName(QStringLiteral("act") + QString::fromUtf8(caption))
+        .SetName(u"act"_s + QString::fromUtf8(caption))
         .SetCategory(QString::fromUtf8(categoria))
         .SetCaption(QString::fromUtf8(caption))
         .SetMenuIndex(menuIndex);
@@ -49,33 +50,33 @@ TEST(MontarMenu, OrdersFoldersAndActionsByTheirNumbersAndHidesTheNumbers) {
     QStringList linhas;
     desenhar(raiz, 0, linhas);
     const QStringList esperado = {
-        QStringLiteral("Cadastros/"),
-        QStringLiteral("  Naturezas"),  // no separator at the top of a folder
+        u"Cadastros/"_s,
+        u"  Naturezas"_s,  // no separator at the top of a folder
         // "20 Movimentos" three times, "02 Movimentos" once: the folder takes 20.
-        QStringLiteral("Movimentos/"),
-        QStringLiteral("  Entradas/"),
-        QStringLiteral("    Consultas/"),
-        QStringLiteral("      Consulta Entradas"),
-        QStringLiteral("    ---"),
-        QStringLiteral("    Complementares"),
-        QStringLiteral("    Entradas"),
-        QStringLiteral("    Outra de ordem 10"),
-        QStringLiteral("    ---"),
-        QStringLiteral("    Mais uma"),
-        QStringLiteral("    Sem ordem"),
-        QStringLiteral("  Saídas/"),
-        QStringLiteral("    Saídas"),
+        u"Movimentos/"_s,
+        u"  Entradas/"_s,
+        u"    Consultas/"_s,
+        u"      Consulta Entradas"_s,
+        u"    ---"_s,
+        u"    Complementares"_s,
+        u"    Entradas"_s,
+        u"    Outra de ordem 10"_s,
+        u"    ---"_s,
+        u"    Mais uma"_s,
+        u"    Sem ordem"_s,
+        u"  Saídas/"_s,
+        u"    Saídas"_s,
         // "70 Configurações" twice against "10 Configurações" once.
-        QStringLiteral("Configurações/"),
-        QStringLiteral("  Empresa"),
-        QStringLiteral("  ---"),
-        QStringLiteral("  Filial"),
-        QStringLiteral("  Operações Diversas/"),
-        QStringLiteral("    Operações Diversas"),
+        u"Configurações/"_s,
+        u"  Empresa"_s,
+        u"  ---"_s,
+        u"  Filial"_s,
+        u"  Operações Diversas/"_s,
+        u"    Operações Diversas"_s,
     };
     EXPECT_EQ(linhas, esperado);
     EXPECT_EQ(raiz.itens.at(1).ordem, 20);
-    EXPECT_EQ(raiz.itens.at(1).itens.at(0).itens.at(3).acao, lista.FindAction(QStringLiteral("actEntradas")));
+    EXPECT_EQ(raiz.itens.at(1).itens.at(0).itens.at(3).acao, lista.FindAction(u"actEntradas"_s));
 }
 
 TEST(MontarMenu, CategorySegmentsSplitIntoNumberAndCaption) {
@@ -95,8 +96,8 @@ TEST(MontarMenu, CategorySegmentsSplitIntoNumberAndCaption) {
         EXPECT_EQ(segmento.ordem, caso.ordem) << caso.segmento;
         EXPECT_EQ(segmento.caption, QString::fromUtf8(caso.caption)) << caso.segmento;
     }
-    EXPECT_EQ(SegmentosCategoria(QStringLiteral("30 Impostos\\\\20 Estaduais\\ ")),
-              QStringList({QStringLiteral("30 Impostos"), QStringLiteral("20 Estaduais")}));
+    EXPECT_EQ(SegmentosCategoria(u"30 Impostos\\\\20 Estaduais\\ "_s),
+              QStringList({u"30 Impostos"_s, u"20 Estaduais"_s}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "framework/core/Log.h"
 #include "framework/core/RunMode.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Ndialogs {
 
 namespace {
@@ -19,39 +21,37 @@ thread_local std::vector<QString> motivosSemPerguntas;
 QString motivoSemPergunta() {
     if (!motivosSemPerguntas.empty()) {
         const QString& motivo = motivosSemPerguntas.back();
-        return motivo.isEmpty() ? QStringLiteral("sem perguntas") : motivo;
+        return motivo.isEmpty() ? u"sem perguntas"_s : motivo;
     }
-    if (Nutil::EhExecutorJobs()) return QStringLiteral("executor de jobs");
-    if (servicoAtual.load() == nullptr) return QStringLiteral("sem tela");
+    if (Nutil::EhExecutorJobs()) return u"executor de jobs"_s;
+    if (servicoAtual.load() == nullptr) return u"sem tela"_s;
     return QString();
 }
 
 QString nomeForma(Pergunta::Forma forma) {
     switch (forma) {
         case Pergunta::Forma::Mensagem:
-            return QStringLiteral("Pergunta");
+            return u"Pergunta"_s;
         case Pergunta::Forma::Entrada:
-            return QStringLiteral("Entrada");
+            return u"Entrada"_s;
         case Pergunta::Forma::Aviso:
-            return QStringLiteral("Aviso");
+            return u"Aviso"_s;
         case Pergunta::Forma::TextoLongo:
-            return QStringLiteral("Texto");
+            return u"Texto"_s;
         case Pergunta::Forma::AvisoConfig:
-            return QStringLiteral("Aviso de configuração");
+            return u"Aviso de configuração"_s;
     }
     return QString();
 }
 
 void registrarSemPergunta(const QString& motivo, const Pergunta& pergunta, int resposta) {
-    QString linha = QStringLiteral("Sem pergunta ao usuário (") + motivo + QStringLiteral("): ") +
-                    nomeForma(pergunta.forma) + QLatin1Char(' ');
-    if (!pergunta.titulo.isEmpty()) linha += QLatin1Char('[') + pergunta.titulo + QStringLiteral("] ");
-    linha += QLatin1Char('"') + pergunta.texto + QLatin1Char('"');
+    QString linha = u"Sem pergunta ao usuário ("_s + motivo + u"): "_s + nomeForma(pergunta.forma) + u' ';
+    if (!pergunta.titulo.isEmpty()) linha += u'[' + pergunta.titulo + u"] "_s;
+    linha += u'"' + pergunta.texto + u'"';
     if (pergunta.forma == Pergunta::Forma::Mensagem) {
-        linha += QStringLiteral(" (") + pergunta.botoes.join(QLatin1Char('/')) + QStringLiteral(") -> ") +
-                 pergunta.botoes.at(resposta);
+        linha += u" ("_s + pergunta.botoes.join(u'/') + u") -> "_s + pergunta.botoes.at(resposta);
     } else if (pergunta.forma == Pergunta::Forma::Entrada) {
-        linha += QStringLiteral(" -> não informado");
+        linha += u" -> não informado"_s;
     }
     Nutil::LogarSumario(linha);
     if (ServicoDialogos* servico = servicoAtual.load()) servico->registrarSemPergunta(pergunta, resposta);

@@ -6,6 +6,8 @@
 #include <shared_mutex>
 #include <unordered_map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Entrada {
@@ -48,8 +50,8 @@ bool nRegisterClass(const QString& nome, std::type_index tipo, FabricaClasse fab
     }
     if (found->info.tipo != tipo) {
         r.conflitos.append(
-            QStringLiteral("A classe %1 já está registrada; um segundo registro com o nome %2 foi recusado.")
-                .arg(found->info.nome, nome.trimmed()));
+            u"A classe %1 já está registrada; um segundo registro com o nome %2 foi recusado."_s.arg(
+                found->info.nome, nome.trimmed()));
         return false;
     }
     ++found->contagem;

@@ -8,6 +8,8 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::routines {
 
 namespace {
@@ -23,27 +25,27 @@ Registro& registro() {
 }
 
 QString chave(const QString& classe, const QString& nome) {
-    return classe.toUpper() + QLatin1Char('.') + nome.toUpper();
+    return classe.toUpper() + u'.' + nome.toUpper();
 }
 
 QString descricaoTipo(ArgumentoRotina::Tipo tipo) {
     switch (tipo) {
         case ArgumentoRotina::Tipo::Inteiro:
         case ArgumentoRotina::Tipo::Inteiro64:
-            return QStringLiteral("um número inteiro");
+            return u"um número inteiro"_s;
         case ArgumentoRotina::Tipo::Numero:
-            return QStringLiteral("um número");
+            return u"um número"_s;
         case ArgumentoRotina::Tipo::Logico:
-            return QStringLiteral("verdadeiro ou falso");
+            return u"verdadeiro ou falso"_s;
         case ArgumentoRotina::Tipo::Data:
-            return QStringLiteral("uma data (aaaa-mm-dd ou dd/mm/aaaa)");
+            return u"uma data (aaaa-mm-dd ou dd/mm/aaaa)"_s;
         case ArgumentoRotina::Tipo::TextoBase64:
-            return QStringLiteral("um texto em Base64");
+            return u"um texto em Base64"_s;
         case ArgumentoRotina::Tipo::Texto:
         case ArgumentoRotina::Tipo::Params:
             break;
     }
-    return QStringLiteral("um texto");
+    return u"um texto"_s;
 }
 
 // A JSON number or a text holding one; nothing otherwise.
@@ -51,8 +53,7 @@ std::optional<double> numeroDe(const QJsonValue& valor) {
     if (valor.isDouble()) return valor.toDouble();
     if (valor.isString()) {
         bool ok = false;
-        const double numero =
-            valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        const double numero = valor.toString().trimmed().replace(u',', u'.').toDouble(&ok);
         if (ok) return numero;
     }
     return std::nullopt;
@@ -87,15 +88,15 @@ std::optional<QVariant> converter(const QJsonValue& valor, ArgumentoRotina::Tipo
                 return QVariant(valor.toDouble() == 1);
             if (valor.isString()) {
                 const QString texto = valor.toString().trimmed().toLower();
-                if (texto == QLatin1String("true") || texto == QLatin1String("1")) return QVariant(true);
-                if (texto == QLatin1String("false") || texto == QLatin1String("0")) return QVariant(false);
+                if (texto == u"true"_s || texto == u"1"_s) return QVariant(true);
+                if (texto == u"false"_s || texto == u"0"_s) return QVariant(false);
             }
             return std::nullopt;
         case ArgumentoRotina::Tipo::Data: {
             if (!valor.isString()) return std::nullopt;
             const QString texto = valor.toString().trimmed();
             QDate data = QDate::fromString(texto.left(10), Qt::ISODate);
-            if (!data.isValid()) data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+            if (!data.isValid()) data = QDate::fromString(texto, u"dd/MM/yyyy"_s);
             if (!data.isValid()) return std::nullopt;
             return QVariant(data);
         }
@@ -109,8 +110,7 @@ std::optional<QVariant> converter(const QJsonValue& valor, ArgumentoRotina::Tipo
         case ArgumentoRotina::Tipo::Texto:
             if (valor.isString()) return QVariant(valor.toString());
             if (valor.isDouble()) return QVariant(QString::number(valor.toDouble(), 'g', 17));
-            if (valor.isBool())
-                return QVariant(valor.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+            if (valor.isBool()) return QVariant(valor.toBool() ? u"true"_s : u"false"_s);
             return std::nullopt;
         case ArgumentoRotina::Tipo::Params:
             break;
@@ -121,7 +121,7 @@ std::optional<QVariant> converter(const QJsonValue& valor, ArgumentoRotina::Tipo
 }  // namespace
 
 bool NomePublicavel(const QString& nome) {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(Cloud|Ajax)$"));
+    static const QRegularExpression identificador(u"^[A-Za-z_][A-Za-z0-9_]*(Cloud|Ajax)$"_s);
     return identificador.match(nome).hasMatch();
 }
 
@@ -176,8 +176,8 @@ ArgumentosRotina LerArgumentos(const RotinaPublicada& rotina, const QJsonObject&
         }
         const std::optional<QVariant> convertido = converter(valor, argumento.tipo);
         if (!convertido)
-            throw EnParam(argumento.nome, QStringLiteral("O valor de %1 deve ser %2.")
-                                              .arg(argumento.nome, descricaoTipo(argumento.tipo)));
+            throw EnParam(argumento.nome,
+                          u"O valor de %1 deve ser %2."_s.arg(argumento.nome, descricaoTipo(argumento.tipo)));
         valores.append(*convertido);
     }
     return ArgumentosRotina(std::move(valores));

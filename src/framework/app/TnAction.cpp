@@ -2,6 +2,8 @@
 
 #include "framework/core/Crc32.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString chaveNome(const QString& nome) {
@@ -11,38 +13,38 @@ QString chaveNome(const QString& nome) {
 // The key text of a virtual-key code, as Qt names the key; empty for a code it does not know.
 QString nomeTecla(int tecla) {
     if ((tecla >= '0' && tecla <= '9') || (tecla >= 'A' && tecla <= 'Z')) return QString(QChar(tecla));
-    if (tecla >= 0x70 && tecla <= 0x87) return QStringLiteral("F%1").arg(tecla - 0x70 + 1);
+    if (tecla >= 0x70 && tecla <= 0x87) return u"F%1"_s.arg(tecla - 0x70 + 1);
     switch (tecla) {
         case 0x08:
-            return QStringLiteral("Backspace");
+            return u"Backspace"_s;
         case 0x09:
-            return QStringLiteral("Tab");
+            return u"Tab"_s;
         case 0x0D:
-            return QStringLiteral("Return");
+            return u"Return"_s;
         case 0x1B:
-            return QStringLiteral("Esc");
+            return u"Esc"_s;
         case 0x20:
-            return QStringLiteral("Space");
+            return u"Space"_s;
         case 0x21:
-            return QStringLiteral("PgUp");
+            return u"PgUp"_s;
         case 0x22:
-            return QStringLiteral("PgDown");
+            return u"PgDown"_s;
         case 0x23:
-            return QStringLiteral("End");
+            return u"End"_s;
         case 0x24:
-            return QStringLiteral("Home");
+            return u"Home"_s;
         case 0x25:
-            return QStringLiteral("Left");
+            return u"Left"_s;
         case 0x26:
-            return QStringLiteral("Up");
+            return u"Up"_s;
         case 0x27:
-            return QStringLiteral("Right");
+            return u"Right"_s;
         case 0x28:
-            return QStringLiteral("Down");
+            return u"Down"_s;
         case 0x2D:
-            return QStringLiteral("Ins");
+            return u"Ins"_s;
         case 0x2E:
-            return QStringLiteral("Del");
+            return u"Del"_s;
         default:
             return QString();
     }
@@ -138,9 +140,9 @@ TnAction& TnAction::SetShortCut(int codigo) {
         return *this;
     }
     QString text;
-    if (codigo & 0x4000) text += QStringLiteral("Ctrl+");
-    if (codigo & 0x8000) text += QStringLiteral("Alt+");
-    if (codigo & 0x2000) text += QStringLiteral("Shift+");
+    if (codigo & 0x4000) text += u"Ctrl+"_s;
+    if (codigo & 0x8000) text += u"Alt+"_s;
+    if (codigo & 0x2000) text += u"Shift+"_s;
     shortCut_ = text + tecla;
     return *this;
 }

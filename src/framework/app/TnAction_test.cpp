@@ -2,62 +2,62 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(TnActionList, FindActionIgnoresCaseFollowsRenamesAndKeepsTheFirstOfAName) {
     TnActionList lista;
-    TnAction& entrada = lista.Criar().SetCaption(QStringLiteral("Entradas"));
+    TnAction& entrada = lista.Criar().SetCaption(u"Entradas"_s);
     EXPECT_EQ(lista.FindAction(QString()), nullptr);  // unnamed actions are not indexed
-    entrada.SetName(QStringLiteral("actTVorbDMLctoFisEnt"));
-    TnAction& segunda = lista.Criar().SetName(QStringLiteral("ACTTVORBDMLCTOFISENT"));
+    entrada.SetName(u"actTVorbDMLctoFisEnt"_s);
+    TnAction& segunda = lista.Criar().SetName(u"ACTTVORBDMLCTOFISENT"_s);
 
-    EXPECT_EQ(lista.FindAction(QStringLiteral("acttvorbdmlctofisent")), &entrada);
-    EXPECT_EQ(lista.FindAction(QStringLiteral(" actTVorbDMLctoFisEnt ")), &entrada);
-    EXPECT_EQ(lista.FindAction(QStringLiteral("actTVorbDMLctoFisSai")), nullptr);
+    EXPECT_EQ(lista.FindAction(u"acttvorbdmlctofisent"_s), &entrada);
+    EXPECT_EQ(lista.FindAction(u" actTVorbDMLctoFisEnt "_s), &entrada);
+    EXPECT_EQ(lista.FindAction(u"actTVorbDMLctoFisSai"_s), nullptr);
 
-    entrada.SetName(QStringLiteral("actTVorbDMLctoFisSai"));
-    EXPECT_EQ(lista.FindAction(QStringLiteral("actTVorbDMLctoFisEnt")), &segunda);
-    EXPECT_EQ(lista.FindAction(QStringLiteral("actTVorbDMLctoFisSai")), &entrada);
+    entrada.SetName(u"actTVorbDMLctoFisSai"_s);
+    EXPECT_EQ(lista.FindAction(u"actTVorbDMLctoFisEnt"_s), &segunda);
+    EXPECT_EQ(lista.FindAction(u"actTVorbDMLctoFisSai"_s), &entrada);
     // Taking the first name back puts the older action first again.
-    entrada.SetName(QStringLiteral("actTVorbDMLctoFisEnt"));
-    EXPECT_EQ(lista.FindAction(QStringLiteral("actTVorbDMLctoFisEnt")), &entrada);
+    entrada.SetName(u"actTVorbDMLctoFisEnt"_s);
+    EXPECT_EQ(lista.FindAction(u"actTVorbDMLctoFisEnt"_s), &entrada);
     EXPECT_EQ(lista.Count(), 2);
 
     lista.Clear();
     EXPECT_EQ(lista.Count(), 0);
-    EXPECT_EQ(lista.FindAction(QStringLiteral("actTVorbDMLctoFisEnt")), nullptr);
+    EXPECT_EQ(lista.FindAction(u"actTVorbDMLctoFisEnt"_s), nullptr);
 }
 
 TEST(TnActionList, ATiedActionFollowsItsMastersRightsKey) {
     TnActionList lista;
     const TnExecutarAcao nenhum;
-    TnAction& mestre = lista.CriarAction({QStringLiteral("TVorbDMTabelaRelacCFOP"), QString()}, nenhum);
-    TnAction& detalhe = lista.CriarAction({QStringLiteral("TVorbDMTabelaRelacCFOPDet"), QString()}, nenhum);
-    detalhe.SetHashMestre(TnActionList::GetHashComp().HashValue(QStringLiteral("actTVorbDMTabelaRelacCFOP")));
-    TnAction& areaTrabalho =
-        lista.CriarAction({QStringLiteral("TVorbDMTabelaRelacCFOPArea"), QString()}, nenhum)
-            .SetAcaoMestre(QStringLiteral("ACTTVORBDMTABELARELACCFOP"));
-    TnAction& orfao = lista.CriarAction({QStringLiteral("TVorbDMOrfao"), QString()}, nenhum)
-                          .SetAcaoMestre(QStringLiteral("actTVorbDMAusente"));
+    TnAction& mestre = lista.CriarAction({u"TVorbDMTabelaRelacCFOP"_s, QString()}, nenhum);
+    TnAction& detalhe = lista.CriarAction({u"TVorbDMTabelaRelacCFOPDet"_s, QString()}, nenhum);
+    detalhe.SetHashMestre(TnActionList::GetHashComp().HashValue(u"actTVorbDMTabelaRelacCFOP"_s));
+    TnAction& areaTrabalho = lista.CriarAction({u"TVorbDMTabelaRelacCFOPArea"_s, QString()}, nenhum)
+                                 .SetAcaoMestre(u"ACTTVORBDMTABELARELACCFOP"_s);
+    TnAction& orfao =
+        lista.CriarAction({u"TVorbDMOrfao"_s, QString()}, nenhum).SetAcaoMestre(u"actTVorbDMAusente"_s);
 
-    EXPECT_EQ(lista.NomeDireito(mestre), QStringLiteral("actTVorbDMTabelaRelacCFOP"));
-    EXPECT_EQ(lista.NomeDireito(detalhe), QStringLiteral("actTVorbDMTabelaRelacCFOP"));
-    EXPECT_EQ(lista.NomeDireito(areaTrabalho), QStringLiteral("actTVorbDMTabelaRelacCFOP"));
+    EXPECT_EQ(lista.NomeDireito(mestre), u"actTVorbDMTabelaRelacCFOP"_s);
+    EXPECT_EQ(lista.NomeDireito(detalhe), u"actTVorbDMTabelaRelacCFOP"_s);
+    EXPECT_EQ(lista.NomeDireito(areaTrabalho), u"actTVorbDMTabelaRelacCFOP"_s);
     // A master that is not in the list leaves the action its own key.
-    EXPECT_EQ(lista.NomeDireito(orfao), QStringLiteral("actTVorbDMOrfao"));
+    EXPECT_EQ(lista.NomeDireito(orfao), u"actTVorbDMOrfao"_s);
     EXPECT_EQ(lista.FindActionHash(detalhe.HashMestre()), &mestre);
-    EXPECT_NE(TnActionList::GetHashComp().HashValue(QStringLiteral("actTVorbDMTabelaRelacCFOP")),
-              TnActionList::GetHashComp().HashValue(QStringLiteral("actTVorbDMTabelaRelacCFOPDet")));
+    EXPECT_NE(TnActionList::GetHashComp().HashValue(u"actTVorbDMTabelaRelacCFOP"_s),
+              TnActionList::GetHashComp().HashValue(u"actTVorbDMTabelaRelacCFOPDet"_s));
 }
 
 TEST(TnAction, ClassActionCarriesNameHandlerAndSelectionAndRunsWithItselfAsSender) {
     TnActionList lista;
     TnAction* recebida = nullptr;
-    TnAction& acao =
-        lista.CriarAction({QStringLiteral("TVorbDMCFOP"), QStringLiteral("CodigoEmpresa;CodigoEstab")},
-                          [&recebida](TnAction& sender) { recebida = &sender; });
-    EXPECT_EQ(acao.Name(), QStringLiteral("actTVorbDMCFOP"));
-    EXPECT_EQ(acao.VerificaSelecao(), QStringLiteral("CodigoEmpresa;CodigoEstab"));
+    TnAction& acao = lista.CriarAction({u"TVorbDMCFOP"_s, u"CodigoEmpresa;CodigoEstab"_s},
+                                       [&recebida](TnAction& sender) { recebida = &sender; });
+    EXPECT_EQ(acao.Name(), u"actTVorbDMCFOP"_s);
+    EXPECT_EQ(acao.VerificaSelecao(), u"CodigoEmpresa;CodigoEstab"_s);
     // Defaults builders rely on when they leave a setting alone.
     EXPECT_TRUE(acao.CriarMenu());
     EXPECT_TRUE(acao.ControlaDireito());

@@ -16,6 +16,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int TamanhoMaximoNome = 40;
@@ -28,7 +30,7 @@ void iniciarSodium() {
     static std::once_flag once;
     static bool iniciado = false;
     std::call_once(once, [] { iniciado = sodium_init() >= 0; });
-    if (!iniciado) throw EnError(QStringLiteral("A biblioteca de criptografia não pôde ser iniciada."));
+    if (!iniciado) throw EnError(u"A biblioteca de criptografia não pôde ser iniciada."_s);
 }
 
 // The password's bytes, wiped when they go out of scope.
@@ -50,18 +52,17 @@ void validarSenha(const QString& senha, const QString& nome) {
     for (const QChar c : senha)
         if (!c.isSpace()) ++visiveis;
     if (visiveis < TnDMUsuario::TamanhoMinimoSenha)
-        throw EnError(QStringLiteral("A senha deve ter pelo menos %1 caracteres além dos espaços.")
-                          .arg(TnDMUsuario::TamanhoMinimoSenha));
+        throw EnError(u"A senha deve ter pelo menos %1 caracteres além dos espaços."_s.arg(
+            TnDMUsuario::TamanhoMinimoSenha));
     if (senha.trimmed().compare(nome.trimmed(), Qt::CaseInsensitive) == 0)
-        throw EnError(QStringLiteral("A senha não pode ser o nome do usuário."));
+        throw EnError(u"A senha não pode ser o nome do usuário."_s);
 }
 
 QString validarNome(const QString& nome) {
     const QString result = nome.trimmed();
-    if (result.isEmpty()) throw EnError(QStringLiteral("Informe o nome do usuário."));
+    if (result.isEmpty()) throw EnError(u"Informe o nome do usuário."_s);
     if (result.size() > TamanhoMaximoNome)
-        throw EnError(
-            QStringLiteral("O nome do usuário deve ter no máximo %1 caracteres.").arg(TamanhoMaximoNome));
+        throw EnError(u"O nome do usuário deve ter no máximo %1 caracteres."_s.arg(TamanhoMaximoNome));
     return result;
 }
 
@@ -72,9 +73,9 @@ struct UsuarioGravado {
     QDateTime ultimaFalha;
 };
 
-const QString SelectUsuario = QStringLiteral(
-    "select CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO, FALHASLOGIN, ULTIMAFALHALOGIN "
-    "from USUARIO where ");
+const QString SelectUsuario =
+    u"select CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO, FALHASLOGIN, ULTIMAFALHALOGIN "
+    "from USUARIO where "_s;
 
 std::optional<UsuarioGravado> lerUsuario(const QString& condicao, const ValoresSql& valores) {
     auto cursor = nDMConexao().ExecuteQuery(SelectUsuario + condicao, valores);
@@ -83,15 +84,15 @@ std::optional<UsuarioGravado> lerUsuario(const QString& condicao, const ValoresS
     result.usuario.codigo = cursor->value(0).toInt();
     result.usuario.nome = cursor->value(1).toString();
     result.hash = cursor->value(2).toString();
-    result.usuario.administrador = cursor->value(3).toString() == QLatin1String("1");
-    result.usuario.ativo = cursor->value(4).toString() == QLatin1String("1");
+    result.usuario.administrador = cursor->value(3).toString() == u"1"_s;
+    result.usuario.ativo = cursor->value(4).toString() == u"1"_s;
     result.falhas = cursor->value(5).toInt();
     result.ultimaFalha = cursor->value(6).toDateTime();
     return result;
 }
 
 std::optional<UsuarioGravado> lerUsuarioPorNome(const QString& nome) {
-    return lerUsuario(QStringLiteral("upper(NOMEUSUARIO) = upper(:pNome)"), {nome.trimmed()});
+    return lerUsuario(u"upper(NOMEUSUARIO) = upper(:pNome)"_s, {nome.trimmed()});
 }
 
 // Runs work in write transaction 1, rolled back when it raises.
@@ -117,9 +118,9 @@ auto emTransacao(Trabalho trabalho) {
 void gravarHashSenha(int codigo, const QString& hash) {
     emTransacao([&] {
         if (nDMConexao().ExecuteCommand(
-                QStringLiteral("update USUARIO set HASHSENHA = :pHash where CODIGOUSUARIO = :pCodigo"),
-                {hash, codigo}) == 0)
-            throw EnError(QStringLiteral("O usuário %1 não existe.").arg(codigo));
+                u"update USUARIO set HASHSENHA = :pHash where CODIGOUSUARIO = :pCodigo"_s, {hash, codigo}) ==
+            0)
+            throw EnError(u"O usuário %1 não existe."_s.arg(codigo));
     });
 }
 
@@ -132,15 +133,15 @@ std::chrono::milliseconds esperaRestante(int falhas, const QDateTime& ultima, co
 
 bool conflitoConcorrente(const std::exception& erro) {
     const QString texto = QString::fromUtf8(erro.what());
-    return texto.contains(QLatin1String("concurrent update"), Qt::CaseInsensitive) ||
-           texto.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
-           texto.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
+    return texto.contains(u"concurrent update"_s, Qt::CaseInsensitive) ||
+           texto.contains(u"deadlock"_s, Qt::CaseInsensitive) ||
+           texto.contains(u"lock conflict"_s, Qt::CaseInsensitive);
 }
 
 }  // namespace
 
-const QString TnDMUsuario::NomeAdministrador = QStringLiteral("ADMIN");
-const QString TnDMUsuario::MensagemLoginRecusado = QStringLiteral("Usuário ou senha inválidos.");
+const QString TnDMUsuario::NomeAdministrador = u"ADMIN"_s;
+const QString TnDMUsuario::MensagemLoginRecusado = u"Usuário ou senha inválidos."_s;
 
 struct TnDMUsuario::Estado {
     struct Falhas {
@@ -197,14 +198,12 @@ struct TnDMUsuario::Estado {
             try {
                 const int falhas = emTransacao([&] {
                     nDMConexao().ExecuteCommand(
-                        QStringLiteral(
-                            "update USUARIO set FALHASLOGIN = case when ULTIMAFALHALOGIN is null or "
-                            "ULTIMAFALHALOGIN < :pLimite then 1 else FALHASLOGIN + 1 end, "
-                            "ULTIMAFALHALOGIN = :pAgora where CODIGOUSUARIO = :pCodigo"),
+                        u"update USUARIO set FALHASLOGIN = case when ULTIMAFALHALOGIN is null or "
+                        "ULTIMAFALHALOGIN < :pLimite then 1 else FALHASLOGIN + 1 end, "
+                        "ULTIMAFALHALOGIN = :pAgora where CODIGOUSUARIO = :pCodigo"_s,
                         {limite, agora, codigo});
                     auto cursor = nDMConexao().ExecuteQuery(
-                        QStringLiteral("select FALHASLOGIN from USUARIO where CODIGOUSUARIO = :pCodigo"),
-                        {codigo});
+                        u"select FALHASLOGIN from USUARIO where CODIGOUSUARIO = :pCodigo"_s, {codigo});
                     return cursor->next() ? cursor->value(0).toInt() : 1;
                 });
                 return EsperaAposFalhas(falhas);
@@ -254,7 +253,7 @@ QString TnDMUsuario::GerarHashSenha(const QString& senha) {
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, bytes.data(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw EnError(QStringLiteral("Não há memória suficiente para proteger a senha."));
+        throw EnError(u"Não há memória suficiente para proteger a senha."_s);
     return QString::fromLatin1(hash);
 }
 
@@ -267,16 +266,13 @@ bool TnDMUsuario::ConferirSenha(const QString& hash, const QString& senha) {
 }
 
 bool TnDMUsuario::ExisteUsuario() const {
-    return TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("USUARIO"), QStringLiteral("CODIGOUSUARIO"),
-                                            QString());
+    return TnDMSQLDataSet::PegarTemRegistro(u"USUARIO"_s, u"CODIGOUSUARIO"_s, QString());
 }
 
 bool TnDMUsuario::CriarAdministradorInicial(const PedirSenha& pedirSenha) {
     if (ExisteUsuario()) return false;
     const std::optional<QString> senha = pedirSenha ? pedirSenha(NomeAdministrador) : std::nullopt;
-    if (!senha)
-        throw EnOperacaoCancelada(
-            QStringLiteral("O administrador não foi criado: a senha não foi informada."));
+    if (!senha) throw EnOperacaoCancelada(u"O administrador não foi criado: a senha não foi informada."_s);
     CriarUsuario(NomeAdministrador, *senha, true);
     return true;
 }
@@ -287,13 +283,11 @@ int TnDMUsuario::CriarUsuario(const QString& nome, const QString& senha, bool ad
     const QString hash = GerarHashSenha(senha);
     return emTransacao([&] {
         if (lerUsuarioPorNome(nomeValido))
-            throw EnError(QStringLiteral("Já existe um usuário com o nome %1.").arg(nomeValido));
-        const int codigo = TnDMSQLDataSet::PegarProximoCodigoInt(QStringLiteral("USUARIO"),
-                                                                 QStringLiteral("CODIGOUSUARIO"), QString());
+            throw EnError(u"Já existe um usuário com o nome %1."_s.arg(nomeValido));
+        const int codigo = TnDMSQLDataSet::PegarProximoCodigoInt(u"USUARIO"_s, u"CODIGOUSUARIO"_s, QString());
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO, "
-                "DATACADASTRO) values (:pCodigo, :pNome, :pHash, :pAdministrador, :pAtivo, :pData)"),
+            u"insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, HASHSENHA, ADMINISTRADOR, ATIVO, "
+            "DATACADASTRO) values (:pCodigo, :pNome, :pHash, :pAdministrador, :pAtivo, :pData)"_s,
             {codigo, nomeValido, hash, administrador, true, QDateTime::currentDateTime()});
         return codigo;
     });
@@ -301,7 +295,7 @@ int TnDMUsuario::CriarUsuario(const QString& nome, const QString& senha, bool ad
 
 void TnDMUsuario::AlterarSenha(int codigo, const QString& novaSenha) {
     const std::optional<TnUsuario> usuario = PegarUsuario(codigo);
-    if (!usuario) throw EnError(QStringLiteral("O usuário %1 não existe.").arg(codigo));
+    if (!usuario) throw EnError(u"O usuário %1 não existe."_s.arg(codigo));
     validarSenha(novaSenha, usuario->nome);
     gravarHashSenha(codigo, GerarHashSenha(novaSenha));
 }
@@ -309,14 +303,13 @@ void TnDMUsuario::AlterarSenha(int codigo, const QString& novaSenha) {
 void TnDMUsuario::SetAtivo(int codigo, bool ativo) {
     emTransacao([&] {
         if (nDMConexao().ExecuteCommand(
-                QStringLiteral("update USUARIO set ATIVO = :pAtivo where CODIGOUSUARIO = :pCodigo"),
-                {ativo, codigo}) == 0)
-            throw EnError(QStringLiteral("O usuário %1 não existe.").arg(codigo));
+                u"update USUARIO set ATIVO = :pAtivo where CODIGOUSUARIO = :pCodigo"_s, {ativo, codigo}) == 0)
+            throw EnError(u"O usuário %1 não existe."_s.arg(codigo));
     });
 }
 
 std::optional<TnUsuario> TnDMUsuario::PegarUsuario(int codigo) const {
-    const auto gravado = lerUsuario(QStringLiteral("CODIGOUSUARIO = :pCodigo"), {codigo});
+    const auto gravado = lerUsuario(u"CODIGOUSUARIO = :pCodigo"_s, {codigo});
     return gravado ? std::optional(gravado->usuario) : std::nullopt;
 }
 
@@ -340,8 +333,8 @@ TnUsuario TnDMUsuario::Logar(const QString& nome, const QString& senha) {
     if (!gravado || !senhaConfere || !gravado->usuario.ativo) {
         const std::chrono::milliseconds espera =
             gravado ? estado_->registrarFalhaGravada(gravado->usuario.codigo) : estado_->registrarFalha(nome);
-        Nutil::LogarSumario(QStringLiteral("Login recusado para o usuário \"%1\".")
-                                .arg(nome.trimmed().left(TamanhoMaximoNome)));
+        Nutil::LogarSumario(
+            u"Login recusado para o usuário \"%1\"."_s.arg(nome.trimmed().left(TamanhoMaximoNome)));
         if (const Esperar esperar = estado_->pegarEsperar()) esperar(espera);
         throw EnError(MensagemLoginRecusado);
     }
@@ -349,7 +342,7 @@ TnUsuario TnDMUsuario::Logar(const QString& nome, const QString& senha) {
     if (gravado->falhas > 0)
         emTransacao([&] {
             nDMConexao().ExecuteCommand(
-                QStringLiteral("update USUARIO set FALHASLOGIN = 0 where CODIGOUSUARIO = :pCodigo"),
+                u"update USUARIO set FALHASLOGIN = 0 where CODIGOUSUARIO = :pCodigo"_s,
                 {gravado->usuario.codigo});
         });
     iniciarSodium();

@@ -17,6 +17,8 @@
 #include "framework/core/Session.h"
 #include "framework/core/TnConfig.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class Ambiente : public testing::Test {
@@ -39,7 +41,7 @@ class Ambiente : public testing::Test {
     QStringList logLines() const {
         QFile file(Nutil::logFilePath());
         if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;
     }
@@ -51,12 +53,12 @@ TEST_F(Ambiente, FoldersLiveUnderTheRootAndAreCreated) {
     const QString temp = Nutil::PegarDirTemp();
     const QString settings = Nutil::PegarDirInis();
     const QString data = Nutil::PegarDirDados();
-    EXPECT_EQ(temp, root_.path() + QStringLiteral("/temp/"));
-    EXPECT_EQ(settings, root_.path() + QStringLiteral("/settings/"));
-    EXPECT_EQ(data, root_.path() + QStringLiteral("/data/"));
+    EXPECT_EQ(temp, root_.path() + u"/temp/"_s);
+    EXPECT_EQ(settings, root_.path() + u"/settings/"_s);
+    EXPECT_EQ(data, root_.path() + u"/data/"_s);
     for (const QString& folder : {temp, settings, data})
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-    EXPECT_EQ(Nutil::PegarArquivoConfiguracao(), settings + QStringLiteral("vorb.ini"));
+    EXPECT_EQ(Nutil::PegarArquivoConfiguracao(), settings + u"vorb.ini"_s);
 
     // A folder removed meanwhile comes back.
     QDir(temp).removeRecursively();
@@ -66,19 +68,17 @@ TEST_F(Ambiente, FoldersLiveUnderTheRootAndAreCreated) {
 TEST_F(Ambiente, StandardLocationsWithoutARoot) {
     Nutil::setFolderRoot(QString());
     EXPECT_TRUE(Nutil::folderRoot().isEmpty());
-    EXPECT_TRUE(Nutil::PegarDirDados().endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(Nutil::PegarDirDados().endsWith(u'/'));
     EXPECT_TRUE(Nutil::PegarDirTemp().startsWith(Nutil::PegarDirDados()));
 }
 
 TEST_F(Ambiente, SectionPerUserAndScreen) {
-    EXPECT_EQ(Nutil::PegarSectionUsuario(QStringLiteral("frmTVorbDMLctoFisEnt")),
-              QStringLiteral("frmTVorbDMLctoFisEnt_0"));
-    Nutil::setUsuarioLogado(12, QStringLiteral("Maria"));
+    EXPECT_EQ(Nutil::PegarSectionUsuario(u"frmTVorbDMLctoFisEnt"_s), u"frmTVorbDMLctoFisEnt_0"_s);
+    Nutil::setUsuarioLogado(12, u"Maria"_s);
     EXPECT_EQ(Nutil::codigoUsuarioLogado(), 12);
-    EXPECT_EQ(Nutil::nomeUsuarioLogado(), QStringLiteral("Maria"));
-    EXPECT_EQ(Nutil::PegarSectionUsuario(QStringLiteral("frmTVorbDMLctoFisEnt")),
-              QStringLiteral("frmTVorbDMLctoFisEnt_12"));
-    EXPECT_EQ(Nutil::PegarSectionUsuario(QStringLiteral("a/b:c")), QStringLiteral("a_b_c_12"));
+    EXPECT_EQ(Nutil::nomeUsuarioLogado(), u"Maria"_s);
+    EXPECT_EQ(Nutil::PegarSectionUsuario(u"frmTVorbDMLctoFisEnt"_s), u"frmTVorbDMLctoFisEnt_12"_s);
+    EXPECT_EQ(Nutil::PegarSectionUsuario(u"a/b:c"_s), u"a_b_c_12"_s);
 }
 
 TEST_F(Ambiente, SwitchesDefaultOffAndComeFromTheSettingsFile) {
@@ -87,16 +87,16 @@ TEST_F(Ambiente, SwitchesDefaultOffAndComeFromTheSettingsFile) {
     EXPECT_FALSE(nConfig().GetnDimbelLigado());
     EXPECT_EQ(TnConfig::APITransmissaoSNLimitarFila(), 50);
 
-    TnConfig::setValue(QStringLiteral("ReformaTributaria"), true);
+    TnConfig::setValue(u"ReformaTributaria"_s, true);
     EXPECT_TRUE(TnConfig::GetReformaTributaria());
     EXPECT_TRUE(Nutilconfig::nConfig().GetReformaTributaria());
 
     // Edited by someone else, read again after reload().
     {
         QSettings file(Nutil::PegarArquivoConfiguracao(), QSettings::IniFormat);
-        file.setValue(QStringLiteral("Config/HabilitarUsabilidadeLancamentos"), QStringLiteral("Sim"));
-        file.setValue(QStringLiteral("Config/OndrevoASIS"), QStringLiteral("0"));
-        file.setValue(QStringLiteral("Config/APITransmissaoSNLimitarFila"), QStringLiteral("20"));
+        file.setValue(u"Config/HabilitarUsabilidadeLancamentos"_s, u"Sim"_s);
+        file.setValue(u"Config/OndrevoASIS"_s, u"0"_s);
+        file.setValue(u"Config/APITransmissaoSNLimitarFila"_s, u"20"_s);
     }
     TnConfig::reload();
     EXPECT_TRUE(TnConfig::GetHabilitarUsabilidadeLancamentos());
@@ -104,7 +104,7 @@ TEST_F(Ambiente, SwitchesDefaultOffAndComeFromTheSettingsFile) {
     EXPECT_EQ(TnConfig::APITransmissaoSNLimitarFila(), 20);
     EXPECT_TRUE(TnConfig::GetReformaTributaria());
 
-    TnConfig::setValue(QStringLiteral("APITransmissaoSNLimitarFila"), QStringLiteral("muitos"));
+    TnConfig::setValue(u"APITransmissaoSNLimitarFila"_s, u"muitos"_s);
     EXPECT_EQ(TnConfig::APITransmissaoSNLimitarFila(), 50);
 
     // Another folder, another file.
@@ -151,7 +151,7 @@ TEST_F(Ambiente, EverySwitchIsReadable) {
     for (qsizetype i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE(keys[i].toStdString());
         EXPECT_FALSE(getters[i]());
-        TnConfig::setValue(keys[i], QStringLiteral("1"));
+        TnConfig::setValue(keys[i], u"1"_s);
         EXPECT_TRUE(getters[i]());
     }
 }
@@ -179,33 +179,33 @@ TEST_F(Ambiente, RunModeIsDesktopUntilSet) {
 }
 
 TEST_F(Ambiente, LogWritesDatedLinesByKindAndSwitch) {
-    Nutil::Logar(QStringLiteral("não escrito: passos desligados"));
-    Nutil::LogDebug(QStringLiteral("não escrito: depuração desligada"));
-    Nutil::LogarSumario(QStringLiteral("Apuração concluída"));
+    Nutil::Logar(u"não escrito: passos desligados"_s);
+    Nutil::LogDebug(u"não escrito: depuração desligada"_s);
+    Nutil::LogarSumario(u"Apuração concluída"_s);
 
     Nutil::LigarLogar();
     EXPECT_TRUE(Nutil::EhLogar());
     QObject sender;
-    sender.setObjectName(QStringLiteral("frmMenu"));
-    Nutil::Logar(&sender, QStringLiteral("Carregar Estab"));
-    Nutil::Logar(QStringLiteral("TVorbDPApurar"), QStringLiteral("linha 1\r\nlinha 2"));
+    sender.setObjectName(u"frmMenu"_s);
+    Nutil::Logar(&sender, u"Carregar Estab"_s);
+    Nutil::Logar(u"TVorbDPApurar"_s, u"linha 1\r\nlinha 2"_s);
 
     Nutil::setLogDebug(true);
-    Nutil::LogDebugV({QStringLiteral("ICMS"), 12.5, QVariant(), 3});
+    Nutil::LogDebugV({u"ICMS"_s, 12.5, QVariant(), 3});
 
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 5) << lines.join(QLatin1Char('\n')).toStdString();
-    static const QRegularExpression stamp(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}:\\d{2} "));
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
+    static const QRegularExpression stamp(u"^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}:\\d{2} "_s);
     for (int i : {0, 1, 2, 4}) EXPECT_TRUE(stamp.match(lines[i]).hasMatch()) << lines[i].toStdString();
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("SUMARIO Apuração concluída")));
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("PASSO   QObject(frmMenu): Carregar Estab")));
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("PASSO   TVorbDPApurar: linha 1")));
-    EXPECT_EQ(lines[3], QStringLiteral("    linha 2"));
-    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("DEBUG   ICMS|12.5||3")));
+    EXPECT_TRUE(lines[0].endsWith(u"SUMARIO Apuração concluída"_s));
+    EXPECT_TRUE(lines[1].endsWith(u"PASSO   QObject(frmMenu): Carregar Estab"_s));
+    EXPECT_TRUE(lines[2].endsWith(u"PASSO   TVorbDPApurar: linha 1"_s));
+    EXPECT_EQ(lines[3], u"    linha 2"_s);
+    EXPECT_TRUE(lines[4].endsWith(u"DEBUG   ICMS|12.5||3"_s));
 }
 
 TEST_F(Ambiente, LogSwitchesStartFromTheSettings) {
-    TnConfig::setValue(QStringLiteral("LogDebug"), true);
+    TnConfig::setValue(u"LogDebug"_s, true);
     // Only an undecided switch reads the settings; an explicit call wins afterwards.
     Nutil::setLogDebug(false);
     EXPECT_FALSE(Nutil::EhLogDebug());
@@ -218,15 +218,13 @@ TEST_F(Ambiente, LogIsThreadSafe) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t] {
-            for (int i = 0; i < kLines; ++i)
-                Nutil::Logar(QStringLiteral("thread %1 line %2 end").arg(t).arg(i));
+            for (int i = 0; i < kLines; ++i) Nutil::Logar(u"thread %1 line %2 end"_s.arg(t).arg(i));
         });
     }
     for (auto& thread : threads) thread.join();
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), kThreads * kLines);
-    for (const QString& line : lines)
-        EXPECT_TRUE(line.endsWith(QStringLiteral(" end"))) << line.toStdString();
+    for (const QString& line : lines) EXPECT_TRUE(line.endsWith(u" end"_s)) << line.toStdString();
 }
 
 }  // namespace

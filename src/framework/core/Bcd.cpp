@@ -10,6 +10,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/ValueTypes.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nutil::detail::DecimalDigits;
@@ -26,11 +28,11 @@ constexpr UInt128 powerOfTen128(int exponent) {
 const UInt128 kMantissaLimit = powerOfTen128(Bcd::MaxDigits);  // magnitudes stay below this
 
 [[noreturn]] void throwOverflow() {
-    throw EnError(QStringLiteral("Valor decimal fora do intervalo permitido (mais de 38 dígitos)."));
+    throw EnError(u"Valor decimal fora do intervalo permitido (mais de 38 dígitos)."_s);
 }
 
 [[noreturn]] void throwBadScale(int scale) {
-    throw EnError(QStringLiteral("Escala decimal inválida: %1 (aceita-se de 0 a 18).").arg(scale));
+    throw EnError(u"Escala decimal inválida: %1 (aceita-se de 0 a 18)."_s.arg(scale));
 }
 
 // Unsigned 256-bit integer, enough for the product of two mantissas and for a mantissa scaled by
@@ -214,7 +216,7 @@ Bcd Bcd::fromInt(qint64 value) {
 }
 
 Bcd Bcd::fromDouble(double value) {
-    if (!std::isfinite(value)) throw EnError(QStringLiteral("Valor numérico inválido para decimal."));
+    if (!std::isfinite(value)) throw EnError(u"Valor numérico inválido para decimal."_s);
     const DecimalDigits digits = Nutil::detail::decimalOfDouble(value);
     int scale = digits.exponent < 0 ? -digits.exponent : 0;
     if (scale > MaxScale) scale = MaxScale;
@@ -222,7 +224,7 @@ Bcd Bcd::fromDouble(double value) {
 }
 
 Bcd Bcd::fromDouble(double value, int scale) {
-    if (!std::isfinite(value)) throw EnError(QStringLiteral("Valor numérico inválido para decimal."));
+    if (!std::isfinite(value)) throw EnError(u"Valor numérico inválido para decimal."_s);
     if (scale < 0 || scale > MaxScale) throwBadScale(scale);
     return fromDecimal(Nutil::detail::decimalOfDouble(value), scale);
 }
@@ -244,7 +246,7 @@ std::optional<Bcd> Bcd::tryFromString(QStringView text) {
 
 Bcd Bcd::fromString(QStringView text) {
     if (auto value = tryFromString(text)) return *value;
-    throw EnError(QStringLiteral("\"%1\" não é um valor decimal válido.").arg(text.toString()));
+    throw EnError(u"\"%1\" não é um valor decimal válido."_s.arg(text.toString()));
 }
 
 int Bcd::precision() const {
@@ -296,7 +298,7 @@ Currency Bcd::toCurrency() const {
     const Bcd value = rescaled(Currency::Decimals);
     if (value.mantissa_ > std::numeric_limits<qint64>::max() ||
         value.mantissa_ < std::numeric_limits<qint64>::min())
-        throw EnError(QStringLiteral("Valor decimal fora do intervalo de Currency: %1.").arg(toString()));
+        throw EnError(u"Valor decimal fora do intervalo de Currency: %1."_s.arg(toString()));
     return Currency::fromRaw(static_cast<qint64>(value.mantissa_));
 }
 
@@ -363,7 +365,7 @@ Bcd operator*(const Bcd& a, const Bcd& b) {
 
 Bcd Bcd::divided(const Bcd& divisor, int scale) const {
     if (scale < 0 || scale > MaxScale) throwBadScale(scale);
-    if (divisor.isZero()) throw EnError(QStringLiteral("Divisão por zero."));
+    if (divisor.isZero()) throw EnError(u"Divisão por zero."_s);
     // (m1 / 10^s1) / (m2 / 10^s2) at scale S = m1 × 10^(S + s2 - s1) / m2.
     const int exponent = scale + divisor.scale_ - scale_;
     U256 numerator = U256::from(magnitude(mantissa_));
@@ -377,7 +379,7 @@ Bcd Bcd::divided(const Bcd& divisor, int scale) const {
 }
 
 Bcd operator/(const Bcd& a, const Bcd& b) {
-    if (b.isZero()) throw EnError(QStringLiteral("Divisão por zero."));
+    if (b.isZero()) throw EnError(u"Divisão por zero."_s);
     // Digits before the point that the quotient may need; the rest of the 38 go to decimals.
     int integerDigits = (a.precision() - a.scale_) - (b.precision() - b.scale_) + 1;
     if (integerDigits < 1) integerDigits = 1;

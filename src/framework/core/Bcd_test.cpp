@@ -6,6 +6,8 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 Bcd bcd(const char* text) {
@@ -50,10 +52,10 @@ TEST(Bcd, ReadsTextsWithTheScaleWritten) {
 }
 
 TEST(Bcd, DisplayForm) {
-    EXPECT_EQ(bcd("1234567.891").toDisplayString(), QStringLiteral("1.234.567,891"));
-    EXPECT_EQ(bcd("1234567.895").toDisplayString(2), QStringLiteral("1.234.567,90"));
-    EXPECT_EQ(bcd("-0.004").toDisplayString(2), QStringLiteral("0,00"));
-    EXPECT_EQ(bcd("-1234").toDisplayString(2), QStringLiteral("-1.234,00"));
+    EXPECT_EQ(bcd("1234567.891").toDisplayString(), u"1.234.567,891"_s);
+    EXPECT_EQ(bcd("1234567.895").toDisplayString(2), u"1.234.567,90"_s);
+    EXPECT_EQ(bcd("-0.004").toDisplayString(2), u"0,00"_s);
+    EXPECT_EQ(bcd("-1234").toDisplayString(2), u"-1.234,00"_s);
     EXPECT_EQ(Bcd::fromString(bcd("1234567.891").toDisplayString()), bcd("1234567.891"));
 }
 
@@ -67,43 +69,43 @@ TEST(Bcd, EqualityAndOrderAreByValue) {
 }
 
 TEST(Bcd, AdditionIsExactAtTheLargerScale) {
-    EXPECT_EQ((bcd("0.1") + bcd("0.25")).toString(), QStringLiteral("0.35"));
-    EXPECT_EQ((bcd("10") - bcd("0.001")).toString(), QStringLiteral("9.999"));
-    EXPECT_EQ((bcd("-5.5") + bcd("5.50")).toString(), QStringLiteral("0.00"));
+    EXPECT_EQ((bcd("0.1") + bcd("0.25")).toString(), u"0.35"_s);
+    EXPECT_EQ((bcd("10") - bcd("0.001")).toString(), u"9.999"_s);
+    EXPECT_EQ((bcd("-5.5") + bcd("5.50")).toString(), u"0.00"_s);
     Bcd sum;
     for (int i = 0; i < 10; ++i) sum += bcd("0.1");
     EXPECT_EQ(sum, bcd("1"));
     EXPECT_THROW(bcd("99999999999999999999999999999999999999") + bcd("1"), EnError);
     // 20 integer digits and 18 decimals fill the 38 digits; 21 do not fit.
     EXPECT_EQ((bcd("99999999999999999999") + bcd("0.000000000000000001")).toString(),
-              QStringLiteral("99999999999999999999.000000000000000001"));
+              u"99999999999999999999.000000000000000001"_s);
     EXPECT_THROW(bcd("999999999999999999999") + bcd("0.000000000000000001"), EnError);
 }
 
 TEST(Bcd, MultiplicationKeepsUpToEighteenDecimals) {
-    EXPECT_EQ((bcd("1.5") * bcd("1.5")).toString(), QStringLiteral("2.25"));
-    EXPECT_EQ((bcd("-0.1") * bcd("0.3")).toString(), QStringLiteral("-0.03"));
-    EXPECT_EQ((bcd("0.000000000000000001") * bcd("0.5")).toString(), QStringLiteral("0.000000000000000001"));
-    EXPECT_EQ((bcd("-0.000000000000000001") * bcd("0.4")).toString(), QStringLiteral("0.000000000000000000"));
+    EXPECT_EQ((bcd("1.5") * bcd("1.5")).toString(), u"2.25"_s);
+    EXPECT_EQ((bcd("-0.1") * bcd("0.3")).toString(), u"-0.03"_s);
+    EXPECT_EQ((bcd("0.000000000000000001") * bcd("0.5")).toString(), u"0.000000000000000001"_s);
+    EXPECT_EQ((bcd("-0.000000000000000001") * bcd("0.4")).toString(), u"0.000000000000000000"_s);
     EXPECT_EQ((bcd("99999999999999999999") * bcd("99999999999999999")).toString(),
-              QStringLiteral("9999999999999999899900000000000000001"));
+              u"9999999999999999899900000000000000001"_s);
     EXPECT_EQ((bcd("123456789.123456789") * bcd("987654321.987654321")).toString(),
-              QStringLiteral("121932631356500531.347203169112635269"));
+              u"121932631356500531.347203169112635269"_s);
     EXPECT_THROW(bcd("10000000000000000000") * bcd("10000000000000000000"), EnError);
 }
 
 TEST(Bcd, Division) {
-    EXPECT_EQ((bcd("1") / bcd("3")).toString(), QStringLiteral("0.333333333333333333"));
-    EXPECT_EQ((bcd("2") / bcd("3")).toString(), QStringLiteral("0.666666666666666667"));
-    EXPECT_EQ((bcd("-2") / bcd("3")).toString(), QStringLiteral("-0.666666666666666667"));
-    EXPECT_EQ(bcd("10").divided(bcd("3"), 2).toString(), QStringLiteral("3.33"));
-    EXPECT_EQ(bcd("-10").divided(bcd("3"), 2).toString(), QStringLiteral("-3.33"));
-    EXPECT_EQ(bcd("1").divided(bcd("8"), 2).toString(), QStringLiteral("0.13"));
-    EXPECT_EQ(bcd("-1").divided(bcd("8"), 2).toString(), QStringLiteral("-0.13"));
-    EXPECT_EQ(bcd("1").divided(bcd("0.001"), 0).toString(), QStringLiteral("1000"));
+    EXPECT_EQ((bcd("1") / bcd("3")).toString(), u"0.333333333333333333"_s);
+    EXPECT_EQ((bcd("2") / bcd("3")).toString(), u"0.666666666666666667"_s);
+    EXPECT_EQ((bcd("-2") / bcd("3")).toString(), u"-0.666666666666666667"_s);
+    EXPECT_EQ(bcd("10").divided(bcd("3"), 2).toString(), u"3.33"_s);
+    EXPECT_EQ(bcd("-10").divided(bcd("3"), 2).toString(), u"-3.33"_s);
+    EXPECT_EQ(bcd("1").divided(bcd("8"), 2).toString(), u"0.13"_s);
+    EXPECT_EQ(bcd("-1").divided(bcd("8"), 2).toString(), u"-0.13"_s);
+    EXPECT_EQ(bcd("1").divided(bcd("0.001"), 0).toString(), u"1000"_s);
     // The integer part takes the room it needs; decimals get the rest of the 38 digits.
     EXPECT_EQ((bcd("1000000000000000000000000000000") / bcd("3")).toString(),
-              QStringLiteral("333333333333333333333333333333.3333333"));
+              u"333333333333333333333333333333.3333333"_s);
     EXPECT_THROW(bcd("10000000000000000000000000000000000000") / bcd("0.001"), EnError);
     EXPECT_THROW(bcd("1") / Bcd(), EnError);
     EXPECT_THROW(bcd("1").divided(bcd("3"), 19), EnError);
@@ -129,8 +131,8 @@ TEST(Bcd, RescaleRoundsHalfAwayFromZero) {
     EXPECT_THROW(bcd("1").rescaled(19), EnError);
     EXPECT_THROW(bcd("1").rescaled(-1), EnError);
     EXPECT_THROW(bcd("99999999999999999999999999999999999999").rescaled(1), EnError);
-    EXPECT_EQ(bcd("12.3400").normalized().toString(), QStringLiteral("12.34"));
-    EXPECT_EQ(bcd("0.000").normalized().toString(), QStringLiteral("0"));
+    EXPECT_EQ(bcd("12.3400").normalized().toString(), u"12.34"_s);
+    EXPECT_EQ(bcd("0.000").normalized().toString(), u"0"_s);
 }
 
 TEST(Bcd, FitsPrecision) {
@@ -151,16 +153,16 @@ TEST(Bcd, DoubleConversions) {
     EXPECT_EQ(bcd("0.1").toDouble(), 0.1);
     EXPECT_EQ(bcd("-1234.56").toDouble(), -1234.56);
     EXPECT_EQ(bcd("99999999999999999999999999999999999999").toDouble(), 1e38);
-    EXPECT_EQ(Bcd::fromDouble(0.1 + 0.2).toString(), QStringLiteral("0.3"));
-    EXPECT_EQ(Bcd::fromDouble(2.675, 2).toString(), QStringLiteral("2.68"));
-    EXPECT_EQ(Bcd::fromDouble(-2.675, 2).toString(), QStringLiteral("-2.68"));
-    EXPECT_EQ(Bcd::fromDouble(1e-20).toString(), QStringLiteral("0.000000000000000000"));
-    EXPECT_EQ(Bcd::fromDouble(1e20).toString(), QStringLiteral("100000000000000000000"));
+    EXPECT_EQ(Bcd::fromDouble(0.1 + 0.2).toString(), u"0.3"_s);
+    EXPECT_EQ(Bcd::fromDouble(2.675, 2).toString(), u"2.68"_s);
+    EXPECT_EQ(Bcd::fromDouble(-2.675, 2).toString(), u"-2.68"_s);
+    EXPECT_EQ(Bcd::fromDouble(1e-20).toString(), u"0.000000000000000000"_s);
+    EXPECT_EQ(Bcd::fromDouble(1e20).toString(), u"100000000000000000000"_s);
     EXPECT_THROW(Bcd::fromDouble(std::numeric_limits<double>::infinity()), EnError);
 }
 
 TEST(Bcd, CurrencyConversions) {
-    EXPECT_EQ(Bcd::fromCurrency(Currency::fromRaw(12345)).toString(), QStringLiteral("1.2345"));
+    EXPECT_EQ(Bcd::fromCurrency(Currency::fromRaw(12345)).toString(), u"1.2345"_s);
     EXPECT_EQ(bcd("1.00005").toCurrency().raw(), 10001);
     EXPECT_EQ(bcd("-1.00005").toCurrency().raw(), -10001);
     EXPECT_EQ(bcd("922337203685477.5807").toCurrency(),
@@ -170,13 +172,13 @@ TEST(Bcd, CurrencyConversions) {
 
 TEST(Bcd, TravelsInQVariant) {
     const QVariant variant = bcd("1234.50").toVariant();
-    EXPECT_EQ(variant.toString(), QStringLiteral("1234.50"));
+    EXPECT_EQ(variant.toString(), u"1234.50"_s);
     EXPECT_EQ(variant.toDouble(), 1234.5);
     EXPECT_EQ(variant.value<Bcd>(), bcd("1234.5"));
     EXPECT_EQ(variant, QVariant::fromValue(bcd("1234.5")));  // equal by value
 
-    EXPECT_EQ(QVariant(QStringLiteral("7,125")).value<Bcd>().toString(), QStringLiteral("7.125"));
-    QVariant bad(QStringLiteral("7,1,2"));
+    EXPECT_EQ(QVariant(u"7,125"_s).value<Bcd>().toString(), u"7.125"_s);
+    QVariant bad(u"7,1,2"_s);
     EXPECT_FALSE(bad.convert(QMetaType::fromType<Bcd>()));
     QVariant asCurrency = variant;
     ASSERT_TRUE(asCurrency.convert(QMetaType::fromType<Currency>()));

@@ -8,6 +8,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/ValueTypes.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nutil::detail::DecimalDigits;
@@ -16,11 +18,11 @@ using Nutil::detail::RoundingMode;
 __extension__ typedef __int128 Int128;
 
 [[noreturn]] void throwOverflow() {
-    throw EnError(QStringLiteral("Valor monetário fora do intervalo permitido (estouro de Currency)."));
+    throw EnError(u"Valor monetário fora do intervalo permitido (estouro de Currency)."_s);
 }
 
 [[noreturn]] void throwDivisionByZero() {
-    throw EnError(QStringLiteral("Divisão por zero."));
+    throw EnError(u"Divisão por zero."_s);
 }
 
 Currency fromWide(Int128 raw) {
@@ -75,7 +77,7 @@ Currency Currency::fromUnits(qint64 units) {
 }
 
 Currency Currency::fromDouble(double value) {
-    if (!std::isfinite(value)) throw EnError(QStringLiteral("Valor numérico inválido para Currency."));
+    if (!std::isfinite(value)) throw EnError(u"Valor numérico inválido para Currency."_s);
     if (std::fabs(value) >= 1e15) throwOverflow();
     const DecimalDigits digits = Nutil::detail::roundDecimal(Nutil::detail::decimalOfDouble(value), Decimals,
                                                              RoundingMode::HalfAwayFromZero);
@@ -98,7 +100,7 @@ std::optional<Currency> Currency::tryFromString(QStringView text) {
 
 Currency Currency::fromString(QStringView text) {
     if (auto value = tryFromString(text)) return *value;
-    throw EnError(QStringLiteral("\"%1\" não é um valor monetário válido.").arg(text.toString()));
+    throw EnError(u"\"%1\" não é um valor monetário válido."_s.arg(text.toString()));
 }
 
 double Currency::toDouble() const {

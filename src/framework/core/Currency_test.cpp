@@ -8,6 +8,8 @@
 #include "framework/core/Bcd.h"
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qint64 kMaxRaw = std::numeric_limits<qint64>::max();
@@ -69,7 +71,7 @@ TEST(Currency, FromStringRaisesForBadText) {
         Currency::fromString(u"12,3x");
         FAIL() << "no exception";
     } catch (const EnError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("\"12,3x\" não é um valor monetário válido."));
+        EXPECT_EQ(error.message(), u"\"12,3x\" não é um valor monetário válido."_s);
     }
 }
 
@@ -149,8 +151,8 @@ TEST(Currency, FromUnits) {
 TEST(Currency, AdditionAndSubtractionAreExactAndCheckOverflow) {
     const Currency a = Currency::fromString(u"0,1");
     const Currency b = Currency::fromString(u"0,2");
-    EXPECT_EQ((a + b).toString(), QStringLiteral("0.3"));
-    EXPECT_EQ((a - b).toString(), QStringLiteral("-0.1"));
+    EXPECT_EQ((a + b).toString(), u"0.3"_s);
+    EXPECT_EQ((a - b).toString(), u"-0.1"_s);
     Currency sum;
     for (int i = 0; i < 10; ++i) sum += a;
     EXPECT_EQ(sum, Currency::fromUnits(1));
@@ -181,8 +183,8 @@ TEST(Currency, MultiplicationRoundsHalfAwayFromZero) {
             Currency::fromString(QString::fromUtf8(c.a)) * Currency::fromString(QString::fromUtf8(c.b));
         EXPECT_EQ(product.toString(), QString::fromUtf8(c.product));
     }
-    EXPECT_EQ((Currency::fromString(u"2,5") * 3).toString(), QStringLiteral("7.5"));
-    EXPECT_EQ((4 * Currency::fromString(u"-2,5")).toString(), QStringLiteral("-10"));
+    EXPECT_EQ((Currency::fromString(u"2,5") * 3).toString(), u"7.5"_s);
+    EXPECT_EQ((4 * Currency::fromString(u"-2,5")).toString(), u"-10"_s);
     EXPECT_THROW(Currency::fromUnits(922337203685) * Currency::fromUnits(10000), EnError);
     EXPECT_THROW(Currency::fromRaw(kMaxRaw) * 2, EnError);
 }
@@ -190,14 +192,13 @@ TEST(Currency, MultiplicationRoundsHalfAwayFromZero) {
 TEST(Currency, DivisionRoundsHalfAwayFromZeroAndRefusesZero) {
     const Currency one = Currency::fromUnits(1);
     const Currency three = Currency::fromUnits(3);
-    EXPECT_EQ((one / three).toString(), QStringLiteral("0.3333"));
-    EXPECT_EQ((Currency::fromUnits(2) / three).toString(), QStringLiteral("0.6667"));
-    EXPECT_EQ((Currency::fromUnits(-2) / three).toString(), QStringLiteral("-0.6667"));
-    EXPECT_EQ((Currency::fromUnits(2) / -three).toString(), QStringLiteral("-0.6667"));
-    EXPECT_EQ((Currency::fromString(u"0,0001") / Currency::fromUnits(2)).toString(),
-              QStringLiteral("0.0001"));
-    EXPECT_EQ((Currency::fromUnits(10) / 4).toString(), QStringLiteral("2.5"));
-    EXPECT_EQ((Currency::fromString(u"0,0003") / 2).toString(), QStringLiteral("0.0002"));
+    EXPECT_EQ((one / three).toString(), u"0.3333"_s);
+    EXPECT_EQ((Currency::fromUnits(2) / three).toString(), u"0.6667"_s);
+    EXPECT_EQ((Currency::fromUnits(-2) / three).toString(), u"-0.6667"_s);
+    EXPECT_EQ((Currency::fromUnits(2) / -three).toString(), u"-0.6667"_s);
+    EXPECT_EQ((Currency::fromString(u"0,0001") / Currency::fromUnits(2)).toString(), u"0.0001"_s);
+    EXPECT_EQ((Currency::fromUnits(10) / 4).toString(), u"2.5"_s);
+    EXPECT_EQ((Currency::fromString(u"0,0003") / 2).toString(), u"0.0002"_s);
     EXPECT_THROW(one / Currency(), EnError);
     EXPECT_THROW(one / 0, EnError);
     EXPECT_THROW(Currency::fromRaw(kMaxRaw) / Currency::fromString(u"0,5"), EnError);
@@ -205,10 +206,10 @@ TEST(Currency, DivisionRoundsHalfAwayFromZeroAndRefusesZero) {
 
 TEST(Currency, RoundedAndTruncated) {
     const Currency value = Currency::fromString(u"-1,2350");
-    EXPECT_EQ(value.rounded(2).toString(), QStringLiteral("-1.24"));
-    EXPECT_EQ(value.truncated(2).toString(), QStringLiteral("-1.23"));
-    EXPECT_EQ(value.rounded(0).toString(), QStringLiteral("-1"));
-    EXPECT_EQ(Currency::fromString(u"2,5").rounded(0).toString(), QStringLiteral("3"));
+    EXPECT_EQ(value.rounded(2).toString(), u"-1.24"_s);
+    EXPECT_EQ(value.truncated(2).toString(), u"-1.23"_s);
+    EXPECT_EQ(value.rounded(0).toString(), u"-1"_s);
+    EXPECT_EQ(Currency::fromString(u"2,5").rounded(0).toString(), u"3"_s);
     EXPECT_EQ(value.rounded(4), value);
     EXPECT_EQ(value.truncated(7), value);
 }
@@ -240,18 +241,18 @@ TEST(Currency, TravelsInQVariant) {
     const QVariant variant = value.toVariant();
     EXPECT_EQ(variant.value<Currency>(), value);
     EXPECT_EQ(variant.toDouble(), 1234.56);
-    EXPECT_EQ(variant.toString(), QStringLiteral("1234.56"));
+    EXPECT_EQ(variant.toString(), u"1234.56"_s);
     EXPECT_EQ(variant, QVariant::fromValue(Currency::fromRaw(12345600)));
     EXPECT_NE(variant, QVariant::fromValue(Currency::fromRaw(12345601)));
 
-    EXPECT_EQ(QVariant(QStringLiteral("1.234,56")).value<Currency>(), value);
+    EXPECT_EQ(QVariant(u"1.234,56"_s).value<Currency>(), value);
     EXPECT_EQ(QVariant(0.1 + 0.2).value<Currency>().raw(), 3000);
-    QVariant bad(QStringLiteral("abc"));
+    QVariant bad(u"abc"_s);
     EXPECT_FALSE(bad.convert(QMetaType::fromType<Currency>()));
 
     QVariant asBcd = variant;
     ASSERT_TRUE(asBcd.convert(QMetaType::fromType<Bcd>()));
-    EXPECT_EQ(asBcd.value<Bcd>().toString(), QStringLiteral("1234.5600"));
+    EXPECT_EQ(asBcd.value<Bcd>().toString(), u"1234.5600"_s);
 }
 
 }  // namespace

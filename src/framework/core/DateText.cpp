@@ -4,21 +4,23 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutil {
 
 QString DateToStr(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return date.isValid() ? date.toString(u"dd/MM/yyyy"_s) : QString();
 }
 
 QString DateTimeToStr(const QDateTime& dateTime) {
-    return dateTime.isValid() ? dateTime.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+    return dateTime.isValid() ? dateTime.toString(u"dd/MM/yyyy HH:mm:ss"_s) : QString();
 }
 
 bool TryStrToDate(const QString& text, QDate& date) {
-    static const QRegularExpression brazilian(QStringLiteral(
-        "^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?)?$"));
+    static const QRegularExpression brazilian(
+        u"^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?)?$"_s);
     static const QRegularExpression iso(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?)?$"));
+        u"^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2}(?:[.,]\\d+)?)?)?$"_s);
     const QString trimmed = text.trimmed();
     int day = 0;
     int month = 0;
@@ -44,7 +46,7 @@ bool TryStrToDate(const QString& text, QDate& date) {
 
 QDate StrToDate(const QString& text) {
     QDate date;
-    if (!TryStrToDate(text, date)) throw EnError(QStringLiteral("\"%1\" não é uma data válida.").arg(text));
+    if (!TryStrToDate(text, date)) throw EnError(u"\"%1\" não é uma data válida."_s.arg(text));
     return date;
 }
 

@@ -4,14 +4,15 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(DateText, DateToStr) {
-    EXPECT_EQ(Nutil::DateToStr(QDate(2024, 1, 31)), QStringLiteral("31/01/2024"));
-    EXPECT_EQ(Nutil::DateToStr(QDate(1999, 12, 5)), QStringLiteral("05/12/1999"));
+    EXPECT_EQ(Nutil::DateToStr(QDate(2024, 1, 31)), u"31/01/2024"_s);
+    EXPECT_EQ(Nutil::DateToStr(QDate(1999, 12, 5)), u"05/12/1999"_s);
     EXPECT_EQ(Nutil::DateToStr(QDate()), QString());
-    EXPECT_EQ(Nutil::DateTimeToStr(QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9))),
-              QStringLiteral("29/02/2024 13:05:09"));
+    EXPECT_EQ(Nutil::DateTimeToStr(QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9))), u"29/02/2024 13:05:09"_s);
     EXPECT_EQ(Nutil::DateTimeToStr(QDateTime()), QString());
 }
 
@@ -56,7 +57,7 @@ TEST(DateText, ReadsDates) {
             EXPECT_THROW(Nutil::StrToDate(text), EnError);
         }
     }
-    EXPECT_EQ(Nutil::StrToDateDef(QStringLiteral("x"), QDate(2000, 1, 1)), QDate(2000, 1, 1));
+    EXPECT_EQ(Nutil::StrToDateDef(u"x"_s, QDate(2000, 1, 1)), QDate(2000, 1, 1));
 }
 
 }  // namespace

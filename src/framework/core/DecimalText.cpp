@@ -134,20 +134,19 @@ bool appendDigits(QStringView text, std::string& out) {
 std::optional<ParsedDecimal> parseDecimal(QStringView text, bool allowExponent) {
     text = text.trimmed();
     bool negative = false;
-    if (!text.isEmpty() && (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+'))) {
-        negative = text.front() == QLatin1Char('-');
+    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
+        negative = text.front() == u'-';
         text = text.mid(1);
     }
     long long exponentPart = 0;
     if (allowExponent) {
-        const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+        const qsizetype e = text.indexOf(u'e', 0, Qt::CaseInsensitive);
         if (e >= 0) {
             QStringView exponentText = text.mid(e + 1);
             text = text.left(e);
             bool exponentNegative = false;
-            if (!exponentText.isEmpty() &&
-                (exponentText.front() == QLatin1Char('-') || exponentText.front() == QLatin1Char('+'))) {
-                exponentNegative = exponentText.front() == QLatin1Char('-');
+            if (!exponentText.isEmpty() && (exponentText.front() == u'-' || exponentText.front() == u'+')) {
+                exponentNegative = exponentText.front() == u'-';
                 exponentText = exponentText.mid(1);
             }
             if (exponentText.isEmpty() || exponentText.size() > 6) return std::nullopt;
@@ -222,7 +221,7 @@ QString formatDecimal(const DecimalDigits& input, const DecimalFormat& format) {
 
     QString result;
     result.reserve(static_cast<qsizetype>(integerPart.size() + fractionPart.size()) + 8);
-    if (value.negative) result.append(QLatin1Char('-'));
+    if (value.negative) result.append(u'-');
     const std::size_t length = integerPart.size();
     for (std::size_t i = 0; i < length; ++i) {
         if (!format.groupSeparator.isNull() && i > 0 && (length - i) % 3 == 0)

@@ -1,5 +1,7 @@
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 EnError::EnError(const QString& message) : message_(message), utf8_(message.toUtf8()) {}
 
 EnField::EnField(const QString& fieldName, const QString& message, const QString& owner)
@@ -8,7 +10,7 @@ EnField::EnField(const QString& fieldName, const QString& message, const QString
 EnParam::EnParam(const QString& paramName, const QString& message)
     : EnError(message), paramName_(paramName) {}
 
-EnOperacaoCancelada::EnOperacaoCancelada() : EnError(QStringLiteral("Operação cancelada pelo usuário.")) {}
+EnOperacaoCancelada::EnOperacaoCancelada() : EnError(u"Operação cancelada pelo usuário."_s) {}
 
 EnOperacaoCancelada::EnOperacaoCancelada(const QString& message) : EnError(message) {}
 

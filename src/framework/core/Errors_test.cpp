@@ -4,40 +4,41 @@
 
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(Errors, MessageAndUtf8What) {
-    const EnError error(QStringLiteral("Operação inválida: ação não permitida."));
-    EXPECT_EQ(error.message(), QStringLiteral("Operação inválida: ação não permitida."));
+    const EnError error(u"Operação inválida: ação não permitida."_s);
+    EXPECT_EQ(error.message(), u"Operação inválida: ação não permitida."_s);
     EXPECT_STREQ(error.what(), "Operação inválida: ação não permitida.");
 }
 
 TEST(Errors, FieldAndParameterErrorsNameTheirTarget) {
     try {
-        throw EnField(QStringLiteral("NUMERONF"), QStringLiteral("Número da nota inválido!"));
+        throw EnField(u"NUMERONF"_s, u"Número da nota inválido!"_s);
     } catch (const EnError& error) {
         const auto* field = dynamic_cast<const EnField*>(&error);
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->fieldName(), QStringLiteral("NUMERONF"));
+        EXPECT_EQ(field->fieldName(), u"NUMERONF"_s);
         EXPECT_TRUE(field->owner().isEmpty());
-        EXPECT_EQ(error.message(), QStringLiteral("Número da nota inválido!"));
+        EXPECT_EQ(error.message(), u"Número da nota inválido!"_s);
     }
-    const EnField inGrid(QStringLiteral("CodigoTabCtbFis"), QStringLiteral("Tabela contábil inválida!"),
-                         QStringLiteral("TVorbDMLctoFisImposto"));
-    EXPECT_EQ(inGrid.owner(), QStringLiteral("TVorbDMLctoFisImposto"));
+    const EnField inGrid(u"CodigoTabCtbFis"_s, u"Tabela contábil inválida!"_s, u"TVorbDMLctoFisImposto"_s);
+    EXPECT_EQ(inGrid.owner(), u"TVorbDMLctoFisImposto"_s);
 
     try {
-        throw EnParam(QStringLiteral("pParcelas"), QStringLiteral("Número de parcelas inválido!"));
+        throw EnParam(u"pParcelas"_s, u"Número de parcelas inválido!"_s);
     } catch (const EnError& error) {
         const auto* param = dynamic_cast<const EnParam*>(&error);
         ASSERT_NE(param, nullptr);
-        EXPECT_EQ(param->paramName(), QStringLiteral("pParcelas"));
+        EXPECT_EQ(param->paramName(), u"pParcelas"_s);
     }
 }
 
 TEST(Errors, CancelledOperation) {
-    EXPECT_EQ(EnOperacaoCancelada().message(), QStringLiteral("Operação cancelada pelo usuário."));
-    EXPECT_EQ(EnOperacaoCancelada(QStringLiteral("Cancelado.")).message(), QStringLiteral("Cancelado."));
+    EXPECT_EQ(EnOperacaoCancelada().message(), u"Operação cancelada pelo usuário."_s);
+    EXPECT_EQ(EnOperacaoCancelada(u"Cancelado."_s).message(), u"Cancelado."_s);
     EXPECT_THROW(throw EnOperacaoCancelada(), EnError);
 }
 

@@ -17,6 +17,8 @@
 #include "framework/core/Pastas.h"
 #include "framework/core/TnConfig.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutil {
 
 namespace {
@@ -48,7 +50,7 @@ QMutex& fileMutex() {
 void rotateIfFull(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() || info.size() < TamanhoMaximoLog) return;
-    const auto numbered = [&](int n) { return path + QLatin1Char('.') + QString::number(n); };
+    const auto numbered = [&](int n) { return path + u'.' + QString::number(n); };
     QFile::remove(numbered(ArquivosAntigosLog));
     for (int n = ArquivosAntigosLog - 1; n >= 1; --n) QFile::rename(numbered(n), numbered(n + 1));
     QFile::rename(path, numbered(1));
@@ -56,15 +58,15 @@ void rotateIfFull(const QString& path) {
 
 void writeLine(const char* kind, const QString& sender, const QString& text) {
     QString body = text;
-    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    body.replace(QLatin1Char('\n'), QStringLiteral("\n    "));
-    QString line = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    line += QLatin1Char(' ');
+    body.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    body.replace(u'\n', u"\n    "_s);
+    QString line = QDateTime::currentDateTime().toString(u"dd/MM/yyyy HH:mm:ss"_s);
+    line += u' ';
     line += QLatin1String(kind);
-    line += QLatin1Char(' ');
-    if (!sender.isEmpty()) line += sender + QStringLiteral(": ");
+    line += u' ';
+    if (!sender.isEmpty()) line += sender + u": "_s;
     line += body;
-    line += QLatin1Char('\n');
+    line += u'\n';
     const QByteArray bytes = line.toUtf8();
     try {
         const QString path = logFilePath();
@@ -86,18 +88,18 @@ void writeLine(const char* kind, const QString& sender, const QString& text) {
 QString senderName(const QObject* sender) {
     if (!sender) return QString();
     QString name = QString::fromLatin1(sender->metaObject()->className());
-    if (!sender->objectName().isEmpty()) name += QLatin1Char('(') + sender->objectName() + QLatin1Char(')');
+    if (!sender->objectName().isEmpty()) name += u'(' + sender->objectName() + u')';
     return name;
 }
 
 }  // namespace
 
 QString logFilePath() {
-    return PegarDirDados() + QStringLiteral("vorb.log");
+    return PegarDirDados() + u"vorb.log"_s;
 }
 
 bool EhLogar() {
-    return switchOn(stepLogging, QStringLiteral("Logar"));
+    return switchOn(stepLogging, u"Logar"_s);
 }
 void LigarLogar() {
     stepLogging.store(1);
@@ -107,7 +109,7 @@ void DesligarLogar() {
 }
 
 bool EhLogDebug() {
-    return switchOn(debugLogging, QStringLiteral("LogDebug"));
+    return switchOn(debugLogging, u"LogDebug"_s);
 }
 void setLogDebug(bool on) {
     debugLogging.store(on ? 1 : 0);
@@ -134,7 +136,7 @@ void LogDebugV(const QVariantList& values) {
     QStringList pieces;
     pieces.reserve(values.size());
     for (const QVariant& value : values) pieces.append(value.isNull() ? QString() : value.toString());
-    writeLine("DEBUG  ", QString(), pieces.join(QLatin1Char('|')));
+    writeLine("DEBUG  ", QString(), pieces.join(u'|'));
 }
 
 void LogarSumario(const QString& text) {

@@ -8,6 +8,8 @@
 
 #include "framework/core/Pastas.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The log names users and databases: only its owner reads it, and it never grows without end.
@@ -23,7 +25,7 @@ TEST(Log, OnlyItsOwnerReadsItAndItRotatesBySize) {
         antigo.close();
         antigo.setPermissions(antigo.permissions() | QFile::ReadOther | QFile::ReadGroup);
     }
-    Nutil::LogarSumario(QStringLiteral("primeira linha"));
+    Nutil::LogarSumario(u"primeira linha"_s);
     EXPECT_EQ(QFileInfo(log).permissions() &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
@@ -32,11 +34,11 @@ TEST(Log, OnlyItsOwnerReadsItAndItRotatesBySize) {
     for (int i = 0; i < 4 * (Nutil::TamanhoMaximoLog / (1024 * 1024) + 1); ++i) Nutil::LogarSumario(megabyte);
     EXPECT_LE(QFileInfo(log).size(), Nutil::TamanhoMaximoLog + 2 * 1024 * 1024);
     for (int n = 1; n <= Nutil::ArquivosAntigosLog; ++n) {
-        const QFileInfo antigo(log + QLatin1Char('.') + QString::number(n));
+        const QFileInfo antigo(log + u'.' + QString::number(n));
         EXPECT_TRUE(antigo.exists()) << n;
         EXPECT_EQ(antigo.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
-    EXPECT_FALSE(QFileInfo::exists(log + QLatin1Char('.') + QString::number(Nutil::ArquivosAntigosLog + 1)));
+    EXPECT_FALSE(QFileInfo::exists(log + u'.' + QString::number(Nutil::ArquivosAntigosLog + 1)));
     Nutil::setFolderRoot(QString());
 }
 

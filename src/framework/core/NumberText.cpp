@@ -8,6 +8,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutil {
 
 using detail::DecimalDigits;
@@ -37,8 +39,7 @@ double nStrToFloatDef(const QString& text, double defaultValue) {
 
 double StrToFloat(const QString& text) {
     double value = 0;
-    if (!TryStrToFloat(text, value))
-        throw EnError(QStringLiteral("\"%1\" não é um número válido.").arg(text));
+    if (!TryStrToFloat(text, value)) throw EnError(u"\"%1\" não é um número válido."_s.arg(text));
     return value;
 }
 
@@ -46,8 +47,8 @@ bool TryStrToInt64(const QString& text, qint64& value) {
     const QString trimmed = text.trimmed();
     qsizetype position = 0;
     bool negative = false;
-    if (!trimmed.isEmpty() && (trimmed[0] == QLatin1Char('-') || trimmed[0] == QLatin1Char('+'))) {
-        negative = trimmed[0] == QLatin1Char('-');
+    if (!trimmed.isEmpty() && (trimmed[0] == u'-' || trimmed[0] == u'+')) {
+        negative = trimmed[0] == u'-';
         position = 1;
     }
     if (position >= trimmed.size()) return false;
@@ -89,8 +90,7 @@ qint64 StrToInt64Def(const QString& text, qint64 defaultValue) {
 
 int StrToInt(const QString& text) {
     int value = 0;
-    if (!TryStrToInt(text, value))
-        throw EnError(QStringLiteral("\"%1\" não é um número inteiro válido.").arg(text));
+    if (!TryStrToInt(text, value)) throw EnError(u"\"%1\" não é um número inteiro válido."_s.arg(text));
     return value;
 }
 
@@ -185,21 +185,21 @@ double VarToFloatDef(const QVariant& value, double defaultValue) {
 }
 
 QString FloatToStr(double value) {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (std::isnan(value)) return u"NAN"_s;
+    if (std::isinf(value)) return value > 0 ? u"INF"_s : u"-INF"_s;
     const DecimalDigits digits = detail::decimalOfDouble(value);
-    if (digits.isZero()) return QStringLiteral("0");
+    if (digits.isZero()) return u"0"_s;
     const int scientificExponent = digits.exponent + static_cast<int>(digits.digits.size()) - 1;
     if (scientificExponent >= 15 || scientificExponent < -4) {
         QString text;
-        if (digits.negative) text.append(QLatin1Char('-'));
+        if (digits.negative) text.append(u'-');
         text.append(QLatin1Char(digits.digits[0]));
         if (digits.digits.size() > 1) {
-            text.append(QLatin1Char(','));
+            text.append(u',');
             text.append(
                 QLatin1String(digits.digits.data() + 1, static_cast<qsizetype>(digits.digits.size() - 1)));
         }
-        text.append(QLatin1Char('E'));
+        text.append(u'E');
         text.append(QString::number(scientificExponent));
         return text;
     }
@@ -229,10 +229,10 @@ QStringList splitSections(const QString& mask) {
         if (!quote.isNull()) {
             if (c == quote) quote = QChar();
             current.append(c);
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        } else if (c == u'\'' || c == u'"') {
             quote = c;
             current.append(c);
-        } else if (c == QLatin1Char(';')) {
+        } else if (c == u';') {
             sections.append(current);
             current.clear();
         } else {
@@ -262,19 +262,19 @@ MaskSection parseSection(const QString& section) {
                 literal(c);
             continue;
         }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        if (c == u'\'' || c == u'"') {
             quote = c;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+        } else if (c == u'0' || c == u'#') {
             result.hasDigits = true;
             if (afterPoint) {
                 ++fractionPlaceholders;
-                if (c == QLatin1Char('0')) result.minDecimals = fractionPlaceholders;
-            } else if (c == QLatin1Char('0')) {
+                if (c == u'0') result.minDecimals = fractionPlaceholders;
+            } else if (c == u'0') {
                 ++result.minIntegerDigits;
             }
-        } else if (c == QLatin1Char('.') && !afterPoint) {
+        } else if (c == u'.' && !afterPoint) {
             afterPoint = true;
-        } else if (c == QLatin1Char(',') && !afterPoint) {
+        } else if (c == u',' && !afterPoint) {
             result.grouping = true;
         } else {
             literal(c);
@@ -305,8 +305,8 @@ QString formatWithMask(const QString& mask, DecimalDigits value) {
     if (section.grouping) format.groupSeparator = QLatin1Char('.');
     QString number = detail::formatDecimal(value, format);
     QString sign;
-    if (number.startsWith(QLatin1Char('-'))) {
-        sign = QStringLiteral("-");
+    if (number.startsWith(u'-')) {
+        sign = u"-"_s;
         number.remove(0, 1);
     }
     return sign + section.prefix + number + section.suffix;
@@ -350,7 +350,7 @@ QStringList StrToStrArray(const QString& text, const QString& separator) {
 
 QStringList ListaDeNomes(const QString& text) {
     QStringList names;
-    for (const QString& part : text.split(QLatin1Char(';'))) {
+    for (const QString& part : text.split(u';')) {
         const QString name = part.trimmed();
         if (!name.isEmpty()) names.append(name);
     }

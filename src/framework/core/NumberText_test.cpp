@@ -8,16 +8,17 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(NumberText, LimparStrToIntegerKeepsTheDigits) {
-    EXPECT_EQ(Nutil::LimparStrToInteger(QStringLiteral("12.345.678/0001-90")),
-              QStringLiteral("12345678000190"));
-    EXPECT_EQ(Nutil::LimparStrToInteger(QStringLiteral("0042")), QStringLiteral("0042"));
-    EXPECT_EQ(Nutil::LimparStrToInteger(QStringLiteral("ISENTO")), QString());
-    EXPECT_EQ(Nutil::LimparStrToInteger(QStringLiteral("ISENTO"), QStringLiteral("0")), QStringLiteral("0"));
-    EXPECT_EQ(Nutil::LimparStrToInteger(QString(), QStringLiteral("0")), QStringLiteral("0"));
-    EXPECT_EQ(Nutil::LimparStrToInteger(QStringLiteral("١٢3")), QStringLiteral("3"));  // ASCII digits only
+    EXPECT_EQ(Nutil::LimparStrToInteger(u"12.345.678/0001-90"_s), u"12345678000190"_s);
+    EXPECT_EQ(Nutil::LimparStrToInteger(u"0042"_s), u"0042"_s);
+    EXPECT_EQ(Nutil::LimparStrToInteger(u"ISENTO"_s), QString());
+    EXPECT_EQ(Nutil::LimparStrToInteger(u"ISENTO"_s, u"0"_s), u"0"_s);
+    EXPECT_EQ(Nutil::LimparStrToInteger(QString(), u"0"_s), u"0"_s);
+    EXPECT_EQ(Nutil::LimparStrToInteger(u"١٢3"_s), u"3"_s);  // ASCII digits only
 }
 
 TEST(NumberText, FloatTexts) {
@@ -96,9 +97,9 @@ TEST(NumberText, VarToIntDefAndVarToFloatDef) {
     EXPECT_EQ(Nutil::VarToIntDef(QVariant(-12.5)), -13);
     EXPECT_EQ(Nutil::VarToIntDef(QVariant(4.0)), 4);
     EXPECT_EQ(Nutil::VarToIntDef(QVariant(true)), 1);
-    EXPECT_EQ(Nutil::VarToIntDef(QVariant(QStringLiteral("17"))), 17);
-    EXPECT_EQ(Nutil::VarToIntDef(QVariant(QStringLiteral("12,5"))), 13);
-    EXPECT_EQ(Nutil::VarToIntDef(QVariant(QStringLiteral("abc")), 3), 3);
+    EXPECT_EQ(Nutil::VarToIntDef(QVariant(u"17"_s)), 17);
+    EXPECT_EQ(Nutil::VarToIntDef(QVariant(u"12,5"_s)), 13);
+    EXPECT_EQ(Nutil::VarToIntDef(QVariant(u"abc"_s), 3), 3);
     EXPECT_EQ(Nutil::VarToIntDef(QVariant(QDate(2024, 1, 1)), 3), 3);
     EXPECT_EQ(Nutil::VarToIntDef(Currency::fromString(u"2,5").toVariant()), 3);
     EXPECT_EQ(Nutil::VarToIntDef(Bcd::fromString(u"-7.49").toVariant()), -7);
@@ -107,8 +108,8 @@ TEST(NumberText, VarToIntDefAndVarToFloatDef) {
     EXPECT_EQ(Nutil::VarToFloatDef(QVariant()), 0.0);
     EXPECT_EQ(Nutil::VarToFloatDef(QVariant(), 1.5), 1.5);
     EXPECT_EQ(Nutil::VarToFloatDef(QVariant(3)), 3.0);
-    EXPECT_EQ(Nutil::VarToFloatDef(QVariant(QStringLiteral("1.234,5"))), 1234.5);
-    EXPECT_EQ(Nutil::VarToFloatDef(QVariant(QStringLiteral("x")), 2.0), 2.0);
+    EXPECT_EQ(Nutil::VarToFloatDef(QVariant(u"1.234,5"_s)), 1234.5);
+    EXPECT_EQ(Nutil::VarToFloatDef(QVariant(u"x"_s), 2.0), 2.0);
     EXPECT_EQ(Nutil::VarToFloatDef(Bcd::fromString(u"0.1").toVariant()), 0.1);
     EXPECT_EQ(Nutil::VarToFloatDef(QVariant(QDate(2024, 1, 1)), 2.0), 2.0);
 }
@@ -178,21 +179,18 @@ TEST(NumberText, FormatFloatMasks) {
         SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.value));
         EXPECT_EQ(Nutil::FormatFloat(QString::fromUtf8(c.mask), c.value), QString::fromUtf8(c.text));
     }
-    EXPECT_EQ(Nutil::FormatFloat(QStringLiteral("#,##0.00"), Currency::fromString(u"1234,565")),
-              QStringLiteral("1.234,57"));
-    EXPECT_EQ(Nutil::FormatFloat(QStringLiteral("#,##0.00"), Bcd::fromString(u"-0.005")),
-              QStringLiteral("-0,01"));
+    EXPECT_EQ(Nutil::FormatFloat(u"#,##0.00"_s, Currency::fromString(u"1234,565")), u"1.234,57"_s);
+    EXPECT_EQ(Nutil::FormatFloat(u"#,##0.00"_s, Bcd::fromString(u"-0.005")), u"-0,01"_s);
 }
 
 TEST(NumberText, PaddingAndSplitting) {
-    EXPECT_EQ(Nutil::PreencherEsquerda(QStringLiteral("123"), 6), QStringLiteral("   123"));
-    EXPECT_EQ(Nutil::PreencherEsquerda(QStringLiteral("123"), 6, QLatin1Char('0')), QStringLiteral("000123"));
-    EXPECT_EQ(Nutil::PreencherEsquerda(QStringLiteral("1234567"), 6), QStringLiteral("1234567"));
-    EXPECT_EQ(Nutil::PreencherDireita(QStringLiteral("5102"), 7, QLatin1Char('0')),
-              QStringLiteral("5102000"));
-    EXPECT_EQ(Nutil::StrToStrArray(QStringLiteral("a;;b")), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(Nutil::PreencherEsquerda(u"123"_s, 6), u"   123"_s);
+    EXPECT_EQ(Nutil::PreencherEsquerda(u"123"_s, 6, QLatin1Char('0')), u"000123"_s);
+    EXPECT_EQ(Nutil::PreencherEsquerda(u"1234567"_s, 6), u"1234567"_s);
+    EXPECT_EQ(Nutil::PreencherDireita(u"5102"_s, 7, QLatin1Char('0')), u"5102000"_s);
+    EXPECT_EQ(Nutil::StrToStrArray(u"a;;b"_s), (QStringList{"a", "", "b"}));
     EXPECT_EQ(Nutil::StrToStrArray(QString()), QStringList());
-    EXPECT_EQ(Nutil::StrToStrArray(QStringLiteral("a|b"), QStringLiteral("|")), (QStringList{"a", "b"}));
+    EXPECT_EQ(Nutil::StrToStrArray(u"a|b"_s, u"|"_s), (QStringList{"a", "b"}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Session.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutil {
 
 namespace {
@@ -32,8 +34,7 @@ QString standardLocation(Folder folder) {
         case Folder::Data:
             return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         case Folder::Temp:
-            return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-                   QStringLiteral("/temp");
+            return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u"/temp"_s;
     }
     return QString();
 }
@@ -41,11 +42,11 @@ QString standardLocation(Folder folder) {
 QString rootLocation(const QString& root, Folder folder) {
     switch (folder) {
         case Folder::Settings:
-            return root + QStringLiteral("/settings");
+            return root + u"/settings"_s;
         case Folder::Data:
-            return root + QStringLiteral("/data");
+            return root + u"/data"_s;
         case Folder::Temp:
-            return root + QStringLiteral("/temp");
+            return root + u"/temp"_s;
     }
     return QString();
 }
@@ -58,8 +59,8 @@ QString folder(Folder which) {
     if (!cached.isEmpty() && QDir(cached).exists()) return cached;
     QString path = state.root.isEmpty() ? standardLocation(which) : rootLocation(state.root, which);
     path = QDir::cleanPath(path);
-    if (!QDir().mkpath(path)) throw EnError(QStringLiteral("Não foi possível criar a pasta %1.").arg(path));
-    cached = path + QLatin1Char('/');
+    if (!QDir().mkpath(path)) throw EnError(u"Não foi possível criar a pasta %1."_s.arg(path));
+    cached = path + u'/';
     return cached;
 }
 
@@ -78,16 +79,16 @@ QString PegarDirDados() {
 }
 
 QString PegarArquivoConfiguracao() {
-    return PegarDirInis() + QStringLiteral("vorb.ini");
+    return PegarDirInis() + u"vorb.ini"_s;
 }
 
 QString PegarArquivoLembrancas() {
-    return PegarDirInis() + QStringLiteral("vorb-lembrancas.ini");
+    return PegarDirInis() + u"vorb-lembrancas.ini"_s;
 }
 
 QString PegarSectionUsuario(const QString& name) {
-    QString section = name + QLatin1Char('_') + QString::number(codigoUsuarioLogado());
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString section = name + u'_' + QString::number(codigoUsuarioLogado());
+    static const QString forbidden = u"/\\:*?\"<>|"_s;
     for (QChar& c : section) {
         if (forbidden.contains(c) || c.unicode() < 32) c = QLatin1Char('_');
     }

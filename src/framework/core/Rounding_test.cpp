@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Case {
@@ -109,15 +111,14 @@ TEST(Rounding, TruncateValorCutsTheDecimalFormTowardZero) {
 }
 
 TEST(Rounding, RoundValorBcd) {
-    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"1,2345")).toString(), QStringLiteral("1.23"));
-    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"1,235")).toString(), QStringLiteral("1.24"));
-    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"-1,235")).toString(), QStringLiteral("-1.24"));
-    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"-1,2351"), 4).toString(),
-              QStringLiteral("-1.2351"));
-    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"0,5"), 0).toString(), QStringLiteral("1"));
-    EXPECT_EQ(Nutil::RoundValorBcd(Bcd::fromString(u"1.005")).toString(), QStringLiteral("1.01"));
-    EXPECT_EQ(Nutil::RoundValorBcd(Bcd::fromString(u"-1.005"), 2).toString(), QStringLiteral("-1.01"));
-    EXPECT_EQ(Nutil::RoundValorBcd(Bcd::fromString(u"7"), 2).toString(), QStringLiteral("7.00"));
+    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"1,2345")).toString(), u"1.23"_s);
+    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"1,235")).toString(), u"1.24"_s);
+    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"-1,235")).toString(), u"-1.24"_s);
+    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"-1,2351"), 4).toString(), u"-1.2351"_s);
+    EXPECT_EQ(Nutil::RoundValorBcd(Currency::fromString(u"0,5"), 0).toString(), u"1"_s);
+    EXPECT_EQ(Nutil::RoundValorBcd(Bcd::fromString(u"1.005")).toString(), u"1.01"_s);
+    EXPECT_EQ(Nutil::RoundValorBcd(Bcd::fromString(u"-1.005"), 2).toString(), u"-1.01"_s);
+    EXPECT_EQ(Nutil::RoundValorBcd(Bcd::fromString(u"7"), 2).toString(), u"7.00"_s);
     // A double goes through currency's 4 places first, as currency arithmetic holds it.
     EXPECT_EQ(Nutil::RoundValorBcd(1.00495, 2), 1.01);
     EXPECT_EQ(Nutil::RoundValor(1.00495, 2), 1.0);
@@ -132,8 +133,7 @@ TEST(Rounding, DividirGivesZeroForAZeroDivisor) {
     EXPECT_EQ(Nutil::Dividir(1, 4), 0.25);
     EXPECT_EQ(Nutil::Dividir(100.0 * 4.65, 100), 4.65);
     EXPECT_EQ(Nutil::Dividir(Currency::fromUnits(1), Currency()), Currency());
-    EXPECT_EQ(Nutil::Dividir(Currency::fromUnits(2), Currency::fromUnits(3)).toString(),
-              QStringLiteral("0.6667"));
+    EXPECT_EQ(Nutil::Dividir(Currency::fromUnits(2), Currency::fromUnits(3)).toString(), u"0.6667"_s);
     EXPECT_EQ(Nutil::Dividir(Bcd::fromString(u"1"), Bcd()), Bcd());
     EXPECT_EQ(Nutil::Dividir(Bcd::fromString(u"1"), Bcd::fromString(u"4")), Bcd::fromString(u"0.25"));
 }

@@ -8,6 +8,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Pastas.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ConfigState {
@@ -20,7 +22,7 @@ ConfigState& configState() {
     return state;
 }
 
-const QString kGroup = QStringLiteral("Config/");
+const QString kGroup = u"Config/"_s;
 
 // The open settings file, reopened when the settings folder moved (tests switch folders).
 QSettings& settingsLocked(ConfigState& state) {
@@ -35,8 +37,7 @@ bool isOn(const QVariant& value, bool defaultValue) {
     if (value.metaType().id() == QMetaType::Bool) return value.toBool();
     const QString text = value.toString().trimmed().toLower();
     if (text.isEmpty()) return defaultValue;
-    return text == QLatin1String("1") || text == QLatin1String("true") || text == QLatin1String("sim") ||
-           text == QLatin1String("s");
+    return text == u"1"_s || text == u"true"_s || text == u"sim"_s || text == u"s"_s;
 }
 
 }  // namespace
@@ -70,57 +71,57 @@ void TnConfig::reload() {
 }
 
 bool TnConfig::GetHabilitarUsabilidadeLancamentos() {
-    return switchValue(QStringLiteral("HabilitarUsabilidadeLancamentos"));
+    return switchValue(u"HabilitarUsabilidadeLancamentos"_s);
 }
 bool TnConfig::GetnDimbelLigado() {
-    return switchValue(QStringLiteral("nDimbelLigado"));
+    return switchValue(u"nDimbelLigado"_s);
 }
 bool TnConfig::GetOndrevoASIS() {
-    return switchValue(QStringLiteral("OndrevoASIS"));
+    return switchValue(u"OndrevoASIS"_s);
 }
 bool TnConfig::GetOndrevoSIMPLES() {
-    return switchValue(QStringLiteral("OndrevoSIMPLES"));
+    return switchValue(u"OndrevoSIMPLES"_s);
 }
 bool TnConfig::GetEhOndrevoAttProdGravarArq() {
-    return switchValue(QStringLiteral("EhOndrevoAttProdGravarArq"));
+    return switchValue(u"EhOndrevoAttProdGravarArq"_s);
 }
 bool TnConfig::GetReformaTributaria() {
-    return switchValue(QStringLiteral("ReformaTributaria"));
+    return switchValue(u"ReformaTributaria"_s);
 }
 bool TnConfig::GetReformaTributariaSimuladorSNNaoProducao() {
-    return switchValue(QStringLiteral("ReformaTributariaSimuladorSNNaoProducao"));
+    return switchValue(u"ReformaTributariaSimuladorSNNaoProducao"_s);
 }
 bool TnConfig::GetApuracaoAssistida() {
-    return switchValue(QStringLiteral("ApuracaoAssistida"));
+    return switchValue(u"ApuracaoAssistida"_s);
 }
 bool TnConfig::GetEhForcarLinkCalculadora() {
-    return switchValue(QStringLiteral("EhForcarLinkCalculadora"));
+    return switchValue(u"EhForcarLinkCalculadora"_s);
 }
 bool TnConfig::GetHalvernHomologacao() {
-    return switchValue(QStringLiteral("HalvernHomologacao"));
+    return switchValue(u"HalvernHomologacao"_s);
 }
 bool TnConfig::GetHabilitarApuracaoDiaria() {
-    return switchValue(QStringLiteral("HabilitarApuracaoDiaria"));
+    return switchValue(u"HabilitarApuracaoDiaria"_s);
 }
 bool TnConfig::GetApuracaoFederaisOrigemDuplicata() {
-    return switchValue(QStringLiteral("ApuracaoFederaisOrigemDuplicata"));
+    return switchValue(u"ApuracaoFederaisOrigemDuplicata"_s);
 }
 bool TnConfig::GetApuracaoImpostoPisCofinsArredondamento() {
-    return switchValue(QStringLiteral("ApuracaoImpostoPisCofinsArredondamento"));
+    return switchValue(u"ApuracaoImpostoPisCofinsArredondamento"_s);
 }
 bool TnConfig::GetApuracaoImpostoPisCofinsJoin() {
-    return switchValue(QStringLiteral("ApuracaoImpostoPisCofinsJoin"));
+    return switchValue(u"ApuracaoImpostoPisCofinsJoin"_s);
 }
 bool TnConfig::GetHabilitarLogarVorbDPContabilizar() {
-    return switchValue(QStringLiteral("HabilitarLogarVorbDPContabilizar"));
+    return switchValue(u"HabilitarLogarVorbDPContabilizar"_s);
 }
 bool TnConfig::GetNaoDestruirSingletonTokenIntegraContador() {
-    return switchValue(QStringLiteral("NaoDestruirSingletonTokenIntegraContador"));
+    return switchValue(u"NaoDestruirSingletonTokenIntegraContador"_s);
 }
 
 int TnConfig::APITransmissaoSNLimitarFila() {
     bool ok = false;
-    const int limit = value(QStringLiteral("APITransmissaoSNLimitarFila")).toString().trimmed().toInt(&ok);
+    const int limit = value(u"APITransmissaoSNLimitarFila"_s).toString().trimmed().toInt(&ok);
     return ok && limit > 0 ? limit : 50;
 }
 

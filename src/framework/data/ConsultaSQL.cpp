@@ -8,6 +8,8 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A field made from a column, before the dataset has it.
@@ -171,8 +173,8 @@ qsizetype CarregarCursor(TnClientDataSet& dataSet, SqlCursor& cursor) {
         indices.push_back(i);
     }
     if (nomes.isEmpty())
-        throw EnError(QStringLiteral("A consulta não tem nenhuma coluna com o nome de um campo de %1.")
-                          .arg(dataSet.Name().isEmpty() ? QStringLiteral("(sem nome)") : dataSet.Name()));
+        throw EnError(u"A consulta não tem nenhuma coluna com o nome de um campo de %1."_s.arg(
+            dataSet.Name().isEmpty() ? u"(sem nome)"_s : dataSet.Name()));
 
     TnCargaLinhas carga(dataSet, nomes);
     std::vector<QVariant> valores(indices.size());
@@ -225,18 +227,16 @@ void NaTransacaoEscrita(const std::function<void()>& trabalho) {
 }
 
 QStringList ColunasDaTabela(const QString& tabela) {
-    ConferirIdentificador(tabela, QStringLiteral("tabela"));
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select * from %1 where 1 = 0").arg(tabela));
+    ConferirIdentificador(tabela, u"tabela"_s);
+    auto cursor = nDMConexao().ExecuteQuery(u"select * from %1 where 1 = 0"_s.arg(tabela));
     return cursor->columnNames();
 }
 
 void ConferirIdentificador(const QString& nome, const QString& oQue) {
-    bool valido =
-        !nome.isEmpty() && nome.size() <= 63 && (nome.at(0).isLetter() || nome.at(0) == QLatin1Char('_'));
+    bool valido = !nome.isEmpty() && nome.size() <= 63 && (nome.at(0).isLetter() || nome.at(0) == u'_');
     for (const QChar c : nome)
-        valido = valido && c.unicode() < 128 &&
-                 (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'));
-    if (!valido) throw EnError(QStringLiteral("Nome de %1 inválido: \"%2\".").arg(oQue, nome));
+        valido = valido && c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_' || c == u'$');
+    if (!valido) throw EnError(u"Nome de %1 inválido: \"%2\"."_s.arg(oQue, nome));
 }
 
 // ---- TnClientDataSetSQL ----

@@ -3,6 +3,8 @@
 #include "framework/data/Nutilform.h"
 #include "framework/data/TnDMClientDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 ContextoRegistro::ContextoRegistro(const TnClientDataSet& dataSet) : dataSet_(dataSet) {}
 
 std::optional<QVariant> ContextoRegistro::valorDoNome(const QString& nome) const {
@@ -19,5 +21,5 @@ QString ContextoRegistro::estadoFormulario(const QString& nomeModulo) const {
         for (TnDM* instancia : instancias)
             if ((modulo = dynamic_cast<TnDMClientDataSet*>(instancia))) break;
     }
-    return modulo ? DataSetStateName(modulo->nClientDataSet().State()) : QStringLiteral("dsInactive");
+    return modulo ? DataSetStateName(modulo->nClientDataSet().State()) : u"dsInactive"_s;
 }

@@ -59,7 +59,7 @@ VORB_PROPRIEDADES_EXPRESSOES(VORB_CAMPO_EXPRESSAO)
 
 CampoDescrito& CampoDescrito::Evento(const QString& evento, const QString& handler) {
     if (!TnDefinicao::Eventos().contains(evento.trimmed(), Qt::CaseInsensitive)) {
-        problemas_.append(QStringLiteral("campo %1: o evento \"%2\" não existe.").arg(nome_, evento));
+        problemas_.append(u"campo %1: o evento \"%2\" não existe."_s.arg(nome_, evento));
         return *this;
     }
     definicao_.SetEvento(evento, handler);
@@ -80,9 +80,8 @@ CampoDescrito& DescricaoModulo::adicionar(const QString& nome, TipoCampoModulo t
                                           int precisao, int escala) {
     if (procurarCampo(nome) != nullptr) {
         problemas_.append(
-            QStringLiteral("o campo %1 foi declarado mais de uma vez; use campo(\"%1\") para mudar "
-                           "um campo já declarado.")
-                .arg(nome.trimmed()));
+            u"o campo %1 foi declarado mais de uma vez; use campo(\"%1\") para mudar "
+            "um campo já declarado."_s.arg(nome.trimmed()));
         return descartados_.emplace_back(nome, tipo, tamanho, precisao, escala);
     }
     return campos_.emplace_back(nome, tipo, tamanho, precisao, escala);
@@ -101,14 +100,10 @@ CampoDescrito& DescricaoModulo::inteiroPequeno(const QString& nome) {
     return adicionar(nome, TipoCampoModulo::SmallInt);
 }
 CampoDescrito& DescricaoModulo::campoEmpresa() {
-    return inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOEMPRESA"));
+    return inteiroPequeno(u"CODIGOEMPRESA"_s).Required(true).Dicionario(u"CODIGOEMPRESA"_s);
 }
 CampoDescrito& DescricaoModulo::campoEstab() {
-    return inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .Required(true)
-        .Dicionario(QStringLiteral("CODIGOESTAB"));
+    return inteiroPequeno(u"CODIGOESTAB"_s).Required(true).Dicionario(u"CODIGOESTAB"_s);
 }
 CampoDescrito& DescricaoModulo::inteiro(const QString& nome) {
     return adicionar(nome, TipoCampoModulo::Integer);
@@ -150,7 +145,7 @@ CampoDescrito& DescricaoModulo::booleano(const QString& nome) {
 CampoDescrito& DescricaoModulo::campo(const QString& nome) {
     for (CampoDescrito& campo : campos_)
         if (campo.nome().compare(nome.trimmed(), Qt::CaseInsensitive) == 0) return campo;
-    problemas_.append(QStringLiteral("campo(\"%1\"): o campo não foi declarado.").arg(nome.trimmed()));
+    problemas_.append(u"campo(\"%1\"): o campo não foi declarado."_s.arg(nome.trimmed()));
     return descartados_.emplace_back(nome, TipoCampoModulo::String, 0, 0, 0);
 }
 
@@ -239,97 +234,87 @@ QString DescricaoModulo::SqlSelect(const QString& condicao) const {
     if (!sql_.trimmed().isEmpty()) {
         if (!filtro.isEmpty())
             throw EnError(
-                QStringLiteral("O módulo %1 tem SQL próprio: a condição \"%2\" não pode ser acrescentada a "
-                               "ele. Filtre os registros no próprio SQL.")
-                    .arg(classe_, filtro));
+                u"O módulo %1 tem SQL próprio: a condição \"%2\" não pode ser acrescentada a "
+                "ele. Filtre os registros no próprio SQL."_s.arg(classe_, filtro));
         return sql_;
     }
     if (tabela_.isEmpty())
         throw EnError(
-            QStringLiteral("O módulo %1 não tem tabela nem SQL: declare Tabela ou SQL na sua descrição.")
-                .arg(classe_));
+            u"O módulo %1 não tem tabela nem SQL: declare Tabela ou SQL na sua descrição."_s.arg(classe_));
     QStringList colunas;
     for (const CampoDescrito& campo : campos_)
-        if (campo.armazenado()) colunas.append(alias_ + QLatin1Char('.') + campo.nome());
+        if (campo.armazenado()) colunas.append(alias_ + u'.' + campo.nome());
     if (colunas.isEmpty())
-        throw EnError(QStringLiteral("O módulo %1 não tem campos lidos da tabela %2.").arg(classe_, tabela_));
-    QString sql = QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
-                  tabela_ + QLatin1Char(' ') + alias_;
-    if (!filtro.isEmpty()) sql += QStringLiteral(" where ") + filtro;
-    if (!orderBy_.isEmpty()) sql += QLatin1Char(' ') + orderBy_;
+        throw EnError(u"O módulo %1 não tem campos lidos da tabela %2."_s.arg(classe_, tabela_));
+    QString sql = u"select "_s + colunas.join(u", "_s) + u" from "_s + tabela_ + u' ' + alias_;
+    if (!filtro.isEmpty()) sql += u" where "_s + filtro;
+    if (!orderBy_.isEmpty()) sql += u' ' + orderBy_;
     return sql;
 }
 
 QStringList DescricaoModulo::validar(const Nutildicionario::TnDicionario& dicionario) const {
     QStringList problemas;
-    auto problema = [&](const QString& texto) {
-        problemas.append(QStringLiteral("Módulo %1: %2").arg(classe_, texto));
-    };
-    if (classe_.isEmpty()) problema(QStringLiteral("a descrição não tem o nome da classe."));
+    auto problema = [&](const QString& texto) { problemas.append(u"Módulo %1: %2"_s.arg(classe_, texto)); };
+    if (classe_.isEmpty()) problema(u"a descrição não tem o nome da classe."_s);
     for (const QString& texto : problemas_) problema(texto);
 
     auto exigirCampos = [&](const QStringList& nomes, const QString& onde) {
         for (const QString& nome : nomes)
             if (procurarCampo(nome) == nullptr)
-                problema(QStringLiteral("%1 cita o campo %2, que não foi declarado.").arg(onde, nome));
+                problema(u"%1 cita o campo %2, que não foi declarado."_s.arg(onde, nome));
     };
     const bool temCampos = !campos_.empty();
 
     for (const CampoDescrito& campo : campos_) {
-        const QString onde = QStringLiteral("campo %1").arg(campo.nome());
+        const QString onde = u"campo %1"_s.arg(campo.nome());
         for (const QString& texto : campo.problemas_) problema(texto);
         if ((campo.tipo() == TipoCampoModulo::String || campo.tipo() == TipoCampoModulo::FixedChar) &&
             campo.tamanho() <= 0)
-            problema(QStringLiteral("%1: informe o tamanho do texto.").arg(onde));
+            problema(u"%1: informe o tamanho do texto."_s.arg(onde));
         if (campo.tipo() == TipoCampoModulo::FMTBcd &&
             (campo.precisao() < 1 || campo.precisao() > 18 || campo.escala() < 0 ||
              campo.escala() > campo.precisao()))
-            problema(QStringLiteral(
-                         "%1: precisão %2 e escala %3 inválidas (precisão de 1 a 18, escala até a precisão).")
+            problema(u"%1: precisão %2 e escala %3 inválidas (precisão de 1 a 18, escala até a precisão)."_s
                          .arg(onde)
                          .arg(campo.precisao())
                          .arg(campo.escala()));
         for (const QString& propriedade : campo.definicao().DicListaProperty())
-            if (propriedade.compare(QLatin1String("Expressoes"), Qt::CaseInsensitive) != 0 &&
+            if (propriedade.compare(u"Expressoes"_s, Qt::CaseInsensitive) != 0 &&
                 !TnDefinicao::Propriedades().contains(propriedade, Qt::CaseInsensitive))
-                problema(QStringLiteral(
-                             "%1: DicListaProperty cita \"%2\", que não é uma propriedade da definição.")
-                             .arg(onde, propriedade));
+                problema(u"%1: DicListaProperty cita \"%2\", que não é uma propriedade da definição."_s.arg(
+                    onde, propriedade));
 
         // What the screens will see: the form's settings completed by the dictionary.
         TnDefinicao efetiva = campo.definicao();
         if (!efetiva.Dicionario().isEmpty() && !dicionario.AplicarDicionario(efetiva))
-            problema(
-                QStringLiteral("%1: a entrada %2 não existe no dicionário.").arg(onde, efetiva.Dicionario()));
-        for (const QString& texto : efetiva.Problemas()) problema(QStringLiteral("%1: %2").arg(onde, texto));
+            problema(u"%1: a entrada %2 não existe no dicionário."_s.arg(onde, efetiva.Dicionario()));
+        for (const QString& texto : efetiva.Problemas()) problema(u"%1: %2"_s.arg(onde, texto));
         if (!efetiva.LinkLookupDataSetNome().trimmed().isEmpty())
-            exigirCampos(efetiva.ChavesLigacao(campo.nome()), onde + QStringLiteral(" (LinkKeyFields)"));
+            exigirCampos(efetiva.ChavesLigacao(campo.nome()), onde + u" (LinkKeyFields)"_s);
     }
 
     if (temCampos) {
-        exigirCampos(nomesDaLista(chavePrimaria_), QStringLiteral("ChavePrimaria"));
+        exigirCampos(nomesDaLista(chavePrimaria_), u"ChavePrimaria"_s);
         exigirCampos(nomesDaLista(gridSettings_.GridSummaries.SumFields), u"GridSummaries.SumFields"_s);
         try {
             for (const ChaveSelecao& chave : LerVerificaSelecao(defAdic_.VerificaSelecao))
                 if (procurarCampo(chave.coluna) == nullptr)
-                    problema(QStringLiteral(
-                                 "a chave de seleção %1 restringe a coluna %2, que não é um campo do módulo.")
-                                 .arg(chave.nome, chave.coluna));
+                    problema(
+                        u"a chave de seleção %1 restringe a coluna %2, que não é um campo do módulo."_s.arg(
+                            chave.nome, chave.coluna));
         } catch (const EnError& erro) {
             problema(erro.message());
         }
     }
     for (const DetalheDescrito& detalhe : detalhes_) {
         const QStringList mestre = nomesDaLista(detalhe.CamposMestre);
-        if (detalhe.Classe.isEmpty()) problema(QStringLiteral("um detalhe não tem classe."));
+        if (detalhe.Classe.isEmpty()) problema(u"um detalhe não tem classe."_s);
         if (mestre.isEmpty() || mestre.size() != nomesDaLista(detalhe.CamposDetalhe).size())
-            problema(
-                QStringLiteral("o detalhe %1 deve ligar o mesmo número de campos do mestre e do detalhe.")
-                    .arg(detalhe.Classe));
-        if (temCampos) exigirCampos(mestre, QStringLiteral("o detalhe %1").arg(detalhe.Classe));
+            problema(u"o detalhe %1 deve ligar o mesmo número de campos do mestre e do detalhe."_s.arg(
+                detalhe.Classe));
+        if (temCampos) exigirCampos(mestre, u"o detalhe %1"_s.arg(detalhe.Classe));
     }
-    if (!sql_.trimmed().isEmpty() && !tabela_.isEmpty())
-        problema(QStringLiteral("declare Tabela ou SQL, não os dois."));
+    if (!sql_.trimmed().isEmpty() && !tabela_.isEmpty()) problema(u"declare Tabela ou SQL, não os dois."_s);
     return problemas;
 }
 
@@ -342,7 +327,7 @@ CatalogoDescricoes::~CatalogoDescricoes() = default;
 DescricaoModulo& CatalogoDescricoes::descrever(const QString& classe) {
     const DescricaoModulo* existente = procurar(classe);
     if (existente != nullptr && existente->Classe().compare(classe.trimmed(), Qt::CaseInsensitive) == 0) {
-        problemas_.append(QStringLiteral("A classe %1 foi descrita mais de uma vez.").arg(classe.trimmed()));
+        problemas_.append(u"A classe %1 foi descrita mais de uma vez."_s.arg(classe.trimmed()));
         return *repetidas_.emplace_back(std::make_unique<DescricaoModulo>(classe));
     }
     return *descricoes_.emplace_back(std::make_unique<DescricaoModulo>(classe));
@@ -377,14 +362,14 @@ namespace {
 // The plain columns of an ORDER BY text, without alias or direction ("ORDER BY T_T.A, T_T.B
 // DESC" gives A, B); empty when an item is an expression the check cannot judge.
 QStringList colunasDaOrdem(const QString& orderBy, const QString& alias) {
-    static const QRegularExpression item(QStringLiteral(R"(^(?:(\w+)\.)?(\w+)(?:\s+(?:ASC|DESC))?$)"),
+    static const QRegularExpression item(uR"(^(?:(\w+)\.)?(\w+)(?:\s+(?:ASC|DESC))?$)"_s,
                                          QRegularExpression::CaseInsensitiveOption);
     QString texto = orderBy.trimmed();
-    static const QRegularExpression prefixo(QStringLiteral(R"(^ORDER\s+BY\s+)"),
+    static const QRegularExpression prefixo(uR"(^ORDER\s+BY\s+)"_s,
                                             QRegularExpression::CaseInsensitiveOption);
     texto.remove(prefixo);
     QStringList colunas;
-    for (const QString& parte : texto.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch encontrado = item.match(parte.trimmed());
         if (!encontrado.hasMatch()) return {};
         const QString qualificador = encontrado.captured(1);
@@ -416,9 +401,9 @@ QStringList CatalogoDescricoes::ordensSemIndice(const EsquemaBanco& esquema) con
             coberta = coberta || comecaCom(indice.colunas, ordem);
         if (!coberta)
             avisos.append(
-                QStringLiteral("Módulo %1: a ordem padrão (%2) da tabela %3 não tem índice; cada abertura "
-                               "ordena a tabela inteira.")
-                    .arg(descricao->Classe(), ordem.join(QStringLiteral(", ")), descricao->Tabela()));
+                u"Módulo %1: a ordem padrão (%2) da tabela %3 não tem índice; cada abertura "
+                "ordena a tabela inteira."_s.arg(descricao->Classe(), ordem.join(u", "_s),
+                                                 descricao->Tabela()));
     }
     return avisos;
 }

@@ -8,12 +8,14 @@
 #include "framework/data/Dicionario.h"
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nutildicionario::TnDicionario;
 
 std::string texto(const QStringList& linhas) {
-    return linhas.join(QLatin1Char('\n')).toStdString();
+    return linhas.join(u'\n').toStdString();
 }
 
 void dicionarioDeTeste(TnDicionario& d) {
@@ -61,12 +63,12 @@ TEST(DescricaoModulo, TheFormsOwnSettingsWinOverTheDictionaryAndTheRestComesFrom
 
     TnDefinicao pessoa = d.procurarCampo("codigopessoa")->definicao();
     ASSERT_TRUE(dicionario.AplicarDicionario(pessoa));
-    EXPECT_EQ(pessoa.DisplayLabel(), QStringLiteral("Fornecedor"));
+    EXPECT_EQ(pessoa.DisplayLabel(), u"Fornecedor"_s);
     EXPECT_EQ(pessoa.TipoControle(), TnTipoControle::ntcLink);
     EXPECT_TRUE(pessoa.LinkLookupCadastro().isEmpty());  // kept apart without a value
-    EXPECT_EQ(pessoa.Hint(), QStringLiteral("Informe a pessoa"));
-    EXPECT_EQ(pessoa.LinkLookupDataSetNome(), QStringLiteral("HaskDCPessoa"));
-    EXPECT_EQ(pessoa.Evento("OnChange"), QStringLiteral("nClientDataSetCODIGOPESSOAChange"));
+    EXPECT_EQ(pessoa.Hint(), u"Informe a pessoa"_s);
+    EXPECT_EQ(pessoa.LinkLookupDataSetNome(), u"HaskDCPessoa"_s);
+    EXPECT_EQ(pessoa.Evento("OnChange"), u"nClientDataSetCODIGOPESSOAChange"_s);
 
     // Required is not declared for the company here, so the entry gives it.
     TnDefinicao empresa = d.procurarCampo("CODIGOEMPRESA")->definicao();
@@ -82,18 +84,17 @@ TEST(DescricaoModulo, TheFormsOwnSettingsWinOverTheDictionaryAndTheRestComesFrom
 TEST(DescricaoModulo, SelectsTheStoredFieldsInOrderWithTheConditionBeforeTheOrder) {
     DescricaoModulo d("TVorbDMDocumento");
     documento(d);
-    EXPECT_EQ(
-        d.SqlSelect(),
-        QStringLiteral("select T_T.CODIGOEMPRESA, T_T.CHAVE, T_T.CODIGOPESSOA, T_T.DATALCTO, T_T.VALOR, "
-                       "T_T.CANCELADA from LCTOTESTE T_T ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVE"));
+    EXPECT_EQ(d.SqlSelect(),
+              u"select T_T.CODIGOEMPRESA, T_T.CHAVE, T_T.CODIGOPESSOA, T_T.DATALCTO, T_T.VALOR, "
+              "T_T.CANCELADA from LCTOTESTE T_T ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVE"_s);
     EXPECT_TRUE(
         d.SqlSelect("T_T.CODIGOEMPRESA = 1")
-            .endsWith(QStringLiteral(
-                "from LCTOTESTE T_T where T_T.CODIGOEMPRESA = 1 ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVE")));
+            .endsWith(
+                u"from LCTOTESTE T_T where T_T.CODIGOEMPRESA = 1 ORDER BY T_T.CODIGOEMPRESA,T_T.CHAVE"_s));
 
     DescricaoModulo propria("TVorbDCPropria");
     propria.SQL("select 1 as X from RDB$DATABASE");
-    EXPECT_EQ(propria.SqlSelect(), QStringLiteral("select 1 as X from RDB$DATABASE"));
+    EXPECT_EQ(propria.SqlSelect(), u"select 1 as X from RDB$DATABASE"_s);
     EXPECT_THROW(propria.SqlSelect("X = 1"), EnError);
     EXPECT_THROW(DescricaoModulo("TVorbDMNada").SqlSelect(), EnError);
 }
@@ -185,7 +186,7 @@ TEST(CatalogoDescricoes, FindsByClassOrDataSetNameIgnoringCaseAndReportsRepeated
 
     ASSERT_NE(catalogo.procurar("VorbDCDocumento"), nullptr);
     EXPECT_EQ(catalogo.procurar("vorbdcdocumento")->TipoForm(), TnTipoForm::ntfConGrid);
-    EXPECT_EQ(catalogo.procurar("TVORBDMDOCUMENTO")->Caption(), QStringLiteral("Documentos"));
+    EXPECT_EQ(catalogo.procurar("TVORBDMDOCUMENTO")->Caption(), u"Documentos"_s);
     EXPECT_EQ(catalogo.procurar("VorbDMNada"), nullptr);
     EXPECT_EQ(catalogo.classes(), (QStringList{"TVorbDMDocumento", "TVorbDCDocumento"}));
     const QStringList problemas = catalogo.validar(TnDicionario());

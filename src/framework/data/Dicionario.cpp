@@ -1,5 +1,7 @@
 #include "framework/data/Dicionario.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutildicionario {
 
 struct TnDicionario::Entrada {
@@ -13,14 +15,13 @@ TnDicionario::~TnDicionario() = default;
 TnDefinicao& TnDicionario::entrada(const QString& nome) {
     const QString nomeLimpo = nome.trimmed();
     if (nomeLimpo.isEmpty()) {
-        problemas_.append(QStringLiteral("Entrada do dicionário sem nome."));
+        problemas_.append(u"Entrada do dicionário sem nome."_s);
         return *repetidas_.emplace_back(std::make_unique<TnDefinicao>());
     }
     if (procurar(nomeLimpo) != nullptr) {
         problemas_.append(
-            QStringLiteral("A entrada %1 do dicionário foi declarada mais de uma vez; declare-a só "
-                           "na unidade que a possui.")
-                .arg(nomeLimpo));
+            u"A entrada %1 do dicionário foi declarada mais de uma vez; declare-a só "
+            "na unidade que a possui."_s.arg(nomeLimpo));
         return *repetidas_.emplace_back(std::make_unique<TnDefinicao>());
     }
     auto nova = std::make_unique<Entrada>();
@@ -54,8 +55,8 @@ QStringList TnDicionario::validar() const {
     QStringList problemas = problemas_;
     for (const auto& entrada : entradas_)
         for (const QString& problema : entrada->definicao.Problemas())
-            problemas.append(QStringLiteral("Entrada %1 do dicionário: %2")
-                                 .arg(entrada->definicao.Dicionario(), problema));
+            problemas.append(
+                u"Entrada %1 do dicionário: %2"_s.arg(entrada->definicao.Dicionario(), problema));
     return problemas;
 }
 

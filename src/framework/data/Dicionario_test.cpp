@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nutildicionario::TnDicionario;
 
 std::string texto(const QStringList& linhas) {
-    return linhas.join(QLatin1Char('\n')).toStdString();
+    return linhas.join(u'\n').toStdString();
 }
 
 TEST(Dicionario, EntriesAreFoundIgnoringCaseAndAppliedByTheDefinitionsName) {
@@ -18,10 +20,10 @@ TEST(Dicionario, EntriesAreFoundIgnoringCaseAndAppliedByTheDefinitionsName) {
     definicao.SetDicionario("dicValor").SetDadoEscala(5);
     definicao.DicListaProperty() << "DadoEscala";
     ASSERT_TRUE(dicionario.AplicarDicionario(definicao));
-    EXPECT_EQ(definicao.DisplayFormat(), QStringLiteral("#,##0.00"));
+    EXPECT_EQ(definicao.DisplayFormat(), u"#,##0.00"_s);
     EXPECT_EQ(definicao.DadoEscala(), 5);
     EXPECT_EQ(definicao.DadoPrecisao(), 2);
-    EXPECT_EQ(definicao.Dicionario(), QStringLiteral("dicValor"));
+    EXPECT_EQ(definicao.Dicionario(), u"dicValor"_s);
 }
 
 TEST(Dicionario, AnUnknownEntryLeavesTheDefinitionAsItIs) {
@@ -34,7 +36,7 @@ TEST(Dicionario, AnUnknownEntryLeavesTheDefinitionAsItIs) {
     desconhecida.SetDicionario("DICNADA");
     EXPECT_FALSE(dicionario.AplicarDicionario(desconhecida));
     EXPECT_TRUE(desconhecida.DisplayFormat().isEmpty());
-    EXPECT_EQ(desconhecida.Hint(), QStringLiteral("h"));
+    EXPECT_EQ(desconhecida.Hint(), u"h"_s);
 }
 
 TEST(Dicionario, AnEntryDeclaredTwiceIsReportedAndTheFirstStays) {
@@ -57,8 +59,8 @@ TEST(DicionarioRegistrado, EntriesOfTheProgramAreConsistent) {
     // Flags hold '1' for "Sim" and '0' for "Não" everywhere.
     const TnDefinicao* simNao = dicionario.procurar("DICSIMNAO");
     ASSERT_NE(simNao, nullptr);
-    EXPECT_EQ(ValorDoNome(simNao->NomesValores(), "Sim"), QStringLiteral("1"));
-    EXPECT_EQ(ValorDoNome(simNao->NomesValores(), "Não"), QStringLiteral("0"));
+    EXPECT_EQ(ValorDoNome(simNao->NomesValores(), "Sim"), u"1"_s);
+    EXPECT_EQ(ValorDoNome(simNao->NomesValores(), "Não"), u"0"_s);
 }
 
 }  // namespace

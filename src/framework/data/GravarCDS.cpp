@@ -9,6 +9,8 @@
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutildb {
 
 namespace {
@@ -40,29 +42,26 @@ class PosicaoGuardada {
 int GravarCDS(const QString& tabela, TnClientDataSet& dataSet, bool atualizarExistentes,
               const QString& camposChave, bool inserirNovos) {
     const QString nomeTabela = tabela.trimmed().toUpper();
-    ConferirIdentificador(nomeTabela, QStringLiteral("tabela"));
+    ConferirIdentificador(nomeTabela, u"tabela"_s);
     if (!dataSet.Active())
-        throw EnError(
-            QStringLiteral("O conjunto de dados %1 está fechado: não há registros para gravar em %2.")
-                .arg(dataSet.Name(), nomeTabela));
+        throw EnError(u"O conjunto de dados %1 está fechado: não há registros para gravar em %2."_s.arg(
+            dataSet.Name(), nomeTabela));
     dataSet.CheckBrowseMode();
     if (!atualizarExistentes && !inserirNovos) return 0;
 
     const QStringList colunasTabela = ColunasDaTabela(nomeTabela);
     std::vector<const TnField*> chave;
-    for (const QString& parte : camposChave.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& parte : camposChave.split(u';', Qt::SkipEmptyParts)) {
         const QString nome = parte.trimmed();
         if (nome.isEmpty()) continue;
         const TnField* campo = dataSet.FindField(nome);
         if (!campo || !campo->IsStored())
-            throw EnError(QStringLiteral("O campo chave %1 não existe em %2.").arg(nome, dataSet.Name()));
+            throw EnError(u"O campo chave %1 não existe em %2."_s.arg(nome, dataSet.Name()));
         if (!colunasTabela.contains(campo->FieldName(), Qt::CaseInsensitive))
-            throw EnError(
-                QStringLiteral("O campo chave %1 não é coluna da tabela %2.").arg(nome, nomeTabela));
+            throw EnError(u"O campo chave %1 não é coluna da tabela %2."_s.arg(nome, nomeTabela));
         chave.push_back(campo);
     }
-    if (chave.empty())
-        throw EnError(QStringLiteral("Informe os campos chave para gravar em %1.").arg(nomeTabela));
+    if (chave.empty()) throw EnError(u"Informe os campos chave para gravar em %1."_s.arg(nomeTabela));
     std::vector<const TnField*> demais;
     for (int i = 0; i < dataSet.FieldCount(); ++i) {
         const TnField& campo = dataSet.Fields(i);

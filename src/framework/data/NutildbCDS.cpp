@@ -6,6 +6,8 @@
 #include "framework/dataset/Definicao.h"
 #include "framework/dataset/TnClientDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutildb {
 
 namespace {
@@ -17,7 +19,7 @@ TResolvedorLookup& resolvedorLookup() {
 
 QStringList nomesDaLista(const QString& lista) {
     QStringList nomes;
-    for (const QString& parte : lista.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& parte : lista.split(u';', Qt::SkipEmptyParts)) {
         const QString nome = parte.trimmed();
         if (!nome.isEmpty()) nomes.append(nome);
     }
@@ -50,9 +52,8 @@ std::unique_ptr<TnClientDataSet> ExecutarSQLROnCDS(const QString& sql, const Val
 void RefreshSQL(TnClientDataSet& dataSet, const ValoresSql& valores) {
     auto* consulta = dynamic_cast<TnClientDataSetSQL*>(&dataSet);
     if (!consulta)
-        throw EnError(
-            QStringLiteral("O conjunto de dados %1 não veio de uma consulta e não pode ser reexecutado.")
-                .arg(dataSet.Name().isEmpty() ? QStringLiteral("(sem nome)") : dataSet.Name()));
+        throw EnError(u"O conjunto de dados %1 não veio de uma consulta e não pode ser reexecutado."_s.arg(
+            dataSet.Name().isEmpty() ? u"(sem nome)"_s : dataSet.Name()));
     consulta->Reexecutar(valores);
 }
 
@@ -75,14 +76,14 @@ void DestruirSQL(std::unique_ptr<TnClientDataSet>& dataSet) {
 }
 
 QString ArrumarIsNull(const QString& filtro) {
-    static const QRegularExpression comparacao(QStringLiteral("\\s*(<>|!=|=)\\s*NULL\\b"),
+    static const QRegularExpression comparacao(u"\\s*(<>|!=|=)\\s*NULL\\b"_s,
                                                QRegularExpression::CaseInsensitiveOption);
     QString resultado;
     resultado.reserve(filtro.size() + 16);
     qsizetype inicio = 0;
     while (inicio < filtro.size()) {
         // Outside quotes up to the next quote; a quoted text (quotes doubled inside) as it is.
-        qsizetype aspas = filtro.indexOf(QLatin1Char('\''), inicio);
+        qsizetype aspas = filtro.indexOf(u'\'', inicio);
         if (aspas < 0) aspas = filtro.size();
         QString trecho = filtro.mid(inicio, aspas - inicio);
         QRegularExpressionMatchIterator it = comparacao.globalMatch(trecho);
@@ -91,8 +92,7 @@ QString ArrumarIsNull(const QString& filtro) {
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
             convertido += trecho.mid(ultimo, m.capturedStart() - ultimo);
-            convertido += m.captured(1) == QLatin1String("=") ? QStringLiteral(" is null")
-                                                              : QStringLiteral(" is not null");
+            convertido += m.captured(1) == u"="_s ? u" is null"_s : u" is not null"_s;
             ultimo = m.capturedEnd();
         }
         convertido += trecho.mid(ultimo);
@@ -100,8 +100,8 @@ QString ArrumarIsNull(const QString& filtro) {
         if (aspas >= filtro.size()) break;
         qsizetype fim = aspas + 1;
         while (fim < filtro.size()) {
-            if (filtro.at(fim) == QLatin1Char('\'')) {
-                if (fim + 1 < filtro.size() && filtro.at(fim + 1) == QLatin1Char('\'')) {
+            if (filtro.at(fim) == u'\'') {
+                if (fim + 1 < filtro.size() && filtro.at(fim + 1) == u'\'') {
                     fim += 2;
                     continue;
                 }
@@ -141,9 +141,8 @@ int AddFieldLookup(TnClientDataSet& dataSet) {
             if (dataSet.FindField(resultado)) continue;
             const TnField* fonte = lookup->FindField(resultado);
             if (!fonte) continue;
-            dataSet.AddLookupField(fonte->FieldName(), fonte->DataType(), fonte->Size(),
-                                   chaves.join(QLatin1Char(';')), lookup, chavesLookup.join(QLatin1Char(';')),
-                                   fonte->FieldName());
+            dataSet.AddLookupField(fonte->FieldName(), fonte->DataType(), fonte->Size(), chaves.join(u';'),
+                                   lookup, chavesLookup.join(u';'), fonte->FieldName());
             ++adicionados;
         }
     }

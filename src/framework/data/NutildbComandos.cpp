@@ -2,24 +2,26 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace Nutildb {
 
 namespace {
 
 QString parametro(QVariantList& valores, const QVariant& valor) {
     valores.append(valor);
-    return QStringLiteral(":p%1").arg(valores.size() - 1);
+    return u":p%1"_s.arg(valores.size() - 1);
 }
 
 QString condicaoChave(const ColunasValores& chave, QVariantList& valores) {
     QStringList partes;
     for (const auto& [coluna, valor] : chave) {
         if (!valor.isValid() || valor.isNull())
-            partes.append(coluna + QStringLiteral(" is null"));
+            partes.append(coluna + u" is null"_s);
         else
-            partes.append(coluna + QStringLiteral(" = ") + parametro(valores, valor));
+            partes.append(coluna + u" = "_s + parametro(valores, valor));
     }
-    return partes.join(QStringLiteral(" and "));
+    return partes.join(u" and "_s);
 }
 
 }  // namespace
@@ -32,8 +34,7 @@ ComandoLinha MontarInsert(const QString& tabela, const ColunasValores& colunas) 
         nomes.append(coluna);
         marcadores.append(parametro(valores, valor));
     }
-    return {QStringLiteral("insert into %1 (%2) values (%3)")
-                .arg(tabela, nomes.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", "))),
+    return {u"insert into %1 (%2) values (%3)"_s.arg(tabela, nomes.join(u", "_s), marcadores.join(u", "_s)),
             ValoresSql(valores)};
 }
 
@@ -41,23 +42,22 @@ ComandoLinha MontarUpdate(const QString& tabela, const ColunasValores& colunas, 
     QVariantList valores;
     QStringList atribuicoes;
     for (const auto& [coluna, valor] : colunas)
-        atribuicoes.append(coluna + QStringLiteral(" = ") + parametro(valores, valor));
+        atribuicoes.append(coluna + u" = "_s + parametro(valores, valor));
     const QString condicao = condicaoChave(chave, valores);
-    return {QStringLiteral("update %1 set %2 where %3")
-                .arg(tabela, atribuicoes.join(QStringLiteral(", ")), condicao),
+    return {u"update %1 set %2 where %3"_s.arg(tabela, atribuicoes.join(u", "_s), condicao),
             ValoresSql(valores)};
 }
 
 ComandoLinha MontarDelete(const QString& tabela, const ColunasValores& chave) {
     QVariantList valores;
     const QString condicao = condicaoChave(chave, valores);
-    return {QStringLiteral("delete from %1 where %2").arg(tabela, condicao), ValoresSql(valores)};
+    return {u"delete from %1 where %2"_s.arg(tabela, condicao), ValoresSql(valores)};
 }
 
 ComandoLinha MontarExiste(const QString& tabela, const ColunasValores& chave) {
     QVariantList valores;
     const QString condicao = condicaoChave(chave, valores);
-    return {QStringLiteral("select 1 from %1 where %2").arg(tabela, condicao), ValoresSql(valores)};
+    return {u"select 1 from %1 where %2"_s.arg(tabela, condicao), ValoresSql(valores)};
 }
 
 }  // namespace Nutildb

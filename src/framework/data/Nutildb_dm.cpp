@@ -4,6 +4,8 @@
 #include "framework/data/Selecao.h"
 #include "framework/data/TnDMClientDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutildb {
 
 namespace {
@@ -27,7 +29,7 @@ std::vector<TnDMClientDataSet*> abertos(const QString& classe, const QString& in
 bool leEmpresa(const TnDMClientDataSet& modulo, int codigoEmpresa) {
     if (codigoEmpresa == 0) return true;
     for (const ChaveSelecao& chave : LerVerificaSelecao(modulo.VerificaSelecao())) {
-        if (chave.coluna != QLatin1String("CODIGOEMPRESA") || chave.operador != QLatin1String("=")) continue;
+        if (chave.coluna != u"CODIGOEMPRESA"_s || chave.operador != u"="_s) continue;
         const TnParamSelecao* param = nDMSelecao().GetParams().FindParam(chave.nome);
         return !param || param->IsNull() || param->AsInteger() == codigoEmpresa;
     }

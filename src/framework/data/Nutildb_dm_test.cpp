@@ -6,65 +6,60 @@
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/data/TnDMTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ModulosAbertos : public TesteModulos {
   protected:
     void SetUp() override {
         TesteModulos::SetUp();
-        gravarItem(1, QStringLiteral("UM"));
-        gravarItem(2, QStringLiteral("DOIS"));
+        gravarItem(1, u"UM"_s);
+        gravarItem(2, u"DOIS"_s);
         for (const char* instancia : {"", "Outra"}) {
             auto* modulo = dynamic_cast<TnDMClientDataSet*>(
-                Nutildb::PrepararDM(QStringLiteral("TTesteDMItem"), QString::fromLatin1(instancia)));
+                Nutildb::PrepararDM(u"TTesteDMItem"_s, QString::fromLatin1(instancia)));
             ASSERT_NE(modulo, nullptr);
             ASSERT_TRUE(modulo->Aberto());
             modulos.push_back(modulo);
         }
     }
     static QString nomeDe(TnDMClientDataSet& modulo, int codigo) {
-        return modulo.nClientDataSet()
-            .Lookup(QStringLiteral("CODIGO"), codigo, QStringLiteral("NOME"))
-            .toString();
+        return modulo.nClientDataSet().Lookup(u"CODIGO"_s, codigo, u"NOME"_s).toString();
     }
 
     std::vector<TnDMClientDataSet*> modulos;
 };
 
 TEST_F(ModulosAbertos, AtualizarDMRecordRereadsTheRowsOfTheConditionInEveryInstance) {
-    nDMConexao().ExecuteCommand(QStringLiteral("update TESTEITEM set NOME = 'UM NOVO' where CODIGO = 1"));
-    nDMConexao().ExecuteCommand(QStringLiteral("update TESTEITEM set NOME = 'DOIS NOVO' where CODIGO = 2"));
-    gravarItem(3, QStringLiteral("TRES"));
-    Nutildb::AtualizarDMRecord(QStringLiteral("TTesteDMItem"), QString(),
-                               QStringLiteral("CODIGO = 1 or CODIGO = 3"));
+    nDMConexao().ExecuteCommand(u"update TESTEITEM set NOME = 'UM NOVO' where CODIGO = 1"_s);
+    nDMConexao().ExecuteCommand(u"update TESTEITEM set NOME = 'DOIS NOVO' where CODIGO = 2"_s);
+    gravarItem(3, u"TRES"_s);
+    Nutildb::AtualizarDMRecord(u"TTesteDMItem"_s, QString(), u"CODIGO = 1 or CODIGO = 3"_s);
     for (TnDMClientDataSet* modulo : modulos) {
-        EXPECT_EQ(nomeDe(*modulo, 1), QStringLiteral("UM NOVO"));
-        EXPECT_EQ(nomeDe(*modulo, 2), QStringLiteral("DOIS"));  // outside the condition
-        EXPECT_EQ(nomeDe(*modulo, 3), QStringLiteral("TRES"));
+        EXPECT_EQ(nomeDe(*modulo, 1), u"UM NOVO"_s);
+        EXPECT_EQ(nomeDe(*modulo, 2), u"DOIS"_s);  // outside the condition
+        EXPECT_EQ(nomeDe(*modulo, 3), u"TRES"_s);
         EXPECT_EQ(modulo->nClientDataSet().ChangeCount(), 0);
     }
 
     // An instance in the middle of an edit is left alone; the instance name picks one.
     modulos[1]->nClientDataSet().Edit();
-    Nutildb::AtualizarDMRecord(QStringLiteral("TTesteDMItem"), QString(), QStringLiteral("CODIGO = 2"));
-    EXPECT_EQ(nomeDe(*modulos[0], 2), QStringLiteral("DOIS NOVO"));
+    Nutildb::AtualizarDMRecord(u"TTesteDMItem"_s, QString(), u"CODIGO = 2"_s);
+    EXPECT_EQ(nomeDe(*modulos[0], 2), u"DOIS NOVO"_s);
     EXPECT_EQ(modulos[1]->nClientDataSet().State(), dsEdit);
     modulos[1]->nClientDataSet().Cancel();
-    EXPECT_EQ(nomeDe(*modulos[1], 2), QStringLiteral("DOIS"));
-    Nutildb::AtualizarDMRecord(QStringLiteral("TesteDMItem"), QStringLiteral("outra"),
-                               QStringLiteral("CODIGO = 2"));
-    EXPECT_EQ(nomeDe(*modulos[1], 2), QStringLiteral("DOIS NOVO"));
+    EXPECT_EQ(nomeDe(*modulos[1], 2), u"DOIS"_s);
+    Nutildb::AtualizarDMRecord(u"TesteDMItem"_s, u"outra"_s, u"CODIGO = 2"_s);
+    EXPECT_EQ(nomeDe(*modulos[1], 2), u"DOIS NOVO"_s);
 
-    EXPECT_THROW(
-        Nutildb::AtualizarDMRecord(QStringLiteral("TTesteDMItem"), QString(), QStringLiteral("CODIGO = ")),
-        EnError);
+    EXPECT_THROW(Nutildb::AtualizarDMRecord(u"TTesteDMItem"_s, QString(), u"CODIGO = "_s), EnError);
 }
 
 TEST_F(ModulosAbertos, ExcluirDMRecordDropsRowsWithoutTouchingTheTable) {
-    modulos[0]->nClientDataSet().Locate(QStringLiteral("CODIGO"), 1);
+    modulos[0]->nClientDataSet().Locate(u"CODIGO"_s, 1);
     modulos[0]->nClientDataSet().Edit();
-    Nutildb::ExcluirDMRecord(QStringLiteral("TTesteDMItem"), QString(),
-                             QStringLiteral("CODIGOEMPRESA = 1 and CODIGO = 1"));
+    Nutildb::ExcluirDMRecord(u"TTesteDMItem"_s, QString(), u"CODIGOEMPRESA = 1 and CODIGO = 1"_s);
     for (TnDMClientDataSet* modulo : modulos) {
         EXPECT_EQ(modulo->nClientDataSet().RecordCount(), 1);
         EXPECT_EQ(modulo->nClientDataSet().State(), dsBrowse);
@@ -74,10 +69,10 @@ TEST_F(ModulosAbertos, ExcluirDMRecordDropsRowsWithoutTouchingTheTable) {
 }
 
 TEST_F(ModulosAbertos, AtualizarDMRefreshesTheInstancesThatReadTheCompany) {
-    gravarItem(3, QStringLiteral("TRES"));
-    Nutildb::AtualizarDM(QStringLiteral("TTesteDMItem"), QString(), 2);  // another company: nothing
+    gravarItem(3, u"TRES"_s);
+    Nutildb::AtualizarDM(u"TTesteDMItem"_s, QString(), 2);  // another company: nothing
     EXPECT_EQ(modulos[0]->nClientDataSet().RecordCount(), 2);
-    Nutildb::AtualizarDM(QStringLiteral("TTesteDMItem"), QString(), 1);
+    Nutildb::AtualizarDM(u"TTesteDMItem"_s, QString(), 1);
     for (TnDMClientDataSet* modulo : modulos) EXPECT_EQ(modulo->nClientDataSet().RecordCount(), 3);
 }
 

@@ -9,6 +9,8 @@
 #include "framework/data/TnDMClientDataSet.h"
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutilform {
 
 namespace {
@@ -54,7 +56,7 @@ std::vector<InstanciaCompartilhada>::iterator procurar(const QString& classe, co
 TnDMPtr<TnDM> instanciar(const InfoClasse& info, const QString& instancia, const TnAction* acao) {
     std::unique_ptr<TnObjetoRegistrado> objeto = CriarClasse(info.nome);
     if (!dynamic_cast<TnDM*>(objeto.get()))
-        throw EnError(QStringLiteral("A classe %1 não é um módulo de dados.").arg(info.nome));
+        throw EnError(u"A classe %1 não é um módulo de dados."_s.arg(info.nome));
     TnDMPtr<TnDM> modulo(static_cast<TnDM*>(objeto.release()));
     modulo->Inicializar(instancia, acao);
     return modulo;
@@ -163,7 +165,7 @@ QString ChavePrimaria(const DescricaoModulo& descricao) {
     if (!descricao.ChavePrimaria().isEmpty()) return descricao.ChavePrimaria();
     if (descricao.Tabela().isEmpty()) return QString();
     const std::optional<DefinicaoTabela> tabela = EsquemaRegistrado().definicao(descricao.Tabela());
-    return tabela ? tabela->chave().join(QLatin1Char(';')) : QString();
+    return tabela ? tabela->chave().join(u';') : QString();
 }
 
 QString ChavePrimaria(const QString& classe) {

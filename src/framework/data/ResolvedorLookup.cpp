@@ -16,6 +16,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList nomesDaLista(const QString& texto) {
@@ -32,25 +34,24 @@ struct Ligacao {
 Ligacao ligacaoDe(const TnField& campo) {
     const auto& definicao = campo.Definicao();
     if (!definicao || definicao->LinkLookupDataSetNome().trimmed().isEmpty())
-        throw EnError(QStringLiteral("O campo %1 não tem consulta ligada (LinkLookupDataSetNome).")
-                          .arg(campo.FieldName()));
+        throw EnError(
+            u"O campo %1 não tem consulta ligada (LinkLookupDataSetNome)."_s.arg(campo.FieldName()));
     Ligacao ligacao;
     ligacao.lookup = DescricoesRegistradas().procurar(definicao->LinkLookupDataSetNome());
     ligacao.campos = definicao->ChavesLigacao(campo.FieldName());
     ligacao.colunas = definicao->ChavesLookup(campo.FieldName());
     if (ligacao.campos.size() != ligacao.colunas.size())
-        throw EnError(QStringLiteral("O campo %1 liga %2 campos a %3 colunas da consulta %4.")
-                          .arg(campo.FieldName())
+        throw EnError(u"O campo %1 liga %2 campos a %3 colunas da consulta %4."_s.arg(campo.FieldName())
                           .arg(ligacao.campos.size())
                           .arg(ligacao.colunas.size())
                           .arg(definicao->LinkLookupDataSetNome()));
-    for (const QString& coluna : ligacao.colunas) ConferirIdentificador(coluna, QStringLiteral("coluna"));
+    for (const QString& coluna : ligacao.colunas) ConferirIdentificador(coluna, u"coluna"_s);
     return ligacao;
 }
 
 // The lookup twin's own rows, for a lookup declared by its own SQL text instead of a table.
 TnClientDataSet* dataSetDaConsulta(const QString& nomeDataSet) {
-    auto* modulo = Nutilform::CriarDM<TnDMClientDataSet>(nomeDataSet, nullptr, QStringLiteral("Lookup"));
+    auto* modulo = Nutilform::CriarDM<TnDMClientDataSet>(nomeDataSet, nullptr, u"Lookup"_s);
     if (!modulo) return nullptr;
     modulo->Abrir();
     return &modulo->nClientDataSet();
@@ -75,17 +76,16 @@ QVariant ValorLookup(TnDMClientDataSet& modulo, const TnField& campo, const QStr
         valores.append(valor);
     }
     const QStringList resultado = nomesDaLista(camposResultado);
-    for (const QString& coluna : resultado) ConferirIdentificador(coluna, QStringLiteral("coluna"));
+    for (const QString& coluna : resultado) ConferirIdentificador(coluna, u"coluna"_s);
     if (!ligacao.lookup->Tabela().isEmpty()) {
         CondicaoSql condicao;
         for (int i = 0; i < valores.size(); ++i) condicao.e(ligacao.colunas.at(i), valores.at(i));
-        return TnDMSQLDataSet::PegarValorCampo(ligacao.lookup->Tabela(), resultado.join(QLatin1Char(';')),
+        return TnDMSQLDataSet::PegarValorCampo(ligacao.lookup->Tabela(), resultado.join(u';'),
                                                condicao.texto(), condicao.valores());
     }
     TnClientDataSet* consulta = dataSetDaConsulta(ligacao.lookup->Classe());
     if (!consulta) return QVariant();
-    return consulta->Lookup(ligacao.colunas.join(QLatin1Char(';')), valores,
-                            resultado.join(QLatin1Char(';')));
+    return consulta->Lookup(ligacao.colunas.join(u';'), valores, resultado.join(u';'));
 }
 
 void ResolverTextoLookup(TnDMClientDataSet& modulo, TnField& campo, const QString& texto) {
@@ -113,7 +113,7 @@ void ResolverTextoLookup(TnDMClientDataSet& modulo, TnField& campo, const QStrin
         if (i == indice) continue;
         const QVariant valor = modulo.nClientDataSet().FieldByName(ligacao.campos.at(i)).Value();
         if (vorb::field_value::nulo(valor)) continue;
-        outras.append(Nutil::ValorParaSQL(ligacao.colunas.at(i), QStringLiteral("="), valor));
+        outras.append(Nutil::ValorParaSQL(ligacao.colunas.at(i), u"="_s, valor));
         outrasComValores.e(ligacao.colunas.at(i), valor);
     }
 
@@ -133,25 +133,22 @@ void ResolverTextoLookup(TnDMClientDataSet& modulo, TnField& campo, const QStrin
     QStringList colunas = nomesDaLista(definicao->LinkLookupDescFindField());
     if (colunas.isEmpty()) colunas = nomesDaLista(definicao->LinkLookupResultField());
     colunas.removeIf([&](const QString& c) { return c.compare(colunaChave, Qt::CaseInsensitive) == 0; });
-    for (const QString& coluna : colunas) ConferirIdentificador(coluna, QStringLiteral("coluna"));
+    for (const QString& coluna : colunas) ConferirIdentificador(coluna, u"coluna"_s);
     if (colunas.isEmpty())
-        throw EnField(campo.FieldName(),
-                      QStringLiteral("%1 \"%2\" não encontrado.").arg(campo.DisplayLabel(), digitado));
+        throw EnField(campo.FieldName(), u"%1 \"%2\" não encontrado."_s.arg(campo.DisplayLabel(), digitado));
 
     QString digitos = digitado;
-    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    digitos.remove(QRegularExpression(u"[^0-9]"_s));
     const bool pontuado = !digitos.isEmpty() && digitos != digitado && digitos.size() * 2 >= digitado.size();
     QStringList procura;
     for (const QString& coluna : colunas) {
-        procura.append(QStringLiteral("upper(%1) like %2")
-                           .arg(coluna, Nutil::ValorParaSQL(digitado.toUpper() + QLatin1Char('%'))));
-        if (pontuado) procura.append(Nutil::ValorParaSQL(coluna, QStringLiteral("="), digitos));
+        procura.append(u"upper(%1) like %2"_s.arg(coluna, Nutil::ValorParaSQL(digitado.toUpper() + u'%')));
+        if (pontuado) procura.append(Nutil::ValorParaSQL(coluna, u"="_s, digitos));
     }
     QStringList condicao = outras;
-    condicao.append(QLatin1Char('(') + procura.join(QStringLiteral(" or ")) + QLatin1Char(')'));
-    const QString sql = QStringLiteral("select %1, %2 from %3 where %4")
-                            .arg(colunaChave, colunas.join(QStringLiteral(", ")), tabela,
-                                 condicao.join(QStringLiteral(" and ")));
+    condicao.append(u'(' + procura.join(u" or "_s) + u')');
+    const QString sql = u"select %1, %2 from %3 where %4"_s.arg(colunaChave, colunas.join(u", "_s), tabela,
+                                                                condicao.join(u" and "_s));
     std::unique_ptr<SqlCursor> cursor = nDMConexao().ExecuteQuery(sql);
     QVariantList encontrados;
     QVariant exato;
@@ -177,9 +174,7 @@ void ResolverTextoLookup(TnDMClientDataSet& modulo, TnField& campo, const QStrin
         return;
     }
     if (encontrados.isEmpty())
-        throw EnField(campo.FieldName(),
-                      QStringLiteral("%1 \"%2\" não encontrado.").arg(campo.DisplayLabel(), digitado));
-    throw EnField(campo.FieldName(),
-                  QStringLiteral("Há mais de um registro de %1 para \"%2\": informe o código.")
-                      .arg(campo.DisplayLabel(), digitado));
+        throw EnField(campo.FieldName(), u"%1 \"%2\" não encontrado."_s.arg(campo.DisplayLabel(), digitado));
+    throw EnField(campo.FieldName(), u"Há mais de um registro de %1 para \"%2\": informe o código."_s.arg(
+                                         campo.DisplayLabel(), digitado));
 }

@@ -11,22 +11,24 @@
 #include "framework/core/NumberText.h"
 #include "framework/data/VariaveisExternas.h"
 
+using namespace Qt::StringLiterals;
+
 using Nutil::SqlLiteralKind;
 
 namespace {
 
-const QString kMaiorIgual = QStringLiteral("_MAIORIGUAL");
-const QString kMenorIgual = QStringLiteral("_MENORIGUAL");
+const QString kMaiorIgual = u"_MAIORIGUAL"_s;
+const QString kMenorIgual = u"_MENORIGUAL"_s;
 
 bool ehIdentificador(const QString& nome) {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    static const QRegularExpression identificador(u"^[A-Za-z_][A-Za-z0-9_$]*$"_s);
     return identificador.match(nome).hasMatch();
 }
 
 // The upper-case names of a ";" text, trimmed, without empty items.
 QStringList nomesMaiusculos(const QString& texto) {
     QStringList nomes;
-    for (const QString& parte : texto.split(QLatin1Char(';'))) {
+    for (const QString& parte : texto.split(u';')) {
         const QString nome = parte.trimmed().toUpper();
         if (!nome.isEmpty()) nomes.append(nome);
     }
@@ -35,49 +37,43 @@ QStringList nomesMaiusculos(const QString& texto) {
 
 // What the user is asked to select for a key, in a sentence.
 QString descricaoChave(const ChaveSelecao& chave) {
-    if (chave.coluna == QLatin1String("CODIGOEMPRESA") && chave.operador == QLatin1String("="))
-        return QStringLiteral("a empresa");
-    if (chave.coluna == QLatin1String("CODIGOESTAB") && chave.operador == QLatin1String("="))
-        return QStringLiteral("o estabelecimento");
-    if (chave.coluna == QLatin1String("DATALCTOFIS")) {
-        if (chave.operador == QLatin1String(">=")) return QStringLiteral("a data inicial do período");
-        if (chave.operador == QLatin1String("<=")) return QStringLiteral("a data final do período");
+    if (chave.coluna == u"CODIGOEMPRESA"_s && chave.operador == u"="_s) return u"a empresa"_s;
+    if (chave.coluna == u"CODIGOESTAB"_s && chave.operador == u"="_s) return u"o estabelecimento"_s;
+    if (chave.coluna == u"DATALCTOFIS"_s) {
+        if (chave.operador == u">="_s) return u"a data inicial do período"_s;
+        if (chave.operador == u"<="_s) return u"a data final do período"_s;
     }
-    return QStringLiteral("\"%1\"").arg(chave.nome);
+    return u"\"%1\""_s.arg(chave.nome);
 }
 
 // Variables kept in step with the active company, establishment and period.
 const QStringList& variaveisEmpresa() {
-    static const QStringList nomes{QStringLiteral("gCodigoEmpresa"), QStringLiteral("gCodigoEmpresaAtiva")};
+    static const QStringList nomes{u"gCodigoEmpresa"_s, u"gCodigoEmpresaAtiva"_s};
     return nomes;
 }
 const QStringList& variaveisEstab() {
-    static const QStringList nomes{QStringLiteral("gCodigoEstab"), QStringLiteral("gCodigoEstabAtiva")};
+    static const QStringList nomes{u"gCodigoEstab"_s, u"gCodigoEstabAtiva"_s};
     return nomes;
 }
 const QStringList& variaveisInicio() {
-    static const QStringList nomes{
-        QStringLiteral("gDATALCTOFIS_MAIORIGUAL"), QStringLiteral("pDATALCTOFIS_MAIORIGUAL"),
-        QStringLiteral("pDATALCTOFIS_MAIORIGUAL_Pad"), QStringLiteral("gDATALCTOFIS_MAIORIGUALAtiva")};
+    static const QStringList nomes{u"gDATALCTOFIS_MAIORIGUAL"_s, u"pDATALCTOFIS_MAIORIGUAL"_s,
+                                   u"pDATALCTOFIS_MAIORIGUAL_Pad"_s, u"gDATALCTOFIS_MAIORIGUALAtiva"_s};
     return nomes;
 }
 const QStringList& variaveisFim() {
-    static const QStringList nomes{
-        QStringLiteral("gDATALCTOFIS_MENORIGUAL"), QStringLiteral("pDATALCTOFIS_MENORIGUAL"),
-        QStringLiteral("pDATALCTOFIS_MENORIGUAL_Pad"), QStringLiteral("gDATALCTOFIS_MENORIGUALAtiva")};
+    static const QStringList nomes{u"gDATALCTOFIS_MENORIGUAL"_s, u"pDATALCTOFIS_MENORIGUAL"_s,
+                                   u"pDATALCTOFIS_MENORIGUAL_Pad"_s, u"gDATALCTOFIS_MENORIGUALAtiva"_s};
     return nomes;
 }
 // The defaults of the processes' date parameters.
 const QStringList& padroesInicio() {
-    static const QStringList nomes{QStringLiteral("pDataInicial"), QStringLiteral("pCompetInicial"),
-                                   QStringLiteral("pCompetenciaInicial"), QStringLiteral("pPeriodoInicial"),
-                                   QStringLiteral("pCompetenciaIni")};
+    static const QStringList nomes{u"pDataInicial"_s, u"pCompetInicial"_s, u"pCompetenciaInicial"_s,
+                                   u"pPeriodoInicial"_s, u"pCompetenciaIni"_s};
     return nomes;
 }
 const QStringList& padroesFim() {
-    static const QStringList nomes{QStringLiteral("pDataFinal"), QStringLiteral("pCompetFinal"),
-                                   QStringLiteral("pCompetenciaFinal"), QStringLiteral("pPeriodoFinal"),
-                                   QStringLiteral("pCompetenciaFim")};
+    static const QStringList nomes{u"pDataFinal"_s, u"pCompetFinal"_s, u"pCompetenciaFinal"_s,
+                                   u"pPeriodoFinal"_s, u"pCompetenciaFim"_s};
     return nomes;
 }
 
@@ -91,10 +87,10 @@ const QStringList& nomesPeriodo() {
     return nomes;
 }
 
-const QString kParamEmpresa = QStringLiteral("CodigoEmpresa");
-const QString kParamEstab = QStringLiteral("CodigoEstab");
-const QString kParamInicio = QStringLiteral("DATALCTOFIS_MAIORIGUAL");
-const QString kParamFim = QStringLiteral("DATALCTOFIS_MENORIGUAL");
+const QString kParamEmpresa = u"CodigoEmpresa"_s;
+const QString kParamEstab = u"CodigoEstab"_s;
+const QString kParamInicio = u"DATALCTOFIS_MAIORIGUAL"_s;
+const QString kParamFim = u"DATALCTOFIS_MENORIGUAL"_s;
 
 }  // namespace
 
@@ -103,20 +99,19 @@ const QString kParamFim = QStringLiteral("DATALCTOFIS_MENORIGUAL");
 
 std::vector<ChaveSelecao> LerVerificaSelecao(const QString& verificaSelecao) {
     std::vector<ChaveSelecao> chaves;
-    for (const QString& parte : verificaSelecao.split(QLatin1Char(';'))) {
+    for (const QString& parte : verificaSelecao.split(u';')) {
         const QString nome = parte.trimmed();
         if (nome.isEmpty()) continue;
-        ChaveSelecao chave{nome, nome.toUpper(), QStringLiteral("=")};
+        ChaveSelecao chave{nome, nome.toUpper(), u"="_s};
         if (chave.coluna.endsWith(kMaiorIgual)) {
             chave.coluna.chop(kMaiorIgual.size());
-            chave.operador = QStringLiteral(">=");
+            chave.operador = u">="_s;
         } else if (chave.coluna.endsWith(kMenorIgual)) {
             chave.coluna.chop(kMenorIgual.size());
-            chave.operador = QStringLiteral("<=");
+            chave.operador = u"<="_s;
         }
         if (!ehIdentificador(nome) || !ehIdentificador(chave.coluna))
-            throw EnError(
-                QStringLiteral("A chave de seleção \"%1\" não é um nome de coluna válido.").arg(nome));
+            throw EnError(u"A chave de seleção \"%1\" não é um nome de coluna válido."_s.arg(nome));
         chaves.push_back(chave);
     }
     return chaves;
@@ -132,12 +127,12 @@ QString MensagemSelecaoIncompleta(const QStringList& chavesNaoSelecionadas) {
         const std::vector<ChaveSelecao> chave = LerVerificaSelecao(nome);
         partes.append(chave.empty() ? nome : descricaoChave(chave.front()));
     }
-    QString lista = partes.join(QStringLiteral(", "));
+    QString lista = partes.join(u", "_s);
     if (partes.size() > 1) {
-        const qsizetype ultima = lista.lastIndexOf(QStringLiteral(", "));
-        lista.replace(ultima, 2, QStringLiteral(" e "));
+        const qsizetype ultima = lista.lastIndexOf(u", "_s);
+        lista.replace(ultima, 2, u" e "_s);
     }
-    return QStringLiteral("Selecione %1 antes de continuar.").arg(lista);
+    return u"Selecione %1 antes de continuar."_s.arg(lista);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -203,7 +198,7 @@ const TnParamSelecao* TnParamsSelecao::FindParam(const QString& nome) const {
 
 TnParamSelecao& TnParamsSelecao::ParamByName(const QString& nome) {
     if (TnParamSelecao* param = FindParam(nome)) return *param;
-    throw EnError(QStringLiteral("A seleção não tem o parâmetro %1.").arg(nome));
+    throw EnError(u"A seleção não tem o parâmetro %1."_s.arg(nome));
 }
 
 TnParamSelecao& TnParamsSelecao::CriarParam(const QString& nome, SqlLiteralKind tipo) {
@@ -240,7 +235,7 @@ QStringList TnSelecao::ChavesNaoSelecionadas(const QString& verificaSelecao) con
 QString TnSelecao::Condicao(const QString& verificaSelecao, const QString& alias) const {
     const QString prefixo = alias.trimmed();
     if (!prefixo.isEmpty() && !ehIdentificador(prefixo))
-        throw EnError(QStringLiteral("O apelido de tabela \"%1\" não é válido.").arg(alias));
+        throw EnError(u"O apelido de tabela \"%1\" não é válido."_s.arg(alias));
     QStringList partes;
     QStringList faltando;
     for (const ChaveSelecao& chave : LerVerificaSelecao(verificaSelecao)) {
@@ -249,11 +244,11 @@ QString TnSelecao::Condicao(const QString& verificaSelecao, const QString& alias
             faltando.append(chave.nome);
             continue;
         }
-        const QString coluna = prefixo.isEmpty() ? chave.coluna : prefixo + QLatin1Char('.') + chave.coluna;
+        const QString coluna = prefixo.isEmpty() ? chave.coluna : prefixo + u'.' + chave.coluna;
         partes.append(Nutil::ValorParaSQL(coluna, chave.operador, param->Value(), param->DataType()));
     }
     if (!faltando.isEmpty()) throw EnError(MensagemSelecaoIncompleta(faltando));
-    return partes.join(QStringLiteral(" and "));
+    return partes.join(u" and "_s);
 }
 
 // ---------------------------------------------------------------------------------------------

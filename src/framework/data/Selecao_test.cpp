@@ -12,12 +12,13 @@
 #include "testing/TestDatabase.h"
 #include "testing/TestTables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nutil::SqlLiteralKind;
 
-const QString kLivro =
-    QStringLiteral("CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL");
+const QString kLivro = u"CodigoEmpresa;CodigoEstab;DataLctoFis_MAIORIGUAL;DataLctoFis_MENORIGUAL"_s;
 
 class SelecaoTest : public ::testing::Test {
   protected:
@@ -29,12 +30,12 @@ TEST_F(SelecaoTest, KeysTakeTheirOperatorFromTheSuffixIgnoringCase) {
     const std::vector<ChaveSelecao> chaves =
         LerVerificaSelecao(" CodigoEmpresa; DataLctoFis_maiorigual;DATALCTOFIS_MenorIgual;");
     ASSERT_EQ(chaves.size(), 3u);
-    EXPECT_EQ(chaves[0].coluna, QStringLiteral("CODIGOEMPRESA"));
-    EXPECT_EQ(chaves[0].operador, QStringLiteral("="));
-    EXPECT_EQ(chaves[1].coluna, QStringLiteral("DATALCTOFIS"));
-    EXPECT_EQ(chaves[1].operador, QStringLiteral(">="));
-    EXPECT_EQ(chaves[2].nome, QStringLiteral("DATALCTOFIS_MenorIgual"));
-    EXPECT_EQ(chaves[2].operador, QStringLiteral("<="));
+    EXPECT_EQ(chaves[0].coluna, u"CODIGOEMPRESA"_s);
+    EXPECT_EQ(chaves[0].operador, u"="_s);
+    EXPECT_EQ(chaves[1].coluna, u"DATALCTOFIS"_s);
+    EXPECT_EQ(chaves[1].operador, u">="_s);
+    EXPECT_EQ(chaves[2].nome, u"DATALCTOFIS_MenorIgual"_s);
+    EXPECT_EQ(chaves[2].operador, u"<="_s);
     for (const char* ruim : {"CODIGO EMPRESA", "X;1=1 --", "_MAIORIGUAL", "A.B"})
         EXPECT_THROW(LerVerificaSelecao(QString::fromUtf8(ruim)), EnError) << ruim;
 }
@@ -78,15 +79,14 @@ TEST_F(SelecaoTest, AKeyWithoutAValueIsAnErrorNamingWhatToSelect) {
         selecao.Selecao().Condicao(kLivro);
         FAIL() << "a condition without the period";
     } catch (const EnError& erro) {
-        EXPECT_EQ(
-            erro.message(),
-            QStringLiteral("Selecione o estabelecimento, a data inicial do período e a data final do período "
-                           "antes de continuar."));
+        EXPECT_EQ(erro.message(),
+                  u"Selecione o estabelecimento, a data inicial do período e a data final do período "
+                  "antes de continuar."_s);
     }
     EXPECT_EQ(selecao.Selecao().ChavesNaoSelecionadas(kLivro),
               (QStringList{"CodigoEstab", "DataLctoFis_MAIORIGUAL", "DataLctoFis_MENORIGUAL"}));
     EXPECT_EQ(MensagemSelecaoIncompleta({"CHAVELCTOFISENT"}),
-              QStringLiteral("Selecione \"CHAVELCTOFISENT\" antes de continuar."));
+              u"Selecione \"CHAVELCTOFISENT\" antes de continuar."_s);
 }
 
 TEST_F(SelecaoTest, CompanyEstablishmentAndPeriodKeepParametersAndVariablesInStep) {
@@ -97,8 +97,7 @@ TEST_F(SelecaoTest, CompanyEstablishmentAndPeriodKeepParametersAndVariablesInSte
     EXPECT_EQ(selecao.GetParams().ParamByName("CODIGOEMPRESA").AsInteger(), 12);
     EXPECT_EQ(selecao.GetParams().ParamByName("codigoestab").AsInteger(), 3);
     EXPECT_EQ(selecao.GetParams().ParamByName("DataLctoFis_MAIORIGUAL").AsDate(), QDate(2024, 2, 1));
-    EXPECT_EQ(selecao.GetParams().ParamByName("DataLctoFis_MENORIGUAL").AsString(),
-              QStringLiteral("29/02/2024"));
+    EXPECT_EQ(selecao.GetParams().ParamByName("DataLctoFis_MENORIGUAL").AsString(), u"29/02/2024"_s);
     EXPECT_EQ(selecao.DataInicialPeriodo(), QDate(2024, 2, 1));
     for (const char* nome : {"gCodigoEmpresa", "gCODIGOEMPRESA", "gCodigoEmpresaAtiva"})
         EXPECT_EQ(variaveis.Inteiro(QString::fromUtf8(nome)), 12) << nome;
@@ -107,10 +106,10 @@ TEST_F(SelecaoTest, CompanyEstablishmentAndPeriodKeepParametersAndVariablesInSte
     for (const char* nome :
          {"gDataLctoFis_MAIORIGUAL", "gDATALCTOFIS_MAIORIGUAL", "gDATALCTOFIS_MAIORIGUALAtiva",
           "pDATALCTOFIS_MAIORIGUAL_Pad", "pDataInicial", "pCompetenciaIni"})
-        EXPECT_EQ(variaveis.Valor(QString::fromUtf8(nome)), QStringLiteral("01/02/2024")) << nome;
+        EXPECT_EQ(variaveis.Valor(QString::fromUtf8(nome)), u"01/02/2024"_s) << nome;
     for (const char* nome :
          {"gDataLctoFis_MENORIGUAL", "pDATALCTOFIS_MENORIGUAL", "pDataFinal", "pCompetenciaFim"})
-        EXPECT_EQ(variaveis.Valor(QString::fromUtf8(nome)), QStringLiteral("29/02/2024")) << nome;
+        EXPECT_EQ(variaveis.Valor(QString::fromUtf8(nome)), u"29/02/2024"_s) << nome;
     EXPECT_TRUE(selecao.ChecarSelecao(kLivro));
 
     selecao.DesfazerSelecao();
@@ -124,26 +123,26 @@ TEST_F(SelecaoTest, CompanyEstablishmentAndPeriodKeepParametersAndVariablesInSte
 // date are read from it, so they cannot drift apart.
 TEST_F(SelecaoTest, ThePeriodsVariablesAreReadFromThePeriodKeptOnce) {
     selecao.DefinirPeriodo(QDate(2024, 2, 1), QDate(2024, 2, 29));
-    EXPECT_TRUE(variaveis.Nomes().contains(QStringLiteral("pCompetenciaIni")));
+    EXPECT_TRUE(variaveis.Nomes().contains(u"pCompetenciaIni"_s));
     EXPECT_TRUE(variaveis.Existe("gDATALCTOFIS_MENORIGUALATIVA"));
 
     // a parameter changed in place is what the variables read from then on
     selecao.CriarParam("DATALCTOFIS_MAIORIGUAL", QDate(2024, 3, 1), SqlLiteralKind::Date);
-    EXPECT_EQ(variaveis.Valor("pDataInicial"), QStringLiteral("01/03/2024"));
+    EXPECT_EQ(variaveis.Valor("pDataInicial"), u"01/03/2024"_s);
     EXPECT_EQ(variaveis.Data("gDATALCTOFIS_MAIORIGUAL"), QDate(2024, 3, 1));
 
     // a value defined under one of the names is read instead, until the period is set again
     variaveis.Definir("pDataInicial", "15/03/2024");
-    EXPECT_EQ(variaveis.Valor("pDataInicial"), QStringLiteral("15/03/2024"));
-    EXPECT_EQ(variaveis.Nomes().count(QStringLiteral("pDataInicial")), 1);
+    EXPECT_EQ(variaveis.Valor("pDataInicial"), u"15/03/2024"_s);
+    EXPECT_EQ(variaveis.Nomes().count(u"pDataInicial"_s), 1);
     selecao.DefinirPeriodo(QDate(2024, 4, 1), QDate(2024, 4, 30));
-    EXPECT_EQ(variaveis.Valor("pDataInicial"), QStringLiteral("01/04/2024"));
+    EXPECT_EQ(variaveis.Valor("pDataInicial"), u"01/04/2024"_s);
 
     // a blank start is no period: its variables do not exist
     selecao.CriarParam("DATALCTOFIS_MAIORIGUAL", QString("  "));
     EXPECT_FALSE(variaveis.Existe("pDataInicial"));
     EXPECT_EQ(variaveis.Valor("pDATALCTOFIS_MAIORIGUAL"), QString());
-    EXPECT_EQ(variaveis.Valor("pDataFinal"), QStringLiteral("30/04/2024"));
+    EXPECT_EQ(variaveis.Valor("pDataFinal"), u"30/04/2024"_s);
 }
 
 TEST_F(SelecaoTest, TheVariablesOfASelectionEndWithIt) {
@@ -151,7 +150,7 @@ TEST_F(SelecaoTest, TheVariablesOfASelectionEndWithIt) {
     {
         TnDMSelecao outra(proprias);
         outra.DefinirPeriodo(QDate(2024, 5, 1), QDate(2024, 5, 31));
-        EXPECT_EQ(proprias.Valor("gDATALCTOFIS_MAIORIGUAL"), QStringLiteral("01/05/2024"));
+        EXPECT_EQ(proprias.Valor("gDATALCTOFIS_MAIORIGUAL"), u"01/05/2024"_s);
     }
     EXPECT_FALSE(proprias.Existe("gDATALCTOFIS_MAIORIGUAL"));
     EXPECT_TRUE(proprias.Nomes().isEmpty());
@@ -161,7 +160,7 @@ TEST(SelecaoDoPrograma, TheActiveStartDateIsThePeriodOfTheProgramsSelection) {
     nDMSelecao().DefinirPeriodo(QDate(2025, 7, 1), QDate(2025, 7, 31));
     const QDate inicio = Ntipos::gDataInicialAtivo;
     EXPECT_EQ(inicio, QDate(2025, 7, 1));
-    EXPECT_EQ(VariaveisExternas().Valor("gDATALCTOFIS_MAIORIGUALAtiva"), QStringLiteral("01/07/2025"));
+    EXPECT_EQ(VariaveisExternas().Valor("gDATALCTOFIS_MAIORIGUALAtiva"), u"01/07/2025"_s);
     nDMSelecao().DesfazerSelecao();
     EXPECT_TRUE(Ntipos::gDataInicialAtivo.isNull());
     EXPECT_FALSE(VariaveisExternas().Existe("pDataInicial"));
@@ -190,8 +189,7 @@ TEST_F(SelecaoTest, ReconfigurationReachesOnlyModulesThatDependOnAChangedKey) {
     auto modulo = [&](const char* nome, QString chaves) {
         return selecao.Inscrever([chaves] { return chaves; },
                                  [&chamados, nome](bool todos) {
-                                     chamados << QString::fromUtf8(nome) +
-                                                     (todos ? QStringLiteral("*") : QString());
+                                     chamados << QString::fromUtf8(nome) + (todos ? u"*"_s : QString());
                                  });
     };
     InscricaoSelecao livro = modulo("livro", kLivro);
@@ -221,15 +219,15 @@ TEST_F(SelecaoTest, ReconfigurationSurvivesModulesLeavingAndFailing) {
     QStringList chamados;
     auto inscricoes = std::make_unique<InscricaoSelecao[]>(3);
     inscricoes[0] =
-        selecao.Inscrever([] { return QStringLiteral("CodigoEmpresa"); },
+        selecao.Inscrever([] { return u"CodigoEmpresa"_s; },
                           [&](bool) {
                               chamados << "primeiro";
                               inscricoes[1].Cancelar();  // a module closing another while it re-reads
                               throw EnError("falhou");
                           });
-    inscricoes[1] = selecao.Inscrever([] { return QStringLiteral("CodigoEmpresa"); },
-                                      [&](bool) { chamados << "segundo"; });
-    inscricoes[2] = selecao.Inscrever([] { return QStringLiteral("CodigoEmpresa"); },
+    inscricoes[1] =
+        selecao.Inscrever([] { return u"CodigoEmpresa"_s; }, [&](bool) { chamados << "segundo"; });
+    inscricoes[2] = selecao.Inscrever([] { return u"CodigoEmpresa"_s; },
                                       [&](bool) {
                                           chamados << "terceiro";
                                           inscricoes[2].Cancelar();  // a module closing itself
@@ -266,25 +264,25 @@ TEST_F(SelecaoTest, OpeningOneRecordLeavesTheSelectionAsItWasAfterwards) {
         temporaria.Variavel("gCodigoEstab", "8");
         temporaria.Variavel("gNovaVariavel", "x");
         EXPECT_EQ(selecao.Selecao().Condicao(manual),
-                  QStringLiteral("CODIGOEMPRESA = 1 and CODIGOESTAB = 8 and CHAVELCTOFISENT = 55"));
+                  u"CODIGOEMPRESA = 1 and CODIGOESTAB = 8 and CHAVELCTOFISENT = 55"_s);
         throw std::runtime_error("the screen failed to open");
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(selecao.GetParams().FindParam("CHAVELCTOFISENT"), nullptr);
     EXPECT_EQ(selecao.GetParams().ParamByName("CodigoEstab").Value(), QVariant(1));
     EXPECT_EQ(selecao.GetParams().ParamByName("CodigoEstab").DataType(), SqlLiteralKind::Integer);
-    EXPECT_EQ(variaveis.Valor("gCodigoEstab"), QStringLiteral("1"));
+    EXPECT_EQ(variaveis.Valor("gCodigoEstab"), u"1"_s);
     EXPECT_FALSE(variaveis.Existe("gNovaVariavel"));
     EXPECT_EQ(selecao.GetParams().Count(), 2);
 }
 
 TEST_F(SelecaoTest, ParametersReadTheirValuesAsCallersExpect) {
     TnParamsSelecao& params = selecao.GetParams();
-    params.CriarParam("Data").SetValue(QStringLiteral("05/03/2024"));
+    params.CriarParam("Data").SetValue(u"05/03/2024"_s);
     params.CriarParam("Chave", SqlLiteralKind::Float).SetValue(1234.5);
-    params.CriarParam("Texto").SetValue(QStringLiteral("abc"));
+    params.CriarParam("Texto").SetValue(u"abc"_s);
     EXPECT_EQ(params.ParamByName("data").AsDate(), QDate(2024, 3, 5));
-    EXPECT_EQ(params.ParamByName("CHAVE").AsString(), QStringLiteral("1234,5"));
+    EXPECT_EQ(params.ParamByName("CHAVE").AsString(), u"1234,5"_s);
     EXPECT_EQ(params.ParamByName("texto").AsInteger(), 0);
     EXPECT_TRUE(params.ParamByName("texto").AsDate().isNull());
     EXPECT_EQ(&params.CriarParam("DATA"), params.FindParam("Data"));  // never twice
@@ -322,9 +320,8 @@ TEST_F(SelecaoBancoTest, TheConditionSelectsTheRowsOfTheSelection) {
     selecao.CriarParam("Data_MAIORIGUAL", QDate(2024, 1, 1));
     selecao.CriarParam("Data_MENORIGUAL", QDate(2024, 1, 31));
     auto codigos = [&](const QString& chaves) {
-        const QString sql = QStringLiteral("select T_T.CODIGO from TESTEITEM T_T where ") +
-                            selecao.Selecao().Condicao(chaves, "T_T") +
-                            QStringLiteral(" order by T_T.CODIGO");
+        const QString sql = u"select T_T.CODIGO from TESTEITEM T_T where "_s +
+                            selecao.Selecao().Condicao(chaves, "T_T") + u" order by T_T.CODIGO"_s;
         std::unique_ptr<SqlCursor> cursor = nDMConexao().ExecuteQuery(sql);
         QList<int> lidos;
         while (cursor->next()) lidos.append(cursor->value(0).toInt());

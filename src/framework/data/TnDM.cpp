@@ -8,6 +8,8 @@
 #include "framework/core/Log.h"
 #include "framework/data/WidgetContainer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::vector<TnDM*>& vivos() {
@@ -38,8 +40,7 @@ void TnDM::Inicializar(const QString& sufixo, const TnAction* acao) {
     acao_ = acao;
     inicializado_ = true;
     // Opened from its own menu action ("act" + class name).
-    if (acao && acao->Name().compare(QStringLiteral("act") + ClassName(), Qt::CaseInsensitive) == 0)
-        acessoMenu_ = true;
+    if (acao && acao->Name().compare(u"act"_s + ClassName(), Qt::CaseInsensitive) == 0) acessoMenu_ = true;
     vivos().push_back(this);
     AntesDataModuleCreate();
     DataModuleCreate();
@@ -62,8 +63,8 @@ void TnDM::Finalizar() {
 }
 
 QString TnDM::NomeModulo() const {
-    const QString classe = ClassName().isEmpty() ? QStringLiteral("(módulo)") : ClassName();
-    return sufixo_.isEmpty() ? classe : QStringLiteral("%1 (%2)").arg(classe, sufixo_);
+    const QString classe = ClassName().isEmpty() ? u"(módulo)"_s : ClassName();
+    return sufixo_.isEmpty() ? classe : u"%1 (%2)"_s.arg(classe, sufixo_);
 }
 
 void TnDM::DataModuleCreate() {}
@@ -113,10 +114,9 @@ void DestruidorDM::operator()(TnDM* modulo) const {
     try {
         modulo->Finalizar();
     } catch (const EnError& erro) {
-        Nutil::LogarSumario(
-            QStringLiteral("%1: erro ao destruir o módulo: %2").arg(modulo->NomeModulo(), erro.message()));
+        Nutil::LogarSumario(u"%1: erro ao destruir o módulo: %2"_s.arg(modulo->NomeModulo(), erro.message()));
     } catch (const std::exception& erro) {
-        Nutil::LogarSumario(QStringLiteral("%1: erro ao destruir o módulo: %2")
-                                .arg(modulo->NomeModulo(), QString::fromUtf8(erro.what())));
+        Nutil::LogarSumario(
+            u"%1: erro ao destruir o módulo: %2"_s.arg(modulo->NomeModulo(), QString::fromUtf8(erro.what())));
     }
 }

@@ -20,6 +20,8 @@
 #include "framework/expr/Expressao.h"
 #include "framework/expr/ValoresExpressao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList nomesDaLista(const QString& texto) {
@@ -76,9 +78,8 @@ QStringList textosExpressoes(const TnExpressoesField& e) {
 QString juntarCondicoes(const QStringList& condicoes) {
     QStringList partes;
     for (const QString& condicao : condicoes)
-        if (!condicao.trimmed().isEmpty())
-            partes.append(QLatin1Char('(') + condicao.trimmed() + QLatin1Char(')'));
-    return partes.join(QStringLiteral(" and "));
+        if (!condicao.trimmed().isEmpty()) partes.append(u'(' + condicao.trimmed() + u')');
+    return partes.join(u" and "_s);
 }
 
 }  // namespace
@@ -96,8 +97,7 @@ bool TnSender::EhCampo(QStringView campo) const {
 
 class TnDMClientDataSet::DataSetModulo : public TnClientDataSet {
   public:
-    explicit DataSetModulo(TnDMClientDataSet& modulo)
-        : TnClientDataSet(QStringLiteral("nClientDataSet")), m_(modulo) {}
+    explicit DataSetModulo(TnDMClientDataSet& modulo) : TnClientDataSet(u"nClientDataSet"_s), m_(modulo) {}
 
     bool inserindo = false;  // the post being done stores a new row
 
@@ -284,7 +284,7 @@ void TnDMClientDataSet::criarCampos() {
         else
             field = &dataSet_->AddField(campo.nome(), tipo, campo.tamanho());
         auto definicao = std::make_shared<TnDefinicao>(campo.definicao());
-        if (definicao->Definida(QStringLiteral("Required"))) field->SetRequired(definicao->Required());
+        if (definicao->Definida(u"Required"_s)) field->SetRequired(definicao->Required());
         if (chave.contains(campo.nome(), Qt::CaseInsensitive))
             field->SetProviderFlags(field->ProviderFlags() | pfInKey);
         field->SetDefinicao(std::move(definicao));
@@ -376,7 +376,7 @@ void TnDMClientDataSet::aplicarDefinicoes() {
         estado.required = field.Required();
         estado.readOnly = def.ReadOnly();
         estado.mask = field.EditMask();
-        estado.button = !def.Evento(QStringLiteral("Definicao.OnButtonClick")).trimmed().isEmpty();
+        estado.button = !def.Evento(u"Definicao.OnButtonClick"_s).trimmed().isEmpty();
         ed_.Iniciar(field.FieldName(), estado);
     }
 }
@@ -403,21 +403,21 @@ void TnDMClientDataSet::vincularHandlers() {
         const auto it = handlers_.constFind(nome.trimmed().toUpper());
         if (it == handlers_.constEnd() && !ExigeHandlers()) return nullptr;
         if (it == handlers_.constEnd())
-            throw EnError(QStringLiteral("O módulo %1 não tem o tratador \"%2\" do evento %3 do campo %4.")
-                              .arg(NomeModulo(), nome, evento, field.FieldName()));
+            throw EnError(u"O módulo %1 não tem o tratador \"%2\" do evento %3 do campo %4."_s.arg(
+                NomeModulo(), nome, evento, field.FieldName()));
         return &*it;
     };
     auto exigir = [&](const Handler* handler, bool presente, const TnField& field, const QString& evento) {
         if (handler && !presente)
             throw EnError(
-                QStringLiteral("O tratador \"%1\" do evento %2 do campo %3 do módulo %4 não é do tipo "
-                               "que o evento pede.")
-                    .arg(field.Definicao()->Evento(evento), evento, field.FieldName(), NomeModulo()));
+                u"O tratador \"%1\" do evento %2 do campo %3 do módulo %4 não é do tipo "
+                "que o evento pede."_s.arg(field.Definicao()->Evento(evento), evento, field.FieldName(),
+                                           NomeModulo()));
     };
     for (int i = 0; i < dataSet_->FieldCount(); ++i) {
         TnField& field = dataSet_->Fields(i);
-        const Handler* onChange = procurar(field, QStringLiteral("OnChange"));
-        exigir(onChange, onChange && onChange->campo, field, QStringLiteral("OnChange"));
+        const Handler* onChange = procurar(field, u"OnChange"_s);
+        exigir(onChange, onChange && onChange->campo, field, u"OnChange"_s);
         TnField::TFieldNotifyEvent anterior = field.OnChange;
         TnHandlerCampo handler = onChange ? onChange->campo : TnHandlerCampo();
         field.OnChange = [this, anterior, handler](TnField& f) {
@@ -426,8 +426,8 @@ void TnDMClientDataSet::vincularHandlers() {
             aoMudarCampo(f);
         };
 
-        const Handler* onSetText = procurar(field, QStringLiteral("OnSetText"));
-        exigir(onSetText, onSetText && onSetText->setText, field, QStringLiteral("OnSetText"));
+        const Handler* onSetText = procurar(field, u"OnSetText"_s);
+        exigir(onSetText, onSetText && onSetText->setText, field, u"OnSetText"_s);
         const bool maiusculas = field.Definicao() && field.Definicao()->UpperCase();
         if (onSetText || maiusculas) {
             TnHandlerSetText setText = onSetText ? onSetText->setText : TnHandlerSetText();
@@ -439,8 +439,8 @@ void TnDMClientDataSet::vincularHandlers() {
                     f.SetAsString(digitado);
             };
         }
-        if (const Handler* onGetText = procurar(field, QStringLiteral("OnGetText"))) {
-            exigir(onGetText, bool(onGetText->getText), field, QStringLiteral("OnGetText"));
+        if (const Handler* onGetText = procurar(field, u"OnGetText"_s)) {
+            exigir(onGetText, bool(onGetText->getText), field, u"OnGetText"_s);
             field.OnGetText = onGetText->getText;
         }
         auto vincular = [&](const QString& evento, TnField::TFieldNotifyEvent& slot) {
@@ -449,11 +449,11 @@ void TnDMClientDataSet::vincularHandlers() {
                 slot = h->campo;
             }
         };
-        vincular(QStringLiteral("OnValidate"), field.OnValidate);
-        vincular(QStringLiteral("Definicao.OnEnter"), field.OnEnter);
-        vincular(QStringLiteral("Definicao.OnExit"), field.OnExit);
-        vincular(QStringLiteral("Definicao.OnChange"), field.OnControlChange);
-        vincular(QStringLiteral("Definicao.OnButtonClick"), field.OnButtonClick);
+        vincular(u"OnValidate"_s, field.OnValidate);
+        vincular(u"Definicao.OnEnter"_s, field.OnEnter);
+        vincular(u"Definicao.OnExit"_s, field.OnExit);
+        vincular(u"Definicao.OnChange"_s, field.OnControlChange);
+        vincular(u"Definicao.OnButtonClick"_s, field.OnButtonClick);
     }
     handlersVinculados_ = true;
 }
@@ -471,11 +471,10 @@ QString TnDMClientDataSet::condicaoMestre() const {
     if (!mestre_) return QString();
     const QVariantList valores = valoresMestre();
     QStringList partes;
-    const QString alias = Descricao().Alias().isEmpty() ? QString() : Descricao().Alias() + QLatin1Char('.');
+    const QString alias = Descricao().Alias().isEmpty() ? QString() : Descricao().Alias() + u'.';
     for (int i = 0; i < camposDetalhe_.size(); ++i)
-        partes.append(
-            Nutil::ValorParaSQL(alias + camposDetalhe_.at(i), QStringLiteral("="), valores.value(i)));
-    return partes.join(QStringLiteral(" and "));
+        partes.append(Nutil::ValorParaSQL(alias + camposDetalhe_.at(i), u"="_s, valores.value(i)));
+    return partes.join(u" and "_s);
 }
 
 // The rows a module reads: its selection keys (a key without value raises), its master's row,
@@ -684,7 +683,7 @@ void TnDMClientDataSet::avaliarExpressoes(TnField& campo, unsigned quais) {
         if (tem(e.ExpressaoMask())) ed_.SetMask(nome, valor(e.ExpressaoMask()).toString());
         if (tem(e.ExpressaoStyle())) ed_.SetStyle(nome, valor(e.ExpressaoStyle()).toString());
     } catch (const EnErroExpressao& erro) {
-        throw EnField(nome, QStringLiteral("Campo %1: %2").arg(campo.DisplayLabel(), erro.message()));
+        throw EnField(nome, u"Campo %1: %2"_s.arg(campo.DisplayLabel(), erro.message()));
     }
 }
 
@@ -754,8 +753,8 @@ void TnDMClientDataSet::conferirChaveInalterada() {
         const TnField& campo = dataSet_->FieldByName(nome);
         if (campo.Changed())
             throw EnField(campo.FieldName(),
-                          QStringLiteral("O campo %1 faz parte da chave do registro e não pode ser alterado.")
-                              .arg(campo.DisplayLabel()));
+                          u"O campo %1 faz parte da chave do registro e não pode ser alterado."_s.arg(
+                              campo.DisplayLabel()));
     }
 }
 
@@ -768,9 +767,7 @@ void TnDMClientDataSet::conferirObrigatorios() {
         if (!campo.Required() || campo.FieldKind() != fkData) continue;
         if (inserindo && campo.Definicao() && campo.Definicao()->AutoIncrementar()) continue;
         const bool vazio = campo.IsNull() || (campo.IsText() && campo.AsString().isEmpty());
-        if (vazio)
-            throw EnField(campo.FieldName(),
-                          QStringLiteral("Campo %1 é obrigatório.").arg(campo.DisplayLabel()));
+        if (vazio) throw EnField(campo.FieldName(), u"Campo %1 é obrigatório."_s.arg(campo.DisplayLabel()));
     }
 }
 
@@ -789,9 +786,9 @@ QString TnDMClientDataSet::descricaoChave() const {
     QStringList partes;
     for (const QString& nome : nomesDaLista(ChavePrimaria())) {
         const TnField& campo = dataSet_->FieldByName(nome);
-        partes.append(QStringLiteral("%1 = %2").arg(campo.DisplayLabel(), campo.AsString()));
+        partes.append(u"%1 = %2"_s.arg(campo.DisplayLabel(), campo.AsString()));
     }
-    return partes.join(QStringLiteral(", "));
+    return partes.join(u", "_s);
 }
 
 // Another user stored a row with this key meanwhile. "Inserir novo" keeps the new row for the
@@ -799,8 +796,8 @@ QString TnDMClientDataSet::descricaoChave() const {
 // into it, for the user to confirm. Either way this post ends silently. Where no question may be
 // asked the failure is raised with the key.
 void TnDMClientDataSet::tratarChaveDuplicada() {
-    const QString mensagem = QStringLiteral("Registro com esta chave já cadastrada por outro usuário.");
-    if (!PodeInteragir()) throw EnError(mensagem + QStringLiteral("\r\nChave: ") + descricaoChave());
+    const QString mensagem = u"Registro com esta chave já cadastrada por outro usuário."_s;
+    if (!PodeInteragir()) throw EnError(mensagem + u"\r\nChave: "_s + descricaoChave());
     const QStringList chave = nomesDaLista(ChavePrimaria());
     const int resposta = Ndialogs::nMessageDlg(mensagem, Ndialogs::TipoDialogo::Confirmacao,
                                                {Ndialogs::BotaoInserirNovo, Ndialogs::BotaoAlterarEste}, 0);
@@ -827,16 +824,15 @@ void TnDMClientDataSet::tratarChaveDuplicada() {
             digitados.emplace_back(campo.FieldName(), campo.Value());
     }
     dataSet_->Cancel();
-    const QString campos = chave.join(QLatin1Char(';'));
+    const QString campos = chave.join(u';');
     if (!dataSet_->Locate(campos, valoresChave)) {
         QStringList condicao;
         for (int i = 0; i < chave.size(); ++i)
-            condicao.append(Nutil::ValorParaSQL(chave.at(i), QStringLiteral("="), valoresChave.at(i)));
-        FetchRegistros(condicao.join(QStringLiteral(" and ")));
+            condicao.append(Nutil::ValorParaSQL(chave.at(i), u"="_s, valoresChave.at(i)));
+        FetchRegistros(condicao.join(u" and "_s));
         if (!dataSet_->Locate(campos, valoresChave))
-            throw EnError(
-                mensagem +
-                QStringLiteral("\r\nO registro %1 está fora da seleção atual.").arg(descricaoChave()));
+            throw EnError(mensagem +
+                          u"\r\nO registro %1 está fora da seleção atual."_s.arg(descricaoChave()));
     }
     dataSet_->Edit();
     for (const auto& [nome, valor] : digitados) dataSet_->FieldByName(nome).SetValue(valor);
@@ -924,8 +920,7 @@ void TnDMClientDataSet::SetDmMaster(TnDMClientDataSet* mestre, const QString& ca
     if (!mestre_) return;
     if (camposMestre_.isEmpty() || camposMestre_.size() != camposDetalhe_.size())
         throw EnError(
-            QStringLiteral("O detalhe %1 deve ligar o mesmo número de campos do mestre e do detalhe.")
-                .arg(NomeModulo()));
+            u"O detalhe %1 deve ligar o mesmo número de campos do mestre e do detalhe."_s.arg(NomeModulo()));
     for (const QString& campo : camposMestre_) mestre_->dataSet_->FieldByName(campo);
     for (const QString& campo : camposDetalhe_) dataSet_->FieldByName(campo);
     mestre_->detalhes_.push_back(this);
@@ -936,8 +931,7 @@ TnDMClientDataSet* TnDMClientDataSet::CriarDetalhe(const QString& classe, const 
     for (const DetalheDescrito& detalhe : infoDetalhes_)
         if (detalhe.Classe.compare(classe.trimmed(), Qt::CaseInsensitive) == 0) info = &detalhe;
     if (!info)
-        throw EnError(QStringLiteral("O módulo %1 não declara o detalhe %2 (AddInfoDetalhe).")
-                          .arg(NomeModulo(), classe));
+        throw EnError(u"O módulo %1 não declara o detalhe %2 (AddInfoDetalhe)."_s.arg(NomeModulo(), classe));
     const QString nomeInstancia = instancia.isEmpty() ? ClassName() + Sufixo() : instancia;
     auto* detalhe = Nutilform::CriarDM<TnDMClientDataSet>(info->Classe, nullptr, nomeInstancia);
     if (!detalhe) return nullptr;
@@ -956,8 +950,8 @@ void TnDMClientDataSet::preencherCamposMestre() {
 
 void TnDMClientDataSet::PreencherEmpresaEstabSelecionados() {
     for (const ChaveSelecao& chave : LerVerificaSelecao(VerificaSelecao())) {
-        if (chave.operador != QLatin1String("=") ||
-            (chave.coluna != QLatin1String("CODIGOEMPRESA") && chave.coluna != QLatin1String("CODIGOESTAB")))
+        if (chave.operador != u"="_s ||
+            (chave.coluna != u"CODIGOEMPRESA"_s && chave.coluna != u"CODIGOESTAB"_s))
             continue;
         TnField* campo = dataSet_->FindField(chave.coluna);
         const TnParamSelecao* param = nDMSelecao().GetParams().FindParam(chave.nome);
@@ -1015,11 +1009,10 @@ TnDMLookup::TnDMLookup() {
 namespace {
 [[noreturn]] void somenteLeitura(const TnDMLookup& modulo) {
     const QString cadastro = modulo.Descricao().CadCons();
-    throw EnError(cadastro.isEmpty()
-                      ? QStringLiteral("%1 é uma consulta: os registros não podem ser alterados aqui.")
-                            .arg(modulo.NomeModulo())
-                      : QStringLiteral("%1 é uma consulta: altere os registros no cadastro %2.")
-                            .arg(modulo.NomeModulo(), cadastro));
+    throw EnError(
+        cadastro.isEmpty()
+            ? u"%1 é uma consulta: os registros não podem ser alterados aqui."_s.arg(modulo.NomeModulo())
+            : u"%1 é uma consulta: altere os registros no cadastro %2."_s.arg(modulo.NomeModulo(), cadastro));
 }
 }  // namespace
 

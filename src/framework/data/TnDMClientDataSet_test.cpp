@@ -11,6 +11,8 @@
 #include "framework/expr/FieldExpressionFunctions.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 // The modules the data-module tests reach by name: a register over TESTEITEM that writes down
 // every hook it hears, its lookup twin and a detail over TESTEFILHO.
 namespace {
@@ -22,15 +24,15 @@ int chamadasConta = 0;
 
 [[maybe_unused]] const bool funcoesRegistradas = [] {
     auto& funcoes = Nfieldexpressions_u::FieldExpressionFunctions();
-    funcoes.RegisterFunction(QStringLiteral("TESTEDOBRO"), [](const QStringList& argumentos) -> QVariant {
+    funcoes.RegisterFunction(u"TESTEDOBRO"_s, [](const QStringList& argumentos) -> QVariant {
         ++chamadasDobro;
-        return QString(argumentos.value(0)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 2;
+        return QString(argumentos.value(0)).replace(u',', u'.').toDouble() * 2;
     });
-    funcoes.RegisterFunction(QStringLiteral("TESTECONTA"), [](const QStringList& argumentos) -> QVariant {
+    funcoes.RegisterFunction(u"TESTECONTA"_s, [](const QStringList& argumentos) -> QVariant {
         ++chamadasConta;
-        return argumentos.value(0) == QLatin1String("1");
+        return argumentos.value(0) == u"1"_s;
     });
-    funcoes.RegisterFunction(QStringLiteral("TESTEVISIVEL"), [](const QStringList&) -> QVariant {
+    funcoes.RegisterFunction(u"TESTEVISIVEL"_s, [](const QStringList&) -> QVariant {
         ++chamadasVisivel;
         return true;
     });
@@ -38,13 +40,11 @@ int chamadasConta = 0;
 }();
 
 QString remetente(const TnSender& sender) {
-    return sender.EhDataSet() ? QStringLiteral("dataset") : sender.Field()->FieldName();
+    return sender.EhDataSet() ? u"dataset"_s : sender.Field()->FieldName();
 }
 
 QString tipo(TUpdateKind kind) {
-    return kind == ukInsert   ? QStringLiteral("insert")
-           : kind == ukModify ? QStringLiteral("modify")
-                              : QStringLiteral("delete");
+    return kind == ukInsert ? u"insert"_s : kind == ukModify ? u"modify"_s : u"delete"_s;
 }
 
 }  // namespace
@@ -53,43 +53,43 @@ class TTesteDMItem : public TnDMClientDataSet {
   public:
     void DataModuleCreate() override {
         TnDMClientDataSet::DataModuleCreate();
-        eventos << QStringLiteral("DataModuleCreate");
-        RegistrarHandler(QStringLiteral("nClientDataSetNOMEChange"), &TTesteDMItem::nClientDataSetNOMEChange);
+        eventos << u"DataModuleCreate"_s;
+        RegistrarHandler(u"nClientDataSetNOMEChange"_s, &TTesteDMItem::nClientDataSetNOMEChange);
     }
     void DataModuleDestroy() override {
         TnDMClientDataSet::DataModuleDestroy();
-        eventos << QStringLiteral("DataModuleDestroy");
+        eventos << u"DataModuleDestroy"_s;
     }
     void AntesConfigurar(TnFrm* form) override {
         TnDMClientDataSet::AntesConfigurar(form);
-        eventos << QStringLiteral("AntesConfigurar");
+        eventos << u"AntesConfigurar"_s;
     }
     void DepoisConfigurar(TnFrm* form) override {
         TnDMClientDataSet::DepoisConfigurar(form);
-        eventos << QStringLiteral("DepoisConfigurar");
+        eventos << u"DepoisConfigurar"_s;
     }
     void ConfigurarTabela() override {
         TnDMClientDataSet::ConfigurarTabela();
-        eventos << QStringLiteral("ConfigurarTabela");
+        eventos << u"ConfigurarTabela"_s;
     }
     void ConfigurarCampo(const TnSender& sender) override {
         TnDMClientDataSet::ConfigurarCampo(sender);
-        eventos << QStringLiteral("ConfigurarCampo(%1)").arg(remetente(sender));
+        eventos << u"ConfigurarCampo(%1)"_s.arg(remetente(sender));
     }
     void ConfigurarAutoValor(const TnSender& sender) override {
         TnDMClientDataSet::ConfigurarAutoValor(sender);
-        eventos << QStringLiteral("ConfigurarAutoValor(%1)").arg(remetente(sender));
+        eventos << u"ConfigurarAutoValor(%1)"_s.arg(remetente(sender));
     }
     void ConfigurarAutoRequerido(const TnSender& sender) override {
         TnDMClientDataSet::ConfigurarAutoRequerido(sender);
-        eventos << QStringLiteral("ConfigurarAutoRequerido(%1)").arg(remetente(sender));
+        eventos << u"ConfigurarAutoRequerido(%1)"_s.arg(remetente(sender));
     }
     // A name may not be "PROIBIDO".
     void ValidarDado() override {
         TnDMClientDataSet::ValidarDado();
-        eventos << QStringLiteral("ValidarDado");
-        if (nClientDataSet().FieldByName(u"NOME").AsString() == QLatin1String("PROIBIDO"))
-            throw EnField(QStringLiteral("NOME"), QStringLiteral("Este nome não pode ser usado."));
+        eventos << u"ValidarDado"_s;
+        if (nClientDataSet().FieldByName(u"NOME").AsString() == u"PROIBIDO"_s)
+            throw EnField(u"NOME"_s, u"Este nome não pode ser usado."_s);
     }
 
     void nClientDataSetBeforeOpen(TnClientDataSet& d) override { anotar(d, "BeforeOpen"); }
@@ -98,9 +98,9 @@ class TTesteDMItem : public TnDMClientDataSet {
     // New rows are of the selected company.
     void nClientDataSetNewRecord(TnClientDataSet& d) override {
         TnDMClientDataSet::nClientDataSetNewRecord(d);
-        eventos << QStringLiteral("NewRecord");
+        eventos << u"NewRecord"_s;
         d.FieldByName(u"CODIGOEMPRESA")
-            .SetValue(nDMSelecao().GetParams().ParamByName(QStringLiteral("CodigoEmpresa")).Value());
+            .SetValue(nDMSelecao().GetParams().ParamByName(u"CodigoEmpresa"_s).Value());
     }
     void nClientDataSetAfterInsert(TnClientDataSet& d) override { anotar(d, "AfterInsert"); }
     void nClientDataSetBeforeEdit(TnClientDataSet& d) override { anotar(d, "BeforeEdit"); }
@@ -108,7 +108,7 @@ class TTesteDMItem : public TnDMClientDataSet {
     void nClientDataSetBeforePost(TnClientDataSet& d) override { anotar(d, "BeforePost"); }
     void nClientDataSetAfterPost(TnClientDataSet& d) override {
         TnDMClientDataSet::nClientDataSetAfterPost(d);
-        eventos << QStringLiteral("AfterPost(CODIGO=%1)").arg(d.FieldByName(u"CODIGO").AsString());
+        eventos << u"AfterPost(CODIGO=%1)"_s.arg(d.FieldByName(u"CODIGO").AsString());
     }
     void nClientDataSetBeforeCancel(TnClientDataSet& d) override { anotar(d, "BeforeCancel"); }
     void nClientDataSetAfterCancel(TnClientDataSet& d) override { anotar(d, "AfterCancel"); }
@@ -121,20 +121,18 @@ class TTesteDMItem : public TnDMClientDataSet {
     void nDataSetProviderBeforeUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& d, TnDelta& delta,
                                             TUpdateKind kind, bool& applied) override {
         TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(sender, d, delta, kind, applied);
-        eventos << QStringLiteral("BeforeUpdateRecord(%1)").arg(tipo(kind));
-        if (kind != ukDelete && PegarValorDelta(delta, u"NOME").toString() == QLatin1String("FALHA"))
-            throw EnError(QStringLiteral("Falha do gancho."));
+        eventos << u"BeforeUpdateRecord(%1)"_s.arg(tipo(kind));
+        if (kind != ukDelete && PegarValorDelta(delta, u"NOME").toString() == u"FALHA"_s)
+            throw EnError(u"Falha do gancho."_s);
     }
     void nDataSetProviderAfterUpdateRecord(TnDataSetProvider& sender, TnClientDataSet& d, TnDelta& delta,
                                            TUpdateKind kind) override {
         TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(sender, d, delta, kind);
-        eventos << QStringLiteral("AfterUpdateRecord(%1, CODIGO=%2)")
-                       .arg(tipo(kind), PegarValorDelta(delta, u"CODIGO").toString());
+        eventos << u"AfterUpdateRecord(%1, CODIGO=%2)"_s.arg(tipo(kind),
+                                                             PegarValorDelta(delta, u"CODIGO").toString());
     }
 
-    void nClientDataSetNOMEChange(TnField& field) {
-        eventos << QStringLiteral("Change(%1)").arg(field.FieldName());
-    }
+    void nClientDataSetNOMEChange(TnField& field) { eventos << u"Change(%1)"_s.arg(field.FieldName()); }
 
   private:
     void anotar(TnClientDataSet&, const char* evento) { eventos << QString::fromLatin1(evento); }
@@ -155,80 +153,75 @@ VORB_REGISTRAR_CLASSE(TTesteDMExpressoes)
 namespace {
 
 void declararItem(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TESTEITEM"))
-        .ChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGO"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGO"))
-        .VerificaSelecao(QStringLiteral("CodigoEmpresa"))
+    d.Tabela(u"TESTEITEM"_s)
+        .ChavePrimaria(u"CODIGOEMPRESA;CODIGO"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGO"_s)
+        .VerificaSelecao(u"CodigoEmpresa"_s)
         .PodeAlterarChave(false)
-        .CadCons(QStringLiteral("TesteDCItem"))
-        .Detalhe(QStringLiteral("TTesteDMFilho"), QStringLiteral("CODIGOEMPRESA;CODIGO"),
-                 QStringLiteral("CODIGOEMPRESA;CODIGOITEM"));
-    d.inteiro(QStringLiteral("CODIGOEMPRESA")).Required(true).DisplayLabel(QStringLiteral("Empresa"));
-    d.inteiro(QStringLiteral("CODIGO"))
+        .CadCons(u"TesteDCItem"_s)
+        .Detalhe(u"TTesteDMFilho"_s, u"CODIGOEMPRESA;CODIGO"_s, u"CODIGOEMPRESA;CODIGOITEM"_s);
+    d.inteiro(u"CODIGOEMPRESA"_s).Required(true).DisplayLabel(u"Empresa"_s);
+    d.inteiro(u"CODIGO"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Código"))
+        .DisplayLabel(u"Código"_s)
         .AutoIncrementar(true)
-        .NomeSequence(QStringLiteral("DYN_GENCODIGOTESTE(CODIGOEMPRESA)"));
-    d.texto(QStringLiteral("NOME"), 20)
+        .NomeSequence(u"DYN_GENCODIGOTESTE(CODIGOEMPRESA)"_s);
+    d.texto(u"NOME"_s, 20)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Nome"))
+        .DisplayLabel(u"Nome"_s)
         .UpperCase(true)
-        .ExpressaoVisible(QStringLiteral("EXTERNO(\"TESTEVISIVEL\", [CODIGOEMPRESA])"))
-        .OnChange(QStringLiteral("nClientDataSetNOMEChange"));
-    d.texto(QStringLiteral("FLAG"), 1)
-        .DisplayLabel(QStringLiteral("Especial"))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(FORMSTATE(), \"dsInsert\")"))
-        .Dicionario(QStringLiteral("DICSIMNAO"))
-        .DefaultExpression(QStringLiteral("'0'"));
-    d.decimal(QStringLiteral("VALOR"), 18, 2)
-        .DisplayLabel(QStringLiteral("Valor"))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(FLAG, 1)"))
-        .ExpressaoRequired(QStringLiteral("IGUAL(FLAG, 1)"))
-        .ExpressaoClear(QStringLiteral("IGUAL(FLAG, 0)"));
-    d.decimal(QStringLiteral("FATOR"), 18, 4)
-        .DisplayLabel(QStringLiteral("Fator"))
-        .ExpressaoValue(QStringLiteral("IF(VAZIO(VALOR), 0, EXTERNO(\"TESTEDOBRO\", [VALOR]))"))
+        .ExpressaoVisible(u"EXTERNO(\"TESTEVISIVEL\", [CODIGOEMPRESA])"_s)
+        .OnChange(u"nClientDataSetNOMEChange"_s);
+    d.texto(u"FLAG"_s, 1)
+        .DisplayLabel(u"Especial"_s)
+        .ExpressaoEnabled(u"IGUAL(FORMSTATE(), \"dsInsert\")"_s)
+        .Dicionario(u"DICSIMNAO"_s)
+        .DefaultExpression(u"'0'"_s);
+    d.decimal(u"VALOR"_s, 18, 2)
+        .DisplayLabel(u"Valor"_s)
+        .ExpressaoEnabled(u"IGUAL(FLAG, 1)"_s)
+        .ExpressaoRequired(u"IGUAL(FLAG, 1)"_s)
+        .ExpressaoClear(u"IGUAL(FLAG, 0)"_s);
+    d.decimal(u"FATOR"_s, 18, 4)
+        .DisplayLabel(u"Fator"_s)
+        .ExpressaoValue(u"IF(VAZIO(VALOR), 0, EXTERNO(\"TESTEDOBRO\", [VALOR]))"_s)
         .ForcarValor(true)
         .PermiteAlterarValorCloud(true);
-    d.data(QStringLiteral("DATA"))
-        .DisplayLabel(QStringLiteral("Data"))
-        .ExpressaoValue(QStringLiteral("IF(IGUAL(FLAG, 1), \"31/01/2024\", )"))
-        .ExpressaoMask(QStringLiteral("IF(IGUAL(FLAG, 1), \"99/99/9999\", \"\")"));
-    d.dataHora(QStringLiteral("QUANDO"))
-        .DisplayLabel(QStringLiteral("Quando"))
-        .ExpressaoVisible(QStringLiteral("EXTERNO(\"TESTEVISIVEL\", [CODIGOEMPRESA])"));
+    d.data(u"DATA"_s)
+        .DisplayLabel(u"Data"_s)
+        .ExpressaoValue(u"IF(IGUAL(FLAG, 1), \"31/01/2024\", )"_s)
+        .ExpressaoMask(u"IF(IGUAL(FLAG, 1), \"99/99/9999\", \"\")"_s);
+    d.dataHora(u"QUANDO"_s)
+        .DisplayLabel(u"Quando"_s)
+        .ExpressaoVisible(u"EXTERNO(\"TESTEVISIVEL\", [CODIGOEMPRESA])"_s);
 }
 
 const RegistroDescricaoModulo descricaoItem("TTesteDMItem", declararItem);
 const RegistroDescricaoModulo descricaoConsulta("TTesteDCItem", [](DescricaoModulo& d) {
     declararItem(d);
-    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(QStringLiteral("TesteDMItem"));
+    d.TipoForm(TnTipoForm::ntfConGrid).CadCons(u"TesteDMItem"_s);
 });
 // Rows in memory only: no table, nothing stored.
 const RegistroDescricaoModulo descricaoMemoria("TTesteDMMemoria", [](DescricaoModulo& d) {
-    d.texto(QStringLiteral("NOME"), 20);
-    d.inteiroPequeno(QStringLiteral("ORIGEMDADO")).Dicionario(QStringLiteral("ORIGEMDADO"));
+    d.texto(u"NOME"_s, 20);
+    d.inteiroPequeno(u"ORIGEMDADO"_s).Dicionario(u"ORIGEMDADO"_s);
 });
 // A field whose expressions read different fields, and one enabling expression shared by fields
 // on both sides of a field it reads that an expression writes.
 const RegistroDescricaoModulo descricaoExpressoes("TTesteDMExpressoes", [](DescricaoModulo& d) {
-    d.inteiro(QStringLiteral("A"));
-    d.inteiro(QStringLiteral("B"));
-    d.inteiro(QStringLiteral("ANTES")).ExpressaoEnabled(QStringLiteral("IGUAL(COPIA, 1)"));
-    d.inteiro(QStringLiteral("COPIA")).ExpressaoValue(QStringLiteral("A")).ForcarValor(true);
-    d.inteiro(QStringLiteral("DEPOIS")).ExpressaoEnabled(QStringLiteral("IGUAL(COPIA, 1)"));
-    d.inteiro(QStringLiteral("X"))
-        .ExpressaoValue(QStringLiteral("B"))
-        .ForcarValor(true)
-        .ExpressaoVisible(QStringLiteral("EXTERNOSEMCACHE(\"TESTECONTA\", [A])"));
+    d.inteiro(u"A"_s);
+    d.inteiro(u"B"_s);
+    d.inteiro(u"ANTES"_s).ExpressaoEnabled(u"IGUAL(COPIA, 1)"_s);
+    d.inteiro(u"COPIA"_s).ExpressaoValue(u"A"_s).ForcarValor(true);
+    d.inteiro(u"DEPOIS"_s).ExpressaoEnabled(u"IGUAL(COPIA, 1)"_s);
+    d.inteiro(u"X"_s).ExpressaoValue(u"B"_s).ForcarValor(true).ExpressaoVisible(
+        u"EXTERNOSEMCACHE(\"TESTECONTA\", [A])"_s);
 });
 const RegistroDescricaoModulo descricaoFilho("TTesteDMFilho", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("TESTEFILHO"))
-        .ChavePrimaria(QStringLiteral("CODIGO"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGO"));
-    d.inteiro(QStringLiteral("CODIGO")).Required(true).AutoIncrementar(true);
-    d.inteiro(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiro(QStringLiteral("CODIGOITEM"));
+    d.Tabela(u"TESTEFILHO"_s).ChavePrimaria(u"CODIGO"_s).OrderBy(u"ORDER BY T_T.CODIGO"_s);
+    d.inteiro(u"CODIGO"_s).Required(true).AutoIncrementar(true);
+    d.inteiro(u"CODIGOEMPRESA"_s);
+    d.inteiro(u"CODIGOITEM"_s);
 });
 
 class ModuloTabela : public TesteModulos {
@@ -253,15 +246,14 @@ TEST_F(ModuloTabela, HooksRunInTheFrameworkOrder) {
     dm.Configurar();
     TnClientDataSet& cds = dm.nClientDataSet();
     cds.Append();
-    cds.FieldByName(u"NOME").SetText(QStringLiteral("um"));
+    cds.FieldByName(u"NOME").SetText(u"um"_s);
     cds.Post();
-    dm.ChecarConfigurarCampo(QStringLiteral("nome"));
-    dm.ChecarConfigurarAutoValor(QStringLiteral("NOME"));
+    dm.ChecarConfigurarCampo(u"nome"_s);
+    dm.ChecarConfigurarAutoValor(u"NOME"_s);
     cds.Delete();
-    Nutilform::DestruirDM(QStringLiteral("TTesteDMItem"));
+    Nutilform::DestruirDM(u"TTesteDMItem"_s);
 
-    const QStringList linha = {QStringLiteral("ConfigurarCampo(dataset)"),
-                               QStringLiteral("ConfigurarAutoRequerido(dataset)")};
+    const QStringList linha = {u"ConfigurarCampo(dataset)"_s, u"ConfigurarAutoRequerido(dataset)"_s};
     QStringList esperado;
     esperado << "DataModuleCreate"
              << "BeforeOpen"
@@ -296,7 +288,7 @@ TEST_F(ModuloTabela, HooksRunInTheFrameworkOrder) {
 }
 
 TEST_F(ModuloTabela, AnInsertTakesItsKeyFromTheCompanySequenceWhenStored) {
-    gravarItem(7, QStringLiteral("SETE"));
+    gravarItem(7, u"SETE"_s);
     TTesteDMItem& dm = criarItem();
     dm.Abrir();
     TnClientDataSet& cds = dm.nClientDataSet();
@@ -306,18 +298,18 @@ TEST_F(ModuloTabela, AnInsertTakesItsKeyFromTheCompanySequenceWhenStored) {
         cds.FieldByName(u"NOME").SetText(QString::fromLatin1(nome));
         cds.Post();
     }
-    EXPECT_TRUE(eventos.contains(QStringLiteral("AfterPost(CODIGO=8)")));
+    EXPECT_TRUE(eventos.contains(u"AfterPost(CODIGO=8)"_s));
     EXPECT_EQ(cds.FieldByName(u"CODIGO").AsInteger(), 9);
-    EXPECT_EQ(valorGravado(QStringLiteral("NOME"), 9).toString(),
-              QStringLiteral("NOVE"));  // typed in upper case
-    EXPECT_EQ(cds.ChangeCount(), 0);    // stored at post: nothing left for an apply
-    EXPECT_EQ(valorGravado(QStringLiteral("FLAG"), 8).toString(), QStringLiteral("0"));
+    EXPECT_EQ(valorGravado(u"NOME"_s, 9).toString(),
+              u"NOVE"_s);             // typed in upper case
+    EXPECT_EQ(cds.ChangeCount(), 0);  // stored at post: nothing left for an apply
+    EXPECT_EQ(valorGravado(u"FLAG"_s, 8).toString(), u"0"_s);
 
     cds.Edit();
-    cds.FieldByName(u"NOME").SetAsString(QStringLiteral("OITO E MEIO"));
+    cds.FieldByName(u"NOME").SetAsString(u"OITO E MEIO"_s);
     cds.Post();
-    EXPECT_EQ(valorGravado(QStringLiteral("NOME"), 9).toString(), QStringLiteral("OITO E MEIO"));
-    EXPECT_TRUE(eventos.contains(QStringLiteral("AfterUpdateRecord(modify, CODIGO=9)")));
+    EXPECT_EQ(valorGravado(u"NOME"_s, 9).toString(), u"OITO E MEIO"_s);
+    EXPECT_TRUE(eventos.contains(u"AfterUpdateRecord(modify, CODIGO=9)"_s));
 }
 
 // In the web executable a forced value that the definition lets the web user change keeps what
@@ -332,16 +324,16 @@ TEST_F(ModuloTabela, AForcedValueTheWebUserTypedIsKeptWhereTheDefinitionAllowsIt
         modo.httpExe = web;
         Nutil::setRunMode(modo);
         cds.Append();
-        cds.FieldByName(u"FLAG").SetAsString(QStringLiteral("1"));
+        cds.FieldByName(u"FLAG").SetAsString(u"1"_s);
         cds.FieldByName(u"VALOR").SetAsFloat(2);
         EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), 4.0);
-        dm.MarcarValorDigitadoCloud(QStringLiteral("fator"));
+        dm.MarcarValorDigitadoCloud(u"fator"_s);
         cds.FieldByName(u"FATOR").SetAsFloat(7);
         cds.FieldByName(u"VALOR").SetAsFloat(3);
         EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), web ? 7.0 : 6.0);
         cds.Cancel();
         cds.Append();  // the mark went with the cancelled row
-        cds.FieldByName(u"FLAG").SetAsString(QStringLiteral("1"));
+        cds.FieldByName(u"FLAG").SetAsString(u"1"_s);
         cds.FieldByName(u"VALOR").SetAsFloat(5);
         EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), 10.0);
         cds.Cancel();
@@ -361,20 +353,17 @@ TEST_F(ModuloTabela, ARefusedPostStoresNothingAndLeavesTheRowAsTyped) {
         QString trecho;
     };
     const std::vector<Caso> casos = {
-        {"validation",
-         [](TnClientDataSet& d) { d.FieldByName(u"NOME").SetAsString(QStringLiteral("PROIBIDO")); },
-         QStringLiteral("NOME"), QStringLiteral("Este nome não pode ser usado.")},
-        {"required field", [](TnClientDataSet&) {}, QStringLiteral("NOME"),
-         QStringLiteral("Campo Nome é obrigatório.")},
+        {"validation", [](TnClientDataSet& d) { d.FieldByName(u"NOME").SetAsString(u"PROIBIDO"_s); },
+         u"NOME"_s, u"Este nome não pode ser usado."_s},
+        {"required field", [](TnClientDataSet&) {}, u"NOME"_s, u"Campo Nome é obrigatório."_s},
         {"required by expression",
          [](TnClientDataSet& d) {
-             d.FieldByName(u"NOME").SetAsString(QStringLiteral("A"));
-             d.FieldByName(u"FLAG").SetAsString(QStringLiteral("1"));
+             d.FieldByName(u"NOME").SetAsString(u"A"_s);
+             d.FieldByName(u"FLAG").SetAsString(u"1"_s);
          },
-         QStringLiteral("VALOR"), QStringLiteral("Campo Valor é obrigatório.")},
-        {"provider hook",
-         [](TnClientDataSet& d) { d.FieldByName(u"NOME").SetAsString(QStringLiteral("FALHA")); }, QString(),
-         QStringLiteral("Falha do gancho.")},
+         u"VALOR"_s, u"Campo Valor é obrigatório."_s},
+        {"provider hook", [](TnClientDataSet& d) { d.FieldByName(u"NOME").SetAsString(u"FALHA"_s); },
+         QString(), u"Falha do gancho."_s},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.descricao);
@@ -396,10 +385,10 @@ TEST_F(ModuloTabela, ARefusedPostStoresNothingAndLeavesTheRowAsTyped) {
     }
     // Corrected, the same row goes through.
     cds.Append();
-    cds.FieldByName(u"NOME").SetAsString(QStringLiteral("FALHA"));
+    cds.FieldByName(u"NOME").SetAsString(u"FALHA"_s);
     EXPECT_THROW(cds.Post(), EnError);
-    EXPECT_EQ(cds.FieldByName(u"NOME").AsString(), QStringLiteral("FALHA"));
-    cds.FieldByName(u"NOME").SetAsString(QStringLiteral("CERTO"));
+    EXPECT_EQ(cds.FieldByName(u"NOME").AsString(), u"FALHA"_s);
+    cds.FieldByName(u"NOME").SetAsString(u"CERTO"_s);
     cds.Post();
     EXPECT_EQ(itensGravados(), 1);
 }
@@ -418,15 +407,14 @@ TEST_F(ModuloTabela, BadInputNamesTheFieldOrTheText) {
         QString trecho;
     };
     const std::vector<Caso> casos = {
-        {"wrong type", [&] { cds.FieldByName(u"CODIGOEMPRESA").SetAsString(QStringLiteral("abc")); },
-         QStringLiteral("CODIGOEMPRESA"), QStringLiteral("Empresa")},
-        {"too long", [&] { cds.FieldByName(u"NOME").SetAsString(QString(21, QLatin1Char('x'))); },
-         QStringLiteral("NOME"), QStringLiteral("o máximo é 20")},
-        {"unknown field", [&] { cds.FieldByName(u"INEXISTENTE"); }, QString(), QStringLiteral("INEXISTENTE")},
-        {"unknown field state", [&] { dm.EdEnabledField(QStringLiteral("INEXISTENTE"), false); }, QString(),
-         QStringLiteral("INEXISTENTE")},
-        {"filter that does not read", [&] { cds.SetFilter(QStringLiteral("NOME = ")); }, QString(),
-         QStringLiteral("NOME = ")},
+        {"wrong type", [&] { cds.FieldByName(u"CODIGOEMPRESA").SetAsString(u"abc"_s); }, u"CODIGOEMPRESA"_s,
+         u"Empresa"_s},
+        {"too long", [&] { cds.FieldByName(u"NOME").SetAsString(QString(21, u'x')); }, u"NOME"_s,
+         u"o máximo é 20"_s},
+        {"unknown field", [&] { cds.FieldByName(u"INEXISTENTE"); }, QString(), u"INEXISTENTE"_s},
+        {"unknown field state", [&] { dm.EdEnabledField(u"INEXISTENTE"_s, false); }, QString(),
+         u"INEXISTENTE"_s},
+        {"filter that does not read", [&] { cds.SetFilter(u"NOME = "_s); }, QString(), u"NOME = "_s},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.descricao);
@@ -450,8 +438,8 @@ TEST_F(ModuloTabela, BadInputNamesTheFieldOrTheText) {
 // Expressions are evaluated for the whole row when it becomes current or changes state, and
 // for one field when a field it reads changes; EXTERNO answers are reused within one row.
 TEST_F(ModuloTabela, ExpressionsFollowTheRowAndTheFieldsTheyRead) {
-    gravarItem(1, QStringLiteral("A"));
-    gravarItem(2, QStringLiteral("B"));
+    gravarItem(1, u"A"_s);
+    gravarItem(2, u"B"_s);
     TTesteDMItem& dm = criarItem();
     dm.Abrir();
     TnClientDataSet& cds = dm.nClientDataSet();
@@ -460,53 +448,53 @@ TEST_F(ModuloTabela, ExpressionsFollowTheRowAndTheFieldsTheyRead) {
     cds.Next();
     EXPECT_EQ(chamadasVisivel, 2);
 
-    EXPECT_FALSE(dm.EdEnabledField(QStringLiteral("FLAG")));  // typed only in a new row (FORMSTATE)
+    EXPECT_FALSE(dm.EdEnabledField(u"FLAG"_s));  // typed only in a new row (FORMSTATE)
     cds.Append();
-    EXPECT_TRUE(dm.EdEnabledField(QStringLiteral("FLAG")));
-    EXPECT_FALSE(dm.EdEnabledField(QStringLiteral("VALOR")));
-    EXPECT_FALSE(dm.EdRequiredField(QStringLiteral("VALOR")));
+    EXPECT_TRUE(dm.EdEnabledField(u"FLAG"_s));
+    EXPECT_FALSE(dm.EdEnabledField(u"VALOR"_s));
+    EXPECT_FALSE(dm.EdRequiredField(u"VALOR"_s));
     EXPECT_TRUE(cds.FieldByName(u"DATA").IsNull());
-    EXPECT_EQ(dm.Ed().Mask(QStringLiteral("DATA")), QString());
+    EXPECT_EQ(dm.Ed().Mask(u"DATA"_s), QString());
     const int visivelAntes = chamadasVisivel;
-    cds.FieldByName(u"FLAG").SetAsString(QStringLiteral("1"));
-    EXPECT_TRUE(dm.EdEnabledField(QStringLiteral("VALOR")));
+    cds.FieldByName(u"FLAG").SetAsString(u"1"_s);
+    EXPECT_TRUE(dm.EdEnabledField(u"VALOR"_s));
     EXPECT_TRUE(cds.FieldByName(u"VALOR").Required());
     EXPECT_EQ(chamadasVisivel, visivelAntes);  // nothing that reads FLAG calls it
     // A value that is not forced only fills an empty field.
     EXPECT_EQ(cds.FieldByName(u"DATA").AsDate(), QDate(2024, 1, 31));
-    EXPECT_EQ(dm.Ed().Mask(QStringLiteral("DATA")), QStringLiteral("99/99/9999"));
+    EXPECT_EQ(dm.Ed().Mask(u"DATA"_s), u"99/99/9999"_s);
     cds.FieldByName(u"DATA").SetAsDate(QDate(2024, 2, 1));
-    cds.FieldByName(u"FLAG").SetAsString(QStringLiteral("0"));
-    cds.FieldByName(u"FLAG").SetAsString(QStringLiteral("1"));
+    cds.FieldByName(u"FLAG").SetAsString(u"0"_s);
+    cds.FieldByName(u"FLAG").SetAsString(u"1"_s);
     EXPECT_EQ(cds.FieldByName(u"DATA").AsDate(), QDate(2024, 2, 1));
 
     const int dobroAntes = chamadasDobro;
     cds.FieldByName(u"VALOR").SetAsFloat(12.5);
     EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), 25.0);  // forced value, from the field it reads
     EXPECT_EQ(chamadasDobro, dobroAntes + 1);
-    cds.FieldByName(u"NOME").SetAsString(QStringLiteral("C"));
+    cds.FieldByName(u"NOME").SetAsString(u"C"_s);
     EXPECT_EQ(chamadasDobro, dobroAntes + 1);
     cds.FieldByName(u"FATOR").SetAsFloat(1);  // a forced value is imposed again when VALOR changes
     cds.FieldByName(u"VALOR").SetAsFloat(3);
     EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), 6.0);
 
     // FLAG back to "0": VALOR is cleared, and FATOR, which reads VALOR, follows.
-    cds.FieldByName(u"FLAG").SetAsString(QStringLiteral("0"));
+    cds.FieldByName(u"FLAG").SetAsString(u"0"_s);
     EXPECT_TRUE(cds.FieldByName(u"VALOR").IsNull());
     EXPECT_EQ(cds.FieldByName(u"FATOR").AsFloat(), 0.0);
-    EXPECT_FALSE(dm.EdRequiredField(QStringLiteral("VALOR")));
+    EXPECT_FALSE(dm.EdRequiredField(u"VALOR"_s));
     cds.Post();
-    EXPECT_EQ(valorGravado(QStringLiteral("FATOR"), 3).toDouble(), 0.0);
-    EXPECT_FALSE(dm.EdEnabledField(QStringLiteral("FLAG")));
+    EXPECT_EQ(valorGravado(u"FATOR"_s, 3).toDouble(), 0.0);
+    EXPECT_FALSE(dm.EdEnabledField(u"FLAG"_s));
     cds.Edit();
-    EXPECT_FALSE(dm.EdEnabledField(QStringLiteral("FLAG")));
+    EXPECT_FALSE(dm.EdEnabledField(u"FLAG"_s));
     cds.Cancel();
 }
 
 // A change re-evaluates the expressions that read the changed field, not the other expressions of
 // their fields; an expression several fields share follows every value written before it.
 TEST_F(ModuloTabela, AChangeEvaluatesOnlyTheExpressionsThatReadIt) {
-    auto* dm = Nutilform::CriarDM<TnDMClientDataSet>(QStringLiteral("TTesteDMExpressoes"));
+    auto* dm = Nutilform::CriarDM<TnDMClientDataSet>(u"TTesteDMExpressoes"_s);
     ASSERT_NE(dm, nullptr);
     dm->Abrir();
     TnClientDataSet& cds = dm->nClientDataSet();
@@ -517,11 +505,11 @@ TEST_F(ModuloTabela, AChangeEvaluatesOnlyTheExpressionsThatReadIt) {
     EXPECT_EQ(chamadasConta, 0);  // X's visibility reads A only
     cds.FieldByName(u"A").SetAsInteger(1);
     EXPECT_EQ(chamadasConta, 1);
-    EXPECT_TRUE(dm->EdVisibleField(QStringLiteral("X")));
+    EXPECT_TRUE(dm->EdVisibleField(u"X"_s));
     for (const char* campo : {"ANTES", "DEPOIS"})
         EXPECT_TRUE(dm->EdEnabledField(QLatin1String(campo))) << campo;
     cds.FieldByName(u"A").SetAsInteger(2);
-    EXPECT_FALSE(dm->EdVisibleField(QStringLiteral("X")));
+    EXPECT_FALSE(dm->EdVisibleField(u"X"_s));
     for (const char* campo : {"ANTES", "DEPOIS"})
         EXPECT_FALSE(dm->EdEnabledField(QLatin1String(campo))) << campo;
     cds.Post();
@@ -532,7 +520,7 @@ TEST_F(ModuloTabela, AChangeEvaluatesOnlyTheExpressionsThatReadIt) {
     for (const char* campo : {"ANTES", "DEPOIS"})
         EXPECT_TRUE(dm->EdEnabledField(QLatin1String(campo))) << campo;
     cds.Cancel();
-    Nutilform::DestruirDM(QStringLiteral("TTesteDMExpressoes"));
+    Nutilform::DestruirDM(u"TTesteDMExpressoes"_s);
 }
 
 TEST_F(ModuloTabela, FieldStateWorksWithoutAScreenAndIsObserved) {
@@ -540,28 +528,28 @@ TEST_F(ModuloTabela, FieldStateWorksWithoutAScreenAndIsObserved) {
     dm.Abrir();
     QStringList avisos;
     dm.Ed().AddObserver([&](const QString& campo, EdEstado::Aspecto aspecto) {
-        avisos << QStringLiteral("%1:%2").arg(campo).arg(static_cast<int>(aspecto));
+        avisos << u"%1:%2"_s.arg(campo).arg(static_cast<int>(aspecto));
     });
-    dm.EdEnabledField(QStringLiteral("nome"), false);
-    dm.EdEnabledField(QStringLiteral("NOME"), false);  // no change, no notice
-    EXPECT_FALSE(dm.EdEnabledField(QStringLiteral("Nome")));
-    dm.EdReadOnlyField(QStringLiteral("NOME"), true);
-    dm.EdVisibleField(QStringLiteral("DATA"), false);
-    EXPECT_FALSE(dm.EdVisibleField(QStringLiteral("DATA")));
-    EXPECT_EQ(dm.EdFindFieldControl(QStringLiteral("NOME")), nullptr);
+    dm.EdEnabledField(u"nome"_s, false);
+    dm.EdEnabledField(u"NOME"_s, false);  // no change, no notice
+    EXPECT_FALSE(dm.EdEnabledField(u"Nome"_s));
+    dm.EdReadOnlyField(u"NOME"_s, true);
+    dm.EdVisibleField(u"DATA"_s, false);
+    EXPECT_FALSE(dm.EdVisibleField(u"DATA"_s));
+    EXPECT_EQ(dm.EdFindFieldControl(u"NOME"_s), nullptr);
 
     TnClientDataSet& cds = dm.nClientDataSet();
     cds.Append();
-    cds.FieldByName(u"NOME").SetAsString(QStringLiteral("ESCRITO"));  // read-only is the screen's only
-    dm.EdFocusedField(QStringLiteral("nome"));
-    EXPECT_EQ(dm.Ed().Focado(), QStringLiteral("NOME"));
-    dm.EdClearField(QStringLiteral("NOME"));
+    cds.FieldByName(u"NOME").SetAsString(u"ESCRITO"_s);  // read-only is the screen's only
+    dm.EdFocusedField(u"nome"_s);
+    EXPECT_EQ(dm.Ed().Focado(), u"NOME"_s);
+    dm.EdClearField(u"NOME"_s);
     EXPECT_TRUE(cds.FieldByName(u"NOME").IsNull());
-    dm.EdRequiredField(QStringLiteral("DATA"), true);
+    dm.EdRequiredField(u"DATA"_s, true);
     EXPECT_TRUE(cds.FieldByName(u"DATA").Required());
 
     const auto aviso = [](const char* campo, EdEstado::Aspecto aspecto) {
-        return QStringLiteral("%1:%2").arg(QString::fromLatin1(campo)).arg(static_cast<int>(aspecto));
+        return u"%1:%2"_s.arg(QString::fromLatin1(campo)).arg(static_cast<int>(aspecto));
     };
     EXPECT_EQ(
         avisos,
@@ -579,35 +567,34 @@ TEST_F(ModuloTabela, ADuplicateKeyIsAnsweredWithInserirNovoOrAlterarEste) {
     dm.Abrir();
     TnClientDataSet& cds = dm.nClientDataSet();
     cds.FieldByName(u"CODIGO").Definicao()->SetAutoIncrementar(false);  // the key is typed
-    gravarItem(5, QStringLiteral("DE OUTRO"));
-    const QString pergunta = QStringLiteral("Registro com esta chave já cadastrada por outro usuário.");
+    gravarItem(5, u"DE OUTRO"_s);
+    const QString pergunta = u"Registro com esta chave já cadastrada por outro usuário."_s;
     auto digitar = [&] {
         cds.Append();
         cds.FieldByName(u"CODIGO").SetAsInteger(5);
-        cds.FieldByName(u"NOME").SetAsString(QStringLiteral("MEU"));
+        cds.FieldByName(u"NOME").SetAsString(u"MEU"_s);
     };
     {
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Inserir novo"), pergunta);
+        respostas.responder(u"Inserir novo"_s, pergunta);
         digitar();
         EXPECT_THROW(cds.Post(), EnAbort);
         EXPECT_EQ(cds.State(), dsInsert);
-        EXPECT_EQ(dm.Ed().Focado(), QStringLiteral("CODIGO"));
-        EXPECT_EQ(respostas.perguntas().value(0).botoes,
-                  (QStringList{QStringLiteral("Inserir novo"), QStringLiteral("Alterar este")}));
+        EXPECT_EQ(dm.Ed().Focado(), u"CODIGO"_s);
+        EXPECT_EQ(respostas.perguntas().value(0).botoes, (QStringList{u"Inserir novo"_s, u"Alterar este"_s}));
         cds.Cancel();
     }
     {
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Alterar este"), pergunta);
+        respostas.responder(u"Alterar este"_s, pergunta);
         digitar();
         EXPECT_THROW(cds.Post(), EnAbort);
         EXPECT_EQ(cds.State(), dsEdit);
         EXPECT_EQ(cds.FieldByName(u"CODIGO").AsInteger(), 5);
-        EXPECT_EQ(cds.FieldByName(u"NOME").AsString(), QStringLiteral("MEU"));
-        EXPECT_EQ(valorGravado(QStringLiteral("NOME"), 5).toString(), QStringLiteral("DE OUTRO"));
+        EXPECT_EQ(cds.FieldByName(u"NOME").AsString(), u"MEU"_s);
+        EXPECT_EQ(valorGravado(u"NOME"_s, 5).toString(), u"DE OUTRO"_s);
         cds.Post();
-        EXPECT_EQ(valorGravado(QStringLiteral("NOME"), 5).toString(), QStringLiteral("MEU"));
+        EXPECT_EQ(valorGravado(u"NOME"_s, 5).toString(), u"MEU"_s);
         EXPECT_EQ(cds.RecordCount(), 1);
     }
     {
@@ -628,48 +615,46 @@ TEST_F(ModuloTabela, ADuplicateKeyIsAnsweredWithInserirNovoOrAlterarEste) {
 }
 
 TEST_F(ModuloTabela, TheSelectionRestrictsTheRowsAndItsChangesAreFollowed) {
-    gravarItem(1, QStringLiteral("A"), 1);
-    gravarItem(2, QStringLiteral("B"), 2);
-    gravarItem(3, QStringLiteral("C"), 2);
+    gravarItem(1, u"A"_s, 1);
+    gravarItem(2, u"B"_s, 2);
+    gravarItem(3, u"C"_s, 2);
     TTesteDMItem& dm = criarItem();
     dm.Abrir();
     EXPECT_EQ(dm.nClientDataSet().RecordCount(), 1);
 
     nDMSelecao().DefinirEmpresa(2);
-    nDMSelecao().ReconfigurarDM(QStringLiteral("CODIGOEMPRESA"));
+    nDMSelecao().ReconfigurarDM(u"CODIGOEMPRESA"_s);
     EXPECT_EQ(dm.nClientDataSet().RecordCount(), 2);
 
     // A manual selection opens one record, with a key added to the selection for the while.
-    TTesteDMItem& um = criarItem(QStringLiteral("Individual"));
+    TTesteDMItem& um = criarItem(u"Individual"_s);
     {
         SelecaoTemporaria temporaria;
-        temporaria.Param(QStringLiteral("CODIGO"), 3);
-        um.SetVerificaSelecaoManual(QStringLiteral("CODIGOEMPRESA;CODIGO"));
+        temporaria.Param(u"CODIGO"_s, 3);
+        um.SetVerificaSelecaoManual(u"CODIGOEMPRESA;CODIGO"_s);
         um.Abrir();
     }
     EXPECT_EQ(um.nClientDataSet().RecordCount(), 1);
-    EXPECT_EQ(um.nClientDataSet().FieldByName(u"NOME").AsString(), QStringLiteral("C"));
+    EXPECT_EQ(um.nClientDataSet().FieldByName(u"NOME").AsString(), u"C"_s);
 
     // A module never reads every row for want of a selection.
     nDMSelecao().DesfazerSelecao();
-    TTesteDMItem& outro = criarItem(QStringLiteral("Outro"));
+    TTesteDMItem& outro = criarItem(u"Outro"_s);
     EXPECT_THROW(outro.Abrir(), EnError);
     EXPECT_FALSE(outro.Aberto());
 }
 
 TEST_F(ModuloTabela, ClassOperationsAnswerBeforeAnyInstanceAndTheTwinIsReadOnly) {
     EXPECT_TRUE(TnDM::ModulosVivos().empty());
-    EXPECT_EQ(Nutilform::ChavePrimaria(QStringLiteral("ttestedmitem")),
-              QStringLiteral("CODIGOEMPRESA;CODIGO"));
-    EXPECT_EQ(Nutilform::PegarVerificaSelecao(QStringLiteral("TTesteDMItem")),
-              QStringLiteral("CodigoEmpresa"));
-    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TTesteDMItem")), 1);
-    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TesteDCItem")), 2);
-    EXPECT_EQ(Nutilform::PegarTipoObjeto(QStringLiteral("TTesteInexistente")), 0);
+    EXPECT_EQ(Nutilform::ChavePrimaria(u"ttestedmitem"_s), u"CODIGOEMPRESA;CODIGO"_s);
+    EXPECT_EQ(Nutilform::PegarVerificaSelecao(u"TTesteDMItem"_s), u"CodigoEmpresa"_s);
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(u"TTesteDMItem"_s), 1);
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(u"TesteDCItem"_s), 2);
+    EXPECT_EQ(Nutilform::PegarTipoObjeto(u"TTesteInexistente"_s), 0);
     EXPECT_TRUE(TnDM::ModulosVivos().empty());
 
-    gravarItem(1, QStringLiteral("A"));
-    auto* consulta = Nutilform::CriarDM<TnDMClientDataSet>(QStringLiteral("TesteDCItem"));
+    gravarItem(1, u"A"_s);
+    auto* consulta = Nutilform::CriarDM<TnDMClientDataSet>(u"TesteDCItem"_s);
     ASSERT_NE(consulta, nullptr);
     EXPECT_EQ(consulta->PegarTipoObjeto(), 2);
     consulta->Abrir();
@@ -681,16 +666,15 @@ TEST_F(ModuloTabela, ClassOperationsAnswerBeforeAnyInstanceAndTheTwinIsReadOnly)
 }
 
 TEST_F(ModuloTabela, ADetailShowsTheRowsOfItsMastersRowAndFillsNewRowsFromIt) {
-    gravarItem(1, QStringLiteral("A"));
-    gravarItem(2, QStringLiteral("B"));
+    gravarItem(1, u"A"_s);
+    gravarItem(2, u"B"_s);
     for (const auto& [codigo, item] : {std::pair{10, 1}, {11, 2}, {12, 2}})
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into TESTEFILHO (CODIGO, CODIGOEMPRESA, CODIGOITEM) values (:pCodigo, 1, :pItem)"),
+            u"insert into TESTEFILHO (CODIGO, CODIGOEMPRESA, CODIGOITEM) values (:pCodigo, 1, :pItem)"_s,
             {codigo, item});
     TTesteDMItem& mestre = criarItem();
     mestre.Abrir();
-    TnDMClientDataSet* detalhe = Nutilform::CriarDetalhe(mestre, QStringLiteral("ttestedmfilho"));
+    TnDMClientDataSet* detalhe = Nutilform::CriarDetalhe(mestre, u"ttestedmfilho"_s);
     ASSERT_NE(detalhe, nullptr);
     EXPECT_EQ(detalhe->DmMaster(), &mestre);
     EXPECT_EQ(detalhe->nClientDataSet().RecordCount(), 1);
@@ -703,13 +687,11 @@ TEST_F(ModuloTabela, ADetailShowsTheRowsOfItsMastersRowAndFillsNewRowsFromIt) {
     EXPECT_EQ(filhos.FieldByName(u"CODIGOEMPRESA").AsInteger(), 1);
     filhos.Post();
     EXPECT_EQ(filhos.FieldByName(u"CODIGO").AsInteger(), 13);  // the next free key
-    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTEFILHO"), QStringLiteral("CODIGO"),
-                                               QStringLiteral("CODIGOITEM = 2")),
-              3);
+    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(u"TESTEFILHO"_s, u"CODIGO"_s, u"CODIGOITEM = 2"_s), 3);
 
     // The master frees the details it created.
-    Nutilform::DestruirDM(QStringLiteral("TTesteDMItem"));
-    EXPECT_TRUE(Nutilform::ModulosDaClasse(QStringLiteral("TTesteDMFilho")).empty());
+    Nutilform::DestruirDM(u"TTesteDMItem"_s);
+    EXPECT_TRUE(Nutilform::ModulosDaClasse(u"TTesteDMFilho"_s).empty());
 }
 
 // Import, maintenance-screen and suppression modes ask nothing; the insert-again mode of a screen
@@ -733,19 +715,19 @@ TEST_F(ModuloTabela, ModesDecideWhatTheModuleMayAskAndDo) {
     TnClientDataSet& cds = dm.nClientDataSet();
     dm.SetAutoInsert(true);
     cds.Append();
-    cds.FieldByName(u"NOME").SetAsString(QStringLiteral("SEM TELA"));
+    cds.FieldByName(u"NOME").SetAsString(u"SEM TELA"_s);
     cds.Post();
     EXPECT_EQ(cds.State(), dsBrowse);  // only a screen inserts again
     dm.SetVisual(true);
     cds.Append();
-    cds.FieldByName(u"NOME").SetAsString(QStringLiteral("NA TELA"));
+    cds.FieldByName(u"NOME").SetAsString(u"NA TELA"_s);
     cds.Post();
     EXPECT_EQ(cds.State(), dsInsert);
     cds.Cancel();
     EXPECT_EQ(itensGravados(), 2);
 
     // A module without a table keeps its rows in memory; an import marks the rows it brings.
-    auto* memoria = Nutilform::CriarDM<TnDMClientDataSet>(QStringLiteral("TTesteDMMemoria"));
+    auto* memoria = Nutilform::CriarDM<TnDMClientDataSet>(u"TTesteDMMemoria"_s);
     ASSERT_NE(memoria, nullptr);
     memoria->Abrir();
     TnClientDataSet& linhas = memoria->nClientDataSet();

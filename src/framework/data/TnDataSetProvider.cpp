@@ -17,11 +17,13 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList nomesDaLista(const QString& lista) {
     QStringList nomes;
-    for (const QString& parte : lista.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString& parte : lista.split(u';', Qt::SkipEmptyParts))
         if (!parte.trimmed().isEmpty()) nomes.append(parte.trimmed());
     return nomes;
 }
@@ -29,23 +31,21 @@ QStringList nomesDaLista(const QString& lista) {
 QString juntarCondicoes(const QString& a, const QString& b) {
     if (a.trimmed().isEmpty()) return b.trimmed();
     if (b.trimmed().isEmpty()) return a.trimmed();
-    return QStringLiteral("(%1) and (%2)").arg(a.trimmed(), b.trimmed());
+    return u"(%1) and (%2)"_s.arg(a.trimmed(), b.trimmed());
 }
 
 // The select limited to a window of rows, through the portable escape right after SELECT.
 QString comLimite(const QString& sql, qsizetype pular, int quantidade) {
-    static const QRegularExpression inicio(QStringLiteral("^\\s*select\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression inicio(u"^\\s*select\\b"_s, QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = inicio.match(sql);
     if (!m.hasMatch())
-        throw EnError(
-            QStringLiteral("A leitura em pacotes precisa de um SQL que comece por SELECT: %1").arg(sql));
-    return sql.left(m.capturedEnd()) + QStringLiteral(" {LIMIT(%1, %2)}").arg(pular).arg(quantidade) +
+        throw EnError(u"A leitura em pacotes precisa de um SQL que comece por SELECT: %1"_s.arg(sql));
+    return sql.left(m.capturedEnd()) + u" {LIMIT(%1, %2)}"_s.arg(pular).arg(quantidade) +
            sql.mid(m.capturedEnd());
 }
 
 QString nomeOuSemNome(const TnClientDataSet& dataSet) {
-    return dataSet.Name().isEmpty() ? QStringLiteral("(sem nome)") : dataSet.Name();
+    return dataSet.Name().isEmpty() ? u"(sem nome)"_s : dataSet.Name();
 }
 
 }  // namespace
@@ -187,23 +187,21 @@ TnDataSetProvider::~TnDataSetProvider() = default;
 
 void TnDataSetProvider::SetTabela(const QString& tabela) {
     const QString nome = tabela.trimmed().toUpper();
-    if (!nome.isEmpty()) ConferirIdentificador(nome, QStringLiteral("tabela"));
+    if (!nome.isEmpty()) ConferirIdentificador(nome, u"tabela"_s);
     if (nome != tabela_) colunas_.clear();
     tabela_ = nome;
 }
 
 QString TnDataSetProvider::Select(const QString& condicao) const {
     if (montarSelect_) return montarSelect_(condicao);
-    if (tabela_.isEmpty())
-        throw EnError(QStringLiteral("O provedor não tem tabela nem SQL para ler os registros."));
-    QString sql = QStringLiteral("select * from %1 %2").arg(tabela_, alias_);
-    if (!condicao.trimmed().isEmpty()) sql += QStringLiteral(" where ") + condicao.trimmed();
+    if (tabela_.isEmpty()) throw EnError(u"O provedor não tem tabela nem SQL para ler os registros."_s);
+    QString sql = u"select * from %1 %2"_s.arg(tabela_, alias_);
+    if (!condicao.trimmed().isEmpty()) sql += u" where "_s + condicao.trimmed();
     return sql;
 }
 
 const QStringList& TnDataSetProvider::colunasTabela() {
-    if (tabela_.isEmpty())
-        throw EnError(QStringLiteral("O provedor não tem tabela para gravar os registros."));
+    if (tabela_.isEmpty()) throw EnError(u"O provedor não tem tabela para gravar os registros."_s);
     if (colunas_.isEmpty()) colunas_ = ColunasDaTabela(tabela_);
     return colunas_;
 }
@@ -213,9 +211,9 @@ TnDataSetProvider::Estrutura TnDataSetProvider::estrutura(const TnClientDataSet&
     // The column of a field, or nothing when the field does not belong to the table.
     auto colunaDe = [&](const TnField& campo) -> std::optional<QString> {
         QString coluna = campo.Origin().trimmed().toUpper();
-        if (coluna.contains(QLatin1Char('.'))) {
-            if (coluna.section(QLatin1Char('.'), 0, 0) != tabela_) return std::nullopt;
-            coluna = coluna.section(QLatin1Char('.'), 1);
+        if (coluna.contains(u'.')) {
+            if (coluna.section(u'.', 0, 0) != tabela_) return std::nullopt;
+            coluna = coluna.section(u'.', 1);
         }
         if (coluna.isEmpty()) coluna = campo.FieldName().toUpper();
         if (!colunas.contains(coluna)) return std::nullopt;
@@ -234,8 +232,8 @@ TnDataSetProvider::Estrutura TnDataSetProvider::estrutura(const TnClientDataSet&
         const TnField& campo = dataSet.FieldByName(nome);
         const auto coluna = campo.FieldKind() == fkData ? colunaDe(campo) : std::nullopt;
         if (!coluna)
-            throw EnError(QStringLiteral("O campo chave %1 de %2 não é coluna da tabela %3.")
-                              .arg(campo.FieldName(), nomeOuSemNome(dataSet), tabela_));
+            throw EnError(u"O campo chave %1 de %2 não é coluna da tabela %3."_s.arg(
+                campo.FieldName(), nomeOuSemNome(dataSet), tabela_));
         resultado.chave.push_back({&campo, *coluna});
     }
     return resultado;
@@ -253,9 +251,8 @@ QStringList TnDataSetProvider::CamposChave(const TnClientDataSet& dataSet) const
     QStringList nomes = chaveDeclarada(dataSet);
     if (nomes.isEmpty())
         throw EnError(
-            QStringLiteral("A tabela %1 não tem chave declarada em %2: declare ChavePrimaria ou marque os "
-                           "campos da chave (pfInKey).")
-                .arg(tabela_, nomeOuSemNome(dataSet)));
+            u"A tabela %1 não tem chave declarada em %2: declare ChavePrimaria ou marque os "
+            "campos da chave (pfInKey)."_s.arg(tabela_, nomeOuSemNome(dataSet)));
     return nomes;
 }
 
@@ -282,10 +279,8 @@ int TnDataSetProvider::carregar(TnClientDataSet& dataSet, const QString& sql, bo
         for (lidas.First(); !lidas.Eof(); lidas.Next()) {
             QStringList condicao;
             for (const QString& campo : chave)
-                condicao.append(
-                    Nutil::ValorParaFiltro(campo, QStringLiteral("="), lidas.FieldByName(campo).Value()));
-            if (!chave.isEmpty() && !dataSet.LocalizarTodos(condicao.join(QStringLiteral(" and "))).empty())
-                continue;
+                condicao.append(Nutil::ValorParaFiltro(campo, u"="_s, lidas.FieldByName(campo).Value()));
+            if (!chave.isEmpty() && !dataSet.LocalizarTodos(condicao.join(u" and "_s)).empty()) continue;
             QVariantList linha;
             for (int i = 0; i < lidas.FieldCount(); ++i) linha.append(lidas.Fields(i).Value());
             novas.push_back(std::move(linha));
@@ -324,17 +319,15 @@ void TnDataSetProvider::AtualizarRegistro(TnClientDataSet& dataSet) {
     QStringList condicao;
     for (const QString& nome : CamposChave(dataSet)) {
         const TnField& campo = dataSet.FieldByName(nome);
-        const QString coluna =
-            alias_.isEmpty() ? campo.FieldName() : alias_ + QLatin1Char('.') + campo.FieldName();
-        condicao.append(Nutil::ValorParaSQL(coluna, QStringLiteral("="), campo.Value()));
+        const QString coluna = alias_.isEmpty() ? campo.FieldName() : alias_ + u'.' + campo.FieldName();
+        condicao.append(Nutil::ValorParaSQL(coluna, u"="_s, campo.Value()));
     }
     NaTransacaoLeitura([&] {
-        auto cursor = nDMConexao().ExecuteQuery(
-            Select(juntarCondicoes(condicao_, condicao.join(QStringLiteral(" and ")))), valores_);
+        auto cursor = nDMConexao().ExecuteQuery(Select(juntarCondicoes(condicao_, condicao.join(u" and "_s))),
+                                                valores_);
         if (!cursor->next())
             throw EnError(
-                QStringLiteral("O registro não existe mais na tabela %1: foi excluído por outro usuário.")
-                    .arg(tabela_));
+                u"O registro não existe mais na tabela %1: foi excluído por outro usuário."_s.arg(tabela_));
         for (int i = 0; i < cursor->columnCount(); ++i) {
             const TnField* campo = dataSet.FindField(cursor->columnNames().at(i));
             if (campo && campo->IsStored()) dataSet.DefinirValorSemLog(linha, *campo, cursor->value(i));
@@ -369,21 +362,18 @@ void TnDataSetProvider::darChaves(Aplicacao& aplicacao, const Estrutura& estrutu
                 if (chave.campo == &campo) continue;
                 const QVariant valorChave = registro.Value(*chave.campo);
                 if (!vorb::field_value::nulo(valorChave))
-                    condicao.append(Nutil::ValorParaSQL(chave.coluna, QStringLiteral("="), valorChave));
+                    condicao.append(Nutil::ValorParaSQL(chave.coluna, u"="_s, valorChave));
             }
-            valor = TnDMSQLDataSet::PegarProximoCodigo(tabela_, gravado.coluna,
-                                                       condicao.join(QStringLiteral(" and ")));
-        } else if (sequence.contains(QLatin1Char('('))) {
-            const QString nomeEmpresa =
-                sequence.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).trimmed();
+            valor = TnDMSQLDataSet::PegarProximoCodigo(tabela_, gravado.coluna, condicao.join(u" and "_s));
+        } else if (sequence.contains(u'(')) {
+            const QString nomeEmpresa = sequence.section(u'(', 1).section(u')', 0, 0).trimmed();
             const TnField* campoEmpresa = dataSet.FindField(nomeEmpresa);
             const QVariant empresa = campoEmpresa ? registro.Value(*campoEmpresa) : QVariant();
             if (vorb::field_value::nulo(empresa))
                 throw EnField(nomeEmpresa,
-                              QStringLiteral("Informe %1 antes de gravar: a chave %2 vem da sequência da "
-                                             "empresa.")
-                                  .arg(campoEmpresa ? campoEmpresa->DisplayLabel() : nomeEmpresa,
-                                       campo.DisplayLabel()));
+                              u"Informe %1 antes de gravar: a chave %2 vem da sequência da "
+                              "empresa."_s.arg(campoEmpresa ? campoEmpresa->DisplayLabel() : nomeEmpresa,
+                                               campo.DisplayLabel()));
             valor = Nutilsequence::PegarProximaSequenceEmpresa(sequence, empresa.toInt(), tabela_,
                                                                gravado.coluna);
         } else {
@@ -403,9 +393,8 @@ void TnDataSetProvider::executarComando(const Estrutura& estrutura, const TnRegi
     };
     auto naoEncontrado = [&] {
         return EnError(
-            QStringLiteral("O registro não foi encontrado na tabela %1: foi alterado ou excluído por outro "
-                           "usuário. Atualize os dados e tente de novo.")
-                .arg(tabela_));
+            u"O registro não foi encontrado na tabela %1: foi alterado ou excluído por outro "
+            "usuário. Atualize os dados e tente de novo."_s.arg(tabela_));
     };
     switch (registro.updateKind) {
         case ukInsert: {
@@ -415,8 +404,7 @@ void TnDataSetProvider::executarComando(const Estrutura& estrutura, const TnRegi
                 if (!vorb::field_value::nulo(valor)) colunas.emplace_back(c.coluna, valor);
             }
             if (colunas.empty())
-                throw EnError(
-                    QStringLiteral("O registro novo de %1 não tem nenhum valor para gravar.").arg(tabela_));
+                throw EnError(u"O registro novo de %1 não tem nenhum valor para gravar."_s.arg(tabela_));
             const Nutildb::ComandoLinha comando = Nutildb::MontarInsert(tabela_, colunas);
             conexao.Executar(comando.sql, comando.valores);
             return;
@@ -424,10 +412,9 @@ void TnDataSetProvider::executarComando(const Estrutura& estrutura, const TnRegi
         case ukModify: {
             for (const Estrutura::Campo& c : estrutura.chave)
                 if (!podeAlterarChave_ && registro.Changed(*c.campo))
-                    throw EnField(
-                        c.campo->FieldName(),
-                        QStringLiteral("O campo %1 faz parte da chave do registro e não pode ser alterado.")
-                            .arg(c.campo->DisplayLabel()));
+                    throw EnField(c.campo->FieldName(),
+                                  u"O campo %1 faz parte da chave do registro e não pode ser alterado."_s.arg(
+                                      c.campo->DisplayLabel()));
             Nutildb::ColunasValores alterados;
             for (const Estrutura::Campo& c : estrutura.campos)
                 if (registro.Changed(*c.campo)) alterados.emplace_back(c.coluna, registro.Value(*c.campo));
@@ -486,8 +473,7 @@ void TnDataSetProvider::AplicarRegistroAtual(TnClientDataSet& dataSet, TUpdateKi
         return;
     }
     if (editando && tipo == ukDelete)
-        throw EnError(QStringLiteral("Termine a edição de %1 antes de excluir o registro.")
-                          .arg(nomeOuSemNome(dataSet)));
+        throw EnError(u"Termine a edição de %1 antes de excluir o registro."_s.arg(nomeOuSemNome(dataSet)));
     if (!editando && dataSet.IsEmpty()) return;
 
     // The row as the dataset has it now: the edit buffer, or the current row about to go.

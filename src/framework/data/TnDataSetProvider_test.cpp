@@ -9,55 +9,56 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kTabela = QStringLiteral("TESTEPROV");
+const QString kTabela = u"TESTEPROV"_s;
 
 // A register of one table with a two-field key (company, code), read in key order.
 class ProviderTest : public TestDatabase {
   protected:
     void SetUp() override {
         TestDatabase::SetUp();
-        nDMConexao().ExecuteDirect({QStringLiteral(
-            "create table TESTEPROV (CODIGOEMPRESA integer not null, CODIGO integer not null, NOME "
-            "varchar(20), VALOR numeric(18,2), DATA date, OBS varchar(10), DESCR varchar(30), constraint "
-            "PKTESTEPROV "
-            "primary key (CODIGOEMPRESA, CODIGO))")});
+        nDMConexao().ExecuteDirect(
+            {u"create table TESTEPROV (CODIGOEMPRESA integer not null, CODIGO integer not null, NOME "
+             "varchar(20), VALOR numeric(18,2), DATA date, OBS varchar(10), DESCR varchar(30), constraint "
+             "PKTESTEPROV "
+             "primary key (CODIGOEMPRESA, CODIGO))"_s});
         inserir(1, 7, "sete");
         inserir(2, 3, "tres");
-        provedor.SetChavePrimaria(QStringLiteral("CODIGOEMPRESA;CODIGO"));
+        provedor.SetChavePrimaria(u"CODIGOEMPRESA;CODIGO"_s);
         provedor.SetMontarSelect([](const QString& condicao) {
-            return QStringLiteral("select * from TESTEPROV T_T") +
-                   (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + condicao) +
-                   QStringLiteral(" order by T_T.CODIGOEMPRESA, T_T.CODIGO");
+            return u"select * from TESTEPROV T_T"_s +
+                   (condicao.isEmpty() ? QString() : u" where "_s + condicao) +
+                   u" order by T_T.CODIGOEMPRESA, T_T.CODIGO"_s;
         });
-        cds.AddField(QStringLiteral("CODIGOEMPRESA"), ftInteger);
-        cds.AddField(QStringLiteral("CODIGO"), ftInteger).SetDefinicao(std::make_shared<TnDefinicao>());
-        cds.AddField(QStringLiteral("NOME"), ftString, 20);
-        cds.AddBcdField(QStringLiteral("VALOR"), 18, 2);
-        cds.AddField(QStringLiteral("DATA"), ftDate);
-        cds.AddField(QStringLiteral("OBS"), ftString, 10).SetDefinicao(std::make_shared<TnDefinicao>());
-        cds.AddField(QStringLiteral("EXTRA"), ftString, 10);            // not a column of the table
-        cds.AddCalculatedField(QStringLiteral("DESCR"), ftString, 30);  // a column too: never written
+        cds.AddField(u"CODIGOEMPRESA"_s, ftInteger);
+        cds.AddField(u"CODIGO"_s, ftInteger).SetDefinicao(std::make_shared<TnDefinicao>());
+        cds.AddField(u"NOME"_s, ftString, 20);
+        cds.AddBcdField(u"VALOR"_s, 18, 2);
+        cds.AddField(u"DATA"_s, ftDate);
+        cds.AddField(u"OBS"_s, ftString, 10).SetDefinicao(std::make_shared<TnDefinicao>());
+        cds.AddField(u"EXTRA"_s, ftString, 10);            // not a column of the table
+        cds.AddCalculatedField(u"DESCR"_s, ftString, 30);  // a column too: never written
         cds.OnCalcFields = [](TnClientDataSet& d) {
-            d.FieldByName("DESCR").SetAsString(d.FieldByName("NOME").AsString() + QStringLiteral("!"));
+            d.FieldByName("DESCR").SetAsString(d.FieldByName("NOME").AsString() + u"!"_s);
         };
         cds.SetProvedor(&provedor);
     }
 
     static void inserir(int empresa, int codigo, const char* nome) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into TESTEPROV (CODIGOEMPRESA, CODIGO, NOME, VALOR, DATA, OBS) values (:pEmpresa, "
-                ":pCodigo, :pNome, 7.5, :pData, 'obs')"),
+            u"insert into TESTEPROV (CODIGOEMPRESA, CODIGO, NOME, VALOR, DATA, OBS) values (:pEmpresa, "
+            ":pCodigo, :pNome, 7.5, :pData, 'obs')"_s,
             {empresa, codigo, QString::fromUtf8(nome), QDate(2024, 1, codigo)});
     }
     static QVariant valor(int empresa, int codigo, const char* coluna) {
         return TnDMSQLDataSet::PegarValorCampo(
             kTabela, QString::fromLatin1(coluna),
-            QStringLiteral("CODIGOEMPRESA = %1 and CODIGO = %2").arg(empresa).arg(codigo));
+            u"CODIGOEMPRESA = %1 and CODIGO = %2"_s.arg(empresa).arg(codigo));
     }
-    static int linhas() { return TnDMSQLDataSet::PegarQtdRegistro(kTabela, QStringLiteral("CODIGO"), {}); }
+    static int linhas() { return TnDMSQLDataSet::PegarQtdRegistro(kTabela, u"CODIGO"_s, {}); }
 
     void anexar(int empresa, const QVariant& codigo, const QString& nome) {
         cds.Append();
@@ -67,12 +68,12 @@ class ProviderTest : public TestDatabase {
         cds.Post();
     }
     void irPara(int empresa, int codigo) {
-        ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGOEMPRESA;CODIGO"), QVariantList{empresa, codigo}));
+        ASSERT_TRUE(cds.Locate(u"CODIGOEMPRESA;CODIGO"_s, QVariantList{empresa, codigo}));
     }
     TnDefinicao& definicao(const char* campo) { return *cds.FieldByName(campo).Definicao(); }
 
     TnDataSetProvider provedor{kTabela};
-    TnClientDataSet cds{QStringLiteral("cdsProv")};
+    TnClientDataSet cds{u"cdsProv"_s};
 };
 
 TEST_F(ProviderTest, InsertedRowsTakeTheirKeyWhenStored) {
@@ -99,12 +100,11 @@ TEST_F(ProviderTest, InsertedRowsTakeTheirKeyWhenStored) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.sequence);
         definicao("CODIGO").SetNomeSequence(QString::fromLatin1(caso.sequence));
-        if (caso.chave == 1 && caso.empresa == 1)
-            nDMConexao().ExecuteCommand(QStringLiteral("delete from TESTEPROV"));
-        anexar(caso.empresa, 0, QStringLiteral("novo"));  // 0: a provisional key
+        if (caso.chave == 1 && caso.empresa == 1) nDMConexao().ExecuteCommand(u"delete from TESTEPROV"_s);
+        anexar(caso.empresa, 0, u"novo"_s);  // 0: a provisional key
         ASSERT_EQ(cds.ApplyUpdates(0), 0);
         EXPECT_EQ(cds.FieldByName("CODIGO").AsInteger(), caso.chave);
-        EXPECT_EQ(valor(caso.empresa, caso.chave, "NOME").toString(), QStringLiteral("novo"));
+        EXPECT_EQ(valor(caso.empresa, caso.chave, "NOME").toString(), u"novo"_s);
         EXPECT_TRUE(valor(caso.empresa, caso.chave, "DESCR").isNull());
         EXPECT_EQ(chavesNoHook.back(), caso.chave);
         EXPECT_EQ(cds.ChangeCount(), 0);
@@ -114,17 +114,17 @@ TEST_F(ProviderTest, InsertedRowsTakeTheirKeyWhenStored) {
 TEST_F(ProviderTest, UpdateWritesOnlyWhatTheRowChangedAndFindsItByItsLoadedKey) {
     definicao("OBS").SetImportar(false);
     cds.Open();
-    nDMConexao().ExecuteCommand(QStringLiteral("update TESTEPROV set NOME = 'outro' where CODIGO = 7"));
+    nDMConexao().ExecuteCommand(u"update TESTEPROV set NOME = 'outro' where CODIGO = 7"_s);
     irPara(1, 7);
     cds.Edit();
-    cds.FieldByName("VALOR").SetAsString(QStringLiteral("8,25"));
-    cds.FieldByName("OBS").SetAsString(QStringLiteral("local"));  // not imported: never stored
-    cds.FieldByName("EXTRA").SetAsString(QStringLiteral("x"));
+    cds.FieldByName("VALOR").SetAsString(u"8,25"_s);
+    cds.FieldByName("OBS").SetAsString(u"local"_s);  // not imported: never stored
+    cds.FieldByName("EXTRA").SetAsString(u"x"_s);
     cds.Post();
     ASSERT_EQ(cds.ApplyUpdates(0), 0);
-    EXPECT_EQ(valor(1, 7, "NOME").toString(), QStringLiteral("outro"));
-    EXPECT_EQ(valor(1, 7, "VALOR").value<Bcd>().toString(), QStringLiteral("8.25"));
-    EXPECT_EQ(valor(1, 7, "OBS").toString(), QStringLiteral("obs"));
+    EXPECT_EQ(valor(1, 7, "NOME").toString(), u"outro"_s);
+    EXPECT_EQ(valor(1, 7, "VALOR").value<Bcd>().toString(), u"8.25"_s);
+    EXPECT_EQ(valor(1, 7, "OBS").toString(), u"obs"_s);
 
     // A key change moves the row when the module allows it, and is refused otherwise.
     cds.Edit();
@@ -136,11 +136,11 @@ TEST_F(ProviderTest, UpdateWritesOnlyWhatTheRowChangedAndFindsItByItsLoadedKey) 
         if (const auto* campo = dynamic_cast<const EnField*>(&erro)) campoRecusado = campo->fieldName();
     };
     EXPECT_EQ(cds.ApplyUpdates(0), 1);
-    EXPECT_EQ(campoRecusado, QStringLiteral("CODIGO"));
+    EXPECT_EQ(campoRecusado, u"CODIGO"_s);
     provedor.SetPodeAlterarChave(true);
     ASSERT_EQ(cds.ApplyUpdates(0), 0);
     EXPECT_TRUE(valor(1, 7, "CODIGO").isNull());
-    EXPECT_EQ(valor(1, 70, "VALOR").value<Bcd>().toString(), QStringLiteral("8.25"));
+    EXPECT_EQ(valor(1, 70, "VALOR").value<Bcd>().toString(), u"8.25"_s);
 }
 
 TEST_F(ProviderTest, DeleteRemovesTheRowByItsKeyAndMissesARowGoneMeanwhile) {
@@ -153,14 +153,14 @@ TEST_F(ProviderTest, DeleteRemovesTheRowByItsKeyAndMissesARowGoneMeanwhile) {
 
     irPara(2, 3);
     cds.Delete();
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from TESTEPROV"));
+    nDMConexao().ExecuteCommand(u"delete from TESTEPROV"_s);
     QString mensagem;
     cds.OnReconcileError = [&](TnClientDataSet&, const EnError& erro, TUpdateKind tipo, TReconcileAction&) {
         EXPECT_EQ(tipo, ukDelete);
         mensagem = erro.message();
     };
     EXPECT_EQ(cds.ApplyUpdates(0), 1);
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("outro usuário")));
+    EXPECT_TRUE(mensagem.contains(u"outro usuário"_s));
     EXPECT_EQ(cds.ChangeCount(), 1);
 }
 
@@ -183,7 +183,7 @@ TEST_F(ProviderTest, HooksReadTheDeltaOfEachRow) {
             lidos[QString::fromLatin1(campo)] = {PegarValorDelta(delta, campo), f.GetNewValue(), f.OldValue(),
                                                  f.Changed()};
         }
-        if (tipo == ukInsert) delta.SetNewValue("OBS", QStringLiteral("do hook"));
+        if (tipo == ukInsert) delta.SetNewValue("OBS", u"do hook"_s);
         applied = tipo == ukDelete;  // the hook removes nothing: the row must stay
     };
     int depois = 0;
@@ -194,21 +194,21 @@ TEST_F(ProviderTest, HooksReadTheDeltaOfEachRow) {
 
     irPara(1, 7);
     cds.Edit();
-    cds.FieldByName("NOME").SetAsString(QStringLiteral("SETE"));
+    cds.FieldByName("NOME").SetAsString(u"SETE"_s);
     cds.FieldByName("OBS").SetAsString(QString());
     cds.FieldByName("DATA").Clear();
     cds.Post();
     ASSERT_EQ(cds.ApplyUpdates(0), 0);
     ASSERT_EQ(tipos.back(), ukModify);
     const Lido& nome = lidos["NOME"];
-    EXPECT_EQ(nome.valor.toString(), QStringLiteral("SETE"));
-    EXPECT_EQ(nome.novo.toString(), QStringLiteral("SETE"));
-    EXPECT_EQ(nome.antigo.toString(), QStringLiteral("sete"));
+    EXPECT_EQ(nome.valor.toString(), u"SETE"_s);
+    EXPECT_EQ(nome.novo.toString(), u"SETE"_s);
+    EXPECT_EQ(nome.antigo.toString(), u"sete"_s);
     EXPECT_TRUE(nome.alterado);
     const Lido& quantia = lidos["VALOR"];
     EXPECT_FALSE(quantia.alterado);
     EXPECT_TRUE(TnCampoDelta::NaoAtribuido(quantia.novo));
-    EXPECT_EQ(quantia.valor.value<Bcd>().toString(), QStringLiteral("7.50"));
+    EXPECT_EQ(quantia.valor.value<Bcd>().toString(), u"7.50"_s);
     const Lido& vazio = lidos["OBS"];  // emptied: a value, not null
     EXPECT_TRUE(vazio.alterado);
     EXPECT_TRUE(vazio.novo.isValid());
@@ -223,19 +223,19 @@ TEST_F(ProviderTest, HooksReadTheDeltaOfEachRow) {
     EXPECT_TRUE(valor(1, 7, "DATA").isNull());
     EXPECT_EQ(valor(1, 7, "OBS").toString(), QString());
 
-    anexar(1, 20, QStringLiteral("vinte"));
+    anexar(1, 20, u"vinte"_s);
     ASSERT_EQ(cds.ApplyUpdates(0), 0);
     EXPECT_EQ(tipos.back(), ukInsert);
     EXPECT_TRUE(TnCampoDelta::NaoAtribuido(lidos["VALOR"].novo));  // never set
-    EXPECT_EQ(lidos["NOME"].novo.toString(), QStringLiteral("vinte"));
-    EXPECT_EQ(valor(1, 20, "OBS").toString(), QStringLiteral("do hook"));
-    EXPECT_EQ(cds.FieldByName("OBS").AsString(), QStringLiteral("do hook"));
+    EXPECT_EQ(lidos["NOME"].novo.toString(), u"vinte"_s);
+    EXPECT_EQ(valor(1, 20, "OBS").toString(), u"do hook"_s);
+    EXPECT_EQ(cds.FieldByName("OBS").AsString(), u"do hook"_s);
 
     irPara(2, 3);
     cds.Delete();
     ASSERT_EQ(cds.ApplyUpdates(0), 0);
     EXPECT_EQ(tipos.back(), ukDelete);
-    EXPECT_EQ(lidos["NOME"].valor.toString(), QStringLiteral("tres"));
+    EXPECT_EQ(lidos["NOME"].valor.toString(), u"tres"_s);
     EXPECT_TRUE(TnCampoDelta::NaoAtribuido(lidos["NOME"].novo));
     EXPECT_FALSE(valor(2, 3, "NOME").isNull());  // applied by the hook: no statement
     EXPECT_EQ(depois, 3);
@@ -247,16 +247,15 @@ TEST_F(ProviderTest, AFailingRowWithNoErrorAllowedLeavesDatabaseAndChangeLogAsTh
     definicao("CODIGO").SetAutoIncrementar(true);
     provedor.BeforeUpdateRecord = [](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TUpdateKind,
                                      bool&) {
-        if (PegarValorDelta(delta, "NOME").toString() == QLatin1String("repetida"))
-            delta.SetNewValue("CODIGO", 3);
+        if (PegarValorDelta(delta, "NOME").toString() == u"repetida"_s) delta.SetNewValue("CODIGO", 3);
     };
     cds.Open();
-    anexar(1, 0, QStringLiteral("novo"));
+    anexar(1, 0, u"novo"_s);
     irPara(1, 7);
     cds.Edit();
-    cds.FieldByName("NOME").SetAsString(QStringLiteral("mudou"));
+    cds.FieldByName("NOME").SetAsString(u"mudou"_s);
     cds.Post();
-    anexar(2, 0, QStringLiteral("repetida"));
+    anexar(2, 0, u"repetida"_s);
     int reconciliados = 0;
     int linhasNoHandler = -1;
     cds.OnReconcileError = [&](TnClientDataSet&, const EnError& erro, TUpdateKind tipo, TReconcileAction&) {
@@ -270,18 +269,18 @@ TEST_F(ProviderTest, AFailingRowWithNoErrorAllowedLeavesDatabaseAndChangeLogAsTh
     EXPECT_EQ(linhasNoHandler, 2);  // already undone when the handler runs
     EXPECT_EQ(cds.MensagensFalha().size(), 1);
     EXPECT_EQ(linhas(), 2);
-    EXPECT_EQ(valor(1, 7, "NOME").toString(), QStringLiteral("sete"));
+    EXPECT_EQ(valor(1, 7, "NOME").toString(), u"sete"_s);
     EXPECT_EQ(cds.ChangeCount(), 3);
     irPara(1, 0);  // the keys given during the apply are taken back
-    EXPECT_EQ(cds.FieldByName("NOME").AsString(), QStringLiteral("novo"));
+    EXPECT_EQ(cds.FieldByName("NOME").AsString(), u"novo"_s);
     irPara(2, 0);
-    EXPECT_EQ(cds.FieldByName("NOME").AsString(), QStringLiteral("repetida"));
+    EXPECT_EQ(cds.FieldByName("NOME").AsString(), u"repetida"_s);
 
     // With any number of errors allowed the good rows go and the bad one stays pending.
     EXPECT_EQ(cds.ApplyUpdates(-1), 1);
     EXPECT_EQ(linhas(), 3);
-    EXPECT_EQ(valor(1, 7, "NOME").toString(), QStringLiteral("mudou"));
-    EXPECT_EQ(valor(1, 8, "NOME").toString(), QStringLiteral("novo"));
+    EXPECT_EQ(valor(1, 7, "NOME").toString(), u"mudou"_s);
+    EXPECT_EQ(valor(1, 8, "NOME").toString(), u"novo"_s);
     EXPECT_EQ(cds.ChangeCount(), 1);
     irPara(2, 0);
 }
@@ -289,15 +288,14 @@ TEST_F(ProviderTest, AFailingRowWithNoErrorAllowedLeavesDatabaseAndChangeLogAsTh
 // The entry of modules that store at once: the row being posted goes to the table before the
 // dataset stores it, and takes its key there.
 TEST_F(ProviderTest, StoringThePostedRowGivesItsKeyAndADuplicateKeyIsRecognised) {
-    definicao("CODIGO").SetAutoIncrementar(true).SetNomeSequence(
-        QStringLiteral("DYN_GENTESTEPROV(CODIGOEMPRESA)"));
+    definicao("CODIGO").SetAutoIncrementar(true).SetNomeSequence(u"DYN_GENTESTEPROV(CODIGOEMPRESA)"_s);
     cds.FieldByName("CODIGO").SetReadOnly(true);
     int mudancas = 0;
     cds.FieldByName("CODIGO").OnChange = [&](TnField&) { ++mudancas; };
     cds.Open();
     cds.Append();
     cds.FieldByName("CODIGOEMPRESA").SetAsInteger(1);
-    cds.FieldByName("NOME").SetAsString(QStringLiteral("na hora"));
+    cds.FieldByName("NOME").SetAsString(u"na hora"_s);
     provedor.AplicarRegistroAtual(cds, ukInsert);
     EXPECT_EQ(cds.State(), dsInsert);
     EXPECT_EQ(cds.FieldByName("CODIGO").AsInteger(), 8);
@@ -305,7 +303,7 @@ TEST_F(ProviderTest, StoringThePostedRowGivesItsKeyAndADuplicateKeyIsRecognised)
     EXPECT_TRUE(cds.FieldByName("CODIGO").ReadOnly());
     cds.Post();
     cds.MarcarAplicada(cds.Bookmark());
-    EXPECT_EQ(valor(1, 8, "NOME").toString(), QStringLiteral("na hora"));
+    EXPECT_EQ(valor(1, 8, "NOME").toString(), u"na hora"_s);
     EXPECT_EQ(cds.ChangeCount(), 0);
 
     // A key stored by someone else: the row stays being inserted, as typed, and nothing is kept.
@@ -328,17 +326,17 @@ TEST_F(ProviderTest, StoringThePostedRowGivesItsKeyAndADuplicateKeyIsRecognised)
     inserir(3, 1, "do chamador");
     EXPECT_THROW(provedor.AplicarRegistroAtual(cds, ukInsert), Nutilexception::EnErroBanco);
     nDMConexao().Commit(1);
-    EXPECT_EQ(valor(3, 1, "NOME").toString(), QStringLiteral("do chamador"));
+    EXPECT_EQ(valor(3, 1, "NOME").toString(), u"do chamador"_s);
     cds.Cancel();
 
     // Edits and deletions at once.
     irPara(1, 7);
     cds.Edit();
-    cds.FieldByName("NOME").SetAsString(QStringLiteral("editado"));
+    cds.FieldByName("NOME").SetAsString(u"editado"_s);
     provedor.AplicarRegistroAtual(cds, ukModify);
     cds.Post();
     cds.MarcarAplicada(cds.Bookmark());
-    EXPECT_EQ(valor(1, 7, "NOME").toString(), QStringLiteral("editado"));
+    EXPECT_EQ(valor(1, 7, "NOME").toString(), u"editado"_s);
     provedor.AplicarRegistroAtual(cds, ukDelete);
     cds.SetLogChanges(false);
     cds.Delete();
@@ -351,14 +349,14 @@ TEST_F(ProviderTest, RowsComeOnDemandByConditionOrInPackets) {
     provedor.SetPacketRecords(0);
     cds.Open();
     EXPECT_EQ(cds.RecordCount(), 0);
-    EXPECT_EQ(provedor.FetchRegistros(cds, QStringLiteral("T_T.CODIGO >= 12")), 3);
-    EXPECT_EQ(provedor.FetchRegistros(cds, QStringLiteral("T_T.CODIGO >= 11")), 1);  // the others are there
+    EXPECT_EQ(provedor.FetchRegistros(cds, u"T_T.CODIGO >= 12"_s), 3);
+    EXPECT_EQ(provedor.FetchRegistros(cds, u"T_T.CODIGO >= 11"_s), 1);  // the others are there
     EXPECT_EQ(cds.RecordCount(), 4);
     EXPECT_EQ(cds.ChangeCount(), 0);
 
     cds.Close();
     provedor.SetPacketRecords(3);
-    provedor.SetCondicao(QStringLiteral("T_T.CODIGOEMPRESA = 1"));
+    provedor.SetCondicao(u"T_T.CODIGOEMPRESA = 1"_s);
     cds.Open();
     EXPECT_EQ(cds.RecordCount(), 3);
     EXPECT_EQ(provedor.GetNextPacket(cds), 3);
@@ -370,23 +368,23 @@ TEST_F(ProviderTest, RowsComeOnDemandByConditionOrInPackets) {
 TEST_F(ProviderTest, RefreshRecordReadsTheStoredRowAgain) {
     cds.Open();
     irPara(2, 3);
-    nDMConexao().ExecuteCommand(QStringLiteral("update TESTEPROV set NOME = 'lá fora' where CODIGO = 3"));
+    nDMConexao().ExecuteCommand(u"update TESTEPROV set NOME = 'lá fora' where CODIGO = 3"_s);
     cds.RefreshRecord();
-    EXPECT_EQ(cds.FieldByName("NOME").AsString(), QStringLiteral("lá fora"));
+    EXPECT_EQ(cds.FieldByName("NOME").AsString(), u"lá fora"_s);
     EXPECT_EQ(cds.ChangeCount(), 0);
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from TESTEPROV where CODIGO = 3"));
+    nDMConexao().ExecuteCommand(u"delete from TESTEPROV where CODIGO = 3"_s);
     EXPECT_THROW(cds.RefreshRecord(), EnError);
 }
 
 TEST_F(ProviderTest, AKeyIsNeededToWrite) {
     provedor.SetChavePrimaria(QString());
     cds.Open();
-    anexar(1, 30, QStringLiteral("sem chave"));
+    anexar(1, 30, u"sem chave"_s);
     EXPECT_THROW(cds.ApplyUpdates(0), EnError);
     cds.FieldByName("CODIGOEMPRESA").SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
     cds.FieldByName("CODIGO").SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
     EXPECT_EQ(cds.ApplyUpdates(0), 0);
-    EXPECT_EQ(valor(1, 30, "NOME").toString(), QStringLiteral("sem chave"));
+    EXPECT_EQ(valor(1, 30, "NOME").toString(), u"sem chave"_s);
 }
 
 }  // namespace

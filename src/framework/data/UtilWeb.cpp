@@ -43,12 +43,12 @@ void percorrer(TnClientDataSet& dataSet, Passo passo) {
 
 QJsonObject campoGrade(const TnField& campo) {
     QJsonObject objeto{{u"Nome"_s, campo.FieldName()},
-                       {QStringLiteral("Titulo"), campo.DisplayLabel()},
-                       {QStringLiteral("Tipo"), TnUtilConsultaWeb::NomeTipo(campo)},
-                       {QStringLiteral("Tamanho"), campo.Size()},
-                       {QStringLiteral("Escala"), campo.Scale()},
-                       {QStringLiteral("Visivel"), campo.Visible()},
-                       {QStringLiteral("Formato"), campo.DisplayFormat()}};
+                       {u"Titulo"_s, campo.DisplayLabel()},
+                       {u"Tipo"_s, TnUtilConsultaWeb::NomeTipo(campo)},
+                       {u"Tamanho"_s, campo.Size()},
+                       {u"Escala"_s, campo.Scale()},
+                       {u"Visivel"_s, campo.Visible()},
+                       {u"Formato"_s, campo.DisplayFormat()}};
     if (const std::shared_ptr<TnDefinicao>& d = campo.Definicao()) {
         const QJsonObject estilos = TnUtilConsultaWeb::EstilosJson(*d);
         if (!estilos.isEmpty()) objeto.insert(u"Estilos"_s, estilos);
@@ -58,12 +58,12 @@ QJsonObject campoGrade(const TnField& campo) {
 
 QJsonObject estadoCampo(TnDMClientDataSet& modulo, const TnField& campo) {
     const QString nome = campo.FieldName();
-    QJsonObject estado{{QStringLiteral("Habilitado"), modulo.EdEnabledField(nome)},
-                       {QStringLiteral("Visivel"), modulo.EdVisibleField(nome)},
-                       {QStringLiteral("Obrigatorio"), modulo.EdRequiredField(nome) || campo.Required()},
-                       {QStringLiteral("SomenteLeitura"), modulo.EdReadOnlyField(nome) || campo.ReadOnly()}};
+    QJsonObject estado{{u"Habilitado"_s, modulo.EdEnabledField(nome)},
+                       {u"Visivel"_s, modulo.EdVisibleField(nome)},
+                       {u"Obrigatorio"_s, modulo.EdRequiredField(nome) || campo.Required()},
+                       {u"SomenteLeitura"_s, modulo.EdReadOnlyField(nome) || campo.ReadOnly()}};
     const QString mascara = modulo.Ed().Mask(nome);
-    if (!mascara.isEmpty()) estado.insert(QStringLiteral("Mascara"), mascara);
+    if (!mascara.isEmpty()) estado.insert(u"Mascara"_s, mascara);
     return estado;
 }
 
@@ -73,7 +73,7 @@ QJsonObject TnUtilConsultaWeb::GradeJson(const TnGridSettings& settings) {
     QJsonObject grade{{u"Opcoes"_s, QJsonArray::fromStringList(settings.GridOptions.Nomes())},
                       {u"Acoes"_s, QJsonArray::fromStringList(settings.Acoes)}};
     QStringList totais;
-    for (const QString& nome : settings.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString& nome : settings.GridSummaries.SumFields.split(u';', Qt::SkipEmptyParts))
         if (!nome.trimmed().isEmpty()) totais.append(nome.trimmed());
     grade.insert(u"Totais"_s, QJsonArray::fromStringList(totais));
     if (!settings.DataSettings.ActionName.isEmpty())
@@ -105,26 +105,26 @@ QString TnUtilConsultaWeb::NomeTipo(const TnField& campo) {
         case ftSmallint:
         case ftInteger:
         case ftLargeint:
-            return QStringLiteral("inteiro");
+            return u"inteiro"_s;
         case ftFloat:
-            return QStringLiteral("numero");
+            return u"numero"_s;
         case ftCurrency:
         case ftFMTBcd:
-            return QStringLiteral("decimal");
+            return u"decimal"_s;
         case ftMemo:
-            return QStringLiteral("memo");
+            return u"memo"_s;
         case ftDate:
-            return QStringLiteral("data");
+            return u"data"_s;
         case ftTime:
-            return QStringLiteral("hora");
+            return u"hora"_s;
         case ftTimeStamp:
-            return QStringLiteral("datahora");
+            return u"datahora"_s;
         case ftBoolean:
-            return QStringLiteral("logico");
+            return u"logico"_s;
         default:
             break;
     }
-    return QStringLiteral("texto");
+    return u"texto"_s;
 }
 
 QJsonValue TnUtilConsultaWeb::ValorJson(const TnField& campo) {
@@ -160,8 +160,7 @@ void TnUtilConsultaWeb::DefinirValor(TnField& campo, const QJsonValue& valor) {
         return;
     }
     const auto recusar = [&campo]() {
-        throw EnField(campo.FieldName(),
-                      QStringLiteral("Valor inválido para o campo %1.").arg(campo.DisplayLabel()));
+        throw EnField(campo.FieldName(), u"Valor inválido para o campo %1."_s.arg(campo.DisplayLabel()));
     };
     if (valor.isArray() || valor.isObject()) recusar();
     switch (campo.DataType()) {
@@ -176,7 +175,7 @@ void TnUtilConsultaWeb::DefinirValor(TnField& campo, const QJsonValue& valor) {
             QDateTime momento = QDateTime::fromString(texto, Qt::ISODate);
             if (!momento.isValid()) {
                 QDate data = QDate::fromString(texto, Qt::ISODate);
-                if (!data.isValid()) data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+                if (!data.isValid()) data = QDate::fromString(texto, u"dd/MM/yyyy"_s);
                 if (!data.isValid()) recusar();
                 momento = data.startOfDay();
             }
@@ -205,8 +204,7 @@ void TnUtilConsultaWeb::DefinirValor(TnField& campo, const QJsonValue& valor) {
                     return;
                 }
                 // Both "1234.5" and the Brazilian "1.234,5" are read.
-                if (texto.contains(QLatin1Char(',')))
-                    texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+                if (texto.contains(u',')) texto.remove(u'.').replace(u',', u'.');
                 campo.SetValue(texto);
                 return;
             }
@@ -255,7 +253,7 @@ QString TnUtilConsultaWeb::SerializarDataset(TnClientDataSet& dataSet, bool some
     if (comCampos) {
         QJsonArray lista;
         for (const TnField* campo : campos) lista.append(campoGrade(*campo));
-        resultado.insert(QStringLiteral("Campos"), lista);
+        resultado.insert(u"Campos"_s, lista);
     }
     QJsonArray registros;
     percorrer(dataSet, [&] {
@@ -267,15 +265,15 @@ QString TnUtilConsultaWeb::SerializarDataset(TnClientDataSet& dataSet, bool some
     });
     if (comCampos && !dataSet.GetGridSettings().Vazias())
         resultado.insert(u"Grade"_s, GradeJson(dataSet.GetGridSettings()));
-    resultado.insert(QStringLiteral("Registros"), registros);
-    resultado.insert(QStringLiteral("Total"), registros.size());
+    resultado.insert(u"Registros"_s, registros);
+    resultado.insert(u"Total"_s, registros.size());
     return QString::fromUtf8(QJsonDocument(resultado).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject TnUtilDMWeb::ChaveRegistro(const TnDMClientDataSet& modulo) {
     QJsonObject chave;
     const TnClientDataSet& dataSet = modulo.nClientDataSet();
-    for (const QString& nome : modulo.ChavePrimaria().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& nome : modulo.ChavePrimaria().split(u';', Qt::SkipEmptyParts)) {
         const TnField* campo = dataSet.FindField(nome.trimmed());
         if (campo) chave.insert(campo->FieldName(), TnUtilConsultaWeb::ValorJson(*campo));
     }
@@ -286,7 +284,7 @@ bool TnUtilDMWeb::EncontrarRegistroDM(TnDMClientDataSet& modulo, const QJsonObje
     QHash<QString, QJsonValue> membros;
     for (auto it = chave.begin(); it != chave.end(); ++it) membros.insert(it.key().toUpper(), it.value());
     TnClientDataSet& dataSet = modulo.nClientDataSet();
-    const QStringList nomes = modulo.ChavePrimaria().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList nomes = modulo.ChavePrimaria().split(u';', Qt::SkipEmptyParts);
     if (nomes.isEmpty()) return false;
     QStringList campos;
     QVariantList valores;
@@ -312,12 +310,12 @@ bool TnUtilDMWeb::EncontrarRegistroDM(TnDMClientDataSet& modulo, const QJsonObje
         if (!convertido.isValid() || convertido.isNull()) return false;
         campos.append(campo->FieldName());
         valores.append(convertido);
-        condicoes.append(campo->FieldName() + QStringLiteral(" = ") + Nutil::ValorParaSQL(convertido));
+        condicoes.append(campo->FieldName() + u" = "_s + Nutil::ValorParaSQL(convertido));
     }
-    const QString nomesCampos = campos.join(QLatin1Char(';'));
+    const QString nomesCampos = campos.join(u';');
     if (dataSet.Locate(nomesCampos, valores)) return true;
     if (!modulo.SobDemanda()) return false;
-    modulo.FetchRegistros(condicoes.join(QStringLiteral(" and ")));
+    modulo.FetchRegistros(condicoes.join(u" and "_s));
     return dataSet.Locate(nomesCampos, valores);
 }
 
@@ -376,30 +374,27 @@ const FonteLookupCloud* PegarFonteLookupCloud(const QString& nome) {
 QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
     QJsonArray definicoes;
     TnClientDataSet& dataSet = modulo.nClientDataSet();
-    const QStringList chave = modulo.ChavePrimaria().toUpper().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList chave = modulo.ChavePrimaria().toUpper().split(u';', Qt::SkipEmptyParts);
     for (int i = 0; i < dataSet.FieldCount(); ++i) {
         const TnField& campo = dataSet.Fields(i);
         QJsonObject definicao = campoGrade(campo);
-        definicao.insert(QStringLiteral("Chave"), chave.contains(campo.FieldName().toUpper()));
-        definicao.insert(QStringLiteral("Calculado"), !campo.IsStored());
+        definicao.insert(u"Chave"_s, chave.contains(campo.FieldName().toUpper()));
+        definicao.insert(u"Calculado"_s, !campo.IsStored());
         if (const std::shared_ptr<TnDefinicao>& d = campo.Definicao()) {
-            definicao.insert(QStringLiteral("Dica"), d->Hint());
-            definicao.insert(QStringLiteral("Mascara"), d->EditMask());
-            definicao.insert(QStringLiteral("Colunas"), d->Colunas());
-            definicao.insert(QStringLiteral("Controle"), static_cast<int>(d->TipoControle()));
-            definicao.insert(QStringLiteral("Separador"), d->CaptionSeparador());
-            definicao.insert(QStringLiteral("Maiusculas"), d->UpperCase());
-            definicao.insert(QStringLiteral("PermiteAlterarValor"),
-                             d->Expressoes().PermiteAlterarValorCloud());
-            definicao.insert(
-                QStringLiteral("ValorForcado"),
-                d->Expressoes().ForcarValor() && !d->Expressoes().ExpressaoValue().trimmed().isEmpty());
+            definicao.insert(u"Dica"_s, d->Hint());
+            definicao.insert(u"Mascara"_s, d->EditMask());
+            definicao.insert(u"Colunas"_s, d->Colunas());
+            definicao.insert(u"Controle"_s, static_cast<int>(d->TipoControle()));
+            definicao.insert(u"Separador"_s, d->CaptionSeparador());
+            definicao.insert(u"Maiusculas"_s, d->UpperCase());
+            definicao.insert(u"PermiteAlterarValor"_s, d->Expressoes().PermiteAlterarValorCloud());
+            definicao.insert(u"ValorForcado"_s, d->Expressoes().ForcarValor() &&
+                                                    !d->Expressoes().ExpressaoValue().trimmed().isEmpty());
             if (!d->NomesValores().isEmpty()) {
                 QJsonArray valores;
                 for (const ItemNomeValor& item : LerNomesValores(d->NomesValores()))
-                    valores.append(QJsonObject{{QStringLiteral("Nome"), item.nome},
-                                               {QStringLiteral("Valor"), item.valor}});
-                definicao.insert(QStringLiteral("Valores"), valores);
+                    valores.append(QJsonObject{{u"Nome"_s, item.nome}, {u"Valor"_s, item.valor}});
+                definicao.insert(u"Valores"_s, valores);
             }
             const QString lookup =
                 !d->LinkLookupDataSetNome().isEmpty() ? d->LinkLookupDataSetNome() : d->LinkLookupCadastro();
@@ -412,19 +407,18 @@ QJsonArray TnUtilDMWeb::Definicoes(TnDMClientDataSet& modulo) {
                                            {u"Ligacao"_s, campo.FieldName()},
                                            {u"Resultado"_s, QString()}};
             else if (!lookup.isEmpty())
-                objetoLookup = QJsonObject{
-                    {QStringLiteral("Classe"), classeLookup.isEmpty() ? lookup : classeLookup},
-                    {QStringLiteral("Cadastro"), d->LinkLookupCadastro()},
-                    {QStringLiteral("Chave"), d->ChavesLookup(campo.FieldName()).join(QLatin1Char(';'))},
-                    {QStringLiteral("Ligacao"), d->ChavesLigacao(campo.FieldName()).join(QLatin1Char(';'))},
-                    {QStringLiteral("Resultado"), d->LinkLookupResultField()}};
+                objetoLookup = QJsonObject{{u"Classe"_s, classeLookup.isEmpty() ? lookup : classeLookup},
+                                           {u"Cadastro"_s, d->LinkLookupCadastro()},
+                                           {u"Chave"_s, d->ChavesLookup(campo.FieldName()).join(u';')},
+                                           {u"Ligacao"_s, d->ChavesLigacao(campo.FieldName()).join(u';')},
+                                           {u"Resultado"_s, d->LinkLookupResultField()}};
             if (!objetoLookup.isEmpty()) {
                 // A named list is titled with the field's label unless the definition names a title.
                 if (!d->CaptionLookupCloud().isEmpty())
                     objetoLookup.insert(u"Titulo"_s, d->CaptionLookupCloud());
                 else if (!d->LookupCloud().isEmpty())
                     objetoLookup.insert(u"Titulo"_s, campo.DisplayLabel());
-                definicao.insert(QStringLiteral("Lookup"), objetoLookup);
+                definicao.insert(u"Lookup"_s, objetoLookup);
             }
         }
         const QJsonObject estado = estadoCampo(modulo, campo);
@@ -439,8 +433,7 @@ QJsonObject TnUtilDMWeb::LayoutWeb(TnDM& modulo) {
     if (!container || container->LayoutCloud().trimmed().isEmpty()) return {};
     const QStringList problemas = container->Problemas(container->LayoutCloud());
     if (!problemas.isEmpty())
-        throw EnError(u"O layout web de %1 está errado: %2"_s.arg(modulo.ClassName(),
-                                                                  problemas.join(QLatin1Char(' '))));
+        throw EnError(u"O layout web de %1 está errado: %2"_s.arg(modulo.ClassName(), problemas.join(u' ')));
     static const char* const tipos[] = {"parametros", "grade",    "texto",  "alerta",
                                         "card",       "minicard", "campos", "chat"};
     QJsonArray widgets;
@@ -466,16 +459,16 @@ QJsonObject TnUtilDMWeb::LayoutWeb(TnDM& modulo) {
 QJsonObject ExecutarInstanciaModal(
     const QString& classe, const std::function<void(TnDMClientDataSet& modulo, QJsonObject& resposta)>& passo,
     bool erroNoJson) {
-    static const QString Instancia = QStringLiteral("Modal");
+    static const QString Instancia = u"Modal"_s;
     QJsonObject resposta;
     try {
         auto* modulo = Nutilform::CriarDM<TnDMClientDataSet>(classe, nullptr, Instancia);
-        if (!modulo) throw EnError(QStringLiteral("Não é possível abrir %1.").arg(classe));
+        if (!modulo) throw EnError(u"Não é possível abrir %1."_s.arg(classe));
         passo(*modulo, resposta);
     } catch (const EnError& erro) {
         Nutilform::DestruirDMDefinitivo(classe, Instancia);
         if (!erroNoJson) throw;
-        resposta.insert(QStringLiteral("Erro"), erro.message());
+        resposta.insert(u"Erro"_s, erro.message());
         return resposta;
     } catch (...) {
         Nutilform::DestruirDMDefinitivo(classe, Instancia);

@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(VariaveisExternas, OneVariableWhateverTheCaseOfItsName) {
     TnVariaveisExternas variaveis;
     variaveis.Definir("gDATALCTOFIS_MAIORIGUAL", "01/02/2024");
-    EXPECT_EQ(variaveis.Valor("gDataLctoFis_MAIORIGUAL"), QStringLiteral("01/02/2024"));
+    EXPECT_EQ(variaveis.Valor("gDataLctoFis_MAIORIGUAL"), u"01/02/2024"_s);
     EXPECT_TRUE(variaveis.Existe(" gdatalctofis_maiorigual "));
 
     variaveis.Definir("gDataLctoFis_MAIORIGUAL", "01/03/2024");
     EXPECT_EQ(variaveis.Nomes(), QStringList{"gDATALCTOFIS_MAIORIGUAL"});  // first spelling kept
-    EXPECT_EQ(variaveis.Valor("GDATALCTOFIS_MAIORIGUAL"), QStringLiteral("01/03/2024"));
+    EXPECT_EQ(variaveis.Valor("GDATALCTOFIS_MAIORIGUAL"), u"01/03/2024"_s);
 
     EXPECT_TRUE(variaveis.Remover("GDataLctoFis_maiorigual"));
     EXPECT_FALSE(variaveis.Existe("gDATALCTOFIS_MAIORIGUAL"));
@@ -49,8 +51,8 @@ TEST(VariaveisExternas, DatesReadAsDatesOrNull) {
 
 TEST(VariaveisExternas, TheProgramsVariablesAreReadByName) {
     TnDMDBXDataModel::SetExternalVar("gCodigoEmpresaAtiva", "5");
-    EXPECT_EQ(Nutilutil::PegarValorExternalVar("GCODIGOEMPRESAATIVA"), QStringLiteral("5"));
-    EXPECT_EQ(TnDMDBXDataModel::ExternalVar("gcodigoempresaativa"), QStringLiteral("5"));
+    EXPECT_EQ(Nutilutil::PegarValorExternalVar("GCODIGOEMPRESAATIVA"), u"5"_s);
+    EXPECT_EQ(TnDMDBXDataModel::ExternalVar("gcodigoempresaativa"), u"5"_s);
     VariaveisExternas().Remover("gCodigoEmpresaAtiva");
     EXPECT_EQ(Nutilutil::PegarValorExternalVar("gCodigoEmpresaAtiva"), QString());
 }

@@ -6,9 +6,11 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kExpressoes = QStringLiteral("Expressoes");
+const QString kExpressoes = u"Expressoes"_s;
 
 QStringList nomesDefinicao() {
     QStringList nomes;
@@ -38,13 +40,12 @@ QStringList nomesDaLista(const QString& texto) {
 const QString& nomeEvento(const QString& evento) {
     for (const QString& nome : TnDefinicao::Eventos())
         if (nome.compare(evento.trimmed(), Qt::CaseInsensitive) == 0) return nome;
-    throw EnError(QStringLiteral("O evento \"%1\" não existe na definição de um campo.").arg(evento));
+    throw EnError(u"O evento \"%1\" não existe na definição de um campo."_s.arg(evento));
 }
 
 QString textoDoValor(const QVariant& valor) {
     if (!valor.isValid() || valor.isNull()) return {};
-    if (valor.metaType().id() == QMetaType::Bool)
-        return valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (valor.metaType().id() == QMetaType::Bool) return valor.toBool() ? u"1"_s : u"0"_s;
     return valor.toString().trimmed();
 }
 
@@ -65,15 +66,15 @@ bool TnExpressoesField::Vazia() const {
 // TnDefinicao
 
 const QStringList& TnDefinicao::Eventos() {
-    static const QStringList eventos{QStringLiteral("OnChange"),
-                                     QStringLiteral("OnSetText"),
-                                     QStringLiteral("OnGetText"),
-                                     QStringLiteral("OnValidate"),
-                                     QStringLiteral("Definicao.OnEnter"),
-                                     QStringLiteral("Definicao.OnExit"),
-                                     QStringLiteral("Definicao.OnChange"),
-                                     QStringLiteral("Definicao.DepoisConfigurar"),
-                                     QStringLiteral("Definicao.OnButtonClick")};
+    static const QStringList eventos{u"OnChange"_s,
+                                     u"OnSetText"_s,
+                                     u"OnGetText"_s,
+                                     u"OnValidate"_s,
+                                     u"Definicao.OnEnter"_s,
+                                     u"Definicao.OnExit"_s,
+                                     u"Definicao.OnChange"_s,
+                                     u"Definicao.DepoisConfigurar"_s,
+                                     u"Definicao.OnButtonClick"_s};
     return eventos;
 }
 
@@ -160,16 +161,15 @@ QStringList TnDefinicao::Problemas() const {
     // Without LinkKeyFields the field links by itself: one field.
     if (!doLookup.isEmpty() && std::max<qsizetype>(proprias.size(), 1) != doLookup.size())
         problemas.append(
-            QStringLiteral(
-                "LinkKeyFields \"%1\" e LinkLookupKeyFields \"%2\" devem ter o mesmo número de campos.")
-                .arg(LinkKeyFields(), LinkLookupKeyFields()));
+            u"LinkKeyFields \"%1\" e LinkLookupKeyFields \"%2\" devem ter o mesmo número de campos."_s.arg(
+                LinkKeyFields(), LinkLookupKeyFields()));
     const QVariant minimo = MinValue();
     const QVariant maximo = MaxValue();
     if (minimo.isValid() && maximo.isValid() && minimo.toDouble() > maximo.toDouble())
-        problemas.append(QStringLiteral("MinValue (%1) é maior que MaxValue (%2).")
-                             .arg(minimo.toString(), maximo.toString()));
+        problemas.append(
+            u"MinValue (%1) é maior que MaxValue (%2)."_s.arg(minimo.toString(), maximo.toString()));
     if (DadoEscala() < 0 || DadoPrecisao() < 0)
-        problemas.append(QStringLiteral("DadoEscala e DadoPrecisao não podem ser negativos."));
+        problemas.append(u"DadoEscala e DadoPrecisao não podem ser negativos."_s);
     return problemas;
 }
 
@@ -180,7 +180,7 @@ std::vector<ItemNomeValor> LerNomesValores(const QStringList& nomesValores) {
     std::vector<ItemNomeValor> itens;
     itens.reserve(static_cast<size_t>(nomesValores.size()));
     for (const QString& linha : nomesValores) {
-        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        const qsizetype igual = linha.indexOf(u'=');
         if (igual < 0)
             itens.push_back({linha.trimmed(), linha.trimmed()});
         else

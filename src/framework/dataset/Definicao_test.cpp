@@ -4,6 +4,8 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::string texto(const QString& valor) {
@@ -20,16 +22,12 @@ TEST(NomesValores, LabelOfAValueComparesTheValueAsTrimmedText) {
         const char* nome;
     };
     const Caso casos[] = {
-        {kSimNao, QStringLiteral("1"), "Sim"},
-        {kSimNao, 0, "Não"},
+        {kSimNao, u"1"_s, "Sim"}, {kSimNao, 0, "Não"},
         {kSimNao, true, "Sim"},  // flags are stored as '1' / '0'
-        {kFrete, 9, "Sem frete"},
-        {kFrete, QStringLiteral(" 9 "), "Sem frete"},
-        {kFrete, 17, "CIAP"},
-        {kFrete, QStringLiteral("3.10"), "3.10"},
-        {kFrete, 7, ""},
-        {kSimNao, QVariant(), ""},
-        {kSimNao, QStringLiteral(""), ""},
+        {kFrete, 9, "Sem frete"}, {kFrete, u" 9 "_s, "Sem frete"},
+        {kFrete, 17, "CIAP"},     {kFrete, u"3.10"_s, "3.10"},
+        {kFrete, 7, ""},          {kSimNao, QVariant(), ""},
+        {kSimNao, u""_s, ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(texto(caso.valor.toString()));
@@ -38,27 +36,27 @@ TEST(NomesValores, LabelOfAValueComparesTheValueAsTrimmedText) {
 }
 
 TEST(NomesValores, ValueOfALabelIgnoresCaseAndBlanks) {
-    EXPECT_EQ(ValorDoNome(kSimNao, QStringLiteral("não")), QStringLiteral("0"));
-    EXPECT_EQ(ValorDoNome(kFrete, QStringLiteral(" cif ")), QStringLiteral("1"));
-    EXPECT_EQ(ValorDoNome(kSimNao, QStringLiteral("Talvez")), QString());
+    EXPECT_EQ(ValorDoNome(kSimNao, u"não"_s), u"0"_s);
+    EXPECT_EQ(ValorDoNome(kFrete, u" cif "_s), u"1"_s);
+    EXPECT_EQ(ValorDoNome(kSimNao, u"Talvez"_s), QString());
 }
 
 TEST(NomesValores, LinesSplitAtTheFirstEqualsSignAndLinesWithoutOneAreTheirOwnValue) {
     const std::vector<ItemNomeValor> itens = LerNomesValores({"a=b=c", "1", " Outros = 99 "});
     ASSERT_EQ(itens.size(), 3u);
-    EXPECT_EQ(itens[0].nome, QStringLiteral("a"));
-    EXPECT_EQ(itens[0].valor, QStringLiteral("b=c"));
-    EXPECT_EQ(itens[1].nome, QStringLiteral("1"));
-    EXPECT_EQ(itens[1].valor, QStringLiteral("1"));
-    EXPECT_EQ(itens[2].nome, QStringLiteral("Outros"));
-    EXPECT_EQ(itens[2].valor, QStringLiteral("99"));
+    EXPECT_EQ(itens[0].nome, u"a"_s);
+    EXPECT_EQ(itens[0].valor, u"b=c"_s);
+    EXPECT_EQ(itens[1].nome, u"1"_s);
+    EXPECT_EQ(itens[1].valor, u"1"_s);
+    EXPECT_EQ(itens[2].nome, u"Outros"_s);
+    EXPECT_EQ(itens[2].valor, u"99"_s);
     EXPECT_EQ(NomesDaLista(kSimNao), (QStringList{"Sim", "Não"}));
 }
 
 TEST(NomesValores, CaptionForMessagesFallsBackToTheValueText) {
-    EXPECT_EQ(PegarNomeValor(1, kSimNao), QStringLiteral("Sim"));
-    EXPECT_EQ(PegarNomeValor(5, kSimNao), QStringLiteral("5"));
-    EXPECT_EQ(PegarNomeValor(5, {}), QStringLiteral("5"));
+    EXPECT_EQ(PegarNomeValor(1, kSimNao), u"Sim"_s);
+    EXPECT_EQ(PegarNomeValor(5, kSimNao), u"5"_s);
+    EXPECT_EQ(PegarNomeValor(5, {}), u"5"_s);
     EXPECT_EQ(PegarNomeValor(QVariant(), kSimNao), QString());
 }
 
@@ -85,14 +83,14 @@ TEST(AplicarEntrada, CopiesWhatTheEntrySetsExceptTheModulesOwnSettings) {
 
     definicao.AplicarEntrada(entradaPessoa());
 
-    EXPECT_EQ(definicao.DisplayLabel(), QStringLiteral("Fornecedor"));  // listed, case ignored
+    EXPECT_EQ(definicao.DisplayLabel(), u"Fornecedor"_s);  // listed, case ignored
     EXPECT_FALSE(definicao.Visible());
-    EXPECT_EQ(definicao.Evento("OnSetText"), QStringLiteral("nClientDataSetCODIGOPESSOASetText"));
-    EXPECT_EQ(definicao.Hint(), QStringLiteral("Informe a pessoa"));  // set in code but not listed
-    EXPECT_EQ(definicao.MaxLength(), 9);                              // the entry does not set it
+    EXPECT_EQ(definicao.Evento("OnSetText"), u"nClientDataSetCODIGOPESSOASetText"_s);
+    EXPECT_EQ(definicao.Hint(), u"Informe a pessoa"_s);  // set in code but not listed
+    EXPECT_EQ(definicao.MaxLength(), 9);                 // the entry does not set it
     EXPECT_TRUE(definicao.Required());
-    EXPECT_EQ(definicao.LinkLookupDataSetNome(), QStringLiteral("HaskDCPessoa"));
-    EXPECT_EQ(definicao.Expressoes().ExpressaoEnabled(), QStringLiteral("IGUAL(A, 1)"));
+    EXPECT_EQ(definicao.LinkLookupDataSetNome(), u"HaskDCPessoa"_s);
+    EXPECT_EQ(definicao.Expressoes().ExpressaoEnabled(), u"IGUAL(A, 1)"_s);
     EXPECT_TRUE(definicao.Dicionario().isEmpty());  // the entry's name is not copied
 }
 
@@ -101,7 +99,7 @@ TEST(AplicarEntrada, ExpressoesProtectsEveryExpressionAndSingleNamesOnlyThemselv
     todas.Expressoes().SetExpressaoValue("1");
     todas.DicListaProperty() = {"Expressoes"};
     todas.AplicarEntrada(entradaPessoa());
-    EXPECT_EQ(todas.Expressoes().ExpressaoValue(), QStringLiteral("1"));
+    EXPECT_EQ(todas.Expressoes().ExpressaoValue(), u"1"_s);
     EXPECT_TRUE(todas.Expressoes().ExpressaoEnabled().isEmpty());
     EXPECT_FALSE(todas.Expressoes().ForcarValor());
 
@@ -109,8 +107,8 @@ TEST(AplicarEntrada, ExpressoesProtectsEveryExpressionAndSingleNamesOnlyThemselv
     uma.Expressoes().SetExpressaoValue("1");
     uma.DicListaProperty() = {"ExpressaoValue"};
     uma.AplicarEntrada(entradaPessoa());
-    EXPECT_EQ(uma.Expressoes().ExpressaoValue(), QStringLiteral("1"));
-    EXPECT_EQ(uma.Expressoes().ExpressaoEnabled(), QStringLiteral("IGUAL(A, 1)"));
+    EXPECT_EQ(uma.Expressoes().ExpressaoValue(), u"1"_s);
+    EXPECT_EQ(uma.Expressoes().ExpressaoEnabled(), u"IGUAL(A, 1)"_s);
     EXPECT_TRUE(uma.Expressoes().ForcarValor());
 }
 
@@ -124,8 +122,8 @@ TEST(AplicarEntrada, AnEmptiedListLetsTheEntryReplaceEveryOwnSetting) {
 
     definicao.DicListaProperty().clear();
     definicao.AplicarEntrada(entradaPessoa());
-    EXPECT_EQ(definicao.DisplayLabel(), QStringLiteral("Pessoa"));
-    EXPECT_EQ(definicao.LinkLookupCadastro(), QStringLiteral("HaskDMPessoa"));
+    EXPECT_EQ(definicao.DisplayLabel(), u"Pessoa"_s);
+    EXPECT_EQ(definicao.LinkLookupCadastro(), u"HaskDMPessoa"_s);
 }
 
 TEST(Definicao, UnsetSettingsAnswerTheirDefaultsAndAreNotDefined) {
@@ -139,7 +137,7 @@ TEST(Definicao, UnsetSettingsAnswerTheirDefaultsAndAreNotDefined) {
     definicao.Expressoes().SetExpressaoClear("VAZIO(A)");
     EXPECT_EQ(definicao.PropriedadesDefinidas(),
               (QStringList{"Importar", "ExpressaoClear", "Definicao.OnExit"}));
-    EXPECT_EQ(definicao.Evento("Definicao.OnExit"), QStringLiteral("h"));
+    EXPECT_EQ(definicao.Evento("Definicao.OnExit"), u"h"_s);
     EXPECT_THROW(definicao.SetEvento("OnClick", "h"), EnError);
 }
 

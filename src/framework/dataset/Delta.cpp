@@ -2,6 +2,8 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QVariant converter(const QVariant& valor, TFieldType tipo) {
@@ -68,9 +70,8 @@ TnDelta::TnDelta(TnClientDataSet& dataSet, const TnRegistroAlterado& registro, T
 TnCampoDelta TnDelta::FieldByName(QAnyStringView nome) const {
     const TnField& campo = dataSet_.FieldByName(nome);
     if (!campo.IsStored())
-        throw EnError(
-            QStringLiteral("O campo %1 é calculado ou de consulta e não faz parte do registro gravado.")
-                .arg(campo.FieldName()));
+        throw EnError(u"O campo %1 é calculado ou de consulta e não faz parte do registro gravado."_s.arg(
+            campo.FieldName()));
     return TnCampoDelta(registro_, campo);
 }
 
@@ -82,8 +83,7 @@ bool TnDelta::TemCampo(QAnyStringView nome) const {
 void TnDelta::SetNewValue(QAnyStringView nome, const QVariant& valor) {
     const TnField& campo = FieldByName(nome).Field();
     if (registro_.updateKind == ukDelete)
-        throw EnError(
-            QStringLiteral("O registro excluído não recebe valores (campo %1).").arg(campo.FieldName()));
+        throw EnError(u"O registro excluído não recebe valores (campo %1)."_s.arg(campo.FieldName()));
     if (definir_)
         definir_(campo, valor);
     else

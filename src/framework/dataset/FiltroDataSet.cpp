@@ -7,6 +7,8 @@
 #include "framework/core/Errors.h"
 #include "framework/dataset/IndiceDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Tri : quint8 { Falso, Verdadeiro, Desconhecido };
@@ -34,11 +36,11 @@ struct Token {
 };
 
 bool inicioDeNome(QChar c) {
-    return c.isLetter() || c == QLatin1Char('_');
+    return c.isLetter() || c == u'_';
 }
 
 bool parteDeNome(QChar c) {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.') || c == QLatin1Char('$');
+    return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$';
 }
 
 }  // namespace
@@ -92,15 +94,14 @@ class Analisador {
 
     std::unique_ptr<No> analisar() {
         auto raiz = condicao();
-        if (atual().tipo != TipoToken::Fim) erro(atual().posicao, QStringLiteral("esperava o fim do filtro"));
+        if (atual().tipo != TipoToken::Fim) erro(atual().posicao, u"esperava o fim do filtro"_s);
         return raiz;
     }
 
   private:
     [[noreturn]] void erro(qsizetype posicao, const QString& motivo) const {
-        throw EnError(QStringLiteral("Filtro inválido na posição %1: %2. Filtro: \"%3\"")
-                          .arg(posicao + 1)
-                          .arg(motivo, texto_));
+        throw EnError(
+            u"Filtro inválido na posição %1: %2. Filtro: \"%3\""_s.arg(posicao + 1).arg(motivo, texto_));
     }
 
     void lerTokens() {
@@ -114,14 +115,14 @@ class Analisador {
             }
             Token token;
             token.posicao = i;
-            if (c == QLatin1Char('\'')) {
+            if (c == u'\'') {
                 QString valor;
                 ++i;
                 bool fechado = false;
                 while (i < n) {
-                    if (texto_[i] == QLatin1Char('\'')) {
-                        if (i + 1 < n && texto_[i + 1] == QLatin1Char('\'')) {
-                            valor.append(QLatin1Char('\''));
+                    if (texto_[i] == u'\'') {
+                        if (i + 1 < n && texto_[i + 1] == u'\'') {
+                            valor.append(u'\'');
                             i += 2;
                             continue;
                         }
@@ -131,33 +132,32 @@ class Analisador {
                     }
                     valor.append(texto_[i++]);
                 }
-                if (!fechado) erro(token.posicao, QStringLiteral("texto sem o apóstrofo de fechamento"));
+                if (!fechado) erro(token.posicao, u"texto sem o apóstrofo de fechamento"_s);
                 token.tipo = TipoToken::Texto;
                 token.texto = valor;
-            } else if (c == QLatin1Char('[') || c == QLatin1Char('"')) {
-                const QChar fim = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
+            } else if (c == u'[' || c == u'"') {
+                const QChar fim = c == u'[' ? QLatin1Char(']') : QLatin1Char('"');
                 const qsizetype fechamento = texto_.indexOf(fim, i + 1);
-                if (fechamento < 0)
-                    erro(token.posicao, QStringLiteral("nome de campo sem o delimitador de fechamento"));
+                if (fechamento < 0) erro(token.posicao, u"nome de campo sem o delimitador de fechamento"_s);
                 token.tipo = TipoToken::NomeDelimitado;
                 token.texto = texto_.mid(i + 1, fechamento - i - 1);
                 i = fechamento + 1;
-            } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && texto_[i + 1].isDigit())) {
+            } else if (c.isDigit() || (c == u'.' && i + 1 < n && texto_[i + 1].isDigit())) {
                 qsizetype j = i;
                 while (j < n && texto_[j].isDigit()) ++j;
-                if (j < n && texto_[j] == QLatin1Char('.')) {
+                if (j < n && texto_[j] == u'.') {
                     ++j;
                     while (j < n && texto_[j].isDigit()) ++j;
                 }
-                if (j < n && (texto_[j] == QLatin1Char('e') || texto_[j] == QLatin1Char('E'))) {
+                if (j < n && (texto_[j] == u'e' || texto_[j] == u'E')) {
                     qsizetype k = j + 1;
-                    if (k < n && (texto_[k] == QLatin1Char('+') || texto_[k] == QLatin1Char('-'))) ++k;
+                    if (k < n && (texto_[k] == u'+' || texto_[k] == u'-')) ++k;
                     if (k < n && texto_[k].isDigit()) {
                         while (k < n && texto_[k].isDigit()) ++k;
                         j = k;
                     }
                 }
-                if (j < n && inicioDeNome(texto_[j])) erro(j, QStringLiteral("número mal formado"));
+                if (j < n && inicioDeNome(texto_[j])) erro(j, u"número mal formado"_s);
                 token.tipo = TipoToken::Numero;
                 token.texto = texto_.mid(i, j - i);
                 i = j;
@@ -167,36 +167,35 @@ class Analisador {
                 token.tipo = TipoToken::Nome;
                 token.texto = texto_.mid(i, j - i);
                 i = j;
-            } else if (c == QLatin1Char('(')) {
+            } else if (c == u'(') {
                 token.tipo = TipoToken::AbreParentese;
                 ++i;
-            } else if (c == QLatin1Char(')')) {
+            } else if (c == u')') {
                 token.tipo = TipoToken::FechaParentese;
                 ++i;
-            } else if (c == QLatin1Char(',')) {
+            } else if (c == u',') {
                 token.tipo = TipoToken::Virgula;
                 ++i;
-            } else if (c == QLatin1Char('=')) {
+            } else if (c == u'=') {
                 token.tipo = TipoToken::Operador;
-                token.texto = QStringLiteral("=");
+                token.texto = u"="_s;
                 ++i;
-            } else if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) {
+            } else if (c == u'<' || c == u'>' || c == u'!') {
                 QString op(c);
-                if (i + 1 < n && (texto_[i + 1] == QLatin1Char('=') ||
-                                  (c == QLatin1Char('<') && texto_[i + 1] == QLatin1Char('>')))) {
+                if (i + 1 < n && (texto_[i + 1] == u'=' || (c == u'<' && texto_[i + 1] == u'>'))) {
                     op.append(texto_[i + 1]);
                 }
-                if (op == QLatin1String("!")) erro(i, QStringLiteral("caractere inesperado \"!\""));
-                if (op == QLatin1String("!=")) op = QStringLiteral("<>");
+                if (op == u"!"_s) erro(i, u"caractere inesperado \"!\""_s);
+                if (op == u"!="_s) op = u"<>"_s;
                 token.tipo = TipoToken::Operador;
                 token.texto = op;
                 i += op.size();
-            } else if (c == QLatin1Char('-')) {
+            } else if (c == u'-') {
                 token.tipo = TipoToken::Operador;
-                token.texto = QStringLiteral("-");
+                token.texto = u"-"_s;
                 ++i;
             } else {
-                erro(i, QStringLiteral("caractere inesperado \"%1\"").arg(c));
+                erro(i, u"caractere inesperado \"%1\""_s.arg(c));
             }
             tokens_.push_back(token);
         }
@@ -221,7 +220,7 @@ class Analisador {
         return true;
     }
     void exigir(TipoToken tipo, const QString& descricao) {
-        if (atual().tipo != tipo) erro(atual().posicao, QStringLiteral("esperava %1").arg(descricao));
+        if (atual().tipo != tipo) erro(atual().posicao, u"esperava %1"_s.arg(descricao));
         avancar();
     }
 
@@ -252,7 +251,7 @@ class Analisador {
         if (atual().tipo == TipoToken::AbreParentese) {
             avancar();
             auto interno = condicao();
-            exigir(TipoToken::FechaParentese, QStringLiteral("\")\""));
+            exigir(TipoToken::FechaParentese, u"\")\""_s);
             return interno;
         }
         return predicado();
@@ -262,14 +261,14 @@ class Analisador {
         const qsizetype inicio = atual().posicao;
         auto esquerda = operando();
         const Token& token = atual();
-        if (token.tipo == TipoToken::Operador && token.texto != QLatin1String("-")) {
+        if (token.tipo == TipoToken::Operador && token.texto != u"-"_s) {
             auto no = std::make_unique<No>(No::Tipo::Comparacao);
-            no->operador = token.texto == QLatin1String("=")    ? No::Op::Igual
-                           : token.texto == QLatin1String("<>") ? No::Op::Diferente
-                           : token.texto == QLatin1String("<")  ? No::Op::Menor
-                           : token.texto == QLatin1String("<=") ? No::Op::MenorIgual
-                           : token.texto == QLatin1String(">")  ? No::Op::Maior
-                                                                : No::Op::MaiorIgual;
+            no->operador = token.texto == u"="_s    ? No::Op::Igual
+                           : token.texto == u"<>"_s ? No::Op::Diferente
+                           : token.texto == u"<"_s  ? No::Op::Menor
+                           : token.texto == u"<="_s ? No::Op::MenorIgual
+                           : token.texto == u">"_s  ? No::Op::Maior
+                                                    : No::Op::MaiorIgual;
             no->posicao = token.posicao;
             avancar();
             auto direita = operando();
@@ -282,7 +281,7 @@ class Analisador {
                     if (constante.tipo == No::Tipo::Constante && ehTexto(outro) &&
                         constante.constante.metaType() == QMetaType::fromType<QString>()) {
                         QString valor = constante.constante.toString();
-                        if (valor.endsWith(QLatin1Char('*'))) {
+                        if (valor.endsWith(u'*')) {
                             valor.chop(1);
                             constante.constante = valor;
                             no->prefixo = true;
@@ -300,7 +299,7 @@ class Analisador {
             avancar();
             auto no = std::make_unique<No>(No::Tipo::EhNulo);
             no->negado = aceitar("not");
-            if (!aceitar("null")) erro(atual().posicao, QStringLiteral("esperava NULL depois de IS"));
+            if (!aceitar("null")) erro(atual().posicao, u"esperava NULL depois de IS"_s);
             no->filhos.push_back(std::move(esquerda));
             return no;
         }
@@ -313,7 +312,7 @@ class Analisador {
         if (aceitar("in")) {
             auto no = std::make_unique<No>(No::Tipo::Em);
             no->negado = negado;
-            exigir(TipoToken::AbreParentese, QStringLiteral("\"(\" depois de IN"));
+            exigir(TipoToken::AbreParentese, u"\"(\" depois de IN"_s);
             std::vector<std::unique_ptr<No>> itens;
             while (true) {
                 auto item = operando();
@@ -323,7 +322,7 @@ class Analisador {
                     avancar();
                     continue;
                 }
-                exigir(TipoToken::FechaParentese, QStringLiteral("\",\" ou \")\" na lista de IN"));
+                exigir(TipoToken::FechaParentese, u"\",\" ou \")\" na lista de IN"_s);
                 break;
             }
             no->filhos.push_back(std::move(esquerda));
@@ -334,7 +333,7 @@ class Analisador {
             auto no = std::make_unique<No>(No::Tipo::Entre);
             no->negado = negado;
             auto minimo = operando();
-            if (!aceitar("and")) erro(atual().posicao, QStringLiteral("esperava AND em BETWEEN"));
+            if (!aceitar("and")) erro(atual().posicao, u"esperava AND em BETWEEN"_s);
             auto maximo = operando();
             coagir(*minimo, *esquerda);
             coagir(*maximo, *esquerda);
@@ -350,14 +349,14 @@ class Analisador {
             no->filhos.push_back(operando());
             return no;
         }
-        if (negado) erro(token.posicao, QStringLiteral("esperava IN, BETWEEN ou LIKE depois de NOT"));
+        if (negado) erro(token.posicao, u"esperava IN, BETWEEN ou LIKE depois de NOT"_s);
         // A lone operand must be a truth value.
         const bool logico = (esquerda->tipo == No::Tipo::Campo && esquerda->tipoCampo == ftBoolean) ||
                             (esquerda->tipo == No::Tipo::Constante &&
                              esquerda->constante.metaType() == QMetaType::fromType<bool>());
         if (!logico)
             erro(token.tipo == TipoToken::Fim ? inicio : token.posicao,
-                 QStringLiteral("esperava um operador de comparação"));
+                 u"esperava um operador de comparação"_s);
         auto no = std::make_unique<No>(No::Tipo::Logico);
         no->filhos.push_back(std::move(esquerda));
         return no;
@@ -405,7 +404,7 @@ class Analisador {
                 break;
             case ftDate:
             case ftTimeStamp:
-                if (texto && valor.toString().contains(QLatin1Char(':'))) {
+                if (texto && valor.toString().contains(u':')) {
                     if (auto convertido = vorb::field_value::converter(valor, ftTimeStamp)) {
                         literal.constante = *convertido;
                         return;
@@ -417,8 +416,8 @@ class Analisador {
         }
         auto convertido = vorb::field_value::converter(valor, tipo);
         if (!convertido)
-            erro(literal.posicao, QStringLiteral("o valor '%1' não combina com o campo %2 (%3)")
-                                      .arg(valor.toString(), nomeCampo(campo), FieldTypeName(tipo)));
+            erro(literal.posicao, u"o valor '%1' não combina com o campo %2 (%3)"_s.arg(
+                                      valor.toString(), nomeCampo(campo), FieldTypeName(tipo)));
         literal.constante = *convertido;
     }
 
@@ -429,11 +428,11 @@ class Analisador {
 
     std::unique_ptr<No> operando() {
         const Token token = atual();
-        if (token.tipo == TipoToken::Operador && token.texto == QLatin1String("-")) {
+        if (token.tipo == TipoToken::Operador && token.texto == u"-"_s) {
             avancar();
             auto interno = operando();
             if (interno->tipo == No::Tipo::Constante && interno->textoNumero.size()) {
-                interno->textoNumero.prepend(QLatin1Char('-'));
+                interno->textoNumero.prepend(u'-');
                 interno->constante = numero(interno->textoNumero, token.posicao);
                 interno->posicao = token.posicao;
                 return interno;
@@ -478,9 +477,8 @@ class Analisador {
                 }
                 for (const char* reservada : {"and", "or", "not", "is", "in", "between", "like"}) {
                     if (ehPalavra(token, reservada))
-                        erro(
-                            token.posicao,
-                            QStringLiteral("esperava um campo ou um valor antes de \"%1\"").arg(token.texto));
+                        erro(token.posicao,
+                             u"esperava um campo ou um valor antes de \"%1\""_s.arg(token.texto));
                 }
                 if (seguinte().tipo == TipoToken::AbreParentese) {
                     No::Tipo funcao;
@@ -491,24 +489,23 @@ class Analisador {
                     else if (ehPalavra(token, "trim"))
                         funcao = No::Tipo::Aparar;
                     else
-                        erro(token.posicao, QStringLiteral("função desconhecida \"%1\"").arg(token.texto));
+                        erro(token.posicao, u"função desconhecida \"%1\""_s.arg(token.texto));
                     avancar();
                     avancar();
                     auto no = std::make_unique<No>(funcao);
                     no->posicao = token.posicao;
                     no->filhos.push_back(operando());
                     exigir(TipoToken::FechaParentese,
-                           QStringLiteral("\")\" ao fim dos argumentos de %1").arg(token.texto));
+                           u"\")\" ao fim dos argumentos de %1"_s.arg(token.texto));
                     return no;
                 }
                 avancar();
                 return campo(token.texto, token.posicao);
             }
             case TipoToken::Fim:
-                erro(token.posicao,
-                     QStringLiteral("o filtro terminou onde se esperava um campo ou um valor"));
+                erro(token.posicao, u"o filtro terminou onde se esperava um campo ou um valor"_s);
             default:
-                erro(token.posicao, QStringLiteral("esperava um campo ou um valor"));
+                erro(token.posicao, u"esperava um campo ou um valor"_s);
         }
     }
 
@@ -516,11 +513,11 @@ class Analisador {
         bool ok = false;
         const qlonglong inteiro = texto.toLongLong(&ok);
         if (ok) return inteiro;
-        if (!texto.contains(QLatin1Char('e')) && !texto.contains(QLatin1Char('E'))) {
+        if (!texto.contains(u'e') && !texto.contains(u'E')) {
             if (auto decimal = Bcd::tryFromString(texto)) return QVariant::fromValue(*decimal);
         }
         const double real = texto.toDouble(&ok);
-        if (!ok) erro(posicao, QStringLiteral("número inválido \"%1\"").arg(texto));
+        if (!ok) erro(posicao, u"número inválido \"%1\""_s.arg(texto));
         return real;
     }
 
@@ -532,7 +529,7 @@ class Analisador {
             return no;
         }
         const auto resolvido = (*resolvedor_)(nome);
-        if (!resolvido) erro(posicao, QStringLiteral("campo \"%1\" não encontrado").arg(nome));
+        if (!resolvido) erro(posicao, u"campo \"%1\" não encontrado"_s.arg(nome));
         no->campo = resolvido->indice;
         no->tipoCampo = resolvido->tipo;
         nomes_[resolvido->indice] = nome;
@@ -744,10 +741,10 @@ bool CasaPadraoLike(QStringView texto, QStringView padrao, Qt::CaseSensitivity c
         return caixa == Qt::CaseSensitive ? a == b : a.toCaseFolded() == b.toCaseFolded();
     };
     while (t < texto.size()) {
-        if (p < padrao.size() && padrao[p] == QLatin1Char('%')) {
+        if (p < padrao.size() && padrao[p] == u'%') {
             estrela = p++;
             retorno = t;
-        } else if (p < padrao.size() && (padrao[p] == QLatin1Char('_') || igual(padrao[p], texto[t]))) {
+        } else if (p < padrao.size() && (padrao[p] == u'_' || igual(padrao[p], texto[t]))) {
             ++p;
             ++t;
         } else if (estrela >= 0) {
@@ -757,6 +754,6 @@ bool CasaPadraoLike(QStringView texto, QStringView padrao, Qt::CaseSensitivity c
             return false;
         }
     }
-    while (p < padrao.size() && padrao[p] == QLatin1Char('%')) ++p;
+    while (p < padrao.size() && padrao[p] == u'%') ++p;
     return p == padrao.size();
 }

@@ -8,13 +8,15 @@
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/db/SqlLiteral.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nutil::ValorParaFiltro;
 
 // Five rows with every kind of value, and some nulls.
 std::unique_ptr<TnClientDataSet> dados() {
-    auto ds = std::make_unique<TnClientDataSet>(QStringLiteral("cdsFiltro"));
+    auto ds = std::make_unique<TnClientDataSet>(u"cdsFiltro"_s);
     ds->AddField("CODIGO", ftInteger);
     ds->AddField("NOME", ftString, 30);
     ds->AddBcdField("VALOR", 15, 2);
@@ -64,14 +66,14 @@ TEST(FiltroDataSetCases, TextsAsTheLiteralHelpersWriteThem) {
     const QDate fim(2024, 1, 31);
     const std::vector<Caso> casos = {
         {ValorParaFiltro("CODIGO", "=", 2), {2}},
-        {ValorParaFiltro("NOME", "=", QStringLiteral("O'Brien")), {3}},
-        {Nutilfiltro_u::FiltroIgual("NOME", QStringLiteral("Ana"), false), {1}},
+        {ValorParaFiltro("NOME", "=", u"O'Brien"_s), {3}},
+        {Nutilfiltro_u::FiltroIgual("NOME", u"Ana"_s, false), {1}},
         {ValorParaFiltro("DATA", "=", QDate(2024, 1, 31)), {1}},
         {ValorParaFiltro("DATA", "=", QVariant()), {3}},
         {ValorParaFiltro("DATA", "<>", QVariant()), {1, 2, 4, 5}},
         {ValorParaFiltro("DATA", "<>", QDate(2024, 1, 31)), {2, 4, 5}},  // null is not different
         {Nutilfiltro_u::FiltroEntre("DATA", inicio, fim, false), {1, 5}},
-        {Nutilfiltro_u::FiltroMaiorIgual("DATA", inicio, false) + QStringLiteral(" and ") +
+        {Nutilfiltro_u::FiltroMaiorIgual("DATA", inicio, false) + u" and "_s +
              Nutilfiltro_u::FiltroMenor("DATA", fim, false),
          {5}},
         {ValorParaFiltro("MOMENTO", "=", QDateTime(QDate(2024, 1, 31), QTime(13, 5, 9))), {1}},
@@ -79,46 +81,45 @@ TEST(FiltroDataSetCases, TextsAsTheLiteralHelpersWriteThem) {
         {ValorParaFiltro("VALOR", ">", QVariant::fromValue(Bcd::fromString(u"10.5"))), {4}},
         {ValorParaFiltro("VALOR", ">=", 10.5), {1, 4}},
         {ValorParaFiltro("VALOR", "<", 0), {5}},
-        {QStringLiteral("VALOR = -5.25"), {5}},
+        {u"VALOR = -5.25"_s, {5}},
         {ValorParaFiltro("TAXA", "<", 0.1 + 0.2), {1, 5}},
         {ValorParaFiltro("TAXA", "=", 0.1), {1}},
         {ValorParaFiltro("QUANTIA", "=", QVariant::fromValue(Currency::fromString(u"1.5"))), {1}},
         {ValorParaFiltro("GRANDE", ">", 4000000000LL), {1}},
         {ValorParaFiltro("ATIVO", "=", true), {1, 4}},
         {ValorParaFiltro("FLAG", "=", true), {1, 4}},
-        {QStringLiteral("ATIVO"), {1, 4}},
-        {QStringLiteral("not ATIVO"), {2, 5}},
+        {u"ATIVO"_s, {1, 4}},
+        {u"not ATIVO"_s, {2, 5}},
         {Nutilinclusao::FilterInterval("CODIGO", "1..2;4", Nutilinclusao::TipoInclusao::Numerico, false),
          {1, 2, 4}},
         {Nutilinclusao::FilterInterval("NOME", "Ana;Bruno", Nutilinclusao::TipoInclusao::Texto, false),
          {1, 2}},
-        {QStringLiteral("CODIGO not in (1, 2)"), {3, 4, 5}},
-        {QStringLiteral("CODIGO not between 2 and 4"), {1, 5}},
-        {QStringLiteral("(GRUPOTABSPED like ") + ValorParaFiltro(QStringLiteral("4.3.05%")) +
-             QStringLiteral(") or (GRUPOTABSPED like ") + ValorParaFiltro(QStringLiteral("4.3.08%")) +
-             QStringLiteral(")"),
+        {u"CODIGO not in (1, 2)"_s, {3, 4, 5}},
+        {u"CODIGO not between 2 and 4"_s, {1, 5}},
+        {u"(GRUPOTABSPED like "_s + ValorParaFiltro(u"4.3.05%"_s) + u") or (GRUPOTABSPED like "_s +
+             ValorParaFiltro(u"4.3.08%"_s) + u")"_s,
          {1, 2, 5}},
-        {QStringLiteral("GRUPOTABSPED like '4.3._0%'"), {4}},
-        {QStringLiteral("NOME not like '%a%'"), {2, 3, 5}},
-        {QStringLiteral("codigo > 1 AND (nome = 'Bruno' OR Nome = 'ana maria')"), {2, 4}},
-        {QStringLiteral("not (CODIGO = 1 or CODIGO = 2) and CODIGO <= 4"), {3, 4}},
-        {QStringLiteral("NOME = 'an*'"), {4}},
-        {QStringLiteral("NOME = 'an*'"), {1, 4}, foCaseInsensitive},
-        {QStringLiteral("NOME = 'an*'"), {}, foNoPartialCompare},
-        {QStringLiteral("NOME = 'ANA'"), {1}, foCaseInsensitive},
-        {QStringLiteral("upper(NOME) = 'ANA MARIA'"), {4}},
-        {QStringLiteral("trim(lower(NOME)) = 'bruno'"), {2}},
-        {QStringLiteral("NOME = ''"), {5}},
-        {QStringLiteral("NOME is not null and VALOR is null"), {3}},
-        {QStringLiteral("[NOME] = 'Ana' or \"CODIGO\" = 5"), {1, 5}},
-        {QStringLiteral("CODIGO = '3'"), {3}},
-        {QStringLiteral("DATA = '31/01/2024'"), {1}},
-        {QStringLiteral("FLAG = 1"), {1, 4}},
-        {QStringLiteral("CODIGO <> TAXA"), {1, 2, 4, 5}},
-        {QStringLiteral("CODIGO != 2 and CODIGO < 4"), {1, 3}},
-        {QStringLiteral("1 = 1"), {1, 2, 3, 4, 5}},
-        {QStringLiteral("CODIGO in (1, NULL)"), {1}},
-        {QStringLiteral("not (CODIGO in (1, NULL))"), {}},
+        {u"GRUPOTABSPED like '4.3._0%'"_s, {4}},
+        {u"NOME not like '%a%'"_s, {2, 3, 5}},
+        {u"codigo > 1 AND (nome = 'Bruno' OR Nome = 'ana maria')"_s, {2, 4}},
+        {u"not (CODIGO = 1 or CODIGO = 2) and CODIGO <= 4"_s, {3, 4}},
+        {u"NOME = 'an*'"_s, {4}},
+        {u"NOME = 'an*'"_s, {1, 4}, foCaseInsensitive},
+        {u"NOME = 'an*'"_s, {}, foNoPartialCompare},
+        {u"NOME = 'ANA'"_s, {1}, foCaseInsensitive},
+        {u"upper(NOME) = 'ANA MARIA'"_s, {4}},
+        {u"trim(lower(NOME)) = 'bruno'"_s, {2}},
+        {u"NOME = ''"_s, {5}},
+        {u"NOME is not null and VALOR is null"_s, {3}},
+        {u"[NOME] = 'Ana' or \"CODIGO\" = 5"_s, {1, 5}},
+        {u"CODIGO = '3'"_s, {3}},
+        {u"DATA = '31/01/2024'"_s, {1}},
+        {u"FLAG = 1"_s, {1, 4}},
+        {u"CODIGO <> TAXA"_s, {1, 2, 4, 5}},
+        {u"CODIGO != 2 and CODIGO < 4"_s, {1, 3}},
+        {u"1 = 1"_s, {1, 2, 3, 4, 5}},
+        {u"CODIGO in (1, NULL)"_s, {1}},
+        {u"not (CODIGO in (1, NULL))"_s, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.filtro.toStdString());
@@ -141,52 +142,51 @@ QString erroDe(TnClientDataSet& ds, const QString& filtro) {
 
 TEST(FiltroDataSetErrors, NameTheTextAndThePosition) {
     auto ds = dados();
-    ds->SetFilter(QStringLiteral("CODIGO = 1"));
+    ds->SetFilter(u"CODIGO = 1"_s);
     const std::vector<std::pair<QString, QString>> casos = {
-        {QStringLiteral("CODIGO = "), QStringLiteral("posição 10")},
-        {QStringLiteral("NOME = 'abc"), QStringLiteral("posição 8")},
-        {QStringLiteral("NAOEXISTE = 1"), QStringLiteral("posição 1: campo \"NAOEXISTE\" não encontrado")},
-        {QStringLiteral("CODIGO = 'abc'"),
-         QStringLiteral("posição 10: o valor 'abc' não combina com o campo CODIGO")},
-        {QStringLiteral("DATA = '31/02/2024'"), QStringLiteral("posição 8")},
-        {QStringLiteral("CODIGO >> 1"), QStringLiteral("posição 9")},
-        {QStringLiteral("(CODIGO = 1"), QStringLiteral("posição 12: esperava \")\"")},
-        {QStringLiteral("CODIGO = 1 and"), QStringLiteral("posição 15")},
-        {QStringLiteral("NOME"), QStringLiteral("posição 1: esperava um operador de comparação")},
-        {QStringLiteral("CODIGO in (1, 2"), QStringLiteral("posição 16")},
-        {QStringLiteral("CODIGO = 1 CODIGO"), QStringLiteral("posição 12: esperava o fim do filtro")},
-        {QStringLiteral("soma(CODIGO) = 1"), QStringLiteral("posição 1: função desconhecida")},
-        {QStringLiteral("CODIGO = 1 & 2"), QStringLiteral("posição 12: caractere inesperado")},
-        {QStringLiteral("CODIGO is 1"), QStringLiteral("posição 11: esperava NULL")},
-        {QStringLiteral("CODIGO not = 1"), QStringLiteral("posição 8")},
+        {u"CODIGO = "_s, u"posição 10"_s},
+        {u"NOME = 'abc"_s, u"posição 8"_s},
+        {u"NAOEXISTE = 1"_s, u"posição 1: campo \"NAOEXISTE\" não encontrado"_s},
+        {u"CODIGO = 'abc'"_s, u"posição 10: o valor 'abc' não combina com o campo CODIGO"_s},
+        {u"DATA = '31/02/2024'"_s, u"posição 8"_s},
+        {u"CODIGO >> 1"_s, u"posição 9"_s},
+        {u"(CODIGO = 1"_s, u"posição 12: esperava \")\""_s},
+        {u"CODIGO = 1 and"_s, u"posição 15"_s},
+        {u"NOME"_s, u"posição 1: esperava um operador de comparação"_s},
+        {u"CODIGO in (1, 2"_s, u"posição 16"_s},
+        {u"CODIGO = 1 CODIGO"_s, u"posição 12: esperava o fim do filtro"_s},
+        {u"soma(CODIGO) = 1"_s, u"posição 1: função desconhecida"_s},
+        {u"CODIGO = 1 & 2"_s, u"posição 12: caractere inesperado"_s},
+        {u"CODIGO is 1"_s, u"posição 11: esperava NULL"_s},
+        {u"CODIGO not = 1"_s, u"posição 8"_s},
     };
     for (const auto& [filtro, esperado] : casos) {
         SCOPED_TRACE(filtro.toStdString());
         const QString erro = erroDe(*ds, filtro);
         EXPECT_TRUE(erro.contains(esperado)) << erro.toStdString();
-        EXPECT_TRUE(erro.contains(QStringLiteral("\"%1\"").arg(filtro))) << erro.toStdString();
-        EXPECT_EQ(ds->Filter(), QStringLiteral("CODIGO = 1"));  // the previous filter stays
+        EXPECT_TRUE(erro.contains(u"\"%1\""_s.arg(filtro))) << erro.toStdString();
+        EXPECT_EQ(ds->Filter(), u"CODIGO = 1"_s);  // the previous filter stays
     }
 }
 
 TEST(FiltroDataSetErrors, SyntaxIsCheckedAtOnceAndNamesWhenTheFieldsExist) {
     TnClientDataSet ds;
-    EXPECT_THROW(ds.SetFilter(QStringLiteral("A = ")), EnError);
-    ds.SetFilter(QStringLiteral("A = 1"));  // no fields yet: names are bound at Open
+    EXPECT_THROW(ds.SetFilter(u"A = "_s), EnError);
+    ds.SetFilter(u"A = 1"_s);  // no fields yet: names are bound at Open
     ds.AddField("B", ftInteger);
     ds.SetFiltered(true);
     EXPECT_THROW(ds.CreateDataSet(), EnError);
     EXPECT_FALSE(ds.Active());
-    ds.SetFilter(QStringLiteral("B = 1"));
+    ds.SetFilter(u"B = 1"_s);
     ds.CreateDataSet();
     EXPECT_TRUE(ds.Active());
 }
 
 TEST(FiltroDataSetSearch, LocalizarTodosIgnoresTheViewAndUsesTheSameSyntax) {
     auto ds = dados();
-    ds->SetFilter(QStringLiteral("CODIGO = 1"));
+    ds->SetFilter(u"CODIGO = 1"_s);
     ds->SetFiltered(true);
-    const auto marcas = ds->LocalizarTodos(QStringLiteral("CODIGO = 2 or CODIGO >= 4"));
+    const auto marcas = ds->LocalizarTodos(u"CODIGO = 2 or CODIGO >= 4"_s);
     ASSERT_EQ(marcas.size(), 3u);
     ds->SetFiltered(false);
     ds->GotoBookmark(marcas[1]);

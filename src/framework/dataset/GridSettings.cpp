@@ -62,7 +62,7 @@ QString CorCss(const QString& cor) {
         {u"CLWINDOWTEXT"_s, u"#000000"_s}, {u"CL3DLIGHT"_s, u"#e3e3e3"_s},
     };
     const QString texto = cor.trimmed();
-    if (texto.startsWith(QLatin1Char('$'))) {
+    if (texto.startsWith(u'$')) {
         bool ok = false;
         const uint valor = texto.mid(1).toUInt(&ok, 16);
         if (!ok || texto.size() > 9) return QString();

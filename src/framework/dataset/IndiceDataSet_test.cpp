@@ -5,6 +5,8 @@
 #include <QDate>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using vorb::dataset_cells::Comparacao;
@@ -107,8 +109,8 @@ TEST(IndiceDataSetOrder, MixedValuesCompareAsNumbersDatesAndTexts) {
     EXPECT_EQ(compararMisto(QVariant::fromValue(Bcd::fromString(u"0.30")), 0.1 + 0.2, false), 0);
     EXPECT_EQ(compararMisto(QVariant::fromValue(Currency::fromString(u"2")), 3LL, false), -1);
     EXPECT_EQ(compararMisto(QDate(2024, 1, 31), QDateTime(QDate(2024, 1, 31), QTime(1, 0)), false), -1);
-    EXPECT_EQ(compararMisto(QStringLiteral("abc"), QStringLiteral("ABC"), true), 0);
-    EXPECT_FALSE(compararMisto(QStringLiteral("1"), 1, false).has_value());
+    EXPECT_EQ(compararMisto(u"abc"_s, u"ABC"_s, true), 0);
+    EXPECT_FALSE(compararMisto(u"1"_s, 1, false).has_value());
     EXPECT_FALSE(compararMisto(QVariant(), 1, false).has_value());
     EXPECT_TRUE(vorb::dataset_cells::iguais(QVariant(), QVariant()));
     EXPECT_FALSE(vorb::dataset_cells::iguais(QVariant(), QString()));

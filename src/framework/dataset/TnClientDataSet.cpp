@@ -6,26 +6,28 @@
 #include "framework/dataset/Definicao.h"
 #include "framework/dataset/TnClientDataSetEstado.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::client_dataset;
 
 QString DataSetStateName(TDataSetState state) {
     switch (state) {
         case dsInactive:
-            return QStringLiteral("dsInactive");
+            return u"dsInactive"_s;
         case dsBrowse:
-            return QStringLiteral("dsBrowse");
+            return u"dsBrowse"_s;
         case dsEdit:
-            return QStringLiteral("dsEdit");
+            return u"dsEdit"_s;
         case dsInsert:
-            return QStringLiteral("dsInsert");
+            return u"dsInsert"_s;
         case dsSetKey:
-            return QStringLiteral("dsSetKey");
+            return u"dsSetKey"_s;
         case dsCalcFields:
-            return QStringLiteral("dsCalcFields");
+            return u"dsCalcFields"_s;
         case dsFilter:
-            return QStringLiteral("dsFilter");
+            return u"dsFilter"_s;
         case dsInternalCalc:
-            return QStringLiteral("dsInternalCalc");
+            return u"dsInternalCalc"_s;
     }
     return QString();
 }
@@ -33,7 +35,7 @@ QString DataSetStateName(TDataSetState state) {
 // ---- TnFieldDefs ----
 
 TnFieldDef& TnFieldDefs::Add(const QString& name, TFieldType type, int size, bool required) {
-    if (IndexOf(name) >= 0) throw EnError(QStringLiteral("A definição do campo %1 já existe.").arg(name));
+    if (IndexOf(name) >= 0) throw EnError(u"A definição do campo %1 já existe."_s.arg(name));
     TnFieldDef def;
     def.Name = name;
     def.DataType = type;
@@ -106,21 +108,20 @@ TnClientDataSet::~TnClientDataSet() {
 
 void TnClientDataSet::exigirFechado(const char* operacao) const {
     if (Active())
-        throw EnError(QStringLiteral("Não é possível %1 com o conjunto de dados %2 aberto.")
-                          .arg(QString::fromUtf8(operacao), name_));
+        throw EnError(u"Não é possível %1 com o conjunto de dados %2 aberto."_s.arg(
+            QString::fromUtf8(operacao), name_));
 }
 
 TnField& TnClientDataSet::novoCampo(const QString& name, TFieldType type, TFieldKind kind, int size) {
-    if (name.trimmed().isEmpty()) throw EnError(QStringLiteral("O nome do campo não pode ser vazio."));
-    if (FindField(name))
-        throw EnError(QStringLiteral("O campo %1 já existe no conjunto de dados %2.").arg(name, name_));
-    if (type == ftUnknown) throw EnError(QStringLiteral("O campo %1 não tem tipo.").arg(name));
+    if (name.trimmed().isEmpty()) throw EnError(u"O nome do campo não pode ser vazio."_s);
+    if (FindField(name)) throw EnError(u"O campo %1 já existe no conjunto de dados %2."_s.arg(name, name_));
+    if (type == ftUnknown) throw EnError(u"O campo %1 não tem tipo."_s.arg(name));
     if ((kind == fkData || kind == fkInternalCalc) && Active())
         exigirFechado("acrescentar um campo armazenado");
     if ((type == ftString || type == ftFixedChar) && size < 0)
-        throw EnError(QStringLiteral("Tamanho inválido para o campo %1.").arg(name));
+        throw EnError(u"Tamanho inválido para o campo %1."_s.arg(name));
     if (type == ftFMTBcd && (size < 0 || size > Bcd::MaxScale))
-        throw EnError(QStringLiteral("Escala inválida para o campo %1.").arg(name));
+        throw EnError(u"Escala inválida para o campo %1."_s.arg(name));
     fields_.push_back(std::unique_ptr<TnField>(new TnField(*this, name, type, kind, size)));
     renumerarCampos();
     notificar(TnDataEvent::DataSetChanged);
@@ -152,8 +153,7 @@ TnField& TnClientDataSet::AddLookupField(const QString& name, TFieldType type, i
                                          const QString& lookupKeyFields, const QString& lookupResultField) {
     if (nomesDe(keyFields).size() != nomesDe(lookupKeyFields).size() || nomesDe(keyFields).isEmpty())
         throw EnError(
-            QStringLiteral("O campo de consulta %1 precisa do mesmo número de campos-chave dos dois lados.")
-                .arg(name));
+            u"O campo de consulta %1 precisa do mesmo número de campos-chave dos dois lados."_s.arg(name));
     TnField& field = novoCampo(name, type, fkLookup, size);
     field.SetLookup(keyFields, lookupDataSet, lookupKeyFields, lookupResultField);
     return field;
@@ -234,8 +234,8 @@ TnField* TnClientDataSet::FindField(QAnyStringView name) const {
 
 TnField& TnClientDataSet::FieldByName(QAnyStringView name) const {
     if (TnField* field = FindField(name)) return *field;
-    throw EnError(QStringLiteral("Campo \"%1\" não encontrado no conjunto de dados %2.")
-                      .arg(name.toString(), name_.isEmpty() ? QStringLiteral("(sem nome)") : name_));
+    throw EnError(u"Campo \"%1\" não encontrado no conjunto de dados %2."_s.arg(
+        name.toString(), name_.isEmpty() ? u"(sem nome)"_s : name_));
 }
 
 QStringList TnClientDataSet::FieldNames() const {
@@ -251,7 +251,7 @@ void TnClientDataSet::prepararEstrutura() {
         field.required_ = def.Required;
         field.precision_ = def.Precision;
     }
-    if (fields_.empty()) throw EnError(QStringLiteral("O conjunto de dados %1 não tem campos.").arg(name_));
+    if (fields_.empty()) throw EnError(u"O conjunto de dados %1 não tem campos."_s.arg(name_));
 }
 
 void TnClientDataSet::registrarDependente(TnField* field) {
@@ -267,8 +267,8 @@ void TnClientDataSet::esquecerDependente(TnField* field) {
 
 void TnClientDataSet::exigirAtivo() const {
     if (!Active())
-        throw EnError(QStringLiteral("O conjunto de dados %1 está fechado.")
-                          .arg(name_.isEmpty() ? QStringLiteral("(sem nome)") : name_));
+        throw EnError(
+            u"O conjunto de dados %1 está fechado."_s.arg(name_.isEmpty() ? u"(sem nome)"_s : name_));
 }
 
 // The searches by index: open, in browse, with an index in force.
@@ -276,15 +276,15 @@ void TnClientDataSet::exigirIndice(const char* operacao) {
     exigirAtivo();
     CheckBrowseMode();
     if (d_->ativo == &d_->natural)
-        throw EnError(QStringLiteral("%1 precisa de um índice no conjunto de dados %2.")
-                          .arg(QLatin1String(operacao), name_));
+        throw EnError(
+            u"%1 precisa de um índice no conjunto de dados %2."_s.arg(QLatin1String(operacao), name_));
 }
 
 void TnClientDataSet::exigirEdicao(const TnField* field) const {
     if (state_ == dsEdit || state_ == dsInsert) return;
-    throw EnError(QStringLiteral("O conjunto de dados %1 não está em edição nem em inclusão%2.")
-                      .arg(name_.isEmpty() ? QStringLiteral("(sem nome)") : name_,
-                           field ? QStringLiteral(" (campo %1)").arg(field->fieldName_) : QString()));
+    throw EnError(u"O conjunto de dados %1 não está em edição nem em inclusão%2."_s.arg(
+        name_.isEmpty() ? u"(sem nome)"_s : name_,
+        field ? u" (campo %1)"_s.arg(field->fieldName_) : QString()));
 }
 
 const QVariant* TnClientDataSet::valoresAtivos() const {
@@ -377,11 +377,11 @@ void TnClientDataSet::definirLookup(TnField& field, const QVariant& value) {
     }
     if (!lookup || !lookup->Active())
         throw EnField(field.fieldName_,
-                      QStringLiteral("O campo %1 não tem onde consultar o valor.").arg(field.DisplayLabel()));
+                      u"O campo %1 não tem onde consultar o valor."_s.arg(field.DisplayLabel()));
     const QVariant found = lookup->Lookup(field.lookupResultField_, value, field.lookupKeyFields_);
     if (vorb::field_value::nulo(found))
-        throw EnField(field.fieldName_, QStringLiteral("O valor \"%1\" não foi encontrado para o campo %2.")
-                                            .arg(value.toString(), field.DisplayLabel()));
+        throw EnField(field.fieldName_, u"O valor \"%1\" não foi encontrado para o campo %2."_s.arg(
+                                            value.toString(), field.DisplayLabel()));
     const QVariantList foundValues = keys.size() == 1 ? QVariantList{found} : found.toList();
     for (qsizetype i = 0; i < keys.size() && i < foundValues.size(); ++i)
         FieldByName(keys[i]).SetValue(foundValues[i]);
@@ -393,8 +393,8 @@ void TnClientDataSet::definirValorCampo(TnField& field, const QVariant& value) {
         case fkCalculated: {
             if (state_ != dsCalcFields && state_ != dsInternalCalc)
                 throw EnField(field.fieldName_,
-                              QStringLiteral("O campo %1 é calculado; só recebe valor no cálculo dos campos.")
-                                  .arg(field.DisplayLabel()));
+                              u"O campo %1 é calculado; só recebe valor no cálculo dos campos."_s.arg(
+                                  field.DisplayLabel()));
             std::vector<QVariant>& buffer = d.leituraCalc ? *d.leituraCalc : d.calc;
             buffer[static_cast<size_t>(field.calcIndex_)] = field.ConverterValor(value);
             return;
@@ -410,16 +410,14 @@ void TnClientDataSet::definirValorCampo(TnField& field, const QVariant& value) {
             break;
         case fkData:
             if (state_ == dsCalcFields || state_ == dsInternalCalc || state_ == dsFilter)
-                throw EnField(
-                    field.fieldName_,
-                    QStringLiteral("O campo %1 não pode ser alterado durante o cálculo ou o filtro.")
-                        .arg(field.DisplayLabel()));
+                throw EnField(field.fieldName_,
+                              u"O campo %1 não pode ser alterado durante o cálculo ou o filtro."_s.arg(
+                                  field.DisplayLabel()));
             break;
     }
     exigirEdicao(&field);
     if (field.readOnly_ && !d.ignorarSomenteLeitura)
-        throw EnField(field.fieldName_,
-                      QStringLiteral("O campo %1 é somente leitura.").arg(field.DisplayLabel()));
+        throw EnField(field.fieldName_, u"O campo %1 é somente leitura."_s.arg(field.DisplayLabel()));
     QVariant novo = field.ConverterValor(value);
     const size_t slot = static_cast<size_t>(field.storageIndex_);
     QVariant antigo = d.buffer[slot];
@@ -515,11 +513,10 @@ std::vector<ColunaIndice> TnClientDataSet::colunasDe(const QString& fields, cons
     for (const QString& name : names) {
         TnField* field = FindField(name);
         if (!field)
-            throw EnError(QStringLiteral("Campo \"%1\" do índice não encontrado no conjunto de dados %2.")
-                              .arg(name, name_));
-        if (!field->IsStored())
             throw EnError(
-                QStringLiteral("O campo %1 é calculado ou de consulta e não pode ser indexado.").arg(name));
+                u"Campo \"%1\" do índice não encontrado no conjunto de dados %2."_s.arg(name, name_));
+        if (!field->IsStored())
+            throw EnError(u"O campo %1 é calculado ou de consulta e não pode ser indexado."_s.arg(name));
         ColunaIndice coluna;
         coluna.slot = field->storageIndex_;
         coluna.comparacao = vorb::dataset_cells::comparacaoDoTipo(field->dataType_);
@@ -570,15 +567,13 @@ void TnClientDataSet::podarIndices() {
 void TnClientDataSet::ativarIndice() {
     Estado& d = *d_;
     std::vector<ColunaIndice> colunas;
-    if (!indexName_.isEmpty() &&
-        indexName_.compare(QLatin1String("DEFAULT_ORDER"), Qt::CaseInsensitive) != 0) {
+    if (!indexName_.isEmpty() && indexName_.compare(u"DEFAULT_ORDER"_s, Qt::CaseInsensitive) != 0) {
         const auto it =
             std::find_if(d.definicoes.begin(), d.definicoes.end(), [this](const DefinicaoIndice& def) {
                 return def.nome.compare(indexName_, Qt::CaseInsensitive) == 0;
             });
         if (it == d.definicoes.end())
-            throw EnError(QStringLiteral("Índice \"%1\" não encontrado no conjunto de dados %2.")
-                              .arg(indexName_, name_));
+            throw EnError(u"Índice \"%1\" não encontrado no conjunto de dados %2."_s.arg(indexName_, name_));
         colunas = colunasDe(it->campos, it->descendentes, it->semCaixa, it->opcoes);
     } else if (!indexFieldNames_.isEmpty()) {
         colunas = colunasDe(indexFieldNames_, QString(), QString(), {});
@@ -860,8 +855,8 @@ void TnClientDataSet::aplicarPadroes() {
         QVariant padrao = field->defaultValue_;
         if (vorb::field_value::nulo(padrao) && !field->defaultExpression_.trimmed().isEmpty()) {
             QString text = field->defaultExpression_.trimmed();
-            if (text.size() >= 2 && text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\'')))
-                text = text.mid(1, text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\''))
+                text = text.mid(1, text.size() - 2).replace(u"''"_s, u"'"_s);
             padrao = text;
         }
         if (!vorb::field_value::nulo(padrao))
@@ -894,9 +889,7 @@ void TnClientDataSet::conferirObrigatorios() {
         const QVariant& value = d.buffer[static_cast<size_t>(field->storageIndex_)];
         const bool vazio =
             vorb::field_value::nulo(value) || (ehTextoCanonico(value) && value.toString().isEmpty());
-        if (vazio)
-            throw EnField(field->fieldName_,
-                          QStringLiteral("Campo %1 é obrigatório.").arg(field->DisplayLabel()));
+        if (vazio) throw EnField(field->fieldName_, u"Campo %1 é obrigatório."_s.arg(field->DisplayLabel()));
     }
 }
 
@@ -984,8 +977,8 @@ void TnClientDataSet::Delete() {
     }
     Estado& d = *d_;
     if (!d.atual)
-        throw EnError(QStringLiteral("Não há registro para excluir no conjunto de dados %1.")
-                          .arg(name_.isEmpty() ? QStringLiteral("(sem nome)") : name_));
+        throw EnError(u"Não há registro para excluir no conjunto de dados %1."_s.arg(
+            name_.isEmpty() ? u"(sem nome)"_s : name_));
     DoBeforeDelete();
     DoBeforeScroll();
     if (!d.atual) return;
@@ -1160,9 +1153,8 @@ void TnClientDataSet::GotoBookmark(TnBookmark bookmark) {
     CheckBrowseMode();
     LinhaDataSet* linha = linhaPorId(bookmark.id);
     if (!linha || !visivel(linha))
-        throw EnError(
-            QStringLiteral("Registro não encontrado no conjunto de dados %1 (o marcador não vale mais).")
-                .arg(name_.isEmpty() ? QStringLiteral("(sem nome)") : name_));
+        throw EnError(u"Registro não encontrado no conjunto de dados %1 (o marcador não vale mais)."_s.arg(
+            name_.isEmpty() ? u"(sem nome)"_s : name_));
     DoBeforeScroll();
     atualizarFaixa();
     irPara(d_->ativo->posicao(linha));
@@ -1221,12 +1213,11 @@ void TnClientDataSet::Refresh() {
     exigirAtivo();
     CheckBrowseMode();
     if (!provedor_)
-        throw EnError(QStringLiteral("O conjunto de dados %1 não tem de onde reler os registros.")
-                          .arg(name_.isEmpty() ? QStringLiteral("(sem nome)") : name_));
+        throw EnError(u"O conjunto de dados %1 não tem de onde reler os registros."_s.arg(
+            name_.isEmpty() ? u"(sem nome)"_s : name_));
     if (pendentes_ > 0)
-        throw EnError(
-            QStringLiteral("Grave ou cancele as alterações pendentes de %1 antes de reler os registros.")
-                .arg(name_.isEmpty() ? QStringLiteral("(sem nome)") : name_));
+        throw EnError(u"Grave ou cancele as alterações pendentes de %1 antes de reler os registros."_s.arg(
+            name_.isEmpty() ? u"(sem nome)"_s : name_));
     DoBeforeRefresh();
     const int recNo = RecNo();
     descartarLinhas();

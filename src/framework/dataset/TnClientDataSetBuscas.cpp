@@ -6,12 +6,14 @@
 #include "framework/dataset/Definicao.h"
 #include "framework/dataset/TnClientDataSetEstado.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::client_dataset;
 
 // ---- indexes and searches ----
 
 void TnClientDataSet::SetIndexFieldNames(const QString& fieldNames) {
-    const QString names = nomesDe(fieldNames).join(QLatin1Char(';'));
+    const QString names = nomesDe(fieldNames).join(u';');
     if (names == indexFieldNames_ && indexName_.isEmpty()) return;
     if (Active()) {
         CheckBrowseMode();
@@ -30,15 +32,14 @@ void TnClientDataSet::SetIndexFieldNames(const QString& fieldNames) {
 void TnClientDataSet::SetIndexName(const QString& indexName) {
     if (indexName.compare(indexName_, Qt::CaseInsensitive) == 0 && indexFieldNames_.isEmpty()) return;
     const bool natural =
-        indexName.isEmpty() || indexName.compare(QLatin1String("DEFAULT_ORDER"), Qt::CaseInsensitive) == 0;
+        indexName.isEmpty() || indexName.compare(u"DEFAULT_ORDER"_s, Qt::CaseInsensitive) == 0;
     if (!natural) {
         const bool existe =
             std::any_of(d_->definicoes.begin(), d_->definicoes.end(), [&](const DefinicaoIndice& def) {
                 return def.nome.compare(indexName, Qt::CaseInsensitive) == 0;
             });
         if (!existe)
-            throw EnError(QStringLiteral("Índice \"%1\" não encontrado no conjunto de dados %2.")
-                              .arg(indexName, name_));
+            throw EnError(u"Índice \"%1\" não encontrado no conjunto de dados %2."_s.arg(indexName, name_));
     }
     if (Active()) CheckBrowseMode();
     indexName_ = natural ? QString() : indexName;
@@ -53,9 +54,9 @@ void TnClientDataSet::SetIndexName(const QString& indexName) {
 
 void TnClientDataSet::AddIndex(const QString& name, const QString& fields, TIndexOptions options,
                                const QString& descFields, const QString& caseInsFields) {
-    if (name.trimmed().isEmpty() || name.compare(QLatin1String("DEFAULT_ORDER"), Qt::CaseInsensitive) == 0)
-        throw EnError(QStringLiteral("Nome de índice inválido: \"%1\".").arg(name));
-    if (nomesDe(fields).isEmpty()) throw EnError(QStringLiteral("O índice %1 não tem campos.").arg(name));
+    if (name.trimmed().isEmpty() || name.compare(u"DEFAULT_ORDER"_s, Qt::CaseInsensitive) == 0)
+        throw EnError(u"Nome de índice inválido: \"%1\"."_s.arg(name));
+    if (nomesDe(fields).isEmpty()) throw EnError(u"O índice %1 não tem campos."_s.arg(name));
     if (!fields_.empty()) colunasDe(fields, descFields, caseInsFields, options);
     DeleteIndex(name);
     d_->definicoes.push_back(DefinicaoIndice{name, fields, descFields, caseInsFields, options});
@@ -72,7 +73,7 @@ void TnClientDataSet::DeleteIndex(const QString& name) {
 }
 
 QStringList TnClientDataSet::IndexNames() const {
-    QStringList names{QStringLiteral("DEFAULT_ORDER")};
+    QStringList names{u"DEFAULT_ORDER"_s};
     for (const DefinicaoIndice& def : d_->definicoes) names.append(def.nome);
     return names;
 }
@@ -87,9 +88,8 @@ std::vector<QVariant> TnClientDataSet::converterChave(const QVariantList& values
         const TnField& field = *d.porSlot[static_cast<size_t>(coluna.slot)];
         const auto valor = vorb::field_value::converter(values[i], field.dataType_);
         if (!valor)
-            throw EnField(field.fieldName_,
-                          QStringLiteral("O valor \"%1\" não é válido para procurar no campo %2.")
-                              .arg(values[i].toString(), field.DisplayLabel()));
+            throw EnField(field.fieldName_, u"O valor \"%1\" não é válido para procurar no campo %2."_s.arg(
+                                                values[i].toString(), field.DisplayLabel()));
         chave.push_back(*valor);
     }
     return chave;
@@ -99,8 +99,7 @@ bool TnClientDataSet::FindKey(const QVariantList& values) {
     exigirIndice("FindKey");
     Estado& d = *d_;
     if (values.isEmpty() || values.size() > static_cast<qsizetype>(d.ativo->colunas().size()))
-        throw EnError(QStringLiteral("FindKey recebeu %1 valores para um índice de %2 campos.")
-                          .arg(values.size())
+        throw EnError(u"FindKey recebeu %1 valores para um índice de %2 campos."_s.arg(values.size())
                           .arg(d.ativo->colunas().size()));
     const std::vector<QVariant> chave = converterChave(values, values.size());
     DoBeforeScroll();
@@ -167,8 +166,7 @@ LinhaDataSet* TnClientDataSet::encontrarLinha(const QString& keyFields, const QV
     }
     const std::vector<TnField*>& campos = busca->campos;
     if (campos.empty() || static_cast<qsizetype>(campos.size()) != values.size())
-        throw EnError(QStringLiteral("A procura em %1 recebeu %2 valores para os campos \"%3\".")
-                          .arg(name_)
+        throw EnError(u"A procura em %1 recebeu %2 valores para os campos \"%3\"."_s.arg(name_)
                           .arg(values.size())
                           .arg(keyFields));
     const bool semCaixa = options.testFlag(loCaseInsensitive);
@@ -181,9 +179,8 @@ LinhaDataSet* TnClientDataSet::encontrarLinha(const QString& keyFields, const QV
         const TnField& field = *campos[static_cast<size_t>(i)];
         const auto valor = vorb::field_value::converter(values[i], field.dataType_);
         if (!valor)
-            throw EnField(field.fieldName_,
-                          QStringLiteral("O valor \"%1\" não é válido para procurar no campo %2.")
-                              .arg(values[i].toString(), field.DisplayLabel()));
+            throw EnField(field.fieldName_, u"O valor \"%1\" não é válido para procurar no campo %2."_s.arg(
+                                                values[i].toString(), field.DisplayLabel()));
         chave.push_back(*valor);
     }
     atualizarFaixa();
@@ -302,7 +299,7 @@ QVariant TnClientDataSet::Lookup(const QString& keyFields, const QVariantList& k
     if (!linha) return QVariant();
     const QVariant* valores = LinhaDataSet::valoresDe(linha);
     // One stored result field, the usual case: read it straight from the row.
-    if (!resultFields.contains(QLatin1Char(';'))) {
+    if (!resultFields.contains(u';')) {
         const TnField& field = FieldByName(QStringView(resultFields).trimmed());
         if (field.IsStored()) return valores[field.storageIndex_];
     }
@@ -345,8 +342,7 @@ void TnClientDataSet::SetRange(const QVariantList& startValues, const QVariantLi
     Estado& d = *d_;
     const qsizetype colunas = static_cast<qsizetype>(d.ativo->colunas().size());
     if (startValues.size() > colunas || endValues.size() > colunas)
-        throw EnError(
-            QStringLiteral("SetRange recebeu mais valores que os %1 campos do índice.").arg(colunas));
+        throw EnError(u"SetRange recebeu mais valores que os %1 campos do índice."_s.arg(colunas));
     d.rangeInicio = converterChave(startValues, startValues.size());
     d.rangeFim = converterChave(endValues, endValues.size());
     rangeActive_ = true;

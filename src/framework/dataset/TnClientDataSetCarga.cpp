@@ -6,6 +6,8 @@
 #include "framework/dataset/Definicao.h"
 #include "framework/dataset/TnClientDataSetEstado.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::client_dataset;
 
 // ---- copies and loading ----
@@ -61,8 +63,8 @@ TnCargaLinhas::TnCargaLinhas(TnClientDataSet& dataSet, const QStringList& column
     auto& d = *dataSet.d_;
     const bool podeCarregar = (dataSet.state_ == dsBrowse) || (dataSet.state_ == dsInactive && d.abrindo);
     if (!podeCarregar)
-        throw EnError(QStringLiteral("Só é possível carregar registros em %1 aberto e fora de edição.")
-                          .arg(dataSet.name_.isEmpty() ? QStringLiteral("(sem nome)") : dataSet.name_));
+        throw EnError(u"Só é possível carregar registros em %1 aberto e fora de edição."_s.arg(
+            dataSet.name_.isEmpty() ? u"(sem nome)"_s : dataSet.name_));
     if (dataSet.state_ == dsInactive) dataSet.prepararEstrutura();
     if (columns.isEmpty()) {
         campos_ = d.porSlot;
@@ -70,9 +72,8 @@ TnCargaLinhas::TnCargaLinhas(TnClientDataSet& dataSet, const QStringList& column
         for (const QString& column : columns) {
             TnField& field = dataSet.FieldByName(column);
             if (!field.IsStored())
-                throw EnError(
-                    QStringLiteral("O campo %1 é calculado ou de consulta e não recebe valores carregados.")
-                        .arg(field.FieldName()));
+                throw EnError(u"O campo %1 é calculado ou de consulta e não recebe valores carregados."_s.arg(
+                    field.FieldName()));
             campos_.push_back(&field);
         }
     }
@@ -138,10 +139,9 @@ bool jaCanonico(const QVariant& value, const TnField& field) {
 }  // namespace
 
 void TnCargaLinhas::Adicionar(const QVariant* values, qsizetype count) {
-    if (concluida_) throw EnError(QStringLiteral("A carga de registros já foi concluída."));
+    if (concluida_) throw EnError(u"A carga de registros já foi concluída."_s);
     if (count != static_cast<qsizetype>(campos_.size()))
-        throw EnError(QStringLiteral("A linha %1 da carga tem %2 valores; esperava %3.")
-                          .arg(quantidade_ + 1)
+        throw EnError(u"A linha %1 da carga tem %2 valores; esperava %3."_s.arg(quantidade_ + 1)
                           .arg(count)
                           .arg(campos_.size()));
     auto& d = *dataSet_.d_;
@@ -159,7 +159,7 @@ void TnCargaLinhas::Adicionar(const QVariant* values, qsizetype count) {
             destino = field.ConverterValor(value);
         } catch (const EnField& error) {
             throw EnField(error.fieldName(),
-                          QStringLiteral("%1 (linha %2 da carga)").arg(error.message()).arg(quantidade_ + 1));
+                          u"%1 (linha %2 da carga)"_s.arg(error.message()).arg(quantidade_ + 1));
         }
     }
     LinhaDataSet* linha = dataSet_.novaLinha(std::move(valores));
@@ -178,7 +178,7 @@ TnProvedorDados::~TnProvedorDados() = default;
 
 int TnProvedorDados::AplicarAlteracoes(TnClientDataSet& dataSet, int maxErrors) {
     Q_UNUSED(maxErrors);
-    throw EnError(QStringLiteral("O provedor de %1 não grava alterações.").arg(dataSet.Name()));
+    throw EnError(u"O provedor de %1 não grava alterações."_s.arg(dataSet.Name()));
 }
 
 void TnProvedorDados::AtualizarRegistro(TnClientDataSet& dataSet) {

@@ -7,6 +7,8 @@
 #include "framework/dataset/Definicao.h"
 #include "framework/dataset/TnClientDataSetEstado.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::client_dataset;
 
 // ---- change log ----
@@ -228,7 +230,7 @@ void TnClientDataSet::MarcarAplicada(TnBookmark row) {
         const auto it = d.excluidas.find(row.id);
         if (it != d.excluidas.end()) linha = it->second;
     }
-    if (!linha) throw EnError(QStringLiteral("Alteração pendente não encontrada em %1.").arg(name_));
+    if (!linha) throw EnError(u"Alteração pendente não encontrada em %1."_s.arg(name_));
     assentarLinha(linha);
     compactarLog();
 }
@@ -240,9 +242,9 @@ void TnClientDataSet::MarcarFalha(TnBookmark row, const QString& message) {
 
 void TnClientDataSet::DefinirValorSemLog(TnBookmark row, const TnField& field, const QVariant& value) {
     LinhaDataSet* linha = linhaPorId(row.id);
-    if (!linha) throw EnError(QStringLiteral("Registro não encontrado em %1.").arg(name_));
+    if (!linha) throw EnError(u"Registro não encontrado em %1."_s.arg(name_));
     if (!field.IsStored() || &field.DataSet() != this)
-        throw EnError(QStringLiteral("O campo %1 não é armazenado em %2.").arg(field.FieldName(), name_));
+        throw EnError(u"O campo %1 não é armazenado em %2."_s.arg(field.FieldName(), name_));
     QVariant convertido = field.ConverterValor(value);
     std::vector<QVariant> valores = linha->valores.copia();
     const size_t slot = static_cast<size_t>(field.StorageIndex());
@@ -297,8 +299,7 @@ int TnClientDataSet::ApplyUpdates(int maxErrors) {
     exigirAtivo();
     CheckBrowseMode();
     if (!provedor_)
-        throw EnError(
-            QStringLiteral("O conjunto de dados %1 não tem provedor para gravar as alterações.").arg(name_));
+        throw EnError(u"O conjunto de dados %1 não tem provedor para gravar as alterações."_s.arg(name_));
     DoBeforeApplyUpdates();
     const int errors = provedor_->AplicarAlteracoes(*this, maxErrors);
     reposicionar(d_->atual, d_->pos < 0 ? 0 : d_->pos);

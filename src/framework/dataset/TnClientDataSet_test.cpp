@@ -8,16 +8,18 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A dataset shaped like the books' tables: company, code, name, amount, date.
-std::unique_ptr<TnClientDataSet> novoDataSet(const QString& name = QStringLiteral("cdsTeste")) {
+std::unique_ptr<TnClientDataSet> novoDataSet(const QString& name = u"cdsTeste"_s) {
     auto ds = std::make_unique<TnClientDataSet>(name);
-    ds->FieldDefs().Add(QStringLiteral("CODIGOEMPRESA"), ftSmallint, 0, true);
-    ds->FieldDefs().Add(QStringLiteral("CODIGO"), ftInteger, 0, true);
-    ds->FieldDefs().Add(QStringLiteral("NOME"), ftString, 20);
-    ds->FieldDefs().Add(QStringLiteral("VALOR"), ftFMTBcd, 2).Precision = 15;
-    ds->FieldDefs().Add(QStringLiteral("DATA"), ftDate);
+    ds->FieldDefs().Add(u"CODIGOEMPRESA"_s, ftSmallint, 0, true);
+    ds->FieldDefs().Add(u"CODIGO"_s, ftInteger, 0, true);
+    ds->FieldDefs().Add(u"NOME"_s, ftString, 20);
+    ds->FieldDefs().Add(u"VALOR"_s, ftFMTBcd, 2).Precision = 15;
+    ds->FieldDefs().Add(u"DATA"_s, ftDate);
     ds->CreateDataSet();
     return ds;
 }
@@ -71,7 +73,7 @@ struct Gravador {
         ds.AfterScroll = registrar("AfterScroll");
     }
     QString texto() {
-        const QString result = eventos.join(QLatin1Char(','));
+        const QString result = eventos.join(u',');
         eventos.clear();
         return result;
     }
@@ -94,7 +96,7 @@ QString campoDoErro(F f) {
     } catch (const EnField& e) {
         return e.fieldName();
     }
-    return QStringLiteral("<nenhum EnField>");
+    return u"<nenhum EnField>"_s;
 }
 
 }  // namespace
@@ -105,16 +107,16 @@ TEST(TnClientDataSetStructure, FieldsByNameIgnoringCaseAndByIndex) {
     auto ds = novoDataSet();
     EXPECT_EQ(ds->FieldCount(), 5);
     EXPECT_EQ(&ds->FieldByName("codigo"), &ds->FieldByName(u"CODIGO"));
-    EXPECT_EQ(&ds->FieldByName(QStringLiteral("Nome")), &ds->Fields(2));
+    EXPECT_EQ(&ds->FieldByName(u"Nome"_s), &ds->Fields(2));
     EXPECT_EQ(ds->FindField("NAOEXISTE"), nullptr);
     const QString erro = mensagemDe([&] { ds->FieldByName("NAOEXISTE"); });
-    EXPECT_TRUE(erro.contains(QStringLiteral("NAOEXISTE"))) << erro.toStdString();
-    EXPECT_TRUE(erro.contains(QStringLiteral("cdsTeste"))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(u"NAOEXISTE"_s)) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(u"cdsTeste"_s)) << erro.toStdString();
     EXPECT_EQ(ds->FieldByName("VALOR").Precision(), 15);
     EXPECT_EQ(ds->FieldByName("VALOR").Scale(), 2);
     EXPECT_EQ(ds->FieldByName("NOME").Size(), 20);
     EXPECT_TRUE(ds->FieldByName("CODIGO").Required());
-    EXPECT_EQ(ds->FieldByName("DATA").DisplayLabel(), QStringLiteral("DATA"));
+    EXPECT_EQ(ds->FieldByName("DATA").DisplayLabel(), u"DATA"_s);
 }
 
 TEST(TnClientDataSetStructure, StoredFieldsOnlyWhileClosedCalculatedAnyTime) {
@@ -132,36 +134,36 @@ TEST(TnClientDataSetStructure, StoredFieldsOnlyWhileClosedCalculatedAnyTime) {
 // ---- states and event order ----
 
 TEST(TnClientDataSetEvents, OpenInsertPostEditCancelDeleteInOrder) {
-    auto ds = std::make_unique<TnClientDataSet>(QStringLiteral("cds"));
+    auto ds = std::make_unique<TnClientDataSet>(u"cds"_s);
     ds->AddField("CODIGO", ftInteger);
     Gravador g;
     g.ligar(*ds);
 
     ds->Open();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeOpen,AfterOpen"));
+    EXPECT_EQ(g.texto(), u"BeforeOpen,AfterOpen"_s);
     EXPECT_EQ(ds->State(), dsBrowse);
     EXPECT_TRUE(ds->IsEmpty());
 
     ds->Append();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeInsert,BeforeScroll,OnNewRecord,AfterInsert,AfterScroll"));
+    EXPECT_EQ(g.texto(), u"BeforeInsert,BeforeScroll,OnNewRecord,AfterInsert,AfterScroll"_s);
     EXPECT_EQ(ds->State(), dsInsert);
     ds->FieldByName("CODIGO").SetAsInteger(1);
     ds->Post();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforePost,AfterPost"));
+    EXPECT_EQ(g.texto(), u"BeforePost,AfterPost"_s);
     EXPECT_EQ(ds->State(), dsBrowse);
 
     ds->Edit();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeEdit,AfterEdit"));
+    EXPECT_EQ(g.texto(), u"BeforeEdit,AfterEdit"_s);
     EXPECT_EQ(ds->State(), dsEdit);
     ds->Cancel();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeCancel,AfterCancel"));
+    EXPECT_EQ(g.texto(), u"BeforeCancel,AfterCancel"_s);
 
     ds->Delete();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeDelete,BeforeScroll,AfterDelete,AfterScroll"));
+    EXPECT_EQ(g.texto(), u"BeforeDelete,BeforeScroll,AfterDelete,AfterScroll"_s);
     EXPECT_TRUE(ds->IsEmpty());
 
     ds->Close();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeClose,AfterClose"));
+    EXPECT_EQ(g.texto(), u"BeforeClose,AfterClose"_s);
     EXPECT_EQ(ds->State(), dsInactive);
 }
 
@@ -172,11 +174,11 @@ TEST(TnClientDataSetEvents, OpenWithRowsScrollsAndMovesFireScrollEventsEvenAtThe
     Gravador g;
     g.ligar(*ds);
     ds->First();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeScroll,AfterScroll"));
+    EXPECT_EQ(g.texto(), u"BeforeScroll,AfterScroll"_s);
     EXPECT_TRUE(ds->Bof());
     ds->Next();
     ds->Next();  // at the end: the platform still raises both
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeScroll,AfterScroll,BeforeScroll,AfterScroll"));
+    EXPECT_EQ(g.texto(), u"BeforeScroll,AfterScroll,BeforeScroll,AfterScroll"_s);
     EXPECT_TRUE(ds->Eof());
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 2);
 }
@@ -192,18 +194,18 @@ TEST(TnClientDataSetEvents, MovingWhileEditingPostsAModifiedRowAndCancelsAnUntou
     ds->FieldByName("NOME").SetAsString("A");
     g.texto();
     ds->Next();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforePost,AfterPost,BeforeScroll,AfterScroll"));
+    EXPECT_EQ(g.texto(), u"BeforePost,AfterPost,BeforeScroll,AfterScroll"_s);
     ds->Append();  // nothing set: Next cancels it
     g.texto();
     ds->First();
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeCancel,AfterCancel,BeforeScroll,AfterScroll"));
+    EXPECT_EQ(g.texto(), u"BeforeCancel,AfterCancel,BeforeScroll,AfterScroll"_s);
     EXPECT_EQ(ds->RecordCount(), 2);
-    EXPECT_EQ(ds->FieldByName("NOME").AsString(), QStringLiteral("A"));
+    EXPECT_EQ(ds->FieldByName("NOME").AsString(), u"A"_s);
 }
 
 TEST(TnClientDataSetEvents, DefaultsComeBeforeOnNewRecordWhichLeavesTheRowUnmodified) {
     auto ds = novoDataSet();
-    ds->FieldByName("NOME").SetDefaultExpression(QStringLiteral("'NOVO'"));
+    ds->FieldByName("NOME").SetDefaultExpression(u"'NOVO'"_s);
     ds->FieldByName("VALOR").SetDefaultValue(0);
     QString visto;
     ds->OnNewRecord = [&](TnClientDataSet& d) {
@@ -211,7 +213,7 @@ TEST(TnClientDataSetEvents, DefaultsComeBeforeOnNewRecordWhichLeavesTheRowUnmodi
         d.FieldByName("CODIGOEMPRESA").SetAsInteger(7);
     };
     ds->Append();
-    EXPECT_EQ(visto, QStringLiteral("NOVO"));
+    EXPECT_EQ(visto, u"NOVO"_s);
     EXPECT_EQ(ds->FieldByName("CODIGOEMPRESA").AsInteger(), 7);
     EXPECT_EQ(ds->FieldByName("VALOR").AsBCD(), Bcd::fromInt(0));
     EXPECT_FALSE(ds->Modified());
@@ -233,39 +235,39 @@ TEST(TnClientDataSetEvents, FrameworkFirstSubclassAndChainedSlots) {
         QStringList* log;
         explicit Base(QStringList* l) : log(l) { AddField("A", ftInteger); }
         void DoBeforePost() override {
-            log->append(QStringLiteral("framework"));
+            log->append(u"framework"_s);
             TnClientDataSet::DoBeforePost();
         }
     };
     QStringList log;
     Base ds(&log);
     ds.CreateDataSet();
-    ds.BeforePost = [&](TnClientDataSet&) { log.append(QStringLiteral("modulo")); };
+    ds.BeforePost = [&](TnClientDataSet&) { log.append(u"modulo"_s); };
     // A screen that keeps the previous handler and calls it first.
     auto anterior = ds.BeforePost;
     ds.BeforePost = [&, anterior](TnClientDataSet& d) {
         anterior(d);
-        log.append(QStringLiteral("tela"));
+        log.append(u"tela"_s);
     };
     ds.Append();
     ds.FieldByName("A").SetAsInteger(1);
     ds.Post();
-    EXPECT_EQ(log.join(u','), QStringLiteral("framework,modulo,tela"));
+    EXPECT_EQ(log.join(u','), u"framework,modulo,tela"_s);
 }
 
 // ---- required, types and sizes ----
 
 TEST(TnClientDataSetPost, RequiredIsCheckedAfterBeforePostAndNamesTheFirstEmptyField) {
     auto ds = novoDataSet();
-    ds->FieldByName("CODIGO").SetDisplayLabel(QStringLiteral("Código"));
+    ds->FieldByName("CODIGO").SetDisplayLabel(u"Código"_s);
     ds->Append();
     ds->FieldByName("NOME").SetAsString("x");
     try {
         ds->Post();
         FAIL() << "Post sem os campos obrigatórios";
     } catch (const EnField& e) {
-        EXPECT_EQ(e.fieldName(), QStringLiteral("CODIGOEMPRESA"));
-        EXPECT_EQ(e.message(), QStringLiteral("Campo CODIGOEMPRESA é obrigatório."));
+        EXPECT_EQ(e.fieldName(), u"CODIGOEMPRESA"_s);
+        EXPECT_EQ(e.message(), u"Campo CODIGOEMPRESA é obrigatório."_s);
     }
     EXPECT_EQ(ds->State(), dsInsert);
     // BeforePost may still fill a required field.
@@ -274,7 +276,7 @@ TEST(TnClientDataSetPost, RequiredIsCheckedAfterBeforePostAndNamesTheFirstEmptyF
         ds->Post();
         FAIL() << "CODIGO vazio";
     } catch (const EnField& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Campo Código é obrigatório."));
+        EXPECT_EQ(e.message(), u"Campo Código é obrigatório."_s);
     }
     ds->FieldByName("CODIGO").SetAsInteger(3);
     ds->Post();
@@ -288,7 +290,7 @@ TEST(TnClientDataSetPost, AnEmptyTextIsEmptyForRequiredButNotNull) {
     ds->Append();
     ds->FieldByName("NOME").SetAsString(QString(""));
     EXPECT_FALSE(ds->FieldByName("NOME").IsNull());
-    EXPECT_EQ(campoDoErro([&] { ds->Post(); }), QStringLiteral("NOME"));
+    EXPECT_EQ(campoDoErro([&] { ds->Post(); }), u"NOME"_s);
 }
 
 TEST(TnClientDataSetPost, AKeyGivenByTheStoreIsNotRequiredWhenTheRowIsNew) {
@@ -302,29 +304,24 @@ TEST(TnClientDataSetPost, AKeyGivenByTheStoreIsNotRequiredWhenTheRowIsNew) {
     ds->Post();  // the provider gives the key when the row is stored
     ds->Edit();
     ds->FieldByName("CHAVE").Clear();
-    EXPECT_EQ(campoDoErro([&] { ds->Post(); }), QStringLiteral("CHAVE"));  // a stored row keeps its key
+    EXPECT_EQ(campoDoErro([&] { ds->Post(); }), u"CHAVE"_s);  // a stored row keeps its key
 }
 
 TEST(TnClientDataSetFields, WrongTypesTooLongTextsAndRangesAreRefusedNamingTheField) {
     auto ds = novoDataSet();
     ds->Append();
     ds->FieldByName("CODIGO").SetAsInteger(5);
-    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("CODIGO").SetAsString("abc"); }), QStringLiteral("CODIGO"));
+    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("CODIGO").SetAsString("abc"); }), u"CODIGO"_s);
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 5);
-    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("CODIGO").SetValue(QDate(2024, 1, 31)); }),
-              QStringLiteral("CODIGO"));
-    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("CODIGOEMPRESA").SetAsInteger(40000); }),
-              QStringLiteral("CODIGOEMPRESA"));
-    const QString longo =
-        mensagemDe([&] { ds->FieldByName("NOME").SetAsString(QString(21, QLatin1Char('x'))); });
-    EXPECT_EQ(longo, QStringLiteral("O texto do campo NOME tem 21 caracteres; o máximo é 20."));
-    ds->FieldByName("NOME").SetAsString(QString(20, QLatin1Char('x')));
-    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("DATA").SetAsString("31/02/2024"); }),
-              QStringLiteral("DATA"));
-    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("VALOR").SetAsString("1234567890123456"); }),
-              QStringLiteral("VALOR"));
+    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("CODIGO").SetValue(QDate(2024, 1, 31)); }), u"CODIGO"_s);
+    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("CODIGOEMPRESA").SetAsInteger(40000); }), u"CODIGOEMPRESA"_s);
+    const QString longo = mensagemDe([&] { ds->FieldByName("NOME").SetAsString(QString(21, u'x')); });
+    EXPECT_EQ(longo, u"O texto do campo NOME tem 21 caracteres; o máximo é 20."_s);
+    ds->FieldByName("NOME").SetAsString(QString(20, u'x'));
+    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("DATA").SetAsString("31/02/2024"); }), u"DATA"_s);
+    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("VALOR").SetAsString("1234567890123456"); }), u"VALOR"_s);
     const QString tipo = mensagemDe([&] { ds->FieldByName("CODIGO").SetAsString("abc"); });
-    EXPECT_EQ(tipo, QStringLiteral("O valor \"abc\" não é válido para o campo CODIGO (número inteiro)."));
+    EXPECT_EQ(tipo, u"O valor \"abc\" não é válido para o campo CODIGO (número inteiro)."_s);
 }
 
 TEST(TnClientDataSetFields, ConversionsToTheFieldsTypes) {
@@ -341,8 +338,8 @@ TEST(TnClientDataSetFields, ConversionsToTheFieldsTypes) {
     valor.SetAsString("1.234,565");
     EXPECT_EQ(valor.AsBCD(), Bcd::fromString(u"1234.57"));
     EXPECT_EQ(valor.AsBCD().scale(), 2);
-    EXPECT_EQ(valor.AsString(), QStringLiteral("1234,57"));
-    EXPECT_EQ(valor.DisplayText(), QStringLiteral("1.234,57"));
+    EXPECT_EQ(valor.AsString(), u"1234,57"_s);
+    EXPECT_EQ(valor.DisplayText(), u"1.234,57"_s);
     EXPECT_EQ(valor.AsCurrency(), Currency::fromString(u"1234.57"));
     valor.SetAsFloat(0.1 + 0.2);
     EXPECT_EQ(valor.AsBCD(), Bcd::fromString(u"0.30"));
@@ -350,7 +347,7 @@ TEST(TnClientDataSetFields, ConversionsToTheFieldsTypes) {
     EXPECT_EQ(data.AsDate(), QDate(2024, 1, 31));
     data.SetAsString("2024-02-29");
     EXPECT_EQ(data.AsDateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
-    EXPECT_EQ(data.AsString(), QStringLiteral("29/02/2024"));
+    EXPECT_EQ(data.AsString(), u"29/02/2024"_s);
     data.SetAsString("");
     EXPECT_TRUE(data.IsNull());
     EXPECT_EQ(data.AsString(), QString());
@@ -364,27 +361,27 @@ TEST(TnClientDataSetFields, SettingNeedsEditOrInsertAndReadOnlyRefuses) {
     auto ds = novoDataSet();
     inserir(*ds, 1, 1);
     const QString erro = mensagemDe([&] { ds->FieldByName("NOME").SetAsString("x"); });
-    EXPECT_TRUE(erro.contains(QStringLiteral("não está em edição"))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(u"não está em edição"_s)) << erro.toStdString();
     ds->FieldByName("NOME").SetReadOnly(true);
     ds->Edit();
-    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("NOME").SetAsString("x"); }), QStringLiteral("NOME"));
+    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("NOME").SetAsString("x"); }), u"NOME"_s);
 }
 
 TEST(TnClientDataSetFields, OnValidateSeesTheNewValueAndRestoresOnRaiseThenOnChange) {
     auto ds = novoDataSet();
-    inserir(*ds, 1, 1, QStringLiteral("antigo"));
+    inserir(*ds, 1, 1, u"antigo"_s);
     QStringList log;
     TnField& nome = ds->FieldByName("NOME");
     nome.OnValidate = [&](TnField& f) {
-        log.append(QStringLiteral("validate:") + f.AsString());
-        if (f.AsString() == QLatin1String("ruim")) throw EnField(f.FieldName(), QStringLiteral("Nome ruim."));
+        log.append(u"validate:"_s + f.AsString());
+        if (f.AsString() == u"ruim"_s) throw EnField(f.FieldName(), u"Nome ruim."_s);
     };
-    nome.OnChange = [&](TnField& f) { log.append(QStringLiteral("change:") + f.AsString()); };
+    nome.OnChange = [&](TnField& f) { log.append(u"change:"_s + f.AsString()); };
     ds->Edit();
     EXPECT_THROW(nome.SetAsString("ruim"), EnField);
-    EXPECT_EQ(nome.AsString(), QStringLiteral("antigo"));
+    EXPECT_EQ(nome.AsString(), u"antigo"_s);
     nome.SetAsString("bom");
-    EXPECT_EQ(log.join(u','), QStringLiteral("validate:ruim,validate:bom,change:bom"));
+    EXPECT_EQ(log.join(u','), u"validate:ruim,validate:bom,change:bom"_s);
     EXPECT_TRUE(ds->Modified());
 }
 
@@ -392,39 +389,38 @@ TEST(TnClientDataSetFields, SetTextAndGetTextHandlersAndFormats) {
     auto ds = novoDataSet();
     TnField& codigo = ds->FieldByName("CODIGO");
     codigo.OnSetText = [](TnField& f, const QString& text) {
-        f.SetAsInteger(text == QLatin1String("um") ? 1 : text.toInt());
+        f.SetAsInteger(text == u"um"_s ? 1 : text.toInt());
     };
     codigo.OnGetText = [](TnField& f, QString& text, bool display) {
-        if (display) text = QStringLiteral("Cód. ") + text;
+        if (display) text = u"Cód. "_s + text;
         Q_UNUSED(f);
     };
-    ds->FieldByName("VALOR").SetDisplayFormat(QStringLiteral("#,##0.00"));
-    ds->FieldByName("DATA").SetDisplayFormat(QStringLiteral("mmm/yyyy"));
+    ds->FieldByName("VALOR").SetDisplayFormat(u"#,##0.00"_s);
+    ds->FieldByName("DATA").SetDisplayFormat(u"mmm/yyyy"_s);
     ds->Append();
-    codigo.SetText(QStringLiteral("um"));
+    codigo.SetText(u"um"_s);
     EXPECT_EQ(codigo.AsInteger(), 1);
-    EXPECT_EQ(codigo.Text(), QStringLiteral("1"));
-    EXPECT_EQ(codigo.DisplayText(), QStringLiteral("Cód. 1"));
+    EXPECT_EQ(codigo.Text(), u"1"_s);
+    EXPECT_EQ(codigo.DisplayText(), u"Cód. 1"_s);
     ds->FieldByName("VALOR").SetAsFloat(1234.5);
-    EXPECT_EQ(ds->FieldByName("VALOR").DisplayText(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(ds->FieldByName("VALOR").DisplayText(), u"1.234,50"_s);
     ds->FieldByName("DATA").SetAsDate(QDate(2024, 3, 5));
-    EXPECT_EQ(ds->FieldByName("DATA").DisplayText(), QDate(2024, 3, 5).toString(QStringLiteral("MMM/yyyy")));
-    EXPECT_EQ(Nutil::FormatoDataQt(QStringLiteral("dd/mm/yyyy hh:nn:ss")),
-              QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    EXPECT_EQ(Nutil::FormatoDataQt(QStringLiteral("hh:mm")), QStringLiteral("HH:mm"));
+    EXPECT_EQ(ds->FieldByName("DATA").DisplayText(), QDate(2024, 3, 5).toString(u"MMM/yyyy"_s));
+    EXPECT_EQ(Nutil::FormatoDataQt(u"dd/mm/yyyy hh:nn:ss"_s), u"dd/MM/yyyy HH:mm:ss"_s);
+    EXPECT_EQ(Nutil::FormatoDataQt(u"hh:mm"_s), u"HH:mm"_s);
 }
 
 TEST(TnClientDataSetFields, ControlEventsRunWithoutAScreen) {
     auto ds = novoDataSet();
     QStringList log;
     TnField& nome = ds->FieldByName("NOME");
-    nome.OnEnter = [&](TnField&) { log.append(QStringLiteral("enter")); };
-    nome.OnControlChange = [&](TnField&) { log.append(QStringLiteral("change")); };
-    nome.OnExit = [&](TnField&) { log.append(QStringLiteral("exit")); };
+    nome.OnEnter = [&](TnField&) { log.append(u"enter"_s); };
+    nome.OnControlChange = [&](TnField&) { log.append(u"change"_s); };
+    nome.OnExit = [&](TnField&) { log.append(u"exit"_s); };
     nome.DoEnter();
     nome.DoControlChange();
     nome.DoExit();
-    EXPECT_EQ(log.join(u','), QStringLiteral("enter,change,exit"));
+    EXPECT_EQ(log.join(u','), u"enter,change,exit"_s);
 }
 
 // ---- navigation ----
@@ -517,10 +513,10 @@ TEST(TnClientDataSetNavigation, BookmarksSurviveOtherDeletesAndIndexChanges) {
     EXPECT_FALSE(ds->BookmarkValid(primeiro));
     EXPECT_TRUE(ds->BookmarkValid(terceiro));
     EXPECT_FALSE(mensagemDe([&] { ds->GotoBookmark(primeiro); }).isEmpty());
-    ds->SetIndexFieldNames(QStringLiteral("NOME;CODIGO"));
+    ds->SetIndexFieldNames(u"NOME;CODIGO"_s);
     ds->GotoBookmark(terceiro);
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 3);
-    ds->SetFilter(QStringLiteral("CODIGO <> 3"));
+    ds->SetFilter(u"CODIGO <> 3"_s);
     ds->SetFiltered(true);
     EXPECT_FALSE(ds->BookmarkValid(terceiro));
     ds->SetFiltered(false);
@@ -536,7 +532,7 @@ TEST(TnClientDataSetNavigation, BookmarksSurviveOtherDeletesAndIndexChanges) {
 
 TEST(TnClientDataSetIndex, FindKeyKeepsWorkingAfterInsertsEditsAndDeletes) {
     auto ds = novoDataSet();
-    ds->SetIndexFieldNames(QStringLiteral("CODIGOEMPRESA;CODIGO"));
+    ds->SetIndexFieldNames(u"CODIGOEMPRESA;CODIGO"_s);
     inserir(*ds, 2, 5);
     inserir(*ds, 1, 9);
     inserir(*ds, 1, 3);
@@ -560,16 +556,16 @@ TEST(TnClientDataSetIndex, FindKeyKeepsWorkingAfterInsertsEditsAndDeletes) {
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 9);
     ds->FindNearest({9});
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 9);  // none above: the last
-    EXPECT_THROW(ds->FindKey({QStringLiteral("x")}), EnField);
+    EXPECT_THROW(ds->FindKey({u"x"_s}), EnField);
     ds->SetIndexFieldNames(QString());
     EXPECT_EQ(codigos(*ds), (QList<int>{5, 9, 3}));  // natural order
     EXPECT_FALSE(mensagemDe([&] { ds->FindKey({1}); }).isEmpty());
-    EXPECT_FALSE(mensagemDe([&] { ds->SetIndexFieldNames(QStringLiteral("NAOEXISTE")); }).isEmpty());
+    EXPECT_FALSE(mensagemDe([&] { ds->SetIndexFieldNames(u"NAOEXISTE"_s); }).isEmpty());
 }
 
 TEST(TnClientDataSetIndex, EqualKeysKeepTheirNaturalOrder) {
     auto ds = novoDataSet();
-    ds->SetIndexFieldNames(QStringLiteral("CODIGOEMPRESA"));
+    ds->SetIndexFieldNames(u"CODIGOEMPRESA"_s);
     for (int i = 1; i <= 6; ++i) inserir(*ds, i % 2, i);
     EXPECT_EQ(codigos(*ds), (QList<int>{2, 4, 6, 1, 3, 5}));
     ds->FindKey({1});
@@ -581,79 +577,77 @@ TEST(TnClientDataSetIndex, EqualKeysKeepTheirNaturalOrder) {
 
 TEST(TnClientDataSetIndex, NamedIndexesDescendingAndCaseInsensitive) {
     auto ds = novoDataSet();
-    inserir(*ds, 1, 1, QStringLiteral("beta"));
-    inserir(*ds, 1, 2, QStringLiteral("Alfa"));
-    inserir(*ds, 1, 3, QStringLiteral("alfa"));
-    inserir(*ds, 1, 4, QStringLiteral("Gama"));
-    ds->SetIndexFieldNames(QStringLiteral("NOME"));
+    inserir(*ds, 1, 1, u"beta"_s);
+    inserir(*ds, 1, 2, u"Alfa"_s);
+    inserir(*ds, 1, 3, u"alfa"_s);
+    inserir(*ds, 1, 4, u"Gama"_s);
+    ds->SetIndexFieldNames(u"NOME"_s);
     EXPECT_EQ(codigos(*ds), (QList<int>{2, 4, 3, 1}));  // by character code: upper case first
-    ds->AddIndex(QStringLiteral("PorNome"), QStringLiteral("NOME"), ixCaseInsensitive);
-    ds->SetIndexName(QStringLiteral("PorNome"));
+    ds->AddIndex(u"PorNome"_s, u"NOME"_s, ixCaseInsensitive);
+    ds->SetIndexName(u"PorNome"_s);
     EXPECT_EQ(ds->IndexFieldNames(), QString());
     EXPECT_EQ(codigos(*ds), (QList<int>{2, 3, 1, 4}));
-    EXPECT_TRUE(ds->FindKey({QStringLiteral("ALFA")}));
+    EXPECT_TRUE(ds->FindKey({u"ALFA"_s}));
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 2);
-    ds->AddIndex(QStringLiteral("Desc"), QStringLiteral("CODIGO"), ixDescending);
-    ds->SetIndexName(QStringLiteral("Desc"));
+    ds->AddIndex(u"Desc"_s, u"CODIGO"_s, ixDescending);
+    ds->SetIndexName(u"Desc"_s);
     EXPECT_EQ(codigos(*ds), (QList<int>{4, 3, 2, 1}));
     EXPECT_EQ(ds->IndexNames(), (QStringList{"DEFAULT_ORDER", "PorNome", "Desc"}));
-    ds->SetIndexName(QStringLiteral("DEFAULT_ORDER"));
+    ds->SetIndexName(u"DEFAULT_ORDER"_s);
     EXPECT_EQ(codigos(*ds), (QList<int>{1, 2, 3, 4}));
-    EXPECT_FALSE(mensagemDe([&] { ds->SetIndexName(QStringLiteral("Nenhum")); }).isEmpty());
+    EXPECT_FALSE(mensagemDe([&] { ds->SetIndexName(u"Nenhum"_s); }).isEmpty());
 }
 
 TEST(TnClientDataSetIndex, LocateAndLookupWithOptionsOnIndexedAndOtherFields) {
     auto ds = novoDataSet();
-    for (int i = 1; i <= 100; ++i) inserir(*ds, i % 3, i, QStringLiteral("Nome %1").arg(i), "1,00");
-    ds->SetIndexFieldNames(QStringLiteral("CODIGOEMPRESA;CODIGO"));
+    for (int i = 1; i <= 100; ++i) inserir(*ds, i % 3, i, u"Nome %1"_s.arg(i), "1,00");
+    ds->SetIndexFieldNames(u"CODIGOEMPRESA;CODIGO"_s);
     Gravador g;
     g.ligar(*ds);
-    EXPECT_TRUE(ds->Locate(QStringLiteral("CODIGO;CODIGOEMPRESA"), QVariantList{50, 2}));
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeScroll,AfterScroll"));
+    EXPECT_TRUE(ds->Locate(u"CODIGO;CODIGOEMPRESA"_s, QVariantList{50, 2}));
+    EXPECT_EQ(g.texto(), u"BeforeScroll,AfterScroll"_s);
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 50);
-    EXPECT_FALSE(ds->Locate(QStringLiteral("CODIGO"), 500));
-    EXPECT_EQ(g.texto(), QStringLiteral("BeforeScroll"));
+    EXPECT_FALSE(ds->Locate(u"CODIGO"_s, 500));
+    EXPECT_EQ(g.texto(), u"BeforeScroll"_s);
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 50);
     // Not indexed: the first in view order (company, code) among the matches.
-    EXPECT_TRUE(ds->Locate(QStringLiteral("NOME"), QStringLiteral("nome 7"), loCaseInsensitive));
+    EXPECT_TRUE(ds->Locate(u"NOME"_s, u"nome 7"_s, loCaseInsensitive));
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 7);
-    EXPECT_TRUE(ds->Locate(QStringLiteral("NOME"), QStringLiteral("Nome 1"), loPartialKey));
+    EXPECT_TRUE(ds->Locate(u"NOME"_s, u"Nome 1"_s, loPartialKey));
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 12);  // company 0 comes first
-    EXPECT_FALSE(ds->Locate(QStringLiteral("NOME"), QStringLiteral("nome 1"), loPartialKey));
+    EXPECT_FALSE(ds->Locate(u"NOME"_s, u"nome 1"_s, loPartialKey));
     // The search index follows later edits.
-    ds->Locate(QStringLiteral("CODIGO"), 30);
+    ds->Locate(u"CODIGO"_s, 30);
     ds->Edit();
     ds->FieldByName("NOME").SetAsString("Trinta");
     ds->Post();
-    EXPECT_TRUE(ds->Locate(QStringLiteral("NOME"), QStringLiteral("trinta"), loCaseInsensitive));
+    EXPECT_TRUE(ds->Locate(u"NOME"_s, u"trinta"_s, loCaseInsensitive));
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 30);
-    EXPECT_FALSE(ds->Locate(QStringLiteral("NOME"), QStringLiteral("Nome 30")));
+    EXPECT_FALSE(ds->Locate(u"NOME"_s, u"Nome 30"_s));
     // Lookup does not move.
     ds->First();
-    EXPECT_EQ(ds->Lookup(QStringLiteral("CODIGO"), 77, QStringLiteral("NOME")).toString(),
-              QStringLiteral("Nome 77"));
-    const QVariant varios = ds->Lookup(QStringLiteral("CODIGO"), 77, QStringLiteral("CODIGOEMPRESA;NOME"));
-    EXPECT_EQ(varios.toList(), (QVariantList{2, QStringLiteral("Nome 77")}));
-    EXPECT_FALSE(ds->Lookup(QStringLiteral("CODIGO"), 777, QStringLiteral("NOME")).isValid());
+    EXPECT_EQ(ds->Lookup(u"CODIGO"_s, 77, u"NOME"_s).toString(), u"Nome 77"_s);
+    const QVariant varios = ds->Lookup(u"CODIGO"_s, 77, u"CODIGOEMPRESA;NOME"_s);
+    EXPECT_EQ(varios.toList(), (QVariantList{2, u"Nome 77"_s}));
+    EXPECT_FALSE(ds->Lookup(u"CODIGO"_s, 777, u"NOME"_s).isValid());
     EXPECT_EQ(ds->RecNo(), 1);
     // Nulls are found by null.
     ds->Append();
     ds->FieldByName("CODIGOEMPRESA").SetAsInteger(9);
     ds->FieldByName("CODIGO").SetAsInteger(999);
     ds->Post();
-    EXPECT_TRUE(ds->Locate(QStringLiteral("NOME"), QVariant()));
+    EXPECT_TRUE(ds->Locate(u"NOME"_s, QVariant()));
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 999);
 }
 
 TEST(TnClientDataSetIndex, RangesAndFiltersTogether) {
     auto ds = novoDataSet();
-    for (int i = 1; i <= 20; ++i)
-        inserir(*ds, i <= 10 ? 1 : 2, i, QStringLiteral("N%1").arg(i), i % 2 ? "10,00" : "0");
-    ds->SetIndexFieldNames(QStringLiteral("CODIGOEMPRESA;CODIGO"));
+    for (int i = 1; i <= 20; ++i) inserir(*ds, i <= 10 ? 1 : 2, i, u"N%1"_s.arg(i), i % 2 ? "10,00" : "0");
+    ds->SetIndexFieldNames(u"CODIGOEMPRESA;CODIGO"_s);
     ds->SetRange({2}, {2});
     EXPECT_EQ(ds->RecordCount(), 10);
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 11);
-    ds->SetFilter(QStringLiteral("VALOR > 0 and CODIGO <= 15"));
+    ds->SetFilter(u"VALOR > 0 and CODIGO <= 15"_s);
     ds->SetFiltered(true);
     EXPECT_EQ(codigos(*ds), (QList<int>{11, 13, 15}));
     EXPECT_EQ(ds->RecordCount(), 3);
@@ -661,7 +655,7 @@ TEST(TnClientDataSetIndex, RangesAndFiltersTogether) {
     EXPECT_EQ(ds->RecNo(), 3);
     EXPECT_FALSE(ds->FindKey({1, 3}));  // outside the range
     EXPECT_TRUE(ds->FindKey({2, 13}));
-    EXPECT_FALSE(ds->Locate(QStringLiteral("CODIGO"), 12));  // filtered out
+    EXPECT_FALSE(ds->Locate(u"CODIGO"_s, 12));  // filtered out
     // A posted row that leaves the view makes its neighbour current.
     ds->Edit();
     ds->FieldByName("VALOR").SetAsInteger(0);
@@ -689,12 +683,12 @@ TEST(TnClientDataSetIndex, EditOrAddKeyAndSumFloatValue) {
     ds->AddField("TOTAL", ftFloat);
     ds->AddField("EXATO", ftCurrency);
     ds->CreateDataSet();
-    ds->SetIndexFieldNames(QStringLiteral("CFOP"));
+    ds->SetIndexFieldNames(u"CFOP"_s);
     const QList<std::pair<int, double>> lancamentos = {{5102, 10.1}, {1102, 5}, {5102, 0.2}, {5102, 0.1}};
     for (const auto& [cfop, valor] : lancamentos) {
         ds->EditOrAddKey({cfop});
-        ds->SumFloatValue(QStringLiteral("TOTAL"), valor);
-        ds->SumFloatValue(QStringLiteral("EXATO"), valor);
+        ds->SumFloatValue(u"TOTAL"_s, valor);
+        ds->SumFloatValue(u"EXATO"_s, valor);
         ds->Post();
     }
     EXPECT_EQ(ds->RecordCount(), 2);
@@ -705,13 +699,13 @@ TEST(TnClientDataSetIndex, EditOrAddKeyAndSumFloatValue) {
 
 TEST(TnClientDataSetIndex, SavePointRestoresViewAndRow) {
     auto ds = novoDataSet();
-    for (int i = 1; i <= 6; ++i) inserir(*ds, 1, i, QStringLiteral("N%1").arg(7 - i));
-    ds->SetFilter(QStringLiteral("CODIGO > 2"));
+    for (int i = 1; i <= 6; ++i) inserir(*ds, 1, i, u"N%1"_s.arg(7 - i));
+    ds->SetFilter(u"CODIGO > 2"_s);
     ds->SetFiltered(true);
-    ds->Locate(QStringLiteral("CODIGO"), 4);
+    ds->Locate(u"CODIGO"_s, 4);
     ds->SetSavePoint();
     ds->SetFiltered(false);
-    ds->SetIndexFieldNames(QStringLiteral("NOME"));
+    ds->SetIndexFieldNames(u"NOME"_s);
     ds->First();
     EXPECT_EQ(ds->FieldByName("CODIGO").AsInteger(), 6);
     ds->RestoreSavePoint();
@@ -728,24 +722,24 @@ TEST(TnClientDataSetChangeLog, StatusOldValuesCancelAndMerge) {
     ds->LoadFromRows({{1, 1, "um", "1.00"}, {1, 2, "dois", "2.00"}, {1, 3, "tres", "3.00"}},
                      {"CODIGOEMPRESA", "CODIGO", "NOME", "VALOR"});
     EXPECT_EQ(ds->ChangeCount(), 0);
-    ds->Locate(QStringLiteral("CODIGO"), 2);
+    ds->Locate(u"CODIGO"_s, 2);
     ds->Edit();
     ds->FieldByName("NOME").SetAsString("DOIS");
-    EXPECT_EQ(ds->FieldByName("NOME").OldValue().toString(), QStringLiteral("dois"));
-    EXPECT_EQ(ds->FieldByName("NOME").NewValue().toString(), QStringLiteral("DOIS"));
+    EXPECT_EQ(ds->FieldByName("NOME").OldValue().toString(), u"dois"_s);
+    EXPECT_EQ(ds->FieldByName("NOME").NewValue().toString(), u"DOIS"_s);
     EXPECT_FALSE(ds->FieldByName("VALOR").NewValue().isValid());
     ds->Post();
     EXPECT_EQ(ds->UpdateStatus(), usModified);
-    EXPECT_EQ(ds->FieldByName("NOME").OldValue().toString(), QStringLiteral("dois"));
+    EXPECT_EQ(ds->FieldByName("NOME").OldValue().toString(), u"dois"_s);
     EXPECT_TRUE(ds->FieldByName("NOME").Changed());
     ds->Edit();
     ds->FieldByName("NOME").SetAsString("Dois");
     ds->Post();
-    EXPECT_EQ(ds->FieldByName("NOME").OldValue().toString(), QStringLiteral("dois"));
-    inserir(*ds, 1, 4, QStringLiteral("quatro"));
+    EXPECT_EQ(ds->FieldByName("NOME").OldValue().toString(), u"dois"_s);
+    inserir(*ds, 1, 4, u"quatro"_s);
     EXPECT_EQ(ds->UpdateStatus(), usInserted);
     EXPECT_FALSE(ds->FieldByName("NOME").OldValue().isValid());
-    ds->Locate(QStringLiteral("CODIGO"), 1);
+    ds->Locate(u"CODIGO"_s, 1);
     ds->Delete();
     EXPECT_EQ(ds->ChangeCount(), 3);
     EXPECT_EQ(codigos(*ds), (QList<int>{2, 3, 4}));
@@ -753,8 +747,8 @@ TEST(TnClientDataSetChangeLog, StatusOldValuesCancelAndMerge) {
     ds->CancelUpdates();
     EXPECT_EQ(ds->ChangeCount(), 0);
     EXPECT_EQ(codigos(*ds), (QList<int>{1, 2, 3}));
-    ds->Locate(QStringLiteral("CODIGO"), 2);
-    EXPECT_EQ(ds->FieldByName("NOME").AsString(), QStringLiteral("dois"));
+    ds->Locate(u"CODIGO"_s, 2);
+    EXPECT_EQ(ds->FieldByName("NOME").AsString(), u"dois"_s);
     EXPECT_EQ(ds->UpdateStatus(), usUnmodified);
 
     ds->Edit();
@@ -764,8 +758,8 @@ TEST(TnClientDataSetChangeLog, StatusOldValuesCancelAndMerge) {
     ds->MergeChangeLog();
     EXPECT_EQ(ds->ChangeCount(), 0);
     EXPECT_EQ(ds->UpdateStatus(), usUnmodified);
-    ds->Locate(QStringLiteral("CODIGO"), 2);
-    EXPECT_EQ(ds->FieldByName("NOME").OldValue().toString(), QStringLiteral("novo"));
+    ds->Locate(u"CODIGO"_s, 2);
+    EXPECT_EQ(ds->FieldByName("NOME").OldValue().toString(), u"novo"_s);
     ds->CancelUpdates();
     EXPECT_EQ(codigos(*ds), (QList<int>{1, 2, 3, 5}));
 }
@@ -798,10 +792,10 @@ TEST(TnClientDataSetChangeLog, RevertRecordUndoLastChangeAndLogChangesOff) {
     ds->Post();
     ds->First();
     ds->RevertRecord();
-    EXPECT_EQ(ds->FieldByName("NOME").AsString(), QStringLiteral("um"));
+    EXPECT_EQ(ds->FieldByName("NOME").AsString(), u"um"_s);
     EXPECT_EQ(ds->ChangeCount(), 1);
     EXPECT_TRUE(ds->UndoLastChange(true));
-    EXPECT_EQ(ds->FieldByName("NOME").AsString(), QStringLiteral("dois"));
+    EXPECT_EQ(ds->FieldByName("NOME").AsString(), u"dois"_s);
     EXPECT_EQ(ds->ChangeCount(), 0);
     EXPECT_FALSE(ds->UndoLastChange(false));
 
@@ -823,8 +817,8 @@ TEST(TnClientDataSetChangeLog, TheProviderReadsChangesInOrderAndSettlesThem) {
     // Delete 1, then insert another 1 (the delete must be applied first), modify 3.
     ds->First();
     ds->Delete();
-    inserir(*ds, 1, 1, QStringLiteral("novo um"));
-    ds->Locate(QStringLiteral("CODIGO"), 3);
+    inserir(*ds, 1, 1, u"novo um"_s);
+    ds->Locate(u"CODIGO"_s, 3);
     ds->Edit();
     ds->FieldByName("NOME").SetAsString("TRES");
     ds->Post();
@@ -835,14 +829,14 @@ TEST(TnClientDataSetChangeLog, TheProviderReadsChangesInOrderAndSettlesThem) {
     const auto alteracoes = ds->Alteracoes();
     ASSERT_EQ(alteracoes.size(), 3u);
     EXPECT_EQ(alteracoes[0].updateKind, ukDelete);
-    EXPECT_EQ(alteracoes[0].OldValue(nome).toString(), QStringLiteral("um"));
+    EXPECT_EQ(alteracoes[0].OldValue(nome).toString(), u"um"_s);
     EXPECT_EQ(alteracoes[0].Value(codigo).toInt(), 1);
     EXPECT_EQ(alteracoes[1].updateKind, ukInsert);
-    EXPECT_EQ(alteracoes[1].NewValue(nome).toString(), QStringLiteral("novo um"));
+    EXPECT_EQ(alteracoes[1].NewValue(nome).toString(), u"novo um"_s);
     EXPECT_FALSE(alteracoes[1].OldValue(nome).isValid());
     EXPECT_EQ(alteracoes[2].updateKind, ukModify);
-    EXPECT_EQ(alteracoes[2].OldValue(nome).toString(), QStringLiteral("tres"));
-    EXPECT_EQ(alteracoes[2].NewValue(nome).toString(), QStringLiteral("TRES"));
+    EXPECT_EQ(alteracoes[2].OldValue(nome).toString(), u"tres"_s);
+    EXPECT_EQ(alteracoes[2].NewValue(nome).toString(), u"TRES"_s);
     EXPECT_TRUE(alteracoes[2].Changed(ds->FieldByName("VALOR")));
     EXPECT_FALSE(alteracoes[2].Changed(codigo));
     EXPECT_FALSE(alteracoes[2].NewValue(codigo).isValid());  // unchanged: empty
@@ -852,19 +846,19 @@ TEST(TnClientDataSetChangeLog, TheProviderReadsChangesInOrderAndSettlesThem) {
     ds->DefinirValorSemLog(alteracoes[1].bookmark, codigo, 10);
     ds->MarcarAplicada(alteracoes[0].bookmark);
     ds->MarcarAplicada(alteracoes[1].bookmark);
-    ds->MarcarFalha(alteracoes[2].bookmark, QStringLiteral("violação"));
+    ds->MarcarFalha(alteracoes[2].bookmark, u"violação"_s);
     EXPECT_EQ(ds->ChangeCount(), 1);
-    EXPECT_EQ(ds->MensagensFalha(), QStringList{QStringLiteral("violação")});
+    EXPECT_EQ(ds->MensagensFalha(), QStringList{u"violação"_s});
     EXPECT_EQ(codigos(*ds), (QList<int>{2, 3, 10}));
     ds->CancelUpdates();  // only the failed change is undone
     EXPECT_EQ(codigos(*ds), (QList<int>{2, 3, 10}));
-    ds->Locate(QStringLiteral("CODIGO"), 3);
-    EXPECT_EQ(ds->FieldByName("NOME").AsString(), QStringLiteral("tres"));
+    ds->Locate(u"CODIGO"_s, 3);
+    EXPECT_EQ(ds->FieldByName("NOME").AsString(), u"tres"_s);
 }
 
 TEST(TnClientDataSetChangeLog, AKeyGivenAtStoreTimeKeepsIndexesInOrder) {
     auto ds = novoDataSet();
-    ds->SetIndexFieldNames(QStringLiteral("CODIGO"));
+    ds->SetIndexFieldNames(u"CODIGO"_s);
     inserir(*ds, 1, 5);
     inserir(*ds, 1, 7);
     ds->Append();
@@ -879,7 +873,7 @@ TEST(TnClientDataSetChangeLog, AKeyGivenAtStoreTimeKeepsIndexesInOrder) {
     EXPECT_TRUE(ds->FindKey({6}));
     EXPECT_EQ(ds->UpdateStatus(), usInserted);
     EXPECT_EQ(ds->Alteracoes().size(), 3u);
-    EXPECT_TRUE(ds->Locate(QStringLiteral("CODIGOEMPRESA;CODIGO"), QVariantList{1, 6}));
+    EXPECT_TRUE(ds->Locate(u"CODIGOEMPRESA;CODIGO"_s, QVariantList{1, 6}));
     ds->UndoLastChange(false);  // the insert of 6 goes
     EXPECT_EQ(codigos(*ds), (QList<int>{5, 7}));
     EXPECT_FALSE(ds->FindKey({6}));
@@ -887,7 +881,7 @@ TEST(TnClientDataSetChangeLog, AKeyGivenAtStoreTimeKeepsIndexesInOrder) {
 
 TEST(TnClientDataSetChangeLog, ManySettledChangesAreCompactedSafely) {
     auto ds = novoDataSet();
-    ds->SetIndexFieldNames(QStringLiteral("CODIGO"));
+    ds->SetIndexFieldNames(u"CODIGO"_s);
     for (int i = 1; i <= 300; ++i) inserir(*ds, 1, i);
     for (const auto& alteracao : ds->Alteracoes()) ds->MarcarAplicada(alteracao.bookmark);
     EXPECT_EQ(ds->ChangeCount(), 0);
@@ -908,15 +902,15 @@ TEST(TnClientDataSetChangeLog, ManySettledChangesAreCompactedSafely) {
 
 TEST(TnClientDataSetCopies, CloneCopiesStructureAndRowsAndCopyFieldsGoesByName) {
     auto ds = novoDataSet();
-    ds->FieldByName("NOME").SetDisplayLabel(QStringLiteral("Nome"));
-    inserir(*ds, 1, 1, QStringLiteral("um"), "1,50");
-    inserir(*ds, 1, 2, QStringLiteral("dois"));
-    ds->SetFilter(QStringLiteral("CODIGO = 2"));
+    ds->FieldByName("NOME").SetDisplayLabel(u"Nome"_s);
+    inserir(*ds, 1, 1, u"um"_s, "1,50");
+    inserir(*ds, 1, 2, u"dois"_s);
+    ds->SetFilter(u"CODIGO = 2"_s);
     ds->SetFiltered(true);
     auto clone = Nutildb::CloneCDS(*ds);
     EXPECT_EQ(clone->RecordCount(), 2);  // filter and range do not apply
     EXPECT_EQ(clone->ChangeCount(), 0);
-    EXPECT_EQ(clone->FieldByName("NOME").DisplayLabel(), QStringLiteral("Nome"));
+    EXPECT_EQ(clone->FieldByName("NOME").DisplayLabel(), u"Nome"_s);
     EXPECT_EQ(clone->FieldByName("VALOR").AsBCD(), Bcd::fromString(u"1.50"));
     auto vazio = Nutildb::CloneCDS(*ds, false);
     EXPECT_TRUE(vazio->Active());
@@ -934,15 +928,15 @@ TEST(TnClientDataSetCopies, CloneCopiesStructureAndRowsAndCopyFieldsGoesByName) 
     destino->Append();
     EXPECT_EQ(destino->CopyFields(*clone), 2);  // CODIGO and VALOR; NOME is read-only
     EXPECT_EQ(destino->FieldByName("CODIGO").AsLargeInt(), 1);
-    EXPECT_EQ(destino->FieldByName("VALOR").AsString(), QStringLiteral("1,5"));
+    EXPECT_EQ(destino->FieldByName("VALOR").AsString(), u"1,5"_s);
     EXPECT_TRUE(destino->FieldByName("NOME").IsNull());
-    EXPECT_EQ(destino->CopyFields(*clone, QStringLiteral("valor"), true), 2);
-    EXPECT_EQ(destino->FieldByName("NOME").AsString(), QStringLiteral("um"));
+    EXPECT_EQ(destino->CopyFields(*clone, u"valor"_s, true), 2);
+    EXPECT_EQ(destino->FieldByName("NOME").AsString(), u"um"_s);
 }
 
 TEST(TnClientDataSetCopies, LoadFromRowsFiresNoRowEventsAndConvertsValues) {
     auto ds = novoDataSet();
-    ds->SetIndexFieldNames(QStringLiteral("CODIGO"));
+    ds->SetIndexFieldNames(u"CODIGO"_s);
     Gravador g;
     g.ligar(*ds);
     ds->LoadFromRows({{1, 3, "tres", 3.5, "2024-01-31"}, {1, 1, "um", "1,25", QDate(2024, 2, 1)}});
@@ -955,11 +949,11 @@ TEST(TnClientDataSetCopies, LoadFromRowsFiresNoRowEventsAndConvertsValues) {
     EXPECT_EQ(ds->FieldByName("DATA").AsDate(), QDate(2024, 1, 31));
     EXPECT_EQ(ds->FieldByName("VALOR").Value().value<Bcd>().scale(), 2);
     try {
-        ds->LoadFromRows({{1, 4, QString(30, QLatin1Char('x')), 0, QVariant()}});
+        ds->LoadFromRows({{1, 4, QString(30, u'x'), 0, QVariant()}});
         FAIL() << "texto longo aceito";
     } catch (const EnField& e) {
-        EXPECT_EQ(e.fieldName(), QStringLiteral("NOME"));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("linha 1"))) << e.message().toStdString();
+        EXPECT_EQ(e.fieldName(), u"NOME"_s);
+        EXPECT_TRUE(e.message().contains(u"linha 1"_s)) << e.message().toStdString();
     }
     EXPECT_FALSE(mensagemDe([&] { ds->LoadFromRows({{1, 2}}); }).isEmpty());
     ds->Edit();
@@ -1004,15 +998,15 @@ TEST(TnClientDataSetCalculated, CalculatedFieldsAreComputedForTheRowRead) {
                   ds->Edit();
                   ds->FieldByName("DOBRO").SetAsInteger(1);
               }),
-              QStringLiteral("DOBRO"));
+              u"DOBRO"_s);
     ds->Cancel();
-    ds->SetFilter(QStringLiteral("DOBRO = 4"));
+    ds->SetFilter(u"DOBRO = 4"_s);
     ds->SetFiltered(true);
     EXPECT_EQ(codigos(*ds), (QList<int>{2}));
 }
 
 TEST(TnClientDataSetCalculated, LookupFieldsReadAndSetThroughTheirDataset) {
-    auto pessoas = std::make_unique<TnClientDataSet>(QStringLiteral("cdsPessoa"));
+    auto pessoas = std::make_unique<TnClientDataSet>(u"cdsPessoa"_s);
     pessoas->AddField("CODIGOPESSOA", ftInteger);
     pessoas->AddField("NOMEPESSOA", ftString, 40);
     pessoas->CreateDataSet();
@@ -1021,16 +1015,15 @@ TEST(TnClientDataSetCalculated, LookupFieldsReadAndSetThroughTheirDataset) {
     auto ds = novoDataSet();
     ds->Close();
     ds->AddField("CODIGOPESSOA", ftInteger);
-    ds->AddLookupField("NOMEPESSOA", ftString, 40, QStringLiteral("CODIGOPESSOA"), pessoas.get(),
-                       QStringLiteral("CODIGOPESSOA"), QStringLiteral("NOMEPESSOA"));
+    ds->AddLookupField("NOMEPESSOA", ftString, 40, u"CODIGOPESSOA"_s, pessoas.get(), u"CODIGOPESSOA"_s,
+                       u"NOMEPESSOA"_s);
     ds->Open();
     ds->Append();
     ds->FieldByName("CODIGOPESSOA").SetAsInteger(2);
-    EXPECT_EQ(ds->FieldByName("NOMEPESSOA").AsString(), QStringLiteral("Bruno"));
+    EXPECT_EQ(ds->FieldByName("NOMEPESSOA").AsString(), u"Bruno"_s);
     ds->FieldByName("NOMEPESSOA").SetAsString("Ana");
     EXPECT_EQ(ds->FieldByName("CODIGOPESSOA").AsInteger(), 1);
-    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("NOMEPESSOA").SetAsString("Zé"); }),
-              QStringLiteral("NOMEPESSOA"));
+    EXPECT_EQ(campoDoErro([&] { ds->FieldByName("NOMEPESSOA").SetAsString("Zé"); }), u"NOMEPESSOA"_s);
     ds->FieldByName("CODIGOPESSOA").Clear();
     EXPECT_TRUE(ds->FieldByName("NOMEPESSOA").IsNull());
     pessoas.reset();  // the field forgets a destroyed lookup dataset
@@ -1063,7 +1056,7 @@ TEST(TnClientDataSetControls, DisabledControlsHoldScreenNoticesButNotEvents) {
     ds->RemoveObserver(handle);
     ds->Next();
     EXPECT_EQ(avisos.size(), 1);
-    EXPECT_EQ(DataSetStateName(ds->State()), QStringLiteral("dsBrowse"));
+    EXPECT_EQ(DataSetStateName(ds->State()), u"dsBrowse"_s);
 }
 
 // ---- provider seam ----
@@ -1087,8 +1080,8 @@ struct ProvedorDeTeste : TnProvedorDados {
         for (const auto& alteracao : ds.Alteracoes()) {
             if (alteracao.updateKind == ukDelete) {
                 ++erros;
-                ds.MarcarFalha(alteracao.bookmark, QStringLiteral("não pode"));
-                TReconcileAction acao = ds.DoReconcileError(EnError(QStringLiteral("não pode")), ukDelete);
+                ds.MarcarFalha(alteracao.bookmark, u"não pode"_s);
+                TReconcileAction acao = ds.DoReconcileError(EnError(u"não pode"_s), ukDelete);
                 EXPECT_EQ(acao, raCancel);
                 continue;
             }
@@ -1103,27 +1096,23 @@ struct ProvedorDeTeste : TnProvedorDados {
 
 TEST(TnClientDataSetProvider, OpenLoadsBetweenBeforeAndAfterOpenAndApplyGoesThroughTheProvider) {
     ProvedorDeTeste provedor;
-    TnClientDataSet ds(QStringLiteral("nClientDataSet"));
+    TnClientDataSet ds(u"nClientDataSet"_s);
     ds.SetProvedor(&provedor);
     QStringList log;
-    ds.BeforeOpen = [&](TnClientDataSet& d) {
-        log.append(QStringLiteral("BeforeOpen:%1").arg(d.FieldCount()));
-    };
-    ds.AfterOpen = [&](TnClientDataSet& d) {
-        log.append(QStringLiteral("AfterOpen:%1").arg(d.RecordCount()));
-    };
+    ds.BeforeOpen = [&](TnClientDataSet& d) { log.append(u"BeforeOpen:%1"_s.arg(d.FieldCount())); };
+    ds.AfterOpen = [&](TnClientDataSet& d) { log.append(u"AfterOpen:%1"_s.arg(d.RecordCount())); };
     ds.AfterScroll = [&](TnClientDataSet& d) {
-        log.append(QStringLiteral("AfterScroll:%1").arg(d.FieldByName("CODIGO").AsInteger()));
+        log.append(u"AfterScroll:%1"_s.arg(d.FieldByName("CODIGO").AsInteger()));
     };
-    ds.BeforeApplyUpdates = [&](TnClientDataSet&) { log.append(QStringLiteral("BeforeApplyUpdates")); };
-    ds.AfterApplyUpdates = [&](TnClientDataSet&) { log.append(QStringLiteral("AfterApplyUpdates")); };
+    ds.BeforeApplyUpdates = [&](TnClientDataSet&) { log.append(u"BeforeApplyUpdates"_s); };
+    ds.AfterApplyUpdates = [&](TnClientDataSet&) { log.append(u"AfterApplyUpdates"_s); };
     ds.OnReconcileError = [&](TnClientDataSet&, const EnError& e, TUpdateKind kind,
                               TReconcileAction& action) {
-        log.append(QStringLiteral("Reconcile:%1:%2").arg(e.message()).arg(kind));
+        log.append(u"Reconcile:%1:%2"_s.arg(e.message()).arg(kind));
         action = raCancel;
     };
     ds.Open();
-    EXPECT_EQ(log.join(u','), QStringLiteral("BeforeOpen:0,AfterOpen:2,AfterScroll:1"));
+    EXPECT_EQ(log.join(u','), u"BeforeOpen:0,AfterOpen:2,AfterScroll:1"_s);
     log.clear();
     ds.Edit();
     ds.FieldByName("NOME").SetAsString("UM");
@@ -1131,10 +1120,9 @@ TEST(TnClientDataSetProvider, OpenLoadsBetweenBeforeAndAfterOpenAndApplyGoesThro
     ds.Last();
     ds.Delete();
     EXPECT_EQ(ds.ApplyUpdates(0), 1);
-    EXPECT_EQ(provedor.aplicados, QStringList{QStringLiteral("UM")});
-    EXPECT_EQ(log.filter(QStringLiteral("Apply")).join(u','),
-              QStringLiteral("BeforeApplyUpdates,AfterApplyUpdates"));
-    EXPECT_TRUE(log.contains(QStringLiteral("Reconcile:não pode:2")));
+    EXPECT_EQ(provedor.aplicados, QStringList{u"UM"_s});
+    EXPECT_EQ(log.filter(u"Apply"_s).join(u','), u"BeforeApplyUpdates,AfterApplyUpdates"_s);
+    EXPECT_TRUE(log.contains(u"Reconcile:não pode:2"_s));
     EXPECT_EQ(ds.ChangeCount(), 1);
     EXPECT_FALSE(mensagemDe([&] { ds.Refresh(); }).isEmpty());  // pending changes
     ds.CancelUpdates();

@@ -13,6 +13,8 @@
 #include "framework/dataset/IndiceDataSet.h"
 #include "framework/dataset/TnClientDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QDate kDiaZero(1899, 12, 30);
@@ -125,12 +127,10 @@ std::optional<QDateTime> dataHoraDoTexto(const QString& raw) {
 
 std::optional<bool> logicoDoTexto(const QString& raw) {
     const QString text = raw.trimmed().toLower();
-    static const QStringList verdadeiros = {
-        QStringLiteral("1"),   QStringLiteral("t"), QStringLiteral("true"), QStringLiteral("s"),
-        QStringLiteral("sim"), QStringLiteral("y"), QStringLiteral("yes"),  QStringLiteral("verdadeiro")};
-    static const QStringList falsos = {QStringLiteral("0"),  QStringLiteral("f"),    QStringLiteral("false"),
-                                       QStringLiteral("n"),  QStringLiteral("não"),  QStringLiteral("nao"),
-                                       QStringLiteral("no"), QStringLiteral("falso")};
+    static const QStringList verdadeiros = {u"1"_s,   u"t"_s, u"true"_s, u"s"_s,
+                                            u"sim"_s, u"y"_s, u"yes"_s,  u"verdadeiro"_s};
+    static const QStringList falsos = {u"0"_s,   u"f"_s,   u"false"_s, u"n"_s,
+                                       u"não"_s, u"nao"_s, u"no"_s,    u"falso"_s};
     if (verdadeiros.contains(text)) return true;
     if (falsos.contains(text)) return false;
     return std::nullopt;
@@ -138,7 +138,7 @@ std::optional<bool> logicoDoTexto(const QString& raw) {
 
 QString textoDecimal(const Bcd& value) {
     QString text = value.normalized().toString();
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(u'.', u',');
     return text;
 }
 
@@ -252,7 +252,7 @@ Resultado paraTexto(const QVariant& value, QVariant& out) {
     } else if (value.metaType().id() == QMetaType::QChar) {
         out = QString(value.toChar());
     } else if (eh<bool>(value)) {
-        out = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        out = value.toBool() ? u"1"_s : u"0"_s;
     } else if (ehInteiro(value)) {
         out = value.metaType().id() == QMetaType::ULongLong ? QString::number(value.toULongLong())
                                                             : QString::number(value.toLongLong());
@@ -267,7 +267,7 @@ Resultado paraTexto(const QVariant& value, QVariant& out) {
     } else if (eh<QDateTime>(value)) {
         out = textoDataHora(value.toDateTime());
     } else if (eh<QTime>(value)) {
-        out = value.toTime().toString(QStringLiteral("HH:mm:ss"));
+        out = value.toTime().toString(u"HH:mm:ss"_s);
     } else {
         return Resultado::TipoErrado;
     }
@@ -390,21 +390,21 @@ QString descricaoTipo(TFieldType type) {
         case ftSmallint:
         case ftInteger:
         case ftLargeint:
-            return QStringLiteral("número inteiro");
+            return u"número inteiro"_s;
         case ftFloat:
         case ftCurrency:
         case ftFMTBcd:
-            return QStringLiteral("número");
+            return u"número"_s;
         case ftDate:
-            return QStringLiteral("data");
+            return u"data"_s;
         case ftTime:
-            return QStringLiteral("hora");
+            return u"hora"_s;
         case ftTimeStamp:
-            return QStringLiteral("data e hora");
+            return u"data e hora"_s;
         case ftBoolean:
-            return QStringLiteral("verdadeiro ou falso");
+            return u"verdadeiro ou falso"_s;
         default:
-            return QStringLiteral("texto");
+            return u"texto"_s;
     }
 }
 
@@ -413,33 +413,33 @@ QString descricaoTipo(TFieldType type) {
 QString FieldTypeName(TFieldType type) {
     switch (type) {
         case ftUnknown:
-            return QStringLiteral("ftUnknown");
+            return u"ftUnknown"_s;
         case ftSmallint:
-            return QStringLiteral("ftSmallint");
+            return u"ftSmallint"_s;
         case ftInteger:
-            return QStringLiteral("ftInteger");
+            return u"ftInteger"_s;
         case ftLargeint:
-            return QStringLiteral("ftLargeint");
+            return u"ftLargeint"_s;
         case ftFloat:
-            return QStringLiteral("ftFloat");
+            return u"ftFloat"_s;
         case ftCurrency:
-            return QStringLiteral("ftCurrency");
+            return u"ftCurrency"_s;
         case ftFMTBcd:
-            return QStringLiteral("ftFMTBcd");
+            return u"ftFMTBcd"_s;
         case ftString:
-            return QStringLiteral("ftString");
+            return u"ftString"_s;
         case ftFixedChar:
-            return QStringLiteral("ftFixedChar");
+            return u"ftFixedChar"_s;
         case ftMemo:
-            return QStringLiteral("ftMemo");
+            return u"ftMemo"_s;
         case ftDate:
-            return QStringLiteral("ftDate");
+            return u"ftDate"_s;
         case ftTime:
-            return QStringLiteral("ftTime");
+            return u"ftTime"_s;
         case ftTimeStamp:
-            return QStringLiteral("ftTimeStamp");
+            return u"ftTimeStamp"_s;
         case ftBoolean:
-            return QStringLiteral("ftBoolean");
+            return u"ftBoolean"_s;
     }
     return QString();
 }
@@ -531,8 +531,8 @@ void TnField::SetValue(const QVariant& value) {
 }
 
 void TnField::erroValor(const QVariant& value, const QString& expected) const {
-    throw EnField(fieldName_, QStringLiteral("O valor \"%1\" não é válido para o campo %2 (%3).")
-                                  .arg(value.toString(), DisplayLabel(), expected));
+    throw EnField(fieldName_, u"O valor \"%1\" não é válido para o campo %2 (%3)."_s.arg(
+                                  value.toString(), DisplayLabel(), expected));
 }
 
 QVariant TnField::ConverterValor(const QVariant& value) const {
@@ -546,20 +546,19 @@ QVariant TnField::ConverterValor(const QVariant& value) const {
             erroValor(value, descricaoTipo(dataType_));
         case Resultado::ForaDoIntervalo: {
             QString faixa;
-            if (dataType_ == ftSmallint) faixa = QStringLiteral(" (de -32768 a 32767)");
-            if (dataType_ == ftInteger) faixa = QStringLiteral(" (de -2147483648 a 2147483647)");
-            throw EnField(fieldName_,
-                          QStringLiteral("O valor %1 está fora do intervalo permitido para o campo %2%3.")
-                              .arg(value.toString(), DisplayLabel(), faixa));
+            if (dataType_ == ftSmallint) faixa = u" (de -32768 a 32767)"_s;
+            if (dataType_ == ftInteger) faixa = u" (de -2147483648 a 2147483647)"_s;
+            throw EnField(fieldName_, u"O valor %1 está fora do intervalo permitido para o campo %2%3."_s.arg(
+                                          value.toString(), DisplayLabel(), faixa));
         }
     }
     if ((dataType_ == ftString || dataType_ == ftFixedChar) && size_ > 0) {
         const qsizetype length = out.toString().size();
         if (length > size_)
-            throw EnField(fieldName_, QStringLiteral("O texto do campo %1 tem %2 caracteres; o máximo é %3.")
-                                          .arg(DisplayLabel())
-                                          .arg(length)
-                                          .arg(size_));
+            throw EnField(fieldName_,
+                          u"O texto do campo %1 tem %2 caracteres; o máximo é %3."_s.arg(DisplayLabel())
+                              .arg(length)
+                              .arg(size_));
     }
     conferirLimites(out);
     return out;
@@ -571,9 +570,8 @@ void TnField::conferirLimites(const QVariant& canonical) const {
         const Bcd decimal = canonical.value<Bcd>();
         if (!decimal.fitsPrecision(precision_, size_))
             throw EnField(fieldName_,
-                          QStringLiteral("O valor %1 está fora do intervalo permitido para o campo %2 "
-                                         "(até %3 dígitos, %4 decimais).")
-                              .arg(decimal.toDisplayString())
+                          u"O valor %1 está fora do intervalo permitido para o campo %2 "
+                          "(até %3 dígitos, %4 decimais)."_s.arg(decimal.toDisplayString())
                               .arg(DisplayLabel())
                               .arg(precision_)
                               .arg(size_));
@@ -586,11 +584,10 @@ void TnField::conferirLimites(const QVariant& canonical) const {
                            ? std::optional<int>()
                            : vorb::dataset_cells::compararMisto(canonical, maxValue_, false);
     if ((abaixo && *abaixo < 0) || (acima && *acima > 0)) {
-        throw EnField(
-            fieldName_,
-            QStringLiteral("O valor %1 está fora do intervalo permitido para o campo %2 "
-                           "(de %3 a %4).")
-                .arg(canonical.toString(), DisplayLabel(), minValue_.toString(), maxValue_.toString()));
+        throw EnField(fieldName_,
+                      u"O valor %1 está fora do intervalo permitido para o campo %2 "
+                      "(de %3 a %4)."_s.arg(canonical.toString(), DisplayLabel(), minValue_.toString(),
+                                            maxValue_.toString()));
     }
 }
 
@@ -611,11 +608,11 @@ QString TnField::AsString() const {
         case ftDate:
             return Nutil::DateToStr(value.toDate());
         case ftTime:
-            return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+            return value.toTime().toString(u"HH:mm:ss"_s);
         case ftTimeStamp:
             return textoDataHora(value.toDateTime());
         case ftBoolean:
-            return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            return value.toBool() ? u"True"_s : u"False"_s;
         default:
             return value.toString();
     }
@@ -644,17 +641,16 @@ qint64 TnField::AsLargeInt() const {
         case Resultado::ForaDoIntervalo:
             break;
     }
-    throw EnField(fieldName_, QStringLiteral("O valor %1 do campo %2 não cabe em um número inteiro.")
-                                  .arg(value.toString(), DisplayLabel()));
+    throw EnField(fieldName_, u"O valor %1 do campo %2 não cabe em um número inteiro."_s.arg(value.toString(),
+                                                                                             DisplayLabel()));
 }
 
 int TnField::AsInteger() const {
     const qint64 number = AsLargeInt();
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         throw EnField(fieldName_,
-                      QStringLiteral("O valor %1 do campo %2 não cabe em um número inteiro de 32 bits.")
-                          .arg(number)
-                          .arg(DisplayLabel()));
+                      u"O valor %1 do campo %2 não cabe em um número inteiro de 32 bits."_s.arg(number).arg(
+                          DisplayLabel()));
     return static_cast<int>(number);
 }
 
@@ -898,51 +894,50 @@ QString FormatoDataQt(const QString& mascara) {
     while (i < n) {
         const QChar c = mascara[i];
         const QChar lower = c.toLower();
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        if (c == u'\'' || c == u'"') {
             const qsizetype fim = mascara.indexOf(c, i + 1);
             const QString literal = mascara.mid(i + 1, (fim < 0 ? n : fim) - i - 1);
-            result += QLatin1Char('\'') + QString(literal).replace(QLatin1Char('\''), QStringLiteral("''")) +
-                      QLatin1Char('\'');
+            result += u'\'' + QString(literal).replace(u'\'', u"''"_s) + u'\'';
             i = fim < 0 ? n : fim + 1;
             continue;
         }
-        if (mascara.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
-            result += QStringLiteral("AP");
+        if (mascara.mid(i, 5).compare(u"am/pm"_s, Qt::CaseInsensitive) == 0) {
+            result += u"AP"_s;
             i += 5;
             continue;
         }
         const qsizetype k = repeticoes(lower);
-        if (lower == QLatin1Char('y')) {
-            result += k >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
-        } else if (lower == QLatin1Char('m')) {
+        if (lower == u'y') {
+            result += k >= 3 ? u"yyyy"_s : u"yy"_s;
+        } else if (lower == u'm') {
             if (depoisDeHora && k <= 2) {
-                result += k == 2 ? QStringLiteral("mm") : QStringLiteral("m");
+                result += k == 2 ? u"mm"_s : u"m"_s;
             } else {
-                result += QString(std::min<qsizetype>(k, 4), QLatin1Char('M'));
+                result += QString(std::min<qsizetype>(k, 4), u'M');
             }
             depoisDeHora = false;
-        } else if (lower == QLatin1Char('d')) {
-            result += QString(std::min<qsizetype>(k, 4), QLatin1Char('d'));
-        } else if (lower == QLatin1Char('h')) {
-            result += k >= 2 ? QStringLiteral("HH") : QStringLiteral("H");
+        } else if (lower == u'd') {
+            result += QString(std::min<qsizetype>(k, 4), u'd');
+        } else if (lower == u'h') {
+            result += k >= 2 ? u"HH"_s : u"H"_s;
             depoisDeHora = true;
             i += k;
             continue;
-        } else if (lower == QLatin1Char('n')) {
-            result += k >= 2 ? QStringLiteral("mm") : QStringLiteral("m");
-        } else if (lower == QLatin1Char('s')) {
-            result += k >= 2 ? QStringLiteral("ss") : QStringLiteral("s");
-        } else if (lower == QLatin1Char('z')) {
-            result += k >= 3 ? QStringLiteral("zzz") : QStringLiteral("z");
+        } else if (lower == u'n') {
+            result += k >= 2 ? u"mm"_s : u"m"_s;
+        } else if (lower == u's') {
+            result += k >= 2 ? u"ss"_s : u"s"_s;
+        } else if (lower == u'z') {
+            result += k >= 3 ? u"zzz"_s : u"z"_s;
         } else if (c.isLetter()) {
-            result += QLatin1Char('\'') + QString(k, c) + QLatin1Char('\'');
+            result += u'\'' + QString(k, c) + u'\'';
         } else {
             result += QString(k, c);
-            if (c != QLatin1Char(':') && !c.isSpace()) depoisDeHora = false;
+            if (c != u':' && !c.isSpace()) depoisDeHora = false;
             i += k;
             continue;
         }
-        if (lower != QLatin1Char('h') && lower != QLatin1Char('m')) depoisDeHora = false;
+        if (lower != u'h' && lower != u'm') depoisDeHora = false;
         i += k;
     }
     return result;

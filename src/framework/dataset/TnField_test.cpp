@@ -7,6 +7,8 @@
 #include "framework/core/Errors.h"
 #include "framework/dataset/TnClientDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What a value becomes in a field of each type: the canonical value's type and its AsString,
@@ -27,54 +29,54 @@ TEST(TnFieldConversion, WhatEachTypeAcceptsAndHowItReadsBack) {
         {ftSmallint, 0, 12, "12"},
         {ftSmallint, 0, -32768, "-32768"},
         {ftSmallint, 0, 32768, "erro"},
-        {ftSmallint, 0, QStringLiteral("7"), "7"},
+        {ftSmallint, 0, u"7"_s, "7"},
         {ftInteger, 0, 2.5, "3"},
         {ftInteger, 0, -2.5, "-3"},
-        {ftInteger, 0, QStringLiteral("1.234,00"), "1234"},
-        {ftInteger, 0, QStringLiteral("12,5"), "erro"},
-        {ftInteger, 0, QStringLiteral("abc"), "erro"},
-        {ftInteger, 0, QStringLiteral("  "), "nulo"},
+        {ftInteger, 0, u"1.234,00"_s, "1234"},
+        {ftInteger, 0, u"12,5"_s, "erro"},
+        {ftInteger, 0, u"abc"_s, "erro"},
+        {ftInteger, 0, u"  "_s, "nulo"},
         {ftInteger, 0, true, "1"},
         {ftInteger, 0, QDate(2024, 1, 1), "erro"},
         {ftInteger, 0, 3000000000LL, "erro"},
         {ftInteger, 0, QVariant::fromValue(Currency::fromString(u"2.5")), "3"},
         {ftLargeint, 0, 3000000000LL, "3000000000"},
-        {ftLargeint, 0, QStringLiteral("-9000000000"), "-9000000000"},
-        {ftFloat, 0, QStringLiteral("1.234,56"), "1234,56"},
+        {ftLargeint, 0, u"-9000000000"_s, "-9000000000"},
+        {ftFloat, 0, u"1.234,56"_s, "1234,56"},
         {ftFloat, 0, 0.1 + 0.2, "0,3"},
         {ftFloat, 0, QVariant::fromValue(Bcd::fromString(u"2.50")), "2,5"},
-        {ftFloat, 0, QStringLiteral("x1"), "erro"},
+        {ftFloat, 0, u"x1"_s, "erro"},
         {ftCurrency, 0, 1.00005, "1,0001"},
-        {ftCurrency, 0, QStringLiteral("-0,5"), "-0,5"},
-        {ftCurrency, 0, QStringLiteral("9999999999999999999"), "erro"},
-        {ftFMTBcd, 2, QStringLiteral("1,005"), "1,01"},
+        {ftCurrency, 0, u"-0,5"_s, "-0,5"},
+        {ftCurrency, 0, u"9999999999999999999"_s, "erro"},
+        {ftFMTBcd, 2, u"1,005"_s, "1,01"},
         {ftFMTBcd, 2, 7, "7"},
         {ftFMTBcd, 4, QVariant::fromValue(Currency::fromString(u"3.1415")), "3,1415"},
         {ftString, 5, 42, "42"},
         {ftString, 5, 1.5, "1,5"},
         {ftString, 5, true, "1"},
         {ftString, 10, QDate(2024, 1, 31), "31/01/2024"},
-        {ftString, 5, QStringLiteral("123456"), "erro"},
-        {ftString, 5, QStringLiteral(""), ""},
-        {ftFixedChar, 2, QStringLiteral("ABC"), "erro"},
-        {ftMemo, 0, QString(5000, QLatin1Char('x')), nullptr},
-        {ftDate, 0, QStringLiteral("31/01/24"), "31/01/2024"},
-        {ftDate, 0, QStringLiteral("2024-01-31"), "31/01/2024"},
+        {ftString, 5, u"123456"_s, "erro"},
+        {ftString, 5, u""_s, ""},
+        {ftFixedChar, 2, u"ABC"_s, "erro"},
+        {ftMemo, 0, QString(5000, u'x'), nullptr},
+        {ftDate, 0, u"31/01/24"_s, "31/01/2024"},
+        {ftDate, 0, u"2024-01-31"_s, "31/01/2024"},
         {ftDate, 0, QDateTime(QDate(2024, 1, 31), QTime(10, 0)), "31/01/2024"},
         {ftDate, 0, 45322, "31/01/2024"},
         {ftDate, 0, 0, "nulo"},
-        {ftDate, 0, QStringLiteral("amanhã"), "erro"},
+        {ftDate, 0, u"amanhã"_s, "erro"},
         {ftDate, 0, 1.5, "31/12/1899"},
-        {ftTimeStamp, 0, QStringLiteral("2024-01-31 13:05:09"), "31/01/2024 13:05:09"},
-        {ftTimeStamp, 0, QStringLiteral("31/01/2024 13:05"), "31/01/2024 13:05:00"},
+        {ftTimeStamp, 0, u"2024-01-31 13:05:09"_s, "31/01/2024 13:05:09"},
+        {ftTimeStamp, 0, u"31/01/2024 13:05"_s, "31/01/2024 13:05:00"},
         {ftTimeStamp, 0, QDate(2024, 1, 31), "31/01/2024"},
         {ftTimeStamp, 0, 45322.5, "31/01/2024 12:00:00"},
-        {ftTime, 0, QStringLiteral("13:05"), "13:05:00"},
+        {ftTime, 0, u"13:05"_s, "13:05:00"},
         {ftTime, 0, 0.25, "06:00:00"},
-        {ftBoolean, 0, QStringLiteral("S"), "True"},
-        {ftBoolean, 0, QStringLiteral("0"), "False"},
+        {ftBoolean, 0, u"S"_s, "True"},
+        {ftBoolean, 0, u"0"_s, "False"},
         {ftBoolean, 0, 2, "True"},
-        {ftBoolean, 0, QStringLiteral("talvez"), "erro"},
+        {ftBoolean, 0, u"talvez"_s, "erro"},
         {ftInteger, 0, kNulo, "nulo"},
         {ftString, 5, QVariant(QMetaType::fromType<QString>()), "nulo"},
     };
@@ -87,12 +89,12 @@ TEST(TnFieldConversion, WhatEachTypeAcceptsAndHowItReadsBack) {
         ds.CreateDataSet();
         ds.Append();
         const QString esperado = caso.texto ? QString::fromUtf8(caso.texto) : QString();
-        if (esperado == QLatin1String("erro")) {
+        if (esperado == u"erro"_s) {
             EXPECT_THROW(campo.SetValue(caso.entrada), EnField);
             continue;
         }
         campo.SetValue(caso.entrada);
-        if (esperado == QLatin1String("nulo")) {
+        if (esperado == u"nulo"_s) {
             EXPECT_TRUE(campo.IsNull());
             continue;
         }
@@ -130,9 +132,9 @@ TEST(TnFieldConversion, ReadingAsOtherTypes) {
     valor.SetAsCurrency(Currency::fromString(u"2.555"));
     EXPECT_EQ(valor.AsBCD(), Bcd::fromString(u"2.56"));
     EXPECT_EQ(valor.AsInteger(), 3);
-    EXPECT_EQ(valor.Text(), QStringLiteral("2,56"));
+    EXPECT_EQ(valor.Text(), u"2,56"_s);
     flag.SetAsBoolean(true);
-    EXPECT_EQ(flag.AsString(), QStringLiteral("1"));
+    EXPECT_EQ(flag.AsString(), u"1"_s);
     EXPECT_TRUE(flag.AsBoolean());
     flag.SetAsString("N");
     EXPECT_FALSE(flag.AsBoolean());
@@ -152,5 +154,5 @@ TEST(TnFieldConversion, LimitsOfNumbersAndPrecisionOfDecimals) {
     taxa.SetAsString("999,99");
     EXPECT_THROW(taxa.SetAsString("1000"), EnField);
     EXPECT_THROW(taxa.SetAsString("999,995"), EnField);  // rounds to 1000.00
-    EXPECT_EQ(taxa.AsString(), QStringLiteral("999,99"));
+    EXPECT_EQ(taxa.AsString(), u"999,99"_s);
 }

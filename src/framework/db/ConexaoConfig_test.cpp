@@ -9,6 +9,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Pastas.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct CasoConfiguracao {
@@ -41,7 +43,7 @@ TEST(ConexaoConfig, TheSettingsAreCheckedBeforeAnyDatabaseIsChosen) {
     for (const CasoConfiguracao& caso : casos) {
         SCOPED_TRACE(caso.nome);
         QTemporaryDir pasta;
-        const QString arquivo = pasta.filePath(QStringLiteral("vorb.ini"));
+        const QString arquivo = pasta.filePath(u"vorb.ini"_s);
         QFile file(arquivo);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(caso.conteudo);
@@ -60,8 +62,8 @@ TEST(ConexaoConfig, TheSettingsAreCheckedBeforeAnyDatabaseIsChosen) {
 
 TEST(ConexaoConfig, OnlyTheDefaultDatabaseMayBeCreatedAndARelativePathIsTheSettingsFolders) {
     QTemporaryDir pasta;
-    Nutil::setFolderRoot(pasta.filePath(QStringLiteral("raiz")));
-    const QString arquivo = pasta.filePath(QStringLiteral("vorb.ini"));
+    Nutil::setFolderRoot(pasta.filePath(u"raiz"_s));
+    const QString arquivo = pasta.filePath(u"vorb.ini"_s);
     auto ler = [&](const QByteArray& conteudo) {
         QFile file(arquivo);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -72,22 +74,21 @@ TEST(ConexaoConfig, OnlyTheDefaultDatabaseMayBeCreatedAndARelativePathIsTheSetti
 
     const ConexaoConfig nadaConfigurado = ler("[Config]\nLogar=1\n");
     EXPECT_TRUE(nadaConfigurado.podeCriar);
-    EXPECT_TRUE(nadaConfigurado.arquivo.endsWith(QStringLiteral("/vorb.fdb")));
+    EXPECT_TRUE(nadaConfigurado.arquivo.endsWith(u"/vorb.fdb"_s));
 
     const ConexaoConfig absoluto = ler("[Banco]\nArquivo=/srv/fiscal/vorb.fdb\n");
     EXPECT_FALSE(absoluto.podeCriar);
-    EXPECT_EQ(absoluto.arquivo, QStringLiteral("/srv/fiscal/vorb.fdb"));
-    EXPECT_TRUE(absoluto.origem.contains(QStringLiteral("seção [Banco], chave Arquivo")));
+    EXPECT_EQ(absoluto.arquivo, u"/srv/fiscal/vorb.fdb"_s);
+    EXPECT_TRUE(absoluto.origem.contains(u"seção [Banco], chave Arquivo"_s));
 
     const ConexaoConfig relativo = ler("[Banco]\nArquivo=dados/vorb.fdb\n");
     EXPECT_FALSE(relativo.podeCriar);
-    EXPECT_EQ(relativo.arquivo, QDir(pasta.path()).filePath(QStringLiteral("dados/vorb.fdb")));
-    EXPECT_TRUE(relativo.origem.contains(QStringLiteral("caminho relativo")))
-        << relativo.origem.toStdString();
+    EXPECT_EQ(relativo.arquivo, QDir(pasta.path()).filePath(u"dados/vorb.fdb"_s));
+    EXPECT_TRUE(relativo.origem.contains(u"caminho relativo"_s)) << relativo.origem.toStdString();
 
     const ConexaoConfig servidor = ler("[Banco]\nArquivo=servidor:/srv/vorb.fdb\n");
     EXPECT_FALSE(servidor.embutido());
-    EXPECT_EQ(servidor.arquivo, QStringLiteral("servidor:/srv/vorb.fdb"));
+    EXPECT_EQ(servidor.arquivo, u"servidor:/srv/vorb.fdb"_s);
 
     // A folder where the file should be is not a settings file.
     QFile::remove(arquivo);

@@ -29,6 +29,8 @@
 #include "framework/db/SqlExpander.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutil {
 std::function<void(QObject* sender)> FDepoisConverter;
 std::function<void(const QString& etapa)> FAntesEtapaConversao;
@@ -36,9 +38,9 @@ std::function<void(const QString& etapa)> FAntesEtapaConversao;
 
 namespace {
 
-const QString TabelaVersao = QStringLiteral("VORBVERSAOBANCO");
+const QString TabelaVersao = u"VORBVERSAOBANCO"_s;
 // The row whose update serialises conversions on Firebird.
-const QString TabelaBloqueio = QStringLiteral("VORBBLOQUEIOCONVERSAO");
+const QString TabelaBloqueio = u"VORBBLOQUEIOCONVERSAO"_s;
 
 void etapa(const QString& oQue) {
     if (Nutil::FAntesEtapaConversao) Nutil::FAntesEtapaConversao(oQue);
@@ -53,14 +55,14 @@ constexpr qint64 ChaveBloqueioConversao = 0x566f7262;
 
 DefinicaoTabela definicaoTabelaVersao() {
     DefinicaoTabela tabela(TabelaVersao);
-    tabela.inteiro(QStringLiteral("VERSAO"))
+    tabela.inteiro(u"VERSAO"_s)
         .obrigatoria()
-        .texto(QStringLiteral("CHECKSUM"), 64)
+        .texto(u"CHECKSUM"_s, 64)
         .obrigatoria()
-        .texto(QStringLiteral("VERSAOPROGRAMA"), 30)
-        .dataHora(QStringLiteral("DATACONVERSAO"))
+        .texto(u"VERSAOPROGRAMA"_s, 30)
+        .dataHora(u"DATACONVERSAO"_s)
         .obrigatoria()
-        .chavePrimaria({QStringLiteral("VERSAO")});
+        .chavePrimaria({u"VERSAO"_s});
     return tabela;
 }
 
@@ -80,7 +82,7 @@ QString checksum(const EsquemaBanco& esquema) {
     for (const EsquemaBanco::ArquivoDados& dados : esquema.arquivosDados()) {
         QFile file(dados.arquivo);
         const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
-        hash.addData(QStringLiteral("\nD %1 %2 ").arg(dados.tabela, dados.arquivo).toUtf8());
+        hash.addData(u"\nD %1 %2 "_s.arg(dados.tabela, dados.arquivo).toUtf8());
         hash.addData(QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex());
     }
     return QString::fromLatin1(hash.result().toHex());
@@ -95,8 +97,8 @@ struct VersaoGravada {
 VersaoGravada lerVersao(TnDMConexao& conexao) {
     VersaoGravada result;
     try {
-        auto cursor = conexao.ExecuteQuery(
-            QStringLiteral("select VERSAO, CHECKSUM from %1 order by VERSAO desc").arg(TabelaVersao));
+        auto cursor =
+            conexao.ExecuteQuery(u"select VERSAO, CHECKSUM from %1 order by VERSAO desc"_s.arg(TabelaVersao));
         if (cursor->next()) {
             result.versao = cursor->value(0).toInt();
             result.checksum = cursor->value(1).toString().trimmed();
@@ -111,18 +113,17 @@ VersaoGravada lerVersao(TnDMConexao& conexao) {
 // character set the catalogue lacks then "exists" for the engine, and no later run gets past it.
 bool estruturaDanificada(TipoCon tipo, const QString& sql, const QString& mensagem) {
     if (tipo != TipoCon::Firebird) return false;
-    return sql.startsWith(QLatin1String("CREATE TABLE")) || mensagem.contains(QLatin1String("RDB$")) ||
-           mensagem.contains(QLatin1String("CHARACTER SET"), Qt::CaseInsensitive);
+    return sql.startsWith(u"CREATE TABLE"_s) || mensagem.contains(u"RDB$"_s) ||
+           mensagem.contains(u"CHARACTER SET"_s, Qt::CaseInsensitive);
 }
 
 EnError erroEstruturaDanificada(const QString& banco, const QString& oQue, const QString& mensagem) {
     return EnError(
-        QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nA estrutura interna do banco "
-                       "está danificada (provavelmente por uma conversão interrompida) e executar a "
-                       "conversão de novo não resolve. Faça uma cópia de segurança e restaure-a com o "
-                       "gbak (gbak -b banco.fdb copia.fbk; gbak -c copia.fbk restaurado.fdb) e use o "
-                       "banco restaurado.")
-            .arg(banco, oQue, mensagem));
+        u"A conversão do banco de dados %1 parou ao %2: %3\nA estrutura interna do banco "
+        "está danificada (provavelmente por uma conversão interrompida) e executar a "
+        "conversão de novo não resolve. Faça uma cópia de segurança e restaure-a com o "
+        "gbak (gbak -b banco.fdb copia.fbk; gbak -c copia.fbk restaurado.fdb) e use o "
+        "banco restaurado."_s.arg(banco, oQue, mensagem));
 }
 
 // Only one program converts a database at a time: on PostgreSQL a session advisory lock, on
@@ -139,21 +140,17 @@ class BloqueioConversao {
                 // Creating a table the catalogue lacks fails only on damaged metadata.
                 if (!criar) throw;
                 throw erroEstruturaDanificada(conexao_.config().descricao(),
-                                              QStringLiteral("criar a tabela %1").arg(TabelaBloqueio),
-                                              erro.message());
+                                              u"criar a tabela %1"_s.arg(TabelaBloqueio), erro.message());
             }
             return;
         }
-        conexao_.ExecuteQuery(QStringLiteral("select pg_advisory_lock(%1)").arg(ChaveBloqueioConversao))
-            ->next();
+        conexao_.ExecuteQuery(u"select pg_advisory_lock(%1)"_s.arg(ChaveBloqueioConversao))->next();
         ativo_ = true;
     }
     ~BloqueioConversao() {
         if (!ativo_) return;
         try {
-            conexao_
-                .ExecuteQuery(QStringLiteral("select pg_advisory_unlock(%1)").arg(ChaveBloqueioConversao))
-                ->next();
+            conexao_.ExecuteQuery(u"select pg_advisory_unlock(%1)"_s.arg(ChaveBloqueioConversao))->next();
         } catch (const std::exception&) {
         }
     }
@@ -179,7 +176,7 @@ class Conversor {
 
     void confirmarLote() {
         if (pendentes_.isEmpty()) return;
-        etapa(QStringLiteral("COMMIT"));
+        etapa(u"COMMIT"_s);
         executarDdlFirebird(conexao_.database(), pendentes_);
         pendentes_.clear();
     }
@@ -190,10 +187,9 @@ class Conversor {
             QStringList parts;
             for (const DefinicaoColuna& coluna : tabela.colunas()) parts.append(ddlColuna(coluna));
             if (!tabela.chave().isEmpty())
-                parts.append(QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)")
-                                 .arg(tabela.nomeChavePrimaria(), tabela.chave().join(QStringLiteral(", "))));
-            if (executar(QStringLiteral("CREATE TABLE %1 (%2)").arg(t, parts.join(QStringLiteral(", "))),
-                         QStringLiteral("criar a tabela %1").arg(t),
+                parts.append(u"CONSTRAINT %1 PRIMARY KEY (%2)"_s.arg(tabela.nomeChavePrimaria(),
+                                                                     tabela.chave().join(u", "_s)));
+            if (executar(u"CREATE TABLE %1 (%2)"_s.arg(t, parts.join(u", "_s)), u"criar a tabela %1"_s.arg(t),
                          [&](const CatalogoBanco& c) { return c.temTabela(t); })) {
                 resultado_.tabelasCriadas.append(t);
                 if (!tabela.chave().isEmpty())
@@ -207,9 +203,8 @@ class Conversor {
             if (found != stored.constEnd()) {
                 if (*found != coluna.tipoCanonico())
                     resultado_.avisos.append(
-                        QStringLiteral("A coluna %1.%2 está no banco como %3 e foi declarada %4; "
-                                       "ela não foi alterada.")
-                            .arg(t, coluna.nome, *found, coluna.tipoCanonico()));
+                        u"A coluna %1.%2 está no banco como %3 e foi declarada %4; "
+                        "ela não foi alterada."_s.arg(t, coluna.nome, *found, coluna.tipoCanonico()));
                 continue;
             }
             adicionarColuna(tabela, coluna);
@@ -217,18 +212,15 @@ class Conversor {
         if (!tabela.chave().isEmpty()) {
             const QString storedKey = catalogo_.chavesPrimarias.value(t);
             if (storedKey.isEmpty()) {
-                if (executar(
-                        QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
-                            .arg(t, tabela.nomeChavePrimaria(), tabela.chave().join(QStringLiteral(", "))),
-                        QStringLiteral("criar a chave primária %1 da tabela %2")
-                            .arg(tabela.nomeChavePrimaria(), t),
-                        [&](const CatalogoBanco& c) { return c.chavesPrimarias.contains(t); }))
+                if (executar(u"ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)"_s.arg(
+                                 t, tabela.nomeChavePrimaria(), tabela.chave().join(u", "_s)),
+                             u"criar a chave primária %1 da tabela %2"_s.arg(tabela.nomeChavePrimaria(), t),
+                             [&](const CatalogoBanco& c) { return c.chavesPrimarias.contains(t); }))
                     resultado_.chavesPrimariasCriadas.append(tabela.nomeChavePrimaria());
             } else if (storedKey != tabela.nomeChavePrimaria()) {
                 resultado_.avisos.append(
-                    QStringLiteral("A chave primária da tabela %1 se chama %2 no banco; o código "
-                                   "espera %3.")
-                        .arg(t, storedKey, tabela.nomeChavePrimaria()));
+                    u"A chave primária da tabela %1 se chama %2 no banco; o código "
+                    "espera %3."_s.arg(t, storedKey, tabela.nomeChavePrimaria()));
             }
         }
     }
@@ -236,10 +228,10 @@ class Conversor {
     void criarIndices(const DefinicaoTabela& tabela) {
         for (const DefinicaoIndice& indice : tabela.indices()) {
             if (catalogo_.indices.contains(indice.nome)) continue;
-            if (executar(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                             .arg(indice.unico ? QStringLiteral("UNIQUE ") : QString(), indice.nome,
-                                  tabela.nome(), indice.colunas.join(QStringLiteral(", "))),
-                         QStringLiteral("criar o índice %1 da tabela %2").arg(indice.nome, tabela.nome()),
+            if (executar(u"CREATE %1INDEX %2 ON %3 (%4)"_s.arg(indice.unico ? u"UNIQUE "_s : QString(),
+                                                               indice.nome, tabela.nome(),
+                                                               indice.colunas.join(u", "_s)),
+                         u"criar o índice %1 da tabela %2"_s.arg(indice.nome, tabela.nome()),
                          [&](const CatalogoBanco& c) { return c.indices.contains(indice.nome); }))
                 resultado_.indicesCriados.append(indice.nome);
         }
@@ -253,15 +245,12 @@ class Conversor {
                                              : fk.colunasReferidas;
             if (!catalogo_.restricoes.contains(fk.nome)) {
                 QString action;
-                if (fk.aoExcluir == AcaoExclusao::Cascata) action = QStringLiteral(" ON DELETE CASCADE");
-                if (fk.aoExcluir == AcaoExclusao::AnularReferencia)
-                    action = QStringLiteral(" ON DELETE SET NULL");
-                if (executar(QStringLiteral(
-                                 "ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4 (%5)%6")
-                                 .arg(tabela.nome(), fk.nome, fk.colunas.join(QStringLiteral(", ")),
-                                      fk.tabelaReferida, referred.join(QStringLiteral(", ")), action),
-                             QStringLiteral("criar a chave estrangeira %1 da tabela %2")
-                                 .arg(fk.nome, tabela.nome()),
+                if (fk.aoExcluir == AcaoExclusao::Cascata) action = u" ON DELETE CASCADE"_s;
+                if (fk.aoExcluir == AcaoExclusao::AnularReferencia) action = u" ON DELETE SET NULL"_s;
+                if (executar(u"ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4 (%5)%6"_s.arg(
+                                 tabela.nome(), fk.nome, fk.colunas.join(u", "_s), fk.tabelaReferida,
+                                 referred.join(u", "_s), action),
+                             u"criar a chave estrangeira %1 da tabela %2"_s.arg(fk.nome, tabela.nome()),
                              [&](const CatalogoBanco& c) { return c.restricoes.contains(fk.nome); }))
                     resultado_.chavesEstrangeirasCriadas.append(fk.nome);
             }
@@ -269,11 +258,10 @@ class Conversor {
             // a referred row would read the whole referring table.
             if (tipo_ == TipoCon::PostgreSql && !catalogo_.indices.contains(fk.nome) &&
                 !indexado(tabela, fk.colunas)) {
-                executar(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                             .arg(fk.nome, tabela.nome(), fk.colunas.join(QStringLiteral(", "))),
-                         QStringLiteral("criar o índice da chave estrangeira %1 da tabela %2")
-                             .arg(fk.nome, tabela.nome()),
-                         [&](const CatalogoBanco& c) { return c.indices.contains(fk.nome); });
+                executar(
+                    u"CREATE INDEX %1 ON %2 (%3)"_s.arg(fk.nome, tabela.nome(), fk.colunas.join(u", "_s)),
+                    u"criar o índice da chave estrangeira %1 da tabela %2"_s.arg(fk.nome, tabela.nome()),
+                    [&](const CatalogoBanco& c) { return c.indices.contains(fk.nome); });
             }
         }
     }
@@ -281,26 +269,25 @@ class Conversor {
     void criarGerador(const QString& nome) {
         if (catalogo_.geradores.contains(nome)) return;
         const QString sql = tipo_ == TipoCon::PostgreSql
-                                ? QStringLiteral("CREATE SEQUENCE %1 MINVALUE 0 START WITH 1").arg(nome)
-                                : QStringLiteral("CREATE SEQUENCE %1").arg(nome);
-        if (executar(sql, QStringLiteral("criar o gerador %1").arg(nome),
+                                ? u"CREATE SEQUENCE %1 MINVALUE 0 START WITH 1"_s.arg(nome)
+                                : u"CREATE SEQUENCE %1"_s.arg(nome);
+        if (executar(sql, u"criar o gerador %1"_s.arg(nome),
                      [&](const CatalogoBanco& c) { return c.geradores.contains(nome); }))
             resultado_.geradoresCriados.append(nome);
     }
 
   private:
     QString ddlColuna(const DefinicaoColuna& coluna) const {
-        QString ddl = coluna.nome + QLatin1Char(' ') + coluna.tipoSql(tipo_);
+        QString ddl = coluna.nome + u' ' + coluna.tipoSql(tipo_);
         const QString defaultValue = coluna.literalPadrao();
-        if (!defaultValue.isEmpty()) ddl += QStringLiteral(" DEFAULT ") + defaultValue;
-        if (coluna.obrigatoria) ddl += QStringLiteral(" NOT NULL");
+        if (!defaultValue.isEmpty()) ddl += u" DEFAULT "_s + defaultValue;
+        if (coluna.obrigatoria) ddl += u" NOT NULL"_s;
         return ddl;
     }
 
     bool temRegistros(const QString& tabela) {
-        const QString sql = tipo_ == TipoCon::PostgreSql
-                                ? QStringLiteral("select 1 from %1 limit 1").arg(tabela)
-                                : QStringLiteral("select first 1 1 from %1").arg(tabela);
+        const QString sql = tipo_ == TipoCon::PostgreSql ? u"select 1 from %1 limit 1"_s.arg(tabela)
+                                                         : u"select first 1 1 from %1"_s.arg(tabela);
         return conexao_.ExecuteQuery(sql)->next();
     }
 
@@ -309,15 +296,13 @@ class Conversor {
         // Existing rows take the default; without one they would break the column's own rule.
         if (coluna.obrigatoria && !coluna.padrao.isValid() && temRegistros(t))
             throw EnError(
-                QStringLiteral(
-                    "A conversão do banco de dados não pode acrescentar a coluna obrigatória %1.%2: "
-                    "a tabela %1 já tem registros e a coluna não tem valor padrão. Declare um "
-                    "padrão para ela.")
-                    .arg(t, coluna.nome));
-        if (executar(QStringLiteral("ALTER TABLE %1 ADD %2").arg(t, ddlColuna(coluna)),
-                     QStringLiteral("acrescentar a coluna %1.%2").arg(t, coluna.nome),
+                u"A conversão do banco de dados não pode acrescentar a coluna obrigatória %1.%2: "
+                "a tabela %1 já tem registros e a coluna não tem valor padrão. Declare um "
+                "padrão para ela."_s.arg(t, coluna.nome));
+        if (executar(u"ALTER TABLE %1 ADD %2"_s.arg(t, ddlColuna(coluna)),
+                     u"acrescentar a coluna %1.%2"_s.arg(t, coluna.nome),
                      [&](const CatalogoBanco& c) { return c.temColuna(t, coluna.nome); }))
-            resultado_.colunasAdicionadas.append(t + QLatin1Char('.') + coluna.nome);
+            resultado_.colunasAdicionadas.append(t + u'.' + coluna.nome);
     }
 
     // Whether the columns lead the primary key or a declared index of the table.
@@ -352,9 +337,10 @@ class Conversor {
         } catch (const std::exception& error) {
             const QString message = mensagemDe(error);
             if (conexao_.InTransaction())  // one transaction for the whole: nothing stays
-                throw EnError(QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nNada foi "
-                                             "gravado; corrija a causa e execute a conversão de novo.")
-                                  .arg(resultado_.banco, oQue, message));
+                throw EnError(
+                    u"A conversão do banco de dados %1 parou ao %2: %3\nNada foi "
+                    "gravado; corrija a causa e execute a conversão de novo."_s.arg(resultado_.banco, oQue,
+                                                                                    message));
             try {
                 catalogo_ = LerCatalogo(conexao_);
             } catch (const std::exception&) {
@@ -363,9 +349,9 @@ class Conversor {
             if (estruturaDanificada(tipo_, sql, message))
                 throw erroEstruturaDanificada(resultado_.banco, oQue, message);
             throw EnError(
-                QStringLiteral("A conversão do banco de dados %1 parou ao %2: %3\nO que foi criado antes "
-                               "permanece no banco; corrija a causa e execute a conversão de novo.")
-                    .arg(resultado_.banco, oQue, message));
+                u"A conversão do banco de dados %1 parou ao %2: %3\nO que foi criado antes "
+                "permanece no banco; corrija a causa e execute a conversão de novo."_s.arg(resultado_.banco,
+                                                                                           oQue, message));
         }
     }
 
@@ -409,17 +395,16 @@ std::vector<EsquemaBanco::ArquivoDados> ordenarArquivos(const EsquemaBanco& esqu
 }
 
 void gravarVersao(TnDMConexao& conexao, ResultadoConversao& resultado, const QString& hash) {
-    etapa(QStringLiteral("gravar a versão"));
+    etapa(u"gravar a versão"_s);
     conexao.StartTransaction(1);
     try {
-        auto cursor = conexao.ExecuteQuery(QStringLiteral("select max(VERSAO) from %1").arg(TabelaVersao));
+        auto cursor = conexao.ExecuteQuery(u"select max(VERSAO) from %1"_s.arg(TabelaVersao));
         const int last = cursor->next() ? cursor->value(0).toInt() : 0;
         cursor.reset();
         resultado.versao = last + 1;
         conexao.ExecuteCommand(
-            QStringLiteral("insert into %1 (VERSAO, CHECKSUM, VERSAOPROGRAMA, DATACONVERSAO) "
-                           "values (:pVersao, :pChecksum, :pVersaoPrograma, :pData)")
-                .arg(TabelaVersao),
+            u"insert into %1 (VERSAO, CHECKSUM, VERSAOPROGRAMA, DATACONVERSAO) "
+            "values (:pVersao, :pChecksum, :pVersaoPrograma, :pData)"_s.arg(TabelaVersao),
             {resultado.versao, hash, QCoreApplication::applicationVersion().left(30),
              QDateTime::currentDateTime()});
         conexao.Commit(1);
@@ -441,30 +426,26 @@ bool ResultadoConversao::alterouEsquema() const {
 }
 
 QStringList ResultadoConversao::descricao() const {
-    if (jaAtualizado)
-        return {QStringLiteral("O banco de dados já está na versão %1; nada a converter.").arg(versao)};
-    QStringList lines{QStringLiteral("Banco de dados convertido para a versão %1.").arg(versao)};
+    if (jaAtualizado) return {u"O banco de dados já está na versão %1; nada a converter."_s.arg(versao)};
+    QStringList lines{u"Banco de dados convertido para a versão %1."_s.arg(versao)};
     auto list = [&lines](const QString& label, const QStringList& names) {
         if (!names.isEmpty())
-            lines.append(QStringLiteral("%1 (%2): %3")
-                             .arg(label)
-                             .arg(names.size())
-                             .arg(names.join(QStringLiteral(", "))));
+            lines.append(u"%1 (%2): %3"_s.arg(label).arg(names.size()).arg(names.join(u", "_s)));
     };
-    list(QStringLiteral("Tabelas criadas"), tabelasCriadas);
-    list(QStringLiteral("Colunas acrescentadas"), colunasAdicionadas);
-    list(QStringLiteral("Chaves primárias criadas"), chavesPrimariasCriadas);
-    list(QStringLiteral("Índices criados"), indicesCriados);
-    list(QStringLiteral("Chaves estrangeiras criadas"), chavesEstrangeirasCriadas);
-    list(QStringLiteral("Geradores criados"), geradoresCriados);
-    if (!alterouEsquema()) lines.append(QStringLiteral("Nenhuma alteração de estrutura foi necessária."));
+    list(u"Tabelas criadas"_s, tabelasCriadas);
+    list(u"Colunas acrescentadas"_s, colunasAdicionadas);
+    list(u"Chaves primárias criadas"_s, chavesPrimariasCriadas);
+    list(u"Índices criados"_s, indicesCriados);
+    list(u"Chaves estrangeiras criadas"_s, chavesEstrangeirasCriadas);
+    list(u"Geradores criados"_s, geradoresCriados);
+    if (!alterouEsquema()) lines.append(u"Nenhuma alteração de estrutura foi necessária."_s);
     for (const CargaDadosReferencia& carga : dadosCarregados)
-        lines.append(QStringLiteral("Dados de referência de %1: %2 registros inseridos, %3 já existiam (%4).")
-                         .arg(carga.tabela)
-                         .arg(carga.inseridos)
-                         .arg(carga.existentes)
-                         .arg(carga.arquivo));
-    for (const QString& aviso : avisos) lines.append(QStringLiteral("Aviso: ") + aviso);
+        lines.append(
+            u"Dados de referência de %1: %2 registros inseridos, %3 já existiam (%4)."_s.arg(carga.tabela)
+                .arg(carga.inseridos)
+                .arg(carga.existentes)
+                .arg(carga.arquivo));
+    for (const QString& aviso : avisos) lines.append(u"Aviso: "_s + aviso);
     return lines;
 }
 
@@ -514,17 +495,17 @@ ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTud
     TnDMConexao& conexao = nDMConexao();
     ResultadoConversao resultado;
     resultado.banco = conexao.config().descricao();
-    if (!conexao.Conectado()) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    if (!conexao.Conectado()) throw EnError(u"O banco de dados não está conectado."_s);
     if (conexao.InTransaction() || conexao.ReadOnlyTrans())
         throw EnError(
-            QStringLiteral("A conversão do banco de dados não pode rodar com uma transação aberta; "
-                           "conclua a transação antes."));
+            u"A conversão do banco de dados não pode rodar com uma transação aberta; "
+            "conclua a transação antes."_s);
 
     const QStringList problems = esquema.validar();
     if (!problems.isEmpty())
         throw EnError(
-            QStringLiteral("O esquema declarado no programa tem erros e o banco %1 não foi convertido:\n- %2")
-                .arg(resultado.banco, problems.join(QStringLiteral("\n- "))));
+            u"O esquema declarado no programa tem erros e o banco %1 não foi convertido:\n- %2"_s.arg(
+                resultado.banco, problems.join(u"\n- "_s)));
 
     const QString hash = checksum(esquema);
     VersaoGravada stored = lerVersao(conexao);
@@ -540,13 +521,12 @@ ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTud
     const QStringList alheias = tabelasAlheias(catalogo);
     if (!catalogo.temTabela(TabelaVersao) && !alheias.isEmpty())
         throw EnError(
-            QStringLiteral("O banco de dados %1 não é um banco deste programa: ele já tem tabelas (%2) e "
-                           "não tem a tabela de versão %3. Nada foi alterado; indique um banco vazio "
-                           "ou um banco deste programa.")
-                .arg(resultado.banco,
-                     alheias.mid(0, 5).join(QStringLiteral(", ")) +
-                         (alheias.size() > 5 ? QStringLiteral(" ...") : QString()),
-                     TabelaVersao));
+            u"O banco de dados %1 não é um banco deste programa: ele já tem tabelas (%2) e "
+            "não tem a tabela de versão %3. Nada foi alterado; indique um banco vazio "
+            "ou um banco deste programa."_s.arg(
+                resultado.banco,
+                alheias.mid(0, 5).join(u", "_s) + (alheias.size() > 5 ? u" ..."_s : QString()),
+                TabelaVersao));
     {
         BloqueioConversao lock(conexao, catalogo);
         // Another workstation may have finished the same conversion while this one waited.
@@ -560,7 +540,7 @@ ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTud
             conexao.StartTransaction(1);
             try {
                 converterEsquema(conexao, esquema, resultado, stored, hash, false);
-                etapa(QStringLiteral("COMMIT"));
+                etapa(u"COMMIT"_s);
                 conexao.Commit(1);
             } catch (...) {
                 conexao.RollBack(1);
@@ -572,21 +552,21 @@ ResultadoConversao ConverterBanco(const EsquemaBanco& esquema, bool verificarTud
         }
     }
     if (!resultado.jaAtualizado)
-        Nutil::LogarSumario(QStringLiteral("Conversão do banco de dados %1:\n").arg(resultado.banco) +
-                            resultado.descricao().join(QLatin1Char('\n')));
+        Nutil::LogarSumario(u"Conversão do banco de dados %1:\n"_s.arg(resultado.banco) +
+                            resultado.descricao().join(u'\n'));
     depoisConverter();
     return resultado;
 }
 
 namespace {
 
-const QString MarcaTemporario = QStringLiteral(".novo-");
+const QString MarcaTemporario = u".novo-"_s;
 
 // Files that runs killed while creating this database left behind: their program is gone.
 void removerTemporariosAbandonados(const QFileInfo& destino) {
     const QDir pasta = destino.absoluteDir();
     const QString prefixo = QLatin1Char('.') + destino.fileName() + MarcaTemporario;
-    for (const QString& nome : pasta.entryList({prefixo + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+    for (const QString& nome : pasta.entryList({prefixo + u'*'}, QDir::Files | QDir::Hidden)) {
         bool ok = false;
         const qint64 pid = nome.mid(prefixo.size()).toLongLong(&ok);
         if (!ok || pid <= 0) continue;
@@ -610,15 +590,14 @@ bool moverSemSubstituir(const QString& origem, const QString& destino) {
     }
     QFile::remove(origem);
     if (erro == EEXIST) return false;
-    throw EnError(QStringLiteral("O banco de dados novo não pôde ser posto em %1: %2")
-                      .arg(destino, QString::fromLocal8Bit(strerror(erro))));
+    throw EnError(u"O banco de dados novo não pôde ser posto em %1: %2"_s.arg(
+        destino, QString::fromLocal8Bit(strerror(erro))));
 }
 
 ResultadoConversao criarBancoNovo(const ConexaoConfig& config) {
     const QFileInfo destino(config.arquivo);
     if (!QDir().mkpath(destino.absolutePath()))
-        throw EnError(QStringLiteral("Não foi possível criar a pasta %1 do banco de dados.")
-                          .arg(destino.absolutePath()));
+        throw EnError(u"Não foi possível criar a pasta %1 do banco de dados."_s.arg(destino.absolutePath()));
     removerTemporariosAbandonados(destino);
     const QString temporario =
         destino.absoluteDir().filePath(QLatin1Char('.') + destino.fileName() + MarcaTemporario +
@@ -633,7 +612,7 @@ ResultadoConversao criarBancoNovo(const ConexaoConfig& config) {
 
     ConexaoConfig novo = config;
     novo.arquivo = temporario;
-    etapa(QStringLiteral("CREATE DATABASE"));
+    etapa(u"CREATE DATABASE"_s);
     criarBancoFirebird(temporario, config.usuario);
     TnDMConexao& conexao = nDMConexao();
     ResultadoConversao resultado;
@@ -647,7 +626,7 @@ ResultadoConversao criarBancoNovo(const ConexaoConfig& config) {
     }
     Nutilsequence::FecharConexao();
     conexao.Desconectar();
-    etapa(QStringLiteral("mover o banco novo"));
+    etapa(u"mover o banco novo"_s);
     if (!moverSemSubstituir(temporario, config.arquivo)) return ResultadoConversao{};
     resultado.banco = config.descricao();
     return resultado;
@@ -660,10 +639,10 @@ ResultadoConversao AbrirBanco(const ConexaoConfig& config, bool verificarTudo) {
     if (config.embutido() && !QFileInfo::exists(config.arquivo)) {
         if (!config.podeCriar)
             throw EnError(
-                QStringLiteral("O banco de dados %1 não existe%2. Corrija o caminho; para criar um banco "
-                               "novo nele, use o comando \"vorb banco\" ou a opção --criar.")
-                    .arg(QDir::toNativeSeparators(config.arquivo),
-                         config.origem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(config.origem)));
+                u"O banco de dados %1 não existe%2. Corrija o caminho; para criar um banco "
+                "novo nele, use o comando \"vorb banco\" ou a opção --criar."_s.arg(
+                    QDir::toNativeSeparators(config.arquivo),
+                    config.origem.isEmpty() ? QString() : u" (%1)"_s.arg(config.origem)));
         criado = criarBancoNovo(config);
     }
     nDMConexao().Conectar(config, false);

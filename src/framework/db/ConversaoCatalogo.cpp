@@ -2,6 +2,8 @@
 
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString upperTrimmed(const QVariant& value) {
@@ -13,7 +15,7 @@ void lerRestricoes(SqlCursor& cursor, CatalogoBanco& catalogo) {
     while (cursor.next()) {
         const QString name = upperTrimmed(cursor.value(1));
         catalogo.restricoes.insert(name);
-        if (upperTrimmed(cursor.value(2)) == QLatin1String("PRIMARY KEY"))
+        if (upperTrimmed(cursor.value(2)) == u"PRIMARY KEY"_s)
             catalogo.chavesPrimarias.insert(upperTrimmed(cursor.value(0)), name);
     }
 }
@@ -24,43 +26,39 @@ QString firebirdType(int type, int subType, int precision, int scale, int length
     const bool exact = subType == 1 || subType == 2 || scale < 0;
     switch (type) {
         case 7:
-            return exact ? QStringLiteral("NUMERIC(%1,%2)").arg(precision).arg(-scale)
-                         : QStringLiteral("SMALLINT");
+            return exact ? u"NUMERIC(%1,%2)"_s.arg(precision).arg(-scale) : u"SMALLINT"_s;
         case 8:
-            return exact ? QStringLiteral("NUMERIC(%1,%2)").arg(precision).arg(-scale)
-                         : QStringLiteral("INTEGER");
+            return exact ? u"NUMERIC(%1,%2)"_s.arg(precision).arg(-scale) : u"INTEGER"_s;
         case 16:
-            return exact ? QStringLiteral("NUMERIC(%1,%2)").arg(precision).arg(-scale)
-                         : QStringLiteral("BIGINT");
+            return exact ? u"NUMERIC(%1,%2)"_s.arg(precision).arg(-scale) : u"BIGINT"_s;
         case 10:
-            return QStringLiteral("FLOAT");
+            return u"FLOAT"_s;
         case 27:
-            return QStringLiteral("DOUBLE PRECISION");
+            return u"DOUBLE PRECISION"_s;
         case 12:
-            return QStringLiteral("DATE");
+            return u"DATE"_s;
         case 13:
-            return QStringLiteral("TIME");
+            return u"TIME"_s;
         case 35:
-            return QStringLiteral("TIMESTAMP");
+            return u"TIMESTAMP"_s;
         case 14:
-            return QStringLiteral("CHAR(%1)").arg(length);
+            return u"CHAR(%1)"_s.arg(length);
         case 37:
-            return QStringLiteral("VARCHAR(%1)").arg(length);
+            return u"VARCHAR(%1)"_s.arg(length);
         case 261:
-            return subType == 1 ? QStringLiteral("MEMO") : QStringLiteral("BLOB");
+            return subType == 1 ? u"MEMO"_s : u"BLOB"_s;
         default:
-            return QStringLiteral("TIPO %1").arg(type);
+            return u"TIPO %1"_s.arg(type);
     }
 }
 
 QString postgresType(const QString& dataType, int length, int precision, int scale) {
-    if (dataType == QLatin1String("character varying")) return QStringLiteral("VARCHAR(%1)").arg(length);
-    if (dataType == QLatin1String("character")) return QStringLiteral("CHAR(%1)").arg(length);
-    if (dataType == QLatin1String("numeric"))
-        return QStringLiteral("NUMERIC(%1,%2)").arg(precision).arg(scale);
-    if (dataType == QLatin1String("text")) return QStringLiteral("MEMO");
-    if (dataType == QLatin1String("timestamp without time zone")) return QStringLiteral("TIMESTAMP");
-    if (dataType == QLatin1String("real")) return QStringLiteral("FLOAT");
+    if (dataType == u"character varying"_s) return u"VARCHAR(%1)"_s.arg(length);
+    if (dataType == u"character"_s) return u"CHAR(%1)"_s.arg(length);
+    if (dataType == u"numeric"_s) return u"NUMERIC(%1,%2)"_s.arg(precision).arg(scale);
+    if (dataType == u"text"_s) return u"MEMO"_s;
+    if (dataType == u"timestamp without time zone"_s) return u"TIMESTAMP"_s;
+    if (dataType == u"real"_s) return u"FLOAT"_s;
     return dataType.toUpper();
 }
 
@@ -69,18 +67,18 @@ QString postgresType(const QString& dataType, int length, int precision, int sca
 void readFirebird(TnDMConexao& conexao, CatalogoBanco& catalogo) {
     {
         auto cursor = conexao.ExecuteQuery(
-            QStringLiteral("select trim(r.RDB$RELATION_NAME) from RDB$RELATIONS r "
-                           "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and r.RDB$VIEW_BLR is null"));
+            u"select trim(r.RDB$RELATION_NAME) from RDB$RELATIONS r "
+            "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and r.RDB$VIEW_BLR is null"_s);
         while (cursor->next()) catalogo.colunas[upperTrimmed(cursor->value(0))];
     }
     {
-        auto cursor = conexao.ExecuteQuery(QStringLiteral(
-            "select trim(rf.RDB$RELATION_NAME), trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
+        auto cursor = conexao.ExecuteQuery(
+            u"select trim(rf.RDB$RELATION_NAME), trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
             "f.RDB$FIELD_SUB_TYPE, "
             "f.RDB$FIELD_PRECISION, f.RDB$FIELD_SCALE, f.RDB$CHARACTER_LENGTH "
             "from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
             "join RDB$RELATIONS r on r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
-            "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and r.RDB$VIEW_BLR is null"));
+            "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and r.RDB$VIEW_BLR is null"_s);
         while (cursor->next()) {
             catalogo.colunas[upperTrimmed(cursor->value(0))].insert(
                 upperTrimmed(cursor->value(1)),
@@ -89,20 +87,20 @@ void readFirebird(TnDMConexao& conexao, CatalogoBanco& catalogo) {
         }
     }
     {
-        auto cursor = conexao.ExecuteQuery(QStringLiteral(
-            "select trim(RDB$RELATION_NAME), trim(RDB$CONSTRAINT_NAME), trim(RDB$CONSTRAINT_TYPE) "
+        auto cursor = conexao.ExecuteQuery(
+            u"select trim(RDB$RELATION_NAME), trim(RDB$CONSTRAINT_NAME), trim(RDB$CONSTRAINT_TYPE) "
             "from RDB$RELATION_CONSTRAINTS "
-            "where RDB$CONSTRAINT_TYPE in ('PRIMARY KEY', 'FOREIGN KEY', 'UNIQUE')"));
+            "where RDB$CONSTRAINT_TYPE in ('PRIMARY KEY', 'FOREIGN KEY', 'UNIQUE')"_s);
         lerRestricoes(*cursor, catalogo);
     }
     {
-        auto cursor = conexao.ExecuteQuery(QStringLiteral(
-            "select trim(RDB$INDEX_NAME) from RDB$INDICES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+        auto cursor = conexao.ExecuteQuery(
+            u"select trim(RDB$INDEX_NAME) from RDB$INDICES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"_s);
         while (cursor->next()) catalogo.indices.insert(upperTrimmed(cursor->value(0)));
     }
     {
-        auto cursor = conexao.ExecuteQuery(QStringLiteral(
-            "select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+        auto cursor = conexao.ExecuteQuery(
+            u"select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0"_s);
         while (cursor->next()) catalogo.geradores.insert(upperTrimmed(cursor->value(0)));
     }
 }
@@ -110,18 +108,18 @@ void readFirebird(TnDMConexao& conexao, CatalogoBanco& catalogo) {
 void readPostgres(TnDMConexao& conexao, CatalogoBanco& catalogo) {
     {
         auto cursor = conexao.ExecuteQuery(
-            QStringLiteral("select cast(table_name as varchar(128)) from information_schema.tables "
-                           "where table_schema = current_schema() and table_type = 'BASE TABLE'"));
+            u"select cast(table_name as varchar(128)) from information_schema.tables "
+            "where table_schema = current_schema() and table_type = 'BASE TABLE'"_s);
         while (cursor->next()) catalogo.colunas[upperTrimmed(cursor->value(0))];
     }
     {
         auto cursor = conexao.ExecuteQuery(
-            QStringLiteral("select cast(c.table_name as varchar(128)), cast(c.column_name as varchar(128)), "
-                           "cast(c.data_type as varchar(128)), cast(c.character_maximum_length as integer), "
-                           "cast(c.numeric_precision as integer), cast(c.numeric_scale as integer) "
-                           "from information_schema.columns c join information_schema.tables t "
-                           "on t.table_schema = c.table_schema and t.table_name = c.table_name "
-                           "where c.table_schema = current_schema() and t.table_type = 'BASE TABLE'"));
+            u"select cast(c.table_name as varchar(128)), cast(c.column_name as varchar(128)), "
+            "cast(c.data_type as varchar(128)), cast(c.character_maximum_length as integer), "
+            "cast(c.numeric_precision as integer), cast(c.numeric_scale as integer) "
+            "from information_schema.columns c join information_schema.tables t "
+            "on t.table_schema = c.table_schema and t.table_name = c.table_name "
+            "where c.table_schema = current_schema() and t.table_type = 'BASE TABLE'"_s);
         while (cursor->next()) {
             catalogo.colunas[upperTrimmed(cursor->value(0))].insert(
                 upperTrimmed(cursor->value(1)),
@@ -131,22 +129,22 @@ void readPostgres(TnDMConexao& conexao, CatalogoBanco& catalogo) {
     }
     {
         auto cursor = conexao.ExecuteQuery(
-            QStringLiteral("select cast(table_name as varchar(128)), cast(constraint_name as varchar(128)), "
-                           "cast(constraint_type as varchar(20)) from information_schema.table_constraints "
-                           "where table_schema = current_schema() and constraint_type in ('PRIMARY KEY', "
-                           "'FOREIGN KEY', 'UNIQUE')"));
+            u"select cast(table_name as varchar(128)), cast(constraint_name as varchar(128)), "
+            "cast(constraint_type as varchar(20)) from information_schema.table_constraints "
+            "where table_schema = current_schema() and constraint_type in ('PRIMARY KEY', "
+            "'FOREIGN KEY', 'UNIQUE')"_s);
         lerRestricoes(*cursor, catalogo);
     }
     {
-        auto cursor = conexao.ExecuteQuery(QStringLiteral(
-            "select cast(indexname as varchar(128)) from pg_indexes where schemaname = current_schema()"));
+        auto cursor = conexao.ExecuteQuery(
+            u"select cast(indexname as varchar(128)) from pg_indexes where schemaname = current_schema()"_s);
         while (cursor->next()) catalogo.indices.insert(upperTrimmed(cursor->value(0)));
     }
     {
-        auto cursor =
-            conexao.ExecuteQuery(QStringLiteral("select cast(c.relname as varchar(128)) from pg_class c join "
-                                                "pg_namespace n on n.oid = c.relnamespace "
-                                                "where c.relkind = 'S' and n.nspname = current_schema()"));
+        auto cursor = conexao.ExecuteQuery(
+            u"select cast(c.relname as varchar(128)) from pg_class c join "
+            "pg_namespace n on n.oid = c.relnamespace "
+            "where c.relkind = 'S' and n.nspname = current_schema()"_s);
         while (cursor->next()) catalogo.geradores.insert(upperTrimmed(cursor->value(0)));
     }
 }

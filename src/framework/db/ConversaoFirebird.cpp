@@ -9,6 +9,8 @@
 #include "framework/core/Errors.h"
 #include "framework/db/FirebirdArquivo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs the statements in one transaction (a waiting one when the parameters say so) and
@@ -66,9 +68,8 @@ BloqueioConversaoFirebird::BloqueioConversaoFirebird(const QSqlDatabase& db, con
     if (criarTabela) {
         try {
             executarEmTransacao(database,
-                                {QStringLiteral("CREATE TABLE %1 (CHAVE INTEGER NOT NULL, MOMENTO TIMESTAMP, "
-                                                "CONSTRAINT PK%1 PRIMARY KEY (CHAVE))")
-                                     .arg(tabela)},
+                                {u"CREATE TABLE %1 (CHAVE INTEGER NOT NULL, MOMENTO TIMESTAMP, "
+                                 "CONSTRAINT PK%1 PRIMARY KEY (CHAVE))"_s.arg(tabela)},
                                 true);
         } catch (const EnError& erro) {
             // Another program created it meanwhile, or the table cannot be made: the update
@@ -77,21 +78,18 @@ BloqueioConversaoFirebird::BloqueioConversaoFirebird(const QSqlDatabase& db, con
         }
     }
     try {
-        executarEmTransacao(
-            database,
-            {QStringLiteral("insert into %1 (CHAVE) select 1 from RDB$DATABASE where not exists "
-                            "(select 1 from %1 where CHAVE = 1)")
-                 .arg(tabela)},
-            true);
+        executarEmTransacao(database,
+                            {u"insert into %1 (CHAVE) select 1 from RDB$DATABASE where not exists "
+                             "(select 1 from %1 where CHAVE = 1)"_s.arg(tabela)},
+                            true);
     } catch (const EnError&) {
         // inserted by another program at the same moment
     }
     isc_tr_handle transaction = 0;
     try {
-        executarEmTransacao(
-            database,
-            {QStringLiteral("update %1 set MOMENTO = current_timestamp where CHAVE = 1").arg(tabela)}, false,
-            &transaction);
+        executarEmTransacao(database,
+                            {u"update %1 set MOMENTO = current_timestamp where CHAVE = 1"_s.arg(tabela)},
+                            false, &transaction);
     } catch (const EnError&) {
         if (falhaCriacao.isEmpty()) throw;
         throw EnError(falhaCriacao);

@@ -21,37 +21,37 @@
 #include <optional>
 #include <variant>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A parent and a child table with every column type, an index, a foreign key and a generator.
 void declararPedido(EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("TSTCLIENTE"))
-        .inteiro(QStringLiteral("CODIGOEMPRESA"))
-        .inteiro(QStringLiteral("CODIGOCLIENTE"))
-        .texto(QStringLiteral("NOMECLIENTE"), 60)
+    esquema.tabela(u"TSTCLIENTE"_s)
+        .inteiro(u"CODIGOEMPRESA"_s)
+        .inteiro(u"CODIGOCLIENTE"_s)
+        .texto(u"NOMECLIENTE"_s, 60)
         .obrigatoria()
-        .flag(QStringLiteral("ATIVO"))
+        .flag(u"ATIVO"_s)
         .obrigatoria()
         .padrao(true)
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOCLIENTE")})
-        .indice(QStringLiteral("IXTSTCLIENTENOME"), {QStringLiteral("NOMECLIENTE")});
-    esquema.tabela(QStringLiteral("TSTPEDIDO"))
-        .inteiro(QStringLiteral("CODIGOEMPRESA"))
-        .inteiroGrande(QStringLiteral("CHAVEPEDIDO"))
-        .inteiro(QStringLiteral("CODIGOCLIENTE"))
-        .inteiroPequeno(QStringLiteral("SEQ"))
-        .caractere(QStringLiteral("UF"), 2)
-        .data(QStringLiteral("DATAPEDIDO"))
-        .dataHora(QStringLiteral("DATAHORAPEDIDO"))
-        .decimal(QStringLiteral("VALORPEDIDO"), 18, 2)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOCLIENTE"_s})
+        .indice(u"IXTSTCLIENTENOME"_s, {u"NOMECLIENTE"_s});
+    esquema.tabela(u"TSTPEDIDO"_s)
+        .inteiro(u"CODIGOEMPRESA"_s)
+        .inteiroGrande(u"CHAVEPEDIDO"_s)
+        .inteiro(u"CODIGOCLIENTE"_s)
+        .inteiroPequeno(u"SEQ"_s)
+        .caractere(u"UF"_s, 2)
+        .data(u"DATAPEDIDO"_s)
+        .dataHora(u"DATAHORAPEDIDO"_s)
+        .decimal(u"VALORPEDIDO"_s, 18, 2)
         .padrao(0)
-        .flutuante(QStringLiteral("FATOR"))
-        .memo(QStringLiteral("OBSERVACAO"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVEPEDIDO")})
-        .chaveEstrangeira(QStringLiteral("FKTSTPEDIDOCLIENTE"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOCLIENTE")},
-                          QStringLiteral("TSTCLIENTE"))
-        .gerador(QStringLiteral("GEN_TSTPEDIDO"));
+        .flutuante(u"FATOR"_s)
+        .memo(u"OBSERVACAO"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CHAVEPEDIDO"_s})
+        .chaveEstrangeira(u"FKTSTPEDIDOCLIENTE"_s, {u"CODIGOEMPRESA"_s, u"CODIGOCLIENTE"_s}, u"TSTCLIENTE"_s)
+        .gerador(u"GEN_TSTPEDIDO"_s);
 }
 
 QStringList sorted(QStringList list) {
@@ -80,39 +80,33 @@ TEST_F(ConversaoTest, CreatesFromNothingAndASecondRunDoesNothing) {
 
     const ResultadoConversao first = ConverterBanco(esquema);
     EXPECT_FALSE(first.jaAtualizado);
-    EXPECT_EQ(sorted(first.tabelasCriadas),
-              (QStringList{QStringLiteral("TSTCLIENTE"), QStringLiteral("TSTPEDIDO")}));
-    EXPECT_EQ(first.indicesCriados, QStringList{QStringLiteral("IXTSTCLIENTENOME")});
-    EXPECT_EQ(first.chavesEstrangeirasCriadas, QStringList{QStringLiteral("FKTSTPEDIDOCLIENTE")});
-    EXPECT_EQ(first.geradoresCriados, QStringList{QStringLiteral("GEN_TSTPEDIDO")});
-    EXPECT_TRUE(first.avisos.isEmpty()) << first.avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sorted(first.tabelasCriadas), (QStringList{u"TSTCLIENTE"_s, u"TSTPEDIDO"_s}));
+    EXPECT_EQ(first.indicesCriados, QStringList{u"IXTSTCLIENTENOME"_s});
+    EXPECT_EQ(first.chavesEstrangeirasCriadas, QStringList{u"FKTSTPEDIDOCLIENTE"_s});
+    EXPECT_EQ(first.geradoresCriados, QStringList{u"GEN_TSTPEDIDO"_s});
+    EXPECT_TRUE(first.avisos.isEmpty()) << first.avisos.join(u'\n').toStdString();
     EXPECT_EQ(raised, 1);
 
     // The names the code relies on, as the server keeps them.
     const CatalogoBanco catalogo = LerCatalogo(nDMConexao());
-    EXPECT_EQ(catalogo.chavesPrimarias.value(QStringLiteral("TSTPEDIDO")), QStringLiteral("PKTSTPEDIDO"));
-    EXPECT_TRUE(catalogo.restricoes.contains(QStringLiteral("FKTSTPEDIDOCLIENTE")));
-    EXPECT_TRUE(
-        catalogo.indices.contains(QStringLiteral("FKTSTPEDIDOCLIENTE")));  // the key's columns are indexed
+    EXPECT_EQ(catalogo.chavesPrimarias.value(u"TSTPEDIDO"_s), u"PKTSTPEDIDO"_s);
+    EXPECT_TRUE(catalogo.restricoes.contains(u"FKTSTPEDIDOCLIENTE"_s));
+    EXPECT_TRUE(catalogo.indices.contains(u"FKTSTPEDIDOCLIENTE"_s));  // the key's columns are indexed
 
     // The defaults and every type take and give back their values.
-    executar(QStringLiteral(
-        "insert into TSTCLIENTE (CODIGOEMPRESA, CODIGOCLIENTE, NOMECLIENTE) values (1, 7, 'Ana')"));
+    executar(u"insert into TSTCLIENTE (CODIGOEMPRESA, CODIGOCLIENTE, NOMECLIENTE) values (1, 7, 'Ana')"_s);
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into TSTPEDIDO (CODIGOEMPRESA, CHAVEPEDIDO, CODIGOCLIENTE, SEQ, UF, DATAPEDIDO, "
-            "DATAHORAPEDIDO, FATOR, OBSERVACAO) values (1, 5000000000, 7, 3, 'SC', :pData, :pQuando, 0.25, "
-            ":pObs)"),
-        {QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(10, 30)), QString(9000, QLatin1Char('x'))});
-    EXPECT_EQ(valor(QStringLiteral("select ATIVO from TSTCLIENTE")).toString(), QStringLiteral("1"));
-    EXPECT_EQ(valor(QStringLiteral("select VALORPEDIDO from TSTPEDIDO")).value<Bcd>().toString(),
-              QStringLiteral("0.00"));
-    EXPECT_EQ(valor(QStringLiteral("select CHAVEPEDIDO from TSTPEDIDO")).toLongLong(), 5000000000LL);
-    EXPECT_EQ(valor(QStringLiteral("select OBSERVACAO from TSTPEDIDO")).toString().size(), 9000);
-    EXPECT_THROW(
-        executar(QStringLiteral("insert into TSTPEDIDO (CODIGOEMPRESA, CHAVEPEDIDO, CODIGOCLIENTE) values "
-                                "(1, 2, 99)")),
-        EnError);
+        u"insert into TSTPEDIDO (CODIGOEMPRESA, CHAVEPEDIDO, CODIGOCLIENTE, SEQ, UF, DATAPEDIDO, "
+        "DATAHORAPEDIDO, FATOR, OBSERVACAO) values (1, 5000000000, 7, 3, 'SC', :pData, :pQuando, 0.25, "
+        ":pObs)"_s,
+        {QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(10, 30)), QString(9000, u'x')});
+    EXPECT_EQ(valor(u"select ATIVO from TSTCLIENTE"_s).toString(), u"1"_s);
+    EXPECT_EQ(valor(u"select VALORPEDIDO from TSTPEDIDO"_s).value<Bcd>().toString(), u"0.00"_s);
+    EXPECT_EQ(valor(u"select CHAVEPEDIDO from TSTPEDIDO"_s).toLongLong(), 5000000000LL);
+    EXPECT_EQ(valor(u"select OBSERVACAO from TSTPEDIDO"_s).toString().size(), 9000);
+    EXPECT_THROW(executar(u"insert into TSTPEDIDO (CODIGOEMPRESA, CHAVEPEDIDO, CODIGOCLIENTE) values "
+                          "(1, 2, 99)"_s),
+                 EnError);
 
     const ResultadoConversao second = ConverterBanco(esquema);
     EXPECT_TRUE(second.jaAtualizado);
@@ -123,7 +117,7 @@ TEST_F(ConversaoTest, CreatesFromNothingAndASecondRunDoesNothing) {
     // as declared on this engine.
     const ResultadoConversao checked = ConverterBanco(esquema, true);
     EXPECT_FALSE(checked.alterouEsquema());
-    EXPECT_TRUE(checked.avisos.isEmpty()) << checked.avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(checked.avisos.isEmpty()) << checked.avisos.join(u'\n').toStdString();
     EXPECT_EQ(checked.versao, first.versao);
 }
 
@@ -131,29 +125,28 @@ TEST_F(ConversaoTest, ColumnAddedToTheDeclarationIsAddedToATableWithRows) {
     EsquemaBanco before;
     declararPedido(before);
     const int firstVersion = ConverterBanco(before).versao;
-    executar(QStringLiteral(
-        "insert into TSTCLIENTE (CODIGOEMPRESA, CODIGOCLIENTE, NOMECLIENTE) values (1, 7, 'Ana')"));
+    executar(u"insert into TSTCLIENTE (CODIGOEMPRESA, CODIGOCLIENTE, NOMECLIENTE) values (1, 7, 'Ana')"_s);
 
     EsquemaBanco after;
     declararPedido(after);
-    after.acrescentar(QStringLiteral("TSTCLIENTE"))
-        .caractere(QStringLiteral("SIGLAESTADO"), 2)
+    after.acrescentar(u"TSTCLIENTE"_s)
+        .caractere(u"SIGLAESTADO"_s, 2)
         .obrigatoria()
-        .padrao(QStringLiteral("SC"))
-        .decimal(QStringLiteral("LIMITECREDITO"), 15, 2)
-        .indice(QStringLiteral("IXTSTCLIENTEESTADO"), {QStringLiteral("SIGLAESTADO")});
+        .padrao(u"SC"_s)
+        .decimal(u"LIMITECREDITO"_s, 15, 2)
+        .indice(u"IXTSTCLIENTEESTADO"_s, {u"SIGLAESTADO"_s});
     const ResultadoConversao result = ConverterBanco(after);
-    EXPECT_EQ(result.colunasAdicionadas, (QStringList{QStringLiteral("TSTCLIENTE.SIGLAESTADO"),
-                                                      QStringLiteral("TSTCLIENTE.LIMITECREDITO")}));
-    EXPECT_EQ(result.indicesCriados, QStringList{QStringLiteral("IXTSTCLIENTEESTADO")});
+    EXPECT_EQ(result.colunasAdicionadas,
+              (QStringList{u"TSTCLIENTE.SIGLAESTADO"_s, u"TSTCLIENTE.LIMITECREDITO"_s}));
+    EXPECT_EQ(result.indicesCriados, QStringList{u"IXTSTCLIENTEESTADO"_s});
     EXPECT_TRUE(result.tabelasCriadas.isEmpty());
     EXPECT_EQ(result.versao, firstVersion + 1);
 
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral(
-        "select NOMECLIENTE, SIGLAESTADO, LIMITECREDITO from TSTCLIENTE where CODIGOCLIENTE = 7"));
+    auto cursor = nDMConexao().ExecuteQuery(
+        u"select NOMECLIENTE, SIGLAESTADO, LIMITECREDITO from TSTCLIENTE where CODIGOCLIENTE = 7"_s);
     ASSERT_TRUE(cursor->next());
-    EXPECT_EQ(cursor->value(0).toString(), QStringLiteral("Ana"));
-    EXPECT_EQ(cursor->value(1).toString(), QStringLiteral("SC"));
+    EXPECT_EQ(cursor->value(0).toString(), u"Ana"_s);
+    EXPECT_EQ(cursor->value(1).toString(), u"SC"_s);
     EXPECT_TRUE(cursor->value(2).isNull());
 }
 
@@ -164,57 +157,49 @@ TEST_F(ConversaoTest, RequiredColumnWithoutDefaultIsRefusedOnlyWhenTheTableHasRo
 
     EsquemaBanco after;
     declararPedido(after);
-    after.acrescentar(QStringLiteral("TSTCLIENTE")).inteiro(QStringLiteral("CODIGOGRUPO")).obrigatoria();
-    executar(QStringLiteral(
-        "insert into TSTCLIENTE (CODIGOEMPRESA, CODIGOCLIENTE, NOMECLIENTE) values (1, 7, 'Ana')"));
+    after.acrescentar(u"TSTCLIENTE"_s).inteiro(u"CODIGOGRUPO"_s).obrigatoria();
+    executar(u"insert into TSTCLIENTE (CODIGOEMPRESA, CODIGOCLIENTE, NOMECLIENTE) values (1, 7, 'Ana')"_s);
     try {
         ConverterBanco(after);
         FAIL() << "required column added over rows without a default";
     } catch (const EnError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("TSTCLIENTE.CODIGOGRUPO")))
-            << error.message().toStdString();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("Declare um padrão")));
+        EXPECT_TRUE(error.message().contains(u"TSTCLIENTE.CODIGOGRUPO"_s)) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(u"Declare um padrão"_s));
     }
-    executar(QStringLiteral("delete from TSTCLIENTE"));
-    EXPECT_EQ(ConverterBanco(after).colunasAdicionadas,
-              QStringList{QStringLiteral("TSTCLIENTE.CODIGOGRUPO")});
+    executar(u"delete from TSTCLIENTE"_s);
+    EXPECT_EQ(ConverterBanco(after).colunasAdicionadas, QStringList{u"TSTCLIENTE.CODIGOGRUPO"_s});
 }
 
 TEST_F(ConversaoTest, StoredTypeThatDiffersIsReportedAndLeftAlone) {
     executar(
-        QStringLiteral("create table TSTANTIGA (CODIGO integer not null, NOME varchar(10), "
-                       "constraint PKTSTANTIGA primary key (CODIGO))"));
-    executar(QStringLiteral("insert into TSTANTIGA (CODIGO, NOME) values (1, 'Ana')"));
+        u"create table TSTANTIGA (CODIGO integer not null, NOME varchar(10), "
+        "constraint PKTSTANTIGA primary key (CODIGO))"_s);
+    executar(u"insert into TSTANTIGA (CODIGO, NOME) values (1, 'Ana')"_s);
     EsquemaBanco esquema;
-    esquema.tabela(QStringLiteral("TSTANTIGA"))
-        .inteiro(QStringLiteral("CODIGO"))
-        .texto(QStringLiteral("NOME"), 40)
-        .chavePrimaria({QStringLiteral("CODIGO")});
+    esquema.tabela(u"TSTANTIGA"_s).inteiro(u"CODIGO"_s).texto(u"NOME"_s, 40).chavePrimaria({u"CODIGO"_s});
     const ResultadoConversao result = ConverterBanco(esquema);
     ASSERT_EQ(result.avisos.size(), 1);
     EXPECT_TRUE(
-        result.avisos.first().contains(QStringLiteral("TSTANTIGA.NOME está no banco como VARCHAR(10) e foi "
-                                                      "declarada VARCHAR(40)")))
+        result.avisos.first().contains(u"TSTANTIGA.NOME está no banco como VARCHAR(10) e foi "
+                                       "declarada VARCHAR(40)"_s))
         << result.avisos.first().toStdString();
-    EXPECT_EQ(
-        LerCatalogo(nDMConexao()).colunas.value(QStringLiteral("TSTANTIGA")).value(QStringLiteral("NOME")),
-        QStringLiteral("VARCHAR(10)"));
+    EXPECT_EQ(LerCatalogo(nDMConexao()).colunas.value(u"TSTANTIGA"_s).value(u"NOME"_s), u"VARCHAR(10)"_s);
 }
 
 TEST_F(ConversaoTest, FailingStatementNamesItsObjectAndKeepsWhatWasCreatedBefore) {
     // Rows that make the declared unique index impossible until someone cleans them.
     executar(
-        QStringLiteral("create table TSTDUPLA (CODIGO integer not null, DOCUMENTO varchar(14), "
-                       "constraint PKTSTDUPLA primary key (CODIGO))"));
-    executar(QStringLiteral("insert into TSTDUPLA values (1, '123')"));
-    executar(QStringLiteral("insert into TSTDUPLA values (2, '123')"));
+        u"create table TSTDUPLA (CODIGO integer not null, DOCUMENTO varchar(14), "
+        "constraint PKTSTDUPLA primary key (CODIGO))"_s);
+    executar(u"insert into TSTDUPLA values (1, '123')"_s);
+    executar(u"insert into TSTDUPLA values (2, '123')"_s);
     EsquemaBanco esquema;
     declararPedido(esquema);
-    esquema.tabela(QStringLiteral("TSTDUPLA"))
-        .inteiro(QStringLiteral("CODIGO"))
-        .texto(QStringLiteral("DOCUMENTO"), 14)
-        .chavePrimaria({QStringLiteral("CODIGO")})
-        .indiceUnico(QStringLiteral("IXTSTDUPLADOCUMENTO"), {QStringLiteral("DOCUMENTO")});
+    esquema.tabela(u"TSTDUPLA"_s)
+        .inteiro(u"CODIGO"_s)
+        .texto(u"DOCUMENTO"_s, 14)
+        .chavePrimaria({u"CODIGO"_s})
+        .indiceUnico(u"IXTSTDUPLADOCUMENTO"_s, {u"DOCUMENTO"_s});
     int raised = 0;
     Nutil::FDepoisConverter = [&raised](QObject*) { ++raised; };
 
@@ -222,50 +207,47 @@ TEST_F(ConversaoTest, FailingStatementNamesItsObjectAndKeepsWhatWasCreatedBefore
         ConverterBanco(esquema);
         FAIL() << "unique index created over duplicates";
     } catch (const EnError& error) {
-        EXPECT_TRUE(
-            error.message().contains(QStringLiteral("criar o índice IXTSTDUPLADOCUMENTO da tabela TSTDUPLA")))
+        EXPECT_TRUE(error.message().contains(u"criar o índice IXTSTDUPLADOCUMENTO da tabela TSTDUPLA"_s))
             << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(config().descricao()));
     }
     EXPECT_EQ(raised, 0);
     EXPECT_FALSE(nDMConexao().InTransaction());
     const CatalogoBanco catalogo = LerCatalogo(nDMConexao());
-    EXPECT_TRUE(catalogo.temTabela(QStringLiteral("TSTPEDIDO")));
-    EXPECT_TRUE(catalogo.indices.contains(QStringLiteral("IXTSTCLIENTENOME")));
+    EXPECT_TRUE(catalogo.temTabela(u"TSTPEDIDO"_s));
+    EXPECT_TRUE(catalogo.indices.contains(u"IXTSTCLIENTENOME"_s));
 
-    executar(QStringLiteral("update TSTDUPLA set DOCUMENTO = '456' where CODIGO = 2"));
+    executar(u"update TSTDUPLA set DOCUMENTO = '456' where CODIGO = 2"_s);
     const ResultadoConversao again = ConverterBanco(esquema);
     EXPECT_TRUE(again.tabelasCriadas.isEmpty());
-    EXPECT_EQ(again.indicesCriados, QStringList{QStringLiteral("IXTSTDUPLADOCUMENTO")});
+    EXPECT_EQ(again.indicesCriados, QStringList{u"IXTSTDUPLADOCUMENTO"_s});
     EXPECT_EQ(raised, 1);
 }
 
 TEST_F(ConversaoTest, InvalidDeclarationsOrAnOpenTransactionStopBeforeAnyChange) {
     EsquemaBanco invalid;
     declararPedido(invalid);
-    invalid.acrescentar(QStringLiteral("TSTPEDIDO"))
-        .texto(QStringLiteral("OBSERVACAOPEDIDOCOMNOMECOMPRIDOS"), 10);
+    invalid.acrescentar(u"TSTPEDIDO"_s).texto(u"OBSERVACAOPEDIDOCOMNOMECOMPRIDOS"_s, 10);
     try {
         ConverterBanco(invalid);
         FAIL() << "invalid schema converted";
     } catch (const EnError& error) {
-        EXPECT_TRUE(
-            error.message().contains(QStringLiteral("OBSERVACAOPEDIDOCOMNOMECOMPRIDOS tem 32 caracteres")))
+        EXPECT_TRUE(error.message().contains(u"OBSERVACAOPEDIDOCOMNOMECOMPRIDOS tem 32 caracteres"_s))
             << error.message().toStdString();
     }
-    EXPECT_FALSE(LerCatalogo(nDMConexao()).temTabela(QStringLiteral("TSTPEDIDO")));
+    EXPECT_FALSE(LerCatalogo(nDMConexao()).temTabela(u"TSTPEDIDO"_s));
 
     EsquemaBanco esquema;
     declararPedido(esquema);
     nDMConexao().StartTransaction(1);
     EXPECT_THROW(ConverterBanco(esquema), EnError);
     nDMConexao().RollBack(1);
-    EXPECT_FALSE(LerCatalogo(nDMConexao()).temTabela(QStringLiteral("TSTPEDIDO")));
+    EXPECT_FALSE(LerCatalogo(nDMConexao()).temTabela(u"TSTPEDIDO"_s));
 }
 
 TEST_F(ConversaoTest, ProgramSchemaIsValidAndTheTestDatabaseIsAtItsVersion) {
     EXPECT_TRUE(EsquemaRegistrado().validar().isEmpty())
-        << EsquemaRegistrado().validar().join(QLatin1Char('\n')).toStdString();
+        << EsquemaRegistrado().validar().join(u'\n').toStdString();
     EXPECT_TRUE(ConverterBanco().jaAtualizado);
 }
 
@@ -279,7 +261,7 @@ class ConversaoPrimeira : public ConversaoTest {
         nDMConexao().Desconectar();
         for (const QString& banco : bancosPostgres_) {
             try {
-                manutencao({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(banco)});
+                manutencao({u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(banco)});
             } catch (const EnError&) {
             }
         }
@@ -288,7 +270,7 @@ class ConversaoPrimeira : public ConversaoTest {
 
     void manutencao(const QStringList& comandos) {
         ConexaoConfig postgres = config();
-        postgres.banco = QStringLiteral("postgres");
+        postgres.banco = u"postgres"_s;
         TnDMConexao conexao;
         conexao.Conectar(postgres, false);
         conexao.ExecuteDirect(comandos);
@@ -298,13 +280,11 @@ class ConversaoPrimeira : public ConversaoTest {
     ConexaoConfig bancoVazio(bool criar) {
         ConexaoConfig vazio = config();
         if (isPostgreSql()) {
-            vazio.banco =
-                QStringLiteral("vorbvazio_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
-            manutencao(
-                {QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(vazio.banco)});
+            vazio.banco = u"vorbvazio_%1"_s.arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
+            manutencao({u"CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'"_s.arg(vazio.banco)});
             bancosPostgres_.append(vazio.banco);
         } else {
-            vazio.arquivo = pasta_->filePath(QStringLiteral("novo/vorb.fdb"));
+            vazio.arquivo = pasta_->filePath(u"novo/vorb.fdb"_s);
             QDir().mkpath(QFileInfo(vazio.arquivo).absolutePath());
             if (criar) criarBancoFirebird(vazio.arquivo, vazio.usuario);
         }
@@ -330,11 +310,8 @@ TEST_F(ConversaoPrimeira, AFirstConversionStoppedAtAnyStepLeavesNothingAndTheNex
     pasta_.emplace();
     const ConexaoConfig vazio = bancoVazio(false);
     using Etapa = std::variant<int, QString>;  // the n-th step, or the first step that starts so
-    std::vector<Etapa> etapas{1, total / 2, total, QStringLiteral("COMMIT"),
-                              QStringLiteral("gravar a versão")};
-    if (!isPostgreSql())
-        etapas.insert(etapas.end(),
-                      {QStringLiteral("CREATE DATABASE"), QStringLiteral("mover o banco novo")});
+    std::vector<Etapa> etapas{1, total / 2, total, u"COMMIT"_s, u"gravar a versão"_s};
+    if (!isPostgreSql()) etapas.insert(etapas.end(), {u"CREATE DATABASE"_s, u"mover o banco novo"_s});
     for (const Etapa& etapa : etapas) {
         SCOPED_TRACE(std::holds_alternative<int>(etapa) ? QString::number(std::get<int>(etapa)).toStdString()
                                                         : std::get<QString>(etapa).toStdString());
@@ -346,7 +323,7 @@ TEST_F(ConversaoPrimeira, AFirstConversionStoppedAtAnyStepLeavesNothingAndTheNex
                                                                  : atual.startsWith(std::get<QString>(etapa));
             if (aqui && !parou) {
                 parou = true;
-                throw EnError(QStringLiteral("parada na etapa ") + atual.left(60));
+                throw EnError(u"parada na etapa "_s + atual.left(60));
             }
         };
         EXPECT_THROW(AbrirBanco(vazio), EnError);
@@ -368,15 +345,15 @@ TEST_F(ConversaoPrimeira, AFirstConversionStoppedAtAnyStepLeavesNothingAndTheNex
     EXPECT_EQ(primeira.banco, vazio.descricao());
     // Made in one go or step by step, the database is the one declared.
     const ResultadoConversao conferida = ConverterBanco(true);
-    EXPECT_FALSE(conferida.alterouEsquema()) << conferida.descricao().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(conferida.avisos.isEmpty()) << conferida.avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(conferida.alterouEsquema()) << conferida.descricao().join(u'\n').toStdString();
+    EXPECT_TRUE(conferida.avisos.isEmpty()) << conferida.avisos.join(u'\n').toStdString();
 }
 
 TEST_F(ConversaoPrimeira, AMissingFileIsCreatedOnlyWhenAllowed) {
     if (isPostgreSql()) GTEST_SKIP() << "only an embedded Firebird file is created by the program";
     ConexaoConfig configurado = bancoVazio(false);
     configurado.podeCriar = false;
-    configurado.origem = QStringLiteral("configurado em vorb.ini, seção [Banco], chave Arquivo");
+    configurado.origem = u"configurado em vorb.ini, seção [Banco], chave Arquivo"_s;
     try {
         AbrirBanco(configurado);
         FAIL() << "a configured path that is missing was created";
@@ -391,18 +368,18 @@ TEST_F(ConversaoPrimeira, AMissingFileIsCreatedOnlyWhenAllowed) {
 TEST_F(ConversaoPrimeira, ADatabaseOfAnotherSystemIsRefusedBeforeAnythingIsWritten) {
     const ConexaoConfig alheio = bancoVazio(true);
     nDMConexao().Conectar(alheio, false);
-    executar(QStringLiteral("create table EMPRESA (CODIGO integer, NOME varchar(20))"));
+    executar(u"create table EMPRESA (CODIGO integer, NOME varchar(20))"_s);
     try {
         ConverterBanco();
         FAIL() << "a database of another system was converted";
     } catch (const EnError& erro) {
-        EXPECT_TRUE(erro.message().contains(QStringLiteral("não é um banco deste programa")))
+        EXPECT_TRUE(erro.message().contains(u"não é um banco deste programa"_s))
             << erro.message().toStdString();
-        EXPECT_TRUE(erro.message().contains(QStringLiteral("EMPRESA")));
+        EXPECT_TRUE(erro.message().contains(u"EMPRESA"_s));
     }
     const CatalogoBanco catalogo = LerCatalogo(nDMConexao());
-    EXPECT_EQ(catalogo.colunas.keys(), QStringList{QStringLiteral("EMPRESA")});
-    EXPECT_EQ(catalogo.colunas.value(QStringLiteral("EMPRESA")).size(), 2);
+    EXPECT_EQ(catalogo.colunas.keys(), QStringList{u"EMPRESA"_s});
+    EXPECT_EQ(catalogo.colunas.value(u"EMPRESA"_s).size(), 2);
 }
 
 }  // namespace

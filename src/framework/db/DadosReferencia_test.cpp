@@ -12,6 +12,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ArquivoDeTeste {
@@ -34,7 +36,7 @@ std::optional<QString> campo(const ArquivoReferencia& file, size_t row, int colu
 
 TEST(LerArquivoReferencia, SplitsQuotedValuesAndTellsNullFromEmpty) {
     ArquivoDeTeste files;
-    const QString path = files.escrever(QStringLiteral("CST.csv"),
+    const QString path = files.escrever(u"CST.csv"_s,
                                         "\xEF\xBB\xBF"
                                         "codigo;descricao;obs\r\n"
                                         "00;\"Tributada; integral\";\r\n"
@@ -42,15 +44,14 @@ TEST(LerArquivoReferencia, SplitsQuotedValuesAndTellsNullFromEmpty) {
                                         "10;\"Com \"\"ST\"\"\nem duas linhas\";\"\"\n"
                                         "20;Ação;x");
     const ArquivoReferencia file = LerArquivoReferencia(path);
-    EXPECT_EQ(file.colunas,
-              (QStringList{QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), QStringLiteral("OBS")}));
+    EXPECT_EQ(file.colunas, (QStringList{u"CODIGO"_s, u"DESCRICAO"_s, u"OBS"_s}));
     ASSERT_EQ(file.linhas.size(), 3u);
-    EXPECT_EQ(campo(file, 0, 1), QStringLiteral("Tributada; integral"));
+    EXPECT_EQ(campo(file, 0, 1), u"Tributada; integral"_s);
     EXPECT_FALSE(campo(file, 0, 2).has_value());  // empty: NULL
-    EXPECT_EQ(campo(file, 1, 1), QStringLiteral("Com \"ST\"\nem duas linhas"));
+    EXPECT_EQ(campo(file, 1, 1), u"Com \"ST\"\nem duas linhas"_s);
     EXPECT_EQ(campo(file, 1, 2), QString());  // "": the empty text
     EXPECT_TRUE(campo(file, 1, 2)->isEmpty());
-    EXPECT_EQ(campo(file, 2, 1), QStringLiteral("Ação"));
+    EXPECT_EQ(campo(file, 2, 1), u"Ação"_s);
     EXPECT_EQ(file.linhas.at(1).numero, 4);
     EXPECT_EQ(file.linhas.at(2).numero, 6);
 }
@@ -70,7 +71,7 @@ TEST(LerArquivoReferencia, MalformedFilesNameTheFileAndLine) {
     };
     ArquivoDeTeste files;
     for (const Caso& caso : casos) {
-        const QString path = files.escrever(QStringLiteral("X.csv"), caso.contents);
+        const QString path = files.escrever(u"X.csv"_s, caso.contents);
         try {
             LerArquivoReferencia(path);
             ADD_FAILURE() << "accepted: " << caso.contents.toStdString();
@@ -85,27 +86,26 @@ TEST(LerArquivoReferencia, MalformedFilesNameTheFileAndLine) {
 class DadosReferenciaTest : public TestDatabase {
   protected:
     void declarar(EsquemaBanco& esquema, const QString& estados, const QString& cidades = QString()) {
-        esquema.tabela(QStringLiteral("TSTESTADO"))
-            .caractere(QStringLiteral("SIGLAESTADO"), 2)
-            .texto(QStringLiteral("NOMEESTADO"), 40)
+        esquema.tabela(u"TSTESTADO"_s)
+            .caractere(u"SIGLAESTADO"_s, 2)
+            .texto(u"NOMEESTADO"_s, 40)
             .obrigatoria()
-            .decimal(QStringLiteral("ALIQINTERNA"), 5, 2)
-            .data(QStringLiteral("DATAINICIO"))
-            .chavePrimaria({QStringLiteral("SIGLAESTADO")});
-        esquema.tabela(QStringLiteral("TSTCIDADE"))
-            .inteiro(QStringLiteral("CODIGOCIDADE"))
-            .caractere(QStringLiteral("SIGLAESTADO"), 2)
-            .texto(QStringLiteral("NOMECIDADE"), 60)
-            .chavePrimaria({QStringLiteral("CODIGOCIDADE")})
-            .chaveEstrangeira(QStringLiteral("FKTSTCIDADEESTADO"), {QStringLiteral("SIGLAESTADO")},
-                              QStringLiteral("TSTESTADO"));
+            .decimal(u"ALIQINTERNA"_s, 5, 2)
+            .data(u"DATAINICIO"_s)
+            .chavePrimaria({u"SIGLAESTADO"_s});
+        esquema.tabela(u"TSTCIDADE"_s)
+            .inteiro(u"CODIGOCIDADE"_s)
+            .caractere(u"SIGLAESTADO"_s, 2)
+            .texto(u"NOMECIDADE"_s, 60)
+            .chavePrimaria({u"CODIGOCIDADE"_s})
+            .chaveEstrangeira(u"FKTSTCIDADEESTADO"_s, {u"SIGLAESTADO"_s}, u"TSTESTADO"_s);
         // Declared child first: the conversion loads the referred table's file before it.
-        if (!cidades.isEmpty()) esquema.dadosReferencia(QStringLiteral("TSTCIDADE"), cidades);
-        esquema.dadosReferencia(QStringLiteral("TSTESTADO"), estados);
+        if (!cidades.isEmpty()) esquema.dadosReferencia(u"TSTCIDADE"_s, cidades);
+        esquema.dadosReferencia(u"TSTESTADO"_s, estados);
     }
 
     static int count(const QString& table) {
-        auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select count(*) from %1").arg(table));
+        auto cursor = nDMConexao().ExecuteQuery(u"select count(*) from %1"_s.arg(table));
         cursor->next();
         return cursor->value(0).toInt();
     }
@@ -114,37 +114,37 @@ class DadosReferenciaTest : public TestDatabase {
 };
 
 TEST_F(DadosReferenciaTest, LoadedTwiceInsertsOnceAndNeverOverwritesTheUsersChange) {
-    const QString estados = files_.escrever(QStringLiteral("TSTESTADO.csv"),
+    const QString estados = files_.escrever(u"TSTESTADO.csv"_s,
                                             "SIGLAESTADO;NOMEESTADO;ALIQINTERNA;DATAINICIO\n"
                                             "SC;Santa Catarina;17.00;2024-01-01\n"
                                             "SP;São Paulo;18;\n");
-    const QString cidades = files_.escrever(QStringLiteral("TSTCIDADE.csv"),
+    const QString cidades = files_.escrever(u"TSTCIDADE.csv"_s,
                                             "CODIGOCIDADE;SIGLAESTADO;NOMECIDADE\n"
                                             "4205407;SC;Florianópolis\n");
     EsquemaBanco esquema;
     declarar(esquema, estados, cidades);
     const ResultadoConversao first = ConverterBanco(esquema);
     ASSERT_EQ(first.dadosCarregados.size(), 2u);
-    EXPECT_EQ(first.dadosCarregados[0].tabela, QStringLiteral("TSTESTADO"));
+    EXPECT_EQ(first.dadosCarregados[0].tabela, u"TSTESTADO"_s);
     EXPECT_EQ(first.dadosCarregados[0].inseridos, 2);
     EXPECT_EQ(first.dadosCarregados[1].inseridos, 1);
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select NOMEESTADO, DATAINICIO, ALIQINTERNA from TSTESTADO where SIGLAESTADO = 'SP'"));
+        u"select NOMEESTADO, DATAINICIO, ALIQINTERNA from TSTESTADO where SIGLAESTADO = 'SP'"_s);
     ASSERT_TRUE(cursor->next());
-    EXPECT_EQ(cursor->value(0).toString(), QStringLiteral("São Paulo"));
+    EXPECT_EQ(cursor->value(0).toString(), u"São Paulo"_s);
     EXPECT_TRUE(cursor->value(1).isNull());
     cursor.reset();
 
     nDMConexao().ExecuteDirect(
-        {QStringLiteral("update TSTESTADO set NOMEESTADO = 'SC (alterado)' where SIGLAESTADO = 'SC'")});
+        {u"update TSTESTADO set NOMEESTADO = 'SC (alterado)' where SIGLAESTADO = 'SC'"_s});
     const ResultadoConversao unchanged = ConverterBanco(esquema, true);
     ASSERT_EQ(unchanged.dadosCarregados.size(), 2u);
     EXPECT_EQ(unchanged.dadosCarregados[0].inseridos, 0);
     EXPECT_EQ(unchanged.dadosCarregados[0].existentes, 2);
-    EXPECT_EQ(count(QStringLiteral("TSTESTADO")), 2);
+    EXPECT_EQ(count(u"TSTESTADO"_s), 2);
 
     // A row added to the file is something new: the next start loads it and only it.
-    files_.escrever(QStringLiteral("TSTESTADO.csv"),
+    files_.escrever(u"TSTESTADO.csv"_s,
                     "SIGLAESTADO;NOMEESTADO;ALIQINTERNA;DATAINICIO\n"
                     "SC;Santa Catarina;17.00;2024-01-01\n"
                     "SP;São Paulo;18;\n"
@@ -152,19 +152,18 @@ TEST_F(DadosReferenciaTest, LoadedTwiceInsertsOnceAndNeverOverwritesTheUsersChan
     const ResultadoConversao grown = ConverterBanco(esquema);
     EXPECT_FALSE(grown.jaAtualizado);
     EXPECT_EQ(grown.dadosCarregados[0].inseridos, 1);
-    EXPECT_EQ(count(QStringLiteral("TSTESTADO")), 3);
-    auto sc = nDMConexao().ExecuteQuery(
-        QStringLiteral("select NOMEESTADO from TSTESTADO where SIGLAESTADO = 'SC'"));
+    EXPECT_EQ(count(u"TSTESTADO"_s), 3);
+    auto sc = nDMConexao().ExecuteQuery(u"select NOMEESTADO from TSTESTADO where SIGLAESTADO = 'SC'"_s);
     ASSERT_TRUE(sc->next());
-    EXPECT_EQ(sc->value(0).toString(), QStringLiteral("SC (alterado)"));
+    EXPECT_EQ(sc->value(0).toString(), u"SC (alterado)"_s);
 }
 
 TEST_F(DadosReferenciaTest, AFailingRowRollsBackItsWholeFileAndNamesFileAndLine) {
-    const QString estados = files_.escrever(QStringLiteral("TSTESTADO.csv"),
+    const QString estados = files_.escrever(u"TSTESTADO.csv"_s,
                                             "SIGLAESTADO;NOMEESTADO\n"
                                             "SC;Santa Catarina\n");
     // The second city refers to a state no file has: the server refuses it.
-    const QString cidades = files_.escrever(QStringLiteral("TSTCIDADE.csv"),
+    const QString cidades = files_.escrever(u"TSTCIDADE.csv"_s,
                                             "CODIGOCIDADE;SIGLAESTADO;NOMECIDADE\n"
                                             "4205407;SC;Florianópolis\n"
                                             "3550308;SP;São Paulo\n");
@@ -174,17 +173,16 @@ TEST_F(DadosReferenciaTest, AFailingRowRollsBackItsWholeFileAndNamesFileAndLine)
         ConverterBanco(esquema);
         FAIL() << "orphan city loaded";
     } catch (const EnError& error) {
-        EXPECT_TRUE(error.message().contains(cidades + QStringLiteral(", linha 3")))
-            << error.message().toStdString();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("FKTSTCIDADEESTADO"), Qt::CaseInsensitive))
+        EXPECT_TRUE(error.message().contains(cidades + u", linha 3"_s)) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(u"FKTSTCIDADEESTADO"_s, Qt::CaseInsensitive))
             << error.message().toStdString();
     }
     EXPECT_FALSE(nDMConexao().InTransaction());
-    EXPECT_EQ(count(QStringLiteral("TSTCIDADE")), 0);
-    EXPECT_EQ(count(QStringLiteral("TSTESTADO")), 1);  // its own file had loaded and stays
+    EXPECT_EQ(count(u"TSTCIDADE"_s), 0);
+    EXPECT_EQ(count(u"TSTESTADO"_s), 1);  // its own file had loaded and stays
 
     // Values are checked against the column before anything is written.
-    files_.escrever(QStringLiteral("TSTCIDADE.csv"),
+    files_.escrever(u"TSTCIDADE.csv"_s,
                     "CODIGOCIDADE;SIGLAESTADO;NOMECIDADE\n"
                     "4205407;SC;Florianópolis\n"
                     "42x;SC;Blumenau\n");
@@ -192,18 +190,17 @@ TEST_F(DadosReferenciaTest, AFailingRowRollsBackItsWholeFileAndNamesFileAndLine)
         ConverterBanco(esquema);
         FAIL() << "bad number loaded";
     } catch (const EnError& error) {
-        EXPECT_TRUE(error.message().contains(cidades + QStringLiteral(", linha 3: coluna CODIGOCIDADE")))
+        EXPECT_TRUE(error.message().contains(cidades + u", linha 3: coluna CODIGOCIDADE"_s))
             << error.message().toStdString();
     }
-    EXPECT_EQ(count(QStringLiteral("TSTCIDADE")), 0);
+    EXPECT_EQ(count(u"TSTCIDADE"_s), 0);
 }
 
 TEST_F(DadosReferenciaTest, FileMustNameKnownColumnsIncludingTheKey) {
     EsquemaBanco esquema;
-    declarar(esquema,
-             files_.escrever(QStringLiteral("TSTESTADO.csv"), "SIGLAESTADO;NOMEESTADO\nSC;Santa Catarina\n"));
+    declarar(esquema, files_.escrever(u"TSTESTADO.csv"_s, "SIGLAESTADO;NOMEESTADO\nSC;Santa Catarina\n"));
     ConverterBanco(esquema);
-    const DefinicaoTabela estado = *esquema.definicao(QStringLiteral("TSTESTADO"));
+    const DefinicaoTabela estado = *esquema.definicao(u"TSTESTADO"_s);
     const struct {
         QByteArray contents;
         const char* message;
@@ -215,7 +212,7 @@ TEST_F(DadosReferenciaTest, FileMustNameKnownColumnsIncludingTheKey) {
         {"SIGLAESTADO;NOMEESTADO\n;Paraná\n", "faz parte da chave e não pode ficar vazia"},
     };
     for (const auto& caso : casos) {
-        const QString path = files_.escrever(QStringLiteral("E.csv"), caso.contents);
+        const QString path = files_.escrever(u"E.csv"_s, caso.contents);
         try {
             CarregarDadosReferencia(estado, path);
             ADD_FAILURE() << "accepted: " << caso.contents.toStdString();
@@ -224,7 +221,7 @@ TEST_F(DadosReferenciaTest, FileMustNameKnownColumnsIncludingTheKey) {
                 << error.message().toStdString();
         }
     }
-    EXPECT_EQ(count(QStringLiteral("TSTESTADO")), 1);
+    EXPECT_EQ(count(u"TSTESTADO"_s), 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "framework/db/TipoCon.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutilexception {
 
 EnErroBanco::EnErroBanco(TipoErroBanco tipo, const QString& mensagemServidor, const QString& restricao,
@@ -24,11 +26,11 @@ constexpr qint64 kFirebirdNoDuplicates = 335544349;  // unique index without a c
 
 QString constraintName(const QString& message) {
     // Both servers name the constraint in double quotes right after the word "constraint".
-    static const QRegularExpression pattern(QStringLiteral("constraint\\s+\"([^\"]+)\""),
+    static const QRegularExpression pattern(u"constraint\\s+\"([^\"]+)\""_s,
                                             QRegularExpression::CaseInsensitiveOption);
     const auto match = pattern.match(message);
     if (match.hasMatch()) return match.captured(1).toUpper();
-    static const QRegularExpression indexPattern(QStringLiteral("index\\s+\"([^\"]+)\""),
+    static const QRegularExpression indexPattern(u"index\\s+\"([^\"]+)\""_s,
                                                  QRegularExpression::CaseInsensitiveOption);
     const auto indexMatch = indexPattern.match(message);
     return indexMatch.hasMatch() ? indexMatch.captured(1).toUpper() : QString();
@@ -42,9 +44,9 @@ EnErroBanco CriarErroBanco(const QSqlError& erro, TipoCon tipo, const QString& s
     const QString code = erro.nativeErrorCode().trimmed();
     TipoErroBanco kind = ErroOutro;
     if (tipo == TipoCon::PostgreSql) {
-        if (code == QLatin1String("23505"))
+        if (code == u"23505"_s)
             kind = ErroChaveDuplicada;
-        else if (code == QLatin1String("23503"))
+        else if (code == u"23503"_s)
             kind = ErroReferencia;
     } else {
         const qint64 number = code.toLongLong();
@@ -53,10 +55,10 @@ EnErroBanco CriarErroBanco(const QSqlError& erro, TipoCon tipo, const QString& s
         else if (number == kFirebirdForeignKey)
             kind = ErroReferencia;
         // The driver does not always carry the status code; the text is stable.
-        else if (message.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive) ||
-                 message.contains(QLatin1String("attempt to store duplicate value"), Qt::CaseInsensitive))
+        else if (message.contains(u"violation of PRIMARY or UNIQUE KEY"_s, Qt::CaseInsensitive) ||
+                 message.contains(u"attempt to store duplicate value"_s, Qt::CaseInsensitive))
             kind = ErroChaveDuplicada;
-        else if (message.contains(QLatin1String("violation of FOREIGN KEY"), Qt::CaseInsensitive))
+        else if (message.contains(u"violation of FOREIGN KEY"_s, Qt::CaseInsensitive))
             kind = ErroReferencia;
     }
     return EnErroBanco(kind, message, kind == ErroOutro ? QString() : constraintName(message), sql);
@@ -84,24 +86,22 @@ QString MensagemParaUsuario(const std::exception& erro) {
     const QString& servidor = database->mensagemServidor();
     QString explicacao;
     if (database->tipo() == ErroChaveDuplicada)
-        explicacao = QStringLiteral(
-                         "Estes dados já foram gravados, talvez por outro usuário ao mesmo tempo (%1); "
-                         "nada desta operação foi gravado. Confira os dados e tente de novo.")
-                         .arg(database->restricao().isEmpty() ? QStringLiteral("chave repetida")
-                                                              : database->restricao());
+        explicacao =
+            u"Estes dados já foram gravados, talvez por outro usuário ao mesmo tempo (%1); "
+            "nada desta operação foi gravado. Confira os dados e tente de novo."_s.arg(
+                database->restricao().isEmpty() ? u"chave repetida"_s : database->restricao());
     else if (database->tipo() == ErroReferencia)
-        explicacao = QStringLiteral(
-                         "O registro refere-se a dados que não existem, ou é usado por outros que "
-                         "ainda existem (%1); nada desta operação foi gravado.")
-                         .arg(database->restricao());
+        explicacao =
+            u"O registro refere-se a dados que não existem, ou é usado por outros que "
+            "ainda existem (%1); nada desta operação foi gravado."_s.arg(database->restricao());
     else if (contem(servidor, "update conflicts with concurrent update") || contem(servidor, "deadlock") ||
              contem(servidor, "lock conflict") || contem(servidor, "could not serialize access"))
-        explicacao = QStringLiteral(
-            "Outro usuário alterou os mesmos dados ao mesmo tempo; nada desta operação "
-            "foi gravado. Tente de novo.");
+        explicacao =
+            u"Outro usuário alterou os mesmos dados ao mesmo tempo; nada desta operação "
+            "foi gravado. Tente de novo."_s;
     else
         return database->message();
-    return explicacao + QStringLiteral("\n(Servidor: %1)").arg(servidor);
+    return explicacao + u"\n(Servidor: %1)"_s.arg(servidor);
 }
 
 QString MensagemAbertura(const QSqlError& erro, TipoCon tipo) {
@@ -109,12 +109,11 @@ QString MensagemAbertura(const QSqlError& erro, TipoCon tipo) {
     if (servidor.isEmpty()) servidor = erro.text().trimmed();
     if (tipo == TipoCon::Firebird) {
         if (contem(servidor, "already opened with engine instance"))
-            return QStringLiteral(
-                "o arquivo está aberto por outro programa com o Firebird embutido, que abre "
-                "um arquivo em um só programa por vez. Feche o outro programa, ou use um "
-                "servidor Firebird para que vários programas usem o banco ao mesmo tempo.");
+            return u"o arquivo está aberto por outro programa com o Firebird embutido, que abre "
+                   "um arquivo em um só programa por vez. Feche o outro programa, ou use um "
+                   "servidor Firebird para que vários programas usem o banco ao mesmo tempo."_s;
         if (contem(servidor, "not a valid database") || contem(servidor, "file is not a database"))
-            return QStringLiteral("o arquivo não é um banco de dados do Firebird.");
+            return u"o arquivo não é um banco de dados do Firebird."_s;
     }
     return servidor;
 }

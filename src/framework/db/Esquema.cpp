@@ -10,6 +10,8 @@
 #include "framework/core/Errors.h"
 #include "framework/db/TipoCon.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Words that either engine refuses as an unquoted table or column name.
@@ -48,7 +50,7 @@ const QSet<QString>& palavrasReservadas() {
             "VAR_POP "
             "VAR_SAMP VERBOSE VIEW WHEN WHERE WHILE WINDOW WITH YEAR";
         QSet<QString> set;
-        for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString& word : QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts))
             set.insert(word);
         return set;
     }();
@@ -67,25 +69,24 @@ QStringList normalizar(const QStringList& nomes) {
 
 // What is wrong with an identifier spliced into DDL; empty when it is fine.
 QString problemaIdentificador(const QString& nome, const QString& oQue, bool verificarReservada) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
-    if (nome.isEmpty()) return QStringLiteral("%1 sem nome.").arg(oQue);
+    static const QRegularExpression identifier(u"^[A-Z][A-Z0-9_$]*$"_s);
+    if (nome.isEmpty()) return u"%1 sem nome."_s.arg(oQue);
     if (!identifier.match(nome).hasMatch())
-        return QStringLiteral("%1 \"%2\": use só letras sem acento, dígitos e \"_\", começando por letra.")
-            .arg(oQue, nome);
+        return u"%1 \"%2\": use só letras sem acento, dígitos e \"_\", começando por letra."_s.arg(oQue,
+                                                                                                   nome);
     if (nome.size() > TamanhoMaximoIdentificador)
-        return QStringLiteral("%1 %2 tem %3 caracteres; o Firebird aceita no máximo %4. Encurte o nome.")
-            .arg(oQue, nome)
+        return u"%1 %2 tem %3 caracteres; o Firebird aceita no máximo %4. Encurte o nome."_s.arg(oQue, nome)
             .arg(nome.size())
             .arg(TamanhoMaximoIdentificador);
     if (verificarReservada && palavrasReservadas().contains(nome))
-        return QStringLiteral("%1 %2 é uma palavra reservada do SQL. Escolha outro nome.").arg(oQue, nome);
+        return u"%1 %2 é uma palavra reservada do SQL. Escolha outro nome."_s.arg(oQue, nome);
     return {};
 }
 
 QString aspas(const QString& texto) {
     QString result = texto;
-    result.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + result + QLatin1Char('\'');
+    result.replace(u'\'', u"''"_s);
+    return QLatin1Char('\'') + result + u'\'';
 }
 
 // Bytes a value of the column takes in a Firebird row (UTF8: four per character), which caps
@@ -118,33 +119,32 @@ constexpr int BytesMaximosLinha = 65535;
 // DefinicaoColuna
 
 QString DefinicaoColuna::tipoSql(TipoCon tipoCon) const {
-    if (tipo == TipoCampo::Memo)
-        return tipoCon == TipoCon::PostgreSql ? QStringLiteral("TEXT") : QStringLiteral("BLOB SUB_TYPE TEXT");
+    if (tipo == TipoCampo::Memo) return tipoCon == TipoCon::PostgreSql ? u"TEXT"_s : u"BLOB SUB_TYPE TEXT"_s;
     return tipoCanonico();
 }
 
 QString DefinicaoColuna::tipoCanonico() const {
     switch (tipo) {
         case TipoCampo::SmallInt:
-            return QStringLiteral("SMALLINT");
+            return u"SMALLINT"_s;
         case TipoCampo::Integer:
-            return QStringLiteral("INTEGER");
+            return u"INTEGER"_s;
         case TipoCampo::LargeInt:
-            return QStringLiteral("BIGINT");
+            return u"BIGINT"_s;
         case TipoCampo::Texto:
-            return QStringLiteral("VARCHAR(%1)").arg(tamanho);
+            return u"VARCHAR(%1)"_s.arg(tamanho);
         case TipoCampo::Char:
-            return QStringLiteral("CHAR(%1)").arg(tamanho);
+            return u"CHAR(%1)"_s.arg(tamanho);
         case TipoCampo::Data:
-            return QStringLiteral("DATE");
+            return u"DATE"_s;
         case TipoCampo::TimeStamp:
-            return QStringLiteral("TIMESTAMP");
+            return u"TIMESTAMP"_s;
         case TipoCampo::Decimal:
-            return QStringLiteral("NUMERIC(%1,%2)").arg(tamanho).arg(escala);
+            return u"NUMERIC(%1,%2)"_s.arg(tamanho).arg(escala);
         case TipoCampo::Float:
-            return QStringLiteral("DOUBLE PRECISION");
+            return u"DOUBLE PRECISION"_s;
         case TipoCampo::Memo:
-            return QStringLiteral("MEMO");
+            return u"MEMO"_s;
     }
     return {};
 }
@@ -152,64 +152,62 @@ QString DefinicaoColuna::tipoCanonico() const {
 QString DefinicaoColuna::literalPadrao() const {
     if (!padrao.isValid()) return {};
     auto invalido = [this](const QString& motivo) {
-        return EnError(
-            QStringLiteral("O valor padrão da coluna %1 (%2) %3.").arg(nome, tipoCanonico(), motivo));
+        return EnError(u"O valor padrão da coluna %1 (%2) %3."_s.arg(nome, tipoCanonico(), motivo));
     };
-    if (padrao.isNull()) throw invalido(QStringLiteral("não pode ser nulo; omita o padrão"));
+    if (padrao.isNull()) throw invalido(u"não pode ser nulo; omita o padrão"_s);
     switch (tipo) {
         case TipoCampo::SmallInt:
         case TipoCampo::Integer:
         case TipoCampo::LargeInt: {
             bool ok = false;
             const qlonglong valor = padrao.toString().trimmed().toLongLong(&ok);
-            if (!ok) throw invalido(QStringLiteral("deve ser um número inteiro"));
+            if (!ok) throw invalido(u"deve ser um número inteiro"_s);
             return QString::number(valor);
         }
         case TipoCampo::Decimal: {
-            static const QRegularExpression number(QStringLiteral("^-?(\\d+)(?:\\.(\\d+))?$"));
+            static const QRegularExpression number(u"^-?(\\d+)(?:\\.(\\d+))?$"_s);
             const QString text = padrao.metaType().id() == QMetaType::Double
                                      ? QString::number(padrao.toDouble(), 'f', escala)
                                      : padrao.toString().trimmed();
             const auto match = number.match(text);
-            if (!match.hasMatch()) throw invalido(QStringLiteral("deve ser um número com ponto decimal"));
+            if (!match.hasMatch()) throw invalido(u"deve ser um número com ponto decimal"_s);
             if (match.captured(2).size() > escala || match.captured(1).size() > tamanho - escala)
-                throw invalido(QStringLiteral("não cabe na coluna"));
+                throw invalido(u"não cabe na coluna"_s);
             return text;
         }
         case TipoCampo::Float: {
             bool ok = false;
             const double valor = padrao.toString().trimmed().toDouble(&ok);
-            if (!ok) throw invalido(QStringLiteral("deve ser um número"));
+            if (!ok) throw invalido(u"deve ser um número"_s);
             return QString::number(valor, 'g', 17);
         }
         case TipoCampo::Texto:
         case TipoCampo::Char:
         case TipoCampo::Memo: {
             const QString text = padrao.metaType().id() == QMetaType::Bool
-                                     ? (padrao.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+                                     ? (padrao.toBool() ? u"1"_s : u"0"_s)
                                      : padrao.toString();
-            if (text.contains(QChar(0))) throw invalido(QStringLiteral("contém um caractere nulo"));
+            if (text.contains(QChar(0))) throw invalido(u"contém um caractere nulo"_s);
             if (tipo != TipoCampo::Memo && text.size() > tamanho)
-                throw invalido(QStringLiteral("tem mais de %1 caracteres").arg(tamanho));
+                throw invalido(u"tem mais de %1 caracteres"_s.arg(tamanho));
             return aspas(text);
         }
         case TipoCampo::Data: {
             const QDate date = padrao.metaType().id() == QMetaType::QDate
                                    ? padrao.toDate()
                                    : QDate::fromString(padrao.toString().trimmed(), Qt::ISODate);
-            if (!date.isValid()) throw invalido(QStringLiteral("deve ser uma data (AAAA-MM-DD)"));
+            if (!date.isValid()) throw invalido(u"deve ser uma data (AAAA-MM-DD)"_s);
             return aspas(date.toString(Qt::ISODate));
         }
         case TipoCampo::TimeStamp: {
             QDateTime moment = padrao.toDateTime();
             if (padrao.metaType().id() != QMetaType::QDateTime) {
                 QString text = padrao.toString().trimmed();
-                text.replace(QLatin1Char(' '), QLatin1Char('T'));
+                text.replace(u' ', u'T');
                 moment = QDateTime::fromString(text, Qt::ISODate);
             }
-            if (!moment.isValid())
-                throw invalido(QStringLiteral("deve ser data e hora (AAAA-MM-DD HH:MM:SS)"));
-            return aspas(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            if (!moment.isValid()) throw invalido(u"deve ser data e hora (AAAA-MM-DD HH:MM:SS)"_s);
+            return aspas(moment.toString(u"yyyy-MM-dd HH:mm:ss"_s));
         }
     }
     return {};
@@ -237,8 +235,7 @@ DefinicaoTabela& DefinicaoTabela::inteiro(const QString& c) {
     return adicionar(c, TipoCampo::Integer);
 }
 DefinicaoTabela& DefinicaoTabela::impostoEVariacao(const QString& sufixo) {
-    return inteiro(QStringLiteral("CODIGOIMPOSTO") + sufixo)
-        .inteiroPequeno(QStringLiteral("VARIACAOIMPOSTO") + sufixo);
+    return inteiro(u"CODIGOIMPOSTO"_s + sufixo).inteiroPequeno(u"VARIACAOIMPOSTO"_s + sufixo);
 }
 DefinicaoTabela& DefinicaoTabela::inteiroGrande(const QString& c) {
     return adicionar(c, TipoCampo::LargeInt);
@@ -276,8 +273,7 @@ DefinicaoTabela& DefinicaoTabela::coluna(const DefinicaoColuna& coluna) {
 
 DefinicaoColuna* DefinicaoTabela::ultima(const char* modificador) {
     if (colunas_.empty()) {
-        problemas_.append(
-            QStringLiteral("Tabela %1: %2() sem uma coluna antes.").arg(nome_, QLatin1String(modificador)));
+        problemas_.append(u"Tabela %1: %2() sem uma coluna antes."_s.arg(nome_, QLatin1String(modificador)));
         return nullptr;
     }
     return &colunas_.back();
@@ -294,8 +290,7 @@ DefinicaoTabela& DefinicaoTabela::padrao(const QVariant& valor) {
 }
 
 DefinicaoTabela& DefinicaoTabela::chavePrimaria(const QStringList& colunas) {
-    if (!chave_.isEmpty())
-        problemas_.append(QStringLiteral("Tabela %1: chave primária declarada duas vezes.").arg(nome_));
+    if (!chave_.isEmpty()) problemas_.append(u"Tabela %1: chave primária declarada duas vezes."_s.arg(nome_));
     chave_ = normalizar(colunas);
     return *this;
 }
@@ -416,30 +411,27 @@ class ValidacaoEsquema {
         for (const auto& declarada : declaradas) {
             if (nomes.contains(declarada->nome()))
                 problemas_.append(
-                    QStringLiteral(
-                        "A tabela %1 foi declarada mais de uma vez; declare-a só na unidade dona e "
-                        "acrescente colunas com acrescentar().")
-                        .arg(declarada->nome()));
+                    u"A tabela %1 foi declarada mais de uma vez; declare-a só na unidade dona e "
+                    "acrescente colunas com acrescentar()."_s.arg(declarada->nome()));
             nomes.insert(declarada->nome());
         }
         for (const auto& acrescimo : acrescimos) {
             if (!nomes.contains(acrescimo->nome()))
-                problemas_.append(QStringLiteral("Colunas acrescentadas à tabela %1, que não foi declarada.")
-                                      .arg(acrescimo->nome()));
+                problemas_.append(
+                    u"Colunas acrescentadas à tabela %1, que não foi declarada."_s.arg(acrescimo->nome()));
             if (!acrescimo->chave().isEmpty())
                 problemas_.append(
-                    QStringLiteral("A chave primária da tabela %1 só pode ser declarada pela unidade dona.")
-                        .arg(acrescimo->nome()));
+                    u"A chave primária da tabela %1 só pode ser declarada pela unidade dona."_s.arg(
+                        acrescimo->nome()));
         }
     }
 
     void conferirTabela(const DefinicaoTabela& tabela) {
         const QString& t = tabela.nome();
-        conferir(t, QStringLiteral("A tabela"));
-        reservar(t, QStringLiteral("a tabela %1").arg(t));
+        conferir(t, u"A tabela"_s);
+        reservar(t, u"a tabela %1"_s.arg(t));
         problemas_.append(tabela.problemas());
-        if (tabela.colunas().empty())
-            problemas_.append(QStringLiteral("A tabela %1 não tem colunas.").arg(t));
+        if (tabela.colunas().empty()) problemas_.append(u"A tabela %1 não tem colunas."_s.arg(t));
         const QSet<QString> nomesColunas = conferirColunas(tabela);
         conferirChavePrimaria(tabela, nomesColunas);
         conferirIndices(tabela, nomesColunas);
@@ -447,19 +439,19 @@ class ValidacaoEsquema {
     }
 
     void conferirGerador(const QString& gerador) {
-        conferir(gerador, QStringLiteral("O gerador"), false);
-        reservar(gerador, QStringLiteral("o gerador %1").arg(gerador));
+        conferir(gerador, u"O gerador"_s, false);
+        reservar(gerador, u"o gerador %1"_s.arg(gerador));
     }
 
     void conferirArquivoDados(const EsquemaBanco::ArquivoDados& dados) {
         const DefinicaoTabela* tabela = porNome_.value(dados.tabela);
         if (!tabela)
-            problemas_.append(QStringLiteral("O arquivo de dados %1 é da tabela %2, que não foi declarada.")
-                                  .arg(dados.arquivo, dados.tabela));
+            problemas_.append(u"O arquivo de dados %1 é da tabela %2, que não foi declarada."_s.arg(
+                dados.arquivo, dados.tabela));
         else if (tabela->chave().isEmpty())
             problemas_.append(
-                QStringLiteral("A tabela %1 recebe dados de referência (%2) e precisa de chave primária.")
-                    .arg(dados.tabela, dados.arquivo));
+                u"A tabela %1 recebe dados de referência (%2) e precisa de chave primária."_s.arg(
+                    dados.tabela, dados.arquivo));
     }
 
     QStringList problemas() {
@@ -478,7 +470,7 @@ class ValidacaoEsquema {
     void reservar(const QString& nome, const QString& oQue) {
         const auto achado = nomesObjetos_.constFind(nome);
         if (achado != nomesObjetos_.constEnd() && *achado != oQue)
-            problemas_.append(QStringLiteral("O nome %1 é usado por %2 e por %3.").arg(nome, *achado, oQue));
+            problemas_.append(u"O nome %1 é usado por %2 e por %3."_s.arg(nome, *achado, oQue));
         else
             nomesObjetos_.insert(nome, oQue);
     }
@@ -489,25 +481,22 @@ class ValidacaoEsquema {
         QSet<QString> nomesColunas;
         int bytesLinha = 0;
         for (const DefinicaoColuna& coluna : tabela.colunas()) {
-            const QString onde = QStringLiteral("Coluna %1.%2").arg(t, coluna.nome);
-            conferir(coluna.nome, QStringLiteral("A coluna da tabela %1").arg(t));
+            const QString onde = u"Coluna %1.%2"_s.arg(t, coluna.nome);
+            conferir(coluna.nome, u"A coluna da tabela %1"_s.arg(t));
             if (nomesColunas.contains(coluna.nome))
-                problemas_.append(
-                    QStringLiteral("A coluna %1.%2 foi declarada mais de uma vez.").arg(t, coluna.nome));
+                problemas_.append(u"A coluna %1.%2 foi declarada mais de uma vez."_s.arg(t, coluna.nome));
             nomesColunas.insert(coluna.nome);
             if ((coluna.tipo == TipoCampo::Texto || coluna.tipo == TipoCampo::Char) &&
                 (coluna.tamanho < 1 || coluna.tamanho > TamanhoMaximoTexto))
-                problemas_.append(QStringLiteral("%1: tamanho %2 fora do limite de 1 a %3 caracteres.")
-                                      .arg(onde)
+                problemas_.append(u"%1: tamanho %2 fora do limite de 1 a %3 caracteres."_s.arg(onde)
                                       .arg(coluna.tamanho)
                                       .arg(TamanhoMaximoTexto));
             if (coluna.tipo == TipoCampo::Decimal &&
                 (coluna.tamanho < 1 || coluna.tamanho > PrecisaoMaximaDecimal || coluna.escala < 0 ||
                  coluna.escala > coluna.tamanho))
                 problemas_.append(
-                    QStringLiteral("%1: decimal(%2,%3) inválido; a precisão vai de 1 a %4 e as casas "
-                                   "decimais não passam da precisão.")
-                        .arg(onde)
+                    u"%1: decimal(%2,%3) inválido; a precisão vai de 1 a %4 e as casas "
+                    "decimais não passam da precisão."_s.arg(onde)
                         .arg(coluna.tamanho)
                         .arg(coluna.escala)
                         .arg(PrecisaoMaximaDecimal));
@@ -515,16 +504,15 @@ class ValidacaoEsquema {
                 try {
                     coluna.literalPadrao();
                 } catch (const EnError& erro) {
-                    problemas_.append(QStringLiteral("Tabela %1: %2").arg(t, erro.message()));
+                    problemas_.append(u"Tabela %1: %2"_s.arg(t, erro.message()));
                 }
             }
             bytesLinha += bytesNaLinha(coluna);
         }
         if (bytesLinha > BytesMaximosLinha)
             problemas_.append(
-                QStringLiteral("A tabela %1 passa do limite de %2 bytes por registro do Firebird (%3 "
-                               "bytes em UTF8); diminua colunas de texto ou use memo.")
-                    .arg(t)
+                u"A tabela %1 passa do limite de %2 bytes por registro do Firebird (%3 "
+                "bytes em UTF8); diminua colunas de texto ou use memo."_s.arg(t)
                     .arg(BytesMaximosLinha)
                     .arg(bytesLinha));
         return nomesColunas;
@@ -532,11 +520,11 @@ class ValidacaoEsquema {
 
     void conferirColunasUsadas(const DefinicaoTabela& tabela, const QSet<QString>& nomesColunas,
                                const QStringList& nomes, const QString& oQue) {
-        if (nomes.isEmpty()) problemas_.append(QStringLiteral("%1 sem colunas.").arg(oQue));
+        if (nomes.isEmpty()) problemas_.append(u"%1 sem colunas."_s.arg(oQue));
         for (const QString& nomeColuna : nomes)
             if (!nomesColunas.contains(nomeColuna))
-                problemas_.append(QStringLiteral("%1 usa a coluna %2, que a tabela %3 não tem.")
-                                      .arg(oQue, nomeColuna, tabela.nome()));
+                problemas_.append(
+                    u"%1 usa a coluna %2, que a tabela %3 não tem."_s.arg(oQue, nomeColuna, tabela.nome()));
     }
 
     void conferirChavePrimaria(const DefinicaoTabela& tabela, const QSet<QString>& nomesColunas) {
@@ -545,38 +533,34 @@ class ValidacaoEsquema {
         if (tabela.nomeChavePrimaria().size() > TamanhoMaximoIdentificador &&
             t.size() <= TamanhoMaximoIdentificador)
             problemas_.append(
-                QStringLiteral("A chave primária da tabela %1 se chama %2, que passa de %3 caracteres; "
-                               "encurte o nome da tabela para até %4.")
-                    .arg(t, tabela.nomeChavePrimaria())
+                u"A chave primária da tabela %1 se chama %2, que passa de %3 caracteres; "
+                "encurte o nome da tabela para até %4."_s.arg(t, tabela.nomeChavePrimaria())
                     .arg(TamanhoMaximoIdentificador)
                     .arg(TamanhoMaximoIdentificador - 2));
-        reservar(tabela.nomeChavePrimaria(), QStringLiteral("a chave primária de %1").arg(t));
-        conferirColunasUsadas(tabela, nomesColunas, tabela.chave(),
-                              QStringLiteral("A chave primária de %1").arg(t));
+        reservar(tabela.nomeChavePrimaria(), u"a chave primária de %1"_s.arg(t));
+        conferirColunasUsadas(tabela, nomesColunas, tabela.chave(), u"A chave primária de %1"_s.arg(t));
     }
 
     void conferirIndices(const DefinicaoTabela& tabela, const QSet<QString>& nomesColunas) {
         const QString& t = tabela.nome();
         for (const DefinicaoIndice& indice : tabela.indices()) {
-            conferir(indice.nome, QStringLiteral("O índice da tabela %1").arg(t), false);
-            reservar(indice.nome, QStringLiteral("o índice %1 de %2").arg(indice.nome, t));
-            conferirColunasUsadas(tabela, nomesColunas, indice.colunas,
-                                  QStringLiteral("O índice %1").arg(indice.nome));
+            conferir(indice.nome, u"O índice da tabela %1"_s.arg(t), false);
+            reservar(indice.nome, u"o índice %1 de %2"_s.arg(indice.nome, t));
+            conferirColunasUsadas(tabela, nomesColunas, indice.colunas, u"O índice %1"_s.arg(indice.nome));
         }
     }
 
     void conferirChavesEstrangeiras(const DefinicaoTabela& tabela, const QSet<QString>& nomesColunas) {
         const QString& t = tabela.nome();
         for (const DefinicaoChaveEstrangeira& estrangeira : tabela.chavesEstrangeiras()) {
-            const QString descricao = QStringLiteral("A chave estrangeira %1 de %2").arg(estrangeira.nome, t);
-            conferir(estrangeira.nome, QStringLiteral("A chave estrangeira da tabela %1").arg(t), false);
-            reservar(estrangeira.nome,
-                     QStringLiteral("a chave estrangeira %1 de %2").arg(estrangeira.nome, t));
+            const QString descricao = u"A chave estrangeira %1 de %2"_s.arg(estrangeira.nome, t);
+            conferir(estrangeira.nome, u"A chave estrangeira da tabela %1"_s.arg(t), false);
+            reservar(estrangeira.nome, u"a chave estrangeira %1 de %2"_s.arg(estrangeira.nome, t));
             conferirColunasUsadas(tabela, nomesColunas, estrangeira.colunas, descricao);
             const DefinicaoTabela* referida = porNome_.value(estrangeira.tabelaReferida);
             if (!referida) {
-                problemas_.append(QStringLiteral("%1 refere a tabela %2, que não foi declarada.")
-                                      .arg(descricao, estrangeira.tabelaReferida));
+                problemas_.append(u"%1 refere a tabela %2, que não foi declarada."_s.arg(
+                    descricao, estrangeira.tabelaReferida));
                 continue;
             }
             const QStringList alvo =
@@ -586,12 +570,10 @@ class ValidacaoEsquema {
             std::sort(alvoOrdenado.begin(), alvoOrdenado.end());
             std::sort(chaveOrdenada.begin(), chaveOrdenada.end());
             if (referida->chave().isEmpty() || alvoOrdenado != chaveOrdenada)
-                problemas_.append(QStringLiteral("%1 deve referir a chave primária de %2 (%3).")
-                                      .arg(descricao, estrangeira.tabelaReferida,
-                                           referida->chave().join(QStringLiteral(", "))));
+                problemas_.append(u"%1 deve referir a chave primária de %2 (%3)."_s.arg(
+                    descricao, estrangeira.tabelaReferida, referida->chave().join(u", "_s)));
             else if (alvo.size() != estrangeira.colunas.size())
-                problemas_.append(QStringLiteral("%1 tem %2 colunas, mas a chave de %3 tem %4.")
-                                      .arg(descricao)
+                problemas_.append(u"%1 tem %2 colunas, mas a chave de %3 tem %4."_s.arg(descricao)
                                       .arg(estrangeira.colunas.size())
                                       .arg(estrangeira.tabelaReferida)
                                       .arg(alvo.size()));
@@ -621,36 +603,33 @@ QString EsquemaBanco::textoCanonico() const {
               [](const DefinicaoTabela& a, const DefinicaoTabela& b) { return a.nome() < b.nome(); });
     QStringList lines;
     for (const DefinicaoTabela& tabela : merged) {
-        lines.append(QStringLiteral("T %1 K %2").arg(tabela.nome(), tabela.chave().join(QLatin1Char(','))));
+        lines.append(u"T %1 K %2"_s.arg(tabela.nome(), tabela.chave().join(u',')));
         QStringList items;
         for (const DefinicaoColuna& coluna : tabela.colunas()) {
             QString defaultText;
             try {
                 defaultText = coluna.literalPadrao();
             } catch (const EnError&) {
-                defaultText = QStringLiteral("?");
+                defaultText = u"?"_s;
             }
-            items.append(QStringLiteral("C %1 %2 %3 %4")
-                             .arg(coluna.nome, coluna.tipoCanonico(),
-                                  coluna.obrigatoria ? QStringLiteral("NN") : QStringLiteral("N"),
-                                  defaultText));
+            items.append(u"C %1 %2 %3 %4"_s.arg(coluna.nome, coluna.tipoCanonico(),
+                                                coluna.obrigatoria ? u"NN"_s : u"N"_s, defaultText));
         }
         for (const DefinicaoIndice& indice : tabela.indices())
-            items.append(QStringLiteral("I %1 %2 %3")
-                             .arg(indice.nome, indice.colunas.join(QLatin1Char(',')),
-                                  indice.unico ? QStringLiteral("U") : QString()));
+            items.append(u"I %1 %2 %3"_s.arg(indice.nome, indice.colunas.join(u','),
+                                             indice.unico ? u"U"_s : QString()));
         for (const DefinicaoChaveEstrangeira& fk : tabela.chavesEstrangeiras())
-            items.append(QStringLiteral("F %1 %2 %3 %4 %5")
-                             .arg(fk.nome, fk.colunas.join(QLatin1Char(',')), fk.tabelaReferida,
-                                  fk.colunasReferidas.join(QLatin1Char(',')))
-                             .arg(static_cast<int>(fk.aoExcluir)));
+            items.append(
+                u"F %1 %2 %3 %4 %5"_s
+                    .arg(fk.nome, fk.colunas.join(u','), fk.tabelaReferida, fk.colunasReferidas.join(u','))
+                    .arg(static_cast<int>(fk.aoExcluir)));
         items.sort();
         lines.append(items);
     }
     QStringList generators = geradores();
     generators.sort();
-    for (const QString& gerador : generators) lines.append(QStringLiteral("G %1").arg(gerador));
-    return lines.join(QLatin1Char('\n'));
+    for (const QString& gerador : generators) lines.append(u"G %1"_s.arg(gerador));
+    return lines.join(u'\n');
 }
 
 EsquemaBanco& EsquemaRegistrado() {

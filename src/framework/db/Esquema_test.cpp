@@ -13,14 +13,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 std::string text(const QStringList& lines) {
-    return lines.join(QLatin1Char('\n')).toStdString();
+    return lines.join(u'\n').toStdString();
 }
 
 void pessoa(EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("TSTPESSOA"))
-        .inteiro(QStringLiteral("CODIGOPESSOA"))
-        .texto(QStringLiteral("NOMEPESSOA"), 60)
-        .chavePrimaria({QStringLiteral("CODIGOPESSOA")});
+    esquema.tabela(u"TSTPESSOA"_s)
+        .inteiro(u"CODIGOPESSOA"_s)
+        .texto(u"NOMEPESSOA"_s, 60)
+        .chavePrimaria({u"CODIGOPESSOA"_s});
 }
 
 struct CasoInvalido {
@@ -37,8 +37,7 @@ TEST_P(EsquemaInvalido, IsRefusedWithAMessageNamingTheFault) {
     GetParam().declarar(esquema);
     const QStringList problems = esquema.validar();
     ASSERT_FALSE(problems.isEmpty());
-    EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QString::fromUtf8(GetParam().problema)))
-        << text(problems);
+    EXPECT_TRUE(problems.join(u'\n').contains(QString::fromUtf8(GetParam().problema))) << text(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,18 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Esquema, AdditionsFromOtherUnitsMergeInAnyOrderAndKeyColumnsBecomeRequired) {
     auto declareBase = [](EsquemaBanco& e) {
-        e.tabela(QStringLiteral("tstcfop"))
-            .inteiro(QStringLiteral("codigocfop"))
-            .texto(QStringLiteral("DESCRCFOP"), 100)
-            .chavePrimaria({QStringLiteral("CODIGOCFOP")});
+        e.tabela(u"tstcfop"_s)
+            .inteiro(u"codigocfop"_s)
+            .texto(u"DESCRCFOP"_s, 100)
+            .chavePrimaria({u"CODIGOCFOP"_s});
     };
-    auto addFlags = [](EsquemaBanco& e) {
-        e.acrescentar(QStringLiteral("TSTCFOP")).flag(QStringLiteral("ATIVO")).padrao(true);
-    };
+    auto addFlags = [](EsquemaBanco& e) { e.acrescentar(u"TSTCFOP"_s).flag(u"ATIVO"_s).padrao(true); };
     auto addValue = [](EsquemaBanco& e) {
-        e.acrescentar(QStringLiteral("TstCfop"))
-            .decimal(QStringLiteral("ALIQ"), 5, 2)
-            .indice(QStringLiteral("IXTSTCFOPALIQ"), {QStringLiteral("ALIQ")});
+        e.acrescentar(u"TstCfop"_s).decimal(u"ALIQ"_s, 5, 2).indice(u"IXTSTCFOPALIQ"_s, {u"ALIQ"_s});
     };
     EsquemaBanco first, second;
     addFlags(first);
@@ -137,12 +132,12 @@ TEST(Esquema, AdditionsFromOtherUnitsMergeInAnyOrderAndKeyColumnsBecomeRequired)
     addFlags(second);
 
     EXPECT_TRUE(first.validar().isEmpty()) << text(first.validar());
-    const std::optional<DefinicaoTabela> cfop = first.definicao(QStringLiteral("TSTCFOP"));
+    const std::optional<DefinicaoTabela> cfop = first.definicao(u"TSTCFOP"_s);
     ASSERT_TRUE(cfop.has_value());
     ASSERT_EQ(cfop->colunas().size(), 4u);
-    EXPECT_EQ(cfop->colunas().front().nome, QStringLiteral("CODIGOCFOP"));
-    EXPECT_TRUE(cfop->procurarColuna(QStringLiteral("CodigoCfop"))->obrigatoria);
-    EXPECT_EQ(cfop->procurarColuna(QStringLiteral("ATIVO"))->literalPadrao(), QStringLiteral("'1'"));
+    EXPECT_EQ(cfop->colunas().front().nome, u"CODIGOCFOP"_s);
+    EXPECT_TRUE(cfop->procurarColuna(u"CodigoCfop"_s)->obrigatoria);
+    EXPECT_EQ(cfop->procurarColuna(u"ATIVO"_s)->literalPadrao(), u"'1'"_s);
     EXPECT_EQ(cfop->indices().size(), 1u);
     EXPECT_EQ(first.textoCanonico(), second.textoCanonico());
 
@@ -174,25 +169,25 @@ TEST(Esquema, ATaxReferenceIsACodeAndASmallVariation) {
 }
 
 TEST(Esquema, TypesAndDefaultsAreWrittenForEachEngine) {
-    DefinicaoTabela tabela(QStringLiteral("TSTTIPOS"));
-    tabela.memo(QStringLiteral("OBS"))
-        .decimal(QStringLiteral("VALOR"), 18, 2)
-        .padrao(QStringLiteral("0.5"))
-        .texto(QStringLiteral("NOME"), 20)
-        .padrao(QStringLiteral("d'água"))
-        .data(QStringLiteral("DATA"))
+    DefinicaoTabela tabela(u"TSTTIPOS"_s);
+    tabela.memo(u"OBS"_s)
+        .decimal(u"VALOR"_s, 18, 2)
+        .padrao(u"0.5"_s)
+        .texto(u"NOME"_s, 20)
+        .padrao(u"d'água"_s)
+        .data(u"DATA"_s)
         .padrao(QDate(2024, 2, 29))
-        .flutuante(QStringLiteral("FATOR"))
-        .decimal(QStringLiteral("PEQUENO"), 5, 2)
-        .padrao(QStringLiteral("1234.5"));
+        .flutuante(u"FATOR"_s)
+        .decimal(u"PEQUENO"_s, 5, 2)
+        .padrao(u"1234.5"_s);
     const auto& c = tabela.colunas();
-    EXPECT_EQ(c[0].tipoSql(TipoCon::Firebird), QStringLiteral("BLOB SUB_TYPE TEXT"));
-    EXPECT_EQ(c[0].tipoSql(TipoCon::PostgreSql), QStringLiteral("TEXT"));
-    EXPECT_EQ(c[1].tipoSql(TipoCon::PostgreSql), QStringLiteral("NUMERIC(18,2)"));
-    EXPECT_EQ(c[1].literalPadrao(), QStringLiteral("0.5"));
-    EXPECT_EQ(c[2].literalPadrao(), QStringLiteral("'d''água'"));
-    EXPECT_EQ(c[3].literalPadrao(), QStringLiteral("'2024-02-29'"));
-    EXPECT_EQ(c[4].tipoSql(TipoCon::Firebird), QStringLiteral("DOUBLE PRECISION"));
+    EXPECT_EQ(c[0].tipoSql(TipoCon::Firebird), u"BLOB SUB_TYPE TEXT"_s);
+    EXPECT_EQ(c[0].tipoSql(TipoCon::PostgreSql), u"TEXT"_s);
+    EXPECT_EQ(c[1].tipoSql(TipoCon::PostgreSql), u"NUMERIC(18,2)"_s);
+    EXPECT_EQ(c[1].literalPadrao(), u"0.5"_s);
+    EXPECT_EQ(c[2].literalPadrao(), u"'d''água'"_s);
+    EXPECT_EQ(c[3].literalPadrao(), u"'2024-02-29'"_s);
+    EXPECT_EQ(c[4].tipoSql(TipoCon::Firebird), u"DOUBLE PRECISION"_s);
     EXPECT_THROW(c[5].literalPadrao(), EnError);  // 4 integer digits do not fit NUMERIC(5,2)
 }
 

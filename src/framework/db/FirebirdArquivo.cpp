@@ -28,19 +28,18 @@ isc_db_handle handleFirebird(const QSqlDatabase& db) {
 
 void criarBancoFirebird(const QString& arquivo, const QString& usuario) {
     QString path = arquivo;
-    path.replace(QLatin1Char('\''), QLatin1String("''"));
-    QString user = usuario.isEmpty() ? QStringLiteral("SYSDBA") : usuario;
-    user.replace(QLatin1Char('\''), QLatin1String("''"));
+    path.replace(u'\'', u"''"_s);
+    QString user = usuario.isEmpty() ? u"SYSDBA"_s : usuario;
+    user.replace(u'\'', u"''"_s);
     const QByteArray statement =
-        QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8")
-            .arg(path, user)
+        u"CREATE DATABASE '%1' USER '%2' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8"_s.arg(path, user)
             .toUtf8();
     ISC_STATUS_ARRAY status{};
     isc_db_handle database = 0;
     isc_tr_handle transaction = 0;
     if (isc_dsql_execute_immediate(status, &database, &transaction, 0, statement.constData(), 3, nullptr)) {
-        throw EnError(QStringLiteral("Não foi possível criar o banco de dados %1: %2")
-                          .arg(arquivo, textoStatusFirebird(status)));
+        throw EnError(
+            u"Não foi possível criar o banco de dados %1: %2"_s.arg(arquivo, textoStatusFirebird(status)));
     }
     isc_detach_database(status, &database);
 }

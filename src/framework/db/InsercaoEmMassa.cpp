@@ -8,15 +8,15 @@
 #include "framework/db/TipoCon.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void validarIdentificador(const QString& nome) {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    static const QRegularExpression identificador(u"^[A-Za-z][A-Za-z0-9_$]*$"_s);
     if (!identificador.match(nome).hasMatch())
-        throw EnError(QStringLiteral("Nome de tabela ou coluna inválido: %1").arg(nome));
+        throw EnError(u"Nome de tabela ou coluna inválido: %1"_s.arg(nome));
 }
-
-using namespace Qt::StringLiterals;
 
 // PostgreSQL takes at most 65,535 parameters in a statement.
 constexpr int kMaximoParametros = 30000;
@@ -43,7 +43,7 @@ int bytesDaLinhaFirebird(const QString& tabela, const QStringList& colunas) {
 InsercaoEmMassa::InsercaoEmMassa(QString tabela, QStringList colunas, int linhasPorComando)
     : tabela_(std::move(tabela)), colunas_(std::move(colunas)) {
     validarIdentificador(tabela_);
-    if (colunas_.isEmpty()) throw EnError(QStringLiteral("Nenhuma coluna informada para %1.").arg(tabela_));
+    if (colunas_.isEmpty()) throw EnError(u"Nenhuma coluna informada para %1."_s.arg(tabela_));
     for (const QString& coluna : colunas_) validarIdentificador(coluna);
     linhasPorComando_ =
         std::clamp(linhasPorComando, 1, std::max(1, kMaximoParametros / static_cast<int>(colunas_.size())));
@@ -51,8 +51,7 @@ InsercaoEmMassa::InsercaoEmMassa(QString tabela, QStringList colunas, int linhas
 
 void InsercaoEmMassa::Adicionar(QVariantList linha) {
     if (linha.size() != colunas_.size())
-        throw EnError(QStringLiteral("A linha %1 de %2 tem %3 valores para %4 colunas.")
-                          .arg(linhas_.size() + 1)
+        throw EnError(u"A linha %1 de %2 tem %3 valores para %4 colunas."_s.arg(linhas_.size() + 1)
                           .arg(tabela_)
                           .arg(linha.size())
                           .arg(colunas_.size()));
@@ -62,16 +61,15 @@ void InsercaoEmMassa::Adicionar(QVariantList linha) {
 QString InsercaoEmMassa::textoInsercao(int quantidade) const {
     if (quantidade > 1 && nDMConexao().PegarTipoCon() == TipoCon::Firebird)
         return textoBlocoFirebird(quantidade);
-    QString texto =
-        QStringLiteral("insert into %1 (%2) values ").arg(tabela_, colunas_.join(QStringLiteral(", ")));
+    QString texto = u"insert into %1 (%2) values "_s.arg(tabela_, colunas_.join(u", "_s));
     int parametro = 0;
     for (int linha = 0; linha < quantidade; ++linha) {
-        texto += linha == 0 ? QStringLiteral("(") : QStringLiteral(", (");
+        texto += linha == 0 ? u"("_s : u", ("_s;
         for (int coluna = 0; coluna < colunas_.size(); ++coluna) {
-            if (coluna > 0) texto += QStringLiteral(", ");
-            texto += QStringLiteral(":p%1").arg(parametro++);
+            if (coluna > 0) texto += u", "_s;
+            texto += u":p%1"_s.arg(parametro++);
         }
-        texto += QLatin1Char(')');
+        texto += u')';
     }
     return texto;
 }
@@ -112,15 +110,12 @@ void InsercaoEmMassa::localizarFalha(int inicio, int quantidade) {
             nDMConexao().ComSavepoint([&] { gravarBloco(i, 1); });
         } catch (const Nutilexception::EnErroBanco& erro) {
             throw Nutilexception::EnErroBanco(
-                erro.tipo(),
-                QStringLiteral("Linha %1 de %2: %3").arg(i + 1).arg(tabela_, erro.mensagemServidor()),
+                erro.tipo(), u"Linha %1 de %2: %3"_s.arg(i + 1).arg(tabela_, erro.mensagemServidor()),
                 erro.restricao(), erro.sql());
         }
     }
-    throw EnError(QStringLiteral("Falha ao gravar as linhas %1 a %2 de %3.")
-                      .arg(inicio + 1)
-                      .arg(inicio + quantidade)
-                      .arg(tabela_));
+    throw EnError(
+        u"Falha ao gravar as linhas %1 a %2 de %3."_s.arg(inicio + 1).arg(inicio + quantidade).arg(tabela_));
 }
 
 void InsercaoEmMassa::Gravar() {

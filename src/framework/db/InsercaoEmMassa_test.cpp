@@ -11,6 +11,8 @@
 #include "testing/TestDatabase.h"
 #include "testing/TestTables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class InsercaoEmMassaTest : public TestDatabase {
@@ -19,12 +21,10 @@ class InsercaoEmMassaTest : public TestDatabase {
         TestDatabase::SetUp();
         criarTabelasDeTeste();
     }
-    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTEITEM"), {}, {}); }
+    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(u"TESTEITEM"_s, {}, {}); }
     static InsercaoEmMassa itens() {
-        return InsercaoEmMassa(QStringLiteral("TESTEITEM"),
-                               {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGO"),
-                                QStringLiteral("NOME"), QStringLiteral("FLAG"), QStringLiteral("DATA")},
-                               3);
+        return InsercaoEmMassa(u"TESTEITEM"_s,
+                               {u"CODIGOEMPRESA"_s, u"CODIGO"_s, u"NOME"_s, u"FLAG"_s, u"DATA"_s}, 3);
     }
 };
 
@@ -32,17 +32,16 @@ class InsercaoEmMassaTest : public TestDatabase {
 TEST_F(InsercaoEmMassaTest, WritesEveryRowWithItsValues) {
     InsercaoEmMassa insercao = itens();
     for (int codigo = 1; codigo <= 7; ++codigo)
-        insercao.Adicionar(
-            {1, codigo, QStringLiteral("item %1").arg(codigo), codigo % 2 == 0, QDate(2024, 1, codigo)});
+        insercao.Adicionar({1, codigo, u"item %1"_s.arg(codigo), codigo % 2 == 0, QDate(2024, 1, codigo)});
     insercao.Gravar();
     EXPECT_EQ(insercao.Count(), 0);
     EXPECT_FALSE(nDMConexao().InTransaction());
     EXPECT_EQ(count(), 7);
-    auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select NOME, FLAG, DATA from TESTEITEM where CODIGO = :pCodigo"), {6});
+    auto cursor =
+        nDMConexao().ExecuteQuery(u"select NOME, FLAG, DATA from TESTEITEM where CODIGO = :pCodigo"_s, {6});
     ASSERT_TRUE(cursor->next());
-    EXPECT_EQ(cursor->value(0).toString(), QStringLiteral("item 6"));
-    EXPECT_EQ(cursor->value(1).toString(), QStringLiteral("1"));
+    EXPECT_EQ(cursor->value(0).toString(), u"item 6"_s);
+    EXPECT_EQ(cursor->value(1).toString(), u"1"_s);
     EXPECT_EQ(cursor->value(2).toDate(), QDate(2024, 1, 6));
 }
 
@@ -52,7 +51,7 @@ TEST_F(InsercaoEmMassaTest, FailedRowWritesNothingAndIsNamed) {
     for (int repetida : {2, 5}) {
         InsercaoEmMassa insercao = itens();
         for (int codigo = 1; codigo <= 6; ++codigo)
-            insercao.Adicionar({1, codigo == repetida ? 1 : codigo, QStringLiteral("x"), false, QDate()});
+            insercao.Adicionar({1, codigo == repetida ? 1 : codigo, u"x"_s, false, QDate()});
         TnDMConexao& conexao = nDMConexao();
         conexao.StartTransaction(1);
         inserirItemDeTeste(100);
@@ -61,7 +60,7 @@ TEST_F(InsercaoEmMassaTest, FailedRowWritesNothingAndIsNamed) {
             ADD_FAILURE() << repetida;
         } catch (const Nutilexception::EnErroBanco& erro) {
             EXPECT_EQ(erro.tipo(), Nutilexception::ErroChaveDuplicada) << repetida;
-            EXPECT_TRUE(erro.message().startsWith(QStringLiteral("Linha %1 de TESTEITEM: ").arg(repetida)))
+            EXPECT_TRUE(erro.message().startsWith(u"Linha %1 de TESTEITEM: "_s.arg(repetida)))
                 << erro.message().toStdString();
         }
         EXPECT_THROW(conexao.Commit(1), EnError);  // the caller's work cannot be committed half done
@@ -71,9 +70,8 @@ TEST_F(InsercaoEmMassaTest, FailedRowWritesNothingAndIsNamed) {
 }
 
 TEST_F(InsercaoEmMassaTest, RefusesBadNamesAndRowsOfTheWrongSize) {
-    EXPECT_THROW(InsercaoEmMassa(QStringLiteral("TESTEITEM; drop table X"), {QStringLiteral("CODIGO")}),
-                 EnError);
-    EXPECT_THROW(InsercaoEmMassa(QStringLiteral("TESTEITEM"), {QStringLiteral("CODIGO)")}), EnError);
+    EXPECT_THROW(InsercaoEmMassa(u"TESTEITEM; drop table X"_s, {u"CODIGO"_s}), EnError);
+    EXPECT_THROW(InsercaoEmMassa(u"TESTEITEM"_s, {u"CODIGO)"_s}), EnError);
     InsercaoEmMassa insercao = itens();
     EXPECT_THROW(insercao.Adicionar({1, 2}), EnError);
     EXPECT_EQ(insercao.Count(), 0);

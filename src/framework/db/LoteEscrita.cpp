@@ -8,12 +8,14 @@
 #include "framework/db/TipoCon.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 LoteEscrita::LoteEscrita(int documentosPorTransacao, QStringList tabelasGravadas)
     : tamanho_(std::max(1, documentosPorTransacao)), tabelas_(std::move(tabelasGravadas)) {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    static const QRegularExpression identificador(u"^[A-Za-z][A-Za-z0-9_$]*$"_s);
     for (const QString& tabela : tabelas_)
         if (!identificador.match(tabela).hasMatch())
-            throw EnError(QStringLiteral("Nome de tabela inválido: %1").arg(tabela));
+            throw EnError(u"Nome de tabela inválido: %1"_s.arg(tabela));
 }
 
 LoteEscrita::~LoteEscrita() {
@@ -40,7 +42,7 @@ bool LoteEscrita::Gravar(const std::function<void()>& documento,
     ++gravados_;
     if (!tabelas_.isEmpty() && gravados_ >= 64 && (gravados_ & (gravados_ - 1)) == 0 &&
         conexao.PegarTipoCon() == TipoCon::PostgreSql)
-        conexao.Executar(QStringLiteral("ANALYZE ") + tabelas_.join(QStringLiteral(", ")));
+        conexao.Executar(u"ANALYZE "_s + tabelas_.join(u", "_s));
     if (++noLote_ >= tamanho_) Concluir();
     return gravado;
 }

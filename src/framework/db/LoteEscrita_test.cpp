@@ -8,6 +8,8 @@
 #include "testing/TestDatabase.h"
 #include "testing/TestTables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LoteEscritaTest : public TestDatabase {
@@ -16,7 +18,7 @@ class LoteEscritaTest : public TestDatabase {
         TestDatabase::SetUp();
         criarTabelasDeTeste();
     }
-    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTEITEM"), {}, {}); }
+    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(u"TESTEITEM"_s, {}, {}); }
 };
 
 // Documents of an import share a transaction per batch; a failed one is undone alone and
@@ -48,8 +50,8 @@ TEST_F(LoteEscritaTest, FailedDocumentIsUndoneAloneAndTheBatchGoesOn) {
     ASSERT_EQ(falhas.size(), 2);
     EXPECT_EQ(count(), 3);
     for (int codigo : {10, 30, 50})
-        EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("TESTEITEM"), QStringLiteral("CODIGO"),
-                                                     QStringLiteral("CODIGO = %1").arg(codigo)))
+        EXPECT_TRUE(
+            TnDMSQLDataSet::PegarTemRegistro(u"TESTEITEM"_s, u"CODIGO"_s, u"CODIGO = %1"_s.arg(codigo)))
             << codigo;
 }
 
@@ -65,8 +67,8 @@ TEST_F(LoteEscritaTest, BatchLeftWithoutConcluirIsRolledBack) {
 // The statistics of the tables written are refreshed inside the open batch as the load doubles
 // (from the 64th document), without disturbing it; a table name must be a plain identifier.
 TEST_F(LoteEscritaTest, TablesWrittenAreAnalyzedAsTheLoadGrowsAndNamesAreChecked) {
-    EXPECT_THROW(LoteEscrita(10, {QStringLiteral("TESTEITEM; drop table TESTEITEM")}), EnError);
-    LoteEscrita lote(100, {QStringLiteral("TESTEITEM")});
+    EXPECT_THROW(LoteEscrita(10, {u"TESTEITEM; drop table TESTEITEM"_s}), EnError);
+    LoteEscrita lote(100, {u"TESTEITEM"_s});
     for (int codigo = 1; codigo <= 130; ++codigo)
         EXPECT_TRUE(lote.Gravar([&] { inserirItemDeTeste(codigo, "x"); }, [](const QString&) {})) << codigo;
     lote.Concluir();

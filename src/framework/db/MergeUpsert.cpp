@@ -5,6 +5,8 @@
 
 #include "framework/db/SqlExpander.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Tipo = SqlToken::Tipo;
@@ -62,13 +64,12 @@ bool ehOperandoSimples(const QString& expr) {
 }
 
 QString comParenteses(const QString& expr) {
-    return ehOperandoSimples(expr) ? expr : QStringLiteral("(") + expr + QStringLiteral(")");
+    return ehOperandoSimples(expr) ? expr : u"("_s + expr + u")"_s;
 }
 
 QString semOnInicial(const QString& condicao) {
     const QString c = condicao.trimmed();
-    if (c.size() > 3 && c.left(2).compare(QStringLiteral("ON"), Qt::CaseInsensitive) == 0 &&
-        c.at(2).isSpace())
+    if (c.size() > 3 && c.left(2).compare(u"ON"_s, Qt::CaseInsensitive) == 0 && c.at(2).isSpace())
         return c.mid(3).trimmed();
     return c;
 }
@@ -79,12 +80,12 @@ class Montador {
         colunas_ = dividirNoNivelSuperior(colunas);
         valores_ = dividirNoNivelSuperior(valores);
         if (!valores_.isEmpty() && valores_.size() != colunas_.size())
-            erro(QStringLiteral("%1 colunas e %2 valores a inserir")
-                     .arg(QString::number(colunas_.size()), QString::number(valores_.size())));
+            erro(u"%1 colunas e %2 valores a inserir"_s.arg(QString::number(colunas_.size()),
+                                                            QString::number(valores_.size())));
     }
 
     [[noreturn]] void erro(const QString& motivo) const {
-        throw SqlTextError(QStringLiteral("Merge/upsert de %1: %2").arg(tabela_, motivo));
+        throw SqlTextError(u"Merge/upsert de %1: %2"_s.arg(tabela_, motivo));
     }
 
     const QStringList& colunas() const { return colunas_; }
@@ -103,7 +104,7 @@ class Montador {
                     break;
                 }
             }
-            if (igual <= 0) erro(QStringLiteral("atribuição sem \"coluna =\": \"%1\"").arg(parte));
+            if (igual <= 0) erro(u"atribuição sem \"coluna =\": \"%1\""_s.arg(parte));
             lista.append(Atribuicao{semQualificador(parte.left(igual)), parte.mid(igual + 1).trimmed()});
         }
         return lista;
@@ -125,8 +126,8 @@ class Montador {
 
     static QString juntar(const QVector<Atribuicao>& lista) {
         QStringList partes;
-        for (const Atribuicao& a : lista) partes.append(a.coluna + QStringLiteral(" = ") + a.valor);
-        return partes.join(QStringLiteral(", "));
+        for (const Atribuicao& a : lista) partes.append(a.coluna + u" = "_s + a.valor);
+        return partes.join(u", "_s);
     }
 
   private:
@@ -163,19 +164,18 @@ void TMergeUpsert::getUpsert(const QString& atribuicoesExcluded, const QString& 
 QString TMergeUpsert::toSQL(TipoCon kind) const {
     Montador m(tabela_, colunas_, valoresInsert_);
     if (kind != TipoCon::Firebird && kind != TipoCon::PostgreSql)
-        m.erro(QStringLiteral("servidor não suportado (tipo de conexão %1)").arg(int(kind)));
-    if (tabela_.isEmpty()) m.erro(QStringLiteral("falta a tabela (getComum)"));
-    if (selectOrigem_.isEmpty()) m.erro(QStringLiteral("falta o SELECT de origem (getComum)"));
-    if (aliasOrigem_.isEmpty()) m.erro(QStringLiteral("falta o alias da origem (getMerge)"));
-    if (m.colunas().isEmpty()) m.erro(QStringLiteral("falta a lista de colunas (getComum)"));
+        m.erro(u"servidor não suportado (tipo de conexão %1)"_s.arg(int(kind)));
+    if (tabela_.isEmpty()) m.erro(u"falta a tabela (getComum)"_s);
+    if (selectOrigem_.isEmpty()) m.erro(u"falta o SELECT de origem (getComum)"_s);
+    if (aliasOrigem_.isEmpty()) m.erro(u"falta o alias da origem (getMerge)"_s);
+    if (m.colunas().isEmpty()) m.erro(u"falta a lista de colunas (getComum)"_s);
 
     const bool insere = !m.valores().isEmpty();
     const QVector<Atribuicao> doMerge = m.atribuicoes(atribuicoesUpdate_);
     const QVector<Atribuicao> doUpsert = m.atribuicoes(atribuicoesExcluded_);
-    if (!insere && doMerge.isEmpty() && doUpsert.isEmpty())
-        m.erro(QStringLiteral("nada a inserir nem a atualizar"));
-    const QString origem = QStringLiteral("(%1) %2").arg(selectOrigem_, aliasOrigem_);
-    const QString destino = aliasDestino_.isEmpty() ? tabela_ : tabela_ + QStringLiteral(" ") + aliasDestino_;
+    if (!insere && doMerge.isEmpty() && doUpsert.isEmpty()) m.erro(u"nada a inserir nem a atualizar"_s);
+    const QString origem = u"(%1) %2"_s.arg(selectOrigem_, aliasOrigem_);
+    const QString destino = aliasDestino_.isEmpty() ? tabela_ : tabela_ + u" "_s + aliasDestino_;
 
     // The assignments over the source alias: as given, or derived from the EXCLUDED ones, where
     // EXCLUDED.X is the value that the insert would give X.
@@ -183,35 +183,31 @@ QString TMergeUpsert::toSQL(TipoCon kind) const {
         if (!doMerge.isEmpty() || doUpsert.isEmpty()) return doMerge;
         QVector<Atribuicao> lista;
         for (const Atribuicao& a : doUpsert) {
-            const QString valor =
-                trocarReferencias(a.valor, QStringLiteral("EXCLUDED"), [&](const QString& x) {
-                    const QString inserido = m.valorDaColuna(x);
-                    return inserido.isEmpty() ? aliasOrigem_ + QStringLiteral(".") + x
-                                              : comParenteses(inserido);
-                });
+            const QString valor = trocarReferencias(a.valor, u"EXCLUDED"_s, [&](const QString& x) {
+                const QString inserido = m.valorDaColuna(x);
+                return inserido.isEmpty() ? aliasOrigem_ + u"."_s + x : comParenteses(inserido);
+            });
             lista.append(Atribuicao{a.coluna, valor});
         }
         return lista;
     };
 
     if (kind == TipoCon::Firebird) {
-        if (condicao_.isEmpty()) m.erro(QStringLiteral("falta a condição de correspondência (getMerge)"));
-        QString sql = QStringLiteral("MERGE INTO %1 USING %2 ON (%3)").arg(destino, origem, condicao_);
+        if (condicao_.isEmpty()) m.erro(u"falta a condição de correspondência (getMerge)"_s);
+        QString sql = u"MERGE INTO %1 USING %2 ON (%3)"_s.arg(destino, origem, condicao_);
         const QVector<Atribuicao> atualizar = atribuicoesDaOrigem();
-        if (!atualizar.isEmpty())
-            sql += QStringLiteral(" WHEN MATCHED THEN UPDATE SET ") + Montador::juntar(atualizar);
+        if (!atualizar.isEmpty()) sql += u" WHEN MATCHED THEN UPDATE SET "_s + Montador::juntar(atualizar);
         if (insere)
-            sql += QStringLiteral(" WHEN NOT MATCHED THEN INSERT (%1) VALUES (%2)")
-                       .arg(m.colunas().join(QStringLiteral(", ")), m.valores().join(QStringLiteral(", ")));
+            sql += u" WHEN NOT MATCHED THEN INSERT (%1) VALUES (%2)"_s.arg(m.colunas().join(u", "_s),
+                                                                           m.valores().join(u", "_s));
         return sql;
     }
 
-    const QString destinoPg =
-        aliasDestino_.isEmpty() ? tabela_ : tabela_ + QStringLiteral(" AS ") + aliasDestino_;
+    const QString destinoPg = aliasDestino_.isEmpty() ? tabela_ : tabela_ + u" AS "_s + aliasDestino_;
     if (!insere) {
-        if (condicao_.isEmpty()) m.erro(QStringLiteral("falta a condição de correspondência (getMerge)"));
-        return QStringLiteral("UPDATE %1 SET %2 FROM %3 WHERE %4")
-            .arg(destinoPg, Montador::juntar(atribuicoesDaOrigem()), origem, condicao_);
+        if (condicao_.isEmpty()) m.erro(u"falta a condição de correspondência (getMerge)"_s);
+        return u"UPDATE %1 SET %2 FROM %3 WHERE %4"_s.arg(destinoPg, Montador::juntar(atribuicoesDaOrigem()),
+                                                          origem, condicao_);
     }
 
     // The assignments over EXCLUDED: as given, or derived from the merge ones, where a source
@@ -222,28 +218,24 @@ QString TMergeUpsert::toSQL(TipoCon kind) const {
     if (atualizar.isEmpty()) {
         for (const Atribuicao& a : doMerge) {
             const QString valor = trocarReferencias(a.valor, aliasOrigem_, [&](const QString& x) {
-                const QString coluna = m.colunaDoValor(aliasOrigem_ + QStringLiteral(".") + x);
+                const QString coluna = m.colunaDoValor(aliasOrigem_ + u"."_s + x);
                 if (coluna.isEmpty())
-                    m.erro(QStringLiteral("%1.%2 da atribuição \"%3 = %4\" não é inserido em coluna alguma")
-                               .arg(aliasOrigem_, x, a.coluna, a.valor));
-                return QStringLiteral("EXCLUDED.") + coluna;
+                    m.erro(u"%1.%2 da atribuição \"%3 = %4\" não é inserido em coluna alguma"_s.arg(
+                        aliasOrigem_, x, a.coluna, a.valor));
+                return u"EXCLUDED."_s + coluna;
             });
             atualizar.append(Atribuicao{a.coluna, valor});
         }
     }
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                      .arg(destinoPg, m.colunas().join(QStringLiteral(", ")),
-                           m.valores().join(QStringLiteral(", ")), origem);
+    QString sql = u"INSERT INTO %1 (%2) SELECT %3 FROM %4"_s.arg(destinoPg, m.colunas().join(u", "_s),
+                                                                 m.valores().join(u", "_s), origem);
     QString alvo;
     if (!colunasConflito_.isEmpty()) {
-        alvo = QStringLiteral(" (%1)").arg(colunasConflito_);
+        alvo = u" (%1)"_s.arg(colunasConflito_);
     } else if (!nomeConstraint_.isEmpty()) {
-        alvo = QStringLiteral(" ON CONSTRAINT ") + nomeConstraint_;
+        alvo = u" ON CONSTRAINT "_s + nomeConstraint_;
     }
-    if (atualizar.isEmpty())
-        return sql + QStringLiteral(" ON CONFLICT") + alvo + QStringLiteral(" DO NOTHING");
-    if (alvo.isEmpty())
-        m.erro(QStringLiteral("a atualização no PostgreSQL precisa do nome da chave (getUpsert)"));
-    return sql + QStringLiteral(" ON CONFLICT") + alvo + QStringLiteral(" DO UPDATE SET ") +
-           Montador::juntar(atualizar);
+    if (atualizar.isEmpty()) return sql + u" ON CONFLICT"_s + alvo + u" DO NOTHING"_s;
+    if (alvo.isEmpty()) m.erro(u"a atualização no PostgreSQL precisa do nome da chave (getUpsert)"_s);
+    return sql + u" ON CONFLICT"_s + alvo + u" DO UPDATE SET "_s + Montador::juntar(atualizar);
 }

@@ -8,6 +8,8 @@
 #include "testing/TestDatabase.h"
 #include "testing/TestTables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class MergeUpsertBancoTest : public TestDatabase {
@@ -16,10 +18,9 @@ class MergeUpsertBancoTest : public TestDatabase {
         TestDatabase::SetUp();
         criarTabelasDeTeste();
         nDMConexao().ExecuteDirect(
-            {QStringLiteral(
-                 "create table TESTECOPIA (CODIGOEMPRESA integer not null, CODIGO integer not null, NOME "
-                 "varchar(20), constraint PKTESTECOPIA primary key (CODIGOEMPRESA, CODIGO))"),
-             QStringLiteral("insert into TESTECOPIA values (2, 1, 'antigo')")});
+            {u"create table TESTECOPIA (CODIGOEMPRESA integer not null, CODIGO integer not null, NOME "
+             "varchar(20), constraint PKTESTECOPIA primary key (CODIGOEMPRESA, CODIGO))"_s,
+             u"insert into TESTECOPIA values (2, 1, 'antigo')"_s});
         inserirItemDeTeste(1, "um");
         inserirItemDeTeste(2, "dois");
     }
@@ -27,39 +28,34 @@ class MergeUpsertBancoTest : public TestDatabase {
     // Copies company 1's items to company 2, updating the names when asked.
     static void copiar(bool sobrepor) {
         TMergeUpsert merge;
-        merge.getComum(
-            QStringLiteral("TESTECOPIA"), QStringLiteral("D"), QStringLiteral("CODIGOEMPRESA, CODIGO, NOME"),
-            QStringLiteral("select cast(2 as integer) CODIGOEMPRESA, I.CODIGO, I.NOME from TESTEITEM I "
-                           "where I.CODIGOEMPRESA = 1"));
-        merge.getMerge(QStringLiteral("O"),
-                       QStringLiteral("D.CODIGOEMPRESA = O.CODIGOEMPRESA and D.CODIGO = O.CODIGO"),
-                       QStringLiteral("O.CODIGOEMPRESA, O.CODIGO, O.NOME"),
-                       sobrepor ? QStringLiteral("D.NOME = O.NOME") : QString());
-        merge.getUpsert(sobrepor ? QStringLiteral("NOME = EXCLUDED.NOME") : QString(),
-                        QStringLiteral("PKTESTECOPIA"));
+        merge.getComum(u"TESTECOPIA"_s, u"D"_s, u"CODIGOEMPRESA, CODIGO, NOME"_s,
+                       u"select cast(2 as integer) CODIGOEMPRESA, I.CODIGO, I.NOME from TESTEITEM I "
+                       "where I.CODIGOEMPRESA = 1"_s);
+        merge.getMerge(u"O"_s, u"D.CODIGOEMPRESA = O.CODIGOEMPRESA and D.CODIGO = O.CODIGO"_s,
+                       u"O.CODIGOEMPRESA, O.CODIGO, O.NOME"_s, sobrepor ? u"D.NOME = O.NOME"_s : QString());
+        merge.getUpsert(sobrepor ? u"NOME = EXCLUDED.NOME"_s : QString(), u"PKTESTECOPIA"_s);
         nDMConexao().ExecuteDirect({merge.toSQL(nDMConexao().PegarTipoCon())});
     }
 
     static QString nome(int codigo) {
-        return TnDMSQLDataSet::PegarValorCampo(
-                   QStringLiteral("TESTECOPIA"), QStringLiteral("NOME"),
-                   QStringLiteral("CODIGOEMPRESA = 2 and CODIGO = %1").arg(codigo))
+        return TnDMSQLDataSet::PegarValorCampo(u"TESTECOPIA"_s, u"NOME"_s,
+                                               u"CODIGOEMPRESA = 2 and CODIGO = %1"_s.arg(codigo))
             .toString();
     }
 };
 
 TEST_F(MergeUpsertBancoTest, InsertsMissingRowsAndKeepsExistingOnesWithoutUpdate) {
     copiar(false);
-    EXPECT_EQ(nome(1), QStringLiteral("antigo"));
-    EXPECT_EQ(nome(2), QStringLiteral("dois"));
+    EXPECT_EQ(nome(1), u"antigo"_s);
+    EXPECT_EQ(nome(2), u"dois"_s);
 }
 
 TEST_F(MergeUpsertBancoTest, UpdatesExistingRowsWhenAsked) {
     copiar(true);
-    EXPECT_EQ(nome(1), QStringLiteral("um"));
-    EXPECT_EQ(nome(2), QStringLiteral("dois"));
+    EXPECT_EQ(nome(1), u"um"_s);
+    EXPECT_EQ(nome(2), u"dois"_s);
     copiar(true);  // running again changes nothing
-    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTECOPIA"), {}, {}), 2);
+    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(u"TESTECOPIA"_s, {}, {}), 2);
 }
 
 }  // namespace

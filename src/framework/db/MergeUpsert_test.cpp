@@ -6,6 +6,8 @@
 
 #include "framework/db/SqlExpander.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Partes {
@@ -276,39 +278,36 @@ TEST(MergeUpsertShapes, DerivedPartsAndOnlyUpdate) {
 
 TEST(MergeUpsertShapes, ConflictColumnsInPlaceOfTheConstraint) {
     TMergeUpsert m;
-    m.getComum(QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("K, V"),
-               QStringLiteral("select K, V from S"));
-    m.getMerge(QStringLiteral("O"), QStringLiteral("D.K = O.K"), QStringLiteral("O.K, O.V"),
-               QStringLiteral("D.V = O.V"));
-    m.getUpsert(QString(), QString(), QStringLiteral("K"));
+    m.getComum(u"T"_s, u"D"_s, u"K, V"_s, u"select K, V from S"_s);
+    m.getMerge(u"O"_s, u"D.K = O.K"_s, u"O.K, O.V"_s, u"D.V = O.V"_s);
+    m.getUpsert(QString(), QString(), u"K"_s);
     EXPECT_EQ(m.toSQL(TipoCon::PostgreSql),
-              QStringLiteral(
-                  "INSERT INTO T AS D (K, V) SELECT O.K, O.V FROM (select K, V from S) O ON CONFLICT (K) "
-                  "DO UPDATE SET V = EXCLUDED.V"));
+              u"INSERT INTO T AS D (K, V) SELECT O.K, O.V FROM (select K, V from S) O ON CONFLICT (K) "
+              "DO UPDATE SET V = EXCLUDED.V"_s);
 }
 
 TEST(MergeUpsertErrors, PartsThatMakeNoStatement) {
     auto erro = [](const Partes& p, TipoCon tipo) { return erroDe([&] { montar(p).toSQL(tipo); }); };
     QString m =
         erro({"T", "D", "A, B", "select 1", "O", "D.A = O.A", "O.A", "", "", "PKT"}, TipoCon::Firebird);
-    EXPECT_TRUE(m.contains(QStringLiteral("2 colunas e 1 valores"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"2 colunas e 1 valores"_s)) << m.toStdString();
     m = erro({"T", "D", "A", "select 1", "O", "D.A = O.A", "", "", "", "PKT"}, TipoCon::PostgreSql);
-    EXPECT_TRUE(m.contains(QStringLiteral("nada a inserir nem a atualizar"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"nada a inserir nem a atualizar"_s)) << m.toStdString();
     m = erro({"T", "D", "A, B", "select 1", "O", "D.A = O.A", "O.A, O.B", "D.B = O.B", "", ""},
              TipoCon::PostgreSql);
-    EXPECT_TRUE(m.contains(QStringLiteral("precisa do nome da chave"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"precisa do nome da chave"_s)) << m.toStdString();
     m = erro({"T", "D", "A, B", "select 1", "O", "D.A = O.A", "O.A, 1", "D.B = O.B", "", "PKT"},
              TipoCon::PostgreSql);
-    EXPECT_TRUE(m.contains(QStringLiteral("O.B da atribuição"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"O.B da atribuição"_s)) << m.toStdString();
     m = erro({"T", "D", "A, B", "select 1", "O", "D.A = O.A", "O.A, O.B", "D.B", "", "PKT"},
              TipoCon::Firebird);
-    EXPECT_TRUE(m.contains(QStringLiteral("atribuição sem"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"atribuição sem"_s)) << m.toStdString();
     m = erro({"T", "D", "A", "select 1", "", "D.A = O.A", "O.A", "", "", "PKT"}, TipoCon::Firebird);
-    EXPECT_TRUE(m.contains(QStringLiteral("alias da origem"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"alias da origem"_s)) << m.toStdString();
     m = erro({"T", "D", "A", "select 1", "O", "", "O.A", "", "", "PKT"}, TipoCon::Firebird);
-    EXPECT_TRUE(m.contains(QStringLiteral("condição"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"condição"_s)) << m.toStdString();
     m = erro({"", "D", "A", "select 1", "O", "D.A = O.A", "O.A", "", "", "PKT"}, TipoCon::Firebird);
-    EXPECT_TRUE(m.contains(QStringLiteral("falta a tabela"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"falta a tabela"_s)) << m.toStdString();
     m = erro({"T", "D", "A", "select 1", "O", "D.A = O.A", "O.A", "", "", "PKT"}, TipoCon::Oracle);
-    EXPECT_TRUE(m.contains(QStringLiteral("servidor não suportado"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(u"servidor não suportado"_s)) << m.toStdString();
 }

@@ -163,7 +163,7 @@ QSet<QString>& knownSequences() {
 TnDMConexao& sequenceConnection() {
     auto& connection = sequenceConnectionSlot();
     const TnDMConexao& main = nDMConexao();
-    if (!main.Conectado()) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    if (!main.Conectado()) throw EnError(u"O banco de dados não está conectado."_s);
     if (!connection || !connection->Conectado() ||
         connection->config().descricao() != main.config().descricao() ||
         connection->config().tipo != main.config().tipo) {
@@ -176,16 +176,14 @@ TnDMConexao& sequenceConnection() {
 }
 
 void checkIdentifier(const QString& name) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_$]{0,62}$"));
-    if (!identifier.match(name).hasMatch())
-        throw EnError(QStringLiteral("Nome de sequência inválido: %1").arg(name));
+    static const QRegularExpression identifier(u"^[A-Z][A-Z0-9_$]{0,62}$"_s);
+    if (!identifier.match(name).hasMatch()) throw EnError(u"Nome de sequência inválido: %1"_s.arg(name));
 }
 
 bool sequenceExists(TnDMConexao& connection, const QString& name) {
-    const QString sql =
-        connection.PegarTipoCon() == TipoCon::PostgreSql
-            ? QStringLiteral("select 1 from pg_class where relkind = 'S' and relname = :pNome")
-            : QStringLiteral("select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = :pNome");
+    const QString sql = connection.PegarTipoCon() == TipoCon::PostgreSql
+                            ? u"select 1 from pg_class where relkind = 'S' and relname = :pNome"_s
+                            : u"select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = :pNome"_s;
     const QString stored = connection.PegarTipoCon() == TipoCon::PostgreSql ? name.toLower() : name;
     return connection.ExecuteQuery(sql, {stored})->next();
 }
@@ -193,12 +191,11 @@ bool sequenceExists(TnDMConexao& connection, const QString& name) {
 void createSequence(TnDMConexao& connection, const QString& name, qint64 lastUsed) {
     try {
         if (connection.PegarTipoCon() == TipoCon::PostgreSql) {
-            connection.Executar(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS %1 MINVALUE 0 START WITH %2")
-                                    .arg(name)
-                                    .arg(lastUsed + 1));
+            connection.Executar(
+                u"CREATE SEQUENCE IF NOT EXISTS %1 MINVALUE 0 START WITH %2"_s.arg(name).arg(lastUsed + 1));
         } else {
-            connection.Executar(QStringLiteral("CREATE SEQUENCE %1").arg(name));
-            connection.Executar(QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2").arg(name).arg(lastUsed));
+            connection.Executar(u"CREATE SEQUENCE %1"_s.arg(name));
+            connection.Executar(u"ALTER SEQUENCE %1 RESTART WITH %2"_s.arg(name).arg(lastUsed));
         }
     } catch (const EnError&) {
         // Another user created it in the meantime: that one serves.
@@ -258,14 +255,12 @@ QList<qint64> PegarBlocoSequence(const QString& nome, int quantidade) {
     if (quantidade <= 0) return numeros;
     TnDMConexao& connection = nDMConexao();
     if (connection.PegarTipoCon() == TipoCon::PostgreSql) {
-        auto cursor =
-            connection.ExecuteQuery(QStringLiteral("select nextval('%1') from generate_series(1, %2)")
-                                        .arg(name.toLower())
-                                        .arg(quantidade));
+        auto cursor = connection.ExecuteQuery(
+            u"select nextval('%1') from generate_series(1, %2)"_s.arg(name.toLower()).arg(quantidade));
         while (cursor->next()) numeros << cursor->value(0).toLongLong();
     } else {
-        auto cursor = connection.ExecuteQuery(
-            QStringLiteral("select gen_id(%1, %2) from RDB$DATABASE").arg(name).arg(quantidade));
+        auto cursor =
+            connection.ExecuteQuery(u"select gen_id(%1, %2) from RDB$DATABASE"_s.arg(name).arg(quantidade));
         cursor->next();
         const qint64 ultimo = cursor->value(0).toLongLong();
         for (qint64 n = ultimo - quantidade + 1; n <= ultimo; ++n) numeros << n;
@@ -275,10 +270,10 @@ QList<qint64> PegarBlocoSequence(const QString& nome, int quantidade) {
 
 QString NomeSequenceEmpresa(const QString& nomeSequence, int codigoEmpresa) {
     QString name = nomeSequence.trimmed().toUpper();
-    if (name.startsWith(QLatin1String("DYN_"))) name.remove(0, 4);
-    const int open = name.indexOf(QLatin1Char('('));
+    if (name.startsWith(u"DYN_"_s)) name.remove(0, 4);
+    const int open = name.indexOf(u'(');
     if (open >= 0) name.truncate(open);
-    return QStringLiteral("%1_%2").arg(name).arg(codigoEmpresa);
+    return u"%1_%2"_s.arg(name).arg(codigoEmpresa);
 }
 
 qint64 PegarProximaSequenceEmpresa(const QString& nomeSequence, int codigoEmpresa, const QString& tabela,
@@ -291,8 +286,7 @@ qint64 PegarProximaSequenceEmpresa(const QString& nomeSequence, int codigoEmpres
     TnDMConexao& connection = sequenceConnection();
     return nextValueCreating(connection, name, [&] {
         auto cursor = connection.ExecuteQuery(
-            QStringLiteral("select max(%1) from %2 where CODIGOEMPRESA = :pCodigoEmpresa")
-                .arg(campoChave, tabela),
+            u"select max(%1) from %2 where CODIGOEMPRESA = :pCodigoEmpresa"_s.arg(campoChave, tabela),
             {codigoEmpresa});
         qint64 highest = 0;
         if (cursor->next() && !cursor->value(0).isNull()) highest = cursor->value(0).toLongLong();
@@ -303,10 +297,10 @@ qint64 PegarProximaSequenceEmpresa(const QString& nomeSequence, int codigoEmpres
 }  // namespace Nutilsequence
 
 qint64 ProximaChaveLctoFis(int codigoEmpresa, bool entrada) {
-    return entrada ? Nutilsequence::PegarProximaSequenceEmpresa(
-                         QStringLiteral("DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"), codigoEmpresa,
-                         QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"))
-                   : Nutilsequence::PegarProximaSequenceEmpresa(
-                         QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"), codigoEmpresa,
-                         QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI"));
+    return entrada ? Nutilsequence::PegarProximaSequenceEmpresa(u"DYN_GENCHAVELCTOFISENT(CODIGOEMPRESA)"_s,
+                                                                codigoEmpresa, u"LCTOFISENT"_s,
+                                                                u"CHAVELCTOFISENT"_s)
+                   : Nutilsequence::PegarProximaSequenceEmpresa(u"DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"_s,
+                                                                codigoEmpresa, u"LCTOFISSAI"_s,
+                                                                u"CHAVELCTOFISSAI"_s);
 }

@@ -15,33 +15,32 @@ class SequenceTest : public TestDatabase {};
 TEST_F(SequenceTest, NamedGeneratorStartsAtOneAndIsNotRolledBack) {
     TnDMConexao& connection = nDMConexao();
     connection.StartTransaction(1);
-    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 1);
-    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("gen_teste")), 2);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"GEN_TESTE"_s), 1);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"gen_teste"_s), 2);
     connection.RollBack(1);
-    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 3);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"GEN_TESTE"_s), 3);
 }
 
 TEST_F(SequenceTest, DocumentKeysArePerCompanyAndContinueFromStoredKeys) {
     nDMConexao().ExecuteDirect(
-        {QStringLiteral("create table LCTOFISENT (CODIGOEMPRESA integer not null, "
-                        "CHAVELCTOFISENT bigint not null, primary key (CODIGOEMPRESA, CHAVELCTOFISENT))"),
-         QStringLiteral("insert into LCTOFISENT values (1, 41)"),
-         QStringLiteral("insert into LCTOFISENT values (2, 7)")});
+        {u"create table LCTOFISENT (CODIGOEMPRESA integer not null, "
+         "CHAVELCTOFISENT bigint not null, primary key (CODIGOEMPRESA, CHAVELCTOFISENT))"_s,
+         u"insert into LCTOFISENT values (1, 41)"_s, u"insert into LCTOFISENT values (2, 7)"_s});
     EXPECT_EQ(ProximaChaveLctoFis(1, true), 42);
     EXPECT_EQ(ProximaChaveLctoFis(1, true), 43);
     EXPECT_EQ(ProximaChaveLctoFis(2, true), 8);
     EXPECT_EQ(ProximaChaveLctoFis(3, true), 1);
-    EXPECT_EQ(Nutilsequence::NomeSequenceEmpresa(QStringLiteral("DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"), 15),
-              QStringLiteral("GENCHAVELCTOFISSAI_15"));
+    EXPECT_EQ(Nutilsequence::NomeSequenceEmpresa(u"DYN_GENCHAVELCTOFISSAI(CODIGOEMPRESA)"_s, 15),
+              u"GENCHAVELCTOFISSAI_15"_s);
 }
 
 // A sequence is looked up in the catalogue once per connection; one dropped meanwhile is
 // created again on its next number instead of failing.
 TEST_F(SequenceTest, SequenceDroppedAfterUseIsCreatedAgain) {
-    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 1);
-    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 2);
-    nDMConexao().ExecuteDirect({QStringLiteral("DROP SEQUENCE GEN_TESTE")});
-    EXPECT_EQ(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN_TESTE")), 1);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"GEN_TESTE"_s), 1);
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"GEN_TESTE"_s), 2);
+    nDMConexao().ExecuteDirect({u"DROP SEQUENCE GEN_TESTE"_s});
+    EXPECT_EQ(Nutilsequence::PegarProximaSequence(u"GEN_TESTE"_s), 1);
 }
 
 // The statement stays prepared between numbers: numbers another connection takes in between
@@ -56,11 +55,10 @@ TEST_F(SequenceTest, NumbersTakenElsewhereInBetweenAreSkipped) {
 }
 
 TEST_F(SequenceTest, NamesThatAreNotIdentifiersAreRefused) {
-    EXPECT_THROW(Nutilsequence::PegarProximaSequence(QStringLiteral("GEN; drop table X")), EnError);
-    EXPECT_THROW(
-        Nutilsequence::PegarProximaSequenceEmpresa(QStringLiteral("DYN_GENX(CODIGOEMPRESA)"), 1,
-                                                   QStringLiteral("T where 1=1; --"), QStringLiteral("K")),
-        EnError);
+    EXPECT_THROW(Nutilsequence::PegarProximaSequence(u"GEN; drop table X"_s), EnError);
+    EXPECT_THROW(Nutilsequence::PegarProximaSequenceEmpresa(u"DYN_GENX(CODIGOEMPRESA)"_s, 1,
+                                                            u"T where 1=1; --"_s, u"K"_s),
+                 EnError);
 }
 
 }  // namespace

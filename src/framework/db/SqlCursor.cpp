@@ -15,6 +15,8 @@
 #include "framework/db/TipoCon.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Firebird's SQL type numbers (the low bit marks a nullable column).
@@ -269,7 +271,7 @@ QVariant SqlCursor::value(int index) const {
                 QString text = raw.toString();
                 if (text.size() > column.tamanho) {
                     qsizetype keep = text.size();
-                    while (keep > column.tamanho && text.at(keep - 1) == QLatin1Char(' ')) --keep;
+                    while (keep > column.tamanho && text.at(keep - 1) == u' ') --keep;
                     text.truncate(keep);
                 }
                 return text;
@@ -282,7 +284,7 @@ QVariant SqlCursor::value(int index) const {
 
 QVariant SqlCursor::value(const QString& name) const {
     const int index = columnIndex(name);
-    if (index < 0) throw EnError(QStringLiteral("A consulta não tem a coluna %1.").arg(name));
+    if (index < 0) throw EnError(u"A consulta não tem a coluna %1."_s.arg(name));
     return value(index);
 }
 

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <atomic>
 
+using namespace Qt::StringLiterals;
+
 namespace Nutil {
 
 namespace {
@@ -49,8 +51,8 @@ QVector<SqlToken> tokenizarSql(const QString& sql) {
     const qsizetype n = sql.size();
     qsizetype i = 0;
     auto erro = [&](const QString& oque, qsizetype onde) {
-        throw SqlTextError(QStringLiteral("%1 sem fim a partir da posição %2 do SQL: %3")
-                               .arg(oque, QString::number(onde + 1), trechoCitado(sql)));
+        throw SqlTextError(u"%1 sem fim a partir da posição %2 do SQL: %3"_s.arg(
+            oque, QString::number(onde + 1), trechoCitado(sql)));
     };
     while (i < n) {
         const QChar c = sql.at(i);
@@ -63,16 +65,15 @@ QVector<SqlToken> tokenizarSql(const QString& sql) {
             while (i < n && sql.at(i) != u'\n') ++i;
             tipo = Tipo::Comentario;
         } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
-            const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
-            if (fim < 0) erro(QStringLiteral("Comentário"), inicio);
+            const qsizetype fim = sql.indexOf(u"*/"_s, i + 2);
+            if (fim < 0) erro(u"Comentário"_s, inicio);
             i = fim + 2;
             tipo = Tipo::Comentario;
         } else if (c == u'\'' || c == u'"') {
             // A doubled quote stands for one quote inside the literal or the identifier.
             ++i;
             for (;;) {
-                if (i >= n)
-                    erro(c == u'\'' ? QStringLiteral("Literal") : QStringLiteral("Identificador"), inicio);
+                if (i >= n) erro(c == u'\'' ? u"Literal"_s : u"Identificador"_s, inicio);
                 if (sql.at(i) == c) {
                     if (i + 1 < n && sql.at(i + 1) == c) {
                         i += 2;
@@ -193,7 +194,7 @@ bool ehOperandoSimples(const QString& expr) {
 }
 
 QString operando(const QString& expr) {
-    return ehOperandoSimples(expr) ? expr : QStringLiteral("(") + expr + QStringLiteral(")");
+    return ehOperandoSimples(expr) ? expr : u"("_s + expr + u")"_s;
 }
 
 // An integer literal or a parameter may follow Firebird's FIRST and SKIP as it is; any other
@@ -204,7 +205,7 @@ QString argumentoFirst(const QString& expr) {
     bool parametro =
         (tokens.size() == 2 && ehSimbolo(expr, tokens[0], u':') && tokens[1].tipo == Tipo::Palavra) ||
         (tokens.size() == 1 && ehSimbolo(expr, tokens[0], u'?'));
-    return inteiro || parametro ? expr : QStringLiteral("(") + expr + QStringLiteral(")");
+    return inteiro || parametro ? expr : u"("_s + expr + u")"_s;
 }
 
 class Expansor {
@@ -220,12 +221,11 @@ class Expansor {
     bool firebird() const { return kind_ == TipoCon::Firebird; }
 
     [[noreturn]] void erro(const QString& escape, const QString& motivo) const {
-        throw SqlTextError(
-            QStringLiteral("Escape SQL %1 inválido: %2. SQL: %3").arg(escape, motivo, trechoCitado(sql_)));
+        throw SqlTextError(u"Escape SQL %1 inválido: %2. SQL: %3"_s.arg(escape, motivo, trechoCitado(sql_)));
     }
 
     [[noreturn]] void erroTexto(const QString& motivo) const {
-        throw SqlTextError(QStringLiteral("%1. SQL: %2").arg(motivo, trechoCitado(sql_)));
+        throw SqlTextError(u"%1. SQL: %2"_s.arg(motivo, trechoCitado(sql_)));
     }
 
     // Expands the escapes of one level of text (the statement, or an argument of an escape).
@@ -241,22 +241,21 @@ class Expansor {
                 if (c == u'{') {
                     const qsizetype fim = fechamento(texto, tokens, i);
                     if (fim < 0)
-                        erro(texto.mid(t.inicio, 60).trimmed() + QStringLiteral("..."),
-                             QStringLiteral("chave \"{\" sem \"}\" correspondente"));
+                        erro(texto.mid(t.inicio, 60).trimmed() + u"..."_s,
+                             u"chave \"{\" sem \"}\" correspondente"_s);
                     const QString conteudo = texto.mid(t.fim(), tokens[fim].inicio - t.fim());
                     saida += expandirEscape(conteudo);
                     i = fim;
                     continue;
                 }
                 if (c == u'}')
-                    erroTexto(QStringLiteral("Chave \"}\" sem \"{\" correspondente na posição %1")
-                                  .arg(t.inicio + 1));
+                    erroTexto(u"Chave \"}\" sem \"{\" correspondente na posição %1"_s.arg(t.inicio + 1));
                 if (c == QChar(marcaInicio) || c == QChar(marcaFim))
-                    erroTexto(QStringLiteral("Caractere U+%1 não permitido fora de literais")
-                                  .arg(QString::number(c.unicode(), 16).toUpper()));
+                    erroTexto(u"Caractere U+%1 não permitido fora de literais"_s.arg(
+                        QString::number(c.unicode(), 16).toUpper()));
             } else if (t.tipo == Tipo::Palavra && v.compare(u"STRLEN", Qt::CaseInsensitive) == 0 &&
                        seguidoDeParentese(texto, tokens, i) && !qualificado(texto, tokens, i)) {
-                saida += firebird() ? QStringLiteral("CHAR_LENGTH") : QStringLiteral("LENGTH");
+                saida += firebird() ? u"CHAR_LENGTH"_s : u"LENGTH"_s;
                 continue;
             }
             saida += v;
@@ -278,7 +277,7 @@ class Expansor {
 
     // conteudo is the raw text between the braces, with any nested escape still in it.
     QString expandirEscape(const QString& conteudo) {
-        const QString bruto = QStringLiteral("{") + conteudo + QStringLiteral("}");
+        const QString bruto = u"{"_s + conteudo + u"}"_s;
         const QVector<SqlToken> tokens = tokenizarSql(conteudo);
         const qsizetype n = tokens.size();
         auto pularNeutros = [&](qsizetype k) {
@@ -294,11 +293,11 @@ class Expansor {
                 i = k;
             }
         }
-        if (i >= n || tokens[i].tipo != Tipo::Palavra) erro(bruto, QStringLiteral("falta o nome do escape"));
+        if (i >= n || tokens[i].tipo != Tipo::Palavra) erro(bruto, u"falta o nome do escape"_s);
         const QString nome = conteudo.mid(tokens[i].inicio, tokens[i].tamanho).toUpper();
         i = pularNeutros(i + 1);
         if (i >= n || !ehSimbolo(conteudo, tokens[i], u'('))
-            erro(bruto, QStringLiteral("falta \"(\" depois de %1").arg(nome));
+            erro(bruto, u"falta \"(\" depois de %1"_s.arg(nome));
 
         // Arguments: split at the commas of the first parenthesis level, nested escapes included.
         QStringList brutos;
@@ -316,20 +315,19 @@ class Expansor {
             } else if (c == u'{') {
                 ++chaves;
             } else if (c == u'}') {
-                if (--chaves < 0) erro(bruto, QStringLiteral("chaves desbalanceadas"));
+                if (--chaves < 0) erro(bruto, u"chaves desbalanceadas"_s);
             } else if (c == u',' && parenteses == 1 && chaves == 0) {
                 brutos.append(conteudo.mid(inicioArgumento, tokens[k].inicio - inicioArgumento).trimmed());
                 inicioArgumento = tokens[k].fim();
             }
         }
-        if (fecha < 0) erro(bruto, QStringLiteral("parênteses desbalanceados"));
-        if (chaves != 0) erro(bruto, QStringLiteral("chaves desbalanceadas"));
+        if (fecha < 0) erro(bruto, u"parênteses desbalanceados"_s);
+        if (chaves != 0) erro(bruto, u"chaves desbalanceadas"_s);
         brutos.append(conteudo.mid(inicioArgumento, tokens[fecha].inicio - inicioArgumento).trimmed());
-        if (pularNeutros(fecha + 1) < n)
-            erro(bruto, QStringLiteral("texto inesperado depois do \")\" de %1").arg(nome));
+        if (pularNeutros(fecha + 1) < n) erro(bruto, u"texto inesperado depois do \")\" de %1"_s.arg(nome));
         if (brutos.size() == 1 && brutos.front().isEmpty()) brutos.clear();
         for (const QString& a : brutos)
-            if (a.isEmpty()) erro(bruto, QStringLiteral("argumento vazio em %1").arg(nome));
+            if (a.isEmpty()) erro(bruto, u"argumento vazio em %1"_s.arg(nome));
 
         if (nome == u"IIF" && !odbc) return escolherServidor(bruto, brutos);
 
@@ -343,15 +341,15 @@ class Expansor {
         const int n = int(args.size());
         if (n >= minimo && n <= maximo) return;
         const QString esperados =
-            minimo == maximo ? QString::number(minimo) : QStringLiteral("%1 a %2").arg(minimo).arg(maximo);
-        erro(bruto, QStringLiteral("%1 espera %2 argumento(s), recebeu %3").arg(nome, esperados).arg(n));
+            minimo == maximo ? QString::number(minimo) : u"%1 a %2"_s.arg(minimo).arg(maximo);
+        erro(bruto, u"%1 espera %2 argumento(s), recebeu %3"_s.arg(nome, esperados).arg(n));
     }
 
     // {iif(FIREBIRD, text, MSSQL, text, ORACLE, text, POSTGRESQL, text)}: the text given for this
     // server, expanded in its turn; nothing when this server is not named.
     QString escolherServidor(const QString& bruto, const QStringList& brutos) {
         if (brutos.isEmpty() || brutos.size() % 2 != 0)
-            erro(bruto, QStringLiteral("iif de servidor espera pares servidor, texto"));
+            erro(bruto, u"iif de servidor espera pares servidor, texto"_s);
         QString escolhido;
         for (qsizetype k = 0; k < brutos.size(); k += 2) {
             const QString servidor = brutos[k].toUpper();
@@ -365,7 +363,7 @@ class Expansor {
             } else if (servidor == u"MSSQL" || servidor == u"SQLSERVER") {
                 tipo = TipoCon::SqlServer;
             } else {
-                erro(bruto, QStringLiteral("servidor desconhecido \"%1\" no iif").arg(brutos[k]));
+                erro(bruto, u"servidor desconhecido \"%1\" no iif"_s.arg(brutos[k]));
             }
             if (tipo == kind_) escolhido = brutos[k + 1];
         }
@@ -376,16 +374,14 @@ class Expansor {
         auto args = [&](int minimo, int maximo) { exigirArgumentos(bruto, nome, a, minimo, maximo); };
         // PostgreSQL has no implicit cast to text in its string functions; Firebird converts
         // numbers itself. The cast makes both accept a numeric operand alike.
-        auto texto = [&](const QString& x) {
-            return firebird() ? x : QStringLiteral("CAST(%1 AS VARCHAR)").arg(x);
-        };
+        auto texto = [&](const QString& x) { return firebird() ? x : u"CAST(%1 AS VARCHAR)"_s.arg(x); };
         if (nome == u"SUBSTRING" || nome == u"SUBSTR") {
             args(2, 3);
             if (firebird())
-                return a.size() == 2 ? QStringLiteral("SUBSTRING(%1 FROM %2)").arg(a[0], a[1])
-                                     : QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(a[0], a[1], a[2]);
-            return a.size() == 2 ? QStringLiteral("SUBSTR(%1, %2)").arg(texto(a[0]), a[1])
-                                 : QStringLiteral("SUBSTR(%1, %2, %3)").arg(texto(a[0]), a[1], a[2]);
+                return a.size() == 2 ? u"SUBSTRING(%1 FROM %2)"_s.arg(a[0], a[1])
+                                     : u"SUBSTRING(%1 FROM %2 FOR %3)"_s.arg(a[0], a[1], a[2]);
+            return a.size() == 2 ? u"SUBSTR(%1, %2)"_s.arg(texto(a[0]), a[1])
+                                 : u"SUBSTR(%1, %2, %3)"_s.arg(texto(a[0]), a[1], a[2]);
         }
         if (nome == u"LIMIT") {
             args(1, 2);
@@ -395,43 +391,42 @@ class Expansor {
         }
         if (nome == u"IIF") {
             args(3, 3);
-            return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(a[0], a[1], a[2]);
+            return u"CASE WHEN %1 THEN %2 ELSE %3 END"_s.arg(a[0], a[1], a[2]);
         }
         if (nome == u"CONVERT") {
             args(2, 2);
-            return QStringLiteral("CAST(%1 AS %2)").arg(a[0], a[1]);
+            return u"CAST(%1 AS %2)"_s.arg(a[0], a[1]);
         }
         if (nome == u"UCASE" || nome == u"UPPER") {
             args(1, 1);
-            return QStringLiteral("UPPER(%1)").arg(a[0]);
+            return u"UPPER(%1)"_s.arg(a[0]);
         }
         if (nome == u"LCASE" || nome == u"LOWER") {
             args(1, 1);
-            return QStringLiteral("LOWER(%1)").arg(a[0]);
+            return u"LOWER(%1)"_s.arg(a[0]);
         }
         if (nome == u"LTRIM" || nome == u"RTRIM" || nome == u"TRIM") {
             args(1, 1);
-            if (nome == u"TRIM") return QStringLiteral("TRIM(%1)").arg(a[0]);
+            if (nome == u"TRIM") return u"TRIM(%1)"_s.arg(a[0]);
             if (firebird())
-                return QStringLiteral("TRIM(%1 FROM %2)")
-                    .arg(nome == u"LTRIM" ? QStringLiteral("LEADING") : QStringLiteral("TRAILING"), a[0]);
-            return QStringLiteral("%1(%2)").arg(nome, a[0]);
+                return u"TRIM(%1 FROM %2)"_s.arg(nome == u"LTRIM" ? u"LEADING"_s : u"TRAILING"_s, a[0]);
+            return u"%1(%2)"_s.arg(nome, a[0]);
         }
         if (nome == u"LENGTH" || nome == u"CHARACTER_LENGTH" || nome == u"CHAR_LENGTH") {
             args(1, 1);
-            return QStringLiteral("CHAR_LENGTH(%1)").arg(texto(a[0]));
+            return u"CHAR_LENGTH(%1)"_s.arg(texto(a[0]));
         }
         if (nome == u"LEFT" || nome == u"RIGHT") {
             args(2, 2);
-            return QStringLiteral("%1(%2, %3)").arg(nome, texto(a[0]), a[1]);
+            return u"%1(%2, %3)"_s.arg(nome, texto(a[0]), a[1]);
         }
         if (nome == u"CONCAT") {
             args(2, 1000);
-            return QStringLiteral("(") + a.join(QStringLiteral(" || ")) + QStringLiteral(")");
+            return u"("_s + a.join(u" || "_s) + u")"_s;
         }
         if (nome == u"IFNULL") {
             args(2, 2);
-            return QStringLiteral("COALESCE(%1, %2)").arg(a[0], a[1]);
+            return u"COALESCE(%1, %2)"_s.arg(a[0], a[1]);
         }
         if (nome == u"YEAR" || nome == u"MONTH" || nome == u"DAY") {
             args(1, 1);
@@ -446,66 +441,60 @@ class Expansor {
                 valor = a[1];
             } else {
                 // Also the standard form {EXTRACT(DAY FROM x)}.
-                const qsizetype de = a[0].indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
-                if (de < 0) erro(bruto, QStringLiteral("EXTRACT espera (parte, valor)"));
+                const qsizetype de = a[0].indexOf(u" FROM "_s, 0, Qt::CaseInsensitive);
+                if (de < 0) erro(bruto, u"EXTRACT espera (parte, valor)"_s);
                 parte = a[0].left(de).trimmed().toUpper();
                 valor = a[0].mid(de + 6).trimmed();
             }
-            static const QStringList partes = {QStringLiteral("YEAR"), QStringLiteral("MONTH"),
-                                               QStringLiteral("DAY"), QStringLiteral("HOUR"),
-                                               QStringLiteral("MINUTE")};
+            static const QStringList partes = {u"YEAR"_s, u"MONTH"_s, u"DAY"_s, u"HOUR"_s, u"MINUTE"_s};
             if (!partes.contains(parte))
-                erro(bruto, QStringLiteral("EXTRACT não aceita a parte \"%1\" (aceita %2)")
-                                .arg(parte, partes.join(QStringLiteral(", "))));
+                erro(bruto,
+                     u"EXTRACT não aceita a parte \"%1\" (aceita %2)"_s.arg(parte, partes.join(u", "_s)));
             return extrair(parte, valor);
         }
         if (nome == u"TIMESTAMPADD") {
             args(3, 3);
             QString unidade = a[0].toUpper();
-            if (unidade.startsWith(QStringLiteral("SQL_TSI_"))) unidade = unidade.mid(8);
-            static const QStringList unidades = {QStringLiteral("DAY"), QStringLiteral("WEEK"),
-                                                 QStringLiteral("MONTH"), QStringLiteral("YEAR")};
+            if (unidade.startsWith(u"SQL_TSI_"_s)) unidade = unidade.mid(8);
+            static const QStringList unidades = {u"DAY"_s, u"WEEK"_s, u"MONTH"_s, u"YEAR"_s};
             if (!unidades.contains(unidade))
-                erro(bruto, QStringLiteral("TIMESTAMPADD não aceita a unidade \"%1\" (aceita %2)")
-                                .arg(a[0], unidades.join(QStringLiteral(", "))));
+                erro(bruto, u"TIMESTAMPADD não aceita a unidade \"%1\" (aceita %2)"_s.arg(
+                                a[0], unidades.join(u", "_s)));
             QString quantidade = a[1];
             if (unidade == u"WEEK") {
-                unidade = QStringLiteral("DAY");
-                quantidade = QStringLiteral("7 * ") + operando(quantidade);
+                unidade = u"DAY"_s;
+                quantidade = u"7 * "_s + operando(quantidade);
             }
             // A date in, a date out, on both servers: the value is taken as a date first.
             const QString data = comoData(a[2]);
             if (firebird())
-                return lembrarData(
-                    QStringLiteral("DATEADD(%1 %2 TO %3)").arg(operando(quantidade), unidade, data));
-            return lembrarData(QStringLiteral("CAST(%1 + %2 * INTERVAL '1 %3' AS DATE)")
-                                   .arg(data, operando(quantidade), unidade.toLower()));
+                return lembrarData(u"DATEADD(%1 %2 TO %3)"_s.arg(operando(quantidade), unidade, data));
+            return lembrarData(u"CAST(%1 + %2 * INTERVAL '1 %3' AS DATE)"_s.arg(data, operando(quantidade),
+                                                                                unidade.toLower()));
         }
         if (nome == u"MONTHSTART") {
             args(1, 1);
             if (firebird())
-                return lembrarData(
-                    QStringLiteral("DATEADD(1 - EXTRACT(DAY FROM %1) DAY TO %1)").arg(comoData(a[0])));
-            return lembrarData(
-                QStringLiteral("CAST(DATE_TRUNC('month', CAST(%1 AS TIMESTAMP)) AS DATE)").arg(a[0]));
+                return lembrarData(u"DATEADD(1 - EXTRACT(DAY FROM %1) DAY TO %1)"_s.arg(comoData(a[0])));
+            return lembrarData(u"CAST(DATE_TRUNC('month', CAST(%1 AS TIMESTAMP)) AS DATE)"_s.arg(a[0]));
         }
         if (nome == u"TOTEXT") {
             args(1, 1);
-            return QStringLiteral("CAST(%1 AS VARCHAR(50))").arg(a[0]);
+            return u"CAST(%1 AS VARCHAR(50))"_s.arg(a[0]);
         }
         if (nome == u"REGEXP") {
             args(2, 2);
             // The pattern is an SQL-standard SIMILAR TO pattern on both servers (whole-value
             // match; _ % [..] | * + ? {m,n} ( ); "\" escapes a metacharacter), so that both accept
             // the same values.
-            return QStringLiteral("(%1 SIMILAR TO %2 ESCAPE '\\')").arg(texto(a[0]), classesDoServidor(a[1]));
+            return u"(%1 SIMILAR TO %2 ESCAPE '\\')"_s.arg(texto(a[0]), classesDoServidor(a[1]));
         }
         if (nome == u"ROUND2") {
             args(1, 1);
-            if (firebird()) return QStringLiteral("CAST(ROUND(%1, 2) AS NUMERIC(18,2))").arg(a[0]);
-            return QStringLiteral("CAST(ROUND(CAST(%1 AS NUMERIC), 2) AS NUMERIC(18,2))").arg(a[0]);
+            if (firebird()) return u"CAST(ROUND(%1, 2) AS NUMERIC(18,2))"_s.arg(a[0]);
+            return u"CAST(ROUND(CAST(%1 AS NUMERIC), 2) AS NUMERIC(18,2))"_s.arg(a[0]);
         }
-        erro(bruto, QStringLiteral("escape desconhecido %1").arg(nome));
+        erro(bruto, u"escape desconhecido %1"_s.arg(nome));
     }
 
     // The expansions that give a date are remembered, so that an escape nested in another one
@@ -516,7 +505,7 @@ class Expansor {
     }
 
     QString comoData(const QString& valor) const {
-        return datas_.contains(valor) ? valor : QStringLiteral("CAST(%1 AS DATE)").arg(valor);
+        return datas_.contains(valor) ? valor : u"CAST(%1 AS DATE)"_s.arg(valor);
     }
 
     // Firebird knows the character classes of a SIMILAR TO pattern in upper case only
@@ -525,9 +514,8 @@ class Expansor {
     QString classesDoServidor(const QString& padrao) const {
         const QVector<SqlToken> tokens = tokenizarSql(padrao);
         if (tokens.size() != 1 || tokens[0].tipo != Tipo::Literal) return padrao;
-        static const QRegularExpression classe(
-            QStringLiteral("\\[:(alpha|digit|alnum|upper|lower|space):\\]"),
-            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression classe(u"\\[:(alpha|digit|alnum|upper|lower|space):\\]"_s,
+                                               QRegularExpression::CaseInsensitiveOption);
         QString saida;
         qsizetype copiado = 0;
         for (auto it = classe.globalMatch(padrao); it.hasNext();) {
@@ -542,7 +530,7 @@ class Expansor {
     }
 
     static QString extrair(const QString& parte, const QString& valor) {
-        return QStringLiteral("CAST(EXTRACT(%1 FROM %2) AS INTEGER)").arg(parte, valor);
+        return u"CAST(EXTRACT(%1 FROM %2) AS INTEGER)"_s.arg(parte, valor);
     }
 
     // Puts every {LIMIT} in its place, the innermost SELECT first.
@@ -558,10 +546,9 @@ class Expansor {
             while (fimMarca < n && !ehSimbolo(texto, tokens[fimMarca], QChar(marcaFim))) ++fimMarca;
             const Limite limite = limites_.at(
                 texto.mid(tokens[marca].fim(), tokens[fimMarca].inicio - tokens[marca].fim()).toInt());
-            const QString escape =
-                limite.pular.isEmpty()
-                    ? QStringLiteral("{LIMIT(%1)}").arg(limite.primeiros)
-                    : QStringLiteral("{LIMIT(%1, %2)}").arg(limite.pular, limite.primeiros);
+            const QString escape = limite.pular.isEmpty()
+                                       ? u"{LIMIT(%1)}"_s.arg(limite.primeiros)
+                                       : u"{LIMIT(%1, %2)}"_s.arg(limite.pular, limite.primeiros);
 
             // Level of every token: a parenthesis opens a level, a ";" starts a new statement.
             QVector<int> nivel(n);
@@ -583,14 +570,15 @@ class Expansor {
             qsizetype anterior = marca - 1;
             while (anterior >= 0 && ehNeutro(tokens[anterior])) --anterior;
             if (anterior < 0 || !ehPalavra(texto, tokens[anterior], u"SELECT"))
-                erro(escape, QStringLiteral("LIMIT deve vir logo depois de SELECT"));
+                erro(escape, u"LIMIT deve vir logo depois de SELECT"_s);
             for (qsizetype k = 0; k < n; ++k) {
                 if (nivel[k] != meuNivel) continue;
                 if (ehPalavra(texto, tokens[k], u"UNION") || ehPalavra(texto, tokens[k], u"INTERSECT") ||
                     ehPalavra(texto, tokens[k], u"EXCEPT"))
-                    erro(escape, QStringLiteral("LIMIT num SELECT composto (%1) limitaria só uma parte; "
-                                                "ponha o SELECT composto entre parênteses")
-                                     .arg(texto.mid(tokens[k].inicio, tokens[k].tamanho).toUpper()));
+                    erro(escape,
+                         u"LIMIT num SELECT composto (%1) limitaria só uma parte; "
+                         "ponha o SELECT composto entre parênteses"_s.arg(
+                             texto.mid(tokens[k].inicio, tokens[k].tamanho).toUpper()));
             }
             // The end of this SELECT: the parenthesis that closes its level, a ";" or the end.
             qsizetype fimSelect = tokens[fimMarca].fim();
@@ -599,7 +587,7 @@ class Expansor {
                     if (ehSimbolo(texto, tokens[k], u')') || ehSimbolo(texto, tokens[k], u';')) break;
                     for (QStringView palavra : {u"LIMIT", u"OFFSET", u"FETCH", u"ROWS"})
                         if (ehPalavra(texto, tokens[k], palavra))
-                            erro(escape, QStringLiteral("o SELECT já tem %1").arg(palavra.toString()));
+                            erro(escape, u"o SELECT já tem %1"_s.arg(palavra.toString()));
                 }
                 if (!ehNeutro(tokens[k])) fimSelect = tokens[k].fim();
             }
@@ -607,14 +595,13 @@ class Expansor {
             qsizetype inicioRemocao = tokens[marca].inicio;
             qsizetype fimRemocao = tokens[fimMarca].fim();
             if (firebird()) {
-                QString clausula = QStringLiteral("FIRST ") + argumentoFirst(limite.primeiros);
+                QString clausula = u"FIRST "_s + argumentoFirst(limite.primeiros);
                 if (!limite.pular.isEmpty() && limite.pular != u"0")
-                    clausula += QStringLiteral(" SKIP ") + argumentoFirst(limite.pular);
+                    clausula += u" SKIP "_s + argumentoFirst(limite.pular);
                 texto.replace(inicioRemocao, fimRemocao - inicioRemocao, clausula);
             } else {
-                QString clausula = QStringLiteral(" LIMIT ") + limite.primeiros;
-                if (!limite.pular.isEmpty() && limite.pular != u"0")
-                    clausula += QStringLiteral(" OFFSET ") + limite.pular;
+                QString clausula = u" LIMIT "_s + limite.primeiros;
+                if (!limite.pular.isEmpty() && limite.pular != u"0") clausula += u" OFFSET "_s + limite.pular;
                 texto.insert(fimSelect, clausula);
                 // "SELECT {LIMIT (1)} * FROM" keeps one space between SELECT and "*".
                 if (inicioRemocao > 0 && texto.at(inicioRemocao - 1).isSpace() && fimRemocao < texto.size() &&
@@ -635,12 +622,11 @@ class Expansor {
 
 QString expandirEscapes(const QString& sql, TipoCon kind) {
     if (kind != TipoCon::Firebird && kind != TipoCon::PostgreSql)
-        throw SqlTextError(QStringLiteral("Servidor não suportado (tipo de conexão %1): só Firebird (0) e "
-                                          "PostgreSQL (3). SQL: %2")
-                               .arg(QString::number(int(kind)), trechoCitado(sql)));
+        throw SqlTextError(
+            u"Servidor não suportado (tipo de conexão %1): só Firebird (0) e "
+            "PostgreSQL (3). SQL: %2"_s.arg(QString::number(int(kind)), trechoCitado(sql)));
     // Most texts have neither an escape nor STRLEN: they go through untouched.
-    if (!sql.contains(u'{') && !sql.contains(u'}') &&
-        !sql.contains(QStringLiteral("STRLEN"), Qt::CaseInsensitive))
+    if (!sql.contains(u'{') && !sql.contains(u'}') && !sql.contains(u"STRLEN"_s, Qt::CaseInsensitive))
         return sql;
     return Expansor(sql, kind).expandirTudo();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr TipoCon FB = TipoCon::Firebird;
@@ -406,25 +408,25 @@ TEST(SqlExpanderErrors, MalformedAndUnknownEscapes) {
 TEST(SqlExpanderErrors, OtherServersRefused) {
     for (TipoCon tipo : {TipoCon::Oracle, TipoCon::SqlServer}) {
         try {
-            expandirEscapes(QStringLiteral("select 1 from t"), tipo);
+            expandirEscapes(u"select 1 from t"_s, tipo);
             ADD_FAILURE() << "esperava erro";
         } catch (const SqlTextError& e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("Servidor não suportado"))) << e.what();
+            EXPECT_TRUE(e.message().contains(u"Servidor não suportado"_s)) << e.what();
         }
     }
 }
 
 TEST(SqlExpanderLexer, TokensAndTopLevelSplit) {
-    const QString sql = QStringLiteral("a.b 'x''y' \"Q\"\"q\" -- c\n/* d */ 12.5 :p");
+    const QString sql = u"a.b 'x''y' \"Q\"\"q\" -- c\n/* d */ 12.5 :p"_s;
     const QVector<SqlToken> tokens = tokenizarSql(sql);
     QStringList textos;
     for (const SqlToken& t : tokens)
         if (t.tipo != SqlToken::Tipo::Espaco) textos << sql.mid(t.inicio, t.tamanho);
     EXPECT_EQ(textos,
               (QStringList{"a", ".", "b", "'x''y'", "\"Q\"\"q\"", "-- c", "/* d */", "12.5", ":", "p"}));
-    EXPECT_EQ(dividirNoNivelSuperior(QStringLiteral(" a , f(b, c), '1,2' , {X(d, e)} ")),
+    EXPECT_EQ(dividirNoNivelSuperior(u" a , f(b, c), '1,2' , {X(d, e)} "_s),
               (QStringList{"a", "f(b, c)", "'1,2'", "{X(d, e)}"}));
-    EXPECT_TRUE(dividirNoNivelSuperior(QStringLiteral("  ")).isEmpty());
+    EXPECT_TRUE(dividirNoNivelSuperior(u"  "_s).isEmpty());
 }
 
 TEST(SqlExpanderSwitch, GuardRestoresTheSwitch) {
@@ -441,7 +443,7 @@ TEST(SqlExpanderSwitch, GuardRestoresTheSwitch) {
     EXPECT_TRUE(Nutil::PodeOnSQLConverte());
     try {
         Nutil::PodeOnSQLConverteGuard desligado(false);
-        throw SqlTextError(QStringLiteral("falha"));
+        throw SqlTextError(u"falha"_s);
     } catch (const SqlTextError&) {
     }
     EXPECT_TRUE(Nutil::PodeOnSQLConverte());

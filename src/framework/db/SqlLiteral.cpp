@@ -17,6 +17,8 @@
 #include "framework/core/NumberText.h"
 #include "framework/core/Rounding.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::sql_literal {
 
 bool valorNulo(const QVariant& value) {
@@ -29,12 +31,9 @@ bool valorNulo(const QVariant& value) {
 
 QString operadorComparacao(const QString& op) {
     const QString simplified = op.simplified().toLower();
-    static const QStringList allowed = {
-        QStringLiteral("="),  QStringLiteral("<>"),   QStringLiteral("!="),
-        QStringLiteral("<"),  QStringLiteral("<="),   QStringLiteral(">"),
-        QStringLiteral(">="), QStringLiteral("like"), QStringLiteral("not like")};
-    if (!allowed.contains(simplified))
-        throw EnError(QStringLiteral("Operador de comparação inválido: \"%1\".").arg(op));
+    static const QStringList allowed = {u"="_s, u"<>"_s, u"!="_s,   u"<"_s,       u"<="_s,
+                                        u">"_s, u">="_s, u"like"_s, u"not like"_s};
+    if (!allowed.contains(simplified)) throw EnError(u"Operador de comparação inválido: \"%1\"."_s.arg(op));
     return simplified;
 }
 
@@ -44,41 +43,39 @@ namespace Nutil {
 
 namespace {
 
-const QString kNull = QStringLiteral("NULL");
+const QString kNull = u"NULL"_s;
 
 QString quoted(const QString& text) {
     if (text.contains(QChar(u'\0')))
-        throw EnError(
-            QStringLiteral("O texto contém o caractere nulo (código 0) e não pode ser usado em SQL."));
+        throw EnError(u"O texto contém o caractere nulo (código 0) e não pode ser usado em SQL."_s);
     QString result;
     result.reserve(text.size() + 2);
-    result.append(QLatin1Char('\''));
+    result.append(u'\'');
     for (QChar c : text) {
-        if (c == QLatin1Char('\'')) result.append(QLatin1Char('\''));
+        if (c == u'\'') result.append(u'\'');
         result.append(c);
     }
-    result.append(QLatin1Char('\''));
+    result.append(u'\'');
     return result;
 }
 
 [[noreturn]] void throwNotConvertible(const QVariant& value, const char* kind) {
-    throw EnError(QStringLiteral("O valor \"%1\" não pode ser escrito em SQL como %2.")
-                      .arg(value.toString(), QString::fromUtf8(kind)));
+    throw EnError(u"O valor \"%1\" não pode ser escrito em SQL como %2."_s.arg(value.toString(),
+                                                                               QString::fromUtf8(kind)));
 }
 
 QString doubleText(double value) {
-    if (!std::isfinite(value))
-        throw EnError(QStringLiteral("Valor numérico inválido (infinito ou indefinido) em SQL."));
+    if (!std::isfinite(value)) throw EnError(u"Valor numérico inválido (infinito ou indefinido) em SQL."_s);
     return detail::plainDecimalText(detail::decimalOfDouble(value));
 }
 
 QString dateText(const QDate& date) {
-    return quoted(date.toString(QStringLiteral("yyyy-MM-dd")));
+    return quoted(date.toString(u"yyyy-MM-dd"_s));
 }
 
 QString dateTimeText(const QDateTime& dateTime) {
-    const QString format = dateTime.time().msec() != 0 ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                       : QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QString format =
+        dateTime.time().msec() != 0 ? u"yyyy-MM-dd HH:mm:ss.zzz"_s : u"yyyy-MM-dd HH:mm:ss"_s;
     return quoted(dateTime.toString(format));
 }
 
@@ -107,17 +104,16 @@ QString integerText(const QVariant& value) {
 QString autoLiteral(const QVariant& value) {
     if (vorb::sql_literal::valorNulo(value)) return kNull;
     const int id = value.metaType().id();
-    if (id == QMetaType::Bool) return value.toBool() ? QStringLiteral("'1'") : QStringLiteral("'0'");
+    if (id == QMetaType::Bool) return value.toBool() ? u"'1'"_s : u"'0'"_s;
     if (isIntegerType(id)) return integerText(value);
     if (id == QMetaType::Double || id == QMetaType::Float) return doubleText(value.toDouble());
     if (isTextType(id)) return quoted(value.toString());
     if (id == QMetaType::QDate) return dateText(value.toDate());
     if (id == QMetaType::QDateTime) return dateTimeText(value.toDateTime());
-    if (id == QMetaType::QTime) return quoted(value.toTime().toString(QStringLiteral("HH:mm:ss")));
+    if (id == QMetaType::QTime) return quoted(value.toTime().toString(u"HH:mm:ss"_s));
     if (isCurrency(value)) return value.value<Currency>().toString();
     if (isBcd(value)) return value.value<Bcd>().toString();
-    throw EnError(
-        QStringLiteral("Tipo de valor sem forma em SQL: %1.").arg(QString::fromLatin1(value.typeName())));
+    throw EnError(u"Tipo de valor sem forma em SQL: %1."_s.arg(QString::fromLatin1(value.typeName())));
 }
 
 // The value as an exact decimal, for the numeric kinds.
@@ -165,9 +161,8 @@ std::optional<QDateTime> dateTimeOf(const QVariant& value) {
     if (isTextType(id)) {
         const QString text = value.toString().trimmed();
         for (const QString& format :
-             {QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
-              QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("dd/MM/yyyy HH:mm:ss"),
-              QStringLiteral("dd/MM/yyyy HH:mm")}) {
+             {u"yyyy-MM-dd HH:mm:ss.zzz"_s, u"yyyy-MM-dd HH:mm:ss"_s, u"yyyy-MM-ddTHH:mm:ss"_s,
+              u"dd/MM/yyyy HH:mm:ss"_s, u"dd/MM/yyyy HH:mm"_s}) {
             const QDateTime dateTime = QDateTime::fromString(text, format);
             if (dateTime.isValid()) return dateTime;
         }
@@ -183,11 +178,9 @@ std::optional<bool> flagOf(const QVariant& value) {
     if (isIntegerType(id)) return value.toLongLong() != 0;
     if (isTextType(id)) {
         const QString text = value.toString().trimmed().toLower();
-        if (text == QLatin1String("1") || text == QLatin1String("true") || text == QLatin1String("s") ||
-            text == QLatin1String("sim"))
-            return true;
-        if (text == QLatin1String("0") || text == QLatin1String("false") || text == QLatin1String("n") ||
-            text == QLatin1String("não") || text == QLatin1String("nao"))
+        if (text == u"1"_s || text == u"true"_s || text == u"s"_s || text == u"sim"_s) return true;
+        if (text == u"0"_s || text == u"false"_s || text == u"n"_s || text == QLatin1String("não") ||
+            text == u"nao"_s)
             return false;
     }
     return std::nullopt;
@@ -228,13 +221,13 @@ QString literal(const QVariant& value, SqlLiteralKind kind) {
         case SqlLiteralKind::Flag: {
             const auto flag = flagOf(value);
             if (!flag) throwNotConvertible(value, "indicador (0 ou 1)");
-            return *flag ? QStringLiteral("'1'") : QStringLiteral("'0'");
+            return *flag ? u"'1'"_s : u"'0'"_s;
         }
         case SqlLiteralKind::Text: {
             const int id = value.metaType().id();
             if (isTextType(id)) return quoted(value.toString());
             const QString bare = autoLiteral(value);
-            return bare.startsWith(QLatin1Char('\'')) ? bare : quoted(bare);
+            return bare.startsWith(u'\'') ? bare : quoted(bare);
         }
         case SqlLiteralKind::Auto:
             break;
@@ -246,11 +239,10 @@ QString condition(const QString& column, const QString& op, const QVariant& valu
     const QString normalized = vorb::sql_literal::operadorComparacao(op);
     const QString text = literal(value, kind);
     if (text == kNull) {
-        if (normalized == QLatin1String("=")) return column + QStringLiteral(" is null");
-        if (normalized == QLatin1String("<>") || normalized == QLatin1String("!="))
-            return column + QStringLiteral(" is not null");
+        if (normalized == u"="_s) return column + u" is null"_s;
+        if (normalized == u"<>"_s || normalized == u"!="_s) return column + u" is not null"_s;
     }
-    return column + QLatin1Char(' ') + normalized + QLatin1Char(' ') + text;
+    return column + u' ' + normalized + u' ' + text;
 }
 
 }  // namespace
@@ -296,18 +288,17 @@ struct Piece {
 };
 
 Bcd numberOf(const QString& token, const QString& selection) {
-    static const QRegularExpression number(QStringLiteral("^-?\\d+(?:\\.\\d+)?$"));
+    static const QRegularExpression number(u"^-?\\d+(?:\\.\\d+)?$"_s);
     if (number.match(token).hasMatch()) {
         if (auto value = Bcd::tryFromString(token)) return value->normalized();
     }
-    throw EnError(
-        QStringLiteral("Seleção inválida: \"%1\" não é um número (em \"%2\").").arg(token, selection));
+    throw EnError(u"Seleção inválida: \"%1\" não é um número (em \"%2\")."_s.arg(token, selection));
 }
 
 std::vector<Piece> numericPieces(const QString& selection) {
     static const QRegularExpression range(
-        QStringLiteral("^(-?[0-9]+(?:\\.[0-9]+)?)\\s*(?:\\.\\.|-)\\s*(-?[0-9]+(?:\\.[0-9]+)?)$"));
-    static const QRegularExpression separators(QStringLiteral("[;,]"));
+        u"^(-?[0-9]+(?:\\.[0-9]+)?)\\s*(?:\\.\\.|-)\\s*(-?[0-9]+(?:\\.[0-9]+)?)$"_s);
+    static const QRegularExpression separators(u"[;,]"_s);
     std::vector<Piece> pieces;
     for (const QString& rawItem : selection.split(separators)) {
         const QString item = rawItem.trimmed();
@@ -321,9 +312,9 @@ std::vector<Piece> numericPieces(const QString& selection) {
             piece.highNumber = high;
             piece.low = low.toString();
             piece.high = high.toString();
-        } else if (item.contains(QStringLiteral(".."))) {
-            throw EnError(QStringLiteral("Seleção inválida: intervalo \"%1\" incompleto (em \"%2\").")
-                              .arg(item, selection));
+        } else if (item.contains(u".."_s)) {
+            throw EnError(
+                u"Seleção inválida: intervalo \"%1\" incompleto (em \"%2\")."_s.arg(item, selection));
         } else {
             const Bcd value = numberOf(item, selection);
             piece.lowNumber = value;
@@ -336,16 +327,16 @@ std::vector<Piece> numericPieces(const QString& selection) {
 
 std::vector<Piece> textPieces(const QString& selection) {
     std::vector<Piece> pieces;
-    for (const QString& item : selection.split(QLatin1Char(';'))) {
+    for (const QString& item : selection.split(u';')) {
         if (item.trimmed().isEmpty()) continue;
         Piece piece;
-        const qsizetype at = item.indexOf(QStringLiteral(".."));
+        const qsizetype at = item.indexOf(u".."_s);
         if (at >= 0) {
             piece.lowText = item.left(at);
             piece.highText = item.mid(at + 2);
             if (piece.lowText.trimmed().isEmpty() || piece.highText.trimmed().isEmpty())
-                throw EnError(QStringLiteral("Seleção inválida: intervalo \"%1\" incompleto (em \"%2\").")
-                                  .arg(item, selection));
+                throw EnError(
+                    u"Seleção inválida: intervalo \"%1\" incompleto (em \"%2\")."_s.arg(item, selection));
             piece.low = Nutil::ValorParaSQL(piece.lowText);
             piece.high = Nutil::ValorParaSQL(piece.highText);
         } else {
@@ -378,20 +369,18 @@ QString FilterInterval(const QString& column, const QString& selection, TipoIncl
         }
     }
     if (singles.size() == 1) {
-        terms.append(column + QStringLiteral(" = ") + singles.front());
+        terms.append(column + u" = "_s + singles.front());
     } else {
         for (qsizetype start = 0; start < singles.size(); start += kMaxInList) {
-            terms.append(column + QStringLiteral(" in (") +
-                         singles.mid(start, kMaxInList).join(QStringLiteral(", ")) + QLatin1Char(')'));
+            terms.append(column + u" in ("_s + singles.mid(start, kMaxInList).join(u", "_s) + u')');
         }
     }
     for (const Piece& piece : pieces) {
         if (!piece.high.isEmpty())
-            terms.append(column + QStringLiteral(" between ") + piece.low + QStringLiteral(" and ") +
-                         piece.high);
+            terms.append(column + u" between "_s + piece.low + u" and "_s + piece.high);
     }
-    const QString conditionText = QLatin1Char('(') + terms.join(QStringLiteral(" or ")) + QLatin1Char(')');
-    return putAnd ? QStringLiteral(" and ") + conditionText : conditionText;
+    const QString conditionText = QLatin1Char('(') + terms.join(u" or "_s) + u')';
+    return putAnd ? u" and "_s + conditionText : conditionText;
 }
 
 namespace {
@@ -431,7 +420,7 @@ bool CheckInInclusion(const QVariant& value, const QString& selection) {
 
     const QString text = value.toString();
     // A text holding a number against a numeric selection is compared as a number ("8" is in 7..11).
-    static const QRegularExpression numberText(QStringLiteral("^\\s*-?\\d+(?:\\.\\d+)?\\s*$"));
+    static const QRegularExpression numberText(u"^\\s*-?\\d+(?:\\.\\d+)?\\s*$"_s);
     if (numberText.match(text).hasMatch()) {
         try {
             return inNumericPieces(numberOf(text.trimmed(), selection), numericPieces(selection));
@@ -463,15 +452,13 @@ bool isEmptyValue(const QVariant& value) {
 }
 
 QString withAnd(const QString& conditionText, bool putAnd) {
-    return putAnd ? QStringLiteral(" and ") + conditionText : conditionText;
+    return putAnd ? u" and "_s + conditionText : conditionText;
 }
 
 QString compare(const QString& column, const char* op, const QVariant& value, bool putAnd,
                 SqlLiteralKind kind) {
     if (isEmptyValue(value)) return QString();
-    return withAnd(
-        column + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ') + Nutil::ValorParaSQL(value, kind),
-        putAnd);
+    return withAnd(column + u' ' + QLatin1String(op) + u' ' + Nutil::ValorParaSQL(value, kind), putAnd);
 }
 
 }  // namespace
@@ -507,8 +494,8 @@ QString FiltroEntre(const QString& column, const QVariant& first, const QVariant
     if (noFirst && noLast) return QString();
     if (noFirst) return FiltroMenorIgual(column, last, putAnd, kind);
     if (noLast) return FiltroMaiorIgual(column, first, putAnd, kind);
-    return withAnd(column + QStringLiteral(" between ") + Nutil::ValorParaSQL(first, kind) +
-                       QStringLiteral(" and ") + Nutil::ValorParaSQL(last, kind),
+    return withAnd(column + u" between "_s + Nutil::ValorParaSQL(first, kind) + u" and "_s +
+                       Nutil::ValorParaSQL(last, kind),
                    putAnd);
 }
 

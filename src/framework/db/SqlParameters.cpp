@@ -1,5 +1,7 @@
 #include "framework/db/SqlParameters.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Tipo = SqlToken::Tipo;
@@ -32,7 +34,7 @@ SqlPreparado extrairParametros(const QString& sql) {
         if (ehSimbolo(sql, t, u':')) {
             if (i + 1 < n && ehSimbolo(sql, tokens[i + 1], u':')) {
                 // "::type" is a cast; the type name that follows is copied as any word.
-                texto += QStringLiteral("::");
+                texto += u"::"_s;
                 ++i;
                 continue;
             }
@@ -54,8 +56,7 @@ SqlPreparado extrairParametros(const QString& sql) {
         texto += QStringView(sql).mid(t.inicio, t.tamanho);
     }
     if (temInterrogacao && !preparado.nomes.isEmpty())
-        throw SqlTextError(
-            QStringLiteral("O SQL mistura parâmetros com nome e marcadores \"?\": %1").arg(sql.trimmed()));
+        throw SqlTextError(u"O SQL mistura parâmetros com nome e marcadores \"?\": %1"_s.arg(sql.trimmed()));
     return preparado;
 }
 
@@ -90,26 +91,24 @@ SqlParameters::SqlParameters(SqlPreparado preparado)
 void SqlParameters::atribuir(const QString& nome, const QVariant& valor) {
     const int indice = preparado_.indiceDe(nome);
     if (indice < 0)
-        throw SqlTextError(QStringLiteral("Parâmetro \"%1\" não existe no SQL: %2")
-                               .arg(normalizarNome(nome), preparado_.original.trimmed()));
+        throw SqlTextError(u"Parâmetro \"%1\" não existe no SQL: %2"_s.arg(normalizarNome(nome),
+                                                                           preparado_.original.trimmed()));
     atribuir(indice, valor);
 }
 
 void SqlParameters::atribuir(int indice, const QVariant& valor) {
     if (indice < 0 || indice >= valores_.size())
-        throw SqlTextError(QStringLiteral("Parâmetro número %1 não existe (o SQL tem %2): %3")
-                               .arg(QString::number(indice + 1), QString::number(valores_.size()),
-                                    preparado_.original.trimmed()));
+        throw SqlTextError(u"Parâmetro número %1 não existe (o SQL tem %2): %3"_s.arg(
+            QString::number(indice + 1), QString::number(valores_.size()), preparado_.original.trimmed()));
     valores_[indice] = valor;
     atribuidos_[indice] = true;
 }
 
 void SqlParameters::atribuirPorPosicao(const QVariantList& valores) {
     if (valores.size() > valores_.size())
-        throw SqlTextError(QStringLiteral("%1 valores para %2 parâmetros (%3) no SQL: %4")
-                               .arg(QString::number(valores.size()), QString::number(valores_.size()),
-                                    preparado_.nomes.join(QStringLiteral(", ")),
-                                    preparado_.original.trimmed()));
+        throw SqlTextError(u"%1 valores para %2 parâmetros (%3) no SQL: %4"_s.arg(
+            QString::number(valores.size()), QString::number(valores_.size()), preparado_.nomes.join(u", "_s),
+            preparado_.original.trimmed()));
     for (int i = 0; i < valores.size(); ++i) atribuir(i, valores[i]);
 }
 
@@ -130,8 +129,8 @@ QVariantList SqlParameters::valoresDosMarcadores() const {
     porMarcador.reserve(preparado_.ordem.size());
     for (int indice : preparado_.ordem) {
         if (!atribuidos_[indice])
-            throw SqlTextError(QStringLiteral("Parâmetro \"%1\" sem valor no SQL: %2")
-                                   .arg(preparado_.nomes[indice], preparado_.original.trimmed()));
+            throw SqlTextError(u"Parâmetro \"%1\" sem valor no SQL: %2"_s.arg(preparado_.nomes[indice],
+                                                                              preparado_.original.trimmed()));
         porMarcador.append(valores_[indice]);
     }
     return porMarcador;

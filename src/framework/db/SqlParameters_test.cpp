@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Caso {
@@ -114,35 +116,33 @@ TEST(SqlParametersScan, CorpusAndTrickyTexts) {
 }
 
 TEST(SqlParametersScan, QuestionMarksWithNamesRefused) {
-    const QString mensagem =
-        erroDe([] { extrairParametros(QStringLiteral("select a from t where b = ? and c = :c")); });
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("\"?\""))) << mensagem.toStdString();
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("select a from t where b = ? and c = :c")));
+    const QString mensagem = erroDe([] { extrairParametros(u"select a from t where b = ? and c = :c"_s); });
+    EXPECT_TRUE(mensagem.contains(u"\"?\""_s)) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(u"select a from t where b = ? and c = :c"_s));
     // Alone, or inside literals, they are the text's own business.
-    EXPECT_EQ(extrairParametros(QStringLiteral("select a from t where b = ?")).texto,
-              QStringLiteral("select a from t where b = ?"));
-    EXPECT_EQ(extrairParametros(QStringLiteral("select '?' from t where b = :b")).texto,
-              QStringLiteral("select '?' from t where b = ?"));
+    EXPECT_EQ(extrairParametros(u"select a from t where b = ?"_s).texto, u"select a from t where b = ?"_s);
+    EXPECT_EQ(extrairParametros(u"select '?' from t where b = :b"_s).texto,
+              u"select '?' from t where b = ?"_s);
 }
 
 TEST(SqlParametersBinding, ByNameAnyCase) {
-    SqlParameters p(extrairParametros(QStringLiteral(
-        "select 1 from t where a = :pCodigoEmpresa and b between :pDataInicial and :pDataFinal "
-        "and c = :PCODIGOEMPRESA")));
+    SqlParameters p(extrairParametros(
+        u"select 1 from t where a = :pCodigoEmpresa and b between :pDataInicial and :pDataFinal "
+        "and c = :PCODIGOEMPRESA"_s));
     EXPECT_EQ(p.nomes(), (QStringList{"PCODIGOEMPRESA", "PDATAINICIAL", "PDATAFINAL"}));
-    p.atribuir(QStringLiteral("pcodigoempresa"), 7);
-    p.atribuir(QStringLiteral(":pDataInicial"), QDate(2024, 1, 1));
-    EXPECT_FALSE(p.atribuido(QStringLiteral("PDATAFINAL")));
-    p.atribuir(QStringLiteral("PDATAFINAL"), QDate(2024, 1, 31));
-    EXPECT_TRUE(p.atribuido(QStringLiteral("pDataFinal")));
+    p.atribuir(u"pcodigoempresa"_s, 7);
+    p.atribuir(u":pDataInicial"_s, QDate(2024, 1, 1));
+    EXPECT_FALSE(p.atribuido(u"PDATAFINAL"_s));
+    p.atribuir(u"PDATAFINAL"_s, QDate(2024, 1, 31));
+    EXPECT_TRUE(p.atribuido(u"pDataFinal"_s));
     EXPECT_EQ(p.valoresDosMarcadores(), (QVariantList{7, QDate(2024, 1, 1), QDate(2024, 1, 31), 7}));
 }
 
 TEST(SqlParametersBinding, ByPositionOfFirstAppearance) {
     // 0 the company, 1 the establishment, ... whatever the order of later occurrences.
-    SqlParameters p(extrairParametros(QStringLiteral(
-        "update X set V = 1 where CODIGOESTAB = :pCodigoEstab and CODIGOEMPRESA = :pCodigoEmpresa and K = "
-        ":pCodigoEstab + :pChave")));
+    SqlParameters p(extrairParametros(
+        u"update X set V = 1 where CODIGOESTAB = :pCodigoEstab and CODIGOEMPRESA = :pCodigoEmpresa and K = "
+        ":pCodigoEstab + :pChave"_s));
     p.atribuirPorPosicao({2, 1, 99});
     EXPECT_EQ(p.valoresDosMarcadores(), (QVariantList{2, 1, 2, 99}));
     // A null value is a value: SQL NULL.
@@ -152,31 +152,30 @@ TEST(SqlParametersBinding, ByPositionOfFirstAppearance) {
 }
 
 TEST(SqlParametersBinding, ErrorsNameTheParameterAndQuoteTheStatement) {
-    const QString sql = QStringLiteral("select 1 from t where a = :pCodigoEmpresa and b = :pCodigoEstab");
+    const QString sql = u"select 1 from t where a = :pCodigoEmpresa and b = :pCodigoEstab"_s;
     SqlParameters p(extrairParametros(sql));
-    p.atribuir(QStringLiteral("pCodigoEmpresa"), 1);
+    p.atribuir(u"pCodigoEmpresa"_s, 1);
     QString mensagem = erroDe([&] { p.valoresDosMarcadores(); });
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("\"PCODIGOESTAB\" sem valor"))) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(u"\"PCODIGOESTAB\" sem valor"_s)) << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains(sql)) << mensagem.toStdString();
 
-    mensagem = erroDe([&] { p.atribuir(QStringLiteral("pCodigoPessoa"), 1); });
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("\"PCODIGOPESSOA\" não existe"))) << mensagem.toStdString();
+    mensagem = erroDe([&] { p.atribuir(u"pCodigoPessoa"_s, 1); });
+    EXPECT_TRUE(mensagem.contains(u"\"PCODIGOPESSOA\" não existe"_s)) << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains(sql));
 
     mensagem = erroDe([&] { p.atribuirPorPosicao({1, 2, 3}); });
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("3 valores para 2 parâmetros"))) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(u"3 valores para 2 parâmetros"_s)) << mensagem.toStdString();
 
     p.limpar();
     mensagem = erroDe([&] { p.valoresDosMarcadores(); });
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("\"PCODIGOEMPRESA\" sem valor"))) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(u"\"PCODIGOEMPRESA\" sem valor"_s)) << mensagem.toStdString();
 }
 
 TEST(SqlParametersPrepare, EscapesThenParameters) {
-    const QString sql = QStringLiteral("select {LIMIT(:n)} a from t where {Year(d)} = :pAno and b = :N");
+    const QString sql = u"select {LIMIT(:n)} a from t where {Year(d)} = :pAno and b = :N"_s;
     SqlPreparado fb = prepararSql(sql, TipoCon::Firebird, true);
-    EXPECT_EQ(
-        fb.texto,
-        QStringLiteral("select FIRST ? a from t where CAST(EXTRACT(YEAR FROM d) AS INTEGER) = ? and b = ?"));
+    EXPECT_EQ(fb.texto,
+              u"select FIRST ? a from t where CAST(EXTRACT(YEAR FROM d) AS INTEGER) = ? and b = ?"_s);
     EXPECT_EQ(fb.nomes, (QStringList{"N", "PANO"}));
     EXPECT_EQ(fb.ordem, (QVector<int>{0, 1, 0}));
     EXPECT_EQ(fb.original, sql);
@@ -184,9 +183,8 @@ TEST(SqlParametersPrepare, EscapesThenParameters) {
     // On PostgreSQL the limit moves to the end, yet the positions of the names stay those of the
     // text as written.
     SqlPreparado pg = prepararSql(sql, TipoCon::PostgreSql, true);
-    EXPECT_EQ(
-        pg.texto,
-        QStringLiteral("select a from t where CAST(EXTRACT(YEAR FROM d) AS INTEGER) = ? and b = ? LIMIT ?"));
+    EXPECT_EQ(pg.texto,
+              u"select a from t where CAST(EXTRACT(YEAR FROM d) AS INTEGER) = ? and b = ? LIMIT ?"_s);
     EXPECT_EQ(pg.nomes, (QStringList{"N", "PANO"}));
     EXPECT_EQ(pg.ordem, (QVector<int>{1, 0, 0}));
     SqlParameters valores(pg);
@@ -195,23 +193,21 @@ TEST(SqlParametersPrepare, EscapesThenParameters) {
 
     // A name held only by the branch of another server keeps its position and needs no value.
     const QString escolha =
-        QStringLiteral("select a from t where {iif(FIREBIRD, b = :fb, POSTGRESQL, c = :pg)} and d = :d");
+        u"select a from t where {iif(FIREBIRD, b = :fb, POSTGRESQL, c = :pg)} and d = :d"_s;
     SqlPreparado soPg = prepararSql(escolha, TipoCon::PostgreSql, true);
-    EXPECT_EQ(soPg.texto, QStringLiteral("select a from t where c = ? and d = ?"));
+    EXPECT_EQ(soPg.texto, u"select a from t where c = ? and d = ?"_s);
     EXPECT_EQ(soPg.nomes, (QStringList{"FB", "PG", "D"}));
     EXPECT_EQ(soPg.ordem, (QVector<int>{1, 2}));
     SqlParameters semFb(soPg);
-    semFb.atribuir(QStringLiteral("pg"), 1);
-    semFb.atribuir(QStringLiteral("d"), 2);
+    semFb.atribuir(u"pg"_s, 1);
+    semFb.atribuir(u"d"_s, 2);
     EXPECT_EQ(semFb.valoresDosMarcadores(), (QVariantList{1, 2}));
 }
 
 TEST(SqlParametersPrepare, SwitchOffKeepsTheTextButBindsNames) {
-    const QString sql =
-        QStringLiteral("select {LIMIT(1)} a, STRLEN(b) from t where c = :pC and d ~ '[[:digit:]]'");
+    const QString sql = u"select {LIMIT(1)} a, STRLEN(b) from t where c = :pC and d ~ '[[:digit:]]'"_s;
     SqlPreparado p = prepararSql(sql, TipoCon::PostgreSql, false);
-    EXPECT_EQ(p.texto,
-              QStringLiteral("select {LIMIT(1)} a, STRLEN(b) from t where c = ? and d ~ '[[:digit:]]'"));
+    EXPECT_EQ(p.texto, u"select {LIMIT(1)} a, STRLEN(b) from t where c = ? and d ~ '[[:digit:]]'"_s);
     EXPECT_EQ(p.nomes, (QStringList{"PC"}));
 
     // The default follows the global switch.
@@ -220,12 +216,12 @@ TEST(SqlParametersPrepare, SwitchOffKeepsTheTextButBindsNames) {
         EXPECT_EQ(prepararSql(sql, TipoCon::Firebird).texto, p.texto);
     }
     EXPECT_EQ(prepararSql(sql, TipoCon::Firebird).texto,
-              QStringLiteral("select FIRST 1 a, CHAR_LENGTH(b) from t where c = ? and d ~ '[[:digit:]]'"));
+              u"select FIRST 1 a, CHAR_LENGTH(b) from t where c = ? and d ~ '[[:digit:]]'"_s);
 }
 
 TEST(SqlParametersPrepare, EscapeErrorsQuoteTheCallersText) {
-    const QString sql = QStringLiteral("select {SUBSTRING(a)} from t where b = :b");
+    const QString sql = u"select {SUBSTRING(a)} from t where b = :b"_s;
     const QString mensagem = erroDe([&] { prepararSql(sql, TipoCon::Firebird, true); });
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("SUBSTRING"))) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(u"SUBSTRING"_s)) << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains(sql)) << mensagem.toStdString();
 }

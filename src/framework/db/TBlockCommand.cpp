@@ -3,9 +3,10 @@
 #include "framework/core/Errors.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 QString MensagemFalhaGravacao(const QString& mensagemOriginal) {
-    return QStringLiteral("Problema ao gravar os registros no Banco de Dados! Mensagem original: ") +
-           mensagemOriginal;
+    return u"Problema ao gravar os registros no Banco de Dados! Mensagem original: "_s + mensagemOriginal;
 }
 
 TBlockCommand::TBlockCommand(TipoCon tipo, int tamanhoBloco) : tipo_(tipo), tamanhoBloco_(tamanhoBloco) {}

@@ -8,6 +8,8 @@
 #include "testing/TestDatabase.h"
 #include "testing/TestTables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class BlockCommandTest : public TestDatabase {
@@ -17,24 +19,21 @@ class BlockCommandTest : public TestDatabase {
         criarTabelasDeTeste();
     }
     static QString insertText(int code) {
-        return QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, %1, 'a:b')")
-            .arg(code);
+        return u"insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, %1, 'a:b')"_s.arg(code);
     }
-    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTEITEM"), {}, {}); }
+    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(u"TESTEITEM"_s, {}, {}); }
 };
 
 TEST_F(BlockCommandTest, RunsInOrderAndClears) {
     TBlockCommand batch(nDMConexao().PegarTipoCon());
     batch.Add(insertText(1));
-    batch.Add(QStringLiteral("  "));
-    batch.Add(QStringLiteral("update TESTEITEM set NOME = 'b' where CODIGO = 1"));
+    batch.Add(u"  "_s);
+    batch.Add(u"update TESTEITEM set NOME = 'b' where CODIGO = 1"_s);
     EXPECT_EQ(batch.Count(), 2);
     batch.ExecutarComTransacao();
     EXPECT_EQ(batch.Count(), 0);
     EXPECT_FALSE(nDMConexao().InTransaction());
-    EXPECT_EQ(
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("TESTEITEM"), QStringLiteral("NOME"), {}).toString(),
-        QStringLiteral("b"));
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"TESTEITEM"_s, u"NOME"_s, {}).toString(), u"b"_s);
 }
 
 TEST_F(BlockCommandTest, FailureLeavesNoPartialRowsAndGivesTheStandardText) {
@@ -47,7 +46,7 @@ TEST_F(BlockCommandTest, FailureLeavesNoPartialRowsAndGivesTheStandardText) {
         FAIL() << "duplicate accepted";
     } catch (const EnError& error) {
         EXPECT_TRUE(error.message().startsWith(
-            QStringLiteral("Problema ao gravar os registros no Banco de Dados! Mensagem original: ")));
+            u"Problema ao gravar os registros no Banco de Dados! Mensagem original: "_s));
     }
     EXPECT_FALSE(nDMConexao().InTransaction());
     EXPECT_EQ(count(), 0);

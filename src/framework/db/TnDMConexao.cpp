@@ -13,6 +13,8 @@
 #include "framework/db/FirebirdArquivo.h"
 #include "framework/db/SqlParameters.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QAtomicInt connectionCounter;
@@ -23,7 +25,7 @@ QVariant valorParaBind(const QVariant& valor) {
     if (!valor.isValid() || valor.isNull()) return QVariant();
     switch (valor.metaType().id()) {
         case QMetaType::Bool:
-            return valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+            return valor.toBool() ? u"1"_s : u"0"_s;
         case QMetaType::ULongLong:
             return valor.toLongLong();
         default:
@@ -48,7 +50,7 @@ struct TnDMConexao::ComandoPreparado {
     std::shared_ptr<QSqlQuery> query;
 };
 
-TnDMConexao::TnDMConexao() : nome_(QStringLiteral("vorb_%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
+TnDMConexao::TnDMConexao() : nome_(u"vorb_%1"_s.arg(connectionCounter.fetchAndAddRelaxed(1))) {}
 
 TnDMConexao::~TnDMConexao() {
     Desconectar();
@@ -71,24 +73,22 @@ void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) 
             const QFileInfo file(config.arquivo);
             if (!file.exists()) {
                 if (!criarSeNaoExistir)
-                    throw EnError(QStringLiteral("O banco de dados %1 não existe%2.")
-                                      .arg(config.arquivo, config.origem.isEmpty()
-                                                               ? QString()
-                                                               : QStringLiteral(" (%1)").arg(config.origem)));
+                    throw EnError(u"O banco de dados %1 não existe%2."_s.arg(
+                        config.arquivo, config.origem.isEmpty() ? QString() : u" (%1)"_s.arg(config.origem)));
                 if (!QDir().mkpath(file.absolutePath()))
-                    throw EnError(QStringLiteral("Não foi possível criar a pasta %1 do banco de dados.")
-                                      .arg(file.absolutePath()));
+                    throw EnError(
+                        u"Não foi possível criar a pasta %1 do banco de dados."_s.arg(file.absolutePath()));
                 criarBancoFirebird(config.arquivo, config.usuario);
             }
         }
-        db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome_);
+        db = QSqlDatabase::addDatabase(u"QIBASE"_s, nome_);
         db.setDatabaseName(config.arquivo);
-        db.setUserName(config.usuario.isEmpty() ? QStringLiteral("SYSDBA") : config.usuario);
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        db.setUserName(config.usuario.isEmpty() ? u"SYSDBA"_s : config.usuario);
+        db.setConnectOptions(u"ISC_DPB_LC_CTYPE=UTF8"_s);
     } else if (config.tipo == TipoCon::PostgreSql) {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome_);
+        db = QSqlDatabase::addDatabase(u"QPSQL"_s, nome_);
         if (!config.servico.isEmpty()) {
-            db.setConnectOptions(QStringLiteral("service=%1").arg(config.servico));
+            db.setConnectOptions(u"service=%1"_s.arg(config.servico));
         } else {
             db.setHostName(config.host);
             if (config.porta > 0) db.setPort(config.porta);
@@ -96,27 +96,23 @@ void TnDMConexao::Conectar(const ConexaoConfig& config, bool criarSeNaoExistir) 
         }
         if (!config.usuario.isEmpty()) db.setUserName(config.usuario);
     } else {
-        throw EnError(QStringLiteral("Tipo de servidor de banco de dados não suportado: %1.")
-                          .arg(static_cast<int>(config.tipo)));
+        throw EnError(
+            u"Tipo de servidor de banco de dados não suportado: %1."_s.arg(static_cast<int>(config.tipo)));
     }
     if (!db.isValid()) {
         QSqlDatabase::removeDatabase(nome_);
-        throw EnError(
-            QStringLiteral("O driver de banco de dados para %1 não está instalado.").arg(config.descricao()));
+        throw EnError(u"O driver de banco de dados para %1 não está instalado."_s.arg(config.descricao()));
     }
     if (!db.open()) {
         const QString message = Nutilexception::MensagemAbertura(db.lastError(), config.tipo);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
-        throw EnError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
-                          .arg(config.descricao(), message));
+        throw EnError(u"Não foi possível abrir o banco de dados %1: %2"_s.arg(config.descricao(), message));
     }
     aberta_ = true;
     if (config.tipo == TipoCon::PostgreSql) {
-        ExecuteDirect({QStringLiteral("SET client_encoding TO 'UTF8'"),
-                       QStringLiteral("SET DateStyle TO 'ISO, YMD'"),
-                       QStringLiteral("SET standard_conforming_strings TO on"),
-                       QStringLiteral("SET TimeZone TO 'UTC'")});
+        ExecuteDirect({u"SET client_encoding TO 'UTF8'"_s, u"SET DateStyle TO 'ISO, YMD'"_s,
+                       u"SET standard_conforming_strings TO on"_s, u"SET TimeZone TO 'UTC'"_s});
     }
 }
 
@@ -146,12 +142,12 @@ void TnDMConexao::iniciarFisica(bool somenteLeitura) {
     lerCursoresAbertos();
     QSqlDatabase db = database();
     if (!db.transaction())
-        throw EnError(QStringLiteral("Não foi possível iniciar a transação: %1").arg(db.lastError().text()));
+        throw EnError(u"Não foi possível iniciar a transação: %1"_s.arg(db.lastError().text()));
     fisicaAberta_ = true;
     fisicaSomenteLeitura_ = somenteLeitura;
     if (somenteLeitura && config_.tipo == TipoCon::PostgreSql) {
         QSqlQuery query(db);
-        query.exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        query.exec(u"SET TRANSACTION READ ONLY"_s);
     }
 }
 
@@ -173,12 +169,12 @@ void TnDMConexao::encerrarFisica(bool confirmar) {
         } else {
             db.rollback();
         }
-        throw Nutilexception::CriarErroBanco(error, config_.tipo, QStringLiteral("COMMIT"));
+        throw Nutilexception::CriarErroBanco(error, config_.tipo, u"COMMIT"_s);
     }
 }
 
 void TnDMConexao::StartTransaction(int, bool, bool) {
-    if (!aberta_) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    if (!aberta_) throw EnError(u"O banco de dados não está conectado."_s);
     if (nivelEscrita_ == 0) {
         // A read-only transaction alone gives way to the write transaction; its reads are done.
         if (fisicaAberta_) encerrarFisica(true);
@@ -200,8 +196,8 @@ void TnDMConexao::Commit(int) {
         encerrarFisica(false);
         reabrirLeituraSeAberta();
         throw EnError(
-            QStringLiteral("A gravação foi desfeita porque uma etapa interna falhou; nenhum dado desta "
-                           "operação foi gravado."));
+            u"A gravação foi desfeita porque uma etapa interna falhou; nenhum dado desta "
+            "operação foi gravado."_s);
     }
     try {
         encerrarFisica(true);
@@ -238,7 +234,7 @@ void TnDMConexao::reabrirLeituraSeAberta() {
 }
 
 void TnDMConexao::StartTransactionRO(int) {
-    if (!aberta_) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    if (!aberta_) throw EnError(u"O banco de dados não está conectado."_s);
     if (nivelLeitura_ == 0 && nivelEscrita_ == 0) iniciarFisica(true);
     ++nivelLeitura_;
 }
@@ -261,7 +257,7 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
         return;
     }
     lerCursoresAbertos();
-    const QString name = QStringLiteral("VORB_SP%1").arg(++savepoints_);
+    const QString name = u"VORB_SP%1"_s.arg(++savepoints_);
     // Firebird prepares a savepoint statement like any other: the names repeat by depth, so each
     // text is prepared once per transaction. PostgreSQL cannot prepare them and runs them as sent.
     auto executarSavepoint = [this](const QString& sql) {
@@ -272,7 +268,7 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
         QSqlQuery query(database());
         if (!query.exec(sql)) throw Nutilexception::CriarErroBanco(query.lastError(), config_.tipo, sql);
     };
-    executarSavepoint(QStringLiteral("SAVEPOINT ") + name);
+    executarSavepoint(u"SAVEPOINT "_s + name);
     const size_t indice = niveisSavepoint_.size();
     niveisSavepoint_.push_back({nivelEscrita_, false});
     auto desfazer = [&] {
@@ -283,8 +279,8 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
         if (fisicaAberta_) {
             lerCursoresAbertos();
             QSqlQuery undo(database());
-            undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
-            undo.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
+            undo.exec(u"ROLLBACK TO SAVEPOINT "_s + name);
+            undo.exec(u"RELEASE SAVEPOINT "_s + name);
         }
         --savepoints_;
     };
@@ -298,14 +294,14 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
         // The work rolled an inner level back and carried on: none of it is kept.
         desfazer();
         throw EnError(
-            QStringLiteral("A gravação foi desfeita porque uma etapa interna falhou; nenhum dado desta "
-                           "operação foi gravado."));
+            u"A gravação foi desfeita porque uma etapa interna falhou; nenhum dado desta "
+            "operação foi gravado."_s);
     }
     if (niveisSavepoint_.size() > indice) niveisSavepoint_.resize(indice);
     if (fisicaAberta_) {
         lerCursoresAbertos();
         try {
-            executarSavepoint(QStringLiteral("RELEASE SAVEPOINT ") + name);
+            executarSavepoint(u"RELEASE SAVEPOINT "_s + name);
         } catch (const EnError&) {
             // as before: a release that fails leaves the savepoint to the transaction's end
         }
@@ -315,7 +311,7 @@ void TnDMConexao::ComSavepoint(const std::function<void()>& work) {
 
 std::unique_ptr<QSqlQuery> TnDMConexao::executar(const QString& sql, const ValoresSql& valores,
                                                  bool comResultado) {
-    if (!aberta_) throw EnError(QStringLiteral("O banco de dados não está conectado."));
+    if (!aberta_) throw EnError(u"O banco de dados não está conectado."_s);
     lerCursoresAbertos();
     const SqlPreparado prepared = prepararSql(sql, config_.tipo, Nutil::PodeOnSQLConverte());
     auto query = std::make_unique<QSqlQuery>(database());
@@ -360,8 +356,8 @@ int TnDMConexao::executarComando(const QString& sql, const ValoresSql& valores, 
 
 TnDMConexao::ComandoPreparado& TnDMConexao::preparadoNaTransacao(const QString& sql, bool consulta) {
     const bool converter = Nutil::PodeOnSQLConverte();
-    const QString key = QString(consulta ? QLatin1Char('Q') : QLatin1Char('C')) +
-                        (converter ? QLatin1Char('1') : QLatin1Char('0')) + sql;
+    const QString key =
+        QString(consulta ? u'Q' : u'C') + (converter ? QLatin1Char('1') : QLatin1Char('0')) + sql;
     auto found = comandos_.find(key);
     if (found == comandos_.end()) {
         auto command = std::make_unique<ComandoPreparado>();

@@ -13,6 +13,8 @@
 #include "testing/TestDatabase.h"
 #include "testing/TestTables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ConexaoTest : public TestDatabase {
@@ -22,35 +24,33 @@ class ConexaoTest : public TestDatabase {
         criarTabelasDeTeste();
     }
 
-    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("TESTEITEM"), {}, {}); }
+    static int count() { return TnDMSQLDataSet::PegarQtdRegistro(u"TESTEITEM"_s, {}, {}); }
     static void insert(int code, const char* name = "x") { inserirItemDeTeste(code, name); }
 };
 
 TEST_F(ConexaoTest, ValuesComeBackTheSameOnBothEngines) {
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into TESTEITEM values (:pEmpresa, :pCodigo, :pNome, :pFlag, :pValor, :pFator, :pData, "
-            ":pQuando)"),
-        ValoresSql::porNome(
-            {{QStringLiteral("pEmpresa"), 1},
-             {QStringLiteral("PCODIGO"), 7},
-             {QStringLiteral("pNome"), QStringLiteral("Ação d'água")},
-             {QStringLiteral("pFlag"), true},
-             {QStringLiteral("pValor"), QVariant::fromValue(Bcd::fromString(QStringLiteral("1234567.89")))},
-             {QStringLiteral("pFator"), QStringLiteral("0.0001")},
-             {QStringLiteral("pData"), QDate(2024, 2, 29)},
-             {QStringLiteral("pQuando"), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58))}}));
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select t.* from TESTEITEM t"));
+        u"insert into TESTEITEM values (:pEmpresa, :pCodigo, :pNome, :pFlag, :pValor, :pFator, :pData, "
+        ":pQuando)"_s,
+        ValoresSql::porNome({{u"pEmpresa"_s, 1},
+                             {u"PCODIGO"_s, 7},
+                             {u"pNome"_s, u"Ação d'água"_s},
+                             {u"pFlag"_s, true},
+                             {u"pValor"_s, QVariant::fromValue(Bcd::fromString(u"1234567.89"_s))},
+                             {u"pFator"_s, u"0.0001"_s},
+                             {u"pData"_s, QDate(2024, 2, 29)},
+                             {u"pQuando"_s, QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58))}}));
+    auto cursor = nDMConexao().ExecuteQuery(u"select t.* from TESTEITEM t"_s);
     ASSERT_TRUE(cursor->next());
-    EXPECT_EQ(cursor->columnNames().first(), QStringLiteral("CODIGOEMPRESA"));
-    EXPECT_EQ(cursor->value(QStringLiteral("nome")).toString(), QStringLiteral("Ação d'água"));
-    EXPECT_EQ(cursor->value(QStringLiteral("FLAG")).toString(), QStringLiteral("1"));
-    EXPECT_EQ(cursor->columnType(cursor->columnIndex(QStringLiteral("VALOR"))), TipoColuna::Bcd);
-    EXPECT_EQ(cursor->value(QStringLiteral("VALOR")).value<Bcd>().toString(), QStringLiteral("1234567.89"));
-    EXPECT_EQ(cursor->value(QStringLiteral("FATOR")).value<Bcd>().toString(), QStringLiteral("0.0001"));
-    EXPECT_EQ(cursor->value(QStringLiteral("DATA")).toDate(), QDate(2024, 2, 29));
-    EXPECT_EQ(cursor->value(QStringLiteral("QUANDO")).toDateTime().time(), QTime(23, 59, 58));
-    EXPECT_EQ(cursor->value(QStringLiteral("CODIGO")).metaType().id(), QMetaType::Int);
+    EXPECT_EQ(cursor->columnNames().first(), u"CODIGOEMPRESA"_s);
+    EXPECT_EQ(cursor->value(u"nome"_s).toString(), u"Ação d'água"_s);
+    EXPECT_EQ(cursor->value(u"FLAG"_s).toString(), u"1"_s);
+    EXPECT_EQ(cursor->columnType(cursor->columnIndex(u"VALOR"_s)), TipoColuna::Bcd);
+    EXPECT_EQ(cursor->value(u"VALOR"_s).value<Bcd>().toString(), u"1234567.89"_s);
+    EXPECT_EQ(cursor->value(u"FATOR"_s).value<Bcd>().toString(), u"0.0001"_s);
+    EXPECT_EQ(cursor->value(u"DATA"_s).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(cursor->value(u"QUANDO"_s).toDateTime().time(), QTime(23, 59, 58));
+    EXPECT_EQ(cursor->value(u"CODIGO"_s).metaType().id(), QMetaType::Int);
     EXPECT_FALSE(cursor->next());
 }
 
@@ -58,14 +58,14 @@ TEST_F(ConexaoTest, ValuesComeBackTheSameOnBothEngines) {
 // connection; the first result must keep all its rows on both engines.
 TEST_F(ConexaoTest, AQueryRunWhileAResultIsOpenLeavesThatResultWhole) {
     for (int code = 1; code <= 3; ++code) insert(code);
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select CODIGO from TESTEITEM order by CODIGO"));
+    auto cursor = nDMConexao().ExecuteQuery(u"select CODIGO from TESTEITEM order by CODIGO"_s);
     QList<int> lidos;
     while (cursor->next()) {
         lidos << cursor->value(0).toInt();
-        auto consulta = nDMConexao().ExecuteQuery(QStringLiteral("select count(*) from TESTEITEM"));
+        auto consulta = nDMConexao().ExecuteQuery(u"select count(*) from TESTEITEM"_s);
         ASSERT_TRUE(consulta->next());
         EXPECT_EQ(consulta->value(0).toInt(), 3);
-        nDMConexao().ExecuteCommand(QStringLiteral("update TESTEITEM set NOME = 'y' where CODIGO = :pCodigo"),
+        nDMConexao().ExecuteCommand(u"update TESTEITEM set NOME = 'y' where CODIGO = :pCodigo"_s,
                                     {lidos.last()});
     }
     EXPECT_EQ(lidos, (QList<int>{1, 2, 3}));
@@ -77,7 +77,7 @@ TEST_F(ConexaoTest, AQueryKeptPreparedGivesEachRunItsOwnRows) {
     for (int code = 1; code <= 4; ++code) insert(code);
     TnDMConexao& conexao = nDMConexao();
     conexao.StartTransaction(1);
-    const QString sql = QStringLiteral("select CODIGO from TESTEITEM where CODIGO >= :pDe order by CODIGO");
+    const QString sql = u"select CODIGO from TESTEITEM where CODIGO >= :pDe order by CODIGO"_s;
     auto lerTudo = [&](int de) {
         QList<int> lidos;
         auto cursor = conexao.ExecuteQuery(sql, {de});
@@ -105,40 +105,34 @@ TEST_F(ConexaoTest, RepeatedParameterTakesOneValueAndUnboundOneIsNamed) {
     insert(1);
     insert(2);
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select count(*) from TESTEITEM where CODIGO >= :pCodigo and CODIGOEMPRESA = :pEmpresa and "
-            "CODIGO <= :PCODIGO"),
+        u"select count(*) from TESTEITEM where CODIGO >= :pCodigo and CODIGOEMPRESA = :pEmpresa and "
+        "CODIGO <= :PCODIGO"_s,
         {1, 1});
     ASSERT_TRUE(cursor->next());
     EXPECT_EQ(cursor->value(0).toInt(), 1);
     try {
-        nDMConexao().ExecuteQuery(
-            QStringLiteral("select * from TESTEITEM where CODIGO = :pCodigo and NOME = :pNome"), {1});
+        nDMConexao().ExecuteQuery(u"select * from TESTEITEM where CODIGO = :pCodigo and NOME = :pNome"_s,
+                                  {1});
         FAIL() << "unbound parameter accepted";
     } catch (const EnError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("PNOME"), Qt::CaseInsensitive))
+        EXPECT_TRUE(error.message().contains(u"PNOME"_s, Qt::CaseInsensitive))
             << error.message().toStdString();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("select * from TESTEITEM")));
+        EXPECT_TRUE(error.message().contains(u"select * from TESTEITEM"_s));
     }
 }
 
 TEST_F(ConexaoTest, EmptyTextStaysEmptyAndNullStaysNull) {
     insert(1, "");
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, 2, :p)"),
-        {QVariant()});
-    EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("TESTEITEM"), QStringLiteral("CODIGO"),
-                                                 QStringLiteral("NOME = '' and CODIGO = 1")));
-    EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("TESTEITEM"), QStringLiteral("CODIGO"),
-                                                 QStringLiteral("NOME is null and CODIGO = 2")));
+    nDMConexao().ExecuteCommand(u"insert into TESTEITEM (CODIGOEMPRESA, CODIGO, NOME) values (1, 2, :p)"_s,
+                                {QVariant()});
+    EXPECT_TRUE(TnDMSQLDataSet::PegarTemRegistro(u"TESTEITEM"_s, u"CODIGO"_s, u"NOME = '' and CODIGO = 1"_s));
+    EXPECT_TRUE(
+        TnDMSQLDataSet::PegarTemRegistro(u"TESTEITEM"_s, u"CODIGO"_s, u"NOME is null and CODIGO = 2"_s));
 }
 
 TEST_F(ConexaoTest, UpperCaseOfPortugueseTextIsTheSameOnBothEngines) {
     insert(1, "ação");
-    EXPECT_EQ(
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("TESTEITEM"), QStringLiteral("{UCASE(NOME)}"), {})
-            .toString(),
-        QStringLiteral("AÇÃO"));
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"TESTEITEM"_s, u"{UCASE(NOME)}"_s, {}).toString(), u"AÇÃO"_s);
 }
 
 TEST_F(ConexaoTest, NestedWriteTransactionsCommitOnlyAtTheOutermost) {
@@ -225,11 +219,10 @@ TEST_F(ConexaoTest, DatabaseErrorsAreClassified) {
         EXPECT_FALSE(error.mensagemServidor().isEmpty());
         // The person reads what happened; the server's own text follows for support.
         const QString paraUsuario = Nutilexception::MensagemParaUsuario(error);
-        EXPECT_TRUE(paraUsuario.startsWith(QStringLiteral("Estes dados já foram gravados")))
-            << paraUsuario.toStdString();
+        EXPECT_TRUE(paraUsuario.startsWith(u"Estes dados já foram gravados"_s)) << paraUsuario.toStdString();
         EXPECT_TRUE(paraUsuario.contains(error.mensagemServidor()));
     }
-    nDMConexao().ExecuteDirect({QStringLiteral("create unique index IXTESTEITEMNOME on TESTEITEM (NOME)")});
+    nDMConexao().ExecuteDirect({u"create unique index IXTESTEITEMNOME on TESTEITEM (NOME)"_s});
     try {
         insert(2);  // same name as row 1: refused by the unique index, not by the key
         FAIL() << "duplicate in a unique index accepted";
@@ -237,28 +230,25 @@ TEST_F(ConexaoTest, DatabaseErrorsAreClassified) {
         EXPECT_EQ(error.tipo(), Nutilexception::ErroChaveDuplicada) << error.mensagemServidor().toStdString();
     }
     try {
-        nDMConexao().ExecuteCommand(QStringLiteral("insert into TESTEFILHO values (1, 1, 99)"));
+        nDMConexao().ExecuteCommand(u"insert into TESTEFILHO values (1, 1, 99)"_s);
         FAIL() << "orphan accepted";
     } catch (const Nutilexception::EnErroBanco& error) {
         EXPECT_EQ(error.tipo(), Nutilexception::ErroReferencia);
-        EXPECT_EQ(error.restricao(), QStringLiteral("FKTESTEFILHOITEM"));
+        EXPECT_EQ(error.restricao(), u"FKTESTEFILHOITEM"_s);
     }
     try {
-        nDMConexao().ExecuteCommand(QStringLiteral("update NAOEXISTE set X = 1"));
+        nDMConexao().ExecuteCommand(u"update NAOEXISTE set X = 1"_s);
         FAIL() << "missing table accepted";
     } catch (const Nutilexception::EnErroBanco& error) {
         EXPECT_EQ(error.tipo(), Nutilexception::ErroOutro);
-        EXPECT_TRUE(error.sql().contains(QStringLiteral("NAOEXISTE")));
+        EXPECT_TRUE(error.sql().contains(u"NAOEXISTE"_s));
     }
 }
 
 TEST_F(ConexaoTest, ExecuteCommandCountsRowsAndExecuteDirectSkipsBlankTexts) {
-    nDMConexao().ExecuteDirect(
-        {QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 1)"), QStringLiteral("   "),
-         QStringLiteral("insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 2)")});
-    EXPECT_EQ(nDMConexao().ExecuteCommand(
-                  QStringLiteral("update TESTEITEM set NOME = 'a' where CODIGOEMPRESA = 1")),
-              2);
+    nDMConexao().ExecuteDirect({u"insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 1)"_s, u"   "_s,
+                                u"insert into TESTEITEM (CODIGOEMPRESA, CODIGO) values (1, 2)"_s});
+    EXPECT_EQ(nDMConexao().ExecuteCommand(u"update TESTEITEM set NOME = 'a' where CODIGOEMPRESA = 1"_s), 2);
 }
 
 // Reads of the connection's own attachment so far, from Firebird's monitoring tables (a fresh
@@ -266,8 +256,8 @@ TEST_F(ConexaoTest, ExecuteCommandCountsRowsAndExecuteDirectSkipsBlankTexts) {
 qint64 leiturasPorIndiceFirebird() {
     QSqlQuery query(nDMConexao().database());
     query.exec(
-        QStringLiteral("select s.MON$RECORD_IDX_READS from MON$ATTACHMENTS a join MON$RECORD_STATS s on "
-                       "s.MON$STAT_ID = a.MON$STAT_ID where a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+        u"select s.MON$RECORD_IDX_READS from MON$ATTACHMENTS a join MON$RECORD_STATS s on "
+        "s.MON$STAT_ID = a.MON$STAT_ID where a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"_s);
     return query.next() ? query.value(0).toLongLong() : -1;
 }
 
@@ -275,9 +265,9 @@ qint64 leiturasPorIndiceFirebird() {
 // from the statement, never from a catalogue query per column.
 TEST_F(ConexaoTest, AReadOfExactDecimalsSendsNoCatalogueQuery) {
     if (nDMConexao().PegarTipoCon() != TipoCon::Firebird) GTEST_SKIP() << "Firebird describes by catalogue";
-    nDMConexao().ExecuteCommand(QStringLiteral(
-        "insert into TESTEITEM (CODIGOEMPRESA, CODIGO, VALOR, FATOR) values (1, 1, 12.5, 0.0001)"));
-    const QString sql = QStringLiteral("select VALOR, FATOR, VALOR * 2 as DOBRO from TESTEITEM");
+    nDMConexao().ExecuteCommand(
+        u"insert into TESTEITEM (CODIGOEMPRESA, CODIGO, VALOR, FATOR) values (1, 1, 12.5, 0.0001)"_s);
+    const QString sql = u"select VALOR, FATOR, VALOR * 2 as DOBRO from TESTEITEM"_s;
     nDMConexao().ExecuteQuery(sql)->next();
     const qint64 antes = leiturasPorIndiceFirebird();
     auto cursor = nDMConexao().ExecuteQuery(sql);
@@ -286,18 +276,18 @@ TEST_F(ConexaoTest, AReadOfExactDecimalsSendsNoCatalogueQuery) {
     EXPECT_EQ(cursor->columnType(0), TipoColuna::Bcd);
     EXPECT_EQ(cursor->columnScale(1), 4);
     EXPECT_EQ(cursor->columnScale(2), 2);
-    EXPECT_EQ(cursor->value(0).value<Bcd>().toString(), QStringLiteral("12.50"));
-    EXPECT_EQ(cursor->value(QStringLiteral("dobro")).value<Bcd>().toString(), QStringLiteral("25.00"));
+    EXPECT_EQ(cursor->value(0).value<Bcd>().toString(), u"12.50"_s);
+    EXPECT_EQ(cursor->value(u"dobro"_s).value<Bcd>().toString(), u"25.00"_s);
 }
 
 TEST(ConexaoSemBanco, FileThatCannotBeCreatedNamesThePlace) {
     QTemporaryDir folder;
-    const QString blocker = folder.filePath(QStringLiteral("arquivo"));
+    const QString blocker = folder.filePath(u"arquivo"_s);
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     ConexaoConfig config;
-    config.arquivo = blocker + QStringLiteral("/dentro/vorb.fdb");  // a folder inside a plain file
+    config.arquivo = blocker + u"/dentro/vorb.fdb"_s;  // a folder inside a plain file
     TnDMConexao connection;
     try {
         connection.Conectar(config, true);
@@ -311,14 +301,14 @@ TEST(ConexaoSemBanco, FileThatCannotBeCreatedNamesThePlace) {
 TEST(ConexaoSemBanco, ServerThatDoesNotAnswerNamesThePlace) {
     ConexaoConfig config;
     config.tipo = TipoCon::PostgreSql;
-    config.host = QStringLiteral("/nonexistent-socket-folder");
-    config.banco = QStringLiteral("vorb");
+    config.host = u"/nonexistent-socket-folder"_s;
+    config.banco = u"vorb"_s;
     TnDMConexao connection;
     try {
         connection.Conectar(config, false);
         FAIL() << "connected to nothing";
     } catch (const EnError& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("/nonexistent-socket-folder")))
+        EXPECT_TRUE(error.message().contains(u"/nonexistent-socket-folder"_s))
             << error.message().toStdString();
     }
 }

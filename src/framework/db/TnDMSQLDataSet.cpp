@@ -5,11 +5,13 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString whereClause(const QString& condicao) {
     const QString condition = condicao.trimmed();
-    return condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition;
+    return condition.isEmpty() ? QString() : u" where "_s + condition;
 }
 
 // Splits a column list at top-level ';' or ',' (a column may be an expression with commas).
@@ -18,9 +20,9 @@ QStringList splitColumns(const QString& campos) {
     int depth = 0;
     QString current;
     for (const QChar c : campos) {
-        if (c == QLatin1Char('(')) ++depth;
-        if (c == QLatin1Char(')')) --depth;
-        if (depth == 0 && (c == QLatin1Char(';') || c == QLatin1Char(','))) {
+        if (c == u'(') ++depth;
+        if (c == u')') --depth;
+        if (depth == 0 && (c == u';' || c == u',')) {
             if (!current.trimmed().isEmpty()) columns.append(current.trimmed());
             current.clear();
             continue;
@@ -36,10 +38,9 @@ QStringList splitColumns(const QString& campos) {
 QVariant TnDMSQLDataSet::PegarValorCampo(const QString& tabela, const QString& campos,
                                          const QString& condicao, const ValoresSql& valores) {
     const QStringList columns = splitColumns(campos);
-    auto cursor =
-        nDMConexao().ExecuteQuery(QStringLiteral("select {LIMIT (1)} ") + columns.join(QStringLiteral(", ")) +
-                                      QStringLiteral(" from ") + tabela + whereClause(condicao),
-                                  valores);
+    auto cursor = nDMConexao().ExecuteQuery(
+        u"select {LIMIT (1)} "_s + columns.join(u", "_s) + u" from "_s + tabela + whereClause(condicao),
+        valores);
     if (columns.size() > 1) {
         if (!cursor->next()) return QVariant();
         return cursor->row();
@@ -49,19 +50,18 @@ QVariant TnDMSQLDataSet::PegarValorCampo(const QString& tabela, const QString& c
 
 bool TnDMSQLDataSet::PegarTemRegistro(const QString& tabela, const QString& campo, const QString& condicao,
                                       const ValoresSql& valores) {
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select {LIMIT (1)} ") +
-                                                (campo.trimmed().isEmpty() ? QStringLiteral("1") : campo) +
-                                                QStringLiteral(" from ") + tabela + whereClause(condicao),
-                                            valores);
+    auto cursor =
+        nDMConexao().ExecuteQuery(u"select {LIMIT (1)} "_s + (campo.trimmed().isEmpty() ? u"1"_s : campo) +
+                                      u" from "_s + tabela + whereClause(condicao),
+                                  valores);
     return cursor->next();
 }
 
 int TnDMSQLDataSet::PegarQtdRegistro(const QString& tabela, const QString& campo, const QString& condicao,
                                      const ValoresSql& valores) {
-    const QString counted = campo.trimmed().isEmpty() ? QStringLiteral("*") : campo;
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select count(") + counted +
-                                                QStringLiteral(") from ") + tabela + whereClause(condicao),
-                                            valores);
+    const QString counted = campo.trimmed().isEmpty() ? u"*"_s : campo;
+    auto cursor = nDMConexao().ExecuteQuery(
+        u"select count("_s + counted + u") from "_s + tabela + whereClause(condicao), valores);
     return cursor->next() ? cursor->value(0).toInt() : 0;
 }
 
@@ -74,8 +74,7 @@ qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& 
                                           const QString& condicao, const ValoresSql& valores, qint64 inicio,
                                           qint64 passo) {
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select max(") + campo + QStringLiteral(") from ") + tabela + whereClause(condicao),
-        valores);
+        u"select max("_s + campo + u") from "_s + tabela + whereClause(condicao), valores);
     QVariant highest;
     if (cursor->next()) highest = cursor->value(0);
     const qint64 base = highest.isNull() ? inicio : highest.toLongLong();
@@ -96,16 +95,14 @@ int TnDMSQLDataSet::PegarProximoCodigoInt(const QString& tabela, const QString& 
 qint64 TnDMSQLDataSet::PegarPrimeiroCodigo(const QString& tabela, const QString& campo,
                                            const QString& condicao, const ValoresSql& valores) {
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select min(") + campo + QStringLiteral(") from ") + tabela + whereClause(condicao),
-        valores);
+        u"select min("_s + campo + u") from "_s + tabela + whereClause(condicao), valores);
     if (!cursor->next()) return 0;
     const QVariant lowest = cursor->value(0);
     return lowest.isNull() ? 0 : lowest.toLongLong();
 }
 
 int TnDMSQLDataSet::LimpaRegistro(const QString& tabela, const QString& condicao, const ValoresSql& valores) {
-    return nDMConexao().ExecuteCommand(QStringLiteral("delete from ") + tabela + whereClause(condicao),
-                                       valores);
+    return nDMConexao().ExecuteCommand(u"delete from "_s + tabela + whereClause(condicao), valores);
 }
 
 int TnDMSQLDataSet::UpDateValorCampo(const QString& tabela, const QString& campo, const QVariant& valor,
@@ -114,9 +111,8 @@ int TnDMSQLDataSet::UpDateValorCampo(const QString& tabela, const QString& campo
     ValoresSql todos(QVariantList{valor} + valores.posicionais());
     for (auto nomeado = valores.nomeados().cbegin(); nomeado != valores.nomeados().cend(); ++nomeado)
         todos.com(nomeado.key(), nomeado.value());
-    return nDMConexao().ExecuteCommand(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + campo +
-                                           QStringLiteral(" = :pValorCampo") + whereClause(condicao),
-                                       todos);
+    return nDMConexao().ExecuteCommand(
+        u"update "_s + tabela + u" set "_s + campo + u" = :pValorCampo"_s + whereClause(condicao), todos);
 }
 
 TnDMSQLDataSet& nDMSQLDataSet() {

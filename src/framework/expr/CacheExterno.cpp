@@ -10,7 +10,7 @@ std::atomic<quint64> geracaoGlobal{0};
 QString chave(const QString& funcao, const QStringList& argumentos) {
     QString resultado = funcao.trimmed().toUpper();
     for (const QString& argumento : argumentos)
-        resultado += QLatin1Char('|') + QString::number(argumento.size()) + QLatin1Char(':') + argumento;
+        resultado += u'|' + QString::number(argumento.size()) + u':' + argumento;
     return resultado;
 }
 

@@ -2,8 +2,10 @@
 
 #include "framework/expr/FieldExpressionFunctions.h"
 
+using namespace Qt::StringLiterals;
+
 QString ContextoExpressao::estadoFormulario(const QString&) const {
-    return QStringLiteral("dsInactive");
+    return u"dsInactive"_s;
 }
 
 const TnFieldExpressionFunctions& ContextoExpressao::funcoes() const {

@@ -15,6 +15,8 @@
 #include "framework/expr/FieldExpressionFunctions.h"
 #include "framework/expr/ValoresExpressao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nfieldexpressions_u::CompararValores;
@@ -52,8 +54,7 @@ class Avaliador {
                 return no.valor;
             case No::Tipo::Nome: {
                 if (auto valor = contexto_.valorDoNome(no.nome)) return *valor;
-                erro(no,
-                     QStringLiteral("\"%1\" não é um campo nem um parâmetro disponível aqui.").arg(no.nome));
+                erro(no, u"\"%1\" não é um campo nem um parâmetro disponível aqui."_s.arg(no.nome));
             }
             case No::Tipo::Lista: {
                 QVariantList itens;
@@ -75,7 +76,7 @@ class Avaliador {
 
     bool logico(const QVariant& valor, const No& origem) const {
         if (const auto logico = Nfieldexpressions_u::ValorLogico(valor)) return *logico;
-        erro(origem, QStringLiteral("o valor \"%1\" não é verdadeiro nem falso.").arg(TextoArgumento(valor)));
+        erro(origem, u"o valor \"%1\" não é verdadeiro nem falso."_s.arg(TextoArgumento(valor)));
     }
 
     // Visits, in order and only as far as needed, the values an argument gives: a list gives its
@@ -253,7 +254,7 @@ class Avaliador {
         } catch (const EnErroExpressao&) {
             throw;
         } catch (const EnError& falha) {
-            erro(no, QStringLiteral("%1 não pôde ser calculado: %2").arg(no.nome, falha.message()));
+            erro(no, u"%1 não pôde ser calculado: %2"_s.arg(no.nome, falha.message()));
         }
     }
 
@@ -280,7 +281,7 @@ class Avaliador {
 
     QVariant externo(const No& no) const {
         const QString funcao = TextoArgumento(valor(argumento(no, 0))).trimmed();
-        if (funcao.isEmpty()) erro(no, QStringLiteral("%1 precisa do nome da função a chamar.").arg(no.nome));
+        if (funcao.isEmpty()) erro(no, u"%1 precisa do nome da função a chamar."_s.arg(no.nome));
         QStringList argumentos;
         percorrerArgumentos(no, 1, [&](const QVariant& valor, const No&) {
             argumentos << TextoArgumento(valor);
@@ -291,7 +292,7 @@ class Avaliador {
         if (cache)
             if (auto resposta = cache->procurar(funcao, argumentos)) return *resposta;
         auto resposta = contexto_.funcoes().chamar(funcao, argumentos);
-        if (!resposta) erro(no, QStringLiteral("a função \"%1\" não está registrada.").arg(funcao));
+        if (!resposta) erro(no, u"a função \"%1\" não está registrada."_s.arg(funcao));
         if (cache) cache->guardar(funcao, argumentos, *resposta);
         return *resposta;
     }

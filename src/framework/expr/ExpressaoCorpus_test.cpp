@@ -12,20 +12,20 @@
 #include "framework/expr/FieldExpressionFunctions.h"
 #include "framework/expr/fuzz/ContextoQualquer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The texts of testdata/expressoes.txt beside this source file; the build names that folder, since
 // the compiler cache compiles with paths relative to the build folder.
 QStringList corpus() {
-    QFile arquivo(QDir(QString::fromUtf8(VORB_EXPR_TESTDATA)).filePath(QStringLiteral("expressoes.txt")));
+    QFile arquivo(QDir(QString::fromUtf8(VORB_EXPR_TESTDATA)).filePath(u"expressoes.txt"_s));
     if (!arquivo.open(QIODevice::ReadOnly)) return {};
     QStringList textos;
-    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'))) {
-        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
+    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(u'\n')) {
+        if (linha.trimmed().isEmpty() || linha.startsWith(u'#')) continue;
         QString texto = linha;
-        texto.replace(QStringLiteral("\\r"), QStringLiteral("\r"))
-            .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
-            .replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+        texto.replace(u"\\r"_s, u"\r"_s).replace(u"\\n"_s, u"\n"_s).replace(u"\\t"_s, u"\t"_s);
         textos << texto;
     }
     return textos;
@@ -42,57 +42,57 @@ TEST(ExpressaoCorpus, EveryRealTextIsRead) {
             falhas << erro.message();
         }
     }
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 
 const QStringList& pedacos() {
     static const QStringList lista = {
-        QStringLiteral("("),
-        QStringLiteral(")"),
-        QStringLiteral("["),
-        QStringLiteral("]"),
-        QStringLiteral(","),
-        QStringLiteral("\""),
-        QStringLiteral("'"),
-        QStringLiteral(" "),
-        QStringLiteral("\r\n"),
-        QStringLiteral("IF("),
-        QStringLiteral("IGUAL("),
-        QStringLiteral("CASE("),
-        QStringLiteral("IN("),
-        QStringLiteral("AND(["),
-        QStringLiteral("OR(["),
-        QStringLiteral("NOT("),
-        QStringLiteral("VAZIO("),
-        QStringLiteral("COPY("),
-        QStringLiteral("ROUNDVALOR("),
-        QStringLiteral("DIVIDIR("),
-        QStringLiteral("MULTIPLICAR("),
-        QStringLiteral("SOMAR("),
-        QStringLiteral("SUBTRAIR("),
-        QStringLiteral("ENTRE("),
-        QStringLiteral("TRIM("),
-        QStringLiteral("FORMSTATE("),
-        QStringLiteral("EXTERNO(\"ECO\", ["),
-        QStringLiteral("EXTERNOSEMCACHE(\"LISTA\", "),
-        QStringLiteral("EXTERNO(\"FALHAR\")"),
-        QStringLiteral("EXTERNO(\"NADA\")"),
-        QStringLiteral("-"),
-        QStringLiteral("."),
-        QStringLiteral("0"),
-        QStringLiteral("9"),
-        QStringLiteral("1.5"),
-        QStringLiteral("-.5"),
-        QStringLiteral("99999999999999999999999999999999999999999"),
-        QStringLiteral("1e5"),
-        QStringLiteral("A"),
-        QStringLiteral("NAOEXISTE"),
-        QStringLiteral("CAMPO_1"),
-        QStringLiteral("ç"),
-        QStringLiteral("\"01/01/2023\""),
-        QStringLiteral("true"),
-        QStringLiteral("#"),
-        QStringLiteral("\t"),
+        u"("_s,
+        u")"_s,
+        u"["_s,
+        u"]"_s,
+        u","_s,
+        u"\""_s,
+        u"'"_s,
+        u" "_s,
+        u"\r\n"_s,
+        u"IF("_s,
+        u"IGUAL("_s,
+        u"CASE("_s,
+        u"IN("_s,
+        u"AND(["_s,
+        u"OR(["_s,
+        u"NOT("_s,
+        u"VAZIO("_s,
+        u"COPY("_s,
+        u"ROUNDVALOR("_s,
+        u"DIVIDIR("_s,
+        u"MULTIPLICAR("_s,
+        u"SOMAR("_s,
+        u"SUBTRAIR("_s,
+        u"ENTRE("_s,
+        u"TRIM("_s,
+        u"FORMSTATE("_s,
+        u"EXTERNO(\"ECO\", ["_s,
+        u"EXTERNOSEMCACHE(\"LISTA\", "_s,
+        u"EXTERNO(\"FALHAR\")"_s,
+        u"EXTERNO(\"NADA\")"_s,
+        u"-"_s,
+        u"."_s,
+        u"0"_s,
+        u"9"_s,
+        u"1.5"_s,
+        u"-.5"_s,
+        u"99999999999999999999999999999999999999999"_s,
+        u"1e5"_s,
+        u"A"_s,
+        u"NAOEXISTE"_s,
+        u"CAMPO_1"_s,
+        u"ç"_s,
+        u"\"01/01/2023\""_s,
+        u"true"_s,
+        u"#"_s,
+        u"\t"_s,
         QString(QChar(0)),
         QString(QChar(0xD800)),
     };

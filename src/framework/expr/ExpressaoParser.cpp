@@ -4,6 +4,8 @@
 #include "framework/expr/EnErroExpressao.h"
 #include "framework/expr/ExpressaoArvore.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nfieldexpressions_u::detail {
 
 namespace {
@@ -20,30 +22,30 @@ constexpr int kSemLimite = -1;
 // empty, which the form resources rely on ("IGUAL(TIPOAPURACAO)" tests for 0 or empty).
 const QHash<QString, DefinicaoFuncao>& funcoesDaLinguagem() {
     static const QHash<QString, DefinicaoFuncao> funcoes = {
-        {QStringLiteral("IF"), {Funcao::If, 2, 3}},
-        {QStringLiteral("CASE"), {Funcao::Case, 3, 4}},
-        {QStringLiteral("IN"), {Funcao::In, 2, kSemLimite}},
-        {QStringLiteral("IGUAL"), {Funcao::Igual, 1, 2}},
-        {QStringLiteral("DIFERENTE"), {Funcao::Diferente, 1, 2}},
-        {QStringLiteral("MAIORQUE"), {Funcao::MaiorQue, 1, 2}},
-        {QStringLiteral("MENORQUE"), {Funcao::MenorQue, 1, 2}},
-        {QStringLiteral("MAIORIGUAL"), {Funcao::MaiorIgual, 1, 2}},
-        {QStringLiteral("MENORIGUAL"), {Funcao::MenorIgual, 1, 2}},
-        {QStringLiteral("ENTRE"), {Funcao::Entre, 3, 3}},
-        {QStringLiteral("AND"), {Funcao::And, 1, kSemLimite}},
-        {QStringLiteral("OR"), {Funcao::Or, 1, kSemLimite}},
-        {QStringLiteral("NOT"), {Funcao::Not, 1, 1}},
-        {QStringLiteral("VAZIO"), {Funcao::Vazio, 1, 1}},
-        {QStringLiteral("TRIM"), {Funcao::Trim, 1, 1}},
-        {QStringLiteral("SOMAR"), {Funcao::Somar, 1, kSemLimite}},
-        {QStringLiteral("SUBTRAIR"), {Funcao::Subtrair, 1, kSemLimite}},
-        {QStringLiteral("MULTIPLICAR"), {Funcao::Multiplicar, 1, kSemLimite}},
-        {QStringLiteral("DIVIDIR"), {Funcao::Dividir, 2, 2}},
-        {QStringLiteral("ROUNDVALOR"), {Funcao::RoundValor, 1, 2}},
-        {QStringLiteral("COPY"), {Funcao::Copy, 2, 3}},
-        {QStringLiteral("FORMSTATE"), {Funcao::FormState, 0, 1}},
-        {QStringLiteral("EXTERNO"), {Funcao::Externo, 1, kSemLimite}},
-        {QStringLiteral("EXTERNOSEMCACHE"), {Funcao::ExternoSemCache, 1, kSemLimite}},
+        {u"IF"_s, {Funcao::If, 2, 3}},
+        {u"CASE"_s, {Funcao::Case, 3, 4}},
+        {u"IN"_s, {Funcao::In, 2, kSemLimite}},
+        {u"IGUAL"_s, {Funcao::Igual, 1, 2}},
+        {u"DIFERENTE"_s, {Funcao::Diferente, 1, 2}},
+        {u"MAIORQUE"_s, {Funcao::MaiorQue, 1, 2}},
+        {u"MENORQUE"_s, {Funcao::MenorQue, 1, 2}},
+        {u"MAIORIGUAL"_s, {Funcao::MaiorIgual, 1, 2}},
+        {u"MENORIGUAL"_s, {Funcao::MenorIgual, 1, 2}},
+        {u"ENTRE"_s, {Funcao::Entre, 3, 3}},
+        {u"AND"_s, {Funcao::And, 1, kSemLimite}},
+        {u"OR"_s, {Funcao::Or, 1, kSemLimite}},
+        {u"NOT"_s, {Funcao::Not, 1, 1}},
+        {u"VAZIO"_s, {Funcao::Vazio, 1, 1}},
+        {u"TRIM"_s, {Funcao::Trim, 1, 1}},
+        {u"SOMAR"_s, {Funcao::Somar, 1, kSemLimite}},
+        {u"SUBTRAIR"_s, {Funcao::Subtrair, 1, kSemLimite}},
+        {u"MULTIPLICAR"_s, {Funcao::Multiplicar, 1, kSemLimite}},
+        {u"DIVIDIR"_s, {Funcao::Dividir, 2, 2}},
+        {u"ROUNDVALOR"_s, {Funcao::RoundValor, 1, 2}},
+        {u"COPY"_s, {Funcao::Copy, 2, 3}},
+        {u"FORMSTATE"_s, {Funcao::FormState, 0, 1}},
+        {u"EXTERNO"_s, {Funcao::Externo, 1, kSemLimite}},
+        {u"EXTERNOSEMCACHE"_s, {Funcao::ExternoSemCache, 1, kSemLimite}},
     };
     return funcoes;
 }
@@ -52,7 +54,7 @@ const QHash<QString, DefinicaoFuncao>& funcoesDaLinguagem() {
 constexpr int kProfundidadeMaxima = 200;
 
 QString argumentos(int quantidade) {
-    return quantidade == 1 ? QStringLiteral("1 argumento") : QStringLiteral("%1 argumentos").arg(quantidade);
+    return quantidade == 1 ? u"1 argumento"_s : u"%1 argumentos"_s.arg(quantidade);
 }
 
 class Leitor {
@@ -66,11 +68,12 @@ class Leitor {
         analise.raiz = expressao(0);
         pularBrancos();
         if (!fim()) {
-            if (atual() == QLatin1Char(')')) erro(pos_, QStringLiteral("\")\" sem \"(\" correspondente."));
-            if (atual() == QLatin1Char(']')) erro(pos_, QStringLiteral("\"]\" sem \"[\" correspondente."));
+            if (atual() == u')') erro(pos_, u"\")\" sem \"(\" correspondente."_s);
+            if (atual() == u']') erro(pos_, u"\"]\" sem \"[\" correspondente."_s);
             if (analise.raiz->tipo == No::Tipo::Vazio) erro(pos_, inesperado());
-            erro(pos_, QStringLiteral("a expressão já terminou; separe os argumentos por \",\" dentro de "
-                                      "uma função ou de uma lista."));
+            erro(pos_,
+                 u"a expressão já terminou; separe os argumentos por \",\" dentro de "
+                 "uma função ou de uma lista."_s);
         }
         return analise;
     }
@@ -88,10 +91,10 @@ class Leitor {
         throw EnErroExpressao(texto_, static_cast<int>(posicao) + 1, motivo);
     }
 
-    QString inesperado() const { return QStringLiteral("caractere inesperado \"%1\".").arg(atual()); }
+    QString inesperado() const { return u"caractere inesperado \"%1\"."_s.arg(atual()); }
 
-    static bool inicioDeNome(QChar c) { return c == QLatin1Char('_') || c.isLetter(); }
-    static bool parteDeNome(QChar c) { return c == QLatin1Char('_') || c.isLetterOrNumber(); }
+    static bool inicioDeNome(QChar c) { return c == u'_' || c.isLetter(); }
+    static bool parteDeNome(QChar c) { return c == u'_' || c.isLetterOrNumber(); }
     static bool digito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
     std::unique_ptr<No> novo(No::Tipo tipo, qsizetype posicao) const {
@@ -105,17 +108,15 @@ class Leitor {
     // empty argument is allowed). Blanks before it are already skipped.
     std::unique_ptr<No> expressao(int profundidade) {
         if (profundidade > kProfundidadeMaxima)
-            erro(pos_,
-                 QStringLiteral("expressão aninhada demais (mais de %1 níveis).").arg(kProfundidadeMaxima));
+            erro(pos_, u"expressão aninhada demais (mais de %1 níveis)."_s.arg(kProfundidadeMaxima));
         if (fim()) return novo(No::Tipo::Vazio, pos_);
         const QChar c = atual();
-        if (c == QLatin1Char(',') || c == QLatin1Char(')') || c == QLatin1Char(']'))
-            return novo(No::Tipo::Vazio, pos_);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) return texto();
-        if (digito(c) || ((c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.')) &&
-                          (digito(seguinte()) || seguinte() == QLatin1Char('.'))))
+        if (c == u',' || c == u')' || c == u']') return novo(No::Tipo::Vazio, pos_);
+        if (c == u'"' || c == u'\'') return texto();
+        if (digito(c) ||
+            ((c == u'-' || c == u'+' || c == u'.') && (digito(seguinte()) || seguinte() == u'.')))
             return numero();
-        if (c == QLatin1Char('[')) return lista(profundidade);
+        if (c == u'[') return lista(profundidade);
         if (inicioDeNome(c)) return nomeOuChamada(profundidade);
         erro(pos_, inesperado());
     }
@@ -125,9 +126,7 @@ class Leitor {
         const qsizetype inicio = pos_;
         const QChar aspas = atual();
         const qsizetype fecho = texto_.indexOf(aspas, inicio + 1);
-        if (fecho < 0)
-            erro(inicio,
-                 QStringLiteral("o texto aberto aqui não tem as aspas de fechamento (%1).").arg(aspas));
+        if (fecho < 0) erro(inicio, u"o texto aberto aqui não tem as aspas de fechamento (%1)."_s.arg(aspas));
         auto no = novo(No::Tipo::Literal, inicio);
         no->valor = texto_.mid(inicio + 1, fecho - inicio - 1);
         pos_ = fecho + 1;
@@ -137,21 +136,21 @@ class Leitor {
     // Integers and decimals with a point ("100", "-1", "3.5"); a comma separates arguments.
     std::unique_ptr<No> numero() {
         const qsizetype inicio = pos_;
-        if (atual() == QLatin1Char('-') || atual() == QLatin1Char('+')) ++pos_;
+        if (atual() == u'-' || atual() == u'+') ++pos_;
         bool temDigito = false;
         bool temPonto = false;
         while (!fim()) {
             if (digito(atual())) {
                 temDigito = true;
-            } else if (atual() == QLatin1Char('.') && !temPonto) {
+            } else if (atual() == u'.' && !temPonto) {
                 temPonto = true;
             } else {
                 break;
             }
             ++pos_;
         }
-        if (!fim() && (parteDeNome(atual()) || atual() == QLatin1Char('.')))
-            erro(inicio, QStringLiteral("número inválido; um texto como 8B vai entre aspas (\"8B\")."));
+        if (!fim() && (parteDeNome(atual()) || atual() == u'.'))
+            erro(inicio, u"número inválido; um texto como 8B vai entre aspas (\"8B\")."_s);
         const QString escrito = texto_.mid(inicio, pos_ - inicio);
         auto no = novo(No::Tipo::Literal, inicio);
         if (temDigito && !temPonto) {
@@ -163,7 +162,7 @@ class Leitor {
             }
         }
         const auto decimal = temDigito ? Bcd::tryFromString(escrito) : std::nullopt;
-        if (!decimal) erro(inicio, QStringLiteral("número inválido: %1.").arg(escrito));
+        if (!decimal) erro(inicio, u"número inválido: %1."_s.arg(escrito));
         no->valor = QVariant::fromValue(*decimal);
         return no;
     }
@@ -176,23 +175,23 @@ class Leitor {
         ++pos_;
         while (true) {
             pularBrancos();
-            if (fim()) erro(inicio, QStringLiteral("a lista aberta aqui não tem \"]\" de fechamento."));
-            if (atual() == QLatin1Char(']')) {
-                if (depoisDeVirgula) erro(pos_, QStringLiteral("falta um item da lista depois de \",\"."));
+            if (fim()) erro(inicio, u"a lista aberta aqui não tem \"]\" de fechamento."_s);
+            if (atual() == u']') {
+                if (depoisDeVirgula) erro(pos_, u"falta um item da lista depois de \",\"."_s);
                 ++pos_;
                 return no;
             }
             const qsizetype posicaoItem = pos_;
             auto item = expressao(profundidade + 1);
             if (item->tipo == No::Tipo::Vazio) {
-                if (atual() == QLatin1Char(')'))
-                    erro(pos_, QStringLiteral("\")\" dentro da lista aberta na coluna %1; feche-a com \"]\".")
-                                   .arg(inicio + 1));
-                erro(posicaoItem, QStringLiteral("falta um item da lista antes de \",\"."));
+                if (atual() == u')')
+                    erro(pos_,
+                         u"\")\" dentro da lista aberta na coluna %1; feche-a com \"]\"."_s.arg(inicio + 1));
+                erro(posicaoItem, u"falta um item da lista antes de \",\"."_s);
             }
             no->filhos.push_back(std::move(item));
             pularBrancos();
-            depoisDeVirgula = atual() == QLatin1Char(',');
+            depoisDeVirgula = atual() == u',';
             if (depoisDeVirgula) ++pos_;
         }
     }
@@ -203,13 +202,13 @@ class Leitor {
         const QString escrito = texto_.mid(inicio, pos_ - inicio);
         const qsizetype depoisDoNome = pos_;
         pularBrancos();
-        if (atual() == QLatin1Char('(')) return chamada(escrito, inicio, profundidade);
+        if (atual() == u'(') return chamada(escrito, inicio, profundidade);
         pos_ = depoisDoNome;
 
-        if (escrito.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-            escrito.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        if (escrito.compare(u"true"_s, Qt::CaseInsensitive) == 0 ||
+            escrito.compare(u"false"_s, Qt::CaseInsensitive) == 0) {
             auto no = novo(No::Tipo::Literal, inicio);
-            no->valor = escrito.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            no->valor = escrito.compare(u"true"_s, Qt::CaseInsensitive) == 0;
             return no;
         }
         auto no = novo(No::Tipo::Nome, inicio);
@@ -223,7 +222,7 @@ class Leitor {
         const QString nome = escrito.toUpper();
         const auto definicao = funcoesDaLinguagem().constFind(nome);
         if (definicao == funcoesDaLinguagem().constEnd())
-            erro(inicio, QStringLiteral("função desconhecida: %1.").arg(escrito));
+            erro(inicio, u"função desconhecida: %1."_s.arg(escrito));
         auto no = novo(No::Tipo::Chamada, inicio);
         no->nome = nome;
         no->funcao = definicao->funcao;
@@ -235,20 +234,19 @@ class Leitor {
         const qsizetype abertura = pos_;
         ++pos_;
         pularBrancos();
-        if (atual() == QLatin1Char(')')) {
+        if (atual() == u')') {
             ++pos_;
         } else {
             while (true) {
                 no->filhos.push_back(expressao(profundidade + 1));
                 pularBrancos();
-                if (fim())
-                    erro(abertura, QStringLiteral("o \"(\" de %1 não tem \")\" de fechamento.").arg(escrito));
-                if (atual() == QLatin1Char(')')) {
+                if (fim()) erro(abertura, u"o \"(\" de %1 não tem \")\" de fechamento."_s.arg(escrito));
+                if (atual() == u')') {
                     ++pos_;
                     break;
                 }
-                if (atual() != QLatin1Char(','))
-                    erro(pos_, QStringLiteral("esperado \",\" ou \")\" nos argumentos de %1.").arg(escrito));
+                if (atual() != u',')
+                    erro(pos_, u"esperado \",\" ou \")\" nos argumentos de %1."_s.arg(escrito));
                 ++pos_;
                 pularBrancos();
             }
@@ -261,12 +259,10 @@ class Leitor {
             if (definicao->minimo == definicao->maximo)
                 esperado = argumentos(definicao->minimo);
             else if (definicao->maximo == kSemLimite)
-                esperado = QStringLiteral("ao menos ") + argumentos(definicao->minimo);
+                esperado = u"ao menos "_s + argumentos(definicao->minimo);
             else
-                esperado =
-                    QStringLiteral("de %1 a %2").arg(definicao->minimo).arg(argumentos(definicao->maximo));
-            erro(inicio,
-                 QStringLiteral("%1 recebe %2, não %3.").arg(nome, esperado, QString::number(quantidade)));
+                esperado = u"de %1 a %2"_s.arg(definicao->minimo).arg(argumentos(definicao->maximo));
+            erro(inicio, u"%1 recebe %2, não %3."_s.arg(nome, esperado, QString::number(quantidade)));
         }
         return no;
     }

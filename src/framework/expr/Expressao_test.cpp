@@ -9,6 +9,8 @@
 #include "framework/expr/FieldExpressionFunctions.h"
 #include "framework/expr/ValoresExpressao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QVariant bcd(const char* texto) {
@@ -18,26 +20,26 @@ QVariant bcd(const char* texto) {
 // A row of an entry document as a data module would offer it.
 ContextoValores linha() {
     ContextoValores contexto{
-        {QStringLiteral("CODIGOEMPRESA"), 1},
-        {QStringLiteral("CODIGOESTAB"), 2},
-        {QStringLiteral("APURAIPI"), 1},
-        {QStringLiteral("TIPOCREDSPED"), QVariant()},
-        {QStringLiteral("ZERO"), 0},
-        {QStringLiteral("VALORTOTAL"), bcd("100.50")},
-        {QStringLiteral("VALORPAGO"), QVariant::fromValue(Currency::fromString(u"40.25"))},
-        {QStringLiteral("ALIQPIS"), 1.65},
-        {QStringLiteral("BASECALCULOPISCOFINS"), bcd("1000.00")},
-        {QStringLiteral("DATACONFIGURACAO"), QDate(2023, 5, 10)},
-        {QStringLiteral("DATALCTOFIS"), QVariant(QDate())},
-        {QStringLiteral("CDMODELO"), QStringLiteral("55")},
-        {QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("")},
-        {QStringLiteral("BRANCOS"), QStringLiteral("   ")},
-        {QStringLiteral("CODIGOCFOPDESTINO"), 5102},
-        {QStringLiteral("TIPOINSCR"), 2},
-        {QStringLiteral("LOGICO"), true},
-        {QStringLiteral("PALAVRA"), QStringLiteral("abc")},
+        {u"CODIGOEMPRESA"_s, 1},
+        {u"CODIGOESTAB"_s, 2},
+        {u"APURAIPI"_s, 1},
+        {u"TIPOCREDSPED"_s, QVariant()},
+        {u"ZERO"_s, 0},
+        {u"VALORTOTAL"_s, bcd("100.50")},
+        {u"VALORPAGO"_s, QVariant::fromValue(Currency::fromString(u"40.25"))},
+        {u"ALIQPIS"_s, 1.65},
+        {u"BASECALCULOPISCOFINS"_s, bcd("1000.00")},
+        {u"DATACONFIGURACAO"_s, QDate(2023, 5, 10)},
+        {u"DATALCTOFIS"_s, QVariant(QDate())},
+        {u"CDMODELO"_s, u"55"_s},
+        {u"UNIDADEMEDIDA"_s, u""_s},
+        {u"BRANCOS"_s, u"   "_s},
+        {u"CODIGOCFOPDESTINO"_s, 5102},
+        {u"TIPOINSCR"_s, 2},
+        {u"LOGICO"_s, true},
+        {u"PALAVRA"_s, u"abc"_s},
     };
-    contexto.definirEstado(QStringLiteral("TVorbDMLctoFisEnt"), QStringLiteral("dsInsert"));
+    contexto.definirEstado(u"TVorbDMLctoFisEnt"_s, u"dsInsert"_s);
     return contexto;
 }
 
@@ -84,18 +86,18 @@ TEST(Expressao, EvaluatesTheLanguage) {
         {"IN(1, 2, 3, 1)", true},
         {"CASE( TIPOINSCR , [ 1 , 2, 3  ], [ \"999.999.999-99\" , \"AA.AAA.AAA/AAAA-99\", "
          "\"99.999.999.999-9\"  ])",
-         QStringLiteral("AA.AAA.AAA/AAAA-99")},
-        {"CASE(\"10\", [ \"9\" \"10\" ], [ \"2\" , \"3\" ], \"1\" )", QStringLiteral("3")},
-        {"CASE(\"8\", [ \"9\" \"10\" ], [ \"2\" , \"3\" ], \"1\" )", QStringLiteral("1")},
+         u"AA.AAA.AAA/AAAA-99"_s},
+        {"CASE(\"10\", [ \"9\" \"10\" ], [ \"2\" , \"3\" ], \"1\" )", u"3"_s},
+        {"CASE(\"8\", [ \"9\" \"10\" ], [ \"2\" , \"3\" ], \"1\" )", u"1"_s},
         {"CASE(8, [9], [2])", QVariant()},
         {"CASE(2029,[2027,2028,2029],[0.10,0.10,1.85],0)", bcd("1.85")},
-        {"[1, 'a']", QVariantList{qlonglong(1), QStringLiteral("a")}},
+        {"[1, 'a']", QVariantList{qlonglong(1), u"a"_s}},
         // conditions, emptiness, text
-        {"IF(VAZIO(UNIDADEMEDIDA),\"UN\",UNIDADEMEDIDA )", QStringLiteral("UN")},
+        {"IF(VAZIO(UNIDADEMEDIDA),\"UN\",UNIDADEMEDIDA )", u"UN"_s},
         {"VAZIO(BRANCOS)", true},
         {"VAZIO(ZERO)", false},
         {"IF(IGUAL(APURAIPI, 0), 0)", QVariant()},
-        {"IF(IGUAL(APURAIPI, 1), 'x', )", QStringLiteral("x")},
+        {"IF(IGUAL(APURAIPI, 1), 'x', )", u"x"_s},
         {"IF(IGUAL(APURAIPI, 0), 'x', )", QVariant()},
         {"IF( IGUAL ( APURAIPI , 1) , true , false )", true},
         {"OR([IGUAL(APURAIPI, 0), \"true\"])", true},
@@ -103,16 +105,16 @@ TEST(Expressao, EvaluatesTheLanguage) {
         {"OR([])", false},
         {"AND(LOGICO, APURAIPI)", true},
         {"NOT(false)", true},
-        {"COPY(CODIGOCFOPDESTINO,1,1)", QStringLiteral("5")},
+        {"COPY(CODIGOCFOPDESTINO,1,1)", u"5"_s},
         {"IF(IN(COPY(CODIGOCFOPDESTINO,1,1),[1,2,3]),1,2)", qlonglong(2)},
-        {"COPY(\"abcdef\", 3)", QStringLiteral("cdef")},
-        {"COPY(\"abc\", 0, 2)", QStringLiteral("ab")},
-        {"COPY(\"abc\", 5, 1)", QStringLiteral("")},
-        {"COPY(\"abc\", 2, -1)", QStringLiteral("")},
+        {"COPY(\"abcdef\", 3)", u"cdef"_s},
+        {"COPY(\"abc\", 0, 2)", u"ab"_s},
+        {"COPY(\"abc\", 5, 1)", u""_s},
+        {"COPY(\"abc\", 2, -1)", u""_s},
         {"VAZIO(TRIM(BRANCOS))", true},
-        {"TRIM(\"  a b \")", QStringLiteral("a b")},
+        {"TRIM(\"  a b \")", u"a b"_s},
         {"DIFERENTE(FORMSTATE(\"TVorbDMLctoFisEnt\"),\"dsInsert\")", false},
-        {"FORMSTATE(\"TVorbDMOutro\")", QStringLiteral("dsInactive")},
+        {"FORMSTATE(\"TVorbDMOutro\")", u"dsInactive"_s},
         // arithmetic, exact
         {"ROUNDVALOR(MULTIPLICAR(BASECALCULOPISCOFINS, DIVIDIR(ALIQPIS, 100)), 2)", bcd("16.50")},
         {"SUBTRAIR( VALORTOTAL, [VALORPAGO])", bcd("60.25")},
@@ -132,8 +134,8 @@ TEST(Expressao, EvaluatesTheLanguage) {
         {"True", true},
         {"99", qlonglong(99)},
         {"99999999999999999999", bcd("99999999999999999999")},
-        {"\"dsInsert\"", QStringLiteral("dsInsert")},
-        {"'it\"s'", QStringLiteral("it\"s")},
+        {"\"dsInsert\"", u"dsInsert"_s},
+        {"'it\"s'", u"it\"s"_s},
         {"", QVariant()},
         {" \r\n ", QVariant()},
         {"IF( AND([ IGUAL(APURAIPI, 0), IGUAL(ZERO, 0) ]), 0,\r\nIF( AND([ IGUAL(APURAIPI, 1) ]), 2, \r\n1))",
@@ -156,29 +158,28 @@ TEST(Expressao, FaultsNameTheTextAndColumn) {
         int coluna;
         const char* motivo;
     } casos[] = {
-        {QStringLiteral("IGUAL(A, 1"), 6, "não tem \")\""},
-        {QStringLiteral("IGUAL(A 1)"), 9, "esperado \",\" ou \")\""},
-        {QStringLiteral("IGUAL(A, 1))"), 12, "sem \"(\""},
-        {QStringLiteral("IN(A, [1, 2)"), 12, "feche-a com \"]\""},
-        {QStringLiteral("IN(A, [1, 2"), 7, "não tem \"]\""},
-        {QStringLiteral("[1,,2]"), 4, "falta um item"},
-        {QStringLiteral("[1,]"), 4, "falta um item"},
-        {QStringLiteral("FOO(1)"), 1, "função desconhecida: FOO"},
-        {QStringLiteral("IF(A)"), 1, "IF recebe de 2 a 3 argumentos, não 1"},
-        {QStringLiteral("NOT(A, B)"), 1, "NOT recebe 1 argumento, não 2"},
-        {QStringLiteral("NOT()"), 1, "NOT recebe 1 argumento, não 0"},
-        {QStringLiteral("DIVIDIR( 1 )"), 1, "DIVIDIR recebe 2 argumentos"},
-        {QStringLiteral("IN(A)"), 1, "IN recebe ao menos 2 argumentos"},
-        {QStringLiteral("IGUAL(A, \"abc)"), 10, "aspas de fechamento"},
-        {QStringLiteral("IN(A, [8B])"), 8, "número inválido"},
-        {QStringLiteral("IGUAL(A, 1.2.3)"), 10, "número inválido"},
-        {QStringLiteral("A B"), 3, "a expressão já terminou"},
-        {QStringLiteral("IGUAL(A, 1) #"), 13, "a expressão já terminou"},
-        {QStringLiteral("#"), 1, "caractere inesperado \"#\""},
-        {QStringLiteral("IGUAL(A, @)"), 10, "caractere inesperado \"@\""},
-        {QStringLiteral("IF(A,\r\n B C)"), 11, "esperado \",\" ou \")\""},
-        {QStringLiteral("NOT(").repeated(250) + QStringLiteral("true") + QStringLiteral(")").repeated(250),
-         805, "aninhada demais"},
+        {u"IGUAL(A, 1"_s, 6, "não tem \")\""},
+        {u"IGUAL(A 1)"_s, 9, "esperado \",\" ou \")\""},
+        {u"IGUAL(A, 1))"_s, 12, "sem \"(\""},
+        {u"IN(A, [1, 2)"_s, 12, "feche-a com \"]\""},
+        {u"IN(A, [1, 2"_s, 7, "não tem \"]\""},
+        {u"[1,,2]"_s, 4, "falta um item"},
+        {u"[1,]"_s, 4, "falta um item"},
+        {u"FOO(1)"_s, 1, "função desconhecida: FOO"},
+        {u"IF(A)"_s, 1, "IF recebe de 2 a 3 argumentos, não 1"},
+        {u"NOT(A, B)"_s, 1, "NOT recebe 1 argumento, não 2"},
+        {u"NOT()"_s, 1, "NOT recebe 1 argumento, não 0"},
+        {u"DIVIDIR( 1 )"_s, 1, "DIVIDIR recebe 2 argumentos"},
+        {u"IN(A)"_s, 1, "IN recebe ao menos 2 argumentos"},
+        {u"IGUAL(A, \"abc)"_s, 10, "aspas de fechamento"},
+        {u"IN(A, [8B])"_s, 8, "número inválido"},
+        {u"IGUAL(A, 1.2.3)"_s, 10, "número inválido"},
+        {u"A B"_s, 3, "a expressão já terminou"},
+        {u"IGUAL(A, 1) #"_s, 13, "a expressão já terminou"},
+        {u"#"_s, 1, "caractere inesperado \"#\""},
+        {u"IGUAL(A, @)"_s, 10, "caractere inesperado \"@\""},
+        {u"IF(A,\r\n B C)"_s, 11, "esperado \",\" ou \")\""},
+        {u"NOT("_s.repeated(250) + u"true"_s + u")"_s.repeated(250), 805, "aninhada demais"},
     };
     for (const auto& caso : casos) {
         try {
@@ -189,7 +190,7 @@ TEST(Expressao, FaultsNameTheTextAndColumn) {
             EXPECT_EQ(erro.texto(), caso.texto);
             EXPECT_TRUE(erro.motivo().contains(QString::fromUtf8(caso.motivo))) << erro.what();
             EXPECT_TRUE(erro.message().startsWith(
-                QStringLiteral("Erro na expressão \"%1\", coluna %2: ").arg(caso.texto).arg(caso.coluna)))
+                u"Erro na expressão \"%1\", coluna %2: "_s.arg(caso.texto).arg(caso.coluna)))
                 << erro.what();
         }
     }
@@ -223,43 +224,40 @@ TEST(Expressao, FaultsFoundWhileEvaluating) {
 }
 
 TEST(Expressao, TellsWhatItReads) {
-    const auto expressao = Expressao::compilar(QStringLiteral(
-        "IF(VAZIO(unidadeMedida), EXTERNO(\"UNIDADEMEDIDAPRODUTO\" , [CODIGOEMPRESA,CodigoProduto, true]), "
-        "UNIDADEMEDIDA)"));
+    const auto expressao = Expressao::compilar(
+        u"IF(VAZIO(unidadeMedida), EXTERNO(\"UNIDADEMEDIDAPRODUTO\" , [CODIGOEMPRESA,CodigoProduto, true]), "
+        "UNIDADEMEDIDA)"_s);
     EXPECT_EQ(expressao->nomesLidos(),
-              QStringList({QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("CODIGOEMPRESA"),
-                           QStringLiteral("CODIGOPRODUTO")}));
-    EXPECT_TRUE(expressao->leNome(QStringLiteral("CodigoEmpresa")));
-    EXPECT_FALSE(expressao->leNome(QStringLiteral("CODIGOESTAB")));
+              QStringList({u"UNIDADEMEDIDA"_s, u"CODIGOEMPRESA"_s, u"CODIGOPRODUTO"_s}));
+    EXPECT_TRUE(expressao->leNome(u"CodigoEmpresa"_s));
+    EXPECT_FALSE(expressao->leNome(u"CODIGOESTAB"_s));
     EXPECT_TRUE(expressao->chamaFuncoesExternas());
     EXPECT_FALSE(expressao->leEstadoFormulario());
 
-    const auto estado =
-        Expressao::compilar(QStringLiteral("DIFERENTE(FORMSTATE(\"TVorbDMLctoFisSai\"),\"dsInsert\")"));
+    const auto estado = Expressao::compilar(u"DIFERENTE(FORMSTATE(\"TVorbDMLctoFisSai\"),\"dsInsert\")"_s);
     EXPECT_TRUE(estado->nomesLidos().isEmpty());
     EXPECT_TRUE(estado->leEstadoFormulario());
     EXPECT_FALSE(estado->chamaFuncoesExternas());
 
-    EXPECT_TRUE(Expressao::compilar(QStringLiteral("  "))->vazia());
-    EXPECT_EQ(Expressao::compilar(QStringLiteral("IGUAL(A, 1)")),
-              Expressao::compilar(QStringLiteral("IGUAL(A, 1)")));
+    EXPECT_TRUE(Expressao::compilar(u"  "_s)->vazia());
+    EXPECT_EQ(Expressao::compilar(u"IGUAL(A, 1)"_s), Expressao::compilar(u"IGUAL(A, 1)"_s));
 }
 
 // A function table that counts its calls, for the EXTERNO tests.
 class Externo : public testing::Test {
   protected:
     void SetUp() override {
-        funcoes_.RegisterFunction(QStringLiteral("ECO"), [this](const QStringList& argumentos) {
+        funcoes_.RegisterFunction(u"ECO"_s, [this](const QStringList& argumentos) {
             ++chamadas_;
-            return QVariant(argumentos.join(QLatin1Char('|')));
+            return QVariant(argumentos.join(u'|'));
         });
-        funcoes_.RegisterFunction(QStringLiteral("PEGARCONFIGCFOP"), [this](const QStringList&) {
+        funcoes_.RegisterFunction(u"PEGARCONFIGCFOP"_s, [this](const QStringList&) {
             ++chamadas_;
-            return QVariant(QStringLiteral("1"));
+            return QVariant(u"1"_s);
         });
-        funcoes_.RegisterFunction(QStringLiteral("FALHAR"), [this](const QStringList&) -> QVariant {
+        funcoes_.RegisterFunction(u"FALHAR"_s, [this](const QStringList&) -> QVariant {
             ++chamadas_;
-            throw EnField(QStringLiteral("CODIGOCFOP"), QStringLiteral("CFOP inexistente."));
+            throw EnField(u"CODIGOCFOP"_s, u"CFOP inexistente."_s);
         });
         contexto_ = linha();
         contexto_.usarFuncoes(&funcoes_);
@@ -282,7 +280,7 @@ TEST_F(Externo, ArgumentsArriveAsTexts) {
               "1|100,5|1,65|40,25|10/05/2023||ENT|SAI|true|7|3,5|false||");
     EXPECT_EQ(avaliar("EXTERNO(\"ECO\")").toString(), QString());
     EXPECT_EQ(avaliar("EXTERNO(\"ECO\", [ ])").toString(), QString());
-    EXPECT_EQ(avaliar("EXTERNO(\"ECO\", 1, [2, [3]])").toString(), QStringLiteral("1|2|3"));
+    EXPECT_EQ(avaliar("EXTERNO(\"ECO\", 1, [2, [3]])").toString(), u"1|2|3"_s);
     EXPECT_EQ(avaliar("IGUAL (  EXTERNO (\"PegarConfigCFOP\", [CODIGOEMPRESA, CODIGOESTAB, "
                       "5102,\"ApuraICMS\" ]) , 1 )"),
               QVariant(true));
@@ -325,7 +323,7 @@ TEST_F(Externo, FailuresPassUnchangedAndAreNotKept) {
             avaliar("IF(true, EXTERNO(\"FALHAR\", [CODIGOEMPRESA]), 0)");
             ADD_FAILURE() << "não falhou";
         } catch (const EnField& erro) {
-            EXPECT_EQ(erro.fieldName(), QStringLiteral("CODIGOCFOP"));
+            EXPECT_EQ(erro.fieldName(), u"CODIGOCFOP"_s);
         }
     }
     EXPECT_EQ(chamadas_, 2);
@@ -338,20 +336,20 @@ TEST_F(Externo, OnlyTheNeededBranchesRun) {
     EXPECT_EQ(avaliar("OR([LOGICO, EXTERNO(\"ECO\", [1])])"), QVariant(true));
     EXPECT_EQ(avaliar("IN(1, [1, EXTERNO(\"ECO\", [1])])"), QVariant(true));
     EXPECT_EQ(avaliar("CASE(2, [1, 2], [EXTERNO(\"ECO\", [1]), 'b', EXTERNO(\"ECO\", [2])])"),
-              QVariant(QStringLiteral("b")));
+              QVariant(u"b"_s));
     EXPECT_EQ(chamadas_, 0);
 }
 
 TEST(CacheExterno, KeyKeepsArgumentsApart) {
     CacheExterno cache;
-    cache.guardar(QStringLiteral("F"), {QStringLiteral("a,b")}, 1);
-    cache.guardar(QStringLiteral("f"), {QStringLiteral("a"), QStringLiteral("b")}, 2);
-    cache.guardar(QStringLiteral("F"), {QStringLiteral("1|1:a")}, 3);
-    EXPECT_EQ(cache.procurar(QStringLiteral("F"), {QStringLiteral("a,b")}), QVariant(1));
-    EXPECT_EQ(cache.procurar(QStringLiteral("F"), {QStringLiteral("a"), QStringLiteral("b")}), QVariant(2));
-    EXPECT_EQ(cache.procurar(QStringLiteral("F"), {QStringLiteral("1|1:a")}), QVariant(3));
-    EXPECT_FALSE(cache.procurar(QStringLiteral("F"), {QStringLiteral("1")}).has_value());
-    EXPECT_FALSE(cache.procurar(QStringLiteral("G"), {QStringLiteral("a,b")}).has_value());
+    cache.guardar(u"F"_s, {u"a,b"_s}, 1);
+    cache.guardar(u"f"_s, {u"a"_s, u"b"_s}, 2);
+    cache.guardar(u"F"_s, {u"1|1:a"_s}, 3);
+    EXPECT_EQ(cache.procurar(u"F"_s, {u"a,b"_s}), QVariant(1));
+    EXPECT_EQ(cache.procurar(u"F"_s, {u"a"_s, u"b"_s}), QVariant(2));
+    EXPECT_EQ(cache.procurar(u"F"_s, {u"1|1:a"_s}), QVariant(3));
+    EXPECT_FALSE(cache.procurar(u"F"_s, {u"1"_s}).has_value());
+    EXPECT_FALSE(cache.procurar(u"G"_s, {u"a,b"_s}).has_value());
 }
 
 }  // namespace

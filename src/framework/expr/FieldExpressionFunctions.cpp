@@ -6,6 +6,8 @@
 #include "framework/core/Log.h"
 #include "framework/expr/ValoresExpressao.h"
 
+using namespace Qt::StringLiterals;
+
 bool TnFieldExpressionFunctions::RegisterFunction(const QString& nome, FuncaoExpressao funcao) {
     QMutexLocker trava(&mutex_);
     Registro& registro = funcoes_[nome.trimmed().toUpper()];
@@ -54,8 +56,8 @@ TnFieldExpressionFunctions& FieldExpressionFunctions() {
 }
 
 QString TextoLogChamada(const QString& nome, const QStringList& argumentos, const QVariant& resultado) {
-    return nome + QLatin1Char('(') + argumentos.join(QLatin1Char(',')) + QStringLiteral("):") +
-           TextoDoValor(resultado).value_or(QStringLiteral("erroConversao"));
+    return nome + u'(' + argumentos.join(u',') + u"):"_s +
+           TextoDoValor(resultado).value_or(u"erroConversao"_s);
 }
 
 void LogarChamada(const QString& nome, const QStringList& argumentos, const QVariant& resultado) {

@@ -9,6 +9,8 @@
 #include "framework/core/Pastas.h"
 #include "framework/expr/Expressao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nfieldexpressions_u::ComLogDeChamada;
@@ -16,51 +18,44 @@ using Nfieldexpressions_u::TextoLogChamada;
 
 TEST(FieldExpressionFunctions, NamesIgnoreCaseAndTheFirstRegistrationStays) {
     TnFieldExpressionFunctions tabela;
-    EXPECT_TRUE(tabela.RegisterFunction(QStringLiteral("PEGARCONFIGCFOP"), [](const QStringList& argumentos) {
-        return QVariant(argumentos.value(3));
-    }));
-    EXPECT_FALSE(tabela.RegisterFunction(QStringLiteral("PegarConfigCFOP"), [](const QStringList&) {
-        return QVariant(QStringLiteral("outra"));
-    }));
-    EXPECT_EQ(tabela.registros(QStringLiteral("pegarconfigcfop")), 2);
-    EXPECT_EQ(tabela.nomes(), QStringList{QStringLiteral("PEGARCONFIGCFOP")});
+    EXPECT_TRUE(tabela.RegisterFunction(
+        u"PEGARCONFIGCFOP"_s, [](const QStringList& argumentos) { return QVariant(argumentos.value(3)); }));
+    EXPECT_FALSE(tabela.RegisterFunction(u"PegarConfigCFOP"_s,
+                                         [](const QStringList&) { return QVariant(u"outra"_s); }));
+    EXPECT_EQ(tabela.registros(u"pegarconfigcfop"_s), 2);
+    EXPECT_EQ(tabela.nomes(), QStringList{u"PEGARCONFIGCFOP"_s});
 
     // A missing argument reads as empty text.
-    EXPECT_EQ(tabela.chamar(QStringLiteral("PegarConfigCFOP"), {QStringLiteral("1"), QStringLiteral("2")}),
-              QVariant(QString()));
-    EXPECT_EQ(tabela.chamar(QStringLiteral("pegarconfigcfop"),
-                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5102"),
-                             QStringLiteral("ApuraICMS")}),
-              QVariant(QStringLiteral("ApuraICMS")));
-    EXPECT_FALSE(tabela.chamar(QStringLiteral("PEGARNADA"), {}).has_value());
-    EXPECT_FALSE(tabela.existe(QStringLiteral("PEGARNADA")));
+    EXPECT_EQ(tabela.chamar(u"PegarConfigCFOP"_s, {u"1"_s, u"2"_s}), QVariant(QString()));
+    EXPECT_EQ(tabela.chamar(u"pegarconfigcfop"_s, {u"1"_s, u"2"_s, u"5102"_s, u"ApuraICMS"_s}),
+              QVariant(u"ApuraICMS"_s));
+    EXPECT_FALSE(tabela.chamar(u"PEGARNADA"_s, {}).has_value());
+    EXPECT_FALSE(tabela.existe(u"PEGARNADA"_s));
 }
 
 class FuncoesDeTeste : public TnBaseFieldExpressions {
   public:
-    FuncoesDeTeste() { registrar(QStringLiteral("DOBRARPARATESTE"), &FuncoesDeTeste::dobrar); }
+    FuncoesDeTeste() { registrar(u"DOBRARPARATESTE"_s, &FuncoesDeTeste::dobrar); }
     QVariant dobrar(const QStringList& argumentos) { return argumentos.value(0).repeated(2); }
 };
 
 TEST(FieldExpressionFunctions, LibraryOperationsReachExpressionsThroughTheProcessTable) {
     static FuncoesDeTeste funcoes;
-    EXPECT_EQ(AvaliarExpressao(QStringLiteral("EXTERNO(\"DobrarParaTeste\", [CODIGO])"),
-                               ContextoValores{{QStringLiteral("Codigo"), 12}}),
-              QVariant(QStringLiteral("1212")));
+    EXPECT_EQ(
+        AvaliarExpressao(u"EXTERNO(\"DobrarParaTeste\", [CODIGO])"_s, ContextoValores{{u"Codigo"_s, 12}}),
+        QVariant(u"1212"_s));
 }
 
 TEST(FieldExpressionFunctions, CallLogLine) {
-    const QStringList argumentos{QStringLiteral("1"), QStringLiteral("2")};
-    EXPECT_EQ(TextoLogChamada(QStringLiteral("PEGARESTADOESTAB"), argumentos, QStringLiteral("SC")),
-              QStringLiteral("PEGARESTADOESTAB(1,2):SC"));
-    EXPECT_EQ(TextoLogChamada(QStringLiteral("HABILITAROBRIGACAOICMS"), {}, true),
-              QStringLiteral("HABILITAROBRIGACAOICMS():true"));
-    EXPECT_EQ(TextoLogChamada(QStringLiteral("PEGARDIREITO"), argumentos, QDate(2024, 2, 29)),
-              QStringLiteral("PEGARDIREITO(1,2):29/02/2024"));
-    EXPECT_EQ(TextoLogChamada(QStringLiteral("PEGARVALORLCTOFISSAI"), argumentos, QVariant()),
-              QStringLiteral("PEGARVALORLCTOFISSAI(1,2):"));
-    EXPECT_EQ(TextoLogChamada(QStringLiteral("PEGARVALORLCTOFISSAI"), argumentos, QVariantList{1, 2}),
-              QStringLiteral("PEGARVALORLCTOFISSAI(1,2):erroConversao"));
+    const QStringList argumentos{u"1"_s, u"2"_s};
+    EXPECT_EQ(TextoLogChamada(u"PEGARESTADOESTAB"_s, argumentos, u"SC"_s), u"PEGARESTADOESTAB(1,2):SC"_s);
+    EXPECT_EQ(TextoLogChamada(u"HABILITAROBRIGACAOICMS"_s, {}, true), u"HABILITAROBRIGACAOICMS():true"_s);
+    EXPECT_EQ(TextoLogChamada(u"PEGARDIREITO"_s, argumentos, QDate(2024, 2, 29)),
+              u"PEGARDIREITO(1,2):29/02/2024"_s);
+    EXPECT_EQ(TextoLogChamada(u"PEGARVALORLCTOFISSAI"_s, argumentos, QVariant()),
+              u"PEGARVALORLCTOFISSAI(1,2):"_s);
+    EXPECT_EQ(TextoLogChamada(u"PEGARVALORLCTOFISSAI"_s, argumentos, QVariantList{1, 2}),
+              u"PEGARVALORLCTOFISSAI(1,2):erroConversao"_s);
 }
 
 TEST(FieldExpressionFunctions, LoggedFunctionWritesItsLineUnderItsLogName) {
@@ -70,19 +65,17 @@ TEST(FieldExpressionFunctions, LoggedFunctionWritesItsLineUnderItsLogName) {
     Nutil::setLogDebug(true);
 
     TnFieldExpressionFunctions tabela;
-    tabela.RegisterFunction(QStringLiteral("UNIDADEMEDIDAPRODUTO"),
-                            ComLogDeChamada(QStringLiteral("UnidadeMedidaProduto"),
-                                            [](const QStringList&) { return QVariant(QString()); }));
-    EXPECT_EQ(
-        tabela.chamar(QStringLiteral("UNIDADEMEDIDAPRODUTO"), {QStringLiteral("1"), QStringLiteral("7")}),
-        QVariant(QString()));
+    tabela.RegisterFunction(
+        u"UNIDADEMEDIDAPRODUTO"_s,
+        ComLogDeChamada(u"UnidadeMedidaProduto"_s, [](const QStringList&) { return QVariant(QString()); }));
+    EXPECT_EQ(tabela.chamar(u"UNIDADEMEDIDAPRODUTO"_s, {u"1"_s, u"7"_s}), QVariant(QString()));
 
     Nutil::setLogDebug(false);
     QFile log(Nutil::logFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString conteudo = QString::fromUtf8(log.readAll()).trimmed();
     Nutil::setFolderRoot(QString());
-    EXPECT_TRUE(conteudo.endsWith(QStringLiteral("UnidadeMedidaProduto(1,7):"))) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.endsWith(u"UnidadeMedidaProduto(1,7):"_s)) << conteudo.toStdString();
 }
 
 }  // namespace

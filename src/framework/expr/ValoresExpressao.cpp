@@ -12,6 +12,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/NumberText.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nfieldexpressions_u {
 
 namespace {
@@ -74,10 +76,9 @@ Bcd diaDoValor(const QVariant& valor) {
 
 // The date texts the language compares as dates: "dd/mm/yyyy" (one-digit day and month too).
 std::optional<QDate> dataDeTexto(const QString& texto) {
-    static const QRegularExpression formato(QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}\\s*$"));
+    static const QRegularExpression formato(u"^\\s*\\d{1,2}/\\d{1,2}/\\d{4}\\s*$"_s);
     QDate data;
-    if (texto.count(QLatin1Char('/')) != 2 || !formato.match(texto).hasMatch() ||
-        !Nutil::TryStrToDate(texto, data))
+    if (texto.count(u'/') != 2 || !formato.match(texto).hasMatch() || !Nutil::TryStrToDate(texto, data))
         return std::nullopt;
     return data;
 }
@@ -120,7 +121,7 @@ std::optional<QString> TextoDoValor(const QVariant& valor) {
     const int tipo = valor.typeId();
     switch (tipo) {
         case QMetaType::Bool:
-            return valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+            return valor.toBool() ? u"true"_s : u"false"_s;
         case QMetaType::Double:
         case QMetaType::Float:
             return Nutil::FloatToStr(valor.toDouble());
@@ -138,10 +139,8 @@ std::optional<QString> TextoDoValor(const QVariant& valor) {
         default:
             break;
     }
-    if (tipo == qMetaTypeId<Currency>())
-        return valor.value<Currency>().toString().replace(QLatin1Char('.'), QLatin1Char(','));
-    if (tipo == qMetaTypeId<Bcd>())
-        return valor.value<Bcd>().normalized().toString().replace(QLatin1Char('.'), QLatin1Char(','));
+    if (tipo == qMetaTypeId<Currency>()) return valor.value<Currency>().toString().replace(u'.', u',');
+    if (tipo == qMetaTypeId<Bcd>()) return valor.value<Bcd>().normalized().toString().replace(u'.', u',');
     if (classificar(valor) == Classe::Numero) return valor.toString();  // integers
     if (valor.canConvert<QString>()) return valor.toString();
     return std::nullopt;
@@ -151,7 +150,7 @@ QString TextoArgumento(const QVariant& valor) {
     if (classificar(valor) == Classe::Lista) {
         QStringList itens;
         for (const QVariant& item : valor.toList()) itens << TextoArgumento(item);
-        return itens.join(QLatin1Char(','));
+        return itens.join(u',');
     }
     return TextoDoValor(valor).value_or(QString());
 }
@@ -211,8 +210,8 @@ std::optional<bool> ValorLogico(const QVariant& valor) {
         case Classe::Texto: {
             if (classificar(valor) == Classe::Texto) {
                 const QString texto = textoSimples(valor).trimmed();
-                if (texto.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-                if (texto.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+                if (texto.compare(u"true"_s, Qt::CaseInsensitive) == 0) return true;
+                if (texto.compare(u"false"_s, Qt::CaseInsensitive) == 0) return false;
             }
             if (const auto numero = ValorNumerico(valor)) return !numero->isZero();
             return std::nullopt;

@@ -7,6 +7,8 @@
 #include "framework/core/Bcd.h"
 #include "framework/core/Currency.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nfieldexpressions_u::CompararValores;
@@ -41,8 +43,8 @@ TEST(ValoresExpressao, ArgumentTextsAreWhatTheFunctionsParse) {
         {QDateTime(QDate(2024, 1, 31), QTime(13, 5, 9)), "31/01/2024 13:05:09"},
         {true, "true"},
         {false, "false"},
-        {QStringLiteral(" a "), " a "},
-        {QVariantList{1, QStringLiteral("x"), QVariant()}, "1,x,"},
+        {u" a "_s, " a "},
+        {QVariantList{1, u"x"_s, QVariant()}, "1,x,"},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(TextoArgumento(caso.valor), QString::fromUtf8(caso.texto)) << caso.texto;
@@ -57,27 +59,27 @@ TEST(ValoresExpressao, ComparisonFollowsTheKindsOfBothSides) {
         int ordem;
     } casos[] = {
         // numbers, exactly, against numbers, numeric texts and empty
-        {1, QStringLiteral("1"), 0},
-        {QStringLiteral("55"), 55, 0},
+        {1, u"1"_s, 0},
+        {u"55"_s, 55, 0},
         {bcd("1.50"), 1.5, 0},
         {0.1 + 0.2, bcd("0.3"), 0},
         {QVariant(), 0, 0},
-        {QStringLiteral(""), 0, 0},
+        {u""_s, 0, 0},
         {QVariant(), 1, -1},
-        {10, QStringLiteral("9"), 1},
-        {QStringLiteral("1.234,5"), bcd("1234.5"), 0},
+        {10, u"9"_s, 1},
+        {u"1.234,5"_s, bcd("1234.5"), 0},
         {QVariant::fromValue(Currency::fromString(u"40.25")), bcd("40.2500"), 0},
         // a number against a text that is no number: as texts
-        {8, QStringLiteral("8B"), -1},
+        {8, u"8B"_s, -1},
         // two texts: as texts, even when they look like numbers
-        {QStringLiteral("10"), QStringLiteral("9"), -1},
-        {QStringLiteral("AM"), QStringLiteral("AM"), 0},
-        {QStringLiteral("am"), QStringLiteral("AM"), 1},
-        {QVariant(), QStringLiteral(""), 0},
+        {u"10"_s, u"9"_s, -1},
+        {u"AM"_s, u"AM"_s, 0},
+        {u"am"_s, u"AM"_s, 1},
+        {QVariant(), u""_s, 0},
         // dates against dates, date texts, numbers (day numbers) and empty
-        {maio, QStringLiteral("01/01/2023"), 1},
-        {maio, QStringLiteral("10/05/2023"), 0},
-        {QStringLiteral("02/01/2023"), QStringLiteral("31/12/2022"), 1},
+        {maio, u"01/01/2023"_s, 1},
+        {maio, u"10/05/2023"_s, 0},
+        {u"02/01/2023"_s, u"31/12/2022"_s, 1},
         {maio, 0, 1},
         {QVariant(QDate()), 0, 0},
         {QDate(1899, 12, 30), 0, 0},
@@ -85,10 +87,10 @@ TEST(ValoresExpressao, ComparisonFollowsTheKindsOfBothSides) {
         {QDateTime(maio, QTime(12, 0)), maio, 1},
         {maio, QVariant(), 1},
         // truth values
-        {true, QStringLiteral("true"), 0},
+        {true, u"true"_s, 0},
         {true, 1, 0},
         {false, QVariant(), 0},
-        {false, QStringLiteral("TRUE"), -1},
+        {false, u"TRUE"_s, -1},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(CompararValores(caso.a, caso.b), caso.ordem)
@@ -100,17 +102,17 @@ TEST(ValoresExpressao, ComparisonFollowsTheKindsOfBothSides) {
 
 TEST(ValoresExpressao, TruthAndEmptiness) {
     EXPECT_EQ(ValorLogico(QVariant()), false);
-    EXPECT_EQ(ValorLogico(QStringLiteral("")), false);
-    EXPECT_EQ(ValorLogico(QStringLiteral("True")), true);
-    EXPECT_EQ(ValorLogico(QStringLiteral(" false ")), false);
-    EXPECT_EQ(ValorLogico(QStringLiteral("1")), true);
+    EXPECT_EQ(ValorLogico(u""_s), false);
+    EXPECT_EQ(ValorLogico(u"True"_s), true);
+    EXPECT_EQ(ValorLogico(u" false "_s), false);
+    EXPECT_EQ(ValorLogico(u"1"_s), true);
     EXPECT_EQ(ValorLogico(bcd("0.00")), false);
     EXPECT_EQ(ValorLogico(-2), true);
-    EXPECT_EQ(ValorLogico(QStringLiteral("sim")), std::nullopt);
+    EXPECT_EQ(ValorLogico(u"sim"_s), std::nullopt);
     EXPECT_EQ(ValorLogico(QDate(2024, 1, 1)), std::nullopt);
 
     EXPECT_TRUE(ValorVazio(QVariant()));
-    EXPECT_TRUE(ValorVazio(QStringLiteral("   ")));
+    EXPECT_TRUE(ValorVazio(u"   "_s));
     EXPECT_TRUE(ValorVazio(QVariant(QDate())));
     EXPECT_TRUE(ValorVazio(QVariantList()));
     EXPECT_FALSE(ValorVazio(0));

@@ -6,6 +6,8 @@
 #include "framework/fiscal/ControleICMSPR.h"
 #include "framework/fiscal/ControleICMSSP.h"
 
+using namespace Qt::StringLiterals;
+
 TnAutoCodControleICMS::TnAutoCodControleICMS(QString siglaEstado) : uf_(std::move(siglaEstado)) {}
 TnAutoCodControleICMS::~TnAutoCodControleICMS() = default;
 
@@ -38,14 +40,12 @@ namespace Nautocodcontroleicmsfactory_u {
 
 std::unique_ptr<TnAutoCodControleICMS> Factory(const QString& siglaEstado) {
     const QString uf = siglaEstado.trimmed().toUpper();
-    static const QStringList sempreAutomaticos = {QStringLiteral("AM"), QStringLiteral("AC"),
-                                                  QStringLiteral("TO"), QStringLiteral("RR"),
-                                                  QStringLiteral("PI")};
+    static const QStringList sempreAutomaticos = {u"AM"_s, u"AC"_s, u"TO"_s, u"RR"_s, u"PI"_s};
     if (sempreAutomaticos.contains(uf)) return std::make_unique<ControleSempreAutomatico>(uf);
-    if (uf == QLatin1String("PR"))
+    if (uf == u"PR"_s)
         return std::make_unique<ControlePelaOpcaoICMS<TnUtilICMSPR, &TnUtilICMSPR::GetEhUtilizaAutCodigosPR>>(
             uf);
-    if (uf == QLatin1String("SP"))
+    if (uf == u"SP"_s)
         return std::make_unique<ControlePelaOpcaoICMS<TnUtilICMSSP, &TnUtilICMSSP::GetUtilizaAutCod>>(uf);
     return nullptr;
 }

@@ -3,6 +3,8 @@
 #include "framework/fiscal/ControleICMSPR.h"
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class AutoCodControleICMSTest : public OpcaoTeste {
@@ -10,13 +12,13 @@ class AutoCodControleICMSTest : public OpcaoTeste {
     void SetUp() override {
         OpcaoTeste::SetUp();
         // PR, establishment 1: automatic codes from 2024, back to the normal ones in 2025.
-        inserirOpcaoICMS(QStringLiteral("PR"), 1, 1, QDate(2024, 1, 1), true, {{"UTILIZAAUTOCOD", "1"}});
-        inserirOpcaoICMS(QStringLiteral("PR"), 1, 1, QDate(2025, 1, 1), true, {{"UTILIZAAUTOCOD", "0"}});
+        inserirOpcaoICMS(u"PR"_s, 1, 1, QDate(2024, 1, 1), true, {{"UTILIZAAUTOCOD", "1"}});
+        inserirOpcaoICMS(u"PR"_s, 1, 1, QDate(2025, 1, 1), true, {{"UTILIZAAUTOCOD", "0"}});
         // PR, establishment 2: an option without the automatic codes.
-        inserirOpcaoICMS(QStringLiteral("PR"), 1, 2, QDate(2024, 1, 1), true);
+        inserirOpcaoICMS(u"PR"_s, 1, 2, QDate(2024, 1, 1), true);
         // SP, company 2: automatic codes, but the option itself ends in 2025.
-        inserirOpcaoICMS(QStringLiteral("SP"), 2, 1, QDate(2024, 1, 1), true, {{"UTILIZAAUTOCOD", "1"}});
-        inserirOpcaoICMS(QStringLiteral("SP"), 2, 1, QDate(2025, 1, 1), false, {{"UTILIZAAUTOCOD", "1"}});
+        inserirOpcaoICMS(u"SP"_s, 2, 1, QDate(2024, 1, 1), true, {{"UTILIZAAUTOCOD", "1"}});
+        inserirOpcaoICMS(u"SP"_s, 2, 1, QDate(2025, 1, 1), false, {{"UTILIZAAUTOCOD", "1"}});
     }
     void TearDown() override {
         ControleICMSPRDestroy();
@@ -67,7 +69,7 @@ TEST_F(AutoCodControleICMSTest, StatesWithoutControl) {
 
 TEST_F(AutoCodControleICMSTest, LeavesTheSharedReaderWhereTheScreenPutIt) {
     ControleICMSPR().Posicionar(1, 1, QDate(2024, 6, 1));
-    auto controle = Nautocodcontroleicmsfactory_u::Factory(QStringLiteral("PR"));
+    auto controle = Nautocodcontroleicmsfactory_u::Factory(u"PR"_s);
     controle->SetCodigoEmpresa(1);
     controle->SetCodigoEstab(2);
     controle->SetDataOpcao(QDate(2024, 6, 1));

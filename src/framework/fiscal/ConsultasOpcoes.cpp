@@ -7,6 +7,8 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::options {
 
 namespace {
@@ -19,34 +21,29 @@ bool declarada(const QString& tabela, const QString& coluna) {
 }  // namespace
 
 QString condicaoEstab(int empresa, int estab) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-           QStringLiteral(" and ") +
-           Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab);
+    return Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) + u" and "_s +
+           Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estab);
 }
 
 std::optional<int> periodoApuracaoImposto(int codigo, int variacao) {
-    const QVariant periodo = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("IMPOSTO"), QStringLiteral("PERIODOAPURACAO"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOIMPOSTO"), QStringLiteral("="), codigo) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("VARIACAOIMPOSTO"), QStringLiteral("="), variacao));
+    const QVariant periodo =
+        TnDMSQLDataSet::PegarValorCampo(u"IMPOSTO"_s, u"PERIODOAPURACAO"_s,
+                                        Nutil::ValorParaSQL(u"CODIGOIMPOSTO"_s, u"="_s, codigo) + u" and "_s +
+                                            Nutil::ValorParaSQL(u"VARIACAOIMPOSTO"_s, u"="_s, variacao));
     if (periodo.isNull() || periodo.toString().trimmed().isEmpty()) return std::nullopt;
     return periodo.toInt();
 }
 
 QDate dataLimiteConversao() {
-    if (!declarada(QStringLiteral("OPCAOSISTEMA"), QStringLiteral("DATALIMITECONVDOS"))) return {};
-    return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("OPCAOSISTEMA"),
-                                           QStringLiteral("DATALIMITECONVDOS"), QString())
-        .toDate();
+    if (!declarada(u"OPCAOSISTEMA"_s, u"DATALIMITECONVDOS"_s)) return {};
+    return TnDMSQLDataSet::PegarValorCampo(u"OPCAOSISTEMA"_s, u"DATALIMITECONVDOS"_s, QString()).toDate();
 }
 
 int tabelaContabilOperacao(int empresa, int estab, qint64 operacao) {
-    if (!declarada(QStringLiteral("OPEFISTABELACTB"), QStringLiteral("CODIGOTABCTBFIS"))) return 0;
-    return TnDMSQLDataSet::PegarValorCampo(
-               QStringLiteral("OPEFISTABELACTB"), QStringLiteral("CODIGOTABCTBFIS"),
-               condicaoEstab(empresa, estab) + QStringLiteral(" and ") +
-                   Nutil::ValorParaSQL(QStringLiteral("CODIGOOPERACAOFIS"), QStringLiteral("="), operacao))
+    if (!declarada(u"OPEFISTABELACTB"_s, u"CODIGOTABCTBFIS"_s)) return 0;
+    return TnDMSQLDataSet::PegarValorCampo(u"OPEFISTABELACTB"_s, u"CODIGOTABCTBFIS"_s,
+                                           condicaoEstab(empresa, estab) + u" and "_s +
+                                               Nutil::ValorParaSQL(u"CODIGOOPERACAOFIS"_s, u"="_s, operacao))
         .toInt();
 }
 
@@ -54,11 +51,10 @@ int tabelaContabilOperacao(int empresa, int estab, qint64 operacao) {
 
 bool TnControleImpostoGrupo::ValidarImpostoGrupo(const QVariant& codigo, const QVariant& variacao) const {
     if (codigo.isNull() || variacao.isNull()) return false;
-    const QVariant grupo = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("IMPOSTO"), QStringLiteral("CODIGOGRUPOIMPOSTO"),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOIMPOSTO"), QStringLiteral("="), codigo) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(QStringLiteral("VARIACAOIMPOSTO"), QStringLiteral("="), variacao));
+    const QVariant grupo =
+        TnDMSQLDataSet::PegarValorCampo(u"IMPOSTO"_s, u"CODIGOGRUPOIMPOSTO"_s,
+                                        Nutil::ValorParaSQL(u"CODIGOIMPOSTO"_s, u"="_s, codigo) + u" and "_s +
+                                            Nutil::ValorParaSQL(u"VARIACAOIMPOSTO"_s, u"="_s, variacao));
     if (grupo.isNull()) return false;
     return grupos_.isEmpty() || grupos_.contains(grupo.toString().trimmed());
 }

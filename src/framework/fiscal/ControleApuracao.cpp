@@ -7,9 +7,11 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString tabela = QStringLiteral("PERIODOAPURADOFIS");
+const QString tabela = u"PERIODOAPURADOFIS"_s;
 
 // Without the assessments' table (a program that links no assessment) nothing is assessed.
 bool temTabela() {
@@ -18,13 +20,11 @@ bool temTabela() {
 
 bool existe(int empresa, int estab, int tipoImposto, const QStringList& condicoesData) {
     if (!temTabela()) return false;
-    QStringList condicao{
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa),
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), estab),
-        Nutil::ValorParaSQL(QStringLiteral("TIPOIMPOSTO"), QStringLiteral("="), tipoImposto)};
+    QStringList condicao{Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa),
+                         Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, estab),
+                         Nutil::ValorParaSQL(u"TIPOIMPOSTO"_s, u"="_s, tipoImposto)};
     condicao << condicoesData;
-    return TnDMSQLDataSet::PegarTemRegistro(tabela, QStringLiteral("TIPOIMPOSTO"),
-                                            condicao.join(QStringLiteral(" and ")));
+    return TnDMSQLDataSet::PegarTemRegistro(tabela, u"TIPOIMPOSTO"_s, condicao.join(u" and "_s));
 }
 
 QString dataComparada(const char* coluna, const char* operador, const QDate& data) {

@@ -4,12 +4,12 @@
 #include "framework/data/Nutilform.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
 
+using namespace Qt::StringLiterals;
+
 TVorbDMDigitacaoCFOP& ControleCFOP() {
-    const QString classe = QStringLiteral("TVorbDMDigitacaoCFOP");
+    const QString classe = u"TVorbDMDigitacaoCFOP"_s;
     auto* modulo = dynamic_cast<TVorbDMDigitacaoCFOP*>(Nutilform::FindGlobalDataModule(classe));
     if (!modulo) modulo = Nutilform::CriarDM<TVorbDMDigitacaoCFOP>(classe);
-    if (!modulo)
-        throw EnError(
-            QStringLiteral("Não foi possível criar a configuração das naturezas (%1).").arg(classe));
+    if (!modulo) throw EnError(u"Não foi possível criar a configuração das naturezas (%1)."_s.arg(classe));
     return *modulo;
 }

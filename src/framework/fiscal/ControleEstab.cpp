@@ -7,6 +7,8 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using LinhaEstab = QHash<QString, QVariant>;  // by upper-case column name
@@ -49,13 +51,13 @@ QVariant TnDMControleEstab::AsVariant(int codigoEmpresa, int codigoEstab, const 
     if (encontrada == dados_->linhas.end()) {
         LinhaEstab linha;
         acrescentarLinha(linha,
-                         QStringLiteral("select * from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa "
-                                        "and CODIGOESTAB = :pCodigoEstab"),
+                         u"select * from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa "
+                         "and CODIGOESTAB = :pCodigoEstab"_s,
                          codigoEmpresa, codigoEstab);
         LinhaEstab configuracao;
         acrescentarLinha(configuracao,
-                         QStringLiteral("select * from CFGESTABFIS where CODIGOEMPRESA = :pCodigoEmpresa "
-                                        "and CODIGOESTAB = :pCodigoEstab"),
+                         u"select * from CFGESTABFIS where CODIGOEMPRESA = :pCodigoEmpresa "
+                         "and CODIGOESTAB = :pCodigoEstab"_s,
                          codigoEmpresa, codigoEstab);
         dados_->configurados.insert(chave, !configuracao.isEmpty());
         linha.insert(configuracao);
@@ -79,7 +81,7 @@ double TnDMControleEstab::AsFloat(int codigoEmpresa, int codigoEstab, const QStr
 
 bool TnDMControleEstab::AsBoolean(int codigoEmpresa, int codigoEstab, const QString& coluna) {
     const QString texto = AsString(codigoEmpresa, codigoEstab, coluna).trimmed().toUpper();
-    if (texto == QLatin1String("S")) return true;
+    if (texto == u"S"_s) return true;
     bool numero = false;
     const double valor = texto.toDouble(&numero);
     return numero && valor != 0;
@@ -93,7 +95,7 @@ QDate TnDMControleEstab::AsDateTime(int codigoEmpresa, int codigoEstab, const QS
 }
 
 bool TnDMControleEstab::TemConfiguracao(int codigoEmpresa, int codigoEstab) {
-    AsVariant(codigoEmpresa, codigoEstab, QStringLiteral("CODIGOESTAB"));
+    AsVariant(codigoEmpresa, codigoEstab, u"CODIGOESTAB"_s);
     QMutexLocker trava(&dados_->mutex);
     return dados_->configurados.value(chaveEstab(codigoEmpresa, codigoEstab));
 }

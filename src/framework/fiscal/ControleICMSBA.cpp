@@ -1,12 +1,12 @@
 #include "framework/fiscal/ControleICMSBA.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilICMSBA::TnUtilICMSBA()
-    : LeitorOpcaoICMS(QStringLiteral("BA"),
-                      {QStringLiteral("ENTREGACSDMA"), QStringLiteral("ANTECIPACAOTRIB"),
-                       QStringLiteral("CREDPRESTRANSPORTES"), QStringLiteral("CLASSEPERCICMSINCENTIVO"),
-                       QStringLiteral("CODIGOPERCDESCANTEC"), QStringLiteral("DATAFIMDESENV"),
-                       QStringLiteral("CODIGOIMPOSTOFUNDOPOB"), QStringLiteral("VARIACAOIMPOSTOFUNDOPOB"),
-                       QStringLiteral("CODIGOIMPOSTODESENV"), QStringLiteral("VARIACAOIMPOSTODESENV")}) {}
+    : LeitorOpcaoICMS(u"BA"_s, {u"ENTREGACSDMA"_s, u"ANTECIPACAOTRIB"_s, u"CREDPRESTRANSPORTES"_s,
+                                u"CLASSEPERCICMSINCENTIVO"_s, u"CODIGOPERCDESCANTEC"_s, u"DATAFIMDESENV"_s,
+                                u"CODIGOIMPOSTOFUNDOPOB"_s, u"VARIACAOIMPOSTOFUNDOPOB"_s,
+                                u"CODIGOIMPOSTODESENV"_s, u"VARIACAOIMPOSTODESENV"_s}) {}
 
 TnUtilICMSBA& ControleICMSBA() {
     return LeitorCompartilhado<TnUtilICMSBA>::instancia();

@@ -1,11 +1,11 @@
 #include "framework/fiscal/ControleICMSDF.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilICMSDF::TnUtilICMSDF()
-    : LeitorOpcaoICMS(
-          QStringLiteral("DF"),
-          {QStringLiteral("CONTRIBUINTEICMS"), QStringLiteral("REGIMEESPECIAL"), QStringLiteral("LEI5005"),
-           QStringLiteral("ESTORNOCREDITO"), QStringLiteral("CALCULAICMSPARCELAS"),
-           QStringLiteral("CODIGOIMPOSTOSTFRETE"), QStringLiteral("VARIACAOIMPOSTOSTFRETE")}) {}
+    : LeitorOpcaoICMS(u"DF"_s,
+                      {u"CONTRIBUINTEICMS"_s, u"REGIMEESPECIAL"_s, u"LEI5005"_s, u"ESTORNOCREDITO"_s,
+                       u"CALCULAICMSPARCELAS"_s, u"CODIGOIMPOSTOSTFRETE"_s, u"VARIACAOIMPOSTOSTFRETE"_s}) {}
 
 TnUtilICMSDF& ControleICMSDF() {
     return LeitorCompartilhado<TnUtilICMSDF>::instancia();

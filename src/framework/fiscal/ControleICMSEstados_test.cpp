@@ -11,6 +11,8 @@
 #include "framework/fiscal/ControleICMSSP.h"
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleICMSEstadosTest : public OpcaoTeste {
@@ -37,17 +39,15 @@ class ControleICMSEstadosTest : public OpcaoTeste {
 TEST_F(ControleICMSEstadosTest, EachStateAnswersFromItsOwnOption) {
     const QDate antes(2023, 12, 31);
     const QDate depois(2024, 1, 31);
-    inserirOpcaoICMS(QStringLiteral("GO"), 1, 1, QDate(2024, 1, 1), true, {{"INCENTIVOSFISCAIS", 2}});
-    inserirOpcaoICMS(QStringLiteral("PE"), 1, 1, QDate(2024, 1, 1), true,
-                     {{"TIPOAPURACAO", 2}, {"BENEFPRODEPE", "1"}});
-    inserirOpcaoICMS(QStringLiteral("RS"), 1, 1, QDate(2024, 1, 1), true,
-                     {{"TIPOSUBTRIBUT", 1}, {"PERIODOAPUCIAP", 2}});
-    inserirOpcaoICMS(QStringLiteral("SP"), 1, 1, QDate(2024, 1, 1), true, {{"MODELOAPURACAOECREDAC", 1}});
-    inserirOpcaoICMS(QStringLiteral("PR"), 1, 1, QDate(2024, 1, 1), true, {{"UTILIZAAUTOCOD", "1"}});
-    inserirOpcaoICMS(QStringLiteral("DF"), 1, 1, QDate(2024, 1, 1), true, {{"LEI5005", "1"}});
-    inserirOpcaoICMS(QStringLiteral("PA"), 1, 1, QDate(2024, 1, 1), true, {{"ANEXOI", 3}});
-    inserirOpcaoICMS(QStringLiteral("BA"), 1, 1, QDate(2024, 1, 1), true, {{"ANTECIPACAOTRIB", 1}});
-    inserirOpcaoICMS(QStringLiteral("OUTROS"), 1, 3, QDate(2024, 1, 1), true, {{"PERIODOAPUCIAP", 1}});
+    inserirOpcaoICMS(u"GO"_s, 1, 1, QDate(2024, 1, 1), true, {{"INCENTIVOSFISCAIS", 2}});
+    inserirOpcaoICMS(u"PE"_s, 1, 1, QDate(2024, 1, 1), true, {{"TIPOAPURACAO", 2}, {"BENEFPRODEPE", "1"}});
+    inserirOpcaoICMS(u"RS"_s, 1, 1, QDate(2024, 1, 1), true, {{"TIPOSUBTRIBUT", 1}, {"PERIODOAPUCIAP", 2}});
+    inserirOpcaoICMS(u"SP"_s, 1, 1, QDate(2024, 1, 1), true, {{"MODELOAPURACAOECREDAC", 1}});
+    inserirOpcaoICMS(u"PR"_s, 1, 1, QDate(2024, 1, 1), true, {{"UTILIZAAUTOCOD", "1"}});
+    inserirOpcaoICMS(u"DF"_s, 1, 1, QDate(2024, 1, 1), true, {{"LEI5005", "1"}});
+    inserirOpcaoICMS(u"PA"_s, 1, 1, QDate(2024, 1, 1), true, {{"ANEXOI", 3}});
+    inserirOpcaoICMS(u"BA"_s, 1, 1, QDate(2024, 1, 1), true, {{"ANTECIPACAOTRIB", 1}});
+    inserirOpcaoICMS(u"OUTROS"_s, 1, 3, QDate(2024, 1, 1), true, {{"PERIODOAPUCIAP", 1}});
 
     EXPECT_EQ(posicionado(ControleICMSGO(), antes).GetINCENTIVOSFISCAIS(), 0);
     EXPECT_EQ(posicionado(ControleICMSGO(), depois).GetINCENTIVOSFISCAIS(), 2);

@@ -1,15 +1,14 @@
 #include "framework/fiscal/ControleICMSMG.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilICMSMG::TnUtilICMSMG()
     : LeitorOpcaoICMS(
-          QStringLiteral("MG"),
-          {QStringLiteral("REGIMEESPECIALAUTOMATIZADO"), QStringLiteral("CREDPRESTRANSPORTES"),
-           QStringLiteral("OBSERVOPCAOICMSMG"), QStringLiteral("DESOBRIGADAPI"),
-           QStringLiteral("DETALHAOUTROSIMPOSTOS"), QStringLiteral("UTILIZADESCONTO"),
-           QStringLiteral("PERCENTUALDESCONTO"), QStringLiteral("VALORDESCONTO"),
-           QStringLiteral("CODIGOIMPOSTOFEM"), QStringLiteral("VARIACAOIMPOSTOFEM"),
-           QStringLiteral("CODIGOIMPOSTORECALIQ"), QStringLiteral("VARIACAOIMPOSTORECALIQ"),
-           QStringLiteral("CODIGOIMPOSTORECEFETIVO"), QStringLiteral("VARIACAOIMPOSTORECEFETIVO")}) {}
+          u"MG"_s,
+          {u"REGIMEESPECIALAUTOMATIZADO"_s, u"CREDPRESTRANSPORTES"_s, u"OBSERVOPCAOICMSMG"_s,
+           u"DESOBRIGADAPI"_s, u"DETALHAOUTROSIMPOSTOS"_s, u"UTILIZADESCONTO"_s, u"PERCENTUALDESCONTO"_s,
+           u"VALORDESCONTO"_s, u"CODIGOIMPOSTOFEM"_s, u"VARIACAOIMPOSTOFEM"_s, u"CODIGOIMPOSTORECALIQ"_s,
+           u"VARIACAOIMPOSTORECALIQ"_s, u"CODIGOIMPOSTORECEFETIVO"_s, u"VARIACAOIMPOSTORECEFETIVO"_s}) {}
 
 bool TnUtilICMSMG::EhRegimeEspecialAutomatizado() {
     const int regime = GetRegimeEspecialAutomatizado();

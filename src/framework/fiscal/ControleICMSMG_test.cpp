@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleICMSMGTest : public OpcaoTeste {
@@ -13,13 +15,11 @@ class ControleICMSMGTest : public OpcaoTeste {
 };
 
 TEST_F(ControleICMSMGTest, AutomatedSpecialRegimeOfTheOptionInForce) {
-    inserirOpcaoICMS(QStringLiteral("MG"), 1, 2, QDate(2024, 1, 1), true,
-                     {{"REGIMEESPECIALAUTOMATIZADO", "0"}});
+    inserirOpcaoICMS(u"MG"_s, 1, 2, QDate(2024, 1, 1), true, {{"REGIMEESPECIALAUTOMATIZADO", "0"}});
     inserirOpcaoICMS(
-        QStringLiteral("MG"), 1, 2, QDate(2024, 4, 1), true,
+        u"MG"_s, 1, 2, QDate(2024, 4, 1), true,
         {{"REGIMEESPECIALAUTOMATIZADO", "1"}, {"CODIGOIMPOSTOFEM", 3131}, {"VARIACAOIMPOSTOFEM", 2}});
-    inserirOpcaoICMS(QStringLiteral("MG"), 1, 2, QDate(2024, 8, 1), true,
-                     {{"REGIMEESPECIALAUTOMATIZADO", "2"}});
+    inserirOpcaoICMS(u"MG"_s, 1, 2, QDate(2024, 8, 1), true, {{"REGIMEESPECIALAUTOMATIZADO", "2"}});
 
     const struct {
         QDate dataFinal;

@@ -1,8 +1,9 @@
 #include "framework/fiscal/ControleICMSOutros.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilICMSOutros::TnUtilICMSOutros()
-    : LeitorOpcaoICMS(QStringLiteral("OUTROS"),
-                      {QStringLiteral("PERIODOAPUCIAP"), QStringLiteral("CODIGOTABCTBFIS")}) {}
+    : LeitorOpcaoICMS(u"OUTROS"_s, {u"PERIODOAPUCIAP"_s, u"CODIGOTABCTBFIS"_s}) {}
 
 TnUtilICMSOutros& ControleICMSOutros() {
     return LeitorCompartilhado<TnUtilICMSOutros>::instancia();

@@ -1,10 +1,10 @@
 #include "framework/fiscal/ControleICMSPA.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilICMSPA::TnUtilICMSPA()
-    : LeitorOpcaoICMS(
-          QStringLiteral("PA"),
-          {QStringLiteral("TIPOTRIBUTACAO"), QStringLiteral("TIPOESCRITURACAO"), QStringLiteral("ANEXOI"),
-           QStringLiteral("CREDPRESTRANSPORTES"), QStringLiteral("REGRAOUTRASRECEITAS")}) {}
+    : LeitorOpcaoICMS(u"PA"_s, {u"TIPOTRIBUTACAO"_s, u"TIPOESCRITURACAO"_s, u"ANEXOI"_s,
+                                u"CREDPRESTRANSPORTES"_s, u"REGRAOUTRASRECEITAS"_s}) {}
 
 TnUtilICMSPA& ControleICMSPA() {
     return LeitorCompartilhado<TnUtilICMSPA>::instancia();

@@ -1,8 +1,9 @@
 #include "framework/fiscal/ControleICMSPE.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilICMSPE::TnUtilICMSPE()
-    : LeitorOpcaoICMS(QStringLiteral("PE"), {QStringLiteral("TIPOAPURACAO"), QStringLiteral("INFORMAITENS"),
-                                             QStringLiteral("BENEFPRODEPE")}) {}
+    : LeitorOpcaoICMS(u"PE"_s, {u"TIPOAPURACAO"_s, u"INFORMAITENS"_s, u"BENEFPRODEPE"_s}) {}
 
 TnUtilICMSPE& ControleICMSPE() {
     return LeitorCompartilhado<TnUtilICMSPE>::instancia();

@@ -1,13 +1,12 @@
 #include "framework/fiscal/ControleICMSRS.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilICMSRS::TnUtilICMSRS()
     : LeitorOpcaoICMS(
-          QStringLiteral("RS"),
-          {QStringLiteral("TIPOSUBTRIBUT"), QStringLiteral("CREDPRESTRANSPORTES"),
-           QStringLiteral("PERIODOAPUCIAP"), QStringLiteral("FORMALCTOANEXOV"),
-           QStringLiteral("FORMALCTOANEXOXIVXV"), QStringLiteral("GERANFG"), QStringLiteral("APURAREF"),
-           QStringLiteral("AUTORIZACAOCREDITOREF"), QStringLiteral("OPTANTEROT"),
-           QStringLiteral("OPTANTEGIAAUT"), QStringLiteral("CODIGOTABCTBFIS")}) {}
+          u"RS"_s, {u"TIPOSUBTRIBUT"_s, u"CREDPRESTRANSPORTES"_s, u"PERIODOAPUCIAP"_s, u"FORMALCTOANEXOV"_s,
+                    u"FORMALCTOANEXOXIVXV"_s, u"GERANFG"_s, u"APURAREF"_s, u"AUTORIZACAOCREDITOREF"_s,
+                    u"OPTANTEROT"_s, u"OPTANTEGIAAUT"_s, u"CODIGOTABCTBFIS"_s}) {}
 
 TnUtilICMSRS& ControleICMSRS() {
     return LeitorCompartilhado<TnUtilICMSRS>::instancia();

@@ -1,12 +1,12 @@
 #include "framework/fiscal/ControleICMSSC.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilICMSSC::TnUtilICMSSC()
-    : LeitorOpcaoICMS(QStringLiteral("SC"),
-                      {QStringLiteral("CREDPRESUMIDO"), QStringLiteral("CREDPRESUMIDOTTD"),
-                       QStringLiteral("CONSOLIDACAOAUTOMATICA"), QStringLiteral("AUTOMATIZACAOFUNDOS"),
-                       QStringLiteral("APURARDRCST"), QStringLiteral("APURARPRODEC"),
-                       QStringLiteral("FRACIONARICMSDEZ"), QStringLiteral("NUMEROACORDOICMSFRAC"),
-                       QStringLiteral("TIPOSUBTRIBUT"), QStringLiteral("VALORMENSALESTFISCAL")}) {}
+    : LeitorOpcaoICMS(u"SC"_s,
+                      {u"CREDPRESUMIDO"_s, u"CREDPRESUMIDOTTD"_s, u"CONSOLIDACAOAUTOMATICA"_s,
+                       u"AUTOMATIZACAOFUNDOS"_s, u"APURARDRCST"_s, u"APURARPRODEC"_s, u"FRACIONARICMSDEZ"_s,
+                       u"NUMEROACORDOICMSFRAC"_s, u"TIPOSUBTRIBUT"_s, u"VALORMENSALESTFISCAL"_s}) {}
 
 bool TnUtilICMSSC::EhReferenciaAgosto2013() const {
     return GetDataOpcao() >= QDate(2013, 8, 1);

@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleICMSSCTest : public OpcaoTeste {
@@ -20,9 +22,9 @@ class ControleICMSSCTest : public OpcaoTeste {
 };
 
 TEST_F(ControleICMSSCTest, PresumedCreditsOfTheOptionInForce) {
-    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 1, 1), true,
+    inserirOpcaoICMS(u"SC"_s, 1, 1, QDate(2024, 1, 1), true,
                      {{"CREDPRESUMIDO", 1}, {"CREDPRESUMIDOTTD", "0"}, {"REGIMEAPURACAO", 2}});
-    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 7, 1), true,
+    inserirOpcaoICMS(u"SC"_s, 1, 1, QDate(2024, 7, 1), true,
                      {{"CREDPRESUMIDO", 0}, {"CREDPRESUMIDOTTD", "1"}, {"REGIMEAPURACAO", 2}});
 
     TnUtilICMSSC& leitor = posicionado(1, QDate(2024, 6, 30));
@@ -39,13 +41,13 @@ TEST_F(ControleICMSSCTest, PresumedCreditsOfTheOptionInForce) {
 }
 
 TEST_F(ControleICMSSCTest, ClosedOptionAnswersNothing) {
-    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 1, 1), true,
+    inserirOpcaoICMS(u"SC"_s, 1, 1, QDate(2024, 1, 1), true,
                      {{"CREDPRESUMIDOTTD", "1"}, {"PERIODOAPUICMSSC", 1}, {"APURARDRCST", "2"}});
-    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 2, 1), false, {{"CREDPRESUMIDOTTD", "1"}});
+    inserirOpcaoICMS(u"SC"_s, 1, 1, QDate(2024, 2, 1), false, {{"CREDPRESUMIDOTTD", "1"}});
 
     TnUtilICMSSC& leitor = posicionado(1, QDate(2024, 1, 31));
     EXPECT_EQ(leitor.GetPeriodoApuracao(), 1);
-    EXPECT_EQ(leitor.GetApurarDRCST(), QStringLiteral("2"));
+    EXPECT_EQ(leitor.GetApurarDRCST(), u"2"_s);
     leitor.SetDataOpcao(QDate(2024, 2, 1));
     EXPECT_FALSE(leitor.EhOptanteICMSSC());
     EXPECT_FALSE(leitor.GetCreditoPresumidoTTD());

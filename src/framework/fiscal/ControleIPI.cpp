@@ -1,11 +1,11 @@
 #include "framework/fiscal/ControleIPI.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilIPI::TnUtilIPI()
-    : LeitorOpcao(
-          {QStringLiteral("OPCAOIPI"), QStringLiteral("APURAIPI"), QStringLiteral("DATAIPI"), true},
-          {QStringLiteral("TIPOAPURACAO"), QStringLiteral("PERIODOAPUIPI"),
-           QStringLiteral("TIPOESTABELECIMENTO"), QStringLiteral("CODIGOIMPOSTO"),
-           QStringLiteral("VARIACAOIMPOSTO"), QStringLiteral("TIPOEMPDIPI"), QStringLiteral("TIPOLIVRO")}) {}
+    : LeitorOpcao({u"OPCAOIPI"_s, u"APURAIPI"_s, u"DATAIPI"_s, true},
+                  {u"TIPOAPURACAO"_s, u"PERIODOAPUIPI"_s, u"TIPOESTABELECIMENTO"_s, u"CODIGOIMPOSTO"_s,
+                   u"VARIACAOIMPOSTO"_s, u"TIPOEMPDIPI"_s, u"TIPOLIVRO"_s}) {}
 
 TnUtilIPI& ControleIPI() {
     return LeitorCompartilhado<TnUtilIPI>::instancia();

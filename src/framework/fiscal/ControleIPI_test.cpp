@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleIPITest : public OpcaoTeste {
@@ -13,13 +15,13 @@ class ControleIPITest : public OpcaoTeste {
 };
 
 TEST_F(ControleIPITest, AssessesIpiUnderTheOptionInForce) {
-    inserir(QStringLiteral("OPCAOIPI"), {{"CODIGOEMPRESA", 1},
-                                         {"CODIGOESTAB", 1},
-                                         {"DATAIPI", QDate(2024, 1, 1)},
-                                         {"APURAIPI", "1"},
-                                         {"TIPOAPURACAO", 2},
-                                         {"PERIODOAPUIPI", 1}});
-    inserir(QStringLiteral("OPCAOIPI"),
+    inserir(u"OPCAOIPI"_s, {{"CODIGOEMPRESA", 1},
+                            {"CODIGOESTAB", 1},
+                            {"DATAIPI", QDate(2024, 1, 1)},
+                            {"APURAIPI", "1"},
+                            {"TIPOAPURACAO", 2},
+                            {"PERIODOAPUIPI", 1}});
+    inserir(u"OPCAOIPI"_s,
             {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"DATAIPI", QDate(2024, 9, 1)}, {"APURAIPI", "0"}});
     TnUtilIPI& leitor = ControleIPI();
     leitor.SetCodigoEmpresa(1);

@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleISSQNTest : public OpcaoTeste {
@@ -13,18 +15,18 @@ class ControleISSQNTest : public OpcaoTeste {
 };
 
 TEST_F(ControleISSQNTest, RateAndCodesOfTheOptionInForce) {
-    inserir(QStringLiteral("OPCAOISSQN"), {{"CODIGOEMPRESA", 1},
-                                           {"CODIGOESTAB", 1},
-                                           {"DATAISSQN", QDate(2024, 1, 1)},
-                                           {"APURAISSQN", "1"},
-                                           {"ALIQISSQN", 2.5},
-                                           {"CODIGOIMPOSTO", 3101},
-                                           {"VARIACAOIMPOSTO", 1},
-                                           {"REGIMEESTIMAFIXA", "1"}});
+    inserir(u"OPCAOISSQN"_s, {{"CODIGOEMPRESA", 1},
+                              {"CODIGOESTAB", 1},
+                              {"DATAISSQN", QDate(2024, 1, 1)},
+                              {"APURAISSQN", "1"},
+                              {"ALIQISSQN", 2.5},
+                              {"CODIGOIMPOSTO", 3101},
+                              {"VARIACAOIMPOSTO", 1},
+                              {"REGIMEESTIMAFIXA", "1"}});
     TnUtilISSQN& leitor = ControleISSQN();
     leitor.Posicionar(1, 1, QDate(2024, 1, 15));
     EXPECT_TRUE(leitor.EhOptanteISSQN());
-    EXPECT_EQ(leitor.GetAliqISSQN().toString(), QStringLiteral("2.50"));
+    EXPECT_EQ(leitor.GetAliqISSQN().toString(), u"2.50"_s);
     EXPECT_EQ(leitor.GetCodigoImpostoISSQN(), 3101);
     EXPECT_EQ(leitor.GetCodigoVariacaoISSQN(), 1);
     EXPECT_TRUE(leitor.GetRegimeEstimaFixa());

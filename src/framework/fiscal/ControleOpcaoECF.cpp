@@ -3,15 +3,15 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const vorb::fiscal::TabelaOpcao tabelaECF{QStringLiteral("OPCAOECF"), QStringLiteral("APURAECF"),
-                                          QStringLiteral("DATAECF"), true};
+const vorb::fiscal::TabelaOpcao tabelaECF{u"OPCAOECF"_s, u"APURAECF"_s, u"DATAECF"_s, true};
 
 bool estabTemOpcaoPropria(int empresa, int estab) {
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select count(*) from OPCAOECF where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab"),
+        u"select count(*) from OPCAOECF where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab"_s,
         {empresa, estab});
     return cursor->next() && cursor->value(0).toLongLong() > 0;
 }
@@ -20,9 +20,8 @@ bool estabTemOpcaoPropria(int empresa, int estab) {
 
 TnUtilOpcaoECF::TnUtilOpcaoECF()
     : LeitorOpcao(tabelaECF,
-                  {QStringLiteral("FORMATRIBUTLUCRO"), QStringLiteral("QUALIFICACAOPJ"),
-                   QStringLiteral("CODIGOPLANOREFER"), QStringLiteral("SITUACAOESPECIAL"),
-                   QStringLiteral("DATASITUACAOESPECIAL"), QStringLiteral("PATRIMONIOREMANESCENTE")}) {}
+                  {u"FORMATRIBUTLUCRO"_s, u"QUALIFICACAOPJ"_s, u"CODIGOPLANOREFER"_s, u"SITUACAOESPECIAL"_s,
+                   u"DATASITUACAOESPECIAL"_s, u"PATRIMONIOREMANESCENTE"_s}) {}
 
 std::optional<vorb::fiscal::LinhaOpcao> TnUtilOpcaoECF::lerLinha(const vorb::fiscal::PosicaoOpcao& posicao) {
     vorb::fiscal::PosicaoOpcao lida = posicao;

@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleOpcaoECFTest : public OpcaoTeste {
@@ -11,12 +13,12 @@ class ControleOpcaoECFTest : public OpcaoTeste {
         OpcaoTeste::TearDown();
     }
     static void inserirECF(int estab, const QDate& data, bool apura, int forma) {
-        inserir(QStringLiteral("OPCAOECF"), {{"CODIGOEMPRESA", 1},
-                                             {"CODIGOESTAB", estab},
-                                             {"DATAECF", data},
-                                             {"APURAECF", apura ? "1" : "0"},
-                                             {"FORMATRIBUTLUCRO", forma},
-                                             {"SITUACAOESPECIAL", 0}});
+        inserir(u"OPCAOECF"_s, {{"CODIGOEMPRESA", 1},
+                                {"CODIGOESTAB", estab},
+                                {"DATAECF", data},
+                                {"APURAECF", apura ? "1" : "0"},
+                                {"FORMATRIBUTLUCRO", forma},
+                                {"SITUACAOESPECIAL", 0}});
     }
     static int forma(int estab, const QDate& data) {
         TnUtilOpcaoECF& leitor = ControleOpcaoECF();

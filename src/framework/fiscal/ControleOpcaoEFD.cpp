@@ -1,32 +1,33 @@
 #include "framework/fiscal/ControleOpcaoEFD.h"
 
+using namespace Qt::StringLiterals;
+
 TnUtilOpcaoEFD::TnUtilOpcaoEFD()
-    : LeitorOpcao({QStringLiteral("OPCAOEFD"), QStringLiteral("APURAEFD"), QStringLiteral("DATAEFD"), true},
-                  {QStringLiteral("INDINCTRIB"),
-                   QStringLiteral("REGIMEAPU"),
-                   QStringLiteral("CONTROLADIFERIMENTO"),
-                   QStringLiteral("ORDEMCOMPENSACAO"),
-                   QStringLiteral("CSTAJUSTECREDITO"),
-                   QStringLiteral("CODIMPOSTOPISCUM"),
-                   QStringLiteral("VARIMPOSTOPISCUM"),
-                   QStringLiteral("CODIMPOSTOPISNC"),
-                   QStringLiteral("VARIMPOSTOPISNC"),
-                   QStringLiteral("CODIMPOSTOCOFINSCUM"),
-                   QStringLiteral("VARIMPOSTOCOFINSCUM"),
-                   QStringLiteral("CODIMPOSTOCOFINSNC"),
-                   QStringLiteral("VARIMPOSTOCOFINSNC"),
-                   QStringLiteral("GERARAJUSTEDEBITOAUTOLC"),
-                   QStringLiteral("JURODUPLICATA"),
-                   QStringLiteral("DETALHAITEM"),
-                   QStringLiteral("APURAPIS"),
-                   QStringLiteral("APURACOFINS"),
-                   QStringLiteral("INDNATPJ"),
-                   QStringLiteral("INDATIV"),
-                   QStringLiteral("FORMARECDEBITOSCP")}) {}
+    : LeitorOpcao({u"OPCAOEFD"_s, u"APURAEFD"_s, u"DATAEFD"_s, true}, {u"INDINCTRIB"_s,
+                                                                       u"REGIMEAPU"_s,
+                                                                       u"CONTROLADIFERIMENTO"_s,
+                                                                       u"ORDEMCOMPENSACAO"_s,
+                                                                       u"CSTAJUSTECREDITO"_s,
+                                                                       u"CODIMPOSTOPISCUM"_s,
+                                                                       u"VARIMPOSTOPISCUM"_s,
+                                                                       u"CODIMPOSTOPISNC"_s,
+                                                                       u"VARIMPOSTOPISNC"_s,
+                                                                       u"CODIMPOSTOCOFINSCUM"_s,
+                                                                       u"VARIMPOSTOCOFINSCUM"_s,
+                                                                       u"CODIMPOSTOCOFINSNC"_s,
+                                                                       u"VARIMPOSTOCOFINSNC"_s,
+                                                                       u"GERARAJUSTEDEBITOAUTOLC"_s,
+                                                                       u"JURODUPLICATA"_s,
+                                                                       u"DETALHAITEM"_s,
+                                                                       u"APURAPIS"_s,
+                                                                       u"APURACOFINS"_s,
+                                                                       u"INDNATPJ"_s,
+                                                                       u"INDATIV"_s,
+                                                                       u"FORMARECDEBITOSCP"_s}) {}
 
 QList<int> TnUtilOpcaoEFD::GetOrdemCompensacao() {
     QList<int> passos;
-    for (const QString& passo : GetOrdemCompensacaoTexto().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& passo : GetOrdemCompensacaoTexto().split(u';', Qt::SkipEmptyParts)) {
         bool ok = false;
         const int numero = passo.trimmed().toInt(&ok);
         if (ok) passos << numero;

@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleOpcaoEFDTest : public OpcaoTeste {
@@ -13,14 +15,14 @@ class ControleOpcaoEFDTest : public OpcaoTeste {
 };
 
 TEST_F(ControleOpcaoEFDTest, IncidenceAndCompensationOrderOfTheOptionInForce) {
-    inserir(QStringLiteral("OPCAOEFD"), {{"CODIGOEMPRESA", 1},
-                                         {"CODIGOESTAB", 1},
-                                         {"DATAEFD", QDate(2024, 1, 1)},
-                                         {"APURAEFD", "1"},
-                                         {"INDINCTRIB", "3"},
-                                         {"ORDEMCOMPENSACAO", "2;1;3"}});
+    inserir(u"OPCAOEFD"_s, {{"CODIGOEMPRESA", 1},
+                            {"CODIGOESTAB", 1},
+                            {"DATAEFD", QDate(2024, 1, 1)},
+                            {"APURAEFD", "1"},
+                            {"INDINCTRIB", "3"},
+                            {"ORDEMCOMPENSACAO", "2;1;3"}});
     // A closing row on the same day as another opening one: the opening one is in force.
-    inserir(QStringLiteral("OPCAOEFD"),
+    inserir(u"OPCAOEFD"_s,
             {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"DATAEFD", QDate(2024, 1, 1)}, {"APURAEFD", "0"}});
     TnUtilOpcaoEFD& leitor = ControleOpcaoEFD();
     leitor.Posicionar(1, 1, QDate(2024, 3, 1));

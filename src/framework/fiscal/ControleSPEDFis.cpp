@@ -5,6 +5,8 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The switches of a CFGSPEDFIS row, in the order the query reads them.
@@ -15,14 +17,13 @@ struct Perfil {
 };
 
 bool ligado(const QVariant& valor) {
-    return !valor.isNull() && valor.toString().trimmed() == QLatin1String("1");
+    return !valor.isNull() && valor.toString().trimmed() == u"1"_s;
 }
 
 std::optional<Perfil> lerPerfil(int codigoEmpresa, int codigoEstab) {
     auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select REGC113, REGC160, REGC165, REGC170, REGC191, REGD130, DESABILITAINFCOMPL0450 "
-            "from CFGSPEDFIS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab"),
+        u"select REGC113, REGC160, REGC165, REGC170, REGC191, REGD130, DESABILITAINFCOMPL0450 "
+        "from CFGSPEDFIS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab"_s,
         {codigoEmpresa, codigoEstab});
     if (!cursor->next()) return std::nullopt;
     Perfil perfil;

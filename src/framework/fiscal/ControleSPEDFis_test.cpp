@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleSPEDFisTest : public OpcaoTeste {
@@ -13,9 +15,8 @@ class ControleSPEDFisTest : public OpcaoTeste {
 
     static void alterar(const QString& coluna, int valor, int estab = 1) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "update CFGSPEDFIS set %1 = :pValor where CODIGOEMPRESA = 1 and CODIGOESTAB = :pEstab")
-                .arg(coluna),
+            u"update CFGSPEDFIS set %1 = :pValor where CODIGOEMPRESA = 1 and CODIGOESTAB = :pEstab"_s.arg(
+                coluna),
             {valor, estab});
     }
 
@@ -32,16 +33,16 @@ class ControleSPEDFisTest : public OpcaoTeste {
 };
 
 TEST_F(ControleSPEDFisTest, AnswersTheSwitchesOfTheRowOfThePosition) {
-    inserir(QStringLiteral("CFGSPEDFIS"), {{"CODIGOEMPRESA", 1},
-                                           {"CODIGOESTAB", 1},
-                                           {"REGC113", 1},
-                                           {"REGC165", 1},
-                                           {"REGC191", 1},
-                                           {"DESABILITAINFCOMPL0450", 1}});
-    inserir(QStringLiteral("CFGSPEDFIS"),
+    inserir(u"CFGSPEDFIS"_s, {{"CODIGOEMPRESA", 1},
+                              {"CODIGOESTAB", 1},
+                              {"REGC113", 1},
+                              {"REGC165", 1},
+                              {"REGC191", 1},
+                              {"DESABILITAINFCOMPL0450", 1}});
+    inserir(u"CFGSPEDFIS"_s,
             {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}, {"REGC160", 1}, {"REGC170", 1}, {"REGD130", 1}});
     // A row with the declared defaults still keeps the EFD ICMS/IPI.
-    inserir(QStringLiteral("CFGSPEDFIS"), {{"CODIGOEMPRESA", 2}, {"CODIGOESTAB", 1}});
+    inserir(u"CFGSPEDFIS"_s, {{"CODIGOEMPRESA", 2}, {"CODIGOESTAB", 1}});
 
     struct Caso {
         int empresa, estab;
@@ -63,7 +64,7 @@ TEST_F(ControleSPEDFisTest, AnswersTheSwitchesOfTheRowOfThePosition) {
 }
 
 TEST_F(ControleSPEDFisTest, UnpositionedReaderAnswersFalse) {
-    inserir(QStringLiteral("CFGSPEDFIS"), {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"REGC170", 1}});
+    inserir(u"CFGSPEDFIS"_s, {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"REGC170", 1}});
     TnUtilSPEDFiscal& leitor = ControleSPEDFis();
     EXPECT_FALSE(leitor.Posicionado());
     leitor.CarregarDados();
@@ -79,30 +80,30 @@ TEST_F(ControleSPEDFisTest, UnpositionedReaderAnswersFalse) {
 }
 
 TEST_F(ControleSPEDFisTest, KeepsTheRowReadUntilToldToReadAgain) {
-    inserir(QStringLiteral("CFGSPEDFIS"), {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}});
-    inserir(QStringLiteral("CFGSPEDFIS"), {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}});
+    inserir(u"CFGSPEDFIS"_s, {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}});
+    inserir(u"CFGSPEDFIS"_s, {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}});
     TnUtilSPEDFiscal& leitor = ControleSPEDFis();
     leitor.SetCodigoEmpresa(1);
     leitor.SetCodigoEstab(1);
     EXPECT_FALSE(leitor.GetGeraC113());
 
-    alterar(QStringLiteral("REGC113"), 1);
+    alterar(u"REGC113"_s, 1);
     leitor.SetCodigoEstab(1);  // the same position keeps the row
     leitor.CarregarDados();
     EXPECT_FALSE(leitor.GetGeraC113());
     leitor.LimparChaveConfig();
     EXPECT_TRUE(leitor.GetGeraC113());
 
-    alterar(QStringLiteral("DESABILITAINFCOMPL0450"), 1);
+    alterar(u"DESABILITAINFCOMPL0450"_s, 1);
     EXPECT_FALSE(leitor.GetDesabilitaInfCompl0450());
     leitor.CarregarDados(true);
     EXPECT_TRUE(leitor.GetDesabilitaInfCompl0450());
 
     // A new position reads its own row; coming back reads the first one again.
-    alterar(QStringLiteral("REGC113"), 0);
+    alterar(u"REGC113"_s, 0);
     leitor.SetCodigoEstab(2);
     EXPECT_FALSE(leitor.GetGeraC113());
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from CFGSPEDFIS where CODIGOESTAB = 1"));
+    nDMConexao().ExecuteCommand(u"delete from CFGSPEDFIS where CODIGOESTAB = 1"_s);
     leitor.SetCodigoEstab(1);
     EXPECT_FALSE(leitor.GetEhOpetanteSPED());
 }

@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ControleSSIMPLESFederalTest : public OpcaoTeste {
@@ -11,12 +13,12 @@ class ControleSSIMPLESFederalTest : public OpcaoTeste {
         OpcaoTeste::TearDown();
     }
     static void opcao(const QDate& data, const char* apura, int regime) {
-        inserir(QStringLiteral("OPCAOSSIMPLESFEDERAL"), {{"CODIGOEMPRESA", 1},
-                                                         {"DATASSIMPLESFEDERAL", data},
-                                                         {"APURASSIMPLESFEDERAL", apura},
-                                                         {"CODIGOIMPOSTO", 6106},
-                                                         {"VARIACAOIMPOSTO", 1},
-                                                         {"REGIMEAPURACAO", regime}});
+        inserir(u"OPCAOSSIMPLESFEDERAL"_s, {{"CODIGOEMPRESA", 1},
+                                            {"DATASSIMPLESFEDERAL", data},
+                                            {"APURASSIMPLESFEDERAL", apura},
+                                            {"CODIGOIMPOSTO", 6106},
+                                            {"VARIACAOIMPOSTO", 1},
+                                            {"REGIMEAPURACAO", regime}});
     }
 };
 

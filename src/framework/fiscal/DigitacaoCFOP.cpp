@@ -4,15 +4,16 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TVorbDMDigitacaoCFOP)
 
 namespace {
 void lerLinha(TnDMConexao& conexao, const QString& tabela, const QString& prefixo, int empresa, int estab,
               int cfop, QHash<QString, QVariant>& valores) {
     const auto cursor = conexao.ExecuteQuery(
-        QStringLiteral("select * from %1 where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab "
-                       "and CODIGOCFOP = :pCFOP")
-            .arg(tabela),
+        u"select * from %1 where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = :pEstab "
+        "and CODIGOCFOP = :pCFOP"_s.arg(tabela),
         {empresa, estab, cfop});
     if (!cursor->next()) return;
     const QStringList& nomes = cursor->columnNames();
@@ -32,16 +33,15 @@ const TVorbDMDigitacaoCFOP::Valores& TVorbDMDigitacaoCFOP::valores(int codigoEmp
     if (it != cache_.constEnd()) return *it;
     Valores lidos;
     TnDMConexao& conexao = nDMConexao();
-    lerLinha(conexao, QStringLiteral("CFOP"), QString(), codigoEmpresa, codigoEstab, codigoCFOP, lidos);
-    lerLinha(conexao, QStringLiteral("CFGCFOP"), QStringLiteral("CFG"), codigoEmpresa, codigoEstab,
-             codigoCFOP, lidos);
+    lerLinha(conexao, u"CFOP"_s, QString(), codigoEmpresa, codigoEstab, codigoCFOP, lidos);
+    lerLinha(conexao, u"CFGCFOP"_s, u"CFG"_s, codigoEmpresa, codigoEstab, codigoCFOP, lidos);
     // A CFOP assesses complements when complementary operations are configured for it.
-    if (!lidos.contains(QStringLiteral("APURACOMPL"))) {
+    if (!lidos.contains(u"APURACOMPL"_s)) {
         auto cursor = conexao.ExecuteQuery(
-            QStringLiteral("select count(*) from CFOPCOMPL where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = "
-                           ":pEstab and CODIGOCFOP = :pCFOP"),
+            u"select count(*) from CFOPCOMPL where CODIGOEMPRESA = :pEmpresa and CODIGOESTAB = "
+            ":pEstab and CODIGOCFOP = :pCFOP"_s,
             {codigoEmpresa, codigoEstab, codigoCFOP});
-        lidos.insert(QStringLiteral("APURACOMPL"), cursor->next() && cursor->value(0).toInt() > 0);
+        lidos.insert(u"APURACOMPL"_s, cursor->next() && cursor->value(0).toInt() > 0);
     }
     return *cache_.insert(k, std::move(lidos));
 }
@@ -59,7 +59,7 @@ bool TVorbDMDigitacaoCFOP::AsBoolean(int codigoEmpresa, int codigoEstab, int cod
     const QString texto = valor.toString().trimmed();
     bool numero = false;
     const double n = texto.toDouble(&numero);
-    return numero ? n != 0 : texto.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    return numero ? n != 0 : texto.compare(u"true"_s, Qt::CaseInsensitive) == 0;
 }
 
 int TVorbDMDigitacaoCFOP::AsInteger(int codigoEmpresa, int codigoEstab, int codigoCFOP, const QString& nome) {

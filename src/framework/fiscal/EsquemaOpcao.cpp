@@ -2,6 +2,8 @@
 
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::fiscal {
 
 namespace {
@@ -13,8 +15,8 @@ void padraoSeHouver(DefinicaoTabela& tabela, const QVariant& valor) {
 }  // namespace
 
 DefinicaoTabela& DeclararTabelaOpcao(EsquemaBanco& esquema, const TabelaOpcao& opcao, bool flagNaChave) {
-    const QString empresa = QStringLiteral("CODIGOEMPRESA");
-    const QString estab = QStringLiteral("CODIGOESTAB");
+    const QString empresa = u"CODIGOEMPRESA"_s;
+    const QString estab = u"CODIGOESTAB"_s;
     DefinicaoTabela& tabela = esquema.tabela(opcao.tabela);
     tabela.inteiroPequeno(empresa).obrigatoria();
     if (opcao.porEstabelecimento) tabela.inteiroPequeno(estab).obrigatoria();
@@ -26,11 +28,11 @@ DefinicaoTabela& DeclararTabelaOpcao(EsquemaBanco& esquema, const TabelaOpcao& o
     if (flagNaChave) chave << opcao.colunaFlag;
     tabela.chavePrimaria(chave);
     if (opcao.porEstabelecimento)
-        tabela.chaveEstrangeira(QStringLiteral("FK%1ESTAB").arg(opcao.tabela), {empresa, estab},
-                                QStringLiteral("ESTAB"), {}, AcaoExclusao::Cascata);
+        tabela.chaveEstrangeira(u"FK%1ESTAB"_s.arg(opcao.tabela), {empresa, estab}, u"ESTAB"_s, {},
+                                AcaoExclusao::Cascata);
     else
-        tabela.chaveEstrangeira(QStringLiteral("FK%1EMPRESA").arg(opcao.tabela), {empresa},
-                                QStringLiteral("EMPRESA"), {}, AcaoExclusao::Cascata);
+        tabela.chaveEstrangeira(u"FK%1EMPRESA"_s.arg(opcao.tabela), {empresa}, u"EMPRESA"_s, {},
+                                AcaoExclusao::Cascata);
     return tabela;
 }
 
@@ -38,18 +40,18 @@ DefinicaoTabela& DeclararTabelaOpcaoICMS(EsquemaBanco& esquema, const QString& u
                                          const PadroesOpcaoICMS& padroes) {
     const QString sufixo = uf.trimmed().toUpper();
     DefinicaoTabela& tabela = DeclararTabelaOpcao(esquema, TabelaOpcaoICMS(sufixo));
-    tabela.inteiroPequeno(QStringLiteral("REGIMEAPURACAO"));
+    tabela.inteiroPequeno(u"REGIMEAPURACAO"_s);
     padraoSeHouver(tabela, padroes.regimeApuracao);
-    tabela.inteiroPequeno(QStringLiteral("PORTEEMPRESA"));
+    tabela.inteiroPequeno(u"PORTEEMPRESA"_s);
     padraoSeHouver(tabela, padroes.porteEmpresa);
-    tabela.inteiroPequeno(QStringLiteral("TIPOESTABELECIMENTO"))
+    tabela.inteiroPequeno(u"TIPOESTABELECIMENTO"_s)
         .padrao(1)
-        .inteiroPequeno(QStringLiteral("PERIODOAPUICMS") + sufixo)
+        .inteiroPequeno(u"PERIODOAPUICMS"_s + sufixo)
         .padrao(3);
     for (const char* imposto : {"ICMS", "DIFA", "SUBTRIBUT", "DIFAL", "FCP"}) {
         tabela.impostoEVariacao(QLatin1String(imposto));
     }
-    if (padroes.observacao) tabela.texto(QStringLiteral("OBSERVOPCAOICMS") + sufixo, 100);
+    if (padroes.observacao) tabela.texto(u"OBSERVOPCAOICMS"_s + sufixo, 100);
     return tabela;
 }
 

@@ -22,6 +22,8 @@
 #include "framework/fiscal/ControleSSIMPLESFederal.h"
 #include "framework/fiscal/UtilControlePatronal.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using vorb::fiscal::TabelaOpcao;
@@ -31,8 +33,8 @@ void esperarTabela(const TabelaOpcao& opcao, const QStringList& colunas) {
     SCOPED_TRACE(opcao.tabela.toStdString());
     const auto definicao = EsquemaRegistrado().definicao(opcao.tabela);
     ASSERT_TRUE(definicao.has_value());
-    QStringList chave{QStringLiteral("CODIGOEMPRESA")};
-    if (opcao.porEstabelecimento) chave << QStringLiteral("CODIGOESTAB");
+    QStringList chave{u"CODIGOEMPRESA"_s};
+    if (opcao.porEstabelecimento) chave << u"CODIGOESTAB"_s;
     chave << opcao.colunaData;
     EXPECT_EQ(definicao->chave().mid(0, chave.size()), chave);
     for (const QString& coluna : colunas + QStringList{opcao.colunaFlag})
@@ -41,14 +43,12 @@ void esperarTabela(const TabelaOpcao& opcao, const QStringList& colunas) {
 
 TEST(EsquemaOpcaoTest, EveryStateHasItsIcmsOptionTable) {
     const QStringList estados =
-        QStringLiteral(
-            "AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO OUTROS")
-            .split(QLatin1Char(' '));
+        u"AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO OUTROS"_s.split(
+            u' ');
     for (const QString& uf : estados)
         esperarTabela(vorb::fiscal::TabelaOpcaoICMS(uf),
-                      {QStringLiteral("REGIMEAPURACAO"), QStringLiteral("PORTEEMPRESA"),
-                       QStringLiteral("TIPOESTABELECIMENTO"), QStringLiteral("PERIODOAPUICMS") + uf,
-                       QStringLiteral("CODIGOIMPOSTOICMS"), QStringLiteral("VARIACAOIMPOSTOFCP")});
+                      {u"REGIMEAPURACAO"_s, u"PORTEEMPRESA"_s, u"TIPOESTABELECIMENTO"_s,
+                       u"PERIODOAPUICMS"_s + uf, u"CODIGOIMPOSTOICMS"_s, u"VARIACAOIMPOSTOFCP"_s});
 }
 
 TEST(EsquemaOpcaoTest, TheRegimeTablesHoldWhatTheSidePanelReads) {

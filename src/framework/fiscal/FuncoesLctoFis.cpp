@@ -8,10 +8,12 @@
 #include "framework/dataset/TnField.h"
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 namespace TVorbFuncoes {
 
 QString PegarChaveOrigem(const QString& origem, qint64 chave) {
-    return origem + QStringLiteral("%1").arg(chave, 10, 10, QLatin1Char('0'));
+    return origem + u"%1"_s.arg(chave, 10, 10, QLatin1Char('0'));
 }
 
 namespace {
@@ -34,7 +36,7 @@ constexpr ModeloSintegra modelosSintegra[] = {
 // "01" and "1", "1b" and "1B" name the same model.
 QString normalizarModelo(const QString& modelo) {
     QString texto = modelo.trimmed().toUpper();
-    while (texto.size() > 1 && texto.startsWith(QLatin1Char('0'))) texto.remove(0, 1);
+    while (texto.size() > 1 && texto.startsWith(u'0')) texto.remove(0, 1);
     return texto;
 }
 }  // namespace
@@ -108,8 +110,8 @@ QString FormatarCFOP(const QVariant& cfop) {
     for (const QChar c : cfop.toString())
         if (c.isDigit()) digitos += c;
     if (digitos.size() <= 1) return digitos;
-    QString texto = digitos.left(1) + QLatin1Char('.') + digitos.mid(1, 3);
-    if (digitos.size() > 4) texto += QLatin1Char('.') + digitos.mid(4);
+    QString texto = digitos.left(1) + u'.' + digitos.mid(1, 3);
+    if (digitos.size() > 4) texto += u'.' + digitos.mid(4);
     return texto;
 }
 
@@ -123,8 +125,7 @@ QStringList tabelasDependentes(const QString& tabelaDocumento, const QString& ca
     for (const DefinicaoTabela& tabela : EsquemaRegistrado().tabelas()) {
         if (tabela.nome().compare(tabelaDocumento, Qt::CaseInsensitive) == 0) continue;
         bool temTodas = true;
-        for (const QString& coluna : {QStringLiteral("CODIGOEMPRESA"), campoChave,
-                                      QStringLiteral("DATALCTOFIS"), QStringLiteral("CODIGOESTAB")})
+        for (const QString& coluna : {u"CODIGOEMPRESA"_s, campoChave, u"DATALCTOFIS"_s, u"CODIGOESTAB"_s})
             temTodas = temTodas && tabela.procurarColuna(coluna) != nullptr;
         if (temTodas) nomes << tabela.nome();
     }
@@ -133,16 +134,16 @@ QStringList tabelasDependentes(const QString& tabelaDocumento, const QString& ca
 }  // namespace
 
 QStringList GetListaTabelasDependentesEntrada() {
-    return tabelasDependentes(QStringLiteral("LCTOFISENT"), QStringLiteral("CHAVELCTOFISENT"));
+    return tabelasDependentes(u"LCTOFISENT"_s, u"CHAVELCTOFISENT"_s);
 }
 
 QStringList GetListaTabelasDependentesSaida() {
-    return tabelasDependentes(QStringLiteral("LCTOFISSAI"), QStringLiteral("CHAVELCTOFISSAI"));
+    return tabelasDependentes(u"LCTOFISSAI"_s, u"CHAVELCTOFISSAI"_s);
 }
 
 QString GetVersaoNFE(const QDate& data) {
     if (!data.isValid()) return {};
-    return data >= QDate(2018, 8, 2) ? QStringLiteral("4.00") : QStringLiteral("3.10");
+    return data >= QDate(2018, 8, 2) ? u"4.00"_s : u"3.10"_s;
 }
 
 namespace {
@@ -158,19 +159,18 @@ QDate limitePeriodo(const QString& parametro) {
 
 bool VerificarPeriodoSelecionado(const QDate& data) {
     // The start makes the selection; a period without an end runs on.
-    const QDate inicio = limitePeriodo(QStringLiteral("DataLctoFis_MAIORIGUAL"));
-    const QDate fim = limitePeriodo(QStringLiteral("DataLctoFis_MENORIGUAL"));
+    const QDate inicio = limitePeriodo(u"DataLctoFis_MAIORIGUAL"_s);
+    const QDate fim = limitePeriodo(u"DataLctoFis_MENORIGUAL"_s);
     if (!data.isValid() || !inicio.isValid() || (data >= inicio && (!fim.isValid() || data <= fim)))
         return true;
-    const QString periodo = fim.isValid()
-                                ? QStringLiteral("O mesmo compreende de %1 a %2.")
-                                      .arg(Nutil::DateToStr(inicio), Nutil::DateToStr(fim))
-                                : QStringLiteral("O mesmo começa em %1.").arg(Nutil::DateToStr(inicio));
-    Ndialogs::nMessageDlg(QStringLiteral("A data %1 está fora do período selecionado, para selecionar novo "
-                                         "período pressione F8!\r\n")
-                                  .arg(Nutil::DateToStr(data)) +
-                              periodo,
-                          Ndialogs::TipoDialogo::Aviso, {Ndialogs::BotaoOk});
+    const QString periodo = fim.isValid() ? u"O mesmo compreende de %1 a %2."_s.arg(Nutil::DateToStr(inicio),
+                                                                                    Nutil::DateToStr(fim))
+                                          : u"O mesmo começa em %1."_s.arg(Nutil::DateToStr(inicio));
+    Ndialogs::nMessageDlg(
+        u"A data %1 está fora do período selecionado, para selecionar novo "
+        "período pressione F8!\r\n"_s.arg(Nutil::DateToStr(data)) +
+            periodo,
+        Ndialogs::TipoDialogo::Aviso, {Ndialogs::BotaoOk});
     return false;
 }
 

@@ -2,21 +2,18 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(FuncoesLctoFis, OriginKeyHasTheKeyInTenDigits) {
-    EXPECT_EQ(TVorbFuncoes::PegarChaveOrigem(QStringLiteral("ME"), 123), QStringLiteral("ME0000000123"));
-    EXPECT_EQ(TVorbFuncoes::PegarChaveOrigem(QStringLiteral("MS"), 9876543210),
-              QStringLiteral("MS9876543210"));
+    EXPECT_EQ(TVorbFuncoes::PegarChaveOrigem(u"ME"_s, 123), u"ME0000000123"_s);
+    EXPECT_EQ(TVorbFuncoes::PegarChaveOrigem(u"MS"_s, 9876543210), u"MS9876543210"_s);
 }
 
 TEST(FuncoesLctoFis, CfopIsShownWithItsPoints) {
     const std::pair<QVariant, const char*> casos[] = {
-        {1102, "1.102"},
-        {QStringLiteral("1102001"), "1.102.001"},
-        {QStringLiteral("1.102"), "1.102"},
-        {5, "5"},
-        {QVariant(), ""},
+        {1102, "1.102"}, {u"1102001"_s, "1.102.001"}, {u"1.102"_s, "1.102"}, {5, "5"}, {QVariant(), ""},
     };
     for (const auto& [cfop, texto] : casos)
         EXPECT_EQ(Vorbsfuncoes_u::FormatarCFOP(cfop), QLatin1String(texto)) << cfop.toString().toStdString();
@@ -24,13 +21,13 @@ TEST(FuncoesLctoFis, CfopIsShownWithItsPoints) {
 
 TEST(FuncoesLctoFis, DependentTablesAreThoseThatCarryTheDocument) {
     const QStringList entrada = Vorbsfuncoes_u::GetListaTabelasDependentesEntrada();
-    EXPECT_TRUE(entrada.contains(QStringLiteral("LCTOFISENTCFOP")));
-    EXPECT_TRUE(entrada.contains(QStringLiteral("LCTOFISENTPRODUTO")));
-    EXPECT_FALSE(entrada.contains(QStringLiteral("LCTOFISENT")));
-    EXPECT_FALSE(entrada.contains(QStringLiteral("LCTOFISSAICFOP")));
+    EXPECT_TRUE(entrada.contains(u"LCTOFISENTCFOP"_s));
+    EXPECT_TRUE(entrada.contains(u"LCTOFISENTPRODUTO"_s));
+    EXPECT_FALSE(entrada.contains(u"LCTOFISENT"_s));
+    EXPECT_FALSE(entrada.contains(u"LCTOFISSAICFOP"_s));
     const QStringList saida = Vorbsfuncoes_u::GetListaTabelasDependentesSaida();
-    EXPECT_TRUE(saida.contains(QStringLiteral("LCTOFISSAICFOP")));
-    EXPECT_FALSE(saida.contains(QStringLiteral("LCTOFISENTCFOP")));
+    EXPECT_TRUE(saida.contains(u"LCTOFISSAICFOP"_s));
+    EXPECT_FALSE(saida.contains(u"LCTOFISENTCFOP"_s));
 }
 
 }  // namespace
@@ -74,13 +71,13 @@ class PeriodoSelecionado : public testing::Test {
     void SetUp() override { nDMSelecao().DesfazerSelecao(); }
     void TearDown() override {
         nDMSelecao().DesfazerSelecao();
-        VariaveisExternas().Remover(QStringLiteral("gDataLctoFis_MAIORIGUAL"));
-        VariaveisExternas().Remover(QStringLiteral("gDataLctoFis_MENORIGUAL"));
+        VariaveisExternas().Remover(u"gDataLctoFis_MAIORIGUAL"_s);
+        VariaveisExternas().Remover(u"gDataLctoFis_MENORIGUAL"_s);
     }
     // Whether the date was accepted, and the warnings shown.
     static std::pair<bool, QStringList> verificar(const QDate& data) {
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Ok"), QStringLiteral("fora do período selecionado"));
+        respostas.responder(u"Ok"_s, u"fora do período selecionado"_s);
         const bool aceita = Vorbsfuncoes_u::VerificarPeriodoSelecionado(data);
         if (aceita) respostas.descartarPendentes();
         return {aceita, respostas.textosPerguntas()};
@@ -99,18 +96,17 @@ TEST_F(PeriodoSelecionado, ADateOutsideTheSelectedPeriodIsWarnedOnce) {
         EXPECT_FALSE(aceita);
         ASSERT_EQ(avisos.size(), 1);
         EXPECT_EQ(avisos.first(),
-                  QStringLiteral("A data %1 está fora do período selecionado, para selecionar "
-                                 "novo período pressione F8!\r\nO mesmo compreende de "
-                                 "01/03/2024 a 31/03/2024.")
-                      .arg(fora.toString(QStringLiteral("dd/MM/yyyy"))));
+                  u"A data %1 está fora do período selecionado, para selecionar "
+                  "novo período pressione F8!\r\nO mesmo compreende de "
+                  "01/03/2024 a 31/03/2024."_s.arg(fora.toString(u"dd/MM/yyyy"_s)));
     }
 }
 
 TEST_F(PeriodoSelecionado, WithoutASelectionNothingIsSaidAndVariablesServeWithoutParameters) {
     EXPECT_TRUE(verificar(QDate(1990, 1, 1)).first);
     // A process that only set the program's variables.
-    VariaveisExternas().Definir(QStringLiteral("gDATALCTOFIS_MAIORIGUAL"), QStringLiteral("01/05/2024"));
-    VariaveisExternas().Definir(QStringLiteral("gDATALCTOFIS_MENORIGUAL"), QStringLiteral("31/05/2024"));
+    VariaveisExternas().Definir(u"gDATALCTOFIS_MAIORIGUAL"_s, u"01/05/2024"_s);
+    VariaveisExternas().Definir(u"gDATALCTOFIS_MENORIGUAL"_s, u"31/05/2024"_s);
     EXPECT_TRUE(verificar(QDate(2024, 5, 31)).first);
     const auto [aceita, avisos] = verificar(QDate(2024, 6, 1));
     EXPECT_FALSE(aceita);

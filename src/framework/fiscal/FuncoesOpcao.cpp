@@ -4,6 +4,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/fiscal/OpcaoVigente.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Vorbsfuncoes_u {
 
 namespace {
@@ -11,8 +13,7 @@ namespace {
 // Every state has an ICMS option table of its own; the code also becomes a table name.
 bool ehEstadoBrasileiro(const QString& uf) {
     static const QStringList estados =
-        QStringLiteral("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO")
-            .split(QLatin1Char(' '));
+        u"AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO"_s.split(u' ');
     return estados.contains(uf);
 }
 
@@ -29,18 +30,16 @@ QString PegarSufixoTabelaOpcaoICMS(const QString& siglaEstado, int codigoEmpresa
                                    const QDate& data) {
     if (EhOptanteICMSProprio(siglaEstado, codigoEmpresa, codigoEstab, data))
         return siglaEstado.trimmed().toUpper();
-    return QStringLiteral("OUTROS");
+    return u"OUTROS"_s;
 }
 
 bool CriarMenuRET1800(int codigoEmpresa, const QDate& data) {
     if (codigoEmpresa == 0 || !data.isValid()) return false;
-    const vorb::fiscal::TabelaOpcao ret{QStringLiteral("OPCAORET"), QStringLiteral("OPTANTERET"),
-                                        QStringLiteral("DATARET"), true};
+    const vorb::fiscal::TabelaOpcao ret{u"OPCAORET"_s, u"OPTANTERET"_s, u"DATARET"_s, true};
     QList<int> estabs;
     {
         auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral("select distinct CODIGOESTAB from OPCAORET where CODIGOEMPRESA = :pEmpresa"),
-            {codigoEmpresa});
+            u"select distinct CODIGOESTAB from OPCAORET where CODIGOEMPRESA = :pEmpresa"_s, {codigoEmpresa});
         while (cursor->next()) estabs << cursor->value(0).toInt();
     }
     for (int estab : estabs)

@@ -14,9 +14,11 @@
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/UtilCfgEmpresaFis.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString CampoEstab = QStringLiteral("CODIGOESTAB");
-const QString CampoCFOP = QStringLiteral("CODIGOCFOP");
+const QString CampoEstab = u"CODIGOESTAB"_s;
+const QString CampoCFOP = u"CODIGOCFOP"_s;
 }  // namespace
 
 TVorbDMLctoFisCabecalho::TVorbDMLctoFisCabecalho() = default;
@@ -24,7 +26,7 @@ TVorbDMLctoFisCabecalho::~TVorbDMLctoFisCabecalho() = default;
 
 void TVorbDMLctoFisCabecalho::DataModuleCreate() {
     TVorbDMLctoFisDigCFOP::DataModuleCreate();
-    FCdsCFOP = std::make_unique<TnClientDataSet>(QStringLiteral("cdsCFOP"));
+    FCdsCFOP = std::make_unique<TnClientDataSet>(u"cdsCFOP"_s);
     FCdsCFOP->FieldDefs().Add(CampoEstab, ftSmallint);
     FCdsCFOP->FieldDefs().Add(CampoCFOP, ftInteger);
     FCdsCFOP->CreateDataSet();
@@ -38,12 +40,10 @@ void TVorbDMLctoFisCabecalho::LimparChaveConfig() {
 void TVorbDMLctoFisCabecalho::CarregarNF(qint64 _AChaveLctoFis) {
     const int empresa = FCodigoEmpresa != 0 ? FCodigoEmpresa : GetCodigoEmpresaSelecao();
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select CODIGOESTAB, CODIGOPESSOA, DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, "
-                       "SUBSERIENF, VALORCONTABIL, CDMODELO from ") +
-        GetTableNameLctoFis() + QStringLiteral(" where ") +
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), empresa) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(GetFieldNameChaveLctoFis(), QStringLiteral("="), _AChaveLctoFis));
+        u"select CODIGOESTAB, CODIGOPESSOA, DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, "
+        "SUBSERIENF, VALORCONTABIL, CDMODELO from "_s +
+        GetTableNameLctoFis() + u" where "_s + Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, empresa) +
+        u" and "_s + Nutil::ValorParaSQL(GetFieldNameChaveLctoFis(), u"="_s, _AChaveLctoFis));
     const bool achou = cursor->next();
     const auto valor = [&](int coluna) { return achou ? cursor->value(coluna) : QVariant(); };
     FCodigoEmpresa = achou ? empresa : 0;
@@ -74,10 +74,8 @@ void TVorbDMLctoFisCabecalho::FiltrarDados() {
         cds.SetFilter(QString());
         return;
     }
-    cds.SetFilter(
-        Nutil::ValorParaFiltro(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), FCodigoEmpresa) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaFiltro(GetFieldNameChaveLctoFis(), QStringLiteral("="), FChaveLctoFis));
+    cds.SetFilter(Nutil::ValorParaFiltro(u"CODIGOEMPRESA"_s, u"="_s, FCodigoEmpresa) + u" and "_s +
+                  Nutil::ValorParaFiltro(GetFieldNameChaveLctoFis(), u"="_s, FChaveLctoFis));
     cds.SetFiltered(true);
 }
 
@@ -85,14 +83,12 @@ void TVorbDMLctoFisCabecalho::ExibirNF() {
     FTextoNF.clear();
     if (!TemDocumento()) return;
     QStringList partes;
-    partes << (FEspecieNF.trimmed().isEmpty() ? QStringLiteral("NF") : FEspecieNF.trimmed()) +
-                  QLatin1Char(' ') + FNumeroNF.trimmed();
-    if (!FSerieNF.trimmed().isEmpty()) partes << QStringLiteral("Série ") + FSerieNF.trimmed();
-    if (!FSubSerieNF.trimmed().isEmpty()) partes << QStringLiteral("Subsérie ") + FSubSerieNF.trimmed();
-    if (FDataLctoFis.isValid()) partes << FDataLctoFis.toString(QStringLiteral("dd/MM/yyyy"));
-    partes << QStringLiteral("Valor Contábil ") +
-                  Nutil::FormatFloat(QStringLiteral("#,##0.00"), FValorContabil);
-    FTextoNF = partes.join(QStringLiteral(" - "));
+    partes << (FEspecieNF.trimmed().isEmpty() ? u"NF"_s : FEspecieNF.trimmed()) + u' ' + FNumeroNF.trimmed();
+    if (!FSerieNF.trimmed().isEmpty()) partes << u"Série "_s + FSerieNF.trimmed();
+    if (!FSubSerieNF.trimmed().isEmpty()) partes << u"Subsérie "_s + FSubSerieNF.trimmed();
+    if (FDataLctoFis.isValid()) partes << FDataLctoFis.toString(u"dd/MM/yyyy"_s);
+    partes << u"Valor Contábil "_s + Nutil::FormatFloat(u"#,##0.00"_s, FValorContabil);
+    FTextoNF = partes.join(u" - "_s);
 }
 
 void TVorbDMLctoFisCabecalho::LimparCFOP() {
@@ -110,12 +106,10 @@ void TVorbDMLctoFisCabecalho::CarregarCFOP() {
     LimparCFOP();
     if (!TemDocumento()) return;
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral("select CODIGOESTAB, CODIGOCFOP from ") + GetTableNameLctoFisCFOP() +
-        QStringLiteral(" where ") +
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), FCodigoEmpresa) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(GetFieldNameChaveLctoFis(), QStringLiteral("="), FChaveLctoFis) +
-        QStringLiteral(" order by CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO"));
+        u"select CODIGOESTAB, CODIGOCFOP from "_s + GetTableNameLctoFisCFOP() + u" where "_s +
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, FCodigoEmpresa) + u" and "_s +
+        Nutil::ValorParaSQL(GetFieldNameChaveLctoFis(), u"="_s, FChaveLctoFis) +
+        u" order by CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO"_s);
     while (cursor->next()) AdicionarCFOP(cursor->value(0).toInt(), cursor->value(1).toInt());
 }
 
@@ -144,7 +138,7 @@ const TVorbDMLctoFisCabecalho::ConfigEmpresa& TVorbDMLctoFisCabecalho::GetConfig
     if (FConfigEmpresaLida && FConfigEmpresa.codigoEmpresa == empresa) return FConfigEmpresa;
     TnUtilCfgEmpresaFis& configuracao = UtilCfgEmpresaFis();
     const auto ligado = [&](const char* coluna) {
-        return configuracao.AsVariant(empresa, QLatin1String(coluna)).toString() == QLatin1String("1");
+        return configuracao.AsVariant(empresa, QLatin1String(coluna)).toString() == u"1"_s;
     };
     FConfigEmpresa = {empresa, ligado("USAREFERENCIA"), ligado("INDUSTRIA")};
     FConfigEmpresaLida = true;
@@ -158,11 +152,11 @@ void TVorbDMLctoFisCabecalho::InserirValoresAuto() {
         TnField* field = cds.FindField(campo);
         if (field && field->IsNull() && !vorb::field_value::nulo(valor)) field->SetValue(valor);
     };
-    preencher(QStringLiteral("CODIGOEMPRESA"), FCodigoEmpresa);
+    preencher(u"CODIGOEMPRESA"_s, FCodigoEmpresa);
     preencher(GetFieldNameChaveLctoFis(), FChaveLctoFis);
-    preencher(QStringLiteral("CODIGOESTAB"), FCodigoEstab != 0 ? QVariant(FCodigoEstab) : QVariant());
-    preencher(QStringLiteral("DATALCTOFIS"), FDataLctoFis.isValid() ? QVariant(FDataLctoFis) : QVariant());
-    preencher(QStringLiteral("CODIGOPESSOA"), FCodigoPessoa != 0 ? QVariant(FCodigoPessoa) : QVariant());
+    preencher(u"CODIGOESTAB"_s, FCodigoEstab != 0 ? QVariant(FCodigoEstab) : QVariant());
+    preencher(u"DATALCTOFIS"_s, FDataLctoFis.isValid() ? QVariant(FDataLctoFis) : QVariant());
+    preencher(u"CODIGOPESSOA"_s, FCodigoPessoa != 0 ? QVariant(FCodigoPessoa) : QVariant());
 }
 
 void TVorbDMLctoFisCabecalho::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
@@ -175,11 +169,9 @@ void TVorbDMLctoFisCabecalho::ValidarCST(const QString& campo, const QStringList
                                          const QString& mascara, const QString& imposto) {
     const TnField& field = nClientDataSet().FieldByName(campo);
     if (!EdEnabledField(campo) || field.IsNull()) return;
-    const QString texto =
-        QStringLiteral("%1").arg(field.AsInteger(), int(mascara.size()), 10, QLatin1Char('0'));
+    const QString texto = u"%1"_s.arg(field.AsInteger(), int(mascara.size()), 10, QLatin1Char('0'));
     if (lista.contains(texto, Qt::CaseInsensitive)) return;
-    throw EnField(campo, QString::fromUtf8("Código da situação tributária inválido para ") + imposto +
-                             QLatin1Char('!'));
+    throw EnField(campo, u"Código da situação tributária inválido para "_s + imposto + u'!');
 }
 
 bool TVorbDMLctoFisCabecalho::ConfirmarAlteracaoAuditada(const QStringList& campos,
@@ -192,12 +184,11 @@ bool TVorbDMLctoFisCabecalho::ConfirmarAlteracaoAuditada(const QStringList& camp
     }
     if (!alterado || !auditado()) return false;
     if (Ndialogs::nMessageDlg(
-            QString::fromUtf8(
-                "Este lançamento já foi auditado, deseja realmente fazer a alteração do mesmo?"),
+            u"Este lançamento já foi auditado, deseja realmente fazer a alteração do mesmo?"_s,
             Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) == 0)
         return true;
     cds.Cancel();
-    throw EnError(QString::fromUtf8("Cancelado pelo usuário."));
+    throw EnError(u"Cancelado pelo usuário."_s);
 }
 
 bool TVorbDMLctoFisCabecalho::IsCalcular(const TnField* field) const {
@@ -216,7 +207,7 @@ bool TVorbDMLctoFisCabecalho::GetFFormClose() const {
 }
 
 double TVorbDMLctoFisCabecalho::DiferencaFechamento() {
-    const QStringList campos = GetFieldNameCalculoClose().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList campos = GetFieldNameCalculoClose().split(u';', Qt::SkipEmptyParts);
     const auto linhas = Nutildb::CloneCDS(nClientDataSet());
     const QString chave = GetFieldNameChaveLctoFis();
     double soma = 0;
@@ -230,9 +221,7 @@ double TVorbDMLctoFisCabecalho::DiferencaFechamento() {
 QString TVorbDMLctoFisCabecalho::VerificarClose() {
     if (GetFieldNameCalculoClose().trimmed().isEmpty() || !GetFFormClose()) return {};
     if (const double diferenca = DiferencaFechamento(); diferenca != 0)
-        return QStringLiteral(
-                   "O total dos registros difere do valor contábil do documento fiscal em %1. Deseja fechar "
-                   "assim mesmo?")
-            .arg(Nutil::FormatFloat(QStringLiteral("#,##0.00"), diferenca));
+        return u"O total dos registros difere do valor contábil do documento fiscal em %1. Deseja fechar "
+               "assim mesmo?"_s.arg(Nutil::FormatFloat(u"#,##0.00"_s, diferenca));
     return {};
 }

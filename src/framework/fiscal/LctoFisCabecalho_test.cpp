@@ -6,13 +6,15 @@
 #include "framework/fiscal/DetalheLctoFisTeste_test.h"
 #include "testing/CadastroTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A detail record of the entry documents as the real ones are built: the document's tax lines,
 // checked on closing against the document's accounting value.
 class TTesteDMLctoFisEntDetalhe : public TVorbDMLctoFisEntCabecalho {
   public:
-    QString GetFieldNameCalculoClose() const override { return QStringLiteral("VALORCONTABILIMPOSTO"); }
+    QString GetFieldNameCalculoClose() const override { return u"VALORCONTABILIMPOSTO"_s; }
 };
 VORB_REGISTRAR_CLASSE(TTesteDMLctoFisEntDetalhe)
 const RegistroDescricaoModulo descricao("TTesteDMLctoFisEntDetalhe",
@@ -23,9 +25,9 @@ class CabecalhoDetalhe : public CadastroTeste {
     void SetUp() override {
         CadastroTeste::SetUp();
         nDMSelecao().DefinirEmpresa(1);
-        inserirEmpresa(1, QStringLiteral("ALFA"));
-        inserirEstab(1, 1, QStringLiteral("Matriz"));
-        inserirEstab(1, 2, QStringLiteral("Filial"));
+        inserirEmpresa(1, u"ALFA"_s);
+        inserirEstab(1, 1, u"Matriz"_s);
+        inserirEstab(1, 2, u"Filial"_s);
         executar("insert into PESSOA (CODIGOPESSOA, NOMEPESSOA, SIGLAESTADO) values (7, 'Fornecedor', 'SC')");
         for (const char* cfop : {"(1, 1, 1102, 'Compra', '1', '0')", "(1, 2, 1556, 'Uso', '0', '0')"})
             executar(
@@ -43,23 +45,21 @@ class CabecalhoDetalhe : public CadastroTeste {
     static void executar(const QByteArray& sql) { nDMConexao().ExecuteCommand(QString::fromUtf8(sql)); }
     static void documento(qint64 chave, int estab, const char* numero, double valor) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, "
-                "NUMERONF, ESPECIENF, SERIENF, DATALCTOFIS, VALORCONTABIL) values (1, :pChave, "
-                ":pEstab, 7, :pNumero, 'NF', '1', :pData, :pValor)"),
+            u"insert into LCTOFISENT (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, "
+            "NUMERONF, ESPECIENF, SERIENF, DATALCTOFIS, VALORCONTABIL) values (1, :pChave, "
+            ":pEstab, 7, :pNumero, 'NF', '1', :pData, :pValor)"_s,
             {chave, estab, QString::fromLatin1(numero), QDate(2024, 3, 10), valor});
     }
     static void linha(qint64 chave, int estab, int cfop, double valor) {
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, "
-                ":pCFOP, 1, 0, :pData, :pEstab, :pValor)"),
+            u"insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, :pChave, "
+            ":pCFOP, 1, 0, :pData, :pEstab, :pValor)"_s,
             {chave, cfop, QDate(2024, 3, 10), estab, valor});
     }
 
     static TTesteDMLctoFisEntDetalhe& detalhe() {
-        return static_cast<TTesteDMLctoFisEntDetalhe&>(abrir(QStringLiteral("TTesteDMLctoFisEntDetalhe")));
+        return static_cast<TTesteDMLctoFisEntDetalhe&>(abrir(u"TTesteDMLctoFisEntDetalhe"_s));
     }
     // What the book does before it shows a detail: the header through the setters, the rows of
     // the document only.
@@ -70,9 +70,9 @@ class CabecalhoDetalhe : public CadastroTeste {
         d.SetChaveLctoFis(1);
         d.SetCodigoPessoa(7);
         d.SetDataLctoFis(QDate(2024, 3, 10));
-        d.SetNumeroNF(QStringLiteral("4711"));
-        d.SetEspecieNF(QStringLiteral("NF"));
-        d.SetSerieNF(QStringLiteral("1"));
+        d.SetNumeroNF(u"4711"_s);
+        d.SetEspecieNF(u"NF"_s);
+        d.SetSerieNF(u"1"_s);
         d.SetValorContabil(1000);
         d.FiltrarDados();
         d.ExibirNF();
@@ -88,7 +88,7 @@ TEST_F(CabecalhoDetalhe, ADocumentSeesOnlyItsRowsAndItsNewRowsBelongToIt) {
 
     entregarDocumento(d);
     EXPECT_EQ(cds.RecordCount(), 2);
-    EXPECT_EQ(d.TextoNF(), QStringLiteral("NF 4711 - Série 1 - 10/03/2024 - Valor Contábil 1.000,00"));
+    EXPECT_EQ(d.TextoNF(), u"NF 4711 - Série 1 - 10/03/2024 - Valor Contábil 1.000,00"_s);
 
     cds.Append();
     EXPECT_EQ(cds.FieldByName(u"CODIGOEMPRESA").AsInteger(), 1);
@@ -100,10 +100,10 @@ TEST_F(CabecalhoDetalhe, ADocumentSeesOnlyItsRowsAndItsNewRowsBelongToIt) {
     cds.FieldByName(u"ALIQIMPOSTO").SetAsFloat(0);
     cds.FieldByName(u"VALORCONTABILIMPOSTO").SetAsFloat(100);
     cds.Post();
-    EXPECT_EQ(gravado(QStringLiteral("LCTOFISENTCFOP"), QStringLiteral("VALORCONTABILIMPOSTO"),
-                      QStringLiteral("CHAVELCTOFISENT = 1 and TIPOIMPOSTO = 2"))
-                  .toDouble(),
-              100.0);
+    EXPECT_EQ(
+        gravado(u"LCTOFISENTCFOP"_s, u"VALORCONTABILIMPOSTO"_s, u"CHAVELCTOFISENT = 1 and TIPOIMPOSTO = 2"_s)
+            .toDouble(),
+        100.0);
 
     // Back to the menu: every row again, and the new row is left as typed.
     d.SetAcessoMenu(true);
@@ -117,8 +117,8 @@ TEST_F(CabecalhoDetalhe, ClosingAsksOnlyWhenTheDocumentsRowsDoNotReachItsValue) 
     entregarDocumento(d);
     EXPECT_EQ(d.DiferencaFechamento(), -100.0);
     EXPECT_EQ(d.VerificarClose(),
-              QStringLiteral("O total dos registros difere do valor contábil do documento fiscal em -100,00. "
-                             "Deseja fechar assim mesmo?"));
+              u"O total dos registros difere do valor contábil do documento fiscal em -100,00. "
+              "Deseja fechar assim mesmo?"_s);
     d.SetValorContabil(900);
     EXPECT_EQ(d.VerificarClose(), QString());
     // From the main menu there is no document to reach.
@@ -134,7 +134,7 @@ TEST_F(CabecalhoDetalhe, CarregarNFReadsTheHeaderAndCarregarCFOPItsLines) {
     EXPECT_TRUE(d.TemDocumento());
     EXPECT_EQ(d.CodigoEstab(), 1);
     EXPECT_EQ(d.CodigoPessoa(), 7);
-    EXPECT_EQ(d.NumeroNF(), QStringLiteral("4711"));
+    EXPECT_EQ(d.NumeroNF(), u"4711"_s);
     EXPECT_EQ(d.DataLctoFis(), QDate(2024, 3, 10));
     EXPECT_EQ(d.ValorContabil(), 1000.0);
 
@@ -143,8 +143,8 @@ TEST_F(CabecalhoDetalhe, CarregarNFReadsTheHeaderAndCarregarCFOPItsLines) {
     EXPECT_TRUE(d.TemCFOP(1556));
     EXPECT_TRUE(d.TemCFOP(1556, 2));
     EXPECT_FALSE(d.TemCFOP(1556, 1));
-    EXPECT_EQ(d.ProcurarCFOPConfig(QStringLiteral("ApuraICMS")), 1102);
-    EXPECT_EQ(d.ProcurarCFOPConfig(QStringLiteral("ApuraISS")), 0);
+    EXPECT_EQ(d.ProcurarCFOPConfig(u"ApuraICMS"_s), 1102);
+    EXPECT_EQ(d.ProcurarCFOPConfig(u"ApuraISS"_s), 0);
 
     // The book hands its grid's lines instead.
     d.LimparCFOP();

@@ -17,6 +17,8 @@
 #include "framework/fiscal/DigitacaoCFOP.h"
 #include "framework/fiscal/FuncoesLctoFis.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 int parametroSelecao(const QString& nome) {
     const TnParamSelecao* param = nDMSelecao().GetParams().FindParam(nome);
@@ -34,11 +36,11 @@ TVorbDMDigitacaoCFOP& TVorbDMLctoFisDigCFOP::GetDigitacaoCFOP() const {
 }
 
 int TVorbDMLctoFisDigCFOP::GetCodigoEmpresaSelecao() {
-    return parametroSelecao(QStringLiteral("CodigoEmpresa"));
+    return parametroSelecao(u"CodigoEmpresa"_s);
 }
 
 int TVorbDMLctoFisDigCFOP::GetCodigoEstabSelecao() {
-    return parametroSelecao(QStringLiteral("CodigoEstab"));
+    return parametroSelecao(u"CodigoEstab"_s);
 }
 
 int TVorbDMLctoFisDigCFOP::CodigoEmpresaDocumento() const {
@@ -86,20 +88,20 @@ namespace {
 // A code as the screens show it: digits, with dots and blanks only as separators. Empty when the
 // text is something else (a description).
 QString digitosDoCodigo(const QString& texto) {
-    static const QRegularExpression codigo(QStringLiteral("^[0-9][0-9. ]*$"));
+    static const QRegularExpression codigo(u"^[0-9][0-9. ]*$"_s);
     const QString limpo = texto.trimmed();
     if (!codigo.match(limpo).hasMatch()) return {};
     QString digitos = limpo;
-    digitos.remove(QLatin1Char('.'));
-    digitos.remove(QLatin1Char(' '));
+    digitos.remove(u'.');
+    digitos.remove(u' ');
     return digitos;
 }
 
 // The CFOPs of the kind of document: entries 1 to 3, exits 5 to 7 (8 and 9 serve both).
 bool cfopDoTipo(int codigoCFOP, int tipo) {
     const QChar grupo = QString::number(codigoCFOP).at(0);
-    if (grupo == QLatin1Char('8') || grupo == QLatin1Char('9')) return true;
-    return tipo == 2 ? QStringLiteral("567").contains(grupo) : QStringLiteral("123").contains(grupo);
+    if (grupo == u'8' || grupo == u'9') return true;
+    return tipo == 2 ? u"567"_s.contains(grupo) : u"123"_s.contains(grupo);
 }
 }  // namespace
 
@@ -110,43 +112,35 @@ void TVorbDMLctoFisDigCFOP::CODIGOCFOPSetText(TnField& field, const QString& tex
         field.Clear();
         return;
     }
-    const bool temTabela = EsquemaRegistrado().definicao(QStringLiteral("CFOP")).has_value();
-    const QString doEstab =
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), codigoEmpresa) +
-        QStringLiteral(" and ") +
-        Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), codigoEstab);
+    const bool temTabela = EsquemaRegistrado().definicao(u"CFOP"_s).has_value();
+    const QString doEstab = Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, codigoEmpresa) + u" and "_s +
+                            Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, codigoEstab);
     if (const QString digitos = digitosDoCodigo(digitado); !digitos.isEmpty()) {
         bool ok = false;
         const int codigo = digitos.toInt(&ok);
         if (!ok || codigo == 0)
-            throw EnField(field.FieldName(), QStringLiteral("Natureza \"%1\" inválida.").arg(digitado));
-        if (temTabela &&
-            !TnDMSQLDataSet::PegarTemRegistro(
-                QStringLiteral("CFOP"), QStringLiteral("CODIGOCFOP"),
-                doEstab + QStringLiteral(" and ") +
-                    Nutil::ValorParaSQL(QStringLiteral("CODIGOCFOP"), QStringLiteral("="), codigo)))
-            throw EnField(field.FieldName(),
-                          QStringLiteral("Natureza %1 não cadastrada para este estabelecimento.")
-                              .arg(Vorbsfuncoes_u::FormatarCFOP(codigo)));
+            throw EnField(field.FieldName(), u"Natureza \"%1\" inválida."_s.arg(digitado));
+        if (temTabela && !TnDMSQLDataSet::PegarTemRegistro(
+                             u"CFOP"_s, u"CODIGOCFOP"_s,
+                             doEstab + u" and "_s + Nutil::ValorParaSQL(u"CODIGOCFOP"_s, u"="_s, codigo)))
+            throw EnField(field.FieldName(), u"Natureza %1 não cadastrada para este estabelecimento."_s.arg(
+                                                 Vorbsfuncoes_u::FormatarCFOP(codigo)));
         field.SetAsInteger(codigo);
         return;
     }
     QList<int> encontrados;
     if (temTabela) {
-        const auto cursor =
-            nDMConexao().ExecuteQuery(QStringLiteral("select CODIGOCFOP from CFOP where ") + doEstab +
-                                      QStringLiteral(" and upper(DESCRCFOP) like ") +
-                                      Nutil::ValorParaSQL(digitado.toUpper() + QLatin1Char('%')) +
-                                      QStringLiteral(" order by CODIGOCFOP"));
+        const auto cursor = nDMConexao().ExecuteQuery(
+            u"select CODIGOCFOP from CFOP where "_s + doEstab + u" and upper(DESCRCFOP) like "_s +
+            Nutil::ValorParaSQL(digitado.toUpper() + u'%') + u" order by CODIGOCFOP"_s);
         while (cursor->next())
             if (const int codigo = cursor->value(0).toInt(); cfopDoTipo(codigo, tipo)) encontrados << codigo;
     }
     if (encontrados.isEmpty())
-        throw EnField(field.FieldName(), QStringLiteral("Natureza \"%1\" não encontrada.").arg(digitado));
+        throw EnField(field.FieldName(), u"Natureza \"%1\" não encontrada."_s.arg(digitado));
     if (encontrados.size() > 1)
-        throw EnField(
-            field.FieldName(),
-            QStringLiteral("Mais de uma natureza começa com \"%1\": informe o código.").arg(digitado));
+        throw EnField(field.FieldName(),
+                      u"Mais de uma natureza começa com \"%1\": informe o código."_s.arg(digitado));
     field.SetAsInteger(encontrados.first());
 }
 
@@ -161,30 +155,29 @@ void TVorbDMLctoFisDigCFOP::CODIGOTABCTBFISSetText(TnDMClientDataSet& modulo, Tn
         bool ok = false;
         const int codigo = digitos.toInt(&ok);
         if (!ok || codigo <= 0 || codigo > 32767)
-            throw EnField(field.FieldName(),
-                          QStringLiteral("Tabela contábil \"%1\" inválida.").arg(digitado));
+            throw EnField(field.FieldName(), u"Tabela contábil \"%1\" inválida."_s.arg(digitado));
         field.SetAsInteger(codigo);
         return;
     }
     ResolverTextoLookup(modulo, field, digitado);
     if (field.IsNull() || field.AsInteger() == 0)
-        throw EnField(field.FieldName(), QStringLiteral("Tabela contábil \"%1\" inválida.").arg(digitado));
+        throw EnField(field.FieldName(), u"Tabela contábil \"%1\" inválida."_s.arg(digitado));
 }
 
 void TVorbDMLctoFisDigCFOP::ConfigurarModalidadeFrete(const TVorbListaModalidadeFrete& lista) {
-    TnField* frete = nClientDataSet().FindField(QStringLiteral("MODALIDADEFRETE"));
+    TnField* frete = nClientDataSet().FindField(u"MODALIDADEFRETE"_s);
     if (!frete) return;
     QStringList itens;
     bool valorNaLista = frete->IsNull();
     for (const TVorbModalidadeFrete& modalidade : lista) {
-        itens << modalidade.descricao + QLatin1Char('=') + QString::number(modalidade.valor);
+        itens << modalidade.descricao + u'=' + QString::number(modalidade.valor);
         valorNaLista = valorNaLista || frete->AsInteger() == modalidade.valor;
     }
     if (const auto& definicao = frete->Definicao()) {
         definicao->SetNomesValores(itens);
         // Set in code: a dictionary applied at the next open must not bring the declared list back.
-        if (!definicao->PropriedadePropria(QStringLiteral("NomesValores")))
-            definicao->DicListaProperty() << QStringLiteral("NomesValores");
+        if (!definicao->PropriedadePropria(u"NomesValores"_s))
+            definicao->DicListaProperty() << u"NomesValores"_s;
         Ed().Notificar(frete->FieldName(), EdEstado::Aspecto::Items);
     }
     if (!valorNaLista) EdClearField(frete->FieldName());

@@ -1,13 +1,15 @@
 #include "framework/fiscal/LeitorOpcaoICMS.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList colunasComuns(const QString& uf) {
-    QStringList colunas{QStringLiteral("REGIMEAPURACAO"), QStringLiteral("PORTEEMPRESA"),
-                        QStringLiteral("TIPOESTABELECIMENTO"), QStringLiteral("PERIODOAPUICMS") + uf};
+    QStringList colunas{u"REGIMEAPURACAO"_s, u"PORTEEMPRESA"_s, u"TIPOESTABELECIMENTO"_s,
+                        u"PERIODOAPUICMS"_s + uf};
     for (const char* imposto : {"ICMS", "DIFA", "SUBTRIBUT", "DIFAL", "FCP"})
-        colunas << QStringLiteral("CODIGOIMPOSTO") + QLatin1String(imposto)
-                << QStringLiteral("VARIACAOIMPOSTO") + QLatin1String(imposto);
+        colunas << u"CODIGOIMPOSTO"_s + QLatin1String(imposto)
+                << u"VARIACAOIMPOSTO"_s + QLatin1String(imposto);
     return colunas;
 }
 
@@ -18,5 +20,5 @@ LeitorOpcaoICMS::LeitorOpcaoICMS(const QString& uf, const QStringList& colunasEs
       uf_(uf.trimmed().toUpper()) {}
 
 int LeitorOpcaoICMS::GetPeriodoApuracao() {
-    return inteiro(QStringLiteral("PERIODOAPUICMS") + uf_);
+    return inteiro(u"PERIODOAPUICMS"_s + uf_);
 }

@@ -4,6 +4,8 @@
 #include "framework/fiscal/ControleICMSSC.h"
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LeitorOpcaoTest : public OpcaoTeste {
@@ -15,7 +17,7 @@ class LeitorOpcaoTest : public OpcaoTeste {
 };
 
 TEST_F(LeitorOpcaoTest, KeepsTheRowUntilPositionedAgainOrToldOfAChange) {
-    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 1, 1), true, {{"TIPOESTABELECIMENTO", 1}});
+    inserirOpcaoICMS(u"SC"_s, 1, 1, QDate(2024, 1, 1), true, {{"TIPOESTABELECIMENTO", 1}});
     TnUtilICMSSC& leitor = ControleICMSSC();
     leitor.SetCodigoEmpresa(1);
     leitor.SetCodigoEstab(1);
@@ -23,21 +25,21 @@ TEST_F(LeitorOpcaoTest, KeepsTheRowUntilPositionedAgainOrToldOfAChange) {
     EXPECT_EQ(leitor.GetTipoEstabelecimento(), 1);
 
     // Written behind the reader's back: the row read stays until something says otherwise.
-    nDMConexao().ExecuteCommand(QStringLiteral("update OPCAOICMSSC set TIPOESTABELECIMENTO = 3"));
+    nDMConexao().ExecuteCommand(u"update OPCAOICMSSC set TIPOESTABELECIMENTO = 3"_s);
     EXPECT_EQ(leitor.GetTipoEstabelecimento(), 1);
     leitor.SetDataOpcao(QDate(2024, 2, 1));  // positioning again, even on the same key, reads again
     EXPECT_EQ(leitor.GetTipoEstabelecimento(), 3);
 
-    nDMConexao().ExecuteCommand(QStringLiteral("update OPCAOICMSSC set TIPOESTABELECIMENTO = 2"));
+    nDMConexao().ExecuteCommand(u"update OPCAOICMSSC set TIPOESTABELECIMENTO = 2"_s);
     vorb::fiscal::AvisarOpcaoAlterada();
     EXPECT_EQ(leitor.GetTipoEstabelecimento(), 2);
-    nDMConexao().ExecuteCommand(QStringLiteral("update OPCAOICMSSC set TIPOESTABELECIMENTO = 1"));
+    nDMConexao().ExecuteCommand(u"update OPCAOICMSSC set TIPOESTABELECIMENTO = 1"_s);
     leitor.LimparChave();
     EXPECT_EQ(leitor.GetTipoEstabelecimento(), 1);
 }
 
 TEST_F(LeitorOpcaoTest, TheDateSetLastPositionsTheReader) {
-    inserirOpcaoICMS(QStringLiteral("SC"), 1, 1, QDate(2024, 1, 1), true);
+    inserirOpcaoICMS(u"SC"_s, 1, 1, QDate(2024, 1, 1), true);
     TnUtilICMSSC& leitor = ControleICMSSC();
     leitor.Posicionar(1, 1, QDate(2023, 12, 31));
     EXPECT_FALSE(leitor.EhOptanteICMSSC());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QList<int> valores(const TVorbListaModalidadeFrete& lista) {
@@ -45,14 +47,13 @@ TEST(ModalidadeFrete, CaptionsNameTheMeaningOfTheStoredValue) {
             if (m.valor == valor) return m.descricao;
         return QString();
     };
-    EXPECT_EQ(legenda(QDate(2011, 1, 1), 0), QStringLiteral("Por conta de terceiros"));
-    EXPECT_EQ(legenda(QDate(2011, 1, 1), 1), QStringLiteral("CIF"));
-    EXPECT_EQ(legenda(QDate(2015, 1, 1), 1), QStringLiteral("Por conta do emitente"));
-    EXPECT_EQ(legenda(QDate(2015, 1, 1), 2), QStringLiteral("Por conta do destinatário/remetente"));
-    EXPECT_EQ(legenda(QDate(2020, 1, 1), 1),
-              QStringLiteral("Contratação do Frete por conta do Remetente (CIF)"));
-    EXPECT_EQ(legenda(QDate(2020, 1, 1), 3), QStringLiteral("Transporte Próprio por conta do Remetente"));
-    EXPECT_EQ(legenda(QDate(2020, 1, 1), 4), QStringLiteral("Transporte Próprio por conta do Destinatário"));
+    EXPECT_EQ(legenda(QDate(2011, 1, 1), 0), u"Por conta de terceiros"_s);
+    EXPECT_EQ(legenda(QDate(2011, 1, 1), 1), u"CIF"_s);
+    EXPECT_EQ(legenda(QDate(2015, 1, 1), 1), u"Por conta do emitente"_s);
+    EXPECT_EQ(legenda(QDate(2015, 1, 1), 2), u"Por conta do destinatário/remetente"_s);
+    EXPECT_EQ(legenda(QDate(2020, 1, 1), 1), u"Contratação do Frete por conta do Remetente (CIF)"_s);
+    EXPECT_EQ(legenda(QDate(2020, 1, 1), 3), u"Transporte Próprio por conta do Remetente"_s);
+    EXPECT_EQ(legenda(QDate(2020, 1, 1), 4), u"Transporte Próprio por conta do Destinatário"_s);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::fiscal {
 
 namespace {
@@ -13,9 +15,9 @@ namespace {
 // Table and column names go into the statement text; only plain identifiers are accepted, so a
 // name can never change what the statement does.
 const QString& identificador(const QString& nome) {
-    static const QRegularExpression valido(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,62}$"));
+    static const QRegularExpression valido(u"^[A-Za-z][A-Za-z0-9_]{0,62}$"_s);
     if (!valido.match(nome).hasMatch())
-        throw EnError(QStringLiteral("Nome inválido na consulta da opção em vigor: \"%1\".").arg(nome));
+        throw EnError(u"Nome inválido na consulta da opção em vigor: \"%1\"."_s.arg(nome));
     return nome;
 }
 
@@ -24,7 +26,7 @@ const QString& identificador(const QString& nome) {
 QVariant LinhaOpcao::valor(const QString& coluna) const {
     const auto encontrada = valores_.constFind(coluna.toUpper());
     if (encontrada == valores_.constEnd())
-        throw EnError(QStringLiteral("A coluna %1 não foi lida da opção em vigor.").arg(coluna));
+        throw EnError(u"A coluna %1 não foi lida da opção em vigor."_s.arg(coluna));
     return *encontrada;
 }
 
@@ -42,7 +44,7 @@ int LinhaOpcao::inteiro(const QString& coluna) const {
 bool LinhaOpcao::flag(const QString& coluna) const {
     const QVariant v = valor(coluna);
     if (v.typeId() == QMetaType::Bool) return v.toBool();
-    return texto(coluna) == QLatin1String("1");
+    return texto(coluna) == u"1"_s;
 }
 
 Bcd LinhaOpcao::decimal(const QString& coluna) const {
@@ -78,17 +80,15 @@ std::optional<LinhaOpcao> LerOpcaoVigente(const TabelaOpcao& tabela, const Posic
     for (const QString& coluna : colunas) lidas << identificador(coluna).toUpper();
     if (posicao.empresa == 0 || !posicao.data.isValid()) return std::nullopt;
 
-    QString chave = QStringLiteral("CODIGOEMPRESA = :pEmpresa");
-    if (tabela.porEstabelecimento) chave += QStringLiteral(" and CODIGOESTAB = :pEstab");
+    QString chave = u"CODIGOEMPRESA = :pEmpresa"_s;
+    if (tabela.porEstabelecimento) chave += u" and CODIGOESTAB = :pEstab"_s;
     // The flag is tested on the newest row only: a newer row with the flag off hides older ones.
     const QString sql =
-        QStringLiteral(
-            "select %1 from %2 where %3 and %4 = '1' and %5 = "
-            "(select max(%5) from %2 where %3 and %5 <= :pData)")
-            .arg(lidas.isEmpty() ? flag : lidas.join(QStringLiteral(", ")), nomeTabela, chave, flag, data);
-    ValoresSql valores = ValoresSql::porNome(
-        {{QStringLiteral("pEmpresa"), posicao.empresa}, {QStringLiteral("pData"), posicao.data}});
-    if (tabela.porEstabelecimento) valores.com(QStringLiteral("pEstab"), posicao.estab);
+        u"select %1 from %2 where %3 and %4 = '1' and %5 = "
+        "(select max(%5) from %2 where %3 and %5 <= :pData)"_s.arg(
+            lidas.isEmpty() ? flag : lidas.join(u", "_s), nomeTabela, chave, flag, data);
+    ValoresSql valores = ValoresSql::porNome({{u"pEmpresa"_s, posicao.empresa}, {u"pData"_s, posicao.data}});
+    if (tabela.porEstabelecimento) valores.com(u"pEstab"_s, posicao.estab);
 
     auto cursor = nDMConexao().ExecuteQuery(sql, valores);
     if (!cursor->next()) return std::nullopt;
@@ -103,8 +103,7 @@ bool ExisteOpcaoVigente(const TabelaOpcao& tabela, const PosicaoOpcao& posicao) 
 
 TabelaOpcao TabelaOpcaoICMS(const QString& siglaEstado) {
     const QString uf = siglaEstado.trimmed().toUpper();
-    return {QStringLiteral("OPCAOICMS") + uf, QStringLiteral("APURAICMS") + uf,
-            QStringLiteral("DATAICMS") + uf, true};
+    return {u"OPCAOICMS"_s + uf, u"APURAICMS"_s + uf, u"DATAICMS"_s + uf, true};
 }
 
 }  // namespace vorb::fiscal

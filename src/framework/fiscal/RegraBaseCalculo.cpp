@@ -6,6 +6,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Rounding.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Deeper nesting than any stored rule (100 characters) can reach; it keeps a pasted text from
@@ -92,20 +94,19 @@ class Avaliador {
 
     double primario() {
         pularBrancos();
-        if (fim()) falhar(QStringLiteral("Fórmula inválida: falta um valor no fim da fórmula."));
+        if (fim()) falhar(u"Fórmula inválida: falta um valor no fim da fórmula."_s);
         if (aceitar(u'(')) {
             const qsizetype abertura = pos_;
             const double valor = expressao();
             if (!aceitar(u')'))
-                falhar(QStringLiteral("Fórmula inválida: falta fechar o parêntese aberto na posição %1.")
-                           .arg(abertura));
+                falhar(u"Fórmula inválida: falta fechar o parêntese aberto na posição %1."_s.arg(abertura));
             return valor;
         }
         const QChar c = texto_.at(pos_);
         if (c.isDigit()) return numero();
         if (ehInicioDeNome(c)) return variavel();
         if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u')')
-            falhar(QStringLiteral("Fórmula inválida: falta um valor na posição %1.").arg(pos_ + 1));
+            falhar(u"Fórmula inválida: falta um valor na posição %1."_s.arg(pos_ + 1));
         falharCaractere();
     }
 
@@ -147,19 +148,18 @@ class Avaliador {
     [[noreturn]] void falhar(const QString& mensagem) const { throw EnError(mensagem); }
 
     [[noreturn]] void falharCaractere() const {
-        falhar(QStringLiteral("Fórmula inválida: caractere \"%1\" inesperado na posição %2.")
-                   .arg(texto_.at(pos_))
+        falhar(u"Fórmula inválida: caractere \"%1\" inesperado na posição %2."_s.arg(texto_.at(pos_))
                    .arg(pos_ + 1));
     }
 
     [[noreturn]] void falharNumero(qsizetype inicio) const {
-        falhar(QStringLiteral("Fórmula inválida: número mal escrito na posição %1.").arg(inicio + 1));
+        falhar(u"Fórmula inválida: número mal escrito na posição %1."_s.arg(inicio + 1));
     }
 
     struct Aninhamento {
         explicit Aninhamento(Avaliador& a) : avaliador(a) {
             if (++avaliador.profundidade_ > kProfundidadeMaxima)
-                avaliador.falhar(QStringLiteral("Fórmula inválida: parênteses ou sinais encadeados demais."));
+                avaliador.falhar(u"Fórmula inválida: parênteses ou sinais encadeados demais."_s);
         }
         ~Aninhamento() { --avaliador.profundidade_; }
         Avaliador& avaliador;
@@ -177,29 +177,22 @@ class Avaliador {
 // ISS totals of its tax lines, its IPI and its FunRural.
 const QStringList& TnDMRegraBaseCalculo::VariaveisFIS() {
     static const QStringList nomes = {
-        QStringLiteral("vlrContabil"), QStringLiteral("vlrContICMS"), QStringLiteral("bsICMS"),
-        QStringLiteral("vlrICMS"),     QStringLiteral("iseICMS"),     QStringLiteral("outICMS"),
-        QStringLiteral("vlrContISS"),  QStringLiteral("bsISS"),       QStringLiteral("vlrISS"),
-        QStringLiteral("iseISS"),      QStringLiteral("outISS"),      QStringLiteral("bsIPI"),
-        QStringLiteral("vlrIPI"),      QStringLiteral("iseIPI"),      QStringLiteral("outIPI"),
-        QStringLiteral("bsFunRural"),  QStringLiteral("vlrFunRural")};
+        u"vlrContabil"_s, u"vlrContICMS"_s, u"bsICMS"_s, u"vlrICMS"_s,    u"iseICMS"_s,    u"outICMS"_s,
+        u"vlrContISS"_s,  u"bsISS"_s,       u"vlrISS"_s, u"iseISS"_s,     u"outISS"_s,     u"bsIPI"_s,
+        u"vlrIPI"_s,      u"iseIPI"_s,      u"outIPI"_s, u"bsFunRural"_s, u"vlrFunRural"_s};
     return nomes;
 }
 
 // The amounts of one product line: base, tax, exempt and other of ICMS, IPI and ISS.
 const QStringList& TnDMRegraBaseCalculo::VariaveisFISProd() {
-    static const QStringList nomes = {
-        QStringLiteral("bsICMS"),  QStringLiteral("vlrICMS"), QStringLiteral("iseICMS"),
-        QStringLiteral("outICMS"), QStringLiteral("bsIPI"),   QStringLiteral("vlrIPI"),
-        QStringLiteral("iseIPI"),  QStringLiteral("outIPI"),  QStringLiteral("bsISS"),
-        QStringLiteral("vlrISS"),  QStringLiteral("iseISS"),  QStringLiteral("outISS")};
+    static const QStringList nomes = {u"bsICMS"_s, u"vlrICMS"_s, u"iseICMS"_s, u"outICMS"_s,
+                                      u"bsIPI"_s,  u"vlrIPI"_s,  u"iseIPI"_s,  u"outIPI"_s,
+                                      u"bsISS"_s,  u"vlrISS"_s,  u"iseISS"_s,  u"outISS"_s};
     return nomes;
 }
 
 const QStringList& TnDMRegraBaseCalculo::VariaveisCtb() {
-    static const QStringList nomes =
-        VariaveisFIS() +
-        QStringList{QStringLiteral("bsCompl"), QStringLiteral("vlrCompl"), QStringLiteral("vlrAnexo")};
+    static const QStringList nomes = VariaveisFIS() + QStringList{u"bsCompl"_s, u"vlrCompl"_s, u"vlrAnexo"_s};
     return nomes;
 }
 
@@ -242,8 +235,7 @@ bool TnDMRegraBaseCalculo::registrado(const QString& chave, int conjuntos) const
 void TnDMRegraBaseCalculo::SetValor(const QString& nome, double valor) {
     const QString chave = nome.toLower();
     if (!registrado(chave, FIS | FISProd | Ctb))
-        throw EnError(
-            QStringLiteral("A variável \"%1\" não está registrada nas regras de cálculo.").arg(nome));
+        throw EnError(u"A variável \"%1\" não está registrada nas regras de cálculo."_s.arg(nome));
     valores_.insert(chave, valor);
 }
 
@@ -255,8 +247,7 @@ double TnDMRegraBaseCalculo::executar(const QString& formula, int conjunto) cons
     Avaliador avaliador(formula, [&](const QString& nome) {
         const QString chave = nome.toLower();
         if (!registrado(chave, conjunto))
-            throw EnError(
-                QStringLiteral("Fórmula inválida: a variável \"%1\" não existe nesta regra.").arg(nome));
+            throw EnError(u"Fórmula inválida: a variável \"%1\" não existe nesta regra."_s.arg(nome));
         return valores_.value(chave, 0.0);
     });
     return avaliador.avaliar();

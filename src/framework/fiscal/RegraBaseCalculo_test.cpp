@@ -4,16 +4,18 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class RegraBaseCalculoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         regra.RegistrarFIS();
-        regra.SetValor(QStringLiteral("vlrContabil"), 1000);
-        regra.SetValor(QStringLiteral("vlrIPI"), 100);
-        regra.SetValor(QStringLiteral("vlrICMS"), 153);
-        regra.SetValor(QStringLiteral("outICMS"), 0.005);
+        regra.SetValor(u"vlrContabil"_s, 1000);
+        regra.SetValor(u"vlrIPI"_s, 100);
+        regra.SetValor(u"vlrICMS"_s, 153);
+        regra.SetValor(u"outICMS"_s, 0.005);
     }
     TnDMRegraBaseCalculo regra;
 };
@@ -86,21 +88,21 @@ TEST_F(RegraBaseCalculoTest, InvalidFormulasAreRejectedWithTheirFault) {
 
 TEST_F(RegraBaseCalculoTest, EachSetKnowsOnlyItsRegisteredVariables) {
     // The document's accounting value is not a product line's amount.
-    EXPECT_FALSE(regra.ValidarFormulaFISProd(QStringLiteral("bsICMS")));
+    EXPECT_FALSE(regra.ValidarFormulaFISProd(u"bsICMS"_s));
     regra.RegistrarFISProd();
-    EXPECT_TRUE(regra.ValidarFormulaFISProd(QStringLiteral("bsICMS+vlrIPI-outISS")));
-    EXPECT_FALSE(regra.ValidarFormulaFISProd(QStringLiteral("vlrContabil")));
-    EXPECT_FALSE(regra.ValidarFormulaFIS(QStringLiteral("vlrIPI+bsProduto")));
+    EXPECT_TRUE(regra.ValidarFormulaFISProd(u"bsICMS+vlrIPI-outISS"_s));
+    EXPECT_FALSE(regra.ValidarFormulaFISProd(u"vlrContabil"_s));
+    EXPECT_FALSE(regra.ValidarFormulaFIS(u"vlrIPI+bsProduto"_s));
     // Shared names share their value, which survives while one set holding it stays registered.
-    EXPECT_DOUBLE_EQ(regra.ExecutarFormulaFISProd(QStringLiteral("vlrIPI*2")), 200);
+    EXPECT_DOUBLE_EQ(regra.ExecutarFormulaFISProd(u"vlrIPI*2"_s), 200);
     regra.UnRegistrarFIS();
-    EXPECT_FALSE(regra.ValidarFormulaFIS(QStringLiteral("vlrIPI")));
-    EXPECT_DOUBLE_EQ(regra.Valor(QStringLiteral("VLRIPI")), 100);
-    EXPECT_DOUBLE_EQ(regra.Valor(QStringLiteral("vlrContabil")), 0);
-    EXPECT_THROW(regra.SetValor(QStringLiteral("vlrContabil"), 1), EnError);
+    EXPECT_FALSE(regra.ValidarFormulaFIS(u"vlrIPI"_s));
+    EXPECT_DOUBLE_EQ(regra.Valor(u"VLRIPI"_s), 100);
+    EXPECT_DOUBLE_EQ(regra.Valor(u"vlrContabil"_s), 0);
+    EXPECT_THROW(regra.SetValor(u"vlrContabil"_s, 1), EnError);
     regra.UnRegistrarFISProd();
-    EXPECT_DOUBLE_EQ(regra.Valor(QStringLiteral("vlrIPI")), 0);
-    EXPECT_TRUE(regra.ValidarFormulaFISProd(QStringLiteral("1+1")));
+    EXPECT_DOUBLE_EQ(regra.Valor(u"vlrIPI"_s), 0);
+    EXPECT_TRUE(regra.ValidarFormulaFISProd(u"1+1"_s));
 }
 
 }  // namespace

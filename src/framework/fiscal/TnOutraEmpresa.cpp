@@ -7,6 +7,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct PessoaOutraEmpresa {
@@ -18,10 +20,9 @@ struct PessoaOutraEmpresa {
 bool lerPessoa(int codigoPessoa, PessoaOutraEmpresa& pessoa) {
     // Abroad: registration of the foreign kind (4) or a place that is not a Brazilian state.
     auto linha = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select P.NOMEPESSOA, P.INSCRFEDERAL, case when P.TIPOINSCR = 4 or E.ESTADOBRASIL = '0' "
-            "then 1 else 0 end from PESSOA P left join ESTADO E on E.SIGLAESTADO = P.SIGLAESTADO "
-            "where P.CODIGOPESSOA = :pPessoa"),
+        u"select P.NOMEPESSOA, P.INSCRFEDERAL, case when P.TIPOINSCR = 4 or E.ESTADOBRASIL = '0' "
+        "then 1 else 0 end from PESSOA P left join ESTADO E on E.SIGLAESTADO = P.SIGLAESTADO "
+        "where P.CODIGOPESSOA = :pPessoa"_s,
         {codigoPessoa});
     if (!linha->next()) return false;
     pessoa.nome = linha->value(0).toString();
@@ -34,12 +35,12 @@ bool lerPessoa(int codigoPessoa, PessoaOutraEmpresa& pessoa) {
 int procurar(int codigoEmpresa, const PessoaOutraEmpresa& pessoa, bool& vinculada) {
     const bool porInscricao = !pessoa.inscricaoFederal.isEmpty();
     auto linha = nDMConexao().ExecuteQuery(
-        QStringLiteral("select O.CODIGOOUTEMP, case when V.CODIGOOUTEMP is null then 0 else 1 end from "
-                       "OUTRAEMPRESA O left join OUTRAEMPEMP V on V.CODIGOOUTEMP = O.CODIGOOUTEMP and "
-                       "V.CODIGOEMPRESA = :pEmpresa where %1 order by 2 desc, 1")
-            .arg(porInscricao ? QStringLiteral("O.INSCRFEDERAL = :pChave")
-                              : QStringLiteral("O.NOMEOUTEMP = :pChave and (O.INSCRFEDERAL is null or "
-                                               "O.INSCRFEDERAL = '')")),
+        u"select O.CODIGOOUTEMP, case when V.CODIGOOUTEMP is null then 0 else 1 end from "
+        "OUTRAEMPRESA O left join OUTRAEMPEMP V on V.CODIGOOUTEMP = O.CODIGOOUTEMP and "
+        "V.CODIGOEMPRESA = :pEmpresa where %1 order by 2 desc, 1"_s.arg(
+            porInscricao ? u"O.INSCRFEDERAL = :pChave"_s
+                         : u"O.NOMEOUTEMP = :pChave and (O.INSCRFEDERAL is null or "
+                           "O.INSCRFEDERAL = '')"_s),
         {codigoEmpresa, porInscricao ? pessoa.inscricaoFederal : pessoa.nome});
     vinculada = false;
     if (!linha->next()) return 0;
@@ -62,8 +63,8 @@ int TnOutraEmpresa::BuscarCodigoOutraEmpresa(int codigoPessoa) const {
 int TnOutraEmpresa::BuscarOuInserirOutraEmpresa(int codigoPessoa) {
     PessoaOutraEmpresa pessoa;
     if (!lerPessoa(codigoPessoa, pessoa))
-        throw EnError(QStringLiteral("Pessoa %1 não cadastrada: não é possível cadastrar a outra empresa.")
-                          .arg(codigoPessoa));
+        throw EnError(
+            u"Pessoa %1 não cadastrada: não é possível cadastrar a outra empresa."_s.arg(codigoPessoa));
     bool vinculada = false;
     int codigo = procurar(codigoEmpresa_, pessoa, vinculada);
     if (codigo != 0 && vinculada) return codigo;
@@ -72,19 +73,16 @@ int TnOutraEmpresa::BuscarOuInserirOutraEmpresa(int codigoPessoa) {
     conexao.StartTransaction(1);
     try {
         if (codigo == 0) {
-            codigo = TnDMSQLDataSet::PegarProximoCodigoInt(QStringLiteral("OUTRAEMPRESA"),
-                                                           QStringLiteral("CODIGOOUTEMP"), QString());
+            codigo = TnDMSQLDataSet::PegarProximoCodigoInt(u"OUTRAEMPRESA"_s, u"CODIGOOUTEMP"_s, QString());
             conexao.Executar(
-                QStringLiteral(
-                    "insert into OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, INSCRFEDERAL, DOMICILIADAEXT) "
-                    "values (:pCodigo, :pNome, :pInscricao, :pExterior)"),
+                u"insert into OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, INSCRFEDERAL, DOMICILIADAEXT) "
+                "values (:pCodigo, :pNome, :pInscricao, :pExterior)"_s,
                 {codigo, pessoa.nome,
                  pessoa.inscricaoFederal.isEmpty() ? QVariant() : QVariant(pessoa.inscricaoFederal),
-                 pessoa.exterior ? QStringLiteral("1") : QStringLiteral("0")});
+                 pessoa.exterior ? u"1"_s : u"0"_s});
         }
         conexao.Executar(
-            QStringLiteral(
-                "insert into OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP) values (:pEmpresa, :pCodigo)"),
+            u"insert into OUTRAEMPEMP (CODIGOEMPRESA, CODIGOOUTEMP) values (:pEmpresa, :pCodigo)"_s,
             {codigoEmpresa_, codigo});
         conexao.Commit(1);
     } catch (...) {

@@ -8,9 +8,11 @@
 #include "framework/db/SqlCursor.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString tabelaConfiguracao = QStringLiteral("CFGEMPRESAFIS");
+const QString tabelaConfiguracao = u"CFGEMPRESAFIS"_s;
 
 using LinhaEmpresa = QHash<QString, QVariant>;  // by upper-case column name
 
@@ -24,7 +26,7 @@ LinhaEmpresa linhaPadrao() {
 }
 
 bool flagLigada(const QVariant& valor) {
-    return valor.toString().trimmed() == QLatin1String("1");
+    return valor.toString().trimmed() == u"1"_s;
 }
 
 }  // namespace
@@ -51,8 +53,7 @@ QVariant TnUtilCfgEmpresaFis::AsVariant(int codigoEmpresa, const QString& coluna
     if (encontrada == dados_->linhas.end()) {
         LinhaEmpresa linha;
         auto cursor = nDMConexao().ExecuteQuery(
-            QStringLiteral("select * from CFGEMPRESAFIS where CODIGOEMPRESA = :pCodigoEmpresa"),
-            {codigoEmpresa});
+            u"select * from CFGEMPRESAFIS where CODIGOEMPRESA = :pCodigoEmpresa"_s, {codigoEmpresa});
         const bool existe = cursor->next();
         if (existe) {
             const QStringList nomes = cursor->columnNames();
@@ -67,7 +68,7 @@ QVariant TnUtilCfgEmpresaFis::AsVariant(int codigoEmpresa, const QString& coluna
 }
 
 bool TnUtilCfgEmpresaFis::TemConfiguracao(int codigoEmpresa) {
-    AsVariant(codigoEmpresa, QStringLiteral("CODIGOEMPRESA"));
+    AsVariant(codigoEmpresa, u"CODIGOEMPRESA"_s);
     QMutexLocker trava(&dados_->mutex);
     return dados_->configuradas.value(codigoEmpresa);
 }
@@ -114,7 +115,7 @@ VORB_CFG_FLAG(GetDefinirObrigatoriedadeCampoPagamento, "DEFINIRCAMPOPAGAMENTO")
 #undef VORB_CFG_TEXTO
 
 QDate TnUtilCfgEmpresaFis::GetDataInicialControleEstoque(int codigoEmpresa) {
-    const QVariant valor = AsVariant(codigoEmpresa, QStringLiteral("DATAINICIALCONTROLEESTOQUE"));
+    const QVariant valor = AsVariant(codigoEmpresa, u"DATAINICIALCONTROLEESTOQUE"_s);
     if (valor.typeId() == QMetaType::QDateTime) return valor.toDateTime().date();
     return valor.toDate();
 }

@@ -2,6 +2,8 @@
 
 #include "framework/fiscal/OpcaoTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class UtilControlePatronalTest : public OpcaoTeste {
@@ -11,15 +13,15 @@ class UtilControlePatronalTest : public OpcaoTeste {
         OpcaoTeste::TearDown();
     }
     static void opcao(const QDate& data, const char* apura, const char* reinf) {
-        inserir(QStringLiteral("OPCAOCONTPATRONAL"), {{"CODIGOEMPRESA", 1},
-                                                      {"DATACONTPATRONAL", data},
-                                                      {"APURACONTPATRONAL", apura},
-                                                      {"APURAEFDREINF", reinf},
-                                                      {"TIPOAPURACAO", 2},
-                                                      {"TRIBUTAROUTRASATIVIDADES", "0"},
-                                                      {"DEDUZIRDEVOLUCAORECEITA", "0"},
-                                                      {"ATIVIDADEPRINCIPAL", qint64(4500000001)},
-                                                      {"AGRUPANCMCAPITULO", "0"}});
+        inserir(u"OPCAOCONTPATRONAL"_s, {{"CODIGOEMPRESA", 1},
+                                         {"DATACONTPATRONAL", data},
+                                         {"APURACONTPATRONAL", apura},
+                                         {"APURAEFDREINF", reinf},
+                                         {"TIPOAPURACAO", 2},
+                                         {"TRIBUTAROUTRASATIVIDADES", "0"},
+                                         {"DEDUZIRDEVOLUCAORECEITA", "0"},
+                                         {"ATIVIDADEPRINCIPAL", qint64(4500000001)},
+                                         {"AGRUPANCMCAPITULO", "0"}});
     }
 };
 

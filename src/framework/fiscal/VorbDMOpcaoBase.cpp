@@ -6,6 +6,8 @@
 #include "framework/fiscal/ConsultasOpcoes.h"
 #include "framework/fiscal/ControleApuracao.h"
 
+using namespace Qt::StringLiterals;
+
 void TVorbDMOpcaoBase::GetValorImposto(QString&) const {}
 
 void TVorbDMOpcaoBase::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
@@ -14,7 +16,7 @@ void TVorbDMOpcaoBase::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
 }
 
 bool TVorbDMOpcaoBase::ApuraOpcao() const {
-    return nClientDataSet().FieldByName(GetCampoApura()).AsString() == QLatin1String("1");
+    return nClientDataSet().FieldByName(GetCampoApura()).AsString() == u"1"_s;
 }
 
 bool TVorbDMOpcaoBase::ValidarDataConvDOS(const QDate& dataOpcao) const {
@@ -47,8 +49,7 @@ bool TVorbDMOpcaoBase::inserindo() const {
 }
 
 bool TVorbDMOpcaoBase::primeiraOpcao() const {
-    return !TnDMSQLDataSet::PegarTemRegistro(tabelaOpcao(), QStringLiteral("CODIGOEMPRESA"),
-                                             condicaoEstabDaLinha());
+    return !TnDMSQLDataSet::PegarTemRegistro(tabelaOpcao(), u"CODIGOEMPRESA"_s, condicaoEstabDaLinha());
 }
 
 bool TVorbDMOpcaoBase::existeOpcaoApuraNoMes(const QDate& data) const {
@@ -56,17 +57,14 @@ bool TVorbDMOpcaoBase::existeOpcaoApuraNoMes(const QDate& data) const {
     const QDate ultimoDia = primeiroDia.addMonths(1).addDays(-1);
     const QString campoData = GetCampoDataOpcao();
     return TnDMSQLDataSet::PegarTemRegistro(
-        tabelaOpcao(), QStringLiteral("CODIGOEMPRESA"),
-        condicaoEstabDaLinha() + QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(GetCampoApura(), QStringLiteral("="), QStringLiteral("1")) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(campoData, QStringLiteral(">="), primeiroDia, Nutil::SqlLiteralKind::Date) +
-            QStringLiteral(" and ") +
-            Nutil::ValorParaSQL(campoData, QStringLiteral("<="), ultimoDia, Nutil::SqlLiteralKind::Date));
+        tabelaOpcao(), u"CODIGOEMPRESA"_s,
+        condicaoEstabDaLinha() + u" and "_s + Nutil::ValorParaSQL(GetCampoApura(), u"="_s, u"1"_s) +
+            u" and "_s + Nutil::ValorParaSQL(campoData, u">="_s, primeiroDia, Nutil::SqlLiteralKind::Date) +
+            u" and "_s + Nutil::ValorParaSQL(campoData, u"<="_s, ultimoDia, Nutil::SqlLiteralKind::Date));
 }
 
 QString TVorbDMOpcaoBase::textoImposto(const QString& campoCodigo, const QString& campoVariacao) const {
-    return nClientDataSet().FieldByName(campoCodigo).AsString() + QLatin1Char('/') +
+    return nClientDataSet().FieldByName(campoCodigo).AsString() + u'/' +
            nClientDataSet().FieldByName(campoVariacao).AsString();
 }
 
@@ -77,9 +75,9 @@ void TVorbDMOpcaoBase::validarPeriodoImposto(const QString& campoCodigo, const Q
     const auto periodo = vorb::options::periodoApuracaoImposto(
         codigo.AsInteger(), nClientDataSet().FieldByName(campoVariacao).AsInteger());
     if (periodo && *periodo - 2 != periodoOpcao)
-        throw EnField(campoCodigo, QStringLiteral("O período de apuração do código de recolhimento ") +
+        throw EnField(campoCodigo, u"O período de apuração do código de recolhimento "_s +
                                        textoImposto(campoCodigo, campoVariacao) +
-                                       QStringLiteral(" não corresponde ao período de apuração corrente."));
+                                       u" não corresponde ao período de apuração corrente."_s);
 }
 
 void TVorbDMOpcaoBase::validarApuracaoPosterior(int tipoImposto, const QString& mensagem) const {

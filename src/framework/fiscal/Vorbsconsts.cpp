@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const char* const situacoesICMS[] = {"00", "10", "20", "30", "40", "41", "50", "51", "60", "70", "90"};
 const char* const codigosSimples[] = {"101", "102", "103", "201", "202", "203", "300", "400", "500", "900"};
@@ -32,19 +34,15 @@ QDate DataCSTICMS2013() {
 }
 
 const QStringList& LstCSTValIPI() {
-    static const QStringList lista{QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"),
-                                   QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05"),
-                                   QStringLiteral("49"), QStringLiteral("50"), QStringLiteral("51"),
-                                   QStringLiteral("52"), QStringLiteral("53"), QStringLiteral("54"),
-                                   QStringLiteral("55"), QStringLiteral("99")};
+    static const QStringList lista{u"00"_s, u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s, u"49"_s,
+                                   u"50"_s, u"51"_s, u"52"_s, u"53"_s, u"54"_s, u"55"_s, u"99"_s};
     return lista;
 }
 
 const QStringList& LstCSTValISS() {
     static const QStringList lista = [] {
         QStringList codigos;
-        for (int codigo = 0; codigo <= 10; ++codigo)
-            codigos << QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
+        for (int codigo = 0; codigo <= 10; ++codigo) codigos << u"%1"_s.arg(codigo, 2, 10, QLatin1Char('0'));
         return codigos;
     }();
     return lista;
@@ -56,18 +54,18 @@ namespace TVorbFuncoes {
 
 const QStringList& PegarOpcoesSintegra() {
     static const QStringList lista{
-        QString::fromUtf8("991 Frete"),
-        QString::fromUtf8("992 Seguro"),
-        QString::fromUtf8("993 PIS/COFINS (quando não incluso no valor da mercadoria)"),
-        QString::fromUtf8("997 Complemento de valor de NF e/ou ICMS"),
-        QString::fromUtf8("998 Serviço não tributado pelo ICMS"),
-        QString::fromUtf8("999 Outras despesas acessórias"),
+        u"991 Frete"_s,
+        u"992 Seguro"_s,
+        u"993 PIS/COFINS (quando não incluso no valor da mercadoria)"_s,
+        u"997 Complemento de valor de NF e/ou ICMS"_s,
+        u"998 Serviço não tributado pelo ICMS"_s,
+        u"999 Outras despesas acessórias"_s,
     };
     return lista;
 }
 
 QString TextoOpcaoSintegra(int codigo) {
-    const QString prefixo = QString::number(codigo) + QLatin1Char(' ');
+    const QString prefixo = QString::number(codigo) + u' ';
     for (const QString& opcao : PegarOpcoesSintegra())
         if (opcao.startsWith(prefixo)) return opcao.mid(prefixo.size() - 1);
     return {};
@@ -83,7 +81,7 @@ const QStringList& LstCSTValPIS() {
         for (const auto& [de, ate] :
              {std::pair{1, 9}, std::pair{49, 56}, std::pair{60, 67}, std::pair{70, 75}, std::pair{98, 99}})
             for (int codigo = de; codigo <= ate; ++codigo)
-                codigos << QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0'));
+                codigos << u"%1"_s.arg(codigo, 2, 10, QLatin1Char('0'));
         return codigos;
     }();
     return lista;

@@ -5,6 +5,8 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/process/TnDMPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 // The framework's access to the run state of a process.
 class ExecucaoProcessoInterna {
   public:
@@ -32,7 +34,7 @@ ResultadoExecucao relatar(TnDMPowerParam& processo, Situacao situacao, const QSt
         Trusksfuncoes_u::SetarIconErro(node);
         processo.MsgTree(tmErro, mensagem, node);
     }
-    Nutil::LogarSumario(QStringLiteral("%1: %2").arg(processo.NomeModulo(), mensagem));
+    Nutil::LogarSumario(u"%1: %2"_s.arg(processo.NomeModulo(), mensagem));
     return {situacao, mensagem, parametro};
 }
 
@@ -51,8 +53,8 @@ ResultadoExecucao ExecutarProcesso(TnDMPowerParam& processo, const OpcoesExecuca
             try {
                 if (conexao.InTransaction()) conexao.RollBack(1);
             } catch (const std::exception& erro) {
-                Nutil::LogarSumario(QStringLiteral("%1: falha ao desfazer a transação do processo: %2")
-                                        .arg(processo.NomeModulo(), QString::fromUtf8(erro.what())));
+                Nutil::LogarSumario(u"%1: falha ao desfazer a transação do processo: %2"_s.arg(
+                    processo.NomeModulo(), QString::fromUtf8(erro.what())));
             }
         }
     };
@@ -86,7 +88,7 @@ ResultadoExecucao ExecutarProcesso(TnDMPowerParam& processo, const OpcoesExecuca
     } catch (const std::exception& erro) {
         return relatar(processo, Situacao::Falhou, QString::fromUtf8(erro.what()));
     } catch (...) {
-        return relatar(processo, Situacao::Falhou, QStringLiteral("Erro inesperado ao executar o processo."));
+        return relatar(processo, Situacao::Falhou, u"Erro inesperado ao executar o processo."_s);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "testing/TestDatabase.h"
 #include "testing/TestTables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool emTransacao() {
@@ -26,7 +28,7 @@ bool emTransacao() {
 
 QList<int> codigosGravados() {
     QList<int> codigos;
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select CODIGO from TESTEITEM order by CODIGO"));
+    auto cursor = nDMConexao().ExecuteQuery(u"select CODIGO from TESTEITEM order by CODIGO"_s);
     while (cursor->next()) codigos << cursor->value(0).toInt();
     return codigos;
 }
@@ -38,28 +40,25 @@ class TTesteProcessoGravacao : public TnDMPowerParam {
     enum class Fim { Normal, Falha, Cancelamento };
 
     TTesteProcessoGravacao() {
-        zvetPowerParam()
-            .Add(QStringLiteral("pCodigo"), TzvetTipoValor::Inteiro)
-            .SetCaption(QStringLiteral("Código"))
-            .SetRequired(true);
+        zvetPowerParam().Add(u"pCodigo"_s, TzvetTipoValor::Inteiro).SetCaption(u"Código"_s).SetRequired(true);
     }
 
     void ValidarDado() override {
         TnDMPowerParam::ValidarDado();
-        chamadas << QStringLiteral("ValidarDado");
+        chamadas << u"ValidarDado"_s;
     }
     void AntesExecutareAbrirTransacao() override {
         TnDMPowerParam::AntesExecutareAbrirTransacao();
-        chamadas << QStringLiteral("Antes transação=%1").arg(emTransacao());
-        if (Ndialogs::nMessageDlg(QStringLiteral("Deseja realmente gravar o item?"),
-                                  Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao(), 1) != 0)
+        chamadas << u"Antes transação=%1"_s.arg(emTransacao());
+        if (Ndialogs::nMessageDlg(u"Deseja realmente gravar o item?"_s, Ndialogs::TipoDialogo::Confirmacao,
+                                  Ndialogs::BotoesSimNao(), 1) != 0)
             Abort();
     }
     void Executar() override {
         TnDMPowerParam::Executar();
-        chamadas << QStringLiteral("Executar transação=%1").arg(emTransacao());
-        inserirItemDeTeste(Param(QStringLiteral("pCodigo")).AsInteger());
-        if (fim == Fim::Falha) throw EnError(QStringLiteral("Falha no cálculo."));
+        chamadas << u"Executar transação=%1"_s.arg(emTransacao());
+        inserirItemDeTeste(Param(u"pCodigo"_s).AsInteger());
+        if (fim == Fim::Falha) throw EnError(u"Falha no cálculo."_s);
         if (fim == Fim::Cancelamento) {
             CriarProgresso().Cancelar();
             ChecarCancelado();
@@ -108,24 +107,23 @@ TEST_F(ExecucaoProcesso, QuestionsComeBeforeTheBracketAndTheOutcomeDecidesWhatSt
          "[AVISO] Gravação\n  [AVISO] Operação cancelada pelo usuário.\n"},
     };
     for (const Caso& caso : casos) {
-        nDMConexao().ExecuteCommand(QStringLiteral("delete from TESTEITEM"));
-        auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(QStringLiteral("ttesteprocessogravacao"));
+        nDMConexao().ExecuteCommand(u"delete from TESTEITEM"_s);
+        auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(u"ttesteprocessogravacao"_s);
         ASSERT_TRUE(processo);
         auto& gravacao = dynamic_cast<TTesteProcessoGravacao&>(*processo);
         gravacao.fim = caso.fim;
-        gravacao.Param(QStringLiteral("pCodigo")).SetAsInteger(5);
+        gravacao.Param(u"pCodigo"_s).SetAsInteger(5);
         // A screen whose driver placed it under a node of a shared tree.
-        gravacao.SetEmpItem(gravacao.MsgTree(tmInformacao, QStringLiteral("Gravação")));
+        gravacao.SetEmpItem(gravacao.MsgTree(tmInformacao, u"Gravação"_s));
 
         RespostasDialogo respostas;
-        respostas.responder(QString::fromUtf8(caso.resposta), QStringLiteral("Deseja realmente gravar"));
+        respostas.responder(QString::fromUtf8(caso.resposta), u"Deseja realmente gravar"_s);
         const auto resultado = vorb::process_run::ExecutarProcesso(
             gravacao, {.limparMensagens = false, .lembrarParametros = false});
 
         EXPECT_EQ(resultado.situacao, caso.situacao) << caso.resposta << resultado.mensagem.toStdString();
-        EXPECT_EQ(gravacao.chamadas.mid(0, 2),
-                  QStringList({QStringLiteral("ValidarDado"), QStringLiteral("Antes transação=0")}));
-        const QStringList executou{QStringLiteral("Executar transação=1")};
+        EXPECT_EQ(gravacao.chamadas.mid(0, 2), QStringList({u"ValidarDado"_s, u"Antes transação=0"_s}));
+        const QStringList executou{u"Executar transação=1"_s};
         EXPECT_EQ(gravacao.chamadas.mid(2),
                   caso.situacao == SituacaoExecucao::Abortada ? QStringList() : executou);
         EXPECT_FALSE(emTransacao());
@@ -135,27 +133,25 @@ TEST_F(ExecucaoProcesso, QuestionsComeBeforeTheBracketAndTheOutcomeDecidesWhatSt
 }
 
 TEST_F(ExecucaoProcesso, AParameterProblemStopsTheRunBeforeAnyQuestionAndNamesTheParameter) {
-    auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(QStringLiteral("TTesteProcessoGravacao"));
+    auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(u"TTesteProcessoGravacao"_s);
     RespostasDialogo respostas;  // no question may come
     const auto resultado = vorb::process_run::ExecutarProcesso(*processo);
     EXPECT_EQ(resultado.situacao, vorb::process_run::SituacaoExecucao::Falhou);
-    EXPECT_EQ(resultado.parametro, QStringLiteral("pCodigo"));
-    EXPECT_EQ(processo->GetMsgTreeLista()->Texto(),
-              QStringLiteral("[ERRO] Informe o parâmetro \"Código\".\n"));
+    EXPECT_EQ(resultado.parametro, u"pCodigo"_s);
+    EXPECT_EQ(processo->GetMsgTreeLista()->Texto(), u"[ERRO] Informe o parâmetro \"Código\".\n"_s);
     EXPECT_TRUE(codigosGravados().isEmpty());
 }
 
 TEST_F(ExecucaoProcesso, ADriverRunsExecutarAloneAndTheInheritedStepValidatesFirst) {
-    auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(QStringLiteral("TTesteProcessoGravacao"));
+    auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(u"TTesteProcessoGravacao"_s);
     auto& gravacao = dynamic_cast<TTesteProcessoGravacao&>(*processo);
     EXPECT_THROW(gravacao.Executar(), EnParam);
-    gravacao.Param(QStringLiteral("pCodigo")).SetAsString(QStringLiteral("9"));
+    gravacao.Param(u"pCodigo"_s).SetAsString(u"9"_s);
     nDMConexao().StartTransaction(1);  // the driver's boundaries
     gravacao.Executar();
     nDMConexao().Commit(1);
     // The failed validation raised before the override's own step.
-    EXPECT_EQ(gravacao.chamadas,
-              QStringList({QStringLiteral("ValidarDado"), QStringLiteral("Executar transação=1")}));
+    EXPECT_EQ(gravacao.chamadas, QStringList({u"ValidarDado"_s, u"Executar transação=1"_s}));
     EXPECT_EQ(codigosGravados(), QList<int>{9});
 }
 
@@ -164,14 +160,14 @@ TEST_F(ExecucaoProcesso, ADriverRunsExecutarAloneAndTheInheritedStepValidatesFir
 class TTesteTrabalhador : public TnDMPowerParam {
   public:
     TTesteTrabalhador() {
-        zvetPowerParam().Add(QStringLiteral("pCodigoEmpresa"), TzvetTipoValor::Inteiro).SetRequired(true);
+        zvetPowerParam().Add(u"pCodigoEmpresa"_s, TzvetTipoValor::Inteiro).SetRequired(true);
     }
     void Executar() override {
         TnDMPowerParam::Executar();
-        const int empresa = Param(QStringLiteral("pCodigoEmpresa")).AsInteger();
-        if (empresa == 2) throw EnError(QStringLiteral("Período bloqueado."));
+        const int empresa = Param(u"pCodigoEmpresa"_s).AsInteger();
+        if (empresa == 2) throw EnError(u"Período bloqueado."_s);
         inserirItemDeTeste(empresa);
-        MsgTree(tmSucesso, QStringLiteral("Apurado"), EmpItem());
+        MsgTree(tmSucesso, u"Apurado"_s, EmpItem());
         if (empresa == 3) GetProgresso()->Cancelar();
     }
 };
@@ -183,15 +179,14 @@ class TTesteDriver : public TnDMPowerParam {
   public:
     TTesteDriver() {
         zvetPowerParam()
-            .Add(QStringLiteral("pCodigoEmpresa"), TzvetTipoValor::Selecao)
-            .SetCaption(QStringLiteral("Empresas"))
+            .Add(u"pCodigoEmpresa"_s, TzvetTipoValor::Selecao)
+            .SetCaption(u"Empresas"_s)
             .SetRequired(true);
     }
     void AntesExecutareAbrirTransacao() override {
         TnDMPowerParam::AntesExecutareAbrirTransacao();
-        if (Ndialogs::nMessageDlg(
-                QStringLiteral("Deseja realmente efetuar a apuração das empresas selecionadas?"),
-                Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
+        if (Ndialogs::nMessageDlg(u"Deseja realmente efetuar a apuração das empresas selecionadas?"_s,
+                                  Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
             Abort();
     }
     void Executar() override {
@@ -199,44 +194,43 @@ class TTesteDriver : public TnDMPowerParam {
         TnFraProgresso& progresso = CriarProgresso();
         progresso.ConfigurarProgressoTotal(4);
         for (int empresa = 1; empresa <= 4; ++empresa) {
-            if (!Param(QStringLiteral("pCodigoEmpresa")).Selecionado(empresa)) continue;
+            if (!Param(u"pCodigoEmpresa"_s).Selecionado(empresa)) continue;
             if (Cancelado()) {
-                MsgTree(tmAviso, QStringLiteral("Apuração interrompida pelo usuário."));
+                MsgTree(tmAviso, u"Apuração interrompida pelo usuário."_s);
                 break;
             }
-            TnTreeNode* node =
-                MsgTree(tmEmpresa, CaptionNoEmpresa(empresa, QStringLiteral("Empresa %1").arg(empresa)));
-            TnDMPtr<TnDMPowerParam> trabalhador = CriarTrabalhador(QStringLiteral("TTesteTrabalhador"), node);
+            TnTreeNode* node = MsgTree(tmEmpresa, CaptionNoEmpresa(empresa, u"Empresa %1"_s.arg(empresa)));
+            TnDMPtr<TnDMPowerParam> trabalhador = CriarTrabalhador(u"TTesteTrabalhador"_s, node);
             trabalhador->LimparParamsINI();
-            trabalhador->Param(QStringLiteral("pCodigoEmpresa")).SetAsString(QString::number(empresa));
+            trabalhador->Param(u"pCodigoEmpresa"_s).SetAsString(QString::number(empresa));
             ExecutarTrabalhador(*trabalhador, node);
             progresso.IncProgressoTotal();
         }
-        MsgTree(tmLinha, QStringLiteral("Operação Concluída!"));
+        MsgTree(tmLinha, u"Operação Concluída!"_s);
         LiberarProgresso();
     }
 };
 VORB_REGISTRAR_CLASSE(TTesteDriver)
 
 TEST_F(ExecucaoProcesso, ADriverAndItsWorkersShareOneTreeWithTheQuestionAnsweredAndTheCancelHonoured) {
-    auto driver = Nutilform::CriarDMNovo<TnDMPowerParam>(QStringLiteral("TTesteDriver"));
-    driver->Param(QStringLiteral("pCodigoEmpresa")).SetAsString(QStringLiteral("1..4"));
+    auto driver = Nutilform::CriarDMNovo<TnDMPowerParam>(u"TTesteDriver"_s);
+    driver->Param(u"pCodigoEmpresa"_s).SetAsString(u"1..4"_s);
     RespostasDialogo respostas;
-    respostas.responder(QStringLiteral("Sim"), QStringLiteral("empresas selecionadas"));
+    respostas.responder(u"Sim"_s, u"empresas selecionadas"_s);
 
     const auto resultado = vorb::process_run::ExecutarProcesso(*driver);
 
     EXPECT_EQ(resultado.situacao, vorb::process_run::SituacaoExecucao::Concluida);
     EXPECT_EQ(respostas.perguntas().size(), 1);
     EXPECT_EQ(driver->GetMsgTreeLista()->Texto(),
-              QStringLiteral("[EMPRESA] 0001 - Empresa 1\n"
-                             "  [OK] Apurado\n"
-                             "[ERRO] 0002 - Empresa 2\n"
-                             "  [ERRO] Período bloqueado.\n"
-                             "[EMPRESA] 0003 - Empresa 3\n"
-                             "  [OK] Apurado\n"
-                             "[AVISO] Apuração interrompida pelo usuário.\n"
-                             "Operação Concluída!\n"));
+              u"[EMPRESA] 0001 - Empresa 1\n"
+              "  [OK] Apurado\n"
+              "[ERRO] 0002 - Empresa 2\n"
+              "  [ERRO] Período bloqueado.\n"
+              "[EMPRESA] 0003 - Empresa 3\n"
+              "  [OK] Apurado\n"
+              "[AVISO] Apuração interrompida pelo usuário.\n"
+              "Operação Concluída!\n"_s);
     EXPECT_TRUE(driver->GetMsgTreeLista()->TemErro());
     // The workers wrote inside the driver's bracket, which was committed: company 4 never ran.
     EXPECT_EQ(codigosGravados(), QList<int>({1, 3}));

@@ -2,8 +2,10 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 QString CaptionNoEmpresa(int codigoEmpresa, const QString& nome) {
-    return QStringLiteral("%1 - %2").arg(codigoEmpresa, 4, 10, QLatin1Char('0')).arg(nome);
+    return u"%1 - %2"_s.arg(codigoEmpresa, 4, 10, QLatin1Char('0')).arg(nome);
 }
 
 TnTreeNode::TnTreeNode(TnListaMensagemTree& lista, TnTreeNode* pai, int tipo, const QString& texto,
@@ -54,19 +56,19 @@ namespace {
 QString tagIcone(int icone) {
     switch (icone) {
         case tmErro:
-            return QStringLiteral("[ERRO] ");
+            return u"[ERRO] "_s;
         case tmAviso:
-            return QStringLiteral("[AVISO] ");
+            return u"[AVISO] "_s;
         case tmAtencao:
-            return QStringLiteral("[ATENÇÃO] ");
+            return u"[ATENÇÃO] "_s;
         case tmDuplicado:
-            return QStringLiteral("[DUPLICADO] ");
+            return u"[DUPLICADO] "_s;
         case tmInformacao:
-            return QStringLiteral("[INFO] ");
+            return u"[INFO] "_s;
         case tmSucesso:
-            return QStringLiteral("[OK] ");
+            return u"[OK] "_s;
         case tmEmpresa:
-            return QStringLiteral("[EMPRESA] ");
+            return u"[EMPRESA] "_s;
         default:
             return QString();
     }
@@ -75,13 +77,13 @@ QString tagIcone(int icone) {
 void escreverNode(const TnTreeNode& node, const QString& recuo, QString& saida) {
     const QString tag = tagIcone(node.Icone());
     QString texto = node.Texto();
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList linhas = texto.split(QLatin1Char('\n'));
-    const QString continuacao = recuo + QString(tag.size(), QLatin1Char(' '));
+    texto.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    const QStringList linhas = texto.split(u'\n');
+    const QString continuacao = recuo + QString(tag.size(), u' ');
     for (int i = 0; i < linhas.size(); ++i) {
-        saida += (i == 0 ? recuo + tag : continuacao) + linhas.at(i) + QLatin1Char('\n');
+        saida += (i == 0 ? recuo + tag : continuacao) + linhas.at(i) + u'\n';
     }
-    const QString recuoFilhos = recuo + QStringLiteral("  ");
+    const QString recuoFilhos = recuo + u"  "_s;
     for (int i = 0; i < node.QtdFilhos(); ++i) escreverNode(*node.Filho(i), recuoFilhos, saida);
 }
 

@@ -3,11 +3,13 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 ProgressoConsole::ProgressoConsole(Saida saida, qint64 intervaloMs, Relogio relogio)
     : saida_(std::move(saida)), intervaloMs_(intervaloMs), relogio_(std::move(relogio)) {
     if (!saida_) {
         saida_ = [](const QString& linha) {
-            std::fputs((linha + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+            std::fputs((linha + u'\n').toLocal8Bit().constData(), stderr);
             std::fflush(stderr);
         };
     }
@@ -19,12 +21,11 @@ ProgressoConsole::ProgressoConsole(Saida saida, qint64 intervaloMs, Relogio relo
 }
 
 QString ProgressoConsole::linhaBarra(const TnFraProgresso::Barra& barra) {
-    if (barra.circular) return QStringLiteral("... ") + barra.texto;
-    QString linha =
-        barra.maximo > 0
-            ? QStringLiteral("%1/%2 (%3%)").arg(barra.posicao).arg(barra.maximo).arg(barra.percentual())
-            : QString::number(barra.posicao);
-    if (!barra.texto.isEmpty()) linha += QLatin1Char(' ') + barra.texto;
+    if (barra.circular) return u"... "_s + barra.texto;
+    QString linha = barra.maximo > 0
+                        ? u"%1/%2 (%3%)"_s.arg(barra.posicao).arg(barra.maximo).arg(barra.percentual())
+                        : QString::number(barra.posicao);
+    if (!barra.texto.isEmpty()) linha += u' ' + barra.texto;
     return linha;
 }
 
@@ -50,17 +51,16 @@ void ProgressoConsole::alterado(const TnFraProgresso& progresso, Alteracao alter
             passo(progresso.Total(), QString());
             break;
         case Alteracao::Parcial:
-            if (!progresso.Parcial().texto.isEmpty())
-                escrever(QStringLiteral("  ") + linhaBarra(progresso.Parcial()));
+            if (!progresso.Parcial().texto.isEmpty()) escrever(u"  "_s + linhaBarra(progresso.Parcial()));
             break;
         case Alteracao::AvancoParcial:
-            passo(progresso.Parcial(), QStringLiteral("  "));
+            passo(progresso.Parcial(), u"  "_s);
             break;
         case Alteracao::Texto:
             if (!progresso.Texto().isEmpty()) escrever(progresso.Texto());
             break;
         case Alteracao::Cancelamento:
-            escrever(QStringLiteral("Cancelamento solicitado."));
+            escrever(u"Cancelamento solicitado."_s);
             break;
     }
 }

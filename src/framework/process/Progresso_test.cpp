@@ -9,6 +9,8 @@
 #include "framework/process/ProgressoConsole.h"
 #include "framework/process/ProgressoTempo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Alteracao = ObservadorProgresso::Alteracao;
@@ -41,14 +43,14 @@ TEST(Progresso, TotalAndPartialBars) {
     progresso.MostrarMultiplo();
     EXPECT_TRUE(progresso.Visivel());
     EXPECT_TRUE(progresso.EhMultiplo());
-    progresso.ConfigurarProgressoTotal(Cursor(), QStringLiteral("Apurando"));
-    progresso.ConfigurarProgressoParcial(2, QStringLiteral("Notas"));
+    progresso.ConfigurarProgressoTotal(Cursor(), u"Apurando"_s);
+    progresso.ConfigurarProgressoParcial(2, u"Notas"_s);
     for (int i = 0; i < 3; ++i) progresso.IncProgressoParcial();
-    progresso.IncProgressoTotal(QStringLiteral("0001 - ALFA"), 0);
+    progresso.IncProgressoTotal(u"0001 - ALFA"_s, 0);
     EXPECT_EQ(progresso.Total().posicao, 1);
     EXPECT_EQ(progresso.Total().maximo, 4);
     EXPECT_EQ(progresso.Total().percentual(), 25);
-    EXPECT_EQ(progresso.Total().texto, QStringLiteral("0001 - ALFA"));
+    EXPECT_EQ(progresso.Total().texto, u"0001 - ALFA"_s);
     EXPECT_EQ(progresso.Parcial().posicao, 2);  // never beyond its maximum
     EXPECT_EQ(progresso.Parcial().percentual(), 100);
 
@@ -79,7 +81,7 @@ TEST(Progresso, ACancelBetweenStepsStopsTheRun) {
     progresso.SetObservador(std::make_unique<TelaProgresso>(progresso, alteracoes, 3));
     bool cancelarDoProcesso = false;
     progresso.ConfigurarBtnCancel([&] { cancelarDoProcesso = true; });
-    progresso.ConfigurarProgressoTotal(10, QStringLiteral("Empresas"));
+    progresso.ConfigurarProgressoTotal(10, u"Empresas"_s);
 
     int processadas = 0;
     for (int empresa = 0; empresa < 10 && !progresso.Cancelado(); ++empresa) {
@@ -93,7 +95,7 @@ TEST(Progresso, ACancelBetweenStepsStopsTheRun) {
         progresso.ChecarCancelado();
         ADD_FAILURE() << "ChecarCancelado should raise after a cancel";
     } catch (const EnOperacaoCancelada& cancelada) {
-        EXPECT_EQ(cancelada.message(), QStringLiteral("Operação cancelada pelo usuário."));
+        EXPECT_EQ(cancelada.message(), u"Operação cancelada pelo usuário."_s);
     }
     progresso.SetCancelado(false);
     EXPECT_NO_THROW(progresso.ChecarCancelado());
@@ -108,8 +110,8 @@ TEST(Progresso, CriarProgressoAttachesTheProgramsDisplay) {
     std::unique_ptr<TnFraProgresso> progresso = Nfraprogresso_u::CriarProgresso();
     Nfraprogresso_u::SetFabricaObservador({});
     ASSERT_NE(progresso->Observador(), nullptr);
-    progresso->MostrarTexto(QStringLiteral("Carregando dados"));
-    EXPECT_EQ(linhas, QStringList{QStringLiteral("Carregando dados")});
+    progresso->MostrarTexto(u"Carregando dados"_s);
+    EXPECT_EQ(linhas, QStringList{u"Carregando dados"_s});
 }
 
 TEST(Progresso, TheCommandLinePrintsStepsAtMostOncePerInterval) {
@@ -119,20 +121,18 @@ TEST(Progresso, TheCommandLinePrintsStepsAtMostOncePerInterval) {
     progresso.SetObservador(std::make_unique<ProgressoConsole>(
         [&linhas](const QString& linha) { linhas << linha; }, 1000, [&agora] { return agora; }));
     progresso.MostrarMultiplo();
-    progresso.ConfigurarProgressoTotal(3, QStringLiteral("Apurando"));  // at 0 ms
+    progresso.ConfigurarProgressoTotal(3, u"Apurando"_s);  // at 0 ms
     agora = 400;
-    progresso.IncProgressoTotal(QStringLiteral("0001 - ALFA"));  // too soon
+    progresso.IncProgressoTotal(u"0001 - ALFA"_s);  // too soon
     agora = 1000;
-    progresso.IncProgressoTotal(QStringLiteral("0002 - BETA"));
+    progresso.IncProgressoTotal(u"0002 - BETA"_s);
     progresso.SetEhCircularParcial(true);
-    progresso.SetTextoParcial(QStringLiteral("Lendo notas"));
-    progresso.IncProgressoParcial();                             // too soon
-    progresso.IncProgressoTotal(QStringLiteral("0003 - GAMA"));  // the last step always
+    progresso.SetTextoParcial(u"Lendo notas"_s);
+    progresso.IncProgressoParcial();                // too soon
+    progresso.IncProgressoTotal(u"0003 - GAMA"_s);  // the last step always
     progresso.Cancelar();
-    EXPECT_EQ(linhas,
-              (QStringList{QStringLiteral("0/3 (0%) Apurando"), QStringLiteral("2/3 (66%) 0002 - BETA"),
-                           QStringLiteral("  ... Lendo notas"), QStringLiteral("3/3 (100%) 0003 - GAMA"),
-                           QStringLiteral("Cancelamento solicitado.")}));
+    EXPECT_EQ(linhas, (QStringList{u"0/3 (0%) Apurando"_s, u"2/3 (66%) 0002 - BETA"_s, u"  ... Lendo notas"_s,
+                                   u"3/3 (100%) 0003 - GAMA"_s, u"Cancelamento solicitado."_s}));
 }
 
 TEST(Progresso, ElapsedTimeText) {
@@ -144,8 +144,7 @@ TEST(Progresso, ElapsedTimeText) {
         EXPECT_EQ(TextoTempoDecorrido(milissegundos), QString::fromUtf8(esperado)) << milissegundos;
     }
     Nutil::TempoInicio();
-    EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(Nutil::TempoFinal()).hasMatch());
+    EXPECT_TRUE(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d$"_s).match(Nutil::TempoFinal()).hasMatch());
 }
 
 }  // namespace

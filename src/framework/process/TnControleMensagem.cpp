@@ -1,5 +1,7 @@
 #include "framework/process/TnControleMensagem.h"
 
+using namespace Qt::StringLiterals;
+
 void TnControleMensagem::SetFraListaMensagemTree(const std::shared_ptr<TnListaMensagemTree>& lista) {
     lista_ = lista;
 }
@@ -49,14 +51,14 @@ QString TnControleMensagem::ChaveEmpresa(int codigoEmpresa) {
 }
 
 QString TnControleMensagem::ChaveEstab(int codigoEmpresa, int codigoEstab) {
-    return QString::number(codigoEmpresa) + QLatin1Char(';') + QString::number(codigoEstab);
+    return QString::number(codigoEmpresa) + u';' + QString::number(codigoEstab);
 }
 
 TnTreeNode* TnControleMensagem::CriarNoEmpresa(int codigoEmpresa) {
     const QString chave = ChaveEmpresa(codigoEmpresa);
     if (TnTreeNode* existente = EncontrarNode(chave)) return existente;
     const QString nome = nomeEmpresa_ ? nomeEmpresa_(codigoEmpresa) : QString();
-    const QString caption = nome.isEmpty() ? QStringLiteral("%1").arg(codigoEmpresa, 4, 10, QLatin1Char('0'))
+    const QString caption = nome.isEmpty() ? u"%1"_s.arg(codigoEmpresa, 4, 10, QLatin1Char('0'))
                                            : CaptionNoEmpresa(codigoEmpresa, nome);
     return adicionar(tmEmpresa, caption, QString(), chave);
 }
@@ -66,7 +68,7 @@ TnTreeNode* TnControleMensagem::CriarNoEstab(int codigoEmpresa, int codigoEstab)
     if (TnTreeNode* existente = EncontrarNode(chave)) return existente;
     if (!CriarNoEmpresa(codigoEmpresa)) return nullptr;
     const QString nome = nomeEstab_ ? nomeEstab_(codigoEmpresa, codigoEstab) : QString();
-    const QString caption = nome.isEmpty() ? QStringLiteral("%1").arg(codigoEstab, 4, 10, QLatin1Char('0'))
+    const QString caption = nome.isEmpty() ? u"%1"_s.arg(codigoEstab, 4, 10, QLatin1Char('0'))
                                            : CaptionNoEmpresa(codigoEstab, nome);
     return adicionar(tmEmpresa, caption, ChaveEmpresa(codigoEmpresa), chave);
 }

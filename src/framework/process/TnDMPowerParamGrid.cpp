@@ -5,12 +5,14 @@
 #include "framework/dataset/TnClientDataSet.h"
 #include "framework/dataset/TnField.h"
 
+using namespace Qt::StringLiterals;
+
 void TnDMPowerParamGrid::SetDataSetGrid(TnClientDataSet* dataSet) {
     dataSetGrid_ = dataSet;
     if (dataSet)
-        zvetPowerParam().SetObjeto(QStringLiteral("dataset"), dataSet);
+        zvetPowerParam().SetObjeto(u"dataset"_s, dataSet);
     else
-        zvetPowerParam().RemoverObjeto(QStringLiteral("dataset"));
+        zvetPowerParam().RemoverObjeto(u"dataset"_s);
 }
 
 bool TnDMPowerParamGrid::actPesquisar(const QString& texto) {

@@ -4,6 +4,8 @@
 
 #include "framework/core/NumberText.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TnDMPowerParamMenCal::EntradaMemCalculo entrada(TnDMPowerParamMenCal::TipoEntradaMemCalculo tipoEntrada,
@@ -57,18 +59,17 @@ QString TnDMPowerParamMenCal::TextoMemCalculo() const {
         const QChar sinal = e.tipoEntrada == TipoEntradaMemCalculo::Somar      ? QLatin1Char('+')
                             : e.tipoEntrada == TipoEntradaMemCalculo::Subtrair ? QLatin1Char('-')
                                                                                : QLatin1Char('=');
-        QString linha = QStringLiteral("%1 %2: %3 %4")
-                            .arg(e.operacao)
+        QString linha = u"%1 %2: %3 %4"_s.arg(e.operacao)
                             .arg(e.item)
                             .arg(sinal)
-                            .arg(Nutil::FormatFloat(QStringLiteral("#,##0.00"), e.valor));
+                            .arg(Nutil::FormatFloat(u"#,##0.00"_s, e.valor));
         if (e.estab != 0 || e.cfop != 0 || !e.formula.isEmpty()) {
-            linha += QStringLiteral(" Estab %1 CFOP %2 %3").arg(e.estab).arg(e.cfop).arg(e.formula);
-            if (!e.tipo.isEmpty()) linha += QStringLiteral(" (%1)").arg(e.tipo);
+            linha += u" Estab %1 CFOP %2 %3"_s.arg(e.estab).arg(e.cfop).arg(e.formula);
+            if (!e.tipo.isEmpty()) linha += u" (%1)"_s.arg(e.tipo);
         }
-        if (!e.texto.isEmpty()) linha += QLatin1Char(' ') + e.texto;
-        if (!e.coluna.isEmpty()) linha += QStringLiteral(" [%1]").arg(e.coluna);
+        if (!e.texto.isEmpty()) linha += u' ' + e.texto;
+        if (!e.coluna.isEmpty()) linha += u" [%1]"_s.arg(e.coluna);
         linhas << linha;
     }
-    return linhas.join(QLatin1Char('\n'));
+    return linhas.join(u'\n');
 }

@@ -3,8 +3,10 @@
 #include "framework/app/Ndialogs.h"
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 const QString TnDMPowerParamTab::PerguntaAlteracoesPendentes =
-    QStringLiteral("Existem alterações pendentes. Deseja gravar as mesmas?");
+    u"Existem alterações pendentes. Deseja gravar as mesmas?"_s;
 
 TnDMPowerParamTab::TabProcesso& TnDMPowerParamTab::CriarTab(const QString& caption) {
     tabs_.push_back({caption, static_cast<int>(tabs_.size())});

@@ -9,6 +9,8 @@
 #include "framework/process/ExecucaoProcesso.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A rule screen: loads its rows, saves them when asked.
@@ -16,15 +18,15 @@ class TelaRegras : public TnDMPowerParamTab {
   public:
     void actGravarExecute() override {
         TnDMPowerParamTab::actGravarExecute();
-        eventos << QStringLiteral("gravar");
+        eventos << u"gravar"_s;
     }
     void actCancelarExecute() override {
         TnDMPowerParamTab::actCancelarExecute();
-        eventos << QStringLiteral("cancelar");
+        eventos << u"cancelar"_s;
     }
     void Executar() override {
         TnDMPowerParamTab::Executar();
-        eventos << QStringLiteral("carregar");
+        eventos << u"carregar"_s;
     }
     QStringList eventos;
 };
@@ -71,29 +73,29 @@ TEST_F(ProcessoTab, PendingChangesAreSavedDiscardedOrKeptAsTheUserAnswersOnClose
 }
 
 TEST_F(ProcessoTab, ANewLoadAsksAboutPendingChangesBeforeItsRunAndStartsClean) {
-    tela_.CriarTab(QStringLiteral("Regras"));
+    tela_.CriarTab(u"Regras"_s);
     tela_.SetTemAlteracao(true);
     {
         RespostasDialogo respostas;
-        respostas.responder(QStringLiteral("Cancelar"), TnDMPowerParamTab::PerguntaAlteracoesPendentes);
+        respostas.responder(u"Cancelar"_s, TnDMPowerParamTab::PerguntaAlteracoesPendentes);
         EXPECT_EQ(vorb::process_run::ExecutarProcesso(tela_).situacao,
                   vorb::process_run::SituacaoExecucao::Abortada);
         EXPECT_TRUE(tela_.eventos.isEmpty());
         EXPECT_TRUE(tela_.TemAlteracao());
     }
     RespostasDialogo respostas;
-    respostas.responder(QStringLiteral("Sim"));
+    respostas.responder(u"Sim"_s);
     EXPECT_TRUE(vorb::process_run::ExecutarProcesso(tela_).Concluida());
-    EXPECT_EQ(tela_.eventos, QStringList({QStringLiteral("gravar"), QStringLiteral("carregar")}));
+    EXPECT_EQ(tela_.eventos, QStringList({u"gravar"_s, u"carregar"_s}));
     EXPECT_FALSE(tela_.TemAlteracao());
     EXPECT_EQ(tela_.QtdTabs(), 1);
 }
 
 TEST_F(ProcessoTab, TheGridSearchFindsTheNextRowWhoseVisibleTextHoldsTheWords) {
-    TnClientDataSet dados(QStringLiteral("cdsRegras"));
-    dados.FieldDefs().Add(QStringLiteral("CODIGO"), ftInteger);
-    dados.FieldDefs().Add(QStringLiteral("DESCRICAO"), ftString, 40);
-    dados.FieldDefs().Add(QStringLiteral("OCULTO"), ftString, 10);
+    TnClientDataSet dados(u"cdsRegras"_s);
+    dados.FieldDefs().Add(u"CODIGO"_s, ftInteger);
+    dados.FieldDefs().Add(u"DESCRICAO"_s, ftString, 40);
+    dados.FieldDefs().Add(u"OCULTO"_s, ftString, 10);
     dados.CreateDataSet();
     dados.FieldByName("OCULTO").SetVisible(false);
     const char* descricoes[] = {"Crédito presumido", "Estorno de débito", "Outro crédito", "Débito especial"};
@@ -101,19 +103,19 @@ TEST_F(ProcessoTab, TheGridSearchFindsTheNextRowWhoseVisibleTextHoldsTheWords) {
         dados.Append();
         dados.FieldByName("CODIGO").SetAsInteger(i + 1);
         dados.FieldByName("DESCRICAO").SetAsString(QString::fromUtf8(descricoes[i]));
-        dados.FieldByName("OCULTO").SetAsString(QStringLiteral("débito"));
+        dados.FieldByName("OCULTO").SetAsString(u"débito"_s);
         dados.Post();
     }
     tela_.SetDataSetGrid(&dados);
-    EXPECT_EQ(&tela_.zvetPowerParam().Objeto<TnClientDataSet>(QStringLiteral("dataset")), &dados);
+    EXPECT_EQ(&tela_.zvetPowerParam().Objeto<TnClientDataSet>(u"dataset"_s), &dados);
 
-    ASSERT_TRUE(tela_.actPesquisar(QStringLiteral("DÉBITO")));
+    ASSERT_TRUE(tela_.actPesquisar(u"DÉBITO"_s));
     EXPECT_EQ(dados.FieldByName("CODIGO").AsInteger(), 2);
     ASSERT_TRUE(tela_.actPesquisarNext());
     EXPECT_EQ(dados.FieldByName("CODIGO").AsInteger(), 4);
     EXPECT_FALSE(tela_.actPesquisarNext());  // no further row: the position stays
     EXPECT_EQ(dados.FieldByName("CODIGO").AsInteger(), 4);
-    EXPECT_FALSE(tela_.actPesquisar(QStringLiteral("inexistente")));
+    EXPECT_FALSE(tela_.actPesquisar(u"inexistente"_s));
 }
 
 }  // namespace

@@ -10,35 +10,34 @@
 #include "framework/data/Selecao.h"
 #include "framework/process/ExecucaoProcesso.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class TTesteProcessoPeriodo : public TnDMPowerParam {
   public:
     TTesteProcessoPeriodo() {
-        zvetPowerParam().Add(QStringLiteral("pDataInicial"), TzvetTipoValor::Data).SetRequired(true);
-        zvetPowerParam().Add(QStringLiteral("pDataFinal"), TzvetTipoValor::Data).SetRequired(true);
+        zvetPowerParam().Add(u"pDataInicial"_s, TzvetTipoValor::Data).SetRequired(true);
+        zvetPowerParam().Add(u"pDataFinal"_s, TzvetTipoValor::Data).SetRequired(true);
+        zvetPowerParam().Add(u"pListarICMS"_s, TzvetTipoValor::SimNao).SetValorPadrao(u"1"_s);
         zvetPowerParam()
-            .Add(QStringLiteral("pListarICMS"), TzvetTipoValor::SimNao)
-            .SetValorPadrao(QStringLiteral("1"));
-        zvetPowerParam()
-            .Add(QStringLiteral("pCodigoEstab"), TzvetTipoValor::Selecao)
-            .SetExpressaoVisible(QStringLiteral("IGUAL(PLISTARICMS, 1)"));
+            .Add(u"pCodigoEstab"_s, TzvetTipoValor::Selecao)
+            .SetExpressaoVisible(u"IGUAL(PLISTARICMS, 1)"_s);
     }
 
     void AntesConfigurar(TnFrm* form) override {
         TnDMPowerParam::AntesConfigurar(form);
-        chamadas << QStringLiteral("AntesConfigurar");
+        chamadas << u"AntesConfigurar"_s;
     }
     void zvetPowerParamConfigurarFieldDef(TzvetParamItem& item) override {
-        chamadas << QStringLiteral("ConfigurarFieldDef %1 visível=%2").arg(item.Alias()).arg(item.Visible());
+        chamadas << u"ConfigurarFieldDef %1 visível=%2"_s.arg(item.Alias()).arg(item.Visible());
     }
     void DepoisConfigurar(TnFrm* form) override {
         TnDMPowerParam::DepoisConfigurar(form);
-        chamadas << QStringLiteral("DepoisConfigurar pCodigoEstab visível=%1")
-                        .arg(Param(QStringLiteral("pCodigoEstab")).Visible());
+        chamadas << u"DepoisConfigurar pCodigoEstab visível=%1"_s.arg(Param(u"pCodigoEstab"_s).Visible());
     }
     void zvetPowerParamParamChange(TzvetParamItem& item) override {
-        chamadas << QStringLiteral("Change %1").arg(item.Alias());
+        chamadas << u"Change %1"_s.arg(item.Alias());
     }
 
     QStringList chamadas;
@@ -57,7 +56,7 @@ class ProcessoCriado : public ::testing::Test {
     }
 
     static TnDMPtr<TnDMPowerParam> criar() {
-        return Nutilform::CriarDMNovo<TnDMPowerParam>(QStringLiteral("TTesteProcessoPeriodo"));
+        return Nutilform::CriarDMNovo<TnDMPowerParam>(u"TTesteProcessoPeriodo"_s);
     }
 
     QTemporaryDir pasta_;
@@ -66,30 +65,30 @@ class ProcessoCriado : public ::testing::Test {
 TEST_F(ProcessoCriado, CreationGivesTheValuesTypedLastThenTheSelectedPeriod) {
     {
         auto anterior = criar();
-        anterior->Param(QStringLiteral("pDataInicial")).SetAsString(QStringLiteral("01/01/2020"));
-        anterior->Param(QStringLiteral("pListarICMS")).SetAsBoolean(false);
+        anterior->Param(u"pDataInicial"_s).SetAsString(u"01/01/2020"_s);
+        anterior->Param(u"pListarICMS"_s).SetAsBoolean(false);
         anterior->zvetPowerParam().GuardarValores(anterior->NomeParametrosINI());
     }
     nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
 
     auto processo = criar();
-    EXPECT_EQ(processo->Param(QStringLiteral("pDataInicial")).AsString(), QStringLiteral("01/03/2024"));
-    EXPECT_EQ(processo->Param(QStringLiteral("pDataFinal")).AsString(), QStringLiteral("31/03/2024"));
-    EXPECT_EQ(processo->Param(QStringLiteral("pListarICMS")).AsString(), QStringLiteral("0"));
+    EXPECT_EQ(processo->Param(u"pDataInicial"_s).AsString(), u"01/03/2024"_s);
+    EXPECT_EQ(processo->Param(u"pDataFinal"_s).AsString(), u"31/03/2024"_s);
+    EXPECT_EQ(processo->Param(u"pListarICMS"_s).AsString(), u"0"_s);
 
     // Forgotten: the defaults come back, now and at the next creation.
     processo->LimparParamsINI();
-    EXPECT_EQ(processo->Param(QStringLiteral("pListarICMS")).AsString(), QStringLiteral("1"));
-    EXPECT_EQ(processo->Param(QStringLiteral("pDataInicial")).AsString(), QString());
-    EXPECT_EQ(criar()->Param(QStringLiteral("pListarICMS")).AsString(), QStringLiteral("1"));
+    EXPECT_EQ(processo->Param(u"pListarICMS"_s).AsString(), u"1"_s);
+    EXPECT_EQ(processo->Param(u"pDataInicial"_s).AsString(), QString());
+    EXPECT_EQ(criar()->Param(u"pListarICMS"_s).AsString(), u"1"_s);
 }
 
 TEST_F(ProcessoCriado, TheScreenIsConfiguredInTheFrameworksOrderAndUserEditsReachTheHandlers) {
     auto processo = criar();
     auto& periodo = dynamic_cast<TTesteProcessoPeriodo&>(*processo);
-    periodo.Param(QStringLiteral("pListarICMS")).SetAsBoolean(false);
+    periodo.Param(u"pListarICMS"_s).SetAsBoolean(false);
     periodo.Configurar();
-    periodo.SetControlValues(QStringLiteral("pListarICMS"), QStringLiteral("Sim"));
+    periodo.SetControlValues(u"pListarICMS"_s, u"Sim"_s);
     EXPECT_EQ(
         periodo.chamadas,
         QStringList({"AntesConfigurar", "ConfigurarFieldDef pDataInicial visível=1",
@@ -97,7 +96,7 @@ TEST_F(ProcessoCriado, TheScreenIsConfiguredInTheFrameworksOrderAndUserEditsReac
                      "ConfigurarFieldDef pCodigoEstab visível=1", "DepoisConfigurar pCodigoEstab visível=0",
                      "Change pListarICMS"}));
     // The expressions ran before DepoisConfigurar, and again after the user's edit.
-    EXPECT_TRUE(periodo.Param(QStringLiteral("pCodigoEstab")).Visible());
+    EXPECT_TRUE(periodo.Param(u"pCodigoEstab"_s).Visible());
 }
 
 }  // namespace

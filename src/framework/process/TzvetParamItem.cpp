@@ -11,17 +11,17 @@
 #include "framework/expr/ValoresExpressao.h"
 #include "framework/process/TzvetPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList& textosVerdadeiros() {
-    static const QStringList textos{QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("sim"),
-                                    QStringLiteral("s")};
+    static const QStringList textos{u"1"_s, u"true"_s, u"sim"_s, u"s"_s};
     return textos;
 }
 
 const QStringList& textosFalsos() {
-    static const QStringList textos{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("não"),
-                                    QStringLiteral("nao"), QStringLiteral("n")};
+    static const QStringList textos{u"0"_s, u"false"_s, u"não"_s, u"nao"_s, u"n"_s};
     return textos;
 }
 
@@ -52,20 +52,19 @@ bool naLista(const std::vector<ItemNomeValor>& itens, const QString& valor) {
 QString opcoesDaLista(const std::vector<ItemNomeValor>& itens) {
     QStringList opcoes;
     for (const ItemNomeValor& item : itens)
-        opcoes << (item.nome == item.valor ? item.valor
-                                           : QStringLiteral("%1 (%2)").arg(item.nome, item.valor));
-    return opcoes.join(QStringLiteral(", "));
+        opcoes << (item.nome == item.valor ? item.valor : u"%1 (%2)"_s.arg(item.nome, item.valor));
+    return opcoes.join(u", "_s);
 }
 
 // The single values of a selection text; ranges ("7..11", "3-5") are left out.
 QStringList valoresSimples(const QString& selecao, TzvetTipoValor tipo) {
     QString texto = selecao;
-    if (tipo == TzvetTipoValor::Selecao) texto.replace(QLatin1Char(','), QLatin1Char(';'));
+    if (tipo == TzvetTipoValor::Selecao) texto.replace(u',', u';');
     QStringList valores;
-    for (const QString& parte : texto.split(QLatin1Char(';'))) {
+    for (const QString& parte : texto.split(u';')) {
         const QString valor = parte.trimmed();
-        if (valor.isEmpty() || valor.contains(QStringLiteral(".."))) continue;
-        if (tipo == TzvetTipoValor::Selecao && valor.indexOf(QLatin1Char('-'), 1) > 0) continue;
+        if (valor.isEmpty() || valor.contains(u".."_s)) continue;
+        if (tipo == TzvetTipoValor::Selecao && valor.indexOf(u'-', 1) > 0) continue;
         valores << valor;
     }
     return valores;
@@ -104,19 +103,19 @@ QString TzvetParamItem::Caption() const {
 
 TzvetParamItem& TzvetParamItem::SetCaption(const QString& caption) {
     definicao_.SetDisplayLabel(caption);
-    return propria(QStringLiteral("DisplayLabel"));
+    return propria(u"DisplayLabel"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetHint(const QString& hint) {
     definicao_.SetHint(hint);
-    return propria(QStringLiteral("Hint"));
+    return propria(u"Hint"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetNomesValores(const QString& lista) {
     QString texto = lista;
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QLatin1Char(';'));
+    texto.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', u';');
     QStringList linhas;
-    for (const QString& linha : texto.split(QLatin1Char(';'))) {
+    for (const QString& linha : texto.split(u';')) {
         if (!linha.trimmed().isEmpty()) linhas << linha;
     }
     return SetNomesValores(linhas);
@@ -124,22 +123,22 @@ TzvetParamItem& TzvetParamItem::SetNomesValores(const QString& lista) {
 
 TzvetParamItem& TzvetParamItem::SetNomesValores(const QStringList& lista) {
     definicao_.SetNomesValores(lista);
-    return propria(QStringLiteral("NomesValores"));
+    return propria(u"NomesValores"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetRequired(bool required) {
     definicao_.SetRequired(required);
-    return propria(QStringLiteral("Required"));
+    return propria(u"Required"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetVisible(bool visible) {
     definicao_.SetVisible(visible);
-    return propria(QStringLiteral("Visible"));
+    return propria(u"Visible"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetEnabled(bool enabled) {
     definicao_.SetEnabled(enabled);
-    return propria(QStringLiteral("Enabled"));
+    return propria(u"Enabled"_s);
 }
 
 bool TzvetParamItem::Required() const {
@@ -160,32 +159,32 @@ QString TzvetParamItem::Mascara() const {
 
 TzvetParamItem& TzvetParamItem::SetExpressaoEnabled(const QString& expressao) {
     definicao_.Expressoes().SetExpressaoEnabled(expressao);
-    return propria(QStringLiteral("Expressoes"));
+    return propria(u"Expressoes"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetExpressaoVisible(const QString& expressao) {
     definicao_.Expressoes().SetExpressaoVisible(expressao);
-    return propria(QStringLiteral("Expressoes"));
+    return propria(u"Expressoes"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetExpressaoRequired(const QString& expressao) {
     definicao_.Expressoes().SetExpressaoRequired(expressao);
-    return propria(QStringLiteral("Expressoes"));
+    return propria(u"Expressoes"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetExpressaoValue(const QString& expressao, bool forcarValor) {
     definicao_.Expressoes().SetExpressaoValue(expressao).SetForcarValor(forcarValor);
-    return propria(QStringLiteral("Expressoes"));
+    return propria(u"Expressoes"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetExpressaoClear(const QString& expressao) {
     definicao_.Expressoes().SetExpressaoClear(expressao);
-    return propria(QStringLiteral("Expressoes"));
+    return propria(u"Expressoes"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetExpressaoMask(const QString& expressao) {
     definicao_.Expressoes().SetExpressaoMask(expressao);
-    return propria(QStringLiteral("Expressoes"));
+    return propria(u"Expressoes"_s);
 }
 
 TzvetParamItem& TzvetParamItem::SetValorPadrao(const QString& padrao) {
@@ -195,14 +194,14 @@ TzvetParamItem& TzvetParamItem::SetValorPadrao(const QString& padrao) {
 }
 
 QString TzvetParamItem::mensagemSelecao(const QString& problema) const {
-    return QStringLiteral("%1 Corrija o parâmetro \"%2\".").arg(problema, Caption());
+    return u"%1 Corrija o parâmetro \"%2\"."_s.arg(problema, Caption());
 }
 
 QString TzvetParamItem::normalizarTexto(const QString& texto) const {
     if (tipo_ == TzvetTipoValor::SimNao) {
         const QString chave = texto.trimmed().toLower();
-        if (textosVerdadeiros().contains(chave)) return QStringLiteral("1");
-        if (textosFalsos().contains(chave)) return QStringLiteral("0");
+        if (textosVerdadeiros().contains(chave)) return u"1"_s;
+        if (textosFalsos().contains(chave)) return u"0"_s;
     }
     const QStringList lista = definicao_.NomesValores();
     if (lista.isEmpty() || ehSelecao(tipo_) || texto.trimmed().isEmpty()) return texto;
@@ -258,7 +257,7 @@ bool TzvetParamItem::AsBoolean() const {
 }
 
 void TzvetParamItem::SetAsBoolean(bool valor) {
-    SetAsString(valor ? QStringLiteral("1") : QStringLiteral("0"));
+    SetAsString(valor ? u"1"_s : u"0"_s);
 }
 
 bool TzvetParamItem::IsNull() const {
@@ -298,7 +297,7 @@ QString TzvetParamItem::DisplayText() const {
     QStringList nomes;
     for (const QString& valor : valoresSimples(texto_, tipo_))
         nomes << PegarNomeValor(QVariant(valor), lista);
-    return nomes.join(QStringLiteral("; "));
+    return nomes.join(u"; "_s);
 }
 
 QString TzvetParamItem::FiltroSelecao(const QString& coluna, bool putAnd) const {
@@ -311,7 +310,7 @@ QString TzvetParamItem::FiltroSelecao(const QString& coluna, bool putAnd) const 
 
 bool TzvetParamItem::Selecionado(const QVariant& valor) const {
     if (IsNull()) return true;
-    FiltroSelecao(QStringLiteral("X"));  // raises for a faulty selection
+    FiltroSelecao(u"X"_s);  // raises for a faulty selection
     if (tipo_ == TzvetTipoValor::SelecaoTexto)
         return Nutilinclusao::CheckInInclusion(QVariant(valor.toString()), texto_);
     return Nutilinclusao::CheckInInclusion(valor, texto_);
@@ -320,43 +319,39 @@ bool TzvetParamItem::Selecionado(const QVariant& valor) const {
 std::optional<QString> TzvetParamItem::Problema() const {
     const QString texto = texto_.trimmed();
     if (texto.isEmpty()) {
-        if (Required()) return QStringLiteral("Informe o parâmetro \"%1\".").arg(Caption());
+        if (Required()) return u"Informe o parâmetro \"%1\"."_s.arg(Caption());
         return std::nullopt;
     }
     switch (tipo_) {
         case TzvetTipoValor::Inteiro: {
             qint64 inteiro = 0;
             if (!Nutil::TryStrToInt64(texto, inteiro))
-                return QStringLiteral("\"%1\" não é um número inteiro válido para o parâmetro \"%2\".")
-                    .arg(texto, Caption());
+                return u"\"%1\" não é um número inteiro válido para o parâmetro \"%2\"."_s.arg(texto,
+                                                                                               Caption());
             break;
         }
         case TzvetTipoValor::Numero: {
             double numero = 0;
             if (!Nutil::TryStrToFloat(texto, numero))
-                return QStringLiteral("\"%1\" não é um número válido para o parâmetro \"%2\".")
-                    .arg(texto, Caption());
+                return u"\"%1\" não é um número válido para o parâmetro \"%2\"."_s.arg(texto, Caption());
             break;
         }
         case TzvetTipoValor::Data: {
             QDate data;
             if (!Nutil::TryStrToDate(texto, data))
-                return QStringLiteral(
-                           "\"%1\" não é uma data válida para o parâmetro \"%2\". Informe a data como "
-                           "dd/mm/aaaa.")
-                    .arg(texto, Caption());
+                return u"\"%1\" não é uma data válida para o parâmetro \"%2\". Informe a data como "
+                       "dd/mm/aaaa."_s.arg(texto, Caption());
             break;
         }
         case TzvetTipoValor::SimNao:
             if (!textosVerdadeiros().contains(texto.toLower()) && !textosFalsos().contains(texto.toLower()))
-                return QStringLiteral(
-                           "\"%1\" não é um valor válido para o parâmetro \"%2\". Informe Sim ou Não.")
-                    .arg(texto, Caption());
+                return u"\"%1\" não é um valor válido para o parâmetro \"%2\". Informe Sim ou Não."_s.arg(
+                    texto, Caption());
             break;
         case TzvetTipoValor::Selecao:
         case TzvetTipoValor::SelecaoTexto:
             try {
-                Nutilinclusao::FilterInterval(QStringLiteral("X"), texto, tipoInclusao(tipo_));
+                Nutilinclusao::FilterInterval(u"X"_s, texto, tipoInclusao(tipo_));
             } catch (const EnError& erro) {
                 return mensagemSelecao(erro.message());
             }
@@ -371,8 +366,8 @@ std::optional<QString> TzvetParamItem::Problema() const {
     const QStringList valores = ehSelecao(tipo_) ? valoresSimples(texto, tipo_) : QStringList{texto};
     for (const QString& valor : valores) {
         if (!naLista(itens, valor))
-            return QStringLiteral("\"%1\" não é uma opção do parâmetro \"%2\". Opções: %3.")
-                .arg(valor, Caption(), opcoesDaLista(itens));
+            return u"\"%1\" não é uma opção do parâmetro \"%2\". Opções: %3."_s.arg(valor, Caption(),
+                                                                                    opcoesDaLista(itens));
     }
     return std::nullopt;
 }

@@ -9,6 +9,8 @@
 #include "framework/expr/Expressao.h"
 #include "framework/expr/ValoresExpressao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The parameters seen by their expressions: a name is an alias, its value the typed value.
@@ -29,12 +31,12 @@ class ContextoParametros : public ContextoExpressao {
 // The text a value expression gives, as SetValue would store it.
 QString textoDoValor(const QVariant& valor) {
     if (!valor.isValid() || valor.isNull()) return QString();
-    if (valor.typeId() == QMetaType::Bool) return valor.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (valor.typeId() == QMetaType::Bool) return valor.toBool() ? u"1"_s : u"0"_s;
     return Nfieldexpressions_u::TextoArgumento(valor);
 }
 
 QString secaoValores(const QString& nomeProcesso) {
-    return Nutil::PegarSectionUsuario(QStringLiteral("prm") + nomeProcesso);
+    return Nutil::PegarSectionUsuario(u"prm"_s + nomeProcesso);
 }
 
 bool guardado(const TzvetParamItem& item) {
@@ -49,9 +51,9 @@ TzvetPowerParam::~TzvetPowerParam() = default;
 
 TzvetParamItem& TzvetPowerParam::Add(const QString& alias, TzvetTipoValor tipo) {
     const QString chave = alias.trimmed().toUpper();
-    if (chave.isEmpty()) throw EnError(QStringLiteral("Um parâmetro de processo precisa de um alias."));
+    if (chave.isEmpty()) throw EnError(u"Um parâmetro de processo precisa de um alias."_s);
     if (porAlias_.contains(chave))
-        throw EnError(QStringLiteral("O parâmetro \"%1\" foi declarado duas vezes.").arg(alias));
+        throw EnError(u"O parâmetro \"%1\" foi declarado duas vezes."_s.arg(alias));
     itens_.push_back(std::make_unique<TzvetParamItem>(*this, alias.trimmed(), tipo));
     TzvetParamItem& item = *itens_.back();
     porAlias_.insert(chave, &item);
@@ -64,7 +66,7 @@ TzvetParamItem* TzvetPowerParam::FindParam(const QString& alias) const {
 
 TzvetParamItem& TzvetPowerParam::Param(const QString& alias) const {
     if (TzvetParamItem* item = FindParam(alias)) return *item;
-    throw EnParam(alias, QStringLiteral("O processo não tem o parâmetro \"%1\".").arg(alias));
+    throw EnParam(alias, u"O processo não tem o parâmetro \"%1\"."_s.arg(alias));
 }
 
 QString TzvetPowerParam::GetControlValues(const QString& alias) const {
@@ -159,7 +161,7 @@ void TzvetPowerParam::RestaurarPadroes() {
 }
 
 QString TzvetPowerParam::ArquivoValores() {
-    return Nutil::PegarDirInis() + QStringLiteral("parametros.ini");
+    return Nutil::PegarDirInis() + u"parametros.ini"_s;
 }
 
 void TzvetPowerParam::CarregarValores(const QString& nomeProcesso) {
@@ -188,9 +190,8 @@ void TzvetPowerParam::EsquecerValores(const QString& nomeProcesso) {
 }
 
 void TzvetPowerParam::erroObjeto(const QString& nome, bool tipoErrado) {
-    if (tipoErrado)
-        throw EnError(QStringLiteral("O objeto \"%1\" do processo não é do tipo esperado.").arg(nome));
-    throw EnError(QStringLiteral("O processo não tem um objeto de nome \"%1\".").arg(nome));
+    if (tipoErrado) throw EnError(u"O objeto \"%1\" do processo não é do tipo esperado."_s.arg(nome));
+    throw EnError(u"O processo não tem um objeto de nome \"%1\"."_s.arg(nome));
 }
 
 void TzvetPowerParam::AddAction(const QString& nome, std::function<void()> acao) {

@@ -1,30 +1,31 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The tax substitution specifier codes (CEST): each number ("99.999.99") under an internal
 // integer key, grouped by segment, and the NCMs each code applies to.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("SEGMENTOCEST"))
-        .inteiro(QStringLiteral("CODIGOSEGMENTOCEST"))
+    esquema.tabela(u"SEGMENTOCEST"_s)
+        .inteiro(u"CODIGOSEGMENTOCEST"_s)
         .obrigatoria()
-        .texto(QStringLiteral("DESCRICAOSEGMENTO"), 200)
-        .chavePrimaria({QStringLiteral("CODIGOSEGMENTOCEST")});
-    esquema.tabela(QStringLiteral("CEST"))
-        .inteiro(QStringLiteral("CODIGOCEST"))
+        .texto(u"DESCRICAOSEGMENTO"_s, 200)
+        .chavePrimaria({u"CODIGOSEGMENTOCEST"_s});
+    esquema.tabela(u"CEST"_s)
+        .inteiro(u"CODIGOCEST"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOSEGMENTOCEST"))
-        .texto(QStringLiteral("NUMEROCEST"), 10)
+        .inteiro(u"CODIGOSEGMENTOCEST"_s)
+        .texto(u"NUMEROCEST"_s, 10)
         .obrigatoria()
-        .texto(QStringLiteral("DESCRICAOCEST"), 700)
-        .chavePrimaria({QStringLiteral("CODIGOCEST")})
-        .indice(QStringLiteral("IXCESTNUMERO"), {QStringLiteral("NUMEROCEST")});
-    esquema.tabela(QStringLiteral("CESTNCM"))
-        .inteiro(QStringLiteral("CODIGOCEST"))
+        .texto(u"DESCRICAOCEST"_s, 700)
+        .chavePrimaria({u"CODIGOCEST"_s})
+        .indice(u"IXCESTNUMERO"_s, {u"NUMEROCEST"_s});
+    esquema.tabela(u"CESTNCM"_s)
+        .inteiro(u"CODIGOCEST"_s)
         .obrigatoria()
-        .texto(QStringLiteral("CODIGONCM"), 12)
+        .texto(u"CODIGONCM"_s, 12)
         .obrigatoria()
-        .chavePrimaria({QStringLiteral("CODIGOCEST"), QStringLiteral("CODIGONCM")})
-        .chaveEstrangeira(QStringLiteral("FKCESTNCMCEST"), {QStringLiteral("CODIGOCEST")},
-                          QStringLiteral("CEST"), {}, AcaoExclusao::Cascata);
+        .chavePrimaria({u"CODIGOCEST"_s, u"CODIGONCM"_s})
+        .chaveEstrangeira(u"FKCESTNCMCEST"_s, {u"CODIGOCEST"_s}, u"CEST"_s, {}, AcaoExclusao::Cascata);
 });
 }  // namespace

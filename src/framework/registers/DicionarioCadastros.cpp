@@ -3,29 +3,31 @@
 // municipality entries are the framework's basic ones).
 #include "framework/data/Dicionario.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const Nutildicionario::RegistroDicionario registro([](Nutildicionario::TnDicionario& d) {
-    d.entrada(QStringLiteral("CODIGOPRODUTO"))
-        .SetDisplayLabel(QStringLiteral("Produto"))
-        .SetHint(QStringLiteral("Informe o código do Produto"))
+    d.entrada(u"CODIGOPRODUTO"_s)
+        .SetDisplayLabel(u"Produto"_s)
+        .SetHint(u"Informe o código do Produto"_s)
         .SetTipoControle(TnTipoControle::ntcLink)
-        .SetLinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOPRODUTO"))
-        .SetLinkLookupDataSetNome(QStringLiteral("HaskDCProduto"))
-        .SetLinkLookupCadastro(QStringLiteral("HaskDMProduto"))
-        .SetLinkLookupResultField(QStringLiteral("REFERDESCRPRODUTO"))
-        .SetLinkLookupDescFindField(QStringLiteral("DESCRPRODUTO;REFERENPRODUTO"))
+        .SetLinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s)
+        .SetLinkLookupDataSetNome(u"HaskDCProduto"_s)
+        .SetLinkLookupCadastro(u"HaskDMProduto"_s)
+        .SetLinkLookupResultField(u"REFERDESCRPRODUTO"_s)
+        .SetLinkLookupDescFindField(u"DESCRPRODUTO;REFERENPRODUTO"_s)
         .SetMaxLength(15)
         .SetDadoEscala(15)
         .SetColunas(3);
-    d.entrada(QStringLiteral("CODIGOGRUPOPRODUTO"))
-        .SetDisplayLabel(QStringLiteral("Grupo"))
-        .SetHint(QStringLiteral("Informe o código ou a descrição do grupo de produtos"))
+    d.entrada(u"CODIGOGRUPOPRODUTO"_s)
+        .SetDisplayLabel(u"Grupo"_s)
+        .SetHint(u"Informe o código ou a descrição do grupo de produtos"_s)
         .SetTipoControle(TnTipoControle::ntcLink)
-        .SetLinkKeyFields(QStringLiteral("CODIGOEMPRESA;CODIGOGRUPOPRODUTO"))
-        .SetLinkLookupDataSetNome(QStringLiteral("HaskDCGrupoProduto"))
-        .SetLinkLookupCadastro(QStringLiteral("HaskDMGrupoProduto"))
-        .SetLinkLookupResultField(QStringLiteral("DESCRGRUPOPRODUTO"))
+        .SetLinkKeyFields(u"CODIGOEMPRESA;CODIGOGRUPOPRODUTO"_s)
+        .SetLinkLookupDataSetNome(u"HaskDCGrupoProduto"_s)
+        .SetLinkLookupCadastro(u"HaskDMGrupoProduto"_s)
+        .SetLinkLookupResultField(u"DESCRGRUPOPRODUTO"_s)
         .SetMaxLength(9)
         .SetDadoEscala(9)
         .SetColunas(2);

@@ -12,11 +12,13 @@
 #include "framework/db/TnDMConexao.h"
 #include "framework/registers/ValidacaoDocumento.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::demo_company {
 
 namespace {
 
-const QString NomeEmpresa = QStringLiteral("COMERCIAL DEMONSTRAÇÃO LTDA");
+const QString NomeEmpresa = u"COMERCIAL DEMONSTRAÇÃO LTDA"_s;
 
 // One row of a table: the first `chaves` columns are its key.
 struct Linha {
@@ -28,16 +30,16 @@ struct Linha {
 
 QString parametros(int quantidade, int inicio = 0) {
     QStringList nomes;
-    for (int i = 0; i < quantidade; ++i) nomes << QStringLiteral(":p%1").arg(inicio + i);
-    return nomes.join(QStringLiteral(", "));
+    for (int i = 0; i < quantidade; ++i) nomes << u":p%1"_s.arg(inicio + i);
+    return nomes.join(u", "_s);
 }
 
 bool existe(const QString& tabela, const QStringList& chaves, const QVariantList& valores) {
     QStringList condicao;
-    for (int i = 0; i < chaves.size(); ++i) condicao << QStringLiteral("%1 = :p%2").arg(chaves[i]).arg(i);
-    auto cursor = nDMConexao().ExecuteQuery(QStringLiteral("select count(*) from %1 where %2")
-                                                .arg(tabela, condicao.join(QStringLiteral(" and "))),
-                                            ValoresSql(valores.mid(0, chaves.size())));
+    for (int i = 0; i < chaves.size(); ++i) condicao << u"%1 = :p%2"_s.arg(chaves[i]).arg(i);
+    auto cursor = nDMConexao().ExecuteQuery(
+        u"select count(*) from %1 where %2"_s.arg(tabela, condicao.join(u" and "_s)),
+        ValoresSql(valores.mid(0, chaves.size())));
     return cursor->next() && cursor->value(0).toInt() > 0;
 }
 
@@ -57,8 +59,8 @@ bool InserirSeFaltar(const QString& tabela, int chaves, const QStringList& colun
                      const QVariantList& valores) {
     if (existe(tabela, colunas.mid(0, chaves), valores)) return false;
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into %1 (%2) values (%3)")
-            .arg(tabela, colunas.join(QStringLiteral(", ")), parametros(static_cast<int>(colunas.size()))),
+        u"insert into %1 (%2) values (%3)"_s.arg(tabela, colunas.join(u", "_s),
+                                                 parametros(static_cast<int>(colunas.size()))),
         ValoresSql(valores));
     return true;
 }
@@ -80,18 +82,14 @@ QStringList PassosDemonstracao() {
 namespace {
 
 std::vector<Linha> linhasDemonstracao() {
-    const QStringList municipio{QStringLiteral("SIGLAESTADO"), QStringLiteral("CODIGOMUNIC"),
-                                QStringLiteral("NOMEMUNIC"), QStringLiteral("CODIGOIBGE")};
-    const QStringList estab{
-        QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"),   QStringLiteral("NOMEESTAB"),
-        QStringLiteral("TIPOINSCR"),     QStringLiteral("INSCRFEDERAL"),  QStringLiteral("SIGLAESTADO"),
-        QStringLiteral("CODIGOMUNIC"),   QStringLiteral("ENDERECOESTAB"), QStringLiteral("CEPENDERESTAB")};
-    const QStringList pessoa{QStringLiteral("CODIGOPESSOA"), QStringLiteral("NOMEPESSOA"),
-                             QStringLiteral("TIPOINSCR"),    QStringLiteral("INSCRFEDERAL"),
-                             QStringLiteral("SIGLAESTADO"),  QStringLiteral("CODIGOMUNIC")};
-    const QStringList produto{QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOPRODUTO"),
-                              QStringLiteral("DESCRPRODUTO"),  QStringLiteral("CODIGOGRUPOPRODUTO"),
-                              QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("CODIGONCM")};
+    const QStringList municipio{u"SIGLAESTADO"_s, u"CODIGOMUNIC"_s, u"NOMEMUNIC"_s, u"CODIGOIBGE"_s};
+    const QStringList estab{u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s,   u"NOMEESTAB"_s,
+                            u"TIPOINSCR"_s,     u"INSCRFEDERAL"_s,  u"SIGLAESTADO"_s,
+                            u"CODIGOMUNIC"_s,   u"ENDERECOESTAB"_s, u"CEPENDERESTAB"_s};
+    const QStringList pessoa{u"CODIGOPESSOA"_s, u"NOMEPESSOA"_s,  u"TIPOINSCR"_s,
+                             u"INSCRFEDERAL"_s, u"SIGLAESTADO"_s, u"CODIGOMUNIC"_s};
+    const QStringList produto{u"CODIGOEMPRESA"_s,      u"CODIGOPRODUTO"_s, u"DESCRPRODUTO"_s,
+                              u"CODIGOGRUPOPRODUTO"_s, u"UNIDADEMEDIDA"_s, u"CODIGONCM"_s};
     const int cnpj = static_cast<int>(TipoInscricao::CNPJ);
     const int cpf = static_cast<int>(TipoInscricao::CPF);
     const int exterior = static_cast<int>(TipoInscricao::Exterior);
@@ -104,27 +102,22 @@ std::vector<Linha> linhasDemonstracao() {
                                                  {"SP", 2, "Campinas", 3509502},
                                                  {"PR", 1, "Curitiba", 4106902},
                                                  {"RS", 1, "Porto Alegre", 4314902}})
-        linhas.push_back({QStringLiteral("MUNICIPIO"),
-                          2,
-                          municipio,
-                          {QString::fromUtf8(uf), codigo, QString::fromUtf8(nome), ibge}});
-    linhas.push_back({QStringLiteral("EMPRESA"),
+        linhas.push_back(
+            {u"MUNICIPIO"_s, 2, municipio, {QString::fromUtf8(uf), codigo, QString::fromUtf8(nome), ibge}});
+    linhas.push_back({u"EMPRESA"_s,
                       1,
-                      {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("NOMEEMPRESA"),
-                       QStringLiteral("TIPOINSCR"), QStringLiteral("INSCRFEDERAL")},
-                      {CodigoEmpresa, NomeEmpresa, cnpj, QStringLiteral("11.222.333/0001-81")}});
-    linhas.push_back({QStringLiteral("ESTAB"),
+                      {u"CODIGOEMPRESA"_s, u"NOMEEMPRESA"_s, u"TIPOINSCR"_s, u"INSCRFEDERAL"_s},
+                      {CodigoEmpresa, NomeEmpresa, cnpj, u"11.222.333/0001-81"_s}});
+    linhas.push_back({u"ESTAB"_s,
                       2,
                       estab,
-                      {CodigoEmpresa, 1, QStringLiteral("MATRIZ FLORIANÓPOLIS"), cnpj,
-                       QStringLiteral("11.222.333/0001-81"), QStringLiteral("SC"), 1,
-                       QStringLiteral("RUA DAS FLORES"), QStringLiteral("88010000")}});
-    linhas.push_back(
-        {QStringLiteral("ESTAB"),
-         2,
-         estab,
-         {CodigoEmpresa, 2, QStringLiteral("FILIAL SÃO PAULO"), cnpj, QStringLiteral("11.222.333/0002-62"),
-          QStringLiteral("SP"), 1, QStringLiteral("AVENIDA PAULISTA"), QStringLiteral("01310100")}});
+                      {CodigoEmpresa, 1, u"MATRIZ FLORIANÓPOLIS"_s, cnpj, u"11.222.333/0001-81"_s, u"SC"_s, 1,
+                       u"RUA DAS FLORES"_s, u"88010000"_s}});
+    linhas.push_back({u"ESTAB"_s,
+                      2,
+                      estab,
+                      {CodigoEmpresa, 2, u"FILIAL SÃO PAULO"_s, cnpj, u"11.222.333/0002-62"_s, u"SP"_s, 1,
+                       u"AVENIDA PAULISTA"_s, u"01310100"_s}});
     for (const auto& [codigo, nome, tipo, inscricao, uf, municipioPessoa] :
          {std::tuple{1, "DISTRIBUIDORA SUL LTDA", cnpj, "45.378.122/0001-54", "SC", 2},
           {2, "INDÚSTRIA PAULISTA S/A", cnpj, "07.351.987/0001-38", "SP", 2},
@@ -135,17 +128,16 @@ std::vector<Linha> linhasDemonstracao() {
           {7, "OVERSEAS TRADING INC", exterior, "", "EX", 0}}) {
         const QVariant inscricaoFederal = *inscricao ? QVariant(QString::fromUtf8(inscricao)) : QVariant();
         const QVariant codigoMunicipio = municipioPessoa ? QVariant(municipioPessoa) : QVariant();
-        linhas.push_back({QStringLiteral("PESSOA"),
+        linhas.push_back({u"PESSOA"_s,
                           1,
                           pessoa,
                           {codigo, QString::fromUtf8(nome), tipo, inscricaoFederal, QString::fromUtf8(uf),
                            codigoMunicipio}});
     }
-    linhas.push_back({QStringLiteral("GRUPOPRODUTO"),
+    linhas.push_back({u"GRUPOPRODUTO"_s,
                       2,
-                      {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOGRUPOPRODUTO"),
-                       QStringLiteral("DESCRGRUPOPRODUTO")},
-                      {CodigoEmpresa, 1, QStringLiteral("MERCADORIAS PARA REVENDA")}});
+                      {u"CODIGOEMPRESA"_s, u"CODIGOGRUPOPRODUTO"_s, u"DESCRGRUPOPRODUTO"_s},
+                      {CodigoEmpresa, 1, u"MERCADORIAS PARA REVENDA"_s}});
     for (const auto& [codigo, descricao, unidade, ncm] :
          {std::tuple{1, "ARROZ TIPO 1 5KG", "PCT", "10063021"},
           {2, "FEIJÃO CARIOCA 1KG", "PCT", "07133319"},
@@ -153,7 +145,7 @@ std::vector<Linha> linhasDemonstracao() {
           {4, "CAFÉ TORRADO 500G", "PCT", "09012100"},
           {5, "AÇÚCAR CRISTAL 5KG", "PCT", "17019900"},
           {6, "SABÃO EM PÓ 1KG", "CX", "34022000"}})
-        linhas.push_back({QStringLiteral("PRODUTO"),
+        linhas.push_back({u"PRODUTO"_s,
                           2,
                           produto,
                           {CodigoEmpresa, codigo, QString::fromUtf8(descricao), 1, QString::fromUtf8(unidade),
@@ -180,18 +172,16 @@ ResultadoDemonstracao CriarEmpresaDemonstracao(const QString& senhaUsuarios) {
     TnDMConexao& conexao = nDMConexao();
     const QStringList faltam = usuariosQueFaltam();
     if (!faltam.isEmpty() && senhaUsuarios.size() < TnDMUsuario::TamanhoMinimoSenha)
-        throw EnError(QStringLiteral("Informe uma senha de pelo menos %1 caracteres para os usuários da "
-                                     "demonstração.")
-                          .arg(TnDMUsuario::TamanhoMinimoSenha));
+        throw EnError(
+            u"Informe uma senha de pelo menos %1 caracteres para os usuários da "
+            "demonstração."_s.arg(TnDMUsuario::TamanhoMinimoSenha));
     {
         auto cursor = conexao.ExecuteQuery(
-            QStringLiteral("select NOMEEMPRESA from EMPRESA where CODIGOEMPRESA = :pEmpresa"),
-            {CodigoEmpresa});
+            u"select NOMEEMPRESA from EMPRESA where CODIGOEMPRESA = :pEmpresa"_s, {CodigoEmpresa});
         if (cursor->next() && cursor->value(0).toString() != NomeEmpresa)
             throw EnError(
-                QStringLiteral("A empresa %1 já existe neste banco de dados (\"%2\"). A demonstração "
-                               "precisa de um banco de dados próprio: use a opção --arquivo.")
-                    .arg(CodigoEmpresa)
+                u"A empresa %1 já existe neste banco de dados (\"%2\"). A demonstração "
+                "precisa de um banco de dados próprio: use a opção --arquivo."_s.arg(CodigoEmpresa)
                     .arg(cursor->value(0).toString()));
     }
 
@@ -214,8 +204,7 @@ ResultadoDemonstracao CriarEmpresaDemonstracao(const QString& senhaUsuarios) {
 }
 
 QString GerarSenhaDemonstracao() {
-    static const QString simbolos =
-        QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
+    static const QString simbolos = u"ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789"_s;
     QString senha;
     for (int i = 0; i < 16; ++i)
         senha += simbolos.at(static_cast<int>(QRandomGenerator::system()->bounded(simbolos.size())));
@@ -227,18 +216,14 @@ int ExecutarComandoDemonstracao(const QString& senhaInformada) {
     const bool gerar = senhaInformada.isEmpty() && FaltamUsuarios();
     const QString senha = gerar ? GerarSenhaDemonstracao() : senhaInformada;
     const ResultadoDemonstracao resultado = CriarEmpresaDemonstracao(senha);
-    out << QStringLiteral("Empresa de demonstração %1: %2 registros incluídos.")
-               .arg(CodigoEmpresa)
+    out << u"Empresa de demonstração %1: %2 registros incluídos."_s.arg(CodigoEmpresa)
                .arg(resultado.linhasInseridas)
         << '\n';
     if (!resultado.usuariosCriados.isEmpty()) {
-        out << QStringLiteral("Usuários criados: %1.")
-                   .arg(resultado.usuariosCriados.join(QStringLiteral(", ")))
-            << '\n';
+        out << u"Usuários criados: %1."_s.arg(resultado.usuariosCriados.join(u", "_s)) << '\n';
         // Shown this once only: it is stored as a hash.
         if (gerar)
-            out << QStringLiteral("Senha gerada para eles (anote; não será mostrada de novo): %1").arg(senha)
-                << '\n';
+            out << u"Senha gerada para eles (anote; não será mostrada de novo): %1"_s.arg(senha) << '\n';
     }
     out.flush();
     return 0;

@@ -4,11 +4,13 @@
 #include "framework/core/Session.h"
 #include "testing/CadastroTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace vorb::demo_company;
 
-const QString Senha = QStringLiteral("demo-Senha-2024");
+const QString Senha = u"demo-Senha-2024"_s;
 
 class EmpresaDemonstracao : public CadastroTeste {
   protected:
@@ -19,9 +21,8 @@ class EmpresaDemonstracao : public CadastroTeste {
     static QVariantList contagens() {
         QVariantList resultado;
         for (const QString& tabela :
-             {QStringLiteral("EMPRESA"), QStringLiteral("ESTAB"), QStringLiteral("PESSOA"),
-              QStringLiteral("PRODUTO"), QStringLiteral("MUNICIPIO"), QStringLiteral("GRUPOPRODUTO")})
-            resultado << quantos(tabela, QStringLiteral("1"));
+             {u"EMPRESA"_s, u"ESTAB"_s, u"PESSOA"_s, u"PRODUTO"_s, u"MUNICIPIO"_s, u"GRUPOPRODUTO"_s})
+            resultado << quantos(tabela, u"1"_s);
         return resultado;
     }
 };
@@ -34,9 +35,9 @@ TEST_F(EmpresaDemonstracao, SeedsOnceAndASecondRunAddsNothing) {
               (QStringList{TnDMUsuario::NomeAdministrador, NomeUsuarioDemonstracao}));
     EXPECT_EQ(contagens(), (QVariantList{1, 2, 7, 6, 6, 1}));
     // The establishments are in different states, each in a municipality of its own state.
-    EXPECT_EQ(gravado(QStringLiteral("ESTAB E join MUNICIPIO M on M.SIGLAESTADO = E.SIGLAESTADO and "
-                                     "M.CODIGOMUNIC = E.CODIGOMUNIC"),
-                      QStringLiteral("count(distinct E.SIGLAESTADO)"), QStringLiteral("E.CODIGOEMPRESA = 1"))
+    EXPECT_EQ(gravado(u"ESTAB E join MUNICIPIO M on M.SIGLAESTADO = E.SIGLAESTADO and "
+                      "M.CODIGOMUNIC = E.CODIGOMUNIC"_s,
+                      u"count(distinct E.SIGLAESTADO)"_s, u"E.CODIGOEMPRESA = 1"_s)
                   .toInt(),
               2);
 
@@ -51,17 +52,16 @@ TEST_F(EmpresaDemonstracao, SeedsOnceAndASecondRunAddsNothing) {
 }
 
 TEST_F(EmpresaDemonstracao, RefusesAnotherCompanyOneAndAShortPasswordWritingNothing) {
-    const Erro curta = erroDe([] { CriarEmpresaDemonstracao(QStringLiteral("curta")); });
-    EXPECT_EQ(
-        curta.mensagem,
-        QStringLiteral("Informe uma senha de pelo menos 8 caracteres para os usuários da demonstração."));
-    EXPECT_EQ(quantos(QStringLiteral("EMPRESA"), QStringLiteral("CODIGOEMPRESA")), 0);
+    const Erro curta = erroDe([] { CriarEmpresaDemonstracao(u"curta"_s); });
+    EXPECT_EQ(curta.mensagem,
+              u"Informe uma senha de pelo menos 8 caracteres para os usuários da demonstração."_s);
+    EXPECT_EQ(quantos(u"EMPRESA"_s, u"CODIGOEMPRESA"_s), 0);
 
-    inserirEmpresa(1, QStringLiteral("ESCRITÓRIO REAL LTDA"));
+    inserirEmpresa(1, u"ESCRITÓRIO REAL LTDA"_s);
     const Erro ocupada = erroDe([] { CriarEmpresaDemonstracao(Senha); });
-    EXPECT_TRUE(ocupada.mensagem.startsWith(QStringLiteral("A empresa 1 já existe neste banco de dados")))
+    EXPECT_TRUE(ocupada.mensagem.startsWith(u"A empresa 1 já existe neste banco de dados"_s))
         << ocupada.mensagem.toStdString();
-    EXPECT_EQ(quantos(QStringLiteral("PESSOA"), QStringLiteral("CODIGOPESSOA")), 0);
+    EXPECT_EQ(quantos(u"PESSOA"_s, u"CODIGOPESSOA"_s), 0);
     EXPECT_FALSE(nDMUsuario().ExisteUsuario());
 }
 

@@ -1,27 +1,28 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The states (and foreign places, ESTADOBRASIL '0') that addresses, documents and the state tax
 // options refer to by their two-letter code. The 27 Brazilian states come as reference data; the
 // office keeps the rates, the registration mask and the Simples Nacional agreement.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("ESTADO"))
-        .texto(QStringLiteral("SIGLAESTADO"), 2)
-        .texto(QStringLiteral("NOMEESTADO"), 40)
+    esquema.tabela(u"ESTADO"_s)
+        .texto(u"SIGLAESTADO"_s, 2)
+        .texto(u"NOMEESTADO"_s, 40)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOIBGE"))
-        .flag(QStringLiteral("ESTADOBRASIL"))
+        .inteiroPequeno(u"CODIGOIBGE"_s)
+        .flag(u"ESTADOBRASIL"_s)
         .obrigatoria()
         .padrao(true)
-        .decimal(QStringLiteral("ALIQICMSINTERNA"), 5, 2)
-        .decimal(QStringLiteral("ALIQICMSEXTERNA"), 5, 2)
-        .texto(QStringLiteral("MASCINSCRESTAD"), 30)
-        .flag(QStringLiteral("SIMPLESFEDERAL"))
+        .decimal(u"ALIQICMSINTERNA"_s, 5, 2)
+        .decimal(u"ALIQICMSEXTERNA"_s, 5, 2)
+        .texto(u"MASCINSCRESTAD"_s, 30)
+        .flag(u"SIMPLESFEDERAL"_s)
         .obrigatoria()
         .padrao(false)
-        .decimal(QStringLiteral("ALIQSIMPLESFEDERAL"), 5, 2)
-        .chavePrimaria({QStringLiteral("SIGLAESTADO")});
-    esquema.dadosReferencia(QStringLiteral("ESTADO"),
-                            QStringLiteral(":/framework/registers/data/ESTADO.csv"));
+        .decimal(u"ALIQSIMPLESFEDERAL"_s, 5, 2)
+        .chavePrimaria({u"SIGLAESTADO"_s});
+    esquema.dadosReferencia(u"ESTADO"_s, u":/framework/registers/data/ESTADO.csv"_s);
 });
 }  // namespace

@@ -7,50 +7,48 @@
 #include "framework/core/Errors.h"
 #include "framework/registers/RegrasCadastro.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(THaskDMEmpresa)
 VORB_REGISTRAR_ACOES(THaskDMEmpresa)
 
 void DeclararHaskDMEmpresa(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("EMPRESA"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA"))
-        .Caption(QStringLiteral("Empresas"))
-        .CadCons(QStringLiteral("HaskDCEmpresa"))
+    d.Tabela(u"EMPRESA"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA"_s)
+        .Caption(u"Empresas"_s)
+        .CadCons(u"HaskDCEmpresa"_s)
         .PodeAlterarChave(false);
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    d.inteiroPequeno(u"CODIGOEMPRESA"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Código"))
-        .Hint(QStringLiteral("Informe o código da empresa; vazio, o próximo código livre"))
+        .DisplayLabel(u"Código"_s)
+        .Hint(u"Informe o código da empresa; vazio, o próximo código livre"_s)
         .MinValue(1)
         .MaxValue(9999)
         .MaxLength(4)
         .Colunas(1);
-    d.texto(QStringLiteral("NOMEEMPRESA"), 100)
+    d.texto(u"NOMEEMPRESA"_s, 100)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Razão social"))
-        .Hint(QStringLiteral("Informe a razão social da empresa"))
+        .DisplayLabel(u"Razão social"_s)
+        .Hint(u"Informe a razão social da empresa"_s)
         .Colunas(8);
-    d.texto(QStringLiteral("APELIDOEMPRESA"), 40)
-        .DisplayLabel(QStringLiteral("Apelido"))
-        .Hint(QStringLiteral("Informe um nome curto para a empresa"))
+    d.texto(u"APELIDOEMPRESA"_s, 40)
+        .DisplayLabel(u"Apelido"_s)
+        .Hint(u"Informe um nome curto para a empresa"_s)
         .Colunas(4);
-    d.inteiroPequeno(QStringLiteral("TIPOINSCR"))
+    d.inteiroPequeno(u"TIPOINSCR"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Tipo de inscrição"))
-        .NomesValores({QStringLiteral("CPF=1"), QStringLiteral("CNPJ=2")})
-        .DefaultExpression(QStringLiteral("2"))
-        .OnChange(QStringLiteral("nClientDataSetTIPOINSCRChange"))
+        .DisplayLabel(u"Tipo de inscrição"_s)
+        .NomesValores({u"CPF=1"_s, u"CNPJ=2"_s})
+        .DefaultExpression(u"2"_s)
+        .OnChange(u"nClientDataSetTIPOINSCRChange"_s)
         .Colunas(2);
-    d.texto(QStringLiteral("INSCRFEDERAL"), 18)
-        .DisplayLabel(QStringLiteral("CNPJ/CPF"))
-        .Hint(QStringLiteral("Informe o CNPJ da empresa (ou o CPF, para pessoa física)"))
-        .ExpressaoMask(
-            QStringLiteral("CASE(TIPOINSCR, [1, 2], [\"999.999.999-99\", \"AA.AAA.AAA/AAAA-99\"])"))
-        .OnSetText(QStringLiteral("nClientDataSetINSCRFEDERALSetText"))
+    d.texto(u"INSCRFEDERAL"_s, 18)
+        .DisplayLabel(u"CNPJ/CPF"_s)
+        .Hint(u"Informe o CNPJ da empresa (ou o CPF, para pessoa física)"_s)
+        .ExpressaoMask(u"CASE(TIPOINSCR, [1, 2], [\"999.999.999-99\", \"AA.AAA.AAA/AAAA-99\"])"_s)
+        .OnSetText(u"nClientDataSetINSCRFEDERALSetText"_s)
         .Colunas(3);
-    d.dataHora(QStringLiteral("DATACADASTRO"))
-        .DisplayLabel(QStringLiteral("Data de cadastro"))
-        .ReadOnly(true)
-        .Colunas(3);
+    d.dataHora(u"DATACADASTRO"_s).DisplayLabel(u"Data de cadastro"_s).ReadOnly(true).Colunas(3);
 }
 
 namespace {
@@ -64,7 +62,7 @@ void THaskDMEmpresa::DataModuleCreate() {
 
 void THaskDMEmpresa::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
-    vorb::registers::darCodigoLivre(dataSet, QStringLiteral("EMPRESA"), QStringLiteral("CODIGOEMPRESA"));
+    vorb::registers::darCodigoLivre(dataSet, u"EMPRESA"_s, u"CODIGOEMPRESA"_s);
     vorb::registers::formatarInscricaoFederal(
         dataSet.FieldByName(u"INSCRFEDERAL"),
         vorb::registers::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
@@ -76,11 +74,10 @@ void THaskDMEmpresa::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     const TnClientDataSet& cds = nClientDataSet();
     vorb::registers::conferirPreenchido(cds.FieldByName(u"NOMEEMPRESA"),
-                                        QStringLiteral("Informe a razão social da empresa."));
+                                        u"Informe a razão social da empresa."_s);
     const TnField& tipo = cds.FieldByName(u"TIPOINSCR");
     if (tipo.AsInteger() != 1 && tipo.AsInteger() != 2)
-        throw EnField(QStringLiteral("TIPOINSCR"),
-                      QStringLiteral("O tipo de inscrição da empresa deve ser CPF (1) ou CNPJ (2)."));
+        throw EnField(u"TIPOINSCR"_s, u"O tipo de inscrição da empresa deve ser CPF (1) ou CNPJ (2)."_s);
     vorb::registers::conferirInscricaoFederal(cds.FieldByName(u"INSCRFEDERAL"),
                                               vorb::registers::tipoInscricao(tipo), false);
 }
@@ -88,13 +85,12 @@ void THaskDMEmpresa::ValidarDado() {
 void THaskDMEmpresa::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
     const TnField& codigo = dataSet.FieldByName(u"CODIGOEMPRESA");
-    vorb::registers::conferirExclusao(QStringLiteral("EMPRESA"), {codigo.Value()},
-                                      QStringLiteral("a empresa %1 - %2")
-                                          .arg(codigo.AsInteger(), 4, 10, QLatin1Char('0'))
+    vorb::registers::conferirExclusao(u"EMPRESA"_s, {codigo.Value()},
+                                      u"a empresa %1 - %2"_s.arg(codigo.AsInteger(), 4, 10, QLatin1Char('0'))
                                           .arg(dataSet.FieldByName(u"NOMEEMPRESA").AsString()));
 }
 
 void THaskDMEmpresa::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                       const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Empresas"), 1);
+    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe, u"Empresas"_s, 1);
 }

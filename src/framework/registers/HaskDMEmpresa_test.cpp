@@ -2,13 +2,15 @@
 
 #include "testing/CadastroTeste_test.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CadastroEmpresa : public CadastroTeste {
   protected:
     void SetUp() override {
         CadastroTeste::SetUp();
-        empresas = &abrir(QStringLiteral("THaskDMEmpresa"));
+        empresas = &abrir(u"THaskDMEmpresa"_s);
     }
     TnClientDataSet& cds() { return empresas->nClientDataSet(); }
     void inserir(const QVariant& codigo, const QString& nome, const QString& inscricao = QString(),
@@ -25,33 +27,28 @@ class CadastroEmpresa : public CadastroTeste {
 };
 
 TEST_F(CadastroEmpresa, AnEmptyCodeIsTheNextFreeOneAndTheTaxIdIsKeptFormatted) {
-    inserir(QVariant(), QStringLiteral("ALFA COMERCIO LTDA"), QStringLiteral("11222333000181"));
+    inserir(QVariant(), u"ALFA COMERCIO LTDA"_s, u"11222333000181"_s);
     EXPECT_EQ(cds().FieldByName(u"CODIGOEMPRESA").AsInteger(), 1);
-    inserir(7, QStringLiteral("BETA SERVICOS"), QStringLiteral("52998224725"), 1);
-    inserir(QVariant(), QStringLiteral("GAMA"));
+    inserir(7, u"BETA SERVICOS"_s, u"52998224725"_s, 1);
+    inserir(QVariant(), u"GAMA"_s);
     EXPECT_EQ(cds().FieldByName(u"CODIGOEMPRESA").AsInteger(), 8);
 
-    EXPECT_EQ(gravado(QStringLiteral("EMPRESA"), QStringLiteral("NOMEEMPRESA;INSCRFEDERAL;TIPOINSCR"),
-                      QStringLiteral("CODIGOEMPRESA = 1")),
-              QVariant(QVariantList{QStringLiteral("ALFA COMERCIO LTDA"),
-                                    QStringLiteral("11.222.333/0001-81"), 2}));
-    EXPECT_EQ(gravado(QStringLiteral("EMPRESA"), QStringLiteral("INSCRFEDERAL"),
-                      QStringLiteral("CODIGOEMPRESA = 7")),
-              QVariant(QStringLiteral("529.982.247-25")));
-    EXPECT_FALSE(gravado(QStringLiteral("EMPRESA"), QStringLiteral("DATACADASTRO"),
-                         QStringLiteral("CODIGOEMPRESA = 8"))
-                     .isNull());
+    EXPECT_EQ(gravado(u"EMPRESA"_s, u"NOMEEMPRESA;INSCRFEDERAL;TIPOINSCR"_s, u"CODIGOEMPRESA = 1"_s),
+              QVariant(QVariantList{u"ALFA COMERCIO LTDA"_s, u"11.222.333/0001-81"_s, 2}));
+    EXPECT_EQ(gravado(u"EMPRESA"_s, u"INSCRFEDERAL"_s, u"CODIGOEMPRESA = 7"_s),
+              QVariant(u"529.982.247-25"_s));
+    EXPECT_FALSE(gravado(u"EMPRESA"_s, u"DATACADASTRO"_s, u"CODIGOEMPRESA = 8"_s).isNull());
 
     // A number typed for the wrong kind is formatted once the kind is corrected.
     cds().Append();
-    cds().FieldByName(u"INSCRFEDERAL").SetText(QStringLiteral("123.456.789-09"));
-    EXPECT_EQ(cds().FieldByName(u"INSCRFEDERAL").AsString(), QStringLiteral("123.456.789-09"));
+    cds().FieldByName(u"INSCRFEDERAL").SetText(u"123.456.789-09"_s);
+    EXPECT_EQ(cds().FieldByName(u"INSCRFEDERAL").AsString(), u"123.456.789-09"_s);
     cds().FieldByName(u"TIPOINSCR").SetAsInteger(1);
-    cds().FieldByName(u"INSCRFEDERAL").SetText(QStringLiteral("12345678909"));
-    EXPECT_EQ(cds().FieldByName(u"INSCRFEDERAL").AsString(), QStringLiteral("123.456.789-09"));
+    cds().FieldByName(u"INSCRFEDERAL").SetText(u"12345678909"_s);
+    EXPECT_EQ(cds().FieldByName(u"INSCRFEDERAL").AsString(), u"123.456.789-09"_s);
     cds().Cancel();
 
-    TnDMClientDataSet& consulta = abrir(QStringLiteral("HaskDCEmpresa"));
+    TnDMClientDataSet& consulta = abrir(u"HaskDCEmpresa"_s);
     EXPECT_EQ(consulta.PegarTipoObjeto(), 2);
     EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 3);
 }
@@ -65,13 +62,10 @@ TEST_F(CadastroEmpresa, BadInputIsRefusedNamingTheFieldAndNothingIsStored) {
         QString trecho;
     };
     const Caso casos[] = {
-        {QStringLiteral("  "), 2, QString(), QStringLiteral("NOMEEMPRESA"), QStringLiteral("razão social")},
-        {QStringLiteral("ALFA"), 2, QStringLiteral("11.222.333/0001-82"), QStringLiteral("INSCRFEDERAL"),
-         QStringLiteral("dígitos verificadores")},
-        {QStringLiteral("ALFA"), 1, QStringLiteral("11.222.333/0001-81"), QStringLiteral("INSCRFEDERAL"),
-         QStringLiteral("O CPF deve ter 11 dígitos")},
-        {QStringLiteral("ALFA"), 3, QString(), QStringLiteral("TIPOINSCR"),
-         QStringLiteral("CPF (1) ou CNPJ (2)")},
+        {u"  "_s, 2, QString(), u"NOMEEMPRESA"_s, u"razão social"_s},
+        {u"ALFA"_s, 2, u"11.222.333/0001-82"_s, u"INSCRFEDERAL"_s, u"dígitos verificadores"_s},
+        {u"ALFA"_s, 1, u"11.222.333/0001-81"_s, u"INSCRFEDERAL"_s, u"O CPF deve ter 11 dígitos"_s},
+        {u"ALFA"_s, 3, QString(), u"TIPOINSCR"_s, u"CPF (1) ou CNPJ (2)"_s},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.campo.toStdString());
@@ -81,23 +75,23 @@ TEST_F(CadastroEmpresa, BadInputIsRefusedNamingTheFieldAndNothingIsStored) {
         EXPECT_EQ(cds().State(), dsInsert);
         cds().Cancel();
     }
-    EXPECT_EQ(quantos(QStringLiteral("EMPRESA"), QStringLiteral("CODIGOEMPRESA")), 0);
+    EXPECT_EQ(quantos(u"EMPRESA"_s, u"CODIGOEMPRESA"_s), 0);
 }
 
 TEST_F(CadastroEmpresa, ACompanyWithEstablishmentsIsNotDeleted) {
-    inserir(1, QStringLiteral("ALFA"));
-    inserirEstab(1, 1, QStringLiteral("MATRIZ"));
-    inserirEstab(1, 2, QStringLiteral("FILIAL"));
-    ASSERT_TRUE(cds().Locate(QStringLiteral("CODIGOEMPRESA"), 1));
+    inserir(1, u"ALFA"_s);
+    inserirEstab(1, 1, u"MATRIZ"_s);
+    inserirEstab(1, 2, u"FILIAL"_s);
+    ASSERT_TRUE(cds().Locate(u"CODIGOEMPRESA"_s, 1));
     const Erro erro = erroDe([&] { cds().Delete(); });
     EXPECT_EQ(erro.mensagem,
-              QStringLiteral("Não é possível excluir a empresa 0001 - ALFA, que está em uso em: "
-                             "Estabelecimentos (2 registros). Exclua ou altere esses registros antes."));
-    EXPECT_EQ(quantos(QStringLiteral("EMPRESA"), QStringLiteral("CODIGOEMPRESA")), 1);
+              u"Não é possível excluir a empresa 0001 - ALFA, que está em uso em: "
+              "Estabelecimentos (2 registros). Exclua ou altere esses registros antes."_s);
+    EXPECT_EQ(quantos(u"EMPRESA"_s, u"CODIGOEMPRESA"_s), 1);
 
-    nDMConexao().ExecuteCommand(QStringLiteral("delete from ESTAB"));
+    nDMConexao().ExecuteCommand(u"delete from ESTAB"_s);
     cds().Delete();
-    EXPECT_EQ(quantos(QStringLiteral("EMPRESA"), QStringLiteral("CODIGOEMPRESA")), 0);
+    EXPECT_EQ(quantos(u"EMPRESA"_s, u"CODIGOEMPRESA"_s), 0);
 }
 
 }  // namespace

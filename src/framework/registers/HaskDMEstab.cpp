@@ -7,98 +7,95 @@
 #include "framework/core/Errors.h"
 #include "framework/registers/RegrasCadastro.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(THaskDMEstab)
 VORB_REGISTRAR_ACOES(THaskDMEstab)
 
 void DeclararHaskDMEstab(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("ESTAB"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB"))
-        .Caption(QStringLiteral("Estabelecimentos"))
-        .CadCons(QStringLiteral("HaskDCEstab"))
+    d.Tabela(u"ESTAB"_s)
+        .OrderBy(u"ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESTAB"_s)
+        .Caption(u"Estabelecimentos"_s)
+        .CadCons(u"HaskDCEstab"_s)
         .PodeAlterarChave(false);
-    d.campoEmpresa().OnSetText(QStringLiteral("nClientDataSetCODIGOEMPRESASetText"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+    d.campoEmpresa().OnSetText(u"nClientDataSetCODIGOEMPRESASetText"_s);
+    d.inteiroPequeno(u"CODIGOESTAB"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Código"))
-        .Hint(
-            QStringLiteral("Informe o código da matriz ou filial; vazio, o próximo código livre da empresa"))
+        .DisplayLabel(u"Código"_s)
+        .Hint(u"Informe o código da matriz ou filial; vazio, o próximo código livre da empresa"_s)
         .MinValue(1)
         .MaxValue(9999)
         .MaxLength(4)
         .Colunas(1);
-    d.texto(QStringLiteral("NOMEESTAB"), 100)
+    d.texto(u"NOMEESTAB"_s, 100)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Nome"))
-        .Hint(QStringLiteral("Informe o nome (razão social) do estabelecimento"))
+        .DisplayLabel(u"Nome"_s)
+        .Hint(u"Informe o nome (razão social) do estabelecimento"_s)
         .Colunas(8);
-    d.texto(QStringLiteral("APELIDOESTAB"), 40)
-        .DisplayLabel(QStringLiteral("Apelido"))
-        .Hint(QStringLiteral("Informe um nome curto para o estabelecimento (Matriz, Filial Centro...)"))
+    d.texto(u"APELIDOESTAB"_s, 40)
+        .DisplayLabel(u"Apelido"_s)
+        .Hint(u"Informe um nome curto para o estabelecimento (Matriz, Filial Centro...)"_s)
         .Colunas(4);
-    d.inteiroPequeno(QStringLiteral("TIPOINSCR"))
+    d.inteiroPequeno(u"TIPOINSCR"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Tipo de inscrição"))
-        .NomesValores({QStringLiteral("CPF=1"), QStringLiteral("CNPJ=2"), QStringLiteral("CEI/CNO=3")})
-        .DefaultExpression(QStringLiteral("2"))
-        .OnChange(QStringLiteral("nClientDataSetTIPOINSCRChange"))
+        .DisplayLabel(u"Tipo de inscrição"_s)
+        .NomesValores({u"CPF=1"_s, u"CNPJ=2"_s, u"CEI/CNO=3"_s})
+        .DefaultExpression(u"2"_s)
+        .OnChange(u"nClientDataSetTIPOINSCRChange"_s)
         .Colunas(2);
-    d.texto(QStringLiteral("INSCRFEDERAL"), 18)
+    d.texto(u"INSCRFEDERAL"_s, 18)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Inscrição federal"))
-        .Hint(QStringLiteral("Informe o CNPJ do estabelecimento (ou o CPF, CEI/CNO)"))
-        .ExpressaoMask(QStringLiteral(
-            "CASE(TIPOINSCR, [1, 2, 3], [\"999.999.999-99\", \"AA.AAA.AAA/AAAA-99\", \"99.999.99999/99\"])"))
-        .OnSetText(QStringLiteral("nClientDataSetINSCRFEDERALSetText"))
+        .DisplayLabel(u"Inscrição federal"_s)
+        .Hint(u"Informe o CNPJ do estabelecimento (ou o CPF, CEI/CNO)"_s)
+        .ExpressaoMask(
+            u"CASE(TIPOINSCR, [1, 2, 3], [\"999.999.999-99\", \"AA.AAA.AAA/AAAA-99\", \"99.999.99999/99\"])"_s)
+        .OnSetText(u"nClientDataSetINSCRFEDERALSetText"_s)
         .Colunas(3);
-    d.texto(QStringLiteral("SIGLAESTADO"), 2)
+    d.texto(u"SIGLAESTADO"_s, 2)
         .Required(true)
-        .Dicionario(QStringLiteral("SIGLAESTADO"))
-        .Hint(QStringLiteral("Informe a sigla ou o nome do estado"))
-        .OnSetText(QStringLiteral("nClientDataSetSIGLAESTADOSetText"));
-    d.inteiro(QStringLiteral("CODIGOMUNIC"))
-        .Dicionario(QStringLiteral("CODIGOMUNIC"))
-        .Hint(QStringLiteral("Informe o código ou o nome do município"))
-        .ExpressaoEnabled(QStringLiteral("NOT(VAZIO(SIGLAESTADO))"))
-        .OnSetText(QStringLiteral("nClientDataSetCODIGOMUNICSetText"));
-    d.texto(QStringLiteral("INSCRESTAD"), 25)
-        .DisplayLabel(QStringLiteral("Inscrição estadual"))
-        .Hint(QStringLiteral("Informe a inscrição estadual, ou ISENTO"))
-        .OnSetText(QStringLiteral("nClientDataSetINSCRESTADSetText"))
+        .Dicionario(u"SIGLAESTADO"_s)
+        .Hint(u"Informe a sigla ou o nome do estado"_s)
+        .OnSetText(u"nClientDataSetSIGLAESTADOSetText"_s);
+    d.inteiro(u"CODIGOMUNIC"_s)
+        .Dicionario(u"CODIGOMUNIC"_s)
+        .Hint(u"Informe o código ou o nome do município"_s)
+        .ExpressaoEnabled(u"NOT(VAZIO(SIGLAESTADO))"_s)
+        .OnSetText(u"nClientDataSetCODIGOMUNICSetText"_s);
+    d.texto(u"INSCRESTAD"_s, 25)
+        .DisplayLabel(u"Inscrição estadual"_s)
+        .Hint(u"Informe a inscrição estadual, ou ISENTO"_s)
+        .OnSetText(u"nClientDataSetINSCRESTADSetText"_s)
         .Colunas(3);
-    d.texto(QStringLiteral("INSCRMUNIC"), 25)
-        .DisplayLabel(QStringLiteral("Inscrição municipal"))
-        .Hint(QStringLiteral("Informe a inscrição municipal"))
+    d.texto(u"INSCRMUNIC"_s, 25)
+        .DisplayLabel(u"Inscrição municipal"_s)
+        .Hint(u"Informe a inscrição municipal"_s)
         .Colunas(3);
-    d.texto(QStringLiteral("SUFRAMA"), 12)
-        .DisplayLabel(QStringLiteral("Inscrição SUFRAMA"))
-        .Hint(QStringLiteral("Informe a inscrição na SUFRAMA, quando houver"))
+    d.texto(u"SUFRAMA"_s, 12)
+        .DisplayLabel(u"Inscrição SUFRAMA"_s)
+        .Hint(u"Informe a inscrição na SUFRAMA, quando houver"_s)
         .Colunas(2);
-    vorb::registers::declararEnderecoContato(d, QStringLiteral("ESTAB"));
-    d.texto(QStringLiteral("CODIGOATIVFEDERAL"), 9)
-        .DisplayLabel(QStringLiteral("Atividade federal (CNAE)"))
-        .EditMask(QStringLiteral("9999-9/99;1;_"))
+    vorb::registers::declararEnderecoContato(d, u"ESTAB"_s);
+    d.texto(u"CODIGOATIVFEDERAL"_s, 9)
+        .DisplayLabel(u"Atividade federal (CNAE)"_s)
+        .EditMask(u"9999-9/99;1;_"_s)
         .Colunas(2);
-    d.texto(QStringLiteral("CODIGONATURJURID"), 5)
-        .DisplayLabel(QStringLiteral("Natureza jurídica"))
-        .EditMask(QStringLiteral("999-9;1;_"))
+    d.texto(u"CODIGONATURJURID"_s, 5)
+        .DisplayLabel(u"Natureza jurídica"_s)
+        .EditMask(u"999-9;1;_"_s)
         .Colunas(1);
-    d.data(QStringLiteral("DATAINICIOATIV"))
-        .DisplayLabel(QStringLiteral("Início das atividades"))
-        .Dicionario(QStringLiteral("DICDATA"));
-    d.data(QStringLiteral("DATAENCERATIV"))
-        .DisplayLabel(QStringLiteral("Encerramento das atividades"))
-        .Dicionario(QStringLiteral("DICDATA"));
-    d.texto(QStringLiteral("SOCIEDADECONTAPARTICIPACAO"), 1)
+    d.data(u"DATAINICIOATIV"_s).DisplayLabel(u"Início das atividades"_s).Dicionario(u"DICDATA"_s);
+    d.data(u"DATAENCERATIV"_s).DisplayLabel(u"Encerramento das atividades"_s).Dicionario(u"DICDATA"_s);
+    d.texto(u"SOCIEDADECONTAPARTICIPACAO"_s, 1)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Sociedade em conta de participação (SCP)"))
-        .Dicionario(QStringLiteral("DICSIMNAO"))
-        .DefaultExpression(QStringLiteral("'0'"));
-    d.texto(QStringLiteral("INSCRICAOSCP"), 18)
-        .DisplayLabel(QStringLiteral("CNPJ da SCP"))
-        .Hint(QStringLiteral("Informe o CNPJ da sociedade em conta de participação"))
-        .ExpressaoEnabled(QStringLiteral("IGUAL(SOCIEDADECONTAPARTICIPACAO, 1)"))
-        .ExpressaoRequired(QStringLiteral("IGUAL(SOCIEDADECONTAPARTICIPACAO, 1)"))
-        .ExpressaoClear(QStringLiteral("IGUAL(SOCIEDADECONTAPARTICIPACAO, 0)"))
+        .DisplayLabel(u"Sociedade em conta de participação (SCP)"_s)
+        .Dicionario(u"DICSIMNAO"_s)
+        .DefaultExpression(u"'0'"_s);
+    d.texto(u"INSCRICAOSCP"_s, 18)
+        .DisplayLabel(u"CNPJ da SCP"_s)
+        .Hint(u"Informe o CNPJ da sociedade em conta de participação"_s)
+        .ExpressaoEnabled(u"IGUAL(SOCIEDADECONTAPARTICIPACAO, 1)"_s)
+        .ExpressaoRequired(u"IGUAL(SOCIEDADECONTAPARTICIPACAO, 1)"_s)
+        .ExpressaoClear(u"IGUAL(SOCIEDADECONTAPARTICIPACAO, 0)"_s)
         .Colunas(3);
 }
 
@@ -128,8 +125,7 @@ void THaskDMEstab::nClientDataSetNewRecord(TnClientDataSet& dataSet) {
 
 void THaskDMEstab::nClientDataSetBeforePost(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforePost(dataSet);
-    vorb::registers::darCodigoLivre(dataSet, QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
-                                    {QStringLiteral("CODIGOEMPRESA")});
+    vorb::registers::darCodigoLivre(dataSet, u"ESTAB"_s, u"CODIGOESTAB"_s, {u"CODIGOEMPRESA"_s});
     vorb::registers::formatarInscricaoFederal(
         dataSet.FieldByName(u"INSCRFEDERAL"),
         vorb::registers::tipoInscricao(dataSet.FieldByName(u"TIPOINSCR")));
@@ -149,67 +145,59 @@ void THaskDMEstab::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     TnClientDataSet& cds = nClientDataSet();
     const QVariant empresa = vorb::registers::conferirLigacao(
-        *this, QStringLiteral("CODIGOEMPRESA"), QStringLiteral("TIPOINSCR;INSCRFEDERAL"),
-        QStringLiteral("A empresa %1 não está cadastrada."));
+        *this, u"CODIGOEMPRESA"_s, u"TIPOINSCR;INSCRFEDERAL"_s, u"A empresa %1 não está cadastrada."_s);
     vorb::registers::conferirPreenchido(cds.FieldByName(u"NOMEESTAB"),
-                                        QStringLiteral("Informe o nome do estabelecimento."));
+                                        u"Informe o nome do estabelecimento."_s);
 
     const QString sigla = cds.FieldByName(u"SIGLAESTADO").AsString();
-    const QVariant brasileiro =
-        vorb::registers::conferirLigacao(*this, QStringLiteral("SIGLAESTADO"), QStringLiteral("ESTADOBRASIL"),
-                                         QStringLiteral("O estado \"%1\" não está cadastrado."));
-    if (!brasileiro.isNull() && brasileiro.toString() != QLatin1String("1"))
-        throw EnField(
-            QStringLiteral("SIGLAESTADO"),
-            QStringLiteral("O estabelecimento deve ficar num estado brasileiro; \"%1\" não é.").arg(sigla));
-    vorb::registers::conferirLigacao(
-        *this, QStringLiteral("CODIGOMUNIC"), QStringLiteral("NOMEMUNIC"),
-        QStringLiteral("O município %1 não está cadastrado no estado ") + sigla + QStringLiteral("."));
+    const QVariant brasileiro = vorb::registers::conferirLigacao(*this, u"SIGLAESTADO"_s, u"ESTADOBRASIL"_s,
+                                                                 u"O estado \"%1\" não está cadastrado."_s);
+    if (!brasileiro.isNull() && brasileiro.toString() != u"1"_s)
+        throw EnField(u"SIGLAESTADO"_s,
+                      u"O estabelecimento deve ficar num estado brasileiro; \"%1\" não é."_s.arg(sigla));
+    vorb::registers::conferirLigacao(*this, u"CODIGOMUNIC"_s, u"NOMEMUNIC"_s,
+                                     u"O município %1 não está cadastrado no estado "_s + sigla + u"."_s);
 
     const TnField& tipo = cds.FieldByName(u"TIPOINSCR");
     if (tipo.AsInteger() < 1 || tipo.AsInteger() > 3)
-        throw EnField(
-            QStringLiteral("TIPOINSCR"),
-            QStringLiteral("O tipo de inscrição do estabelecimento deve ser CPF (1), CNPJ (2) ou CEI/CNO "
-                           "(3)."));
+        throw EnField(u"TIPOINSCR"_s,
+                      u"O tipo de inscrição do estabelecimento deve ser CPF (1), CNPJ (2) ou CEI/CNO "
+                      "(3)."_s);
     const TnField& inscricao = cds.FieldByName(u"INSCRFEDERAL");
     vorb::registers::conferirInscricaoFederal(inscricao, vorb::registers::tipoInscricao(tipo), true);
     const QVariantList daEmpresa = empresa.toList();
     if (tipo.AsInteger() == 2 && daEmpresa.size() == 2 && daEmpresa.at(0).toInt() == 2 &&
         !daEmpresa.at(1).toString().trimmed().isEmpty() &&
         raizCNPJ(daEmpresa.at(1).toString()) != raizCNPJ(inscricao.AsString()))
-        throw EnField(
-            QStringLiteral("INSCRFEDERAL"),
-            QStringLiteral("O CNPJ do estabelecimento deve começar pela raiz do CNPJ da empresa (%1).")
-                .arg(daEmpresa.at(1).toString().left(10)));
+        throw EnField(u"INSCRFEDERAL"_s,
+                      u"O CNPJ do estabelecimento deve começar pela raiz do CNPJ da empresa (%1)."_s.arg(
+                          daEmpresa.at(1).toString().left(10)));
 
     vorb::registers::conferirInscricaoEstadual(cds.FieldByName(u"INSCRESTAD"), sigla);
     vorb::registers::conferirInscricaoFederal(cds.FieldByName(u"INSCRICAOSCP"), TipoInscricao::CNPJ, false);
-    vorb::registers::conferirDigitos(cds.FieldByName(u"CEPENDERESTAB"), 8, QStringLiteral("O CEP"));
+    vorb::registers::conferirDigitos(cds.FieldByName(u"CEPENDERESTAB"), 8, u"O CEP"_s);
 
     const TnField& inicio = cds.FieldByName(u"DATAINICIOATIV");
     const TnField& encerramento = cds.FieldByName(u"DATAENCERATIV");
     if (!inicio.IsNull() && !encerramento.IsNull() && encerramento.AsDate() < inicio.AsDate())
         throw EnField(
-            QStringLiteral("DATAENCERATIV"),
-            QStringLiteral("O encerramento das atividades (%1) não pode ser anterior ao início (%2).")
-                .arg(encerramento.AsDate().toString(QStringLiteral("dd/MM/yyyy")),
-                     inicio.AsDate().toString(QStringLiteral("dd/MM/yyyy"))));
+            u"DATAENCERATIV"_s,
+            u"O encerramento das atividades (%1) não pode ser anterior ao início (%2)."_s.arg(
+                encerramento.AsDate().toString(u"dd/MM/yyyy"_s), inicio.AsDate().toString(u"dd/MM/yyyy"_s)));
 }
 
 void THaskDMEstab::nClientDataSetBeforeDelete(TnClientDataSet& dataSet) {
     TnDMClientDataSet::nClientDataSetBeforeDelete(dataSet);
     const TnField& empresa = dataSet.FieldByName(u"CODIGOEMPRESA");
     const TnField& estab = dataSet.FieldByName(u"CODIGOESTAB");
-    vorb::registers::conferirExclusao(QStringLiteral("ESTAB"), {empresa.Value(), estab.Value()},
-                                      QStringLiteral("o estabelecimento %1 - %2 da empresa %3")
-                                          .arg(estab.AsInteger(), 4, 10, QLatin1Char('0'))
-                                          .arg(dataSet.FieldByName(u"NOMEESTAB").AsString())
-                                          .arg(empresa.AsInteger(), 4, 10, QLatin1Char('0')));
+    vorb::registers::conferirExclusao(
+        u"ESTAB"_s, {empresa.Value(), estab.Value()},
+        u"o estabelecimento %1 - %2 da empresa %3"_s.arg(estab.AsInteger(), 4, 10, QLatin1Char('0'))
+            .arg(dataSet.FieldByName(u"NOMEESTAB").AsString())
+            .arg(empresa.AsInteger(), 4, 10, QLatin1Char('0')));
 }
 
 void THaskDMEstab::GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                     const TnPerModulos& modulos, const TnClasseAcao& classe) {
-    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe, QStringLiteral("Estabelecimentos"),
-                                       2);
+    vorb::registers::criarAcaoCadastro(lista, onExecute, modulos, classe, u"Estabelecimentos"_s, 2);
 }

@@ -10,6 +10,8 @@
 #include "testing/RespostasDialogo.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CadastroEstados : public TestDatabase {
@@ -25,70 +27,67 @@ class CadastroEstados : public TestDatabase {
         return *modulo;
     }
     static int quantos(const QString& tabela, const QString& condicao = QString()) {
-        return TnDMSQLDataSet::PegarQtdRegistro(tabela, QStringLiteral("SIGLAESTADO"), condicao);
+        return TnDMSQLDataSet::PegarQtdRegistro(tabela, u"SIGLAESTADO"_s, condicao);
     }
 };
 
 TEST_F(CadastroEstados, TheTwentySevenStatesComeWithTheDatabaseAndTheLookupShowsThem) {
-    EXPECT_EQ(quantos(QStringLiteral("ESTADO"), QStringLiteral("ESTADOBRASIL = '1'")), 27);
+    EXPECT_EQ(quantos(u"ESTADO"_s, u"ESTADOBRASIL = '1'"_s), 27);
     EXPECT_EQ(
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"), QStringLiteral("NOMEESTADO;CODIGOIBGE"),
-                                        QStringLiteral("SIGLAESTADO = 'SP'")),
-        QVariant(QVariantList{QStringLiteral("São Paulo"), 35}));
-    TnDMClientDataSet& consulta = abrir(QStringLiteral("HaskDCEstado"));
+        TnDMSQLDataSet::PegarValorCampo(u"ESTADO"_s, u"NOMEESTADO;CODIGOIBGE"_s, u"SIGLAESTADO = 'SP'"_s),
+        QVariant(QVariantList{u"São Paulo"_s, 35}));
+    TnDMClientDataSet& consulta = abrir(u"HaskDCEstado"_s);
     EXPECT_EQ(consulta.PegarTipoObjeto(), 2);
     EXPECT_EQ(consulta.nClientDataSet().RecordCount(), 28);  // and the foreign place
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"),
-                                              QStringLiteral("NOMEESTADO;CODIGOIBGE;ESTADOBRASIL"),
-                                              QStringLiteral("SIGLAESTADO = 'EX'")),
-              QVariant(QVariantList{QStringLiteral("Exterior"), QVariant(), QStringLiteral("0")}));
-    EXPECT_EQ(consulta.nClientDataSet().FieldByName(u"SIGLAESTADO").AsString(), QStringLiteral("AC"));
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"ESTADO"_s, u"NOMEESTADO;CODIGOIBGE;ESTADOBRASIL"_s,
+                                              u"SIGLAESTADO = 'EX'"_s),
+              QVariant(QVariantList{u"Exterior"_s, QVariant(), u"0"_s}));
+    EXPECT_EQ(consulta.nClientDataSet().FieldByName(u"SIGLAESTADO").AsString(), u"AC"_s);
     EXPECT_THROW(consulta.nClientDataSet().Append(), EnError);
 }
 
 TEST_F(CadastroEstados, AForeignPlaceHasNoIbgeCodeAndABrazilianStateNeedsOne) {
-    TnDMClientDataSet& estados = abrir(QStringLiteral("THaskDMEstado"));
+    TnDMClientDataSet& estados = abrir(u"THaskDMEstado"_s);
     TnClientDataSet& cds = estados.nClientDataSet();
     cds.Append();
-    cds.FieldByName(u"SIGLAESTADO").SetText(QStringLiteral("zz"));
-    cds.FieldByName(u"NOMEESTADO").SetAsString(QStringLiteral("Zona Estrangeira"));
+    cds.FieldByName(u"SIGLAESTADO").SetText(u"zz"_s);
+    cds.FieldByName(u"NOMEESTADO").SetAsString(u"Zona Estrangeira"_s);
     cds.FieldByName(u"CODIGOIBGE").SetAsInteger(99);
-    EXPECT_TRUE(estados.EdEnabledField(QStringLiteral("CODIGOIBGE")));
+    EXPECT_TRUE(estados.EdEnabledField(u"CODIGOIBGE"_s));
     try {
         cds.Post();
         ADD_FAILURE() << "stored without a valid IBGE code";
     } catch (const EnField& erro) {
-        EXPECT_EQ(erro.fieldName(), QStringLiteral("CODIGOIBGE"));
+        EXPECT_EQ(erro.fieldName(), u"CODIGOIBGE"_s);
     }
-    cds.FieldByName(u"ESTADOBRASIL").SetAsString(QStringLiteral("0"));
-    EXPECT_FALSE(estados.EdEnabledField(QStringLiteral("CODIGOIBGE")));
+    cds.FieldByName(u"ESTADOBRASIL").SetAsString(u"0"_s);
+    EXPECT_FALSE(estados.EdEnabledField(u"CODIGOIBGE"_s));
     EXPECT_TRUE(cds.FieldByName(u"CODIGOIBGE").IsNull());
     cds.Post();
     EXPECT_EQ(
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"), QStringLiteral("NOMEESTADO;ESTADOBRASIL"),
-                                        QStringLiteral("SIGLAESTADO = 'ZZ'")),
-        QVariant(QVariantList{QStringLiteral("Zona Estrangeira"), QStringLiteral("0")}));
+        TnDMSQLDataSet::PegarValorCampo(u"ESTADO"_s, u"NOMEESTADO;ESTADOBRASIL"_s, u"SIGLAESTADO = 'ZZ'"_s),
+        QVariant(QVariantList{u"Zona Estrangeira"_s, u"0"_s}));
 
     // Bad input, each refused naming the field, nothing stored.
     cds.Append();
-    cds.FieldByName(u"SIGLAESTADO").SetAsString(QStringLiteral("X1"));
-    cds.FieldByName(u"NOMEESTADO").SetAsString(QStringLiteral("Errado"));
+    cds.FieldByName(u"SIGLAESTADO").SetAsString(u"X1"_s);
+    cds.FieldByName(u"NOMEESTADO").SetAsString(u"Errado"_s);
     cds.FieldByName(u"CODIGOIBGE").SetAsInteger(20);
     EXPECT_THROW(cds.FieldByName(u"ALIQICMSINTERNA").SetAsFloat(101), EnField);
-    EXPECT_THROW(cds.FieldByName(u"SIGLAESTADO").SetAsString(QStringLiteral("ABC")), EnField);
+    EXPECT_THROW(cds.FieldByName(u"SIGLAESTADO").SetAsString(u"ABC"_s), EnField);
     try {
         cds.Post();
         ADD_FAILURE() << "stored a bad code";
     } catch (const EnField& erro) {
-        EXPECT_EQ(erro.fieldName(), QStringLiteral("SIGLAESTADO"));
+        EXPECT_EQ(erro.fieldName(), u"SIGLAESTADO"_s);
     }
     cds.Cancel();
-    EXPECT_EQ(quantos(QStringLiteral("ESTADO")), 29);
+    EXPECT_EQ(quantos(u"ESTADO"_s), 29);
 
     // The key of a stored state does not change.
-    ASSERT_TRUE(cds.Locate(QStringLiteral("SIGLAESTADO"), QStringLiteral("ZZ")));
+    ASSERT_TRUE(cds.Locate(u"SIGLAESTADO"_s, u"ZZ"_s));
     cds.Edit();
-    cds.FieldByName(u"SIGLAESTADO").SetAsString(QStringLiteral("ZY"));
+    cds.FieldByName(u"SIGLAESTADO").SetAsString(u"ZY"_s);
     EXPECT_THROW(cds.Post(), EnField);
     cds.Cancel();
 }
@@ -96,30 +95,31 @@ TEST_F(CadastroEstados, AForeignPlaceHasNoIbgeCodeAndABrazilianStateNeedsOne) {
 // A state goes with its municipalities, once the user agrees; open registers drop them too.
 TEST_F(CadastroEstados, DeletingAStateAsksAndTakesItsMunicipalities) {
     for (const auto& [codigo, nome] : {std::pair{1, "Florianópolis"}, {2, "Joinville"}})
-        nDMConexao().ExecuteCommand(QStringLiteral("insert into MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, "
-                                                   "NOMEMUNIC) values ('SC', :pCodigo, :pNome)"),
-                                    {codigo, QString::fromUtf8(nome)});
-    TnDMClientDataSet& municipios = abrir(QStringLiteral("THaskDMMunicipio"));
+        nDMConexao().ExecuteCommand(
+            u"insert into MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, "
+            "NOMEMUNIC) values ('SC', :pCodigo, :pNome)"_s,
+            {codigo, QString::fromUtf8(nome)});
+    TnDMClientDataSet& municipios = abrir(u"THaskDMMunicipio"_s);
     EXPECT_EQ(municipios.nClientDataSet().RecordCount(), 2);
-    TnDMClientDataSet& estados = abrir(QStringLiteral("THaskDMEstado"));
+    TnDMClientDataSet& estados = abrir(u"THaskDMEstado"_s);
     TnClientDataSet& cds = estados.nClientDataSet();
-    ASSERT_TRUE(cds.Locate(QStringLiteral("SIGLAESTADO"), QStringLiteral("SC")));
+    ASSERT_TRUE(cds.Locate(u"SIGLAESTADO"_s, u"SC"_s));
 
     RespostasDialogo respostas;
-    const QString pergunta = QStringLiteral("O estado SC tem 2 município(s) cadastrado(s)");
-    respostas.responder(QStringLiteral("Não"), pergunta);
+    const QString pergunta = u"O estado SC tem 2 município(s) cadastrado(s)"_s;
+    respostas.responder(u"Não"_s, pergunta);
     EXPECT_THROW(cds.Delete(), EnAbort);
-    EXPECT_EQ(quantos(QStringLiteral("MUNICIPIO")), 2);
+    EXPECT_EQ(quantos(u"MUNICIPIO"_s), 2);
 
     estados.SetImportacao(true);
     EXPECT_THROW(cds.Delete(), EnError);  // nobody to ask: refused, saying why
     estados.SetImportacao(false);
-    EXPECT_EQ(quantos(QStringLiteral("ESTADO"), QStringLiteral("SIGLAESTADO = 'SC'")), 1);
+    EXPECT_EQ(quantos(u"ESTADO"_s, u"SIGLAESTADO = 'SC'"_s), 1);
 
-    respostas.responder(QStringLiteral("Sim"), pergunta);
+    respostas.responder(u"Sim"_s, pergunta);
     cds.Delete();
-    EXPECT_EQ(quantos(QStringLiteral("ESTADO"), QStringLiteral("SIGLAESTADO = 'SC'")), 0);
-    EXPECT_EQ(quantos(QStringLiteral("MUNICIPIO")), 0);
+    EXPECT_EQ(quantos(u"ESTADO"_s, u"SIGLAESTADO = 'SC'"_s), 0);
+    EXPECT_EQ(quantos(u"MUNICIPIO"_s), 0);
     EXPECT_EQ(municipios.nClientDataSet().RecordCount(), 0);
     EXPECT_EQ(cds.RecordCount(), 27);  // 26 states and the foreign place
 }

@@ -4,48 +4,48 @@
 #include "framework/core/Errors.h"
 #include "framework/data/ResolvedorLookup.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(THaskDMMunicipio)
 
 void DeclararHaskDMMunicipio(DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("MUNICIPIO"))
-        .OrderBy(QStringLiteral("ORDER BY T_T.SIGLAESTADO, T_T.NOMEMUNIC"))
-        .Caption(QStringLiteral("Municípios"))
-        .CadCons(QStringLiteral("HaskDCMunicipio"))
+    d.Tabela(u"MUNICIPIO"_s)
+        .OrderBy(u"ORDER BY T_T.SIGLAESTADO, T_T.NOMEMUNIC"_s)
+        .Caption(u"Municípios"_s)
+        .CadCons(u"HaskDCMunicipio"_s)
         .PodeAlterarChave(false);
-    d.texto(QStringLiteral("SIGLAESTADO"), 2)
+    d.texto(u"SIGLAESTADO"_s, 2)
         .Required(true)
-        .Dicionario(QStringLiteral("SIGLAESTADO"))
-        .Hint(QStringLiteral("Informe a sigla ou o nome do estado"))
-        .OnSetText(QStringLiteral("nClientDataSetSIGLAESTADOSetText"));
-    d.inteiro(QStringLiteral("CODIGOMUNIC"))
+        .Dicionario(u"SIGLAESTADO"_s)
+        .Hint(u"Informe a sigla ou o nome do estado"_s)
+        .OnSetText(u"nClientDataSetSIGLAESTADOSetText"_s);
+    d.inteiro(u"CODIGOMUNIC"_s)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Código"))
-        .Hint(QStringLiteral("Código do município no estado, dado ao gravar"))
+        .DisplayLabel(u"Código"_s)
+        .Hint(u"Código do município no estado, dado ao gravar"_s)
         .AutoIncrementar(true)
         .Colunas(2);
-    d.texto(QStringLiteral("NOMEMUNIC"), 60)
+    d.texto(u"NOMEMUNIC"_s, 60)
         .Required(true)
-        .DisplayLabel(QStringLiteral("Nome"))
-        .Hint(QStringLiteral("Informe o nome do município"))
+        .DisplayLabel(u"Nome"_s)
+        .Hint(u"Informe o nome do município"_s)
         .Colunas(6);
-    d.inteiro(QStringLiteral("CODIGOIBGE")).DisplayLabel(QStringLiteral("Código IBGE")).Colunas(2);
-    d.inteiro(QStringLiteral("CODIGORAIS")).DisplayLabel(QStringLiteral("Código RAIS")).Colunas(2);
-    d.inteiro(QStringLiteral("CODIGOESTAD")).DisplayLabel(QStringLiteral("Código estadual")).Colunas(2);
-    d.texto(QStringLiteral("MASCINSCRMUNIC"), 30)
-        .DisplayLabel(QStringLiteral("Máscara da inscrição municipal"))
-        .Colunas(4);
-    d.texto(QStringLiteral("SISTEMAISS"), 30).DisplayLabel(QStringLiteral("Sistema do ISS")).Colunas(4);
-    d.texto(QStringLiteral("VERSAOISS"), 10)
-        .DisplayLabel(QStringLiteral("Versão do ISS"))
-        .ExpressaoEnabled(QStringLiteral("NOT(VAZIO(SISTEMAISS))"))
-        .ExpressaoClear(QStringLiteral("VAZIO(SISTEMAISS)"))
+    d.inteiro(u"CODIGOIBGE"_s).DisplayLabel(u"Código IBGE"_s).Colunas(2);
+    d.inteiro(u"CODIGORAIS"_s).DisplayLabel(u"Código RAIS"_s).Colunas(2);
+    d.inteiro(u"CODIGOESTAD"_s).DisplayLabel(u"Código estadual"_s).Colunas(2);
+    d.texto(u"MASCINSCRMUNIC"_s, 30).DisplayLabel(u"Máscara da inscrição municipal"_s).Colunas(4);
+    d.texto(u"SISTEMAISS"_s, 30).DisplayLabel(u"Sistema do ISS"_s).Colunas(4);
+    d.texto(u"VERSAOISS"_s, 10)
+        .DisplayLabel(u"Versão do ISS"_s)
+        .ExpressaoEnabled(u"NOT(VAZIO(SISTEMAISS))"_s)
+        .ExpressaoClear(u"VAZIO(SISTEMAISS)"_s)
         .Colunas(2);
-    d.decimal(QStringLiteral("TAXARECISSQN"), 18, 2)
-        .DisplayLabel(QStringLiteral("Taxa de recolhimento do ISSQN"))
-        .Dicionario(QStringLiteral("DICVALOR"));
-    d.decimal(QStringLiteral("VALORMINRECISS"), 18, 2)
-        .DisplayLabel(QStringLiteral("Valor mínimo de recolhimento do ISS"))
-        .Dicionario(QStringLiteral("DICVALOR"));
+    d.decimal(u"TAXARECISSQN"_s, 18, 2)
+        .DisplayLabel(u"Taxa de recolhimento do ISSQN"_s)
+        .Dicionario(u"DICVALOR"_s);
+    d.decimal(u"VALORMINRECISS"_s, 18, 2)
+        .DisplayLabel(u"Valor mínimo de recolhimento do ISS"_s)
+        .Dicionario(u"DICVALOR"_s);
 }
 
 namespace {
@@ -54,7 +54,7 @@ const RegistroDescricaoModulo descricao("THaskDMMunicipio", DeclararHaskDMMunici
 
 void THaskDMMunicipio::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
-    RegistrarHandler(QStringLiteral("nClientDataSetSIGLAESTADOSetText"),
+    RegistrarHandler(u"nClientDataSetSIGLAESTADOSetText"_s,
                      &THaskDMMunicipio::nClientDataSetSIGLAESTADOSetText);
 }
 
@@ -65,19 +65,17 @@ void THaskDMMunicipio::nClientDataSetSIGLAESTADOSetText(TnField& field, const QS
 void THaskDMMunicipio::ValidarDado() {
     TnDMClientDataSet::ValidarDado();
     const TnClientDataSet& cds = nClientDataSet();
-    const QVariant ibgeEstado =
-        EdFindValueDataSetLookup(QStringLiteral("SIGLAESTADO"), QStringLiteral("CODIGOIBGE"));
-    if (EdFindValueDataSetLookup(QStringLiteral("SIGLAESTADO"), QStringLiteral("NOMEESTADO")).isNull())
-        throw EnField(QStringLiteral("SIGLAESTADO"), QStringLiteral("O estado \"%1\" não está cadastrado.")
-                                                         .arg(cds.FieldByName(u"SIGLAESTADO").AsString()));
+    const QVariant ibgeEstado = EdFindValueDataSetLookup(u"SIGLAESTADO"_s, u"CODIGOIBGE"_s);
+    if (EdFindValueDataSetLookup(u"SIGLAESTADO"_s, u"NOMEESTADO"_s).isNull())
+        throw EnField(u"SIGLAESTADO"_s, u"O estado \"%1\" não está cadastrado."_s.arg(
+                                            cds.FieldByName(u"SIGLAESTADO").AsString()));
     if (cds.FieldByName(u"NOMEMUNIC").AsString().trimmed().isEmpty())
-        throw EnField(QStringLiteral("NOMEMUNIC"), QStringLiteral("Informe o nome do município."));
+        throw EnField(u"NOMEMUNIC"_s, u"Informe o nome do município."_s);
     // The IBGE code of a municipality has 7 digits, the first two being its state's.
     const TnField& ibge = cds.FieldByName(u"CODIGOIBGE");
     if (!ibge.IsNull() && !ibgeEstado.isNull() &&
         (ibge.AsInteger() < 1000000 || ibge.AsInteger() / 100000 != ibgeEstado.toInt()))
-        throw EnField(QStringLiteral("CODIGOIBGE"),
-                      QStringLiteral("O código IBGE do município deve ter 7 dígitos e começar pelo código do "
-                                     "estado (%1).")
-                          .arg(ibgeEstado.toInt()));
+        throw EnField(u"CODIGOIBGE"_s,
+                      u"O código IBGE do município deve ter 7 dígitos e começar pelo código do "
+                      "estado (%1)."_s.arg(ibgeEstado.toInt()));
 }

@@ -7,13 +7,15 @@
 #include "framework/db/TnDMSQLDataSet.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CadastroMunicipios : public TestDatabase {
   protected:
     void SetUp() override {
         TestDatabase::SetUp();
-        auto* modulo = Nutilform::CriarDM<TnDMClientDataSet>(QStringLiteral("THaskDMMunicipio"));
+        auto* modulo = Nutilform::CriarDM<TnDMClientDataSet>(u"THaskDMMunicipio"_s);
         ASSERT_NE(modulo, nullptr);
         modulo->Configurar();
         municipios = modulo;
@@ -31,7 +33,7 @@ class CadastroMunicipios : public TestDatabase {
         cds().Post();
     }
     static QVariant gravado(const QString& colunas, const QString& condicao) {
-        return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("MUNICIPIO"), colunas, condicao);
+        return TnDMSQLDataSet::PegarValorCampo(u"MUNICIPIO"_s, colunas, condicao);
     }
 
     TnDMClientDataSet* municipios = nullptr;
@@ -39,16 +41,16 @@ class CadastroMunicipios : public TestDatabase {
 
 // The code is given when the row is stored: the next one within the state.
 TEST_F(CadastroMunicipios, ANewMunicipalityTakesTheNextCodeOfItsState) {
-    inserir(QStringLiteral("SC"), QStringLiteral("Florianópolis"), 4205407);
+    inserir(u"SC"_s, u"Florianópolis"_s, 4205407);
     EXPECT_EQ(cds().FieldByName(u"CODIGOMUNIC").AsInteger(), 1);
-    inserir(QStringLiteral("SC"), QStringLiteral("Joinville"), 4209102);
-    inserir(QStringLiteral("PR"), QStringLiteral("Curitiba"), 4106902);
-    EXPECT_EQ(gravado(QStringLiteral("CODIGOMUNIC"), QStringLiteral("NOMEMUNIC = 'Joinville'")).toInt(), 2);
-    EXPECT_EQ(gravado(QStringLiteral("CODIGOMUNIC"), QStringLiteral("NOMEMUNIC = 'Curitiba'")).toInt(), 1);
+    inserir(u"SC"_s, u"Joinville"_s, 4209102);
+    inserir(u"PR"_s, u"Curitiba"_s, 4106902);
+    EXPECT_EQ(gravado(u"CODIGOMUNIC"_s, u"NOMEMUNIC = 'Joinville'"_s).toInt(), 2);
+    EXPECT_EQ(gravado(u"CODIGOMUNIC"_s, u"NOMEMUNIC = 'Curitiba'"_s).toInt(), 1);
     EXPECT_EQ(cds().ChangeCount(), 0);
 
     cds().Delete();
-    EXPECT_TRUE(gravado(QStringLiteral("NOMEMUNIC"), QStringLiteral("SIGLAESTADO = 'PR'")).isNull());
+    EXPECT_TRUE(gravado(u"NOMEMUNIC"_s, u"SIGLAESTADO = 'PR'"_s).isNull());
 }
 
 // The state is typed by its code or its name and read back through the link, without a screen.
@@ -61,11 +63,11 @@ TEST_F(CadastroMunicipios, TheStateIsResolvedThroughItsLinkFromWhatWasTyped) {
         QString trecho;
     };
     const std::vector<Caso> casos = {
-        {QStringLiteral("sc"), QStringLiteral("SC"), {}},
-        {QStringLiteral("santa"), QStringLiteral("SC"), {}},
-        {QStringLiteral("RIO DE JANEIRO"), QStringLiteral("RJ"), {}},
-        {QStringLiteral("Rio"), {}, QStringLiteral("Há mais de um registro de Estado para \"RIO\"")},
-        {QStringLiteral("Xanadu"), {}, QStringLiteral("Estado \"XANADU\" não encontrado.")},
+        {u"sc"_s, u"SC"_s, {}},
+        {u"santa"_s, u"SC"_s, {}},
+        {u"RIO DE JANEIRO"_s, u"RJ"_s, {}},
+        {u"Rio"_s, {}, u"Há mais de um registro de Estado para \"RIO\""_s},
+        {u"Xanadu"_s, {}, u"Estado \"XANADU\" não encontrado."_s},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
@@ -75,7 +77,7 @@ TEST_F(CadastroMunicipios, TheStateIsResolvedThroughItsLinkFromWhatWasTyped) {
                 estado.SetText(caso.digitado);
                 ADD_FAILURE() << "accepted";
             } catch (const EnField& erro) {
-                EXPECT_EQ(erro.fieldName(), QStringLiteral("SIGLAESTADO"));
+                EXPECT_EQ(erro.fieldName(), u"SIGLAESTADO"_s);
                 EXPECT_TRUE(erro.message().contains(caso.trecho)) << erro.message().toStdString();
             }
             EXPECT_TRUE(estado.IsNull());
@@ -84,42 +86,41 @@ TEST_F(CadastroMunicipios, TheStateIsResolvedThroughItsLinkFromWhatWasTyped) {
             EXPECT_EQ(estado.AsString(), caso.sigla);
         }
     }
-    estado.SetText(QStringLiteral("Santa Catarina"));
-    EXPECT_EQ(municipios->EdFindValueDataSetLookup(QStringLiteral("SIGLAESTADO"),
-                                                   QStringLiteral("NOMEESTADO;CODIGOIBGE")),
-              QVariant(QVariantList{QStringLiteral("Santa Catarina"), 42}));
+    estado.SetText(u"Santa Catarina"_s);
+    EXPECT_EQ(municipios->EdFindValueDataSetLookup(u"SIGLAESTADO"_s, u"NOMEESTADO;CODIGOIBGE"_s),
+              QVariant(QVariantList{u"Santa Catarina"_s, 42}));
     cds().Cancel();
 }
 
 TEST_F(CadastroMunicipios, TheIbgeCodeBeginsWithTheStatesAndIssSettingsFollowTheSystem) {
-    EXPECT_THROW(inserir(QStringLiteral("SC"), QStringLiteral("Curitiba"), 4106902), EnField);
+    EXPECT_THROW(inserir(u"SC"_s, u"Curitiba"_s, 4106902), EnField);
     EXPECT_EQ(cds().State(), dsInsert);
     cds().FieldByName(u"CODIGOIBGE").SetAsInteger(42054);
     EXPECT_THROW(cds().Post(), EnField);  // too short
     cds().Cancel();
-    EXPECT_TRUE(gravado(QStringLiteral("NOMEMUNIC"), QString()).isNull());
+    EXPECT_TRUE(gravado(u"NOMEMUNIC"_s, QString()).isNull());
 
     cds().Append();
-    cds().FieldByName(u"SIGLAESTADO").SetAsString(QStringLiteral("SC"));
-    cds().FieldByName(u"NOMEMUNIC").SetAsString(QStringLiteral("Blumenau"));
-    EXPECT_FALSE(municipios->EdEnabledField(QStringLiteral("VERSAOISS")));
-    cds().FieldByName(u"SISTEMAISS").SetAsString(QStringLiteral("Nota Blu"));
-    EXPECT_TRUE(municipios->EdEnabledField(QStringLiteral("VERSAOISS")));
-    cds().FieldByName(u"VERSAOISS").SetAsString(QStringLiteral("2.04"));
+    cds().FieldByName(u"SIGLAESTADO").SetAsString(u"SC"_s);
+    cds().FieldByName(u"NOMEMUNIC").SetAsString(u"Blumenau"_s);
+    EXPECT_FALSE(municipios->EdEnabledField(u"VERSAOISS"_s));
+    cds().FieldByName(u"SISTEMAISS").SetAsString(u"Nota Blu"_s);
+    EXPECT_TRUE(municipios->EdEnabledField(u"VERSAOISS"_s));
+    cds().FieldByName(u"VERSAOISS").SetAsString(u"2.04"_s);
     cds().FieldByName(u"SISTEMAISS").Clear();
     EXPECT_TRUE(cds().FieldByName(u"VERSAOISS").IsNull());
     cds().Post();
 
     // A state that is not registered is named.
     cds().Append();
-    cds().FieldByName(u"SIGLAESTADO").SetAsString(QStringLiteral("ZZ"));
-    cds().FieldByName(u"NOMEMUNIC").SetAsString(QStringLiteral("Lugar"));
+    cds().FieldByName(u"SIGLAESTADO").SetAsString(u"ZZ"_s);
+    cds().FieldByName(u"NOMEMUNIC").SetAsString(u"Lugar"_s);
     try {
         cds().Post();
         ADD_FAILURE() << "stored with an unknown state";
     } catch (const EnField& erro) {
-        EXPECT_EQ(erro.fieldName(), QStringLiteral("SIGLAESTADO"));
-        EXPECT_TRUE(erro.message().contains(QStringLiteral("\"ZZ\"")));
+        EXPECT_EQ(erro.fieldName(), u"SIGLAESTADO"_s);
+        EXPECT_TRUE(erro.message().contains(u"\"ZZ\""_s));
     }
     cds().Cancel();
 }

@@ -4,12 +4,14 @@
 #include "testing/CadastroTeste_test.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 // A document's person field, typed as the books type it (the rows stay in memory).
 class TTesteNotaPessoa : public TnDMClientDataSet {
   public:
     void DataModuleCreate() override {
         TnDMClientDataSet::DataModuleCreate();
-        RegistrarHandler(QStringLiteral("nClientDataSetCODIGOPESSOASetText"),
+        RegistrarHandler(u"nClientDataSetCODIGOPESSOASetText"_s,
                          TnHandlerSetText(Trusksfuncoes_u::CODIGOPESSOASetText));
     }
 };
@@ -18,16 +20,16 @@ VORB_REGISTRAR_CLASSE(TTesteNotaPessoa)
 namespace {
 
 const RegistroDescricaoModulo descricaoNota("TTesteNotaPessoa", [](DescricaoModulo& d) {
-    d.inteiro(QStringLiteral("CODIGOPESSOA"))
-        .Dicionario(QStringLiteral("CODIGOPESSOA"))
-        .OnSetText(QStringLiteral("nClientDataSetCODIGOPESSOASetText"));
+    d.inteiro(u"CODIGOPESSOA"_s)
+        .Dicionario(u"CODIGOPESSOA"_s)
+        .OnSetText(u"nClientDataSetCODIGOPESSOASetText"_s);
 });
 
 class CadastroPessoa : public CadastroTeste {
   protected:
     void SetUp() override {
         CadastroTeste::SetUp();
-        pessoas = &abrir(QStringLiteral("THaskDMPessoa"));
+        pessoas = &abrir(u"THaskDMPessoa"_s);
     }
     TnClientDataSet& cds() { return pessoas->nClientDataSet(); }
     TnField& campo(const char16_t* nome) { return cds().FieldByName(QStringView(nome)); }
@@ -47,33 +49,28 @@ class CadastroPessoa : public CadastroTeste {
 };
 
 TEST_F(CadastroPessoa, EachKindOfPersonIsKeptWithItsRegistrationsInTheirForm) {
-    preencher(QStringLiteral("ALFA COMERCIO LTDA"), 2, QStringLiteral("11222333000181"), QStringLiteral("SP"),
-              QStringLiteral("110.042.490.114"));
+    preencher(u"ALFA COMERCIO LTDA"_s, 2, u"11222333000181"_s, u"SP"_s, u"110.042.490.114"_s);
     cds().Post();
-    preencher(QStringLiteral("JOSE DA SILVA"), 1, QStringLiteral("529.982.247-25"),
-              QStringLiteral("rio de janeiro"), QStringLiteral("isento"));
-    campo(u"PRODUTRURAL").SetAsString(QStringLiteral("1"));
-    EXPECT_TRUE(pessoas->EdEnabledField(QStringLiteral("INSCRPROD")));
-    campo(u"INSCRPROD").SetText(QStringLiteral("99.999.99-3"));
-    campo(u"CEPENDERPESSOA").SetText(QStringLiteral("20040-002"));
+    preencher(u"JOSE DA SILVA"_s, 1, u"529.982.247-25"_s, u"rio de janeiro"_s, u"isento"_s);
+    campo(u"PRODUTRURAL").SetAsString(u"1"_s);
+    EXPECT_TRUE(pessoas->EdEnabledField(u"INSCRPROD"_s));
+    campo(u"INSCRPROD").SetText(u"99.999.99-3"_s);
+    campo(u"CEPENDERPESSOA").SetText(u"20040-002"_s);
     cds().Post();
-    preencher(QStringLiteral("ACME INC"), 2, QStringLiteral("11222333000181"), QStringLiteral("EX"));
+    preencher(u"ACME INC"_s, 2, u"11222333000181"_s, u"EX"_s);
     campo(u"TIPOINSCR").SetAsInteger(4);
-    EXPECT_FALSE(pessoas->EdEnabledField(QStringLiteral("INSCRFEDERAL")));
+    EXPECT_FALSE(pessoas->EdEnabledField(u"INSCRFEDERAL"_s));
     EXPECT_TRUE(campo(u"INSCRFEDERAL").IsNull());
     cds().Post();
 
-    const QString colunas = QStringLiteral("CODIGOPESSOA;INSCRFEDERAL;SIGLAESTADO;INSCRESTAD;INSCRPROD");
-    EXPECT_EQ(gravado(QStringLiteral("PESSOA"), colunas, QStringLiteral("NOMEPESSOA = 'ALFA COMERCIO LTDA'")),
-              QVariant(QVariantList{1, QStringLiteral("11.222.333/0001-81"), QStringLiteral("SP"),
-                                    QStringLiteral("110042490114"), QVariant()}));
-    EXPECT_EQ(gravado(QStringLiteral("PESSOA"), colunas, QStringLiteral("NOMEPESSOA = 'JOSE DA SILVA'")),
-              QVariant(QVariantList{2, QStringLiteral("529.982.247-25"), QStringLiteral("RJ"),
-                                    QStringLiteral("ISENTO"), QStringLiteral("99999993")}));
-    EXPECT_EQ(gravado(QStringLiteral("PESSOA"), colunas, QStringLiteral("NOMEPESSOA = 'ACME INC'")),
-              QVariant(QVariantList{3, QVariant(), QStringLiteral("EX"), QVariant(), QVariant()}));
-    EXPECT_EQ(pessoas->EdFindValueDataSetLookup(QStringLiteral("SIGLAESTADO"), QStringLiteral("NOMEESTADO")),
-              QVariant(QStringLiteral("Exterior")));
+    const QString colunas = u"CODIGOPESSOA;INSCRFEDERAL;SIGLAESTADO;INSCRESTAD;INSCRPROD"_s;
+    EXPECT_EQ(gravado(u"PESSOA"_s, colunas, u"NOMEPESSOA = 'ALFA COMERCIO LTDA'"_s),
+              QVariant(QVariantList{1, u"11.222.333/0001-81"_s, u"SP"_s, u"110042490114"_s, QVariant()}));
+    EXPECT_EQ(gravado(u"PESSOA"_s, colunas, u"NOMEPESSOA = 'JOSE DA SILVA'"_s),
+              QVariant(QVariantList{2, u"529.982.247-25"_s, u"RJ"_s, u"ISENTO"_s, u"99999993"_s}));
+    EXPECT_EQ(gravado(u"PESSOA"_s, colunas, u"NOMEPESSOA = 'ACME INC'"_s),
+              QVariant(QVariantList{3, QVariant(), u"EX"_s, QVariant(), QVariant()}));
+    EXPECT_EQ(pessoas->EdFindValueDataSetLookup(u"SIGLAESTADO"_s, u"NOMEESTADO"_s), QVariant(u"Exterior"_s));
 }
 
 TEST_F(CadastroPessoa, BadInputIsRefusedNamingTheFieldAndNothingIsStored) {
@@ -86,86 +83,66 @@ TEST_F(CadastroPessoa, BadInputIsRefusedNamingTheFieldAndNothingIsStored) {
         QString trecho;
     };
     const Caso casos[] = {
-        {1,
-         QStringLiteral("529.982.247-24"),
-         QStringLiteral("SP"),
-         {},
-         QStringLiteral("INSCRFEDERAL"),
-         QStringLiteral("O CPF 529.982.247-24 não é válido")},
-        {2, {}, QStringLiteral("SP"), {}, QStringLiteral("INSCRFEDERAL"), QStringLiteral("Informe o CNPJ.")},
-        {2, QStringLiteral("11222333000181"), QStringLiteral("MG"), QStringLiteral("062.307.904/0082"),
-         QStringLiteral("INSCRESTAD"), QStringLiteral("não é válida para MG")},
-        {2, QStringLiteral("11222333000181"), QStringLiteral("RS"), QStringLiteral("224365879"),
-         QStringLiteral("INSCRESTAD"), QStringLiteral("de RS deve ter 10 dígitos")},
-        {4,
-         {},
-         QStringLiteral("SP"),
-         {},
-         QStringLiteral("SIGLAESTADO"),
-         QStringLiteral("estado estrangeiro")},
-        {2,
-         QStringLiteral("11222333000181"),
-         QStringLiteral("EX"),
-         {},
-         QStringLiteral("SIGLAESTADO"),
-         QStringLiteral("Outros (exterior)")},
-        {5, {}, QStringLiteral("SP"), {}, QStringLiteral("TIPOINSCR"), QStringLiteral("tipo de inscrição")},
+        {1, u"529.982.247-24"_s, u"SP"_s, {}, u"INSCRFEDERAL"_s, u"O CPF 529.982.247-24 não é válido"_s},
+        {2, {}, u"SP"_s, {}, u"INSCRFEDERAL"_s, u"Informe o CNPJ."_s},
+        {2, u"11222333000181"_s, u"MG"_s, u"062.307.904/0082"_s, u"INSCRESTAD"_s, u"não é válida para MG"_s},
+        {2, u"11222333000181"_s, u"RS"_s, u"224365879"_s, u"INSCRESTAD"_s, u"de RS deve ter 10 dígitos"_s},
+        {4, {}, u"SP"_s, {}, u"SIGLAESTADO"_s, u"estado estrangeiro"_s},
+        {2, u"11222333000181"_s, u"EX"_s, {}, u"SIGLAESTADO"_s, u"Outros (exterior)"_s},
+        {5, {}, u"SP"_s, {}, u"TIPOINSCR"_s, u"tipo de inscrição"_s},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.trecho.toStdString());
-        preencher(QStringLiteral("PESSOA"), caso.tipo, caso.inscricao, caso.estado, caso.inscricaoEstadual);
+        preencher(u"PESSOA"_s, caso.tipo, caso.inscricao, caso.estado, caso.inscricaoEstadual);
         const Erro erro = erroDe([&] { cds().Post(); });
         EXPECT_EQ(erro.campo, caso.campo);
         EXPECT_TRUE(erro.mensagem.contains(caso.trecho)) << erro.mensagem.toStdString();
         cds().Cancel();
     }
     // A rural producer's registration follows the state's rule too.
-    preencher(QStringLiteral("PRODUTOR"), 1, QStringLiteral("52998224725"), QStringLiteral("SP"));
-    campo(u"PRODUTRURAL").SetAsString(QStringLiteral("1"));
-    campo(u"INSCRPROD").SetText(QStringLiteral("P-01100424.4/002"));
-    EXPECT_EQ(erroDe([&] { cds().Post(); }).campo, QStringLiteral("INSCRPROD"));
+    preencher(u"PRODUTOR"_s, 1, u"52998224725"_s, u"SP"_s);
+    campo(u"PRODUTRURAL").SetAsString(u"1"_s);
+    campo(u"INSCRPROD").SetText(u"P-01100424.4/002"_s);
+    EXPECT_EQ(erroDe([&] { cds().Post(); }).campo, u"INSCRPROD"_s);
     cds().Cancel();
-    EXPECT_EQ(quantos(QStringLiteral("PESSOA"), QStringLiteral("CODIGOPESSOA")), 0);
+    EXPECT_EQ(quantos(u"PESSOA"_s, u"CODIGOPESSOA"_s), 0);
 }
 
 // A second person with a registration already stored is usually a mistake: the user decides;
 // where nobody can be asked (an import) it is stored.
 TEST_F(CadastroPessoa, ARepeatedTaxIdIsStoredOnlyAfterTheUserConfirms) {
-    preencher(QStringLiteral("ALFA COMERCIO LTDA"), 2, QStringLiteral("11222333000181"),
-              QStringLiteral("SP"));
+    preencher(u"ALFA COMERCIO LTDA"_s, 2, u"11222333000181"_s, u"SP"_s);
     cds().Post();
     RespostasDialogo respostas;
-    const QString pergunta = QStringLiteral(
-        "A inscrição federal 11.222.333/0001-81 já está cadastrada para a pessoa 1 - ALFA COMERCIO LTDA.");
-    respostas.responder(QStringLiteral("Não"), pergunta);
-    preencher(QStringLiteral("ALFA FILIAL"), 2, QStringLiteral("11.222.333/0001-81"), QStringLiteral("SP"));
+    const QString pergunta =
+        u"A inscrição federal 11.222.333/0001-81 já está cadastrada para a pessoa 1 - ALFA COMERCIO LTDA."_s;
+    respostas.responder(u"Não"_s, pergunta);
+    preencher(u"ALFA FILIAL"_s, 2, u"11.222.333/0001-81"_s, u"SP"_s);
     EXPECT_THROW(cds().Post(), EnAbort);
     EXPECT_EQ(cds().State(), dsInsert);
-    respostas.responder(QStringLiteral("Sim"), pergunta);
+    respostas.responder(u"Sim"_s, pergunta);
     cds().Post();
-    EXPECT_EQ(quantos(QStringLiteral("PESSOA"), QStringLiteral("CODIGOPESSOA")), 2);
+    EXPECT_EQ(quantos(u"PESSOA"_s, u"CODIGOPESSOA"_s), 2);
 
     pessoas->SetImportacao(true);
-    preencher(QStringLiteral("ALFA IMPORTADA"), 2, QStringLiteral("11.222.333/0001-81"),
-              QStringLiteral("SP"));
+    preencher(u"ALFA IMPORTADA"_s, 2, u"11.222.333/0001-81"_s, u"SP"_s);
     cds().Post();
-    EXPECT_EQ(quantos(QStringLiteral("PESSOA"), QStringLiteral("CODIGOPESSOA")), 3);
+    EXPECT_EQ(quantos(u"PESSOA"_s, u"CODIGOPESSOA"_s), 3);
     EXPECT_EQ(respostas.perguntas().size(), 2);
 }
 
 TEST_F(CadastroPessoa, ADocumentsPersonIsFoundByItsTaxIdWithOrWithoutPunctuation) {
-    preencher(QStringLiteral("ALFA COMERCIO LTDA"), 2, QStringLiteral("11222333000181"),
-              QStringLiteral("SP"));
+    preencher(u"ALFA COMERCIO LTDA"_s, 2, u"11222333000181"_s, u"SP"_s);
     cds().Post();
-    preencher(QStringLiteral("JOSE DA SILVA"), 1, QStringLiteral("52998224725"), QStringLiteral("RJ"));
+    preencher(u"JOSE DA SILVA"_s, 1, u"52998224725"_s, u"RJ"_s);
     cds().Post();
     pessoas->SetImportacao(true);  // the second ALFA is meant
-    preencher(QStringLiteral("BETA LTDA"), 2, QStringLiteral("33000167000101"), QStringLiteral("SP"));
+    preencher(u"BETA LTDA"_s, 2, u"33000167000101"_s, u"SP"_s);
     cds().Post();
-    preencher(QStringLiteral("BETA FILIAL"), 2, QStringLiteral("33000167000101"), QStringLiteral("SP"));
+    preencher(u"BETA FILIAL"_s, 2, u"33000167000101"_s, u"SP"_s);
     cds().Post();
 
-    TnDMClientDataSet& nota = abrir(QStringLiteral("TTesteNotaPessoa"));
+    TnDMClientDataSet& nota = abrir(u"TTesteNotaPessoa"_s);
     nota.nClientDataSet().Append();
     TnField& pessoa = nota.nClientDataSet().FieldByName(u"CODIGOPESSOA");
     struct Caso {
@@ -174,15 +151,13 @@ TEST_F(CadastroPessoa, ADocumentsPersonIsFoundByItsTaxIdWithOrWithoutPunctuation
         QString trecho;
     };
     const Caso casos[] = {
-        {QStringLiteral("52998224725"), 2, {}},
-        {QStringLiteral("529.982.247-25"), 2, {}},
-        {QStringLiteral("11.222.333/0001-81"), 1, {}},
-        {QStringLiteral("jose"), 2, {}},
-        {QStringLiteral("1"), 1, {}},
-        {QStringLiteral("33000167000101"), 0,
-         QStringLiteral("Há 2 pessoas com a inscrição federal 33.000.167/0001-01")},
-        {QStringLiteral("111.444.777-35"), 0,
-         QStringLiteral("Nenhuma pessoa com a inscrição federal 111.444.777-35")},
+        {u"52998224725"_s, 2, {}},
+        {u"529.982.247-25"_s, 2, {}},
+        {u"11.222.333/0001-81"_s, 1, {}},
+        {u"jose"_s, 2, {}},
+        {u"1"_s, 1, {}},
+        {u"33000167000101"_s, 0, u"Há 2 pessoas com a inscrição federal 33.000.167/0001-01"_s},
+        {u"111.444.777-35"_s, 0, u"Nenhuma pessoa com a inscrição federal 111.444.777-35"_s},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
@@ -192,13 +167,13 @@ TEST_F(CadastroPessoa, ADocumentsPersonIsFoundByItsTaxIdWithOrWithoutPunctuation
             EXPECT_EQ(erro.mensagem.toStdString(), "");
             EXPECT_EQ(pessoa.AsInteger(), caso.codigo);
         } else {
-            EXPECT_EQ(erro.campo, QStringLiteral("CODIGOPESSOA"));
+            EXPECT_EQ(erro.campo, u"CODIGOPESSOA"_s);
             EXPECT_TRUE(erro.mensagem.contains(caso.trecho)) << erro.mensagem.toStdString();
         }
     }
-    pessoa.SetText(QStringLiteral("11222333000181"));
-    EXPECT_EQ(nota.EdFindValueDataSetLookup(QStringLiteral("CODIGOPESSOA"), QStringLiteral("NOMEPESSOA")),
-              QVariant(QStringLiteral("ALFA COMERCIO LTDA")));
+    pessoa.SetText(u"11222333000181"_s);
+    EXPECT_EQ(nota.EdFindValueDataSetLookup(u"CODIGOPESSOA"_s, u"NOMEPESSOA"_s),
+              QVariant(u"ALFA COMERCIO LTDA"_s));
     nota.nClientDataSet().Cancel();
 }
 

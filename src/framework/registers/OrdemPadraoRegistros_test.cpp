@@ -9,7 +9,7 @@ namespace {
 // an index serves, so that no open sorts the whole table.
 TEST(OrdemPadraoRegistros, EveryRegisterHasAnIndexForItsDefaultOrder) {
     const QStringList avisos = DescricoesRegistradas().ordensSemIndice(EsquemaRegistrado());
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
 }
 
 }  // namespace

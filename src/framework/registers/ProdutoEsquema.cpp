@@ -1,5 +1,7 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The products of each company and their groups. REFERENPRODUTO is the company's own code for a
 // product (typed in its place where the company works by references); REFERDESCRPRODUTO, kept by
 // the register, joins reference and description for the lookups. The DACON, credit and debit
@@ -7,49 +9,45 @@
 // VALORSUBSTTRIBUTARIA hold formulas for the ICMS ST of its items.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    esquema.tabela(QStringLiteral("GRUPOPRODUTO"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .inteiro(QStringLiteral("CODIGOGRUPOPRODUTO"))
-        .texto(QStringLiteral("DESCRGRUPOPRODUTO"), 60)
+    esquema.tabela(u"GRUPOPRODUTO"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .inteiro(u"CODIGOGRUPOPRODUTO"_s)
+        .texto(u"DESCRGRUPOPRODUTO"_s, 60)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("TIPOGRUPOPRODUTOSINCO"))
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOGRUPOPRODUTO")})
-        .chaveEstrangeira(QStringLiteral("FKGRUPOPRODUTOEMPRESA"), {QStringLiteral("CODIGOEMPRESA")},
-                          QStringLiteral("EMPRESA"));
+        .inteiroPequeno(u"TIPOGRUPOPRODUTOSINCO"_s)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOGRUPOPRODUTO"_s})
+        .chaveEstrangeira(u"FKGRUPOPRODUTOEMPRESA"_s, {u"CODIGOEMPRESA"_s}, u"EMPRESA"_s);
 
-    esquema.tabela(QStringLiteral("PRODUTO"))
-        .inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
-        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
-        .texto(QStringLiteral("DESCRPRODUTO"), 120)
+    esquema.tabela(u"PRODUTO"_s)
+        .inteiroPequeno(u"CODIGOEMPRESA"_s)
+        .inteiroGrande(u"CODIGOPRODUTO"_s)
+        .texto(u"DESCRPRODUTO"_s, 120)
         .obrigatoria()
-        .texto(QStringLiteral("REFERENPRODUTO"), 60)
-        .texto(QStringLiteral("REFERDESCRPRODUTO"), 190)
-        .inteiro(QStringLiteral("CODIGOGRUPOPRODUTO"))
-        .texto(QStringLiteral("UNIDADEMEDIDA"), 10)
-        .texto(QStringLiteral("CODIGONCM"), 8)
-        .texto(QStringLiteral("CODIGOCEST"), 7)
-        .texto(QStringLiteral("CODBARRA"), 14)
-        .inteiroPequeno(QStringLiteral("DACONTIPORECEITA"))
-        .decimal(QStringLiteral("DACONALIQPISENT"), 7, 4)
-        .decimal(QStringLiteral("DACONALIQCOFINSENT"), 7, 4)
-        .decimal(QStringLiteral("DACONALIQPISSAI"), 7, 4)
-        .decimal(QStringLiteral("DACONALIQCOFINSSAI"), 7, 4)
-        .texto(QStringLiteral("TIPOCREDITO"), 3)
-        .texto(QStringLiteral("TIPOCREDITOCOFINS"), 3)
-        .texto(QStringLiteral("TIPODEBITO"), 3)
-        .texto(QStringLiteral("TIPODEBITOCOFINS"), 3)
-        .texto(QStringLiteral("CONTACTBEFDDES"), 30)
-        .texto(QStringLiteral("CONTACTBEFDREC"), 30)
-        .texto(QStringLiteral("BASESUBSTTRIBUTARIA"), 500)
-        .texto(QStringLiteral("VALORSUBSTTRIBUTARIA"), 500)
-        .chavePrimaria({QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOPRODUTO")})
-        .indice(QStringLiteral("IXPRODUTODESCR"), {QStringLiteral("DESCRPRODUTO")})
-        .indice(QStringLiteral("IXPRODUTOREFEREN"),
-                {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("REFERENPRODUTO")})
-        .chaveEstrangeira(QStringLiteral("FKPRODUTOEMPRESA"), {QStringLiteral("CODIGOEMPRESA")},
-                          QStringLiteral("EMPRESA"))
-        .chaveEstrangeira(QStringLiteral("FKPRODUTOGRUPOPRODUTO"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOGRUPOPRODUTO")},
-                          QStringLiteral("GRUPOPRODUTO"));
+        .texto(u"REFERENPRODUTO"_s, 60)
+        .texto(u"REFERDESCRPRODUTO"_s, 190)
+        .inteiro(u"CODIGOGRUPOPRODUTO"_s)
+        .texto(u"UNIDADEMEDIDA"_s, 10)
+        .texto(u"CODIGONCM"_s, 8)
+        .texto(u"CODIGOCEST"_s, 7)
+        .texto(u"CODBARRA"_s, 14)
+        .inteiroPequeno(u"DACONTIPORECEITA"_s)
+        .decimal(u"DACONALIQPISENT"_s, 7, 4)
+        .decimal(u"DACONALIQCOFINSENT"_s, 7, 4)
+        .decimal(u"DACONALIQPISSAI"_s, 7, 4)
+        .decimal(u"DACONALIQCOFINSSAI"_s, 7, 4)
+        .texto(u"TIPOCREDITO"_s, 3)
+        .texto(u"TIPOCREDITOCOFINS"_s, 3)
+        .texto(u"TIPODEBITO"_s, 3)
+        .texto(u"TIPODEBITOCOFINS"_s, 3)
+        .texto(u"CONTACTBEFDDES"_s, 30)
+        .texto(u"CONTACTBEFDREC"_s, 30)
+        .texto(u"BASESUBSTTRIBUTARIA"_s, 500)
+        .texto(u"VALORSUBSTTRIBUTARIA"_s, 500)
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOPRODUTO"_s})
+        .indice(u"IXPRODUTODESCR"_s, {u"DESCRPRODUTO"_s})
+        .indice(u"IXPRODUTOREFEREN"_s, {u"CODIGOEMPRESA"_s, u"REFERENPRODUTO"_s})
+        .chaveEstrangeira(u"FKPRODUTOEMPRESA"_s, {u"CODIGOEMPRESA"_s}, u"EMPRESA"_s)
+        .chaveEstrangeira(u"FKPRODUTOGRUPOPRODUTO"_s, {u"CODIGOEMPRESA"_s, u"CODIGOGRUPOPRODUTO"_s},
+                          u"GRUPOPRODUTO"_s);
 });
 }  // namespace

@@ -16,6 +16,8 @@
 #include "framework/db/SqlLiteral.h"
 #include "framework/db/TnDMSQLDataSet.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What a person calls the rows of a table: the caption of its register, else its name.
@@ -35,18 +37,18 @@ QString nomeDosRegistros(const QString& tabela) {
 namespace vorb::registers {
 
 void declararEnderecoContato(DescricaoModulo& d, const QString& sufixo) {
-    d.texto(QStringLiteral("ENDERECO") + sufixo, 60).DisplayLabel(QStringLiteral("Endereço")).Colunas(6);
-    d.texto(QStringLiteral("NUMENDER") + sufixo, 10).DisplayLabel(QStringLiteral("Número")).Colunas(1);
-    d.texto(QStringLiteral("COMPLENDER") + sufixo, 40).DisplayLabel(QStringLiteral("Complemento")).Colunas(3);
-    d.texto(QStringLiteral("BAIRROENDER") + sufixo, 40).DisplayLabel(QStringLiteral("Bairro")).Colunas(3);
-    d.texto(QStringLiteral("CEPENDER") + sufixo, 8)
-        .DisplayLabel(QStringLiteral("CEP"))
-        .EditMask(QStringLiteral("99999-999;0;_"))
-        .OnSetText(QStringLiteral("nClientDataSetDigitosSetText"))
+    d.texto(u"ENDERECO"_s + sufixo, 60).DisplayLabel(u"Endereço"_s).Colunas(6);
+    d.texto(u"NUMENDER"_s + sufixo, 10).DisplayLabel(u"Número"_s).Colunas(1);
+    d.texto(u"COMPLENDER"_s + sufixo, 40).DisplayLabel(u"Complemento"_s).Colunas(3);
+    d.texto(u"BAIRROENDER"_s + sufixo, 40).DisplayLabel(u"Bairro"_s).Colunas(3);
+    d.texto(u"CEPENDER"_s + sufixo, 8)
+        .DisplayLabel(u"CEP"_s)
+        .EditMask(u"99999-999;0;_"_s)
+        .OnSetText(u"nClientDataSetDigitosSetText"_s)
         .Colunas(2);
-    d.texto(QStringLiteral("DDDFONE"), 4).DisplayLabel(QStringLiteral("DDD")).Colunas(1);
-    d.texto(QStringLiteral("NUMEROFONE"), 15).DisplayLabel(QStringLiteral("Telefone")).Colunas(2);
-    d.texto(QStringLiteral("EMAIL"), 100).DisplayLabel(QStringLiteral("E-mail")).Colunas(6);
+    d.texto(u"DDDFONE"_s, 4).DisplayLabel(u"DDD"_s).Colunas(1);
+    d.texto(u"NUMEROFONE"_s, 15).DisplayLabel(u"Telefone"_s).Colunas(2);
+    d.texto(u"EMAIL"_s, 100).DisplayLabel(u"E-mail"_s).Colunas(6);
 }
 
 TipoInscricao tipoInscricao(const TnField& tipo) {
@@ -94,22 +96,22 @@ void limparInscricaoEstadual(TnField& inscricao, const QString& texto) {
 }
 
 void registrarHandlersCadastro(TnDMClientDataSet& modulo) {
-    modulo.RegistrarHandler(QStringLiteral("nClientDataSetINSCRFEDERALSetText"),
+    modulo.RegistrarHandler(u"nClientDataSetINSCRFEDERALSetText"_s,
                             TnDMClientDataSet::TnHandlerSetText([](TnField& campo, const QString& texto) {
                                 const TnField& tipo = campo.DataSet().FieldByName(u"TIPOINSCR");
                                 formatarInscricaoFederal(campo, tipoInscricao(tipo), texto);
                             }));
-    modulo.RegistrarHandler(QStringLiteral("nClientDataSetTIPOINSCRChange"),
+    modulo.RegistrarHandler(u"nClientDataSetTIPOINSCRChange"_s,
                             TnDMClientDataSet::TnHandlerCampo([](TnField& tipo) {
                                 TnField& inscricao = tipo.DataSet().FieldByName(u"INSCRFEDERAL");
                                 if (!inscricao.IsNull())
                                     formatarInscricaoFederal(inscricao, tipoInscricao(tipo));
                             }));
-    modulo.RegistrarHandler(QStringLiteral("nClientDataSetINSCRESTADSetText"),
+    modulo.RegistrarHandler(u"nClientDataSetINSCRESTADSetText"_s,
                             TnDMClientDataSet::TnHandlerSetText([](TnField& campo, const QString& texto) {
                                 limparInscricaoEstadual(campo, texto);
                             }));
-    modulo.RegistrarHandler(QStringLiteral("nClientDataSetDigitosSetText"),
+    modulo.RegistrarHandler(u"nClientDataSetDigitosSetText"_s,
                             TnDMClientDataSet::TnHandlerSetText([](TnField& campo, const QString& texto) {
                                 const QString digitos = Nutil::LimparStrToInteger(texto);
                                 if (digitos.isEmpty() && texto.trimmed().isEmpty())
@@ -126,18 +128,18 @@ void conferirInscricaoEstadual(const TnField& inscricao, const QString& siglaEst
 
 void registrarHandlerLigacao(TnDMClientDataSet& modulo, const QString& campo) {
     TnDMClientDataSet* dono = &modulo;
-    modulo.RegistrarHandler(QStringLiteral("nClientDataSet%1SetText").arg(campo),
+    modulo.RegistrarHandler(u"nClientDataSet%1SetText"_s.arg(campo),
                             TnDMClientDataSet::TnHandlerSetText([dono](TnField& field, const QString& texto) {
                                 ResolverTextoLookup(*dono, field, texto);
                             }));
 }
 
 void preencherEmpresaSelecionada(TnClientDataSet& dataSet) {
-    preencherSelecao(dataSet, QStringLiteral("CODIGOEMPRESA"));
+    preencherSelecao(dataSet, u"CODIGOEMPRESA"_s);
 }
 
 void preencherSelecao(TnClientDataSet& dataSet, const QString& campos) {
-    for (const QString& campo : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& campo : campos.split(u';', Qt::SkipEmptyParts)) {
         TnField& field = dataSet.FieldByName(campo);
         const TnParamSelecao* param = nDMSelecao().GetParams().FindParam(campo);
         if (field.IsNull() && param && !param->IsNull()) field.SetValue(param->Value());
@@ -154,10 +156,8 @@ void conferirDigitos(TnField& campo, int quantos, const QString& nome) {
     const QString digitos = Nutil::LimparStrToInteger(texto);
     const bool temLetras = std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
     if (digitos.size() != quantos || temLetras)
-        throw EnField(campo.FieldName(), QStringLiteral("%1 deve ter %2 dígitos; foi informado \"%3\".")
-                                             .arg(nome)
-                                             .arg(quantos)
-                                             .arg(texto));
+        throw EnField(campo.FieldName(),
+                      u"%1 deve ter %2 dígitos; foi informado \"%3\"."_s.arg(nome).arg(quantos).arg(texto));
     if (digitos != campo.AsString()) campo.SetAsString(digitos);
 }
 
@@ -185,9 +185,9 @@ void conferirExclusao(const QString& tabela, const QVariantList& chave, const QS
             for (qsizetype k = 0; i < referidas.size() && k < referida->chave().size(); ++k)
                 if (referida->chave().at(k).compare(referidas.at(i), Qt::CaseInsensitive) == 0) posicao = k;
             if (posicao < 0 || posicao >= chave.size()) return std::nullopt;
-            condicao.append(Nutil::ValorParaSQL(fk.colunas.at(i), QStringLiteral("="), chave.at(posicao)));
+            condicao.append(Nutil::ValorParaSQL(fk.colunas.at(i), u"="_s, chave.at(posicao)));
         }
-        return condicao.join(QStringLiteral(" and "));
+        return condicao.join(u" and "_s);
     };
     QStringList usos;
     for (const DefinicaoTabela& outra : esquema.tabelas()) {
@@ -199,18 +199,15 @@ void conferirExclusao(const QString& tabela, const QVariantList& chave, const QS
             if (!condicao) continue;
             const int quantos = TnDMSQLDataSet::PegarQtdRegistro(outra.nome(), fk.colunas.first(), *condicao);
             if (quantos > 0)
-                usos.append(
-                    QStringLiteral("%1 (%2 %3)")
-                        .arg(nomeDosRegistros(outra.nome()))
-                        .arg(quantos)
-                        .arg(quantos == 1 ? QStringLiteral("registro") : QStringLiteral("registros")));
+                usos.append(u"%1 (%2 %3)"_s.arg(nomeDosRegistros(outra.nome()))
+                                .arg(quantos)
+                                .arg(quantos == 1 ? u"registro"_s : u"registros"_s));
         }
     }
     if (!usos.isEmpty())
         throw EnError(
-            QStringLiteral("Não é possível excluir %1, que está em uso em: %2. Exclua ou altere esses "
-                           "registros antes.")
-                .arg(descricao, usos.join(QStringLiteral(", "))));
+            u"Não é possível excluir %1, que está em uso em: %2. Exclua ou altere esses "
+            "registros antes."_s.arg(descricao, usos.join(u", "_s)));
 }
 
 void darCodigoLivre(TnClientDataSet& dataSet, const QString& tabela, const QString& campo,
@@ -221,17 +218,16 @@ void darCodigoLivre(TnClientDataSet& dataSet, const QString& tabela, const QStri
     for (const QString& grupo : camposGrupo) {
         const TnField& valor = dataSet.FieldByName(grupo);
         if (valor.IsNull()) return;  // the required check names the missing field
-        condicao.append(Nutil::ValorParaSQL(grupo, QStringLiteral("="), valor.Value()));
+        condicao.append(Nutil::ValorParaSQL(grupo, u"="_s, valor.Value()));
     }
-    codigo.SetValue(
-        TnDMSQLDataSet::PegarProximoCodigo(tabela, campo, condicao.join(QStringLiteral(" and "))));
+    codigo.SetValue(TnDMSQLDataSet::PegarProximoCodigo(tabela, campo, condicao.join(u" and "_s)));
 }
 
 void criarAcaoCadastro(TnActionList& lista, const TnExecutarAcao& onExecute, const TnPerModulos& modulos,
                        const TnClasseAcao& classe, const QString& caption, int indice) {
     if (!modulos.Contem(TnPerModulos::ModuloVorb) && !modulos.Contem(TnPerModulos::ModuloHask)) return;
     lista.CriarAction(classe, onExecute)
-        .SetCategory(QStringLiteral("01 Cadastros"))
+        .SetCategory(u"01 Cadastros"_s)
         .SetCaption(caption)
         .SetMenuIndex(indice);
 }

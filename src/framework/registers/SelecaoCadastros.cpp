@@ -10,15 +10,17 @@
 #include "framework/process/TnControleMensagem.h"
 #include "framework/runner/Nutilprojeto.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString condicaoEmpresa(int codigoEmpresa) {
-    return Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="), codigoEmpresa);
+    return Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, codigoEmpresa);
 }
 
 QString condicaoEstab(int codigoEmpresa, int codigoEstab) {
-    return condicaoEmpresa(codigoEmpresa) + QStringLiteral(" and ") +
-           Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="), codigoEstab);
+    return condicaoEmpresa(codigoEmpresa) + u" and "_s +
+           Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, codigoEstab);
 }
 
 [[maybe_unused]] const bool instalado = [] {
@@ -33,40 +35,31 @@ namespace vorb::registers {
 
 QString verificarSelecao(const Nutilprojeto::SelecaoProjeto& selecao) {
     if (!nDMConexao().Conectado()) return QString();
-    const QVariant empresa = TnDMSQLDataSet::PegarValorCampo(
-        QStringLiteral("EMPRESA"), QStringLiteral("NOMEEMPRESA"), condicaoEmpresa(selecao.empresa));
+    const QVariant empresa =
+        TnDMSQLDataSet::PegarValorCampo(u"EMPRESA"_s, u"NOMEEMPRESA"_s, condicaoEmpresa(selecao.empresa));
     if (empresa.isNull()) {
-        if (!TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("EMPRESA"), QStringLiteral("CODIGOEMPRESA"),
-                                              QString()))
-            return QString();
-        return QStringLiteral("A empresa %1 não está cadastrada: escolha uma empresa cadastrada.")
-            .arg(selecao.empresa);
+        if (!TnDMSQLDataSet::PegarTemRegistro(u"EMPRESA"_s, u"CODIGOEMPRESA"_s, QString())) return QString();
+        return u"A empresa %1 não está cadastrada: escolha uma empresa cadastrada."_s.arg(selecao.empresa);
     }
-    const QVariant estab =
-        TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("DATAENCERATIV"),
-                                        condicaoEstab(selecao.empresa, selecao.estab));
-    const bool cadastrado = !estab.isNull() || TnDMSQLDataSet::PegarTemRegistro(
-                                                   QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
-                                                   condicaoEstab(selecao.empresa, selecao.estab));
+    const QVariant estab = TnDMSQLDataSet::PegarValorCampo(u"ESTAB"_s, u"DATAENCERATIV"_s,
+                                                           condicaoEstab(selecao.empresa, selecao.estab));
+    const bool cadastrado =
+        !estab.isNull() || TnDMSQLDataSet::PegarTemRegistro(u"ESTAB"_s, u"CODIGOESTAB"_s,
+                                                            condicaoEstab(selecao.empresa, selecao.estab));
     if (!cadastrado) {
-        if (!TnDMSQLDataSet::PegarTemRegistro(QStringLiteral("ESTAB"), QStringLiteral("CODIGOESTAB"),
-                                              condicaoEmpresa(selecao.empresa)))
+        if (!TnDMSQLDataSet::PegarTemRegistro(u"ESTAB"_s, u"CODIGOESTAB"_s, condicaoEmpresa(selecao.empresa)))
             return QString();
-        return QStringLiteral(
-                   "O estabelecimento %1 não está cadastrado na empresa %2 - %3: escolha um "
-                   "estabelecimento da empresa.")
-            .arg(selecao.estab)
-            .arg(selecao.empresa)
-            .arg(empresa.toString());
+        return u"O estabelecimento %1 não está cadastrado na empresa %2 - %3: escolha um "
+               "estabelecimento da empresa."_s.arg(selecao.estab)
+                   .arg(selecao.empresa)
+                   .arg(empresa.toString());
     }
     const QDate encerramento = estab.toDate();
     if (encerramento.isValid() && selecao.inicio.isValid() && encerramento < selecao.inicio)
-        return QStringLiteral(
-                   "O estabelecimento %1 da empresa %2 encerrou as atividades em %3, antes do início do "
-                   "período: escolha outro estabelecimento ou período.")
-            .arg(selecao.estab)
-            .arg(selecao.empresa)
-            .arg(encerramento.toString(QStringLiteral("dd/MM/yyyy")));
+        return u"O estabelecimento %1 da empresa %2 encerrou as atividades em %3, antes do início do "
+               "período: escolha outro estabelecimento ou período."_s.arg(selecao.estab)
+                   .arg(selecao.empresa)
+                   .arg(encerramento.toString(u"dd/MM/yyyy"_s));
     return QString();
 }
 
@@ -74,8 +67,7 @@ QString verificarSelecao(const Nutilprojeto::SelecaoProjeto& selecao) {
 QString nomeEmpresa(int codigoEmpresa) {
     if (!nDMConexao().Conectado()) return QString();
     try {
-        return TnDMSQLDataSet::PegarValorCampo(QStringLiteral("EMPRESA"), QStringLiteral("NOMEEMPRESA"),
-                                               condicaoEmpresa(codigoEmpresa))
+        return TnDMSQLDataSet::PegarValorCampo(u"EMPRESA"_s, u"NOMEEMPRESA"_s, condicaoEmpresa(codigoEmpresa))
             .toString()
             .trimmed();
     } catch (const EnError&) {
@@ -86,10 +78,9 @@ QString nomeEmpresa(int codigoEmpresa) {
 QString nomeEstab(int codigoEmpresa, int codigoEstab) {
     if (!nDMConexao().Conectado()) return QString();
     try {
-        const QVariantList nomes =
-            TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTAB"), QStringLiteral("APELIDOESTAB;NOMEESTAB"),
-                                            condicaoEstab(codigoEmpresa, codigoEstab))
-                .toList();
+        const QVariantList nomes = TnDMSQLDataSet::PegarValorCampo(u"ESTAB"_s, u"APELIDOESTAB;NOMEESTAB"_s,
+                                                                   condicaoEstab(codigoEmpresa, codigoEstab))
+                                       .toList();
         for (const QVariant& nome : nomes)
             if (!nome.toString().trimmed().isEmpty()) return nome.toString().trimmed();
     } catch (const EnError&) {

@@ -4,6 +4,8 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Letters and digits of a text, upper case.
@@ -231,14 +233,14 @@ Resultado regraGO(const QString& d) {
 // MT: 11 digits, shorter numbers completed with zeros on the left.
 Resultado regraMT(const QString& d) {
     if (d.size() < 9 || d.size() > 11 || !soDigitos(d)) return Resultado::Forma;
-    return modulo11Simples(d.rightJustified(11, QLatin1Char('0')), 11);
+    return modulo11Simples(d.rightJustified(11, u'0'), 11);
 }
 
 // MG: the first digit sums the figures of alternate products by 1 and 2 over the number with a
 // 0 after the municipality; the second is modulo 11.
 Resultado regraMG(const QString& d) {
     if (!temForma(d, 13)) return Resultado::Forma;
-    const QString comZero = d.left(3) + QLatin1Char('0') + d.mid(3, 8);
+    const QString comZero = d.left(3) + u'0' + d.mid(3, 8);
     int total = 0;
     for (int i = 0; i < comZero.size(); ++i) {
         const int produto = valor(comZero, i) * (i % 2 == 0 ? 1 : 2);
@@ -300,7 +302,7 @@ Resultado regraRS(const QString& d) {
 // checked at the 9th.
 Resultado regraSP(const QString& d) {
     auto primeiro = [](const QString& n) { return soma(n, 0, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10; };
-    if (d.startsWith(QLatin1Char('P'))) {
+    if (d.startsWith(u'P')) {
         const QString numero = d.mid(1);
         if (!temForma(numero, 12)) return Resultado::Forma;
         return confere(digito(numero, 8) == primeiro(numero));
@@ -314,8 +316,7 @@ Resultado regraSP(const QString& d) {
 Resultado regraTO(const QString& d) {
     if (temForma(d, 9)) return modulo11Simples(d, 9);
     if (!temForma(d, 11)) return Resultado::Forma;
-    static const QStringList tipos = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                      QStringLiteral("99")};
+    static const QStringList tipos = {u"01"_s, u"02"_s, u"03"_s, u"99"_s};
     if (!tipos.contains(d.mid(2, 2))) return Resultado::Forma;
     const QString semTipo = d.left(2) + d.mid(4);
     return confere(digito(d, 10) == modulo11(somaDecrescente(semTipo, 0, 8, 9)));
@@ -371,7 +372,7 @@ const RegraEstado* regraDe(const QString& siglaEstado) {
     return nullptr;
 }
 
-const QString Isento = QStringLiteral("ISENTO");
+const QString Isento = u"ISENTO"_s;
 
 }  // namespace
 
@@ -398,22 +399,18 @@ QString problemaInscrFederal(const QString& inscricao, TipoInscricao tipo) {
     const FormaFederal f = forma(tipo);
     const QString nome = QString::fromLatin1(f.nome);
     const QString c = alfanumericos(inscricao);
-    if (c.isEmpty()) return QStringLiteral("Informe o %1.").arg(nome);
+    if (c.isEmpty()) return u"Informe o %1."_s.arg(nome);
     if (!formaFederalValida(c, tipo)) {
         const QString caracteres =
             tipo == TipoInscricao::CNPJ
-                ? QStringLiteral(
-                      "14 caracteres (números, ou letras e números nos 12 primeiros e números nos "
-                      "2 últimos)")
-                : QStringLiteral("%1 dígitos").arg(f.tamanho);
-        return QStringLiteral("O %1 deve ter %2; foi informado \"%3\".")
-            .arg(nome, caracteres, inscricao.trimmed());
+                ? u"14 caracteres (números, ou letras e números nos 12 primeiros e números nos "
+                  "2 últimos)"_s
+                : u"%1 dígitos"_s.arg(f.tamanho);
+        return u"O %1 deve ter %2; foi informado \"%3\"."_s.arg(nome, caracteres, inscricao.trimmed());
     }
     if (!inscricaoFederalValida(c, tipo))
-        return QStringLiteral(
-                   "O %1 %2 não é válido: os dígitos verificadores não conferem. Confira o número "
-                   "digitado.")
-            .arg(nome, aplicarMascara(c, f.mascara));
+        return u"O %1 %2 não é válido: os dígitos verificadores não conferem. Confira o número "
+               "digitado."_s.arg(nome, aplicarMascara(c, f.mascara));
     return QString();
 }
 
@@ -441,25 +438,21 @@ QString problemaInscricaoEstadual(const QString& inscricao, const QString& sigla
     const RegraEstado* regra = regraDe(siglaEstado);
     if (!regra) {
         if (soDigitos(numero) && numero.size() >= 2 && numero.size() <= 14) return QString();
-        return QStringLiteral(
-                   "A inscrição estadual deve ter de 2 a 14 dígitos, ou ser ISENTO; foi informado "
-                   "\"%1\".")
-            .arg(inscricao.trimmed());
+        return u"A inscrição estadual deve ter de 2 a 14 dígitos, ou ser ISENTO; foi informado "
+               "\"%1\"."_s.arg(inscricao.trimmed());
     }
     switch (regra->verificar(numero)) {
         case Resultado::Valida:
             return QString();
         case Resultado::Forma:
-            return QStringLiteral(
-                       "A inscrição estadual de %1 deve ter %2, ou ser ISENTO; foi informado \"%3\".")
-                .arg(QString::fromLatin1(regra->sigla), QString::fromUtf8(regra->forma), inscricao.trimmed());
+            return u"A inscrição estadual de %1 deve ter %2, ou ser ISENTO; foi informado \"%3\"."_s.arg(
+                QString::fromLatin1(regra->sigla), QString::fromUtf8(regra->forma), inscricao.trimmed());
         case Resultado::Digito:
             break;
     }
-    return QStringLiteral(
-               "A inscrição estadual %1 não é válida para %2: o dígito verificador não confere. Confira "
-               "o número digitado.")
-        .arg(FormatarInscricaoEstadual(numero, siglaEstado), QString::fromLatin1(regra->sigla));
+    return u"A inscrição estadual %1 não é válida para %2: o dígito verificador não confere. Confira "
+           "o número digitado."_s.arg(FormatarInscricaoEstadual(numero, siglaEstado),
+                                      QString::fromLatin1(regra->sigla));
 }
 
 int ValidarInscrEstSINTEGRA(const QString& inscricao, const QString& mascara, const QString& siglaEstado,
@@ -473,14 +466,13 @@ QString FormatarInscricaoEstadual(const QString& inscricao, const QString& sigla
     const QString numero = limparInscricaoEstadual(inscricao);
     const RegraEstado* regra = regraDe(siglaEstado);
     if (!regra) return numero;
-    const bool produtor = numero.startsWith(QLatin1Char('P'));
+    const bool produtor = numero.startsWith(u'P');
     const QString digitos = produtor ? numero.mid(1) : numero;
     if (!soDigitos(digitos)) return numero;
     for (const char* mascara : regra->mascaras) {
         if (!mascara) continue;
         const QString texto = QString::fromLatin1(mascara);
-        if (texto.startsWith(QLatin1Char('P')) != produtor || texto.count(QLatin1Char('9')) != digitos.size())
-            continue;
+        if (texto.startsWith(u'P') != produtor || texto.count(u'9') != digitos.size()) continue;
         return aplicarMascara(digitos, mascara);
     }
     return numero;

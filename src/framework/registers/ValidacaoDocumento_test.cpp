@@ -4,6 +4,8 @@
 
 #include "framework/core/Errors.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct CasoFederal {
@@ -40,38 +42,37 @@ TEST(InscricaoFederal, CheckDigitsOfCnpjCpfAndTheirShapes) {
         EXPECT_EQ(Nutil::ValidarInscrFederal(numero, caso.tipo), caso.valido);
         EXPECT_EQ(Nutil::problemaInscrFederal(numero, caso.tipo).isEmpty(), caso.valido);
     }
-    EXPECT_TRUE(Nutil::ValidarCNPJ(QStringLiteral("11222333000181")));
-    EXPECT_FALSE(Nutil::ValidarCPF(QStringLiteral("11222333000181")));
-    EXPECT_THROW(Nutil::ValidarCPF(QStringLiteral("529.982.247-24"), true), EnError);
+    EXPECT_TRUE(Nutil::ValidarCNPJ(u"11222333000181"_s));
+    EXPECT_FALSE(Nutil::ValidarCPF(u"11222333000181"_s));
+    EXPECT_THROW(Nutil::ValidarCPF(u"529.982.247-24"_s, true), EnError);
 }
 
 TEST(InscricaoFederal, CeiHasTwelveDigitsAndItsOwnCheckDigit) {
     // Every digit changes the weighted sum, so exactly one final digit is accepted.
     int aceitos = 0;
     for (int dv = 0; dv <= 9; ++dv)
-        if (Nutil::ValidarCEI(QStringLiteral("11.222.33344/8") + QString::number(dv))) ++aceitos;
+        if (Nutil::ValidarCEI(u"11.222.33344/8"_s + QString::number(dv))) ++aceitos;
     EXPECT_EQ(aceitos, 1);
-    EXPECT_FALSE(Nutil::ValidarCEI(QStringLiteral("1122233344")));
+    EXPECT_FALSE(Nutil::ValidarCEI(u"1122233344"_s));
 }
 
 TEST(InscricaoFederal, MessagesTellWhatToCorrectAndFormattingFollowsTheKind) {
-    EXPECT_EQ(Nutil::problemaInscrFederal(QStringLiteral("123"), TipoInscricao::CPF),
-              QStringLiteral("O CPF deve ter 11 dígitos; foi informado \"123\"."));
-    EXPECT_EQ(Nutil::problemaInscrFederal(QStringLiteral("11222333000182"), TipoInscricao::CNPJ),
-              QStringLiteral("O CNPJ 11.222.333/0001-82 não é válido: os dígitos verificadores não conferem. "
-                             "Confira o número digitado."));
-    EXPECT_EQ(Nutil::problemaInscrFederal(QString(), TipoInscricao::CNPJ), QStringLiteral("Informe o CNPJ."));
+    EXPECT_EQ(Nutil::problemaInscrFederal(u"123"_s, TipoInscricao::CPF),
+              u"O CPF deve ter 11 dígitos; foi informado \"123\"."_s);
+    EXPECT_EQ(Nutil::problemaInscrFederal(u"11222333000182"_s, TipoInscricao::CNPJ),
+              u"O CNPJ 11.222.333/0001-82 não é válido: os dígitos verificadores não conferem. "
+              "Confira o número digitado."_s);
+    EXPECT_EQ(Nutil::problemaInscrFederal(QString(), TipoInscricao::CNPJ), u"Informe o CNPJ."_s);
 
-    EXPECT_EQ(Nutilmascara::FormatarInscrFederal(QStringLiteral("11222333000181"), TipoInscricao::CNPJ),
-              QStringLiteral("11.222.333/0001-81"));
-    EXPECT_EQ(Nutilmascara::FormatarInscrFederal(QStringLiteral(" 12abc34501de35"), TipoInscricao::CNPJ),
-              QStringLiteral("12.ABC.345/01DE-35"));
-    EXPECT_EQ(Trusksfuncoes_u::FormatarInscrFederal(QStringLiteral("52998224725"), TipoInscricao::CPF),
-              QStringLiteral("529.982.247-25"));
-    EXPECT_EQ(Nutilmascara::FormatarInscrFederal(QStringLiteral("112223330001"), TipoInscricao::CEI),
-              QStringLiteral("11.222.33300/01"));
-    EXPECT_EQ(Nutilmascara::FormatarInscrFederal(QStringLiteral(" 123 "), TipoInscricao::CPF),
-              QStringLiteral("123"));
+    EXPECT_EQ(Nutilmascara::FormatarInscrFederal(u"11222333000181"_s, TipoInscricao::CNPJ),
+              u"11.222.333/0001-81"_s);
+    EXPECT_EQ(Nutilmascara::FormatarInscrFederal(u" 12abc34501de35"_s, TipoInscricao::CNPJ),
+              u"12.ABC.345/01DE-35"_s);
+    EXPECT_EQ(Trusksfuncoes_u::FormatarInscrFederal(u"52998224725"_s, TipoInscricao::CPF),
+              u"529.982.247-25"_s);
+    EXPECT_EQ(Nutilmascara::FormatarInscrFederal(u"112223330001"_s, TipoInscricao::CEI),
+              u"11.222.33300/01"_s);
+    EXPECT_EQ(Nutilmascara::FormatarInscrFederal(u" 123 "_s, TipoInscricao::CPF), u"123"_s);
 }
 
 struct CasoEstadual {
@@ -100,7 +101,7 @@ TEST(InscricaoEstadual, EachStatesRuleAcceptsItsExampleAndRefusesAnotherCheckDig
     for (const CasoEstadual& caso : InscricoesValidas) {
         const QString estado = QString::fromLatin1(caso.estado);
         const QString numero = QString::fromLatin1(caso.numero);
-        SCOPED_TRACE((estado + QLatin1Char(' ') + numero).toStdString());
+        SCOPED_TRACE((estado + u' ' + numero).toStdString());
         EXPECT_EQ(Trusksfuncoes_u::problemaInscricaoEstadual(numero, estado), QString());
         EXPECT_EQ(Trusksfuncoes_u::ValidarInscrEstSINTEGRA(numero, QString(), estado), 1);
         QString trocado = numero;
@@ -140,32 +141,22 @@ TEST(InscricaoEstadual, ShapesIsentoAndPlacesWithoutARule) {
                                                            QString::fromLatin1(caso.estado)),
                   caso.valido ? 1 : 0);
     }
-    EXPECT_EQ(Trusksfuncoes_u::ValidarInscrEstSINTEGRA(QString(), QString(), QStringLiteral("SP"), true), 0);
-    EXPECT_EQ(
-        Trusksfuncoes_u::problemaInscricaoEstadual(QStringLiteral("1234"), QStringLiteral("sp")),
-        QStringLiteral("A inscrição estadual de SP deve ter 12 dígitos (produtor rural: P e 12 dígitos), ou "
-                       "ser ISENTO; foi informado \"1234\"."));
-    EXPECT_EQ(
-        Trusksfuncoes_u::problemaInscricaoEstadual(QStringLiteral("110042490115"), QStringLiteral("SP")),
-        QStringLiteral("A inscrição estadual 110.042.490.115 não é válida para SP: o dígito verificador não "
-                       "confere. Confira o número digitado."));
+    EXPECT_EQ(Trusksfuncoes_u::ValidarInscrEstSINTEGRA(QString(), QString(), u"SP"_s, true), 0);
+    EXPECT_EQ(Trusksfuncoes_u::problemaInscricaoEstadual(u"1234"_s, u"sp"_s),
+              u"A inscrição estadual de SP deve ter 12 dígitos (produtor rural: P e 12 dígitos), ou "
+              "ser ISENTO; foi informado \"1234\"."_s);
+    EXPECT_EQ(Trusksfuncoes_u::problemaInscricaoEstadual(u"110042490115"_s, u"SP"_s),
+              u"A inscrição estadual 110.042.490.115 não é válida para SP: o dígito verificador não "
+              "confere. Confira o número digitado."_s);
 }
 
 TEST(InscricaoEstadual, StoredWithoutPunctuationAndShownInTheStatesForm) {
-    EXPECT_EQ(Trusksfuncoes_u::limparInscricaoEstadual(QStringLiteral(" p-01100424.3/002 ")),
-              QStringLiteral("P011004243002"));
-    EXPECT_EQ(
-        Trusksfuncoes_u::FormatarInscricaoEstadual(QStringLiteral("110042490114"), QStringLiteral("SP")),
-        QStringLiteral("110.042.490.114"));
-    EXPECT_EQ(
-        Trusksfuncoes_u::FormatarInscricaoEstadual(QStringLiteral("P011004243002"), QStringLiteral("SP")),
-        QStringLiteral("P-01100424.3/002"));
-    EXPECT_EQ(Trusksfuncoes_u::FormatarInscricaoEstadual(QStringLiteral("100000306"), QStringLiteral("BA")),
-              QStringLiteral("1000003-06"));
-    EXPECT_EQ(Trusksfuncoes_u::FormatarInscricaoEstadual(QStringLiteral("2.243.658.792")),
-              QStringLiteral("2243658792"));
-    EXPECT_EQ(Trusksfuncoes_u::FormatarInscricaoEstadual(QStringLiteral("ISENTO"), QStringLiteral("RS")),
-              QStringLiteral("ISENTO"));
+    EXPECT_EQ(Trusksfuncoes_u::limparInscricaoEstadual(u" p-01100424.3/002 "_s), u"P011004243002"_s);
+    EXPECT_EQ(Trusksfuncoes_u::FormatarInscricaoEstadual(u"110042490114"_s, u"SP"_s), u"110.042.490.114"_s);
+    EXPECT_EQ(Trusksfuncoes_u::FormatarInscricaoEstadual(u"P011004243002"_s, u"SP"_s), u"P-01100424.3/002"_s);
+    EXPECT_EQ(Trusksfuncoes_u::FormatarInscricaoEstadual(u"100000306"_s, u"BA"_s), u"1000003-06"_s);
+    EXPECT_EQ(Trusksfuncoes_u::FormatarInscricaoEstadual(u"2.243.658.792"_s), u"2243658792"_s);
+    EXPECT_EQ(Trusksfuncoes_u::FormatarInscricaoEstadual(u"ISENTO"_s, u"RS"_s), u"ISENTO"_s);
 }
 
 }  // namespace

@@ -28,11 +28,13 @@
 #include "framework/process/ProgressoConsole.h"
 #include "framework/process/TnDMPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::headless {
 
 namespace {
 
-const QString VariavelSenha = QStringLiteral("VORB_SENHA");
+const QString VariavelSenha = u"VORB_SENHA"_s;
 
 // One line of the descriptor; nothing when a signal ended the wait.
 std::optional<QString> lerLinha(int descritor) {
@@ -77,16 +79,15 @@ class InteracaoHeadless : public Nutilprojeto::InteracaoProjeto {
         : pedido_(pedido), saida_(saida), erros_(erros) {}
 
     std::optional<QString> pedirSenhaAdministrador(const QString& usuario) override {
-        erros_ << QStringLiteral(
-                      "Nenhum usuário cadastrado: o administrador %1 será criado com a senha informada.")
-                      .arg(usuario)
+        erros_ << u"Nenhum usuário cadastrado: o administrador %1 será criado com a senha informada."_s.arg(
+                      usuario)
                << Qt::endl;
         return senha();
     }
 
     std::optional<Nutilprojeto::CredenciaisLogin> pedirLogin(const QString&, const QString& recusa) override {
         if (!recusa.isEmpty()) {
-            erros_ << QStringLiteral("Erro: ") << recusa << Qt::endl;
+            erros_ << u"Erro: "_s << recusa << Qt::endl;
             return std::nullopt;
         }
         const QString usuario = pedido_.usuario.isEmpty() ? TnDMUsuario::NomeAdministrador : pedido_.usuario;
@@ -97,7 +98,7 @@ class InteracaoHeadless : public Nutilprojeto::InteracaoProjeto {
 
     std::optional<Nutilprojeto::SelecaoProjeto> escolherSelecao(const QString& problema) override {
         if (!problema.isEmpty()) {
-            erros_ << QStringLiteral("Erro: ") << problema << Qt::endl;
+            erros_ << u"Erro: "_s << problema << Qt::endl;
             return std::nullopt;
         }
         return pedido_.selecao;
@@ -105,16 +106,14 @@ class InteracaoHeadless : public Nutilprojeto::InteracaoProjeto {
 
     int executar(TnFrmMenuBase&) override { return ExecutarPedido(pedido_, saida_, erros_); }
 
-    void mostrarErro(const QString& mensagem) override {
-        erros_ << QStringLiteral("Erro: ") << mensagem << Qt::endl;
-    }
+    void mostrarErro(const QString& mensagem) override { erros_ << u"Erro: "_s << mensagem << Qt::endl; }
 
   private:
     std::optional<QString> senha() {
         if (!senha_) {
             senha_ = qEnvironmentVariableIsSet(VariavelSenha.toLatin1().constData())
                          ? qEnvironmentVariable(VariavelSenha.toLatin1().constData())
-                         : LerSenha(STDIN_FILENO, QStringLiteral("Senha: "));
+                         : LerSenha(STDIN_FILENO, u"Senha: "_s);
         }
         return senha_;
     }
@@ -126,70 +125,63 @@ class InteracaoHeadless : public Nutilprojeto::InteracaoProjeto {
 };
 
 int lerCodigo(const QCommandLineParser& parser, const QCommandLineOption& opcao, const QString& oQue) {
-    if (!parser.isSet(opcao))
-        throw EnError(QStringLiteral("Informe %1 (--%2).").arg(oQue, opcao.names().first()));
+    if (!parser.isSet(opcao)) throw EnError(u"Informe %1 (--%2)."_s.arg(oQue, opcao.names().first()));
     int codigo = 0;
     if (!Nutil::TryStrToInt(parser.value(opcao), codigo) || codigo <= 0)
-        throw EnError(
-            QStringLiteral("O código %1 informado em --%2 não é válido: use um número maior que zero.")
-                .arg(parser.value(opcao), opcao.names().first()));
+        throw EnError(u"O código %1 informado em --%2 não é válido: use um número maior que zero."_s.arg(
+            parser.value(opcao), opcao.names().first()));
     return codigo;
 }
 
 QDate lerData(const QCommandLineParser& parser, const QCommandLineOption& opcao, const QString& oQue) {
-    if (!parser.isSet(opcao))
-        throw EnError(QStringLiteral("Informe %1 (--%2).").arg(oQue, opcao.names().first()));
+    if (!parser.isSet(opcao)) throw EnError(u"Informe %1 (--%2)."_s.arg(oQue, opcao.names().first()));
     QDate data;
     if (!Nutil::TryStrToDate(parser.value(opcao), data))
-        throw EnError(QStringLiteral("A data \"%1\" informada em --%2 não é válida: use dd/mm/aaaa.")
-                          .arg(parser.value(opcao), opcao.names().first()));
+        throw EnError(u"A data \"%1\" informada em --%2 não é válida: use dd/mm/aaaa."_s.arg(
+            parser.value(opcao), opcao.names().first()));
     return data;
 }
 
 }  // namespace
 
 QString TextoAjuda() {
-    return QStringLiteral(
-        "Uso: vorb processo <Classe> --empresa N --estab N --inicio dd/mm/aaaa --fim dd/mm/aaaa\n"
-        "                   [--param alias=valor]... [--usuario nome] [--arquivo banco.fdb]\n\n"
-        "Executa um processo pelo nome da classe para a empresa, o estabelecimento e o período\n"
-        "informados, com os parâmetros dados (os demais ficam com os valores padrão do processo), e\n"
-        "mostra a árvore de mensagens. Perguntas não são feitas: vale a resposta padrão de cada uma.\n"
-        "A senha vem da variável de ambiente VORB_SENHA ou, sem ela, da entrada padrão.\n\n"
-        "Código de saída: 0 concluído sem erro; 1 erro (mensagem de erro na árvore, falha, login\n"
-        "recusado); 2 linha de comando inválida; 3 execução cancelada.");
+    return u"Uso: vorb processo <Classe> --empresa N --estab N --inicio dd/mm/aaaa --fim dd/mm/aaaa\n"
+           "                   [--param alias=valor]... [--usuario nome] [--arquivo banco.fdb]\n\n"
+           "Executa um processo pelo nome da classe para a empresa, o estabelecimento e o período\n"
+           "informados, com os parâmetros dados (os demais ficam com os valores padrão do processo), e\n"
+           "mostra a árvore de mensagens. Perguntas não são feitas: vale a resposta padrão de cada uma.\n"
+           "A senha vem da variável de ambiente VORB_SENHA ou, sem ela, da entrada padrão.\n\n"
+           "Código de saída: 0 concluído sem erro; 1 erro (mensagem de erro na árvore, falha, login\n"
+           "recusado); 2 linha de comando inválida; 3 execução cancelada."_s;
 }
 
 PedidoProcesso LerPedidoProcesso(const QStringList& argumentos) {
     QCommandLineParser parser;
-    const QCommandLineOption empresa(QStringLiteral("empresa"), QString(), QStringLiteral("N"));
-    const QCommandLineOption estab(QStringLiteral("estab"), QString(), QStringLiteral("N"));
-    const QCommandLineOption inicio(QStringLiteral("inicio"), QString(), QStringLiteral("data"));
-    const QCommandLineOption fim(QStringLiteral("fim"), QString(), QStringLiteral("data"));
-    const QCommandLineOption param(QStringLiteral("param"), QString(), QStringLiteral("alias=valor"));
-    const QCommandLineOption usuario(QStringLiteral("usuario"), QString(), QStringLiteral("nome"));
-    const QCommandLineOption arquivo(QStringLiteral("arquivo"), QString(), QStringLiteral("caminho"));
+    const QCommandLineOption empresa(u"empresa"_s, QString(), u"N"_s);
+    const QCommandLineOption estab(u"estab"_s, QString(), u"N"_s);
+    const QCommandLineOption inicio(u"inicio"_s, QString(), u"data"_s);
+    const QCommandLineOption fim(u"fim"_s, QString(), u"data"_s);
+    const QCommandLineOption param(u"param"_s, QString(), u"alias=valor"_s);
+    const QCommandLineOption usuario(u"usuario"_s, QString(), u"nome"_s);
+    const QCommandLineOption arquivo(u"arquivo"_s, QString(), u"caminho"_s);
     parser.addOptions({empresa, estab, inicio, fim, param, usuario, arquivo});
-    if (!parser.parse(QStringList{QStringLiteral("vorb")} + argumentos)) throw EnError(parser.errorText());
+    if (!parser.parse(QStringList{u"vorb"_s} + argumentos)) throw EnError(parser.errorText());
 
     const QStringList posicionais = parser.positionalArguments();
-    if (posicionais.isEmpty()) throw EnError(QStringLiteral("Informe a classe do processo a executar."));
-    if (posicionais.size() > 1)
-        throw EnError(
-            QStringLiteral("Argumentos a mais: %1.").arg(posicionais.mid(1).join(QLatin1Char(' '))));
+    if (posicionais.isEmpty()) throw EnError(u"Informe a classe do processo a executar."_s);
+    if (posicionais.size() > 1) throw EnError(u"Argumentos a mais: %1."_s.arg(posicionais.mid(1).join(u' ')));
 
     PedidoProcesso pedido;
     pedido.classe = posicionais.first();
-    pedido.selecao.empresa = lerCodigo(parser, empresa, QStringLiteral("a empresa"));
-    pedido.selecao.estab = lerCodigo(parser, estab, QStringLiteral("o estabelecimento"));
-    pedido.selecao.inicio = lerData(parser, inicio, QStringLiteral("a data inicial do período"));
-    pedido.selecao.fim = lerData(parser, fim, QStringLiteral("a data final do período"));
+    pedido.selecao.empresa = lerCodigo(parser, empresa, u"a empresa"_s);
+    pedido.selecao.estab = lerCodigo(parser, estab, u"o estabelecimento"_s);
+    pedido.selecao.inicio = lerData(parser, inicio, u"a data inicial do período"_s);
+    pedido.selecao.fim = lerData(parser, fim, u"a data final do período"_s);
     for (const QString& atribuicao : parser.values(param)) {
-        const qsizetype igual = atribuicao.indexOf(QLatin1Char('='));
+        const qsizetype igual = atribuicao.indexOf(u'=');
         const QString alias = atribuicao.left(igual).trimmed();
         if (igual < 0 || alias.isEmpty())
-            throw EnError(
-                QStringLiteral("Parâmetro \"%1\" inválido: escreva --param alias=valor.").arg(atribuicao));
+            throw EnError(u"Parâmetro \"%1\" inválido: escreva --param alias=valor."_s.arg(atribuicao));
         pedido.parametros.append({alias, atribuicao.mid(igual + 1)});
     }
     pedido.usuario = parser.value(usuario);
@@ -201,18 +193,17 @@ PedidoProcesso LerPedidoProcesso(const QStringList& argumentos) {
 int ExecutarPedido(const PedidoProcesso& pedido, QTextStream& saida, QTextStream& erros) {
     // Judged from the registry: a class that is not a process (a window, a register) is never built.
     if (!Nutilform::ClasseRegistrada(pedido.classe)) {
-        erros << QStringLiteral("Erro: processo não encontrado: %1. Verifique o nome da classe.")
-                     .arg(pedido.classe)
+        erros << u"Erro: processo não encontrado: %1. Verifique o nome da classe."_s.arg(pedido.classe)
               << Qt::endl;
         return SaidaUso;
     }
     if (!Nutilform::ClasseDerivaDe<TnDMPowerParam>(pedido.classe)) {
-        erros << QStringLiteral("Erro: %1 não é um processo.").arg(pedido.classe) << Qt::endl;
+        erros << u"Erro: %1 não é um processo."_s.arg(pedido.classe) << Qt::endl;
         return SaidaUso;
     }
     if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(pedido.classe)) {
-        erros << QStringLiteral("Erro: o usuário %1 não tem direito de executar %2.")
-                     .arg(Nutil::nomeUsuarioLogado(), pedido.classe)
+        erros << u"Erro: o usuário %1 não tem direito de executar %2."_s.arg(Nutil::nomeUsuarioLogado(),
+                                                                             pedido.classe)
               << Qt::endl;
         return SaidaErro;
     }
@@ -221,9 +212,9 @@ int ExecutarPedido(const PedidoProcesso& pedido, QTextStream& saida, QTextStream
         processo = Nutilform::CriarDMNovo<TnDMPowerParam>(pedido.classe);
         if (!processo) {
             erros << (Nutilform::ClasseRegistrada(pedido.classe)
-                          ? QStringLiteral("Erro: %1 não é um processo.").arg(pedido.classe)
-                          : QStringLiteral("Erro: processo não encontrado: %1. Verifique o nome da classe.")
-                                .arg(pedido.classe))
+                          ? u"Erro: %1 não é um processo."_s.arg(pedido.classe)
+                          : u"Erro: processo não encontrado: %1. Verifique o nome da classe."_s.arg(
+                                pedido.classe))
                   << Qt::endl;
             return SaidaUso;
         }
@@ -231,7 +222,7 @@ int ExecutarPedido(const PedidoProcesso& pedido, QTextStream& saida, QTextStream
         processo->CarregarValoresSelecao();
         for (const auto& [alias, valor] : pedido.parametros) processo->Param(alias).SetAsString(valor);
     } catch (const EnError& erro) {
-        erros << QStringLiteral("Erro: ") << erro.message() << Qt::endl;
+        erros << u"Erro: "_s << erro.message() << Qt::endl;
         return SaidaUso;
     }
 
@@ -240,7 +231,7 @@ int ExecutarPedido(const PedidoProcesso& pedido, QTextStream& saida, QTextStream
     saida << processo->GetMsgTreeLista()->Texto() << Qt::flush;
     switch (resultado.situacao) {
         case vorb::process_run::SituacaoExecucao::Abortada:
-            erros << QStringLiteral("Erro: o processo foi interrompido sem concluir.") << Qt::endl;
+            erros << u"Erro: o processo foi interrompido sem concluir."_s << Qt::endl;
             return SaidaErro;
         case vorb::process_run::SituacaoExecucao::Cancelada:
             return SaidaCancelada;
@@ -255,7 +246,7 @@ int ExecutarPedido(const PedidoProcesso& pedido, QTextStream& saida, QTextStream
 int ExecutarComandoProcesso(const QStringList& argumentos, const QString& classeMenu) {
     QTextStream saida(stdout);
     QTextStream erros(stderr);
-    if (argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"))) {
+    if (argumentos.contains(u"--help"_s) || argumentos.contains(u"-h"_s)) {
         saida << TextoAjuda() << Qt::endl;
         return SaidaOk;
     }
@@ -263,8 +254,8 @@ int ExecutarComandoProcesso(const QStringList& argumentos, const QString& classe
     try {
         pedido = LerPedidoProcesso(argumentos);
     } catch (const EnError& erro) {
-        erros << QStringLiteral("Erro: ") << erro.message() << Qt::endl
-              << QStringLiteral("Use \"vorb processo --help\" para ver as opções.") << Qt::endl;
+        erros << u"Erro: "_s << erro.message() << Qt::endl
+              << u"Use \"vorb processo --help\" para ver as opções."_s << Qt::endl;
         return SaidaUso;
     }
 
@@ -276,7 +267,7 @@ int ExecutarComandoProcesso(const QStringList& argumentos, const QString& classe
         try {
             conexao.Conectar(config, false);
         } catch (const EnError& erro) {
-            erros << QStringLiteral("Erro: ") << erro.message() << Qt::endl;
+            erros << u"Erro: "_s << erro.message() << Qt::endl;
             return SaidaErro;
         }
         conectouAqui = true;
@@ -296,12 +287,10 @@ int ExecutarComandoProcesso(const QStringList& argumentos, const QString& classe
     Nfraprogresso_u::SetFabricaObservador([] { return std::make_unique<ProgressoConsole>(); });
     U_funcoes::SetExecucaoAutomatica(true);
 
-    const QString classeFormulario = !classeMenu.isEmpty() && Nutilform::ClasseRegistrada(classeMenu)
-                                         ? classeMenu
-                                         : QStringLiteral("TnFrmMenuBase");
+    const QString classeFormulario =
+        !classeMenu.isEmpty() && Nutilform::ClasseRegistrada(classeMenu) ? classeMenu : u"TnFrmMenuBase"_s;
     TnFrmMenuBase* formPrincipal = nullptr;
-    const int codigo =
-        Nutilprojeto::ExecutarProjeto(QStringLiteral("Vorb"), QString(), classeFormulario, formPrincipal);
+    const int codigo = Nutilprojeto::ExecutarProjeto(u"Vorb"_s, QString(), classeFormulario, formPrincipal);
     if (conectouAqui) {
         Nutilsequence::FecharConexao();
         conexao.Desconectar();

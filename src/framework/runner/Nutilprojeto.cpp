@@ -19,6 +19,8 @@
 #include "framework/db/Nutilsequence.h"
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The main form asked by every selection; a form leaves it when it goes.
@@ -48,7 +50,7 @@ void TnFrmMenuBase::FormDestroy() {}
 
 void TnFrmMenuBase::actShowForm(TnAction& sender) {
     const QString nome = sender.Name();
-    if (nome.startsWith(QStringLiteral("act"), Qt::CaseInsensitive)) AbrirClasse(nome.mid(3), sender);
+    if (nome.startsWith(u"act"_s, Qt::CaseInsensitive)) AbrirClasse(nome.mid(3), sender);
 }
 
 TnPerModulos TnFrmMenuBase::ModulosPrograma() const {
@@ -60,9 +62,8 @@ bool TnFrmMenuBase::VerificarConfigEstab(int, int) {
 }
 
 QString TnFrmMenuBase::MensagemEstabRecusado(int empresa, int estab) const {
-    return QStringLiteral("O estabelecimento %1 da empresa %2 não pode ser selecionado neste programa.")
-        .arg(estab)
-        .arg(empresa);
+    return u"O estabelecimento %1 da empresa %2 não pode ser selecionado neste programa."_s.arg(estab).arg(
+        empresa);
 }
 
 TnActionList& TnFrmMenuBase::ActionList() const {
@@ -70,8 +71,7 @@ TnActionList& TnFrmMenuBase::ActionList() const {
 }
 
 void TnFrmMenuBase::AbrirClasse(const QString& classe, TnAction&) {
-    Nutil::Logar(QStringLiteral("TnFrmMenuBase"),
-                 QStringLiteral("Abrir %1: sem tela nesta execução").arg(classe));
+    Nutil::Logar(u"TnFrmMenuBase"_s, u"Abrir %1: sem tela nesta execução"_s.arg(classe));
 }
 
 VORB_REGISTRAR_CLASSE(TnFrmMenuBase)
@@ -174,28 +174,23 @@ TnFrmMenuBase* FormVerificadorSelecao() {
 }
 
 void AplicarSelecao(const SelecaoProjeto& selecao) {
-    if (selecao.empresa <= 0)
-        throw EnParam(QStringLiteral("CodigoEmpresa"), QStringLiteral("Selecione a empresa."));
-    if (selecao.estab <= 0)
-        throw EnParam(QStringLiteral("CodigoEstab"), QStringLiteral("Selecione o estabelecimento."));
+    if (selecao.empresa <= 0) throw EnParam(u"CodigoEmpresa"_s, u"Selecione a empresa."_s);
+    if (selecao.estab <= 0) throw EnParam(u"CodigoEstab"_s, u"Selecione o estabelecimento."_s);
     if (!selecao.inicio.isValid())
-        throw EnParam(QStringLiteral("DataLctoFis_MAIORIGUAL"),
-                      QStringLiteral("Informe a data inicial do período."));
+        throw EnParam(u"DataLctoFis_MAIORIGUAL"_s, u"Informe a data inicial do período."_s);
     if (!selecao.fim.isValid())
-        throw EnParam(QStringLiteral("DataLctoFis_MENORIGUAL"),
-                      QStringLiteral("Informe a data final do período."));
+        throw EnParam(u"DataLctoFis_MENORIGUAL"_s, u"Informe a data final do período."_s);
     if (selecao.fim < selecao.inicio)
-        throw EnParam(QStringLiteral("DataLctoFis_MENORIGUAL"),
-                      QStringLiteral("A data final do período (%1) é anterior à data inicial (%2).")
-                          .arg(Nutil::DateToStr(selecao.fim), Nutil::DateToStr(selecao.inicio)));
+        throw EnParam(u"DataLctoFis_MENORIGUAL"_s,
+                      u"A data final do período (%1) é anterior à data inicial (%2)."_s.arg(
+                          Nutil::DateToStr(selecao.fim), Nutil::DateToStr(selecao.inicio)));
     if (const VerificadorSelecao& verificar = verificador()) {
         const QString problema = verificar(selecao);
         if (!problema.isEmpty()) throw EnError(problema);
     }
     if (TnFrmMenuBase* form = formSelecao.load();
         form && !form->VerificarConfigEstab(selecao.empresa, selecao.estab))
-        throw EnParam(QStringLiteral("CodigoEstab"),
-                      form->MensagemEstabRecusado(selecao.empresa, selecao.estab));
+        throw EnParam(u"CodigoEstab"_s, form->MensagemEstabRecusado(selecao.empresa, selecao.estab));
     TnDMSelecao& dmSelecao = nDMSelecao();
     dmSelecao.DefinirEmpresa(selecao.empresa);
     dmSelecao.DefinirEstab(selecao.estab);
@@ -206,8 +201,7 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
                     TnFrmMenuBase*& formPrincipal, const QString& classeLogin) {
     InteracaoProjeto* interacao = interacaoProjeto();
     if (!interacao) {
-        Nutil::LogarSumario(
-            QStringLiteral("O programa foi iniciado sem tela de login nem respostas para ela."));
+        Nutil::LogarSumario(u"O programa foi iniciado sem tela de login nem respostas para ela."_s);
         return 1;
     }
     SetCodigoSaida(0);
@@ -231,8 +225,8 @@ int ExecutarProjeto(const QString& titulo, const QString& classeSplash, const QS
         if (selecionada) {
             form = Nutilform::CriarClasse<TnFrmMenuBase>(classeMenu);
             if (!form)
-                throw EnError(QStringLiteral("O formulário principal %1 não está registrado neste programa.")
-                                  .arg(classeMenu));
+                throw EnError(
+                    u"O formulário principal %1 não está registrado neste programa."_s.arg(classeMenu));
             formPrincipal = form.get();
             form->SetTitulo(titulo);
             form->FormCreate();

@@ -16,12 +16,14 @@
 #include "framework/data/VariaveisExternas.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Nutilprojeto::CredenciaisLogin;
 using Nutilprojeto::SelecaoProjeto;
 
-const QString Senha = QStringLiteral("senha-Longa-2024");
+const QString Senha = u"senha-Longa-2024"_s;
 
 // A class of each of two libraries; the main form refuses the second library.
 class TTesteApuracaoVorbPk : public TnObjetoRegistrado {
@@ -29,7 +31,7 @@ class TTesteApuracaoVorbPk : public TnObjetoRegistrado {
     static void GerarPrincAction(TnActionList& lista, const TnExecutarAcao& onExecute,
                                  const TnPerModulos& modulos, const TnClasseAcao& classe) {
         if (modulos.Contem(TnPerModulos::ModuloVorb))
-            lista.CriarAction(classe, onExecute).SetCategory(QStringLiteral("30 Impostos"));
+            lista.CriarAction(classe, onExecute).SetCategory(u"30 Impostos"_s);
     }
 };
 VORB_BIBLIOTECA_CLASSE_ACOES("VorbPk", TTesteApuracaoVorbPk)
@@ -42,20 +44,18 @@ QStringList eventosForm;
 class TTesteMenuPrincipal : public TnFrmMenuBase {
   public:
     bool PodeAbrirPacote(const QString& biblioteca) override {
-        eventosForm << QStringLiteral("PodeAbrirPacote ") + biblioteca;
-        return biblioteca != QStringLiteral("VorbPkEstadual");
+        eventosForm << u"PodeAbrirPacote "_s + biblioteca;
+        return biblioteca != u"VorbPkEstadual"_s;
     }
-    void FormCreate() override { eventosForm << QStringLiteral("FormCreate"); }
-    void CriarBtnToolBar() override { eventosForm << QStringLiteral("CriarBtnToolBar"); }
-    void ConfigurarVisualMenu() override { eventosForm << QStringLiteral("ConfigurarVisualMenu"); }
-    void FormShow() override { eventosForm << QStringLiteral("FormShow"); }
-    void FormActivate() override { eventosForm << QStringLiteral("FormActivate"); }
-    void FormDestroy() override { eventosForm << QStringLiteral("FormDestroy"); }
+    void FormCreate() override { eventosForm << u"FormCreate"_s; }
+    void CriarBtnToolBar() override { eventosForm << u"CriarBtnToolBar"_s; }
+    void ConfigurarVisualMenu() override { eventosForm << u"ConfigurarVisualMenu"_s; }
+    void FormShow() override { eventosForm << u"FormShow"_s; }
+    void FormActivate() override { eventosForm << u"FormActivate"_s; }
+    void FormDestroy() override { eventosForm << u"FormDestroy"_s; }
 
   protected:
-    void AbrirClasse(const QString& classe, TnAction&) override {
-        eventosForm << QStringLiteral("Abrir ") + classe;
-    }
+    void AbrirClasse(const QString& classe, TnAction&) override { eventosForm << u"Abrir "_s + classe; }
 };
 VORB_REGISTRAR_CLASSE(TTesteMenuPrincipal)
 
@@ -70,23 +70,22 @@ VORB_REGISTRAR_CLASSE(TTesteMenuSoMatriz)
 class Roteiro : public Nutilprojeto::InteracaoProjeto {
   public:
     std::optional<QString> pedirSenhaAdministrador(const QString& usuario) override {
-        eventos << QStringLiteral("senha do administrador ") + usuario;
+        eventos << u"senha do administrador "_s + usuario;
         return Senha;
     }
     std::optional<CredenciaisLogin> pedirLogin(const QString&, const QString& recusa) override {
-        eventos << (recusa.isEmpty() ? QStringLiteral("login") : QStringLiteral("login após: ") + recusa);
+        eventos << (recusa.isEmpty() ? u"login"_s : u"login após: "_s + recusa);
         return logins.isEmpty() ? std::nullopt : logins.takeFirst();
     }
     std::optional<SelecaoProjeto> escolherSelecao(const QString& problema) override {
-        eventos << (problema.isEmpty() ? QStringLiteral("seleção")
-                                       : QStringLiteral("seleção após: ") + problema);
+        eventos << (problema.isEmpty() ? u"seleção"_s : u"seleção após: "_s + problema);
         return selecoes.isEmpty() ? std::nullopt : selecoes.takeFirst();
     }
     int executar(TnFrmMenuBase& form) override {
-        eventos << QStringLiteral("laço");
+        eventos << u"laço"_s;
         return laco ? laco(form) : 0;
     }
-    void mostrarErro(const QString& mensagem) override { eventos << QStringLiteral("erro: ") + mensagem; }
+    void mostrarErro(const QString& mensagem) override { eventos << u"erro: "_s + mensagem; }
 
     QStringList eventos;
     QList<std::optional<CredenciaisLogin>> logins;
@@ -114,8 +113,8 @@ class ProjetoExecutado : public TestDatabase {
     }
 
     int executar() {
-        return Nutilprojeto::ExecutarProjeto(QStringLiteral("Fiscal - Vorb"), QStringLiteral("TVorbSSplash"),
-                                             QStringLiteral("TTesteMenuPrincipal"), formPrincipal_);
+        return Nutilprojeto::ExecutarProjeto(u"Fiscal - Vorb"_s, u"TVorbSSplash"_s, u"TTesteMenuPrincipal"_s,
+                                             formPrincipal_);
     }
 
     QTemporaryDir pasta_;
@@ -129,15 +128,14 @@ TEST_F(ProjetoExecutado, TheFirstStartLogsInSelectsAndReachesTheMainFormWithTheA
     roteiro_.laco = [this](TnFrmMenuBase& form) {
         EXPECT_EQ(formPrincipal_, &form);
         EXPECT_TRUE(dynamic_cast<TTesteMenuPrincipal*>(&form));
-        EXPECT_EQ(form.Titulo(), QStringLiteral("Fiscal - Vorb"));
+        EXPECT_EQ(form.Titulo(), u"Fiscal - Vorb"_s);
         EXPECT_GT(Nutil::codigoUsuarioLogado(), 0);
-        EXPECT_EQ(nDMSelecao().GetParams().ParamByName(QStringLiteral("CodigoEmpresa")).AsInteger(), 1);
-        EXPECT_EQ(VariaveisExternas().Valor(QStringLiteral("gCodigoEstabAtiva")), QStringLiteral("2"));
-        EXPECT_EQ(VariaveisExternas().Valor(QStringLiteral("gDataLctoFis_MENORIGUAL")),
-                  QStringLiteral("31/03/2024"));
-        EXPECT_TRUE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteApuracaoVorbPk")));
-        EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteApuracaoEstadual")));
-        TnAction* acao = form.ActionList().FindAction(QStringLiteral("ACTTTESTEAPURACAOVORBPK"));
+        EXPECT_EQ(nDMSelecao().GetParams().ParamByName(u"CodigoEmpresa"_s).AsInteger(), 1);
+        EXPECT_EQ(VariaveisExternas().Valor(u"gCodigoEstabAtiva"_s), u"2"_s);
+        EXPECT_EQ(VariaveisExternas().Valor(u"gDataLctoFis_MENORIGUAL"_s), u"31/03/2024"_s);
+        EXPECT_TRUE(Nutilform::ClasseRegistrada(u"TTesteApuracaoVorbPk"_s));
+        EXPECT_FALSE(Nutilform::ClasseRegistrada(u"TTesteApuracaoEstadual"_s));
+        TnAction* acao = form.ActionList().FindAction(u"ACTTTESTEAPURACAOVORBPK"_s);
         EXPECT_TRUE(acao && acao->Execute());
         return 0;
     };
@@ -146,16 +144,16 @@ TEST_F(ProjetoExecutado, TheFirstStartLogsInSelectsAndReachesTheMainFormWithTheA
 
     EXPECT_EQ(roteiro_.eventos, QStringList({"senha do administrador " + TnDMUsuario::NomeAdministrador,
                                              "login", "seleção", "laço"}));
-    QStringList esperados{QStringLiteral("FormCreate")};
+    QStringList esperados{u"FormCreate"_s};
     for (const QString& biblioteca : vorb::libraries::BibliotecasSistema())
-        esperados << QStringLiteral("PodeAbrirPacote ") + biblioteca;
+        esperados << u"PodeAbrirPacote "_s + biblioteca;
     esperados << QStringList{"CriarBtnToolBar", "ConfigurarVisualMenu",       "FormShow",
                              "FormActivate",    "Abrir TTesteApuracaoVorbPk", "FormDestroy"};
     EXPECT_EQ(eventosForm, esperados);
     // Everything is undone when the program leaves.
     EXPECT_EQ(formPrincipal_, nullptr);
     EXPECT_TRUE(vorb::libraries::BibliotecasAbertas().isEmpty());
-    EXPECT_FALSE(Nutilform::ClasseRegistrada(QStringLiteral("TTesteApuracaoVorbPk")));
+    EXPECT_FALSE(Nutilform::ClasseRegistrada(u"TTesteApuracaoVorbPk"_s));
     EXPECT_EQ(Nutilform::ActionListSistema().Count(), 0);
     EXPECT_EQ(Nutil::codigoUsuarioLogado(), 0);
     EXPECT_EQ(nDMSelecao().GetParams().Count(), 0);
@@ -176,26 +174,26 @@ TEST_F(ProjetoExecutado, TheMainFormJudgesTheSelectionOfTheStartAndEveryLaterOne
         } catch (const EnParam& erro) {
             recusaNoLaco = erro.paramName();
         }
-        EXPECT_EQ(VariaveisExternas().Valor(QStringLiteral("gCodigoEstabAtiva")), QStringLiteral("1"));
+        EXPECT_EQ(VariaveisExternas().Valor(u"gCodigoEstabAtiva"_s), u"1"_s);
         return 0;
     };
 
-    EXPECT_EQ(Nutilprojeto::ExecutarProjeto(QStringLiteral("Fiscal - Vorb"), QString(),
-                                            QStringLiteral("TTesteMenuSoMatriz"), formPrincipal_),
-              0);
+    EXPECT_EQ(
+        Nutilprojeto::ExecutarProjeto(u"Fiscal - Vorb"_s, QString(), u"TTesteMenuSoMatriz"_s, formPrincipal_),
+        0);
 
     const QString recusa = TnFrmMenuBase().MensagemEstabRecusado(1, 2);
     EXPECT_EQ(roteiro_.eventos,
               QStringList({"senha do administrador " + TnDMUsuario::NomeAdministrador, "login", "seleção",
                            "seleção após: " + recusa, "seleção após: " + recusa, "laço"}));
-    EXPECT_EQ(recusaNoLaco, QStringLiteral("CodigoEstab"));
+    EXPECT_EQ(recusaNoLaco, u"CodigoEstab"_s);
     EXPECT_EQ(Nutilprojeto::FormVerificadorSelecao(), nullptr);
 }
 
 TEST_F(ProjetoExecutado, RefusedLoginsEndTheProgramBeforeAnyForm) {
-    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    nDMUsuario().CriarUsuario(u"ana"_s, Senha);
     for (int i = 0; i < Nutilprojeto::TentativasInteracao; ++i)
-        roteiro_.logins << CredenciaisLogin{QStringLiteral("ana"), QStringLiteral("errada-errada")};
+        roteiro_.logins << CredenciaisLogin{u"ana"_s, u"errada-errada"_s};
 
     EXPECT_EQ(executar(), 1);
 
@@ -206,11 +204,11 @@ TEST_F(ProjetoExecutado, RefusedLoginsEndTheProgramBeforeAnyForm) {
 }
 
 TEST_F(ProjetoExecutado, ASelectionIsAskedAgainWithWhatToCorrectAndTheExitCodeSetWins) {
-    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    nDMUsuario().CriarUsuario(u"ana"_s, Senha);
     Nutilprojeto::SetVerificadorSelecao([](const SelecaoProjeto& selecao) {
-        return selecao.empresa == 9 ? QStringLiteral("A empresa 9 não está cadastrada.") : QString();
+        return selecao.empresa == 9 ? u"A empresa 9 não está cadastrada."_s : QString();
     });
-    roteiro_.logins = {CredenciaisLogin{QStringLiteral("ANA"), Senha}};
+    roteiro_.logins = {CredenciaisLogin{u"ANA"_s, Senha}};
     roteiro_.selecoes = {SelecaoProjeto{9, 1, QDate(2024, 3, 1), QDate(2024, 3, 31)},
                          SelecaoProjeto{1, 1, QDate(2024, 3, 31), QDate(2024, 3, 1)}, Marco2024};
     roteiro_.laco = [](TnFrmMenuBase&) {

@@ -7,14 +7,16 @@
 
 #include "framework/db/TnDMConexao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The columns a table is recognised by and the columns tried, in order, for its names. Every
 // name comes from these lists, never from outside.
-const QString ColunaEmpresa = QStringLiteral("CODIGOEMPRESA");
-const QString ColunaEstab = QStringLiteral("CODIGOESTAB");
-const QStringList NomesEmpresa = {QStringLiteral("NOMEEMPRESA"), QStringLiteral("RAZAOSOCIAL")};
-const QStringList NomesEstab = {QStringLiteral("NOMEESTAB"), QStringLiteral("APELIDOESTAB")};
+const QString ColunaEmpresa = u"CODIGOEMPRESA"_s;
+const QString ColunaEstab = u"CODIGOESTAB"_s;
+const QStringList NomesEmpresa = {u"NOMEEMPRESA"_s, u"RAZAOSOCIAL"_s};
+const QStringList NomesEstab = {u"NOMEESTAB"_s, u"APELIDOESTAB"_s};
 
 QStringList colunasDaTabela(const QSqlDatabase& banco, const QString& tabela) {
     for (const QString& nome : banco.tables(QSql::Tables)) {
@@ -30,8 +32,8 @@ QStringList colunasDaTabela(const QSqlDatabase& banco, const QString& tabela) {
 }  // namespace
 
 QString ItemCadastro::caption() const {
-    const QString texto = QStringLiteral("%1").arg(codigo, 4, 10, QLatin1Char('0'));
-    return nome.isEmpty() ? texto : texto + QStringLiteral(" - ") + nome;
+    const QString texto = u"%1"_s.arg(codigo, 4, 10, QLatin1Char('0'));
+    return nome.isEmpty() ? texto : texto + u" - "_s + nome;
 }
 
 CadastroEmpresas::CadastroEmpresas(TnDMConexao& conexao) : conexao_(conexao) {
@@ -50,20 +52,18 @@ CadastroEmpresas::CadastroEmpresas(TnDMConexao& conexao) : conexao_(conexao) {
             }
         return result;
     };
-    empresa_ = reconhecer(QStringLiteral("EMPRESA"), {ColunaEmpresa}, NomesEmpresa);
-    estab_ = reconhecer(QStringLiteral("ESTAB"), {ColunaEmpresa, ColunaEstab}, NomesEstab);
+    empresa_ = reconhecer(u"EMPRESA"_s, {ColunaEmpresa}, NomesEmpresa);
+    estab_ = reconhecer(u"ESTAB"_s, {ColunaEmpresa, ColunaEstab}, NomesEstab);
 }
 
 QList<ItemCadastro> CadastroEmpresas::ler(const QString& tabela, const Tabela& definicao,
                                           const QString& colunaCodigo, const QString& condicao,
                                           const ValoresSql& valores) const {
     if (!definicao.existe) return {};
-    const QString colunas = definicao.colunaNome.isEmpty()
-                                ? colunaCodigo
-                                : colunaCodigo + QStringLiteral(", ") + definicao.colunaNome;
+    const QString colunas =
+        definicao.colunaNome.isEmpty() ? colunaCodigo : colunaCodigo + u", "_s + definicao.colunaNome;
     std::unique_ptr<SqlCursor> cursor = conexao_.ExecuteQuery(
-        QStringLiteral("select %1 from %2 where %3 order by %4").arg(colunas, tabela, condicao, colunaCodigo),
-        valores);
+        u"select %1 from %2 where %3 order by %4"_s.arg(colunas, tabela, condicao, colunaCodigo), valores);
     QList<ItemCadastro> itens;
     while (cursor->next()) {
         ItemCadastro item;
@@ -76,26 +76,24 @@ QList<ItemCadastro> CadastroEmpresas::ler(const QString& tabela, const Tabela& d
 }
 
 QList<ItemCadastro> CadastroEmpresas::empresas() const {
-    return ler(QStringLiteral("EMPRESA"), empresa_, ColunaEmpresa, QStringLiteral("1 = 1"), {});
+    return ler(u"EMPRESA"_s, empresa_, ColunaEmpresa, u"1 = 1"_s, {});
 }
 
 QList<ItemCadastro> CadastroEmpresas::estabs(int codigoEmpresa) const {
-    return ler(QStringLiteral("ESTAB"), estab_, ColunaEstab,
-               QStringLiteral("CODIGOEMPRESA = :pCodigoEmpresa"), {codigoEmpresa});
+    return ler(u"ESTAB"_s, estab_, ColunaEstab, u"CODIGOEMPRESA = :pCodigoEmpresa"_s, {codigoEmpresa});
 }
 
 std::optional<ItemCadastro> CadastroEmpresas::empresa(int codigoEmpresa) const {
-    const QList<ItemCadastro> itens = ler(QStringLiteral("EMPRESA"), empresa_, ColunaEmpresa,
-                                          QStringLiteral("CODIGOEMPRESA = :pCodigoEmpresa"), {codigoEmpresa});
+    const QList<ItemCadastro> itens =
+        ler(u"EMPRESA"_s, empresa_, ColunaEmpresa, u"CODIGOEMPRESA = :pCodigoEmpresa"_s, {codigoEmpresa});
     if (itens.isEmpty()) return std::nullopt;
     return itens.first();
 }
 
 std::optional<ItemCadastro> CadastroEmpresas::estab(int codigoEmpresa, int codigoEstab) const {
-    const QList<ItemCadastro> itens =
-        ler(QStringLiteral("ESTAB"), estab_, ColunaEstab,
-            QStringLiteral("CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab"),
-            {codigoEmpresa, codigoEstab});
+    const QList<ItemCadastro> itens = ler(
+        u"ESTAB"_s, estab_, ColunaEstab, u"CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab"_s,
+        {codigoEmpresa, codigoEstab});
     if (itens.isEmpty()) return std::nullopt;
     return itens.first();
 }

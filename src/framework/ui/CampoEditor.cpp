@@ -20,6 +20,8 @@
 #include "framework/dataset/TnField.h"
 #include "framework/process/TzvetParamItem.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A date edit cannot be empty: its lowest date stands for "no date" and shows blank.
@@ -30,21 +32,20 @@ bool ehListaSimNao(const QStringList& nomesValores) {
     if (itens.size() != 2) return false;
     QStringList valores{itens[0].valor, itens[1].valor};
     valores.sort();
-    return valores == QStringList{QStringLiteral("0"), QStringLiteral("1")};
+    return valores == QStringList{u"0"_s, u"1"_s};
 }
 
 bool ehVerdadeiro(const QString& texto) {
     const QString t = texto.trimmed().toUpper();
-    return t == QLatin1String("1") || t == QLatin1String("S") || t == QLatin1String("T") ||
-           t == QLatin1String("TRUE") || t == QLatin1String("SIM");
+    return t == u"1"_s || t == u"S"_s || t == u"T"_s || t == u"TRUE"_s || t == u"SIM"_s;
 }
 
 }  // namespace
 
 QString mascaraQt(const QString& editMask) {
     if (editMask.isEmpty()) return {};
-    QString formato = editMask.section(QLatin1Char(';'), 0, 0);
-    if (formato.startsWith(QLatin1Char('!'))) formato.remove(0, 1);
+    QString formato = editMask.section(u';', 0, 0);
+    if (formato.startsWith(u'!')) formato.remove(0, 1);
     // The declared masks use the classic letters (0 digit, 9 optional digit, A letter or digit,
     // L letter, C any character; lower case optional); Qt's letters differ.
     static const QHash<QChar, QChar> letras{
@@ -61,7 +62,7 @@ QString mascaraQt(const QString& editMask) {
             qt += letras.value(c, c);
         }
     }
-    return qt + QStringLiteral(";_");
+    return qt + u";_"_s;
 }
 
 CampoEditor::Tipo CampoEditor::tipoDoCampo(const TnField& campo) {
@@ -110,10 +111,10 @@ CampoEditor::CampoEditor(Tipo tipo, const TnDefinicao& definicao, const QString&
         }
         case Tipo::Data: {
             auto* data = new QDateEdit(this);
-            data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            data->setDisplayFormat(u"dd/MM/yyyy"_s);
             data->setCalendarPopup(true);
             data->setMinimumDate(kSemData);
-            data->setSpecialValueText(QStringLiteral(" "));
+            data->setSpecialValueText(u" "_s);
             data->setDate(kSemData);
             connect(data, &QDateEdit::editingFinished, this, [this] { alterado(); });
             controle_ = data;
@@ -164,15 +165,15 @@ CampoEditor::CampoEditor(Tipo tipo, const TnDefinicao& definicao, const QString&
     if (tipo == Tipo::Link) {
         controle_->setMaximumWidth(120);
         auto* pesquisar = new QToolButton(this);
-        pesquisar->setText(QStringLiteral("..."));
-        pesquisar->setToolTip(QStringLiteral("Pesquisar"));
+        pesquisar->setText(u"..."_s);
+        pesquisar->setToolTip(u"Pesquisar"_s);
         pesquisar->setFocusPolicy(Qt::NoFocus);
         connect(pesquisar, &QToolButton::clicked, this, [this] {
             if (aoPesquisar && !somenteLeitura_) aoPesquisar();
         });
         layout->addWidget(pesquisar);
         resultado_ = new QLabel(this);
-        resultado_->setObjectName(QStringLiteral("resultadoLink"));
+        resultado_->setObjectName(u"resultadoLink"_s);
         layout->addWidget(resultado_, 1);
         controle_->installEventFilter(this);
     }
@@ -207,7 +208,7 @@ void CampoEditor::setTexto(const QString& texto) {
             static_cast<QCheckBox*>(controle_)->setChecked(ehVerdadeiro(texto));
             break;
         case Tipo::Data: {
-            const QDate data = QDate::fromString(texto.left(10), QStringLiteral("dd/MM/yyyy"));
+            const QDate data = QDate::fromString(texto.left(10), u"dd/MM/yyyy"_s);
             static_cast<QDateEdit*>(controle_)->setDate(data.isValid() ? data : kSemData);
             break;
         }
@@ -224,8 +225,7 @@ void CampoEditor::setTexto(const QString& texto) {
         case Tipo::ListaMultipla: {
             auto* lista = static_cast<QListWidget*>(controle_);
             QStringList marcados;
-            for (const QString& valor : texto.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                marcados << valor.trimmed();
+            for (const QString& valor : texto.split(u';', Qt::SkipEmptyParts)) marcados << valor.trimmed();
             for (int i = 0; i < lista->count(); ++i) {
                 QListWidgetItem* item = lista->item(i);
                 const bool marcado = marcados.removeAll(item->data(Qt::UserRole).toString()) > 0;
@@ -255,11 +255,10 @@ void CampoEditor::setTexto(const QString& texto) {
 QString CampoEditor::texto() const {
     switch (tipo_) {
         case Tipo::Marca:
-            return static_cast<QCheckBox*>(controle_)->isChecked() ? QStringLiteral("1")
-                                                                   : QStringLiteral("0");
+            return static_cast<QCheckBox*>(controle_)->isChecked() ? u"1"_s : u"0"_s;
         case Tipo::Data: {
             const QDate data = static_cast<QDateEdit*>(controle_)->date();
-            return data == kSemData ? QString() : data.toString(QStringLiteral("dd/MM/yyyy"));
+            return data == kSemData ? QString() : data.toString(u"dd/MM/yyyy"_s);
         }
         case Tipo::Lista:
             return static_cast<QComboBox*>(controle_)->currentData().toString();
@@ -269,7 +268,7 @@ QString CampoEditor::texto() const {
             for (int i = 0; i < lista->count(); ++i)
                 if (lista->item(i)->checkState() == Qt::Checked)
                     marcados << lista->item(i)->data(Qt::UserRole).toString();
-            return marcados.join(QLatin1Char(';'));
+            return marcados.join(u';');
         }
         case Tipo::Texto:
         case Tipo::Link: {
@@ -315,8 +314,8 @@ void CampoEditor::setBotao(bool on) {
     if (!on && !botao_) return;
     if (!botao_) {
         botao_ = new QToolButton(this);
-        botao_->setObjectName(QStringLiteral("botaoCampo"));
-        botao_->setText(QStringLiteral("..."));
+        botao_->setObjectName(u"botaoCampo"_s);
+        botao_->setText(u"..."_s);
         botao_->setToolTip(controle_->toolTip());
         botao_->setFocusPolicy(Qt::NoFocus);
         connect(botao_, &QToolButton::clicked, this, [this] {
@@ -358,27 +357,22 @@ void CampoEditor::setMascara(const QString& mascara) {
 namespace {
 
 QString declaracoesDoEstilo(const QString& estilo) {
-    if (estilo.contains(QLatin1Char(':'))) return estilo.trimmed();
+    if (estilo.contains(u':')) return estilo.trimmed();
     static const QHash<QString, QString> nomes{
-        {QStringLiteral("NEGRITO"), QStringLiteral("font-weight: bold")},
-        {QStringLiteral("ITALICO"), QStringLiteral("font-style: italic")},
-        {QStringLiteral("ITÁLICO"), QStringLiteral("font-style: italic")},
-        {QStringLiteral("SUBLINHADO"), QStringLiteral("text-decoration: underline")},
-        {QStringLiteral("ERRO"), QStringLiteral("color: #c62828")},
-        {QStringLiteral("AVISO"), QStringLiteral("color: #e65100")},
-        {QStringLiteral("SUCESSO"), QStringLiteral("color: #2e7d32")},
-        {QStringLiteral("INFORMACAO"), QStringLiteral("color: #1565c0")},
-        {QStringLiteral("INFORMAÇÃO"), QStringLiteral("color: #1565c0")},
+        {u"NEGRITO"_s, u"font-weight: bold"_s},  {u"ITALICO"_s, u"font-style: italic"_s},
+        {u"ITÁLICO"_s, u"font-style: italic"_s}, {u"SUBLINHADO"_s, u"text-decoration: underline"_s},
+        {u"ERRO"_s, u"color: #c62828"_s},        {u"AVISO"_s, u"color: #e65100"_s},
+        {u"SUCESSO"_s, u"color: #2e7d32"_s},     {u"INFORMACAO"_s, u"color: #1565c0"_s},
+        {u"INFORMAÇÃO"_s, u"color: #1565c0"_s},
     };
     QStringList declaracoes;
-    for (const QString& palavra :
-         estilo.split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts)) {
+    for (const QString& palavra : estilo.split(QRegularExpression(u"[\\s,;]+"_s), Qt::SkipEmptyParts)) {
         if (const auto it = nomes.constFind(palavra.toUpper()); it != nomes.cend())
             declaracoes << it.value();
         else if (QColor::isValidColorName(palavra))
-            declaracoes << QStringLiteral("color: %1").arg(palavra);
+            declaracoes << u"color: %1"_s.arg(palavra);
     }
-    return declaracoes.join(QStringLiteral("; "));
+    return declaracoes.join(u"; "_s);
 }
 
 }  // namespace

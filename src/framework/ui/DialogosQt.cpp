@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using Ndialogs::Pergunta;
 using Ndialogs::TipoDialogo;
 
-const QString ServicoDialogosQt::BotaoAbrir = QStringLiteral("Abrir");
+const QString ServicoDialogosQt::BotaoAbrir = u"Abrir"_s;
 
 namespace {
 
@@ -42,13 +44,13 @@ ServicoDialogosQt::~ServicoDialogosQt() = default;
 QString ServicoDialogosQt::tituloTipo(TipoDialogo tipo) {
     switch (tipo) {
         case TipoDialogo::Confirmacao:
-            return QStringLiteral("Confirmação");
+            return u"Confirmação"_s;
         case TipoDialogo::Aviso:
-            return QStringLiteral("Atenção");
+            return u"Atenção"_s;
         case TipoDialogo::Informacao:
-            return QStringLiteral("Informação");
+            return u"Informação"_s;
         case TipoDialogo::Erro:
-            return QStringLiteral("Erro");
+            return u"Erro"_s;
     }
     return QString();
 }
@@ -153,7 +155,7 @@ TnFrmDlgScrollBox::TnFrmDlgScrollBox(const QString& titulo, const QString& texto
     texto_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     auto* botoes = new QDialogButtonBox(this);
-    QPushButton* copiar = botoes->addButton(QStringLiteral("Copiar"), QDialogButtonBox::ActionRole);
+    QPushButton* copiar = botoes->addButton(u"Copiar"_s, QDialogButtonBox::ActionRole);
     QPushButton* ok = botoes->addButton(Ndialogs::BotaoOk, QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     QObject::connect(copiar, &QPushButton::clicked, this,

@@ -11,6 +11,8 @@
 
 #include "framework/ui/AjudaTestesTela.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::screen_tests;
 using Ndialogs::TipoDialogo;
 
@@ -30,7 +32,7 @@ struct CasoBotao {
 };
 
 void PrintTo(const CasoBotao& caso, std::ostream* saida) {
-    *saida << caso.botoes.join(QLatin1Char('/')).toStdString() << " -> " << caso.clicado.toStdString();
+    *saida << caso.botoes.join(u'/').toStdString() << " -> " << caso.clicado.toStdString();
 }
 
 class DialogosQtBotoes : public DialogosQt, public ::testing::WithParamInterface<CasoBotao> {};
@@ -42,28 +44,25 @@ TEST_P(DialogosQtBotoes, AnswersTheIndexOfTheButtonPressed) {
         for (QAbstractButton* botao : dialogo.findChildren<QAbstractButton*>()) mostrados << botao->text();
         clicar(dialogo, caso.clicado);
     });
-    EXPECT_EQ(Ndialogs::nMessageDlg(QStringLiteral("Deseja continuar?"), TipoDialogo::Confirmacao,
-                                    caso.botoes, caso.padrao),
-              caso.esperado);
-    const QStringList esperados = caso.botoes.isEmpty() ? QStringList{QStringLiteral("Ok")} : caso.botoes;
+    EXPECT_EQ(
+        Ndialogs::nMessageDlg(u"Deseja continuar?"_s, TipoDialogo::Confirmacao, caso.botoes, caso.padrao),
+        caso.esperado);
+    const QStringList esperados = caso.botoes.isEmpty() ? QStringList{u"Ok"_s} : caso.botoes;
     for (const QString& texto : esperados) EXPECT_TRUE(mostrados.contains(texto)) << texto.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DialogosQtBotoes,
-    ::testing::Values(CasoBotao{Ndialogs::BotoesSimNao(), 0, QStringLiteral("Sim"), 0},
-                      CasoBotao{Ndialogs::BotoesSimNao(), 0, QStringLiteral("Não"), 1},
-                      CasoBotao{Ndialogs::BotoesSimNaoCancelar(), 1, QStringLiteral("Cancelar"), 2},
-                      CasoBotao{{QStringLiteral("Inserir novo"), QStringLiteral("Alterar este"),
-                                 QStringLiteral("Cancelar")},
-                                0,
-                                QStringLiteral("Alterar este"),
-                                1},
-                      CasoBotao{{}, 0, QStringLiteral("Ok"), 0}));
+    ::testing::Values(CasoBotao{Ndialogs::BotoesSimNao(), 0, u"Sim"_s, 0},
+                      CasoBotao{Ndialogs::BotoesSimNao(), 0, u"Não"_s, 1},
+                      CasoBotao{Ndialogs::BotoesSimNaoCancelar(), 1, u"Cancelar"_s, 2},
+                      CasoBotao{
+                          {u"Inserir novo"_s, u"Alterar este"_s, u"Cancelar"_s}, 0, u"Alterar este"_s, 1},
+                      CasoBotao{{}, 0, u"Ok"_s, 0}));
 
 TEST_F(DialogosQt, ButtonsKeepTheOrderAskedAndTheDefaultHasTheFocus) {
     Ndialogs::Pergunta pergunta;
-    pergunta.texto = QStringLiteral("Gravar?");
+    pergunta.texto = u"Gravar?"_s;
     pergunta.botoes = Ndialogs::BotoesSimNaoCancelar();
     pergunta.padrao = 1;
     std::unique_ptr<QMessageBox> caixa = ServicoDialogosQt::criarMensagem(pergunta, nullptr);
@@ -75,73 +74,70 @@ TEST_F(DialogosQt, ButtonsKeepTheOrderAskedAndTheDefaultHasTheFocus) {
     QStringList ordem;
     for (QAbstractButton* botao : botoes) ordem << botao->text();
     EXPECT_EQ(ordem, pergunta.botoes);
-    EXPECT_EQ(caixa->defaultButton()->text(), QStringLiteral("Não"));
-    EXPECT_EQ(caixa->windowTitle(), QStringLiteral("Confirmação"));
+    EXPECT_EQ(caixa->defaultButton()->text(), u"Não"_s);
+    EXPECT_EQ(caixa->windowTitle(), u"Confirmação"_s);
 }
 
 TEST_F(DialogosQt, EnterAnswersTheDefaultAndEscapeTheLastButton) {
     aoAbrirModal([](QWidget& dialogo) { teclar(dialogo, Qt::Key_Return); });
-    EXPECT_EQ(Ndialogs::nMessageDlg(QStringLiteral("Excluir?"), TipoDialogo::Confirmacao,
-                                    Ndialogs::BotoesSimNaoCancelar(), 1),
-              1);
+    EXPECT_EQ(
+        Ndialogs::nMessageDlg(u"Excluir?"_s, TipoDialogo::Confirmacao, Ndialogs::BotoesSimNaoCancelar(), 1),
+        1);
 
     aoAbrirModal([](QWidget& dialogo) { teclar(dialogo, Qt::Key_Escape); });
-    EXPECT_EQ(Ndialogs::nMessageDlg(QStringLiteral("Excluir?"), TipoDialogo::Confirmacao,
-                                    Ndialogs::BotoesSimNaoCancelar(), 0),
-              2);
+    EXPECT_EQ(
+        Ndialogs::nMessageDlg(u"Excluir?"_s, TipoDialogo::Confirmacao, Ndialogs::BotoesSimNaoCancelar(), 0),
+        2);
 
     aoAbrirModal([](QWidget& dialogo) { dialogo.close(); });
-    EXPECT_FALSE(Ndialogs::DialogPerguntaSimNao(QStringLiteral("Continuar?")));
+    EXPECT_FALSE(Ndialogs::DialogPerguntaSimNao(u"Continuar?"_s));
 }
 
 TEST_F(DialogosQt, InputQueryGivesTheTypedTextOnlyWhenConfirmed) {
     aoAbrirModal([](QWidget& dialogo) {
         auto& entrada = dynamic_cast<QInputDialog&>(dialogo);
-        EXPECT_EQ(entrada.labelText(), QStringLiteral("Número do documento:"));
-        EXPECT_EQ(entrada.textValue(), QStringLiteral("10"));
-        dialogo.findChild<QLineEdit*>()->setText(QStringLiteral("4711"));
-        clicar(dialogo, QStringLiteral("Ok"));
+        EXPECT_EQ(entrada.labelText(), u"Número do documento:"_s);
+        EXPECT_EQ(entrada.textValue(), u"10"_s);
+        dialogo.findChild<QLineEdit*>()->setText(u"4711"_s);
+        clicar(dialogo, u"Ok"_s);
     });
-    QString valor = QStringLiteral("10");
-    EXPECT_TRUE(
-        Ndialogs::nInputQuery(QStringLiteral("Documento"), QStringLiteral("Número do documento:"), valor));
-    EXPECT_EQ(valor, QStringLiteral("4711"));
+    QString valor = u"10"_s;
+    EXPECT_TRUE(Ndialogs::nInputQuery(u"Documento"_s, u"Número do documento:"_s, valor));
+    EXPECT_EQ(valor, u"4711"_s);
 
     aoAbrirModal([](QWidget& dialogo) {
-        dialogo.findChild<QLineEdit*>()->setText(QStringLiteral("9"));
-        clicar(dialogo, QStringLiteral("Cancelar"));
+        dialogo.findChild<QLineEdit*>()->setText(u"9"_s);
+        clicar(dialogo, u"Cancelar"_s);
     });
-    EXPECT_FALSE(Ndialogs::nInputQuery(QStringLiteral("Documento"), QStringLiteral("Número:"), valor));
-    EXPECT_EQ(valor, QStringLiteral("4711"));
+    EXPECT_FALSE(Ndialogs::nInputQuery(u"Documento"_s, u"Número:"_s, valor));
+    EXPECT_EQ(valor, u"4711"_s);
 }
 
 TEST_F(DialogosQt, LongTextScrollsInADialogOfItsOwn) {
     QStringList linhas;
-    for (int i = 1; i <= 500; ++i) linhas << QStringLiteral("Linha %1: nota sem CFOP").arg(i);
+    for (int i = 1; i <= 500; ++i) linhas << u"Linha %1: nota sem CFOP"_s.arg(i);
     QString mostrado;
     aoAbrirModal([&](QWidget& dialogo) {
         auto& caixa = dynamic_cast<TnFrmDlgScrollBox&>(dialogo);
         mostrado = caixa.Texto().toPlainText();
-        EXPECT_EQ(caixa.windowTitle(), QStringLiteral("Inconsistências"));
-        clicar(dialogo, QStringLiteral("Ok"));
+        EXPECT_EQ(caixa.windowTitle(), u"Inconsistências"_s);
+        clicar(dialogo, u"Ok"_s);
     });
-    Ndialogs::nShowMessageLongo(linhas.join(QLatin1Char('\n')), QStringLiteral("Inconsistências"));
-    EXPECT_EQ(mostrado, linhas.join(QLatin1Char('\n')));
+    Ndialogs::nShowMessageLongo(linhas.join(u'\n'), u"Inconsistências"_s);
+    EXPECT_EQ(mostrado, linhas.join(u'\n'));
 }
 
 TEST_F(DialogosQt, ConfigurationNoticeOpensTheClassWhenAsked) {
     QStringList abertas;
     servico_.setAbrirClasse([&](const QString& classe) { abertas << classe; });
 
-    aoAbrirModal([](QWidget& dialogo) { clicar(dialogo, QStringLiteral("Ok")); });
-    Ndialogs::nShowMessageConfig(QStringLiteral("TVorbDMCfgEstabFis"), QStringLiteral("Configuração"),
-                                 QStringLiteral("Configure a filial."));
+    aoAbrirModal([](QWidget& dialogo) { clicar(dialogo, u"Ok"_s); });
+    Ndialogs::nShowMessageConfig(u"TVorbDMCfgEstabFis"_s, u"Configuração"_s, u"Configure a filial."_s);
     EXPECT_TRUE(abertas.isEmpty());
 
     aoAbrirModal([](QWidget& dialogo) { clicar(dialogo, ServicoDialogosQt::BotaoAbrir); });
-    Ndialogs::nShowMessageConfig(QStringLiteral("TVorbDMCfgEstabFis"), QStringLiteral("Configuração"),
-                                 QStringLiteral("Configure a filial."));
-    EXPECT_EQ(abertas, QStringList{QStringLiteral("TVorbDMCfgEstabFis")});
+    Ndialogs::nShowMessageConfig(u"TVorbDMCfgEstabFis"_s, u"Configuração"_s, u"Configure a filial."_s);
+    EXPECT_EQ(abertas, QStringList{u"TVorbDMCfgEstabFis"_s});
 }
 
 }  // namespace

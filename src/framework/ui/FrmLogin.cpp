@@ -14,16 +14,18 @@
 #include "framework/app/Usuario.h"
 #include "framework/core/Pastas.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString GrupoLogin = QStringLiteral("Login");
-const QString ChaveUltimoUsuario = QStringLiteral("Usuario");
+const QString GrupoLogin = u"Login"_s;
+const QString ChaveUltimoUsuario = u"Usuario"_s;
 
 QLabel* criarMensagem(QWidget* pai) {
     auto* mensagem = new QLabel(pai);
     mensagem->setWordWrap(true);
     mensagem->setTextFormat(Qt::PlainText);
-    mensagem->setStyleSheet(QStringLiteral("color: #b00020;"));
+    mensagem->setStyleSheet(u"color: #b00020;"_s);
     mensagem->hide();
     return mensagem;
 }
@@ -58,16 +60,16 @@ TnFrmLogin::TnFrmLogin(QWidget* parent)
       usuario_(new QLineEdit(this)),
       senha_(criarSenha(this)),
       mensagem_(criarMensagem(this)) {
-    setObjectName(QStringLiteral("nFrmLogin"));
-    setWindowTitle(QStringLiteral("Acesso ao sistema"));
+    setObjectName(u"nFrmLogin"_s);
+    setWindowTitle(u"Acesso ao sistema"_s);
 
     auto* formulario = new QFormLayout;
-    formulario->addRow(QStringLiteral("&Usuário:"), usuario_);
-    formulario->addRow(QStringLiteral("&Senha:"), senha_);
+    formulario->addRow(u"&Usuário:"_s, usuario_);
+    formulario->addRow(u"&Senha:"_s, senha_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
     layout->addWidget(mensagem_);
-    layout->addWidget(criarBotoes(*this, QStringLiteral("Entrar"), [this] { return conferir(); }));
+    layout->addWidget(criarBotoes(*this, u"Entrar"_s, [this] { return conferir(); }));
     setMinimumWidth(360);
 
     usuario_->setText(UltimoUsuario());
@@ -85,7 +87,7 @@ void TnFrmLogin::SetRecusa(const QString& recusa) {
 
 bool TnFrmLogin::conferir() {
     if (!usuario_->text().trimmed().isEmpty()) return true;
-    mostrarMensagem(*mensagem_, QStringLiteral("Informe o usuário."));
+    mostrarMensagem(*mensagem_, u"Informe o usuário."_s);
     usuario_->setFocus();
     return false;
 }
@@ -96,12 +98,12 @@ Nutilprojeto::CredenciaisLogin TnFrmLogin::Credenciais() const {
 
 QString TnFrmLogin::UltimoUsuario() {
     QSettings arquivo(Nutil::PegarArquivoLembrancas(), QSettings::IniFormat);
-    return arquivo.value(GrupoLogin + QLatin1Char('/') + ChaveUltimoUsuario).toString();
+    return arquivo.value(GrupoLogin + u'/' + ChaveUltimoUsuario).toString();
 }
 
 void TnFrmLogin::LembrarUsuario(const QString& nome) {
     QSettings arquivo(Nutil::PegarArquivoLembrancas(), QSettings::IniFormat);
-    arquivo.setValue(GrupoLogin + QLatin1Char('/') + ChaveUltimoUsuario, nome);
+    arquivo.setValue(GrupoLogin + u'/' + ChaveUltimoUsuario, nome);
 }
 
 TnFrmSenhaAdministrador::TnFrmSenhaAdministrador(const QString& nomeAdministrador, QWidget* parent)
@@ -109,19 +111,18 @@ TnFrmSenhaAdministrador::TnFrmSenhaAdministrador(const QString& nomeAdministrado
       senha_(criarSenha(this)),
       confirmacao_(criarSenha(this)),
       mensagem_(criarMensagem(this)) {
-    setObjectName(QStringLiteral("nFrmSenhaAdministrador"));
-    setWindowTitle(QStringLiteral("Primeiro acesso"));
+    setObjectName(u"nFrmSenhaAdministrador"_s);
+    setWindowTitle(u"Primeiro acesso"_s);
 
-    auto* explicacao =
-        new QLabel(QStringLiteral("Este é o primeiro acesso a este banco de dados. Defina a senha do "
-                                  "administrador do sistema (usuário %1), com pelo menos %2 caracteres.")
-                       .arg(nomeAdministrador)
-                       .arg(TnDMUsuario::TamanhoMinimoSenha),
-                   this);
+    auto* explicacao = new QLabel(
+        u"Este é o primeiro acesso a este banco de dados. Defina a senha do "
+        "administrador do sistema (usuário %1), com pelo menos %2 caracteres."_s.arg(nomeAdministrador)
+            .arg(TnDMUsuario::TamanhoMinimoSenha),
+        this);
     explicacao->setWordWrap(true);
     auto* formulario = new QFormLayout;
-    formulario->addRow(QStringLiteral("&Senha:"), senha_);
-    formulario->addRow(QStringLiteral("&Confirme a senha:"), confirmacao_);
+    formulario->addRow(u"&Senha:"_s, senha_);
+    formulario->addRow(u"&Confirme a senha:"_s, confirmacao_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explicacao);
     layout->addLayout(formulario);
@@ -137,13 +138,13 @@ QString TnFrmSenhaAdministrador::senha() const {
 
 bool TnFrmSenhaAdministrador::conferir() {
     if (senha_->text().size() < TnDMUsuario::TamanhoMinimoSenha) {
-        mostrarMensagem(*mensagem_, QStringLiteral("A senha deve ter pelo menos %1 caracteres.")
-                                        .arg(TnDMUsuario::TamanhoMinimoSenha));
+        mostrarMensagem(*mensagem_,
+                        u"A senha deve ter pelo menos %1 caracteres."_s.arg(TnDMUsuario::TamanhoMinimoSenha));
         senha_->setFocus();
         return false;
     }
     if (senha_->text() != confirmacao_->text()) {
-        mostrarMensagem(*mensagem_, QStringLiteral("As senhas digitadas não conferem."));
+        mostrarMensagem(*mensagem_, u"As senhas digitadas não conferem."_s);
         confirmacao_->clear();
         confirmacao_->setFocus();
         return false;

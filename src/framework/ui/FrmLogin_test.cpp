@@ -9,6 +9,8 @@
 #include "framework/core/Pastas.h"
 #include "framework/ui/AjudaTestesTela.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::screen_tests;
 
 namespace {
@@ -25,18 +27,16 @@ class Login : public ::testing::Test {
 };
 
 TEST_F(Login, AdministratorPasswordMustBeTypedTwiceAndLongEnough) {
-    TnFrmSenhaAdministrador dialogo(QStringLiteral("ADMIN"));
+    TnFrmSenhaAdministrador dialogo(u"ADMIN"_s);
     struct Caso {
         QString senha;
         QString confirmacao;
         QString mensagem;
     };
     const Caso casos[] = {
-        {QStringLiteral("correta-Cavalo-42"), QStringLiteral("correta-Cavalo-43"),
-         QStringLiteral("As senhas digitadas não conferem.")},
-        {QStringLiteral("curta"), QStringLiteral("curta"),
-         QStringLiteral("A senha deve ter pelo menos 8 caracteres.")},
-        {QStringLiteral("correta-Cavalo-42"), QStringLiteral("correta-Cavalo-42"), QString()},
+        {u"correta-Cavalo-42"_s, u"correta-Cavalo-43"_s, u"As senhas digitadas não conferem."_s},
+        {u"curta"_s, u"curta"_s, u"A senha deve ter pelo menos 8 caracteres."_s},
+        {u"correta-Cavalo-42"_s, u"correta-Cavalo-42"_s, QString()},
     };
     for (const Caso& caso : casos) {
         dialogo.Senha().setText(caso.senha);
@@ -44,33 +44,33 @@ TEST_F(Login, AdministratorPasswordMustBeTypedTwiceAndLongEnough) {
         EXPECT_EQ(dialogo.conferir(), caso.mensagem.isEmpty()) << caso.mensagem.toStdString();
         EXPECT_EQ(dialogo.Mensagem().text(), caso.mensagem);
     }
-    EXPECT_EQ(dialogo.senha(), QStringLiteral("correta-Cavalo-42"));
+    EXPECT_EQ(dialogo.senha(), u"correta-Cavalo-42"_s);
 }
 
 TEST_F(Login, EnterNeedsAUserAndARefusalShowsInTheDialog) {
     TnFrmLogin dialogo;
     aoAbrirModal([](QWidget& janela) {
         auto& login = dynamic_cast<TnFrmLogin&>(janela);
-        clicar(janela, QStringLiteral("Entrar"));  // refused: the user name is missing
+        clicar(janela, u"Entrar"_s);  // refused: the user name is missing
         EXPECT_TRUE(login.isVisible());
-        EXPECT_EQ(login.Mensagem().text(), QStringLiteral("Informe o usuário."));
-        login.Usuario().setText(QStringLiteral(" ana "));
-        login.Senha().setText(QStringLiteral("segredo"));
-        clicar(janela, QStringLiteral("Entrar"));
+        EXPECT_EQ(login.Mensagem().text(), u"Informe o usuário."_s);
+        login.Usuario().setText(u" ana "_s);
+        login.Senha().setText(u"segredo"_s);
+        clicar(janela, u"Entrar"_s);
     });
     ASSERT_EQ(dialogo.exec(), QDialog::Accepted);
-    EXPECT_EQ(dialogo.Credenciais().usuario, QStringLiteral("ana"));
-    EXPECT_EQ(dialogo.Credenciais().senha, QStringLiteral("segredo"));
+    EXPECT_EQ(dialogo.Credenciais().usuario, u"ana"_s);
+    EXPECT_EQ(dialogo.Credenciais().senha, u"segredo"_s);
 
-    dialogo.SetRecusa(QStringLiteral("Usuário ou senha inválidos."));
-    EXPECT_EQ(dialogo.Mensagem().text(), QStringLiteral("Usuário ou senha inválidos."));
+    dialogo.SetRecusa(u"Usuário ou senha inválidos."_s);
+    EXPECT_EQ(dialogo.Mensagem().text(), u"Usuário ou senha inválidos."_s);
     EXPECT_TRUE(dialogo.Senha().text().isEmpty());
 }
 
 TEST_F(Login, TheLastUserIsProposed) {
     EXPECT_TRUE(TnFrmLogin().Usuario().text().isEmpty());
-    TnFrmLogin::LembrarUsuario(QStringLiteral("bia"));
-    EXPECT_EQ(TnFrmLogin().Usuario().text(), QStringLiteral("bia"));
+    TnFrmLogin::LembrarUsuario(u"bia"_s);
+    EXPECT_EQ(TnFrmLogin().Usuario().text(), u"bia"_s);
 }
 
 }  // namespace

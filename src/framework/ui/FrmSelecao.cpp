@@ -18,12 +18,14 @@
 #include "framework/ui/CadastroEmpresas.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString ParamEmpresa = QStringLiteral("CodigoEmpresa");
-const QString ParamEstab = QStringLiteral("CodigoEstab");
-const QString ParamInicio = QStringLiteral("DataLctoFis_MAIORIGUAL");
-const QString ParamFim = QStringLiteral("DataLctoFis_MENORIGUAL");
+const QString ParamEmpresa = u"CodigoEmpresa"_s;
+const QString ParamEstab = u"CodigoEstab"_s;
+const QString ParamInicio = u"DataLctoFis_MAIORIGUAL"_s;
+const QString ParamFim = u"DataLctoFis_MENORIGUAL"_s;
 
 QComboBox* criarComboCodigo(QWidget* pai, const QString& dica) {
     auto* combo = new QComboBox(pai);
@@ -78,20 +80,20 @@ TnFrmSelecao::TnFrmSelecao(TnDMSelecao& selecao, TnDMConexao& conexao, Modo modo
       modo_(modo),
       cadastro_(std::make_unique<CadastroEmpresas>(conexao)),
       problema_(new QLabel(this)),
-      empresa_(criarComboCodigo(this, QStringLiteral("Código da empresa"))),
-      estab_(criarComboCodigo(this, QStringLiteral("Código do estabelecimento"))),
-      competencia_(criarData(this, QStringLiteral("MM/yyyy"))),
-      dataInicial_(criarData(this, QStringLiteral("dd/MM/yyyy"))),
-      dataFinal_(criarData(this, QStringLiteral("dd/MM/yyyy"))) {
-    setObjectName(QStringLiteral("nFrmSelecao"));
-    setWindowTitle(QStringLiteral("Seleção de Empresa, Estabelecimento e Período"));
+      empresa_(criarComboCodigo(this, u"Código da empresa"_s)),
+      estab_(criarComboCodigo(this, u"Código do estabelecimento"_s)),
+      competencia_(criarData(this, u"MM/yyyy"_s)),
+      dataInicial_(criarData(this, u"dd/MM/yyyy"_s)),
+      dataFinal_(criarData(this, u"dd/MM/yyyy"_s)) {
+    setObjectName(u"nFrmSelecao"_s);
+    setWindowTitle(u"Seleção de Empresa, Estabelecimento e Período"_s);
 
     auto* formulario = new QFormLayout;
-    formulario->addRow(QStringLiteral("&Empresa:"), empresa_);
-    formulario->addRow(QStringLiteral("E&stabelecimento:"), estab_);
-    formulario->addRow(QStringLiteral("&Competência:"), competencia_);
-    formulario->addRow(QStringLiteral("Data &inicial:"), dataInicial_);
-    formulario->addRow(QStringLiteral("Data &final:"), dataFinal_);
+    formulario->addRow(u"&Empresa:"_s, empresa_);
+    formulario->addRow(u"E&stabelecimento:"_s, estab_);
+    formulario->addRow(u"&Competência:"_s, competencia_);
+    formulario->addRow(u"Data &inicial:"_s, dataInicial_);
+    formulario->addRow(u"Data &final:"_s, dataFinal_);
 
     auto* botoes = new QDialogButtonBox(this);
     botoes->addButton(Ndialogs::BotaoOk, QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -103,15 +105,14 @@ TnFrmSelecao::TnFrmSelecao(TnDMSelecao& selecao, TnDMConexao& conexao, Modo modo
 
     auto* layout = new QVBoxLayout(this);
     if (!cadastro_->temEmpresas()) {
-        auto* aviso =
-            new QLabel(QStringLiteral("Nenhuma empresa cadastrada ainda: informe os códigos."), this);
+        auto* aviso = new QLabel(u"Nenhuma empresa cadastrada ainda: informe os códigos."_s, this);
         aviso->setWordWrap(true);
         layout->addWidget(aviso);
     }
     layout->addLayout(formulario);
     problema_->setWordWrap(true);
     problema_->setTextFormat(Qt::PlainText);
-    problema_->setStyleSheet(QStringLiteral("color: #b00020;"));
+    problema_->setStyleSheet(u"color: #b00020;"_s);
     problema_->hide();
     layout->addWidget(problema_);
     layout->addWidget(botoes);
@@ -126,7 +127,7 @@ TnFrmSelecao::TnFrmSelecao(TnDMSelecao& selecao, TnDMConexao& conexao, Modo modo
 TnFrmSelecao::~TnFrmSelecao() = default;
 
 int TnFrmSelecao::codigoDoTexto(const QString& texto) {
-    static const QRegularExpression inicio(QStringLiteral("^\\s*(\\d{1,9})"));
+    static const QRegularExpression inicio(u"^\\s*(\\d{1,9})"_s);
     const QRegularExpressionMatch achado = inicio.match(texto);
     return achado.hasMatch() ? achado.captured(1).toInt() : 0;
 }
@@ -182,12 +183,11 @@ std::optional<Nutilprojeto::SelecaoProjeto> TnFrmSelecao::Escolha() {
     escolha.inicio = dataInicial_->date();
     escolha.fim = dataFinal_->date();
     if (escolha.empresa > 0 && !cadastro_->existeEmpresa(escolha.empresa)) {
-        recusar(QStringLiteral("A empresa %1 não está cadastrada.").arg(escolha.empresa), *empresa_);
+        recusar(u"A empresa %1 não está cadastrada."_s.arg(escolha.empresa), *empresa_);
         return std::nullopt;
     }
     if (escolha.empresa > 0 && escolha.estab > 0 && !cadastro_->existeEstab(escolha.empresa, escolha.estab)) {
-        recusar(QStringLiteral("O estabelecimento %1 não está cadastrado na empresa %2.")
-                    .arg(escolha.estab)
+        recusar(u"O estabelecimento %1 não está cadastrado na empresa %2."_s.arg(escolha.estab)
                     .arg(escolha.empresa),
                 *estab_);
         return std::nullopt;
@@ -204,8 +204,8 @@ bool TnFrmSelecao::confirmar() {
     try {
         Nutilprojeto::AplicarSelecao(*escolha);
     } catch (const EnParam& erro) {
-        QWidget* campo = erro.paramName().contains(QStringLiteral("Estab"), Qt::CaseInsensitive) ? estab_
-                         : erro.paramName().contains(QStringLiteral("Empresa"), Qt::CaseInsensitive)
+        QWidget* campo = erro.paramName().contains(u"Estab"_s, Qt::CaseInsensitive) ? estab_
+                         : erro.paramName().contains(u"Empresa"_s, Qt::CaseInsensitive)
                              ? empresa_
                              : static_cast<QWidget*>(dataFinal_);
         return recusar(erro.message(), *campo);
@@ -221,14 +221,14 @@ bool TnFrmSelecao::confirmar() {
     if (anterior.fim != escolha->fim) alteradas << ParamFim;
     // The choice stands even when an open screen fails to re-read; that failure is shown.
     if (!alteradas.isEmpty())
-        Nutilform::executarTratandoErros([&] { selecao_.ReconfigurarDM(alteradas.join(QLatin1Char(';'))); });
+        Nutilform::executarTratandoErros([&] { selecao_.ReconfigurarDM(alteradas.join(u';')); });
     return true;
 }
 
 namespace {
 
 QString grupoLembrado() {
-    return Nutil::PegarSectionUsuario(QStringLiteral("Selecao"));
+    return Nutil::PegarSectionUsuario(u"Selecao"_s);
 }
 
 }  // namespace
@@ -237,10 +237,10 @@ SelecaoLembrada SelecaoLembrada::ler() {
     QSettings arquivo(Nutil::PegarArquivoLembrancas(), QSettings::IniFormat);
     arquivo.beginGroup(grupoLembrado());
     SelecaoLembrada lembrada;
-    lembrada.empresa = arquivo.value(QStringLiteral("Empresa")).toInt();
-    lembrada.estab = arquivo.value(QStringLiteral("Estab")).toInt();
-    lembrada.inicio = QDate::fromString(arquivo.value(QStringLiteral("DataInicial")).toString(), Qt::ISODate);
-    lembrada.fim = QDate::fromString(arquivo.value(QStringLiteral("DataFinal")).toString(), Qt::ISODate);
+    lembrada.empresa = arquivo.value(u"Empresa"_s).toInt();
+    lembrada.estab = arquivo.value(u"Estab"_s).toInt();
+    lembrada.inicio = QDate::fromString(arquivo.value(u"DataInicial"_s).toString(), Qt::ISODate);
+    lembrada.fim = QDate::fromString(arquivo.value(u"DataFinal"_s).toString(), Qt::ISODate);
     return lembrada;
 }
 
@@ -256,8 +256,8 @@ SelecaoLembrada SelecaoLembrada::daSelecao(const TnDMSelecao& selecao) {
 void SelecaoLembrada::gravar() const {
     QSettings arquivo(Nutil::PegarArquivoLembrancas(), QSettings::IniFormat);
     arquivo.beginGroup(grupoLembrado());
-    arquivo.setValue(QStringLiteral("Empresa"), empresa);
-    arquivo.setValue(QStringLiteral("Estab"), estab);
-    arquivo.setValue(QStringLiteral("DataInicial"), inicio.toString(Qt::ISODate));
-    arquivo.setValue(QStringLiteral("DataFinal"), fim.toString(Qt::ISODate));
+    arquivo.setValue(u"Empresa"_s, empresa);
+    arquivo.setValue(u"Estab"_s, estab);
+    arquivo.setValue(u"DataInicial"_s, inicio.toString(Qt::ISODate));
+    arquivo.setValue(u"DataFinal"_s, fim.toString(Qt::ISODate));
 }

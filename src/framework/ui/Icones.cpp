@@ -7,6 +7,8 @@
 
 #include "framework/process/MsgTree.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::icons {
 
 namespace {
@@ -90,7 +92,7 @@ const QHash<int, QString>& imagens() {
 
 bool temaInstalado(const QString& nome) {
     for (const QString& pasta : QIcon::themeSearchPaths())
-        if (QFileInfo::exists(QDir(pasta).filePath(nome + QStringLiteral("/index.theme")))) return true;
+        if (QFileInfo::exists(QDir(pasta).filePath(nome + u"/index.theme"_s))) return true;
     return false;
 }
 
@@ -100,17 +102,17 @@ void configurarTemaIcones() {
     // Platforms without a desktop theme (offscreen, some minimal sessions) search only the
     // resources; the installed themes live in the data folders.
     QStringList caminhos = QIcon::themeSearchPaths();
-    for (const QString& pasta : QStandardPaths::locateAll(
-             QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+    for (const QString& pasta : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, u"icons"_s,
+                                                          QStandardPaths::LocateDirectory))
         if (!caminhos.contains(pasta)) caminhos.append(pasta);
     QIcon::setThemeSearchPaths(caminhos);
-    for (const QString& tema : {QStringLiteral("breeze"), QStringLiteral("Adwaita")}) {
+    for (const QString& tema : {u"breeze"_s, u"Adwaita"_s}) {
         if (temaInstalado(tema)) {
             QIcon::setThemeName(tema);
             break;
         }
     }
-    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    QIcon::setFallbackThemeName(u"hicolor"_s);
 }
 
 QString nomeIconeImagem(int indice) {
@@ -125,21 +127,21 @@ QIcon iconeImagem(int indice) {
 QString nomeIconeMensagem(int icone) {
     switch (icone) {
         case tmErro:
-            return QStringLiteral("dialog-error");
+            return u"dialog-error"_s;
         case tmAviso:
-            return QStringLiteral("dialog-warning");
+            return u"dialog-warning"_s;
         case tmAtencao:
-            return QStringLiteral("emblem-important");
+            return u"emblem-important"_s;
         case tmDuplicado:
-            return QStringLiteral("edit-copy");
+            return u"edit-copy"_s;
         case tmInformacao:
-            return QStringLiteral("dialog-information");
+            return u"dialog-information"_s;
         case tmSucesso:
-            return QStringLiteral("dialog-ok-apply");
+            return u"dialog-ok-apply"_s;
         case tmLinha:
             return QString();
         case tmEmpresa:
-            return QStringLiteral("view-bank");
+            return u"view-bank"_s;
         default:
             return nomeIconeImagem(icone);
     }

@@ -27,6 +27,8 @@
 #include "testing/RespostasDialogo.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class JanelaDemonstracao : public TestDatabase {
@@ -35,7 +37,7 @@ class JanelaDemonstracao : public TestDatabase {
         TestDatabase::SetUp();
         ASSERT_TRUE(pasta_.isValid());
         Nutil::setFolderRoot(pasta_.path());
-        vorb::demo_company::CriarEmpresaDemonstracao(QStringLiteral("senha-de-teste"));
+        vorb::demo_company::CriarEmpresaDemonstracao(u"senha-de-teste"_s);
         nDMSelecao().DefinirEmpresa(vorb::demo_company::CodigoEmpresa);
         nDMSelecao().DefinirEstab(2);
         nDMSelecao().DefinirPeriodo(QDate(2024, 5, 1), QDate(2024, 5, 31));
@@ -45,7 +47,7 @@ class JanelaDemonstracao : public TestDatabase {
         Nutilform::GerarPrincActions(
             Nutilform::ActionListSistema(), [alvo](TnAction& acao) { alvo->actShowForm(acao); },
             janela_->ModulosPrograma());
-        janela_->SetTitulo(QStringLiteral("Fiscal - Torvane"));
+        janela_->SetTitulo(u"Fiscal - Torvane"_s);
         janela_->Criar();
         janela_->resize(1100, 700);
         janela_->show();
@@ -62,10 +64,10 @@ class JanelaDemonstracao : public TestDatabase {
     }
 
     TnFrmCad& abrirPessoas() {
-        TnAction* acao = janela_->FindAction(QStringLiteral("actTHaskDMPessoa"));
+        TnAction* acao = janela_->FindAction(u"actTHaskDMPessoa"_s);
         if (!acao) throw std::runtime_error("sem a ação das pessoas");
         acao->Execute();
-        auto* tela = dynamic_cast<TnFrmCad*>(janela_->TelaAberta(QStringLiteral("THaskDMPessoa")));
+        auto* tela = dynamic_cast<TnFrmCad*>(janela_->TelaAberta(u"THaskDMPessoa"_s));
         if (!tela) throw std::runtime_error("sem a tela das pessoas");
         QApplication::processEvents();
         return *tela;
@@ -77,39 +79,37 @@ class JanelaDemonstracao : public TestDatabase {
 };
 
 TEST_F(JanelaDemonstracao, TheMenuOpensTheGeneratedRegisterOfTheDemoPersonsAsATab) {
-    EXPECT_EQ(
-        janela_->windowTitle(),
-        QStringLiteral("Fiscal - Torvane - 0001 - COMERCIAL DEMONSTRAÇÃO LTDA / 0002 - FILIAL SÃO PAULO"));
-    EXPECT_NE(janela_->EncontrarMenu({QStringLiteral("Cadastros")}), nullptr);
+    EXPECT_EQ(janela_->windowTitle(),
+              u"Fiscal - Torvane - 0001 - COMERCIAL DEMONSTRAÇÃO LTDA / 0002 - FILIAL SÃO PAULO"_s);
+    EXPECT_NE(janela_->EncontrarMenu({u"Cadastros"_s}), nullptr);
     TnFrmCad& pessoas = abrirPessoas();
     EXPECT_EQ(janela_->AreaTrabalho().currentWidget(), &pessoas);
     EXPECT_EQ(pessoas.Grade()->modelo().rowCount(), 7);
     pessoas.Grade()->selectRow(1);
 
-    const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    const QString pasta = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
     ASSERT_TRUE(QDir().mkpath(pasta));
-    EXPECT_TRUE(janela_->grab().save(pasta + QStringLiteral("/janela-demonstracao.png")));
+    EXPECT_TRUE(janela_->grab().save(pasta + u"/janela-demonstracao.png"_s));
 }
 
 TEST_F(JanelaDemonstracao, LeavingTheProgramWithARowNotStoredAsksFirst) {
     TnFrmCad& pessoas = abrirPessoas();
     pessoas.Grade()->selectRow(0);
-    auto& nome = dynamic_cast<QLineEdit&>(pessoas.Editor(QStringLiteral("NOMEPESSOA"))->controle());
+    auto& nome = dynamic_cast<QLineEdit&>(pessoas.Editor(u"NOMEPESSOA"_s)->controle());
     nome.setFocus();
-    nome.setText(QStringLiteral("DISTRIBUIDORA SUL E NORTE LTDA"));
+    nome.setText(u"DISTRIBUIDORA SUL E NORTE LTDA"_s);
     emit nome.editingFinished();
     ASSERT_EQ(pessoas.Modulo().nClientDataSet().State(), dsEdit);
 
-    respostas_.responder(QStringLiteral("Cancelar"), QStringLiteral("Deseja gravar as alterações?"));
+    respostas_.responder(u"Cancelar"_s, u"Deseja gravar as alterações?"_s);
     EXPECT_FALSE(janela_->close());
     EXPECT_TRUE(janela_->isVisible());
-    EXPECT_EQ(janela_->TelaAberta(QStringLiteral("THaskDMPessoa")), &pessoas);
+    EXPECT_EQ(janela_->TelaAberta(u"THaskDMPessoa"_s), &pessoas);
 
-    respostas_.responder(QStringLiteral("Sim"), QStringLiteral("Deseja gravar as alterações?"));
+    respostas_.responder(u"Sim"_s, u"Deseja gravar as alterações?"_s);
     EXPECT_TRUE(janela_->close());
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("PESSOA"), QStringLiteral("NOMEPESSOA"),
-                                              QStringLiteral("CODIGOPESSOA = 1")),
-              QVariant(QStringLiteral("DISTRIBUIDORA SUL E NORTE LTDA")));
+    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(u"PESSOA"_s, u"NOMEPESSOA"_s, u"CODIGOPESSOA = 1"_s),
+              QVariant(u"DISTRIBUIDORA SUL E NORTE LTDA"_s));
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString TextoCancelar = QStringLiteral("Cancelar");
-const QString TextoCancelando = QStringLiteral("Cancelando...");
+const QString TextoCancelar = u"Cancelar"_s;
+const QString TextoCancelando = u"Cancelando..."_s;
 
 void mostrarBarra(const TnFraProgresso::Barra& barra, QLabel& texto, QProgressBar& progresso) {
     texto.setText(barra.texto);
@@ -24,7 +26,7 @@ void mostrarBarra(const TnFraProgresso::Barra& barra, QLabel& texto, QProgressBa
     }
     progresso.setRange(0, qMax(barra.maximo, 1));
     progresso.setValue(qBound(0, barra.posicao, qMax(barra.maximo, 1)));
-    progresso.setFormat(barra.maximo > 0 ? QStringLiteral("%v de %m (%p%)") : QString());
+    progresso.setFormat(barra.maximo > 0 ? u"%v de %m (%p%)"_s : QString());
 }
 
 }  // namespace
@@ -58,11 +60,11 @@ TnFraProgressoQt::TnFraProgressoQt(QWidget* parent)
       textoParcial_(new QLabel(this)),
       barraParcial_(new QProgressBar(this)),
       botaoCancelar_(new QPushButton(TextoCancelar, this)) {
-    setObjectName(QStringLiteral("nFraProgresso"));
+    setObjectName(u"nFraProgresso"_s);
     setFrameShape(QFrame::StyledPanel);
     texto_->setWordWrap(true);
     barraTotal_->setMinimumWidth(320);
-    botaoCancelar_->setIcon(QIcon::fromTheme(QStringLiteral("process-stop")));
+    botaoCancelar_->setIcon(QIcon::fromTheme(u"process-stop"_s));
     QObject::connect(botaoCancelar_, &QPushButton::clicked, this, [this] {
         if (aoCancelar_) aoCancelar_();
     });
@@ -148,7 +150,7 @@ class ObservadorDialogo : public ObservadorProgresso {
     void criarDialogo(const TnFraProgresso& progresso) {
         dialogo_ = std::make_unique<QDialog>(janela_ ? janela_.data() : QApplication::activeWindow(),
                                              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        dialogo_->setWindowTitle(QStringLiteral("Processando"));
+        dialogo_->setWindowTitle(u"Processando"_s);
         // Modal so that, while events are pumped between steps, only the cancel button is served.
         dialogo_->setWindowModality(Qt::ApplicationModal);
         frame_ = new TnFraProgressoQt(dialogo_.get());

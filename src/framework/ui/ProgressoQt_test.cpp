@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(ProgressoQt, FrameShowsBothBarsAsTheProcessMovesThem) {
@@ -20,20 +22,20 @@ TEST(ProgressoQt, FrameShowsBothBarsAsTheProcessMovesThem) {
     EXPECT_TRUE(frame.isHidden());
 
     progresso.MostrarMultiplo();
-    progresso.ConfigurarProgressoTotal(4, QStringLiteral("Empresas"));
-    progresso.IncProgressoTotal(QStringLiteral("0001 - ALFA"));
-    progresso.ConfigurarProgressoParcial(10, QStringLiteral("Documentos"));
+    progresso.ConfigurarProgressoTotal(4, u"Empresas"_s);
+    progresso.IncProgressoTotal(u"0001 - ALFA"_s);
+    progresso.ConfigurarProgressoParcial(10, u"Documentos"_s);
     for (int i = 0; i < 3; ++i) progresso.IncProgressoParcial();
-    progresso.MostrarTexto(QStringLiteral("Apurando"));
+    progresso.MostrarTexto(u"Apurando"_s);
 
     EXPECT_FALSE(frame.isHidden());
     EXPECT_EQ(frame.BarraTotal().maximum(), 4);
     EXPECT_EQ(frame.BarraTotal().value(), 1);
-    EXPECT_EQ(frame.TextoTotal().text(), QStringLiteral("0001 - ALFA"));
+    EXPECT_EQ(frame.TextoTotal().text(), u"0001 - ALFA"_s);
     EXPECT_FALSE(frame.BarraParcial().isHidden());
     EXPECT_EQ(frame.BarraParcial().maximum(), 10);
     EXPECT_EQ(frame.BarraParcial().value(), 3);
-    EXPECT_EQ(frame.Texto().text(), QStringLiteral("Apurando"));
+    EXPECT_EQ(frame.Texto().text(), u"Apurando"_s);
 
     progresso.MostrarSimples();
     EXPECT_TRUE(frame.BarraParcial().isHidden());
@@ -55,7 +57,7 @@ TEST(ProgressoQt, CancelButtonSetsTheFlagAndRunsTheProcessHandler) {
     EXPECT_TRUE(progresso.Cancelado());
     EXPECT_TRUE(avisado);
     EXPECT_FALSE(frame.BotaoCancelar().isEnabled());
-    EXPECT_EQ(frame.BotaoCancelar().text(), QStringLiteral("Cancelando..."));
+    EXPECT_EQ(frame.BotaoCancelar().text(), u"Cancelando..."_s);
 }
 
 TEST(ProgressoQt, ALongLoopIsCancelledFromTheScreenBetweenSteps) {
@@ -108,13 +110,13 @@ TEST(ProgressoQt, ProcessWithoutScreenShowsAModalProgressWindow) {
     };
     EXPECT_EQ(janelaVisivel(), nullptr);
     progresso->MostrarSimples();
-    progresso->ConfigurarProgressoTotal(2, QStringLiteral("Lendo"));
+    progresso->ConfigurarProgressoTotal(2, u"Lendo"_s);
     QDialog* janela = janelaVisivel();
     ASSERT_NE(janela, nullptr);
     EXPECT_EQ(janela->windowModality(), Qt::ApplicationModal);
     auto* frame = vorb::screen_tests::filhoDaClasse<TnFraProgressoQt>(*janela);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->TextoTotal().text(), QStringLiteral("Lendo"));
+    EXPECT_EQ(frame->TextoTotal().text(), u"Lendo"_s);
 
     frame->BotaoCancelar().click();
     EXPECT_TRUE(progresso->Cancelado());

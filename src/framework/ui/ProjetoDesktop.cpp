@@ -22,6 +22,8 @@
 #include "framework/ui/TnFrmMenu.h"
 #include "framework/ui/TnFrmSplashTorvane.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::unique_ptr<TnFrmSplashTorvane>& splashMostrado() {
@@ -95,8 +97,7 @@ int InteracaoProjetoQt::executar(TnFrmMenuBase& formPrincipal) {
     fecharLogin();
     auto* janela = dynamic_cast<QWidget*>(&formPrincipal);
     if (!janela) {
-        mostrarErro(
-            QStringLiteral("O formulário principal %1 não tem janela.").arg(formPrincipal.ClassName()));
+        mostrarErro(u"O formulário principal %1 não tem janela."_s.arg(formPrincipal.ClassName()));
         return 1;
     }
     SelecaoLembrada::daSelecao(nDMSelecao()).gravar();
@@ -129,14 +130,13 @@ void ConfigurarAparencia() {
     if (!traduzido) {
         traduzido = true;
         auto* traducao = new QTranslator(qApp);
-        if (traducao->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (traducao->load(brasil, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(traducao);
         else
             delete traducao;
     }
     vorb::icons::configurarTemaIcones();
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
+    QApplication::setWindowIcon(QIcon::fromTheme(u"accessories-calculator"_s));
 }
 
 void MostrarSplash(const QString& classeSplash, const QString& titulo) {

@@ -20,11 +20,13 @@
 #include "framework/ui/TnFrmSplashTorvane.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::screen_tests;
 
 namespace {
 
-const QString Senha = QStringLiteral("correta-Cavalo-42");
+const QString Senha = u"correta-Cavalo-42"_s;
 
 // A main window that notes whether it was on the screen when its show and activate hooks ran.
 class TTesteMenuVisivel : public TnFrmMenuTorvane {
@@ -33,19 +35,17 @@ class TTesteMenuVisivel : public TnFrmMenuTorvane {
 
     void FormShow() override {
         TnFrmMenuTorvane::FormShow();
-        ganchos << QStringLiteral("FormShow %1").arg(isVisible());
+        ganchos << u"FormShow %1"_s.arg(isVisible());
     }
     void FormActivate() override {
         TnFrmMenuTorvane::FormActivate();
-        ganchos << QStringLiteral("FormActivate %1").arg(isVisible());
+        ganchos << u"FormActivate %1"_s.arg(isVisible());
     }
 };
 
 class TTesteSplash : public TnFrmSplashTorvane {
   public:
-    QStringList GetListaSplashItens() const override {
-        return {QStringLiteral("Um"), QStringLiteral("Dois")};
-    }
+    QStringList GetListaSplashItens() const override { return {u"Um"_s, u"Dois"_s}; }
 };
 
 }  // namespace
@@ -71,11 +71,11 @@ class ProjetoDesktop : public TestDatabase {
     // it and closes it.
     void escolherEFechar() {
         aoAbrir<TnFrmSelecao>([this](TnFrmSelecao& selecao) {
-            selecao.Empresa().setEditText(QStringLiteral("1"));
-            selecao.Estab().setEditText(QStringLiteral("2"));
+            selecao.Empresa().setEditText(u"1"_s);
+            selecao.Estab().setEditText(u"2"_s);
             selecao.Competencia().setDate(QDate(2024, 5, 1));
             aoMostrarJanela();
-            clicar(selecao, QStringLiteral("Ok"));
+            clicar(selecao, u"Ok"_s);
         });
     }
 
@@ -117,15 +117,13 @@ TEST_F(ProjetoDesktop, FirstStartGoesFromTheAdministratorPasswordToTheMainWindow
             EXPECT_EQ(login.Usuario().text(), TnDMUsuario::NomeAdministrador);
             login.Senha().setText(Senha);
             escolherEFechar();
-            clicar(login, QStringLiteral("Entrar"));
+            clicar(login, u"Entrar"_s);
         });
-        clicar(senha, QStringLiteral("Ok"));
+        clicar(senha, u"Ok"_s);
     });
-    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
-                                                   QStringLiteral("TnFrmMenuTorvane")),
-              0);
-    EXPECT_EQ(titulo_, QStringLiteral("Fiscal - Teste - 0001 / 0002"));
-    EXPECT_EQ(periodo_, QStringLiteral("Período: 01/05/2024 a 31/05/2024"));
+    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(u"Fiscal - Teste"_s, u"TnFrmMenuTorvane"_s), 0);
+    EXPECT_EQ(titulo_, u"Fiscal - Teste - 0001 / 0002"_s);
+    EXPECT_EQ(periodo_, u"Período: 01/05/2024 a 31/05/2024"_s);
     // The next start proposes the same user and selection.
     EXPECT_EQ(TnFrmLogin::UltimoUsuario(), TnDMUsuario::NomeAdministrador);
     const std::optional<TnUsuario> administrador = nDMUsuario().PegarUsuario(TnDMUsuario::NomeAdministrador);
@@ -139,56 +137,49 @@ TEST_F(ProjetoDesktop, FirstStartGoesFromTheAdministratorPasswordToTheMainWindow
 }
 
 TEST_F(ProjetoDesktop, ARefusedLoginComesBackWithTheReason) {
-    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    nDMUsuario().CriarUsuario(u"ana"_s, Senha);
     QString recusa;
     aoAbrir<TnFrmLogin>([&](TnFrmLogin& login) {
-        login.Usuario().setText(QStringLiteral("ana"));
-        login.Senha().setText(QStringLiteral("errada-errada"));
+        login.Usuario().setText(u"ana"_s);
+        login.Senha().setText(u"errada-errada"_s);
         aoAbrir<TnFrmLogin>(
             [&](TnFrmLogin& deNovo) {
                 recusa = deNovo.Mensagem().text();
                 deNovo.Senha().setText(Senha);
                 escolherEFechar();
-                clicar(deNovo, QStringLiteral("Entrar"));
+                clicar(deNovo, u"Entrar"_s);
             },
             10000);
-        clicar(login, QStringLiteral("Entrar"));
+        clicar(login, u"Entrar"_s);
     });
-    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
-                                                   QStringLiteral("TnFrmMenuTorvane")),
-              0);
+    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(u"Fiscal - Teste"_s, u"TnFrmMenuTorvane"_s), 0);
     EXPECT_EQ(recusa, TnDMUsuario::MensagemLoginRecusado);
-    EXPECT_EQ(titulo_, QStringLiteral("Fiscal - Teste - 0001 / 0002"));
+    EXPECT_EQ(titulo_, u"Fiscal - Teste - 0001 / 0002"_s);
 }
 
 TEST_F(ProjetoDesktop, GivingUpAtTheLoginEndsWithoutAWindow) {
-    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
-    aoAbrir<TnFrmLogin>([](TnFrmLogin& login) { clicar(login, QStringLiteral("Cancelar")); });
-    EXPECT_NE(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
-                                                   QStringLiteral("TnFrmMenuTorvane")),
-              0);
+    nDMUsuario().CriarUsuario(u"ana"_s, Senha);
+    aoAbrir<TnFrmLogin>([](TnFrmLogin& login) { clicar(login, u"Cancelar"_s); });
+    EXPECT_NE(Nutilprojeto::ExecutarProjetoDesktop(u"Fiscal - Teste"_s, u"TnFrmMenuTorvane"_s), 0);
     for (QWidget* janela : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<TnFrmMenuTorvane*>(janela), nullptr);
 }
 
 TEST_F(ProjetoDesktop, TheWindowRunsItsShowAndActivateHooksOnceItIsOnTheScreen) {
-    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    nDMUsuario().CriarUsuario(u"ana"_s, Senha);
     TTesteMenuVisivel::ganchos.clear();
     aoAbrir<TnFrmLogin>([this](TnFrmLogin& login) {
-        login.Usuario().setText(QStringLiteral("ana"));
+        login.Usuario().setText(u"ana"_s);
         login.Senha().setText(Senha);
         escolherEFechar();
-        clicar(login, QStringLiteral("Entrar"));
+        clicar(login, u"Entrar"_s);
     });
-    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
-                                                   QStringLiteral("TTesteMenuVisivel")),
-              0);
-    EXPECT_EQ(TTesteMenuVisivel::ganchos,
-              (QStringList{QStringLiteral("FormShow 1"), QStringLiteral("FormActivate 1")}));
+    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(u"Fiscal - Teste"_s, u"TTesteMenuVisivel"_s), 0);
+    EXPECT_EQ(TTesteMenuVisivel::ganchos, (QStringList{u"FormShow 1"_s, u"FormActivate 1"_s}));
 }
 
 TEST_F(ProjetoDesktop, TheSplashShowsItsItemsFromTheStartUntilTheMainWindowShows) {
-    nDMUsuario().CriarUsuario(QStringLiteral("ana"), Senha);
+    nDMUsuario().CriarUsuario(u"ana"_s, Senha);
     QStringList naLogin;
     bool visivelNaLogin = false;
     aoAbrir<TnFrmLogin>([&](TnFrmLogin& login) {
@@ -196,23 +187,21 @@ TEST_F(ProjetoDesktop, TheSplashShowsItsItemsFromTheStartUntilTheMainWindowShows
             visivelNaLogin = splash->isVisible();
             naLogin = splash->ItensMostrados() << splash->Titulo();
         }
-        login.Usuario().setText(QStringLiteral("ana"));
+        login.Usuario().setText(u"ana"_s);
         login.Senha().setText(Senha);
         escolherEFechar();
-        clicar(login, QStringLiteral("Entrar"));
+        clicar(login, u"Entrar"_s);
     });
-    EXPECT_EQ(Nutilprojeto::ExecutarProjetoDesktop(QStringLiteral("Fiscal - Teste"),
-                                                   QStringLiteral("TnFrmMenuTorvane"),
-                                                   QStringLiteral("TTesteSplash")),
-              0);
+    EXPECT_EQ(
+        Nutilprojeto::ExecutarProjetoDesktop(u"Fiscal - Teste"_s, u"TnFrmMenuTorvane"_s, u"TTesteSplash"_s),
+        0);
     EXPECT_TRUE(visivelNaLogin);
-    EXPECT_EQ(naLogin,
-              (QStringList{QStringLiteral("Um"), QStringLiteral("Dois"), QStringLiteral("Fiscal - Teste")}));
+    EXPECT_EQ(naLogin, (QStringList{u"Um"_s, u"Dois"_s, u"Fiscal - Teste"_s}));
     EXPECT_EQ(Nutilprojeto::SplashAtual(), nullptr);  // closed before the window showed
     EXPECT_FALSE(titulo_.isEmpty());
 
     // A class that is not a splash shows nothing.
-    Nutilprojeto::MostrarSplash(QStringLiteral("TnFrmMenuTorvane"), QStringLiteral("x"));
+    Nutilprojeto::MostrarSplash(u"TnFrmMenuTorvane"_s, u"x"_s);
     EXPECT_EQ(Nutilprojeto::SplashAtual(), nullptr);
 }
 

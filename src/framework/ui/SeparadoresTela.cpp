@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TnFraGrupoSeparador::TnFraGrupoSeparador(const QString& titulo, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("GrupoSeparador"));
+    setObjectName(u"GrupoSeparador"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(2);
@@ -67,12 +69,12 @@ void TnFraGrupoSeparador::Atualizar() {
 
 TnFieldSeparador::TnFieldSeparador(const QString& campo, const QString& titulo, QWidget* parent)
     : TnFraGrupoSeparador(titulo, parent) {
-    setObjectName(QStringLiteral("Separador") + campo.toUpper());
+    setObjectName(u"Separador"_s + campo.toUpper());
     SetCampo(campo);
 }
 
 TnControleColuna::TnControleColuna(const QString& nome, QWidget* parent) : QWidget(parent), nome_(nome) {
-    setObjectName(QStringLiteral("Bloco") + nome);
+    setObjectName(u"Bloco"_s + nome);
     grade_ = new QGridLayout(this);
     grade_->setContentsMargins(0, 2, 0, 2);
     grade_->setHorizontalSpacing(5);
@@ -104,11 +106,11 @@ void TnControleColuna::Adicionar(const QString& linha, const QString& coluna, QW
     const int c = indice(colunas_, coluna, false);
     controle->setParent(this);
     grade_->addWidget(controle, l, c);
-    celulas_.insert(linha + QLatin1Char('\n') + coluna, controle);
+    celulas_.insert(linha + u'\n' + coluna, controle);
 }
 
 QWidget* TnControleColuna::Controle(const QString& linha, const QString& coluna) const {
-    return celulas_.value(linha + QLatin1Char('\n') + coluna);
+    return celulas_.value(linha + u'\n' + coluna);
 }
 
 void TnControleColuna::SetColunaNegrito(const QString& coluna, bool negrito) {

@@ -14,6 +14,8 @@
 #include "framework/ui/TnFrmPowerParam.h"
 #include "framework/ui/TnFrmPowerParamGrid.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The shared instance the screen holds until it goes; released at once when the screen cannot
@@ -38,13 +40,12 @@ std::unique_ptr<QWidget> telaDeModulo(const PedidoAbrirClasse& pedido, TnDMClien
         }
         TnClientDataSet& ds = modulo.nClientDataSet();
         // A screen that reads a packet at a time may not hold the row yet.
-        if (!ds.Locate(campos.join(QLatin1Char(';')), valores, {}) && modulo.PacketRecords() > 0) {
+        if (!ds.Locate(campos.join(u';'), valores, {}) && modulo.PacketRecords() > 0) {
             QStringList condicao;
             for (int i = 0; i < campos.size(); ++i)  // the dataset's own field names only
-                condicao << Nutil::ValorParaSQL(ds.FieldByName(campos[i]).FieldName(), QStringLiteral("="),
-                                                valores[i]);
-            modulo.FetchRegistros(condicao.join(QStringLiteral(" and ")));
-            ds.Locate(campos.join(QLatin1Char(';')), valores, {});
+                condicao << Nutil::ValorParaSQL(ds.FieldByName(campos[i]).FieldName(), u"="_s, valores[i]);
+            modulo.FetchRegistros(condicao.join(u" and "_s));
+            ds.Locate(campos.join(u';'), valores, {});
         }
     }
     return tela;

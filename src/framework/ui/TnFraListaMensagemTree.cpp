@@ -7,8 +7,10 @@
 
 #include "framework/ui/Icones.h"
 
+using namespace Qt::StringLiterals;
+
 TnFraListaMensagemTree::TnFraListaMensagemTree(QWidget* parent) : QTreeWidget(parent) {
-    setObjectName(QStringLiteral("nFraListaMensagemTree"));
+    setObjectName(u"nFraListaMensagemTree"_s);
     setColumnCount(1);
     header()->hide();
     setUniformRowHeights(false);  // a message of several lines takes its height
@@ -16,12 +18,11 @@ TnFraListaMensagemTree::TnFraListaMensagemTree(QWidget* parent) : QTreeWidget(pa
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    auto* expandir = new QAction(QStringLiteral("Expandir tudo"), this);
+    auto* expandir = new QAction(u"Expandir tudo"_s, this);
     QObject::connect(expandir, &QAction::triggered, this, [this] { expandAll(); });
-    auto* recolher = new QAction(QStringLiteral("Recolher tudo"), this);
+    auto* recolher = new QAction(u"Recolher tudo"_s, this);
     QObject::connect(recolher, &QAction::triggered, this, [this] { collapseAll(); });
-    auto* copiar =
-        new QAction(QIcon::fromTheme(QStringLiteral("edit-copy")), QStringLiteral("Copiar mensagens"), this);
+    auto* copiar = new QAction(QIcon::fromTheme(u"edit-copy"_s), u"Copiar mensagens"_s, this);
     QObject::connect(copiar, &QAction::triggered, this, [this] {
         if (lista_) QApplication::clipboard()->setText(lista_->Texto());
     });

@@ -4,46 +4,46 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One line per node, indented by level: "<icon> <text>", as the tree holds it ...
 QString espelho(const TnListaMensagemTree& lista) {
     QStringList linhas;
     std::function<void(const TnTreeNode&)> descer = [&](const TnTreeNode& node) {
-        linhas << QString(node.Nivel() * 2, QLatin1Char(' ')) + QString::number(node.Icone()) +
-                      QLatin1Char(' ') + node.Texto();
+        linhas << QString(node.Nivel() * 2, u' ') + QString::number(node.Icone()) + u' ' + node.Texto();
         for (int i = 0; i < node.QtdFilhos(); ++i) descer(*node.Filho(i));
     };
     for (int i = 0; i < lista.QtdRaizes(); ++i) descer(*lista.Raiz(i));
-    return linhas.join(QLatin1Char('\n'));
+    return linhas.join(u'\n');
 }
 
 // ... and as the view shows it.
 QString espelho(const QTreeWidget& view) {
     QStringList linhas;
     std::function<void(const QTreeWidgetItem&, int)> descer = [&](const QTreeWidgetItem& item, int nivel) {
-        linhas << QString(nivel * 2, QLatin1Char(' ')) +
-                      QString::number(item.data(0, TnFraListaMensagemTree::PapelIcone).toInt()) +
-                      QLatin1Char(' ') + item.text(0);
+        linhas << QString(nivel * 2, u' ') +
+                      QString::number(item.data(0, TnFraListaMensagemTree::PapelIcone).toInt()) + u' ' +
+                      item.text(0);
         for (int i = 0; i < item.childCount(); ++i) descer(*item.child(i), nivel + 1);
     };
     for (int i = 0; i < view.topLevelItemCount(); ++i) descer(*view.topLevelItem(i), 0);
-    return linhas.join(QLatin1Char('\n'));
+    return linhas.join(u'\n');
 }
 
 TEST(MsgTreeView, MirrorsTheTreeAsTheProcessWritesIt) {
     TnListaMensagemTree lista;
-    TnTreeNode* empresa = lista.Adicionar(tmEmpresa, CaptionNoEmpresa(1, QStringLiteral("ALFA LTDA")));
-    lista.Adicionar(tmInformacao, QStringLiteral("Apuração do ICMS"), empresa);
+    TnTreeNode* empresa = lista.Adicionar(tmEmpresa, CaptionNoEmpresa(1, u"ALFA LTDA"_s));
+    lista.Adicionar(tmInformacao, u"Apuração do ICMS"_s, empresa);
 
     TnFraListaMensagemTree view;
     view.ligar(lista);  // what was written before the binding shows too
     EXPECT_EQ(espelho(view), espelho(lista));
 
-    TnTreeNode* estab = lista.Adicionar(tmLinha, QStringLiteral("Filial 0002"), empresa);
-    TnTreeNode* erro =
-        lista.Adicionar(tmErro, QStringLiteral("CFOP 5102 sem configuração\nVerifique a natureza"), estab);
-    lista.Adicionar(tmSucesso, QStringLiteral("Concluído"));
+    TnTreeNode* estab = lista.Adicionar(tmLinha, u"Filial 0002"_s, empresa);
+    TnTreeNode* erro = lista.Adicionar(tmErro, u"CFOP 5102 sem configuração\nVerifique a natureza"_s, estab);
+    lista.Adicionar(tmSucesso, u"Concluído"_s);
     Trusksfuncoes_u::SetarIconAviso(estab);
     Trusksfuncoes_u::SetarIconErro(erro);  // raises the parents' icons too
     EXPECT_EQ(espelho(view), espelho(lista));
@@ -57,7 +57,7 @@ TEST(MsgTreeView, MirrorsTheTreeAsTheProcessWritesIt) {
 
     lista.Limpar();
     EXPECT_EQ(view.topLevelItemCount(), 0);
-    lista.Adicionar(tmAviso, QStringLiteral("Nova execução"));
+    lista.Adicionar(tmAviso, u"Nova execução"_s);
     EXPECT_EQ(espelho(view), espelho(lista));
 }
 
@@ -69,7 +69,7 @@ TEST(MsgTreeView, UnbindingLeavesTheTreeWithoutObserver) {
         EXPECT_EQ(lista.Observador(), &view);
     }
     EXPECT_EQ(lista.Observador(), nullptr);
-    lista.Adicionar(tmInformacao, QStringLiteral("sem tela"));
+    lista.Adicionar(tmInformacao, u"sem tela"_s);
 
     TnListaMensagemTree outra;
     TnFraListaMensagemTree view;

@@ -26,6 +26,8 @@
 #include "framework/ui/TnFrmCons.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kColunasFormulario = 12;
@@ -83,7 +85,7 @@ TnFrmCad::TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* pa
     TnClientDataSet& ds = modulo.nClientDataSet();
     // The details of the module: pages of their own beside the grid and the form, or under the form.
     auto* paginasDetalhe = new QTabWidget(this);
-    paginasDetalhe->setObjectName(QStringLiteral("PaginasDetalhe"));
+    paginasDetalhe->setObjectName(u"PaginasDetalhe"_s);
     if (disposicao == Disposicao::Grade) {
         auto* divisor = new QSplitter(Qt::Vertical, this);
         grade_ = new TnGradeDataSet(ds, divisor);
@@ -96,8 +98,8 @@ TnFrmCad::TnFrmCad(TnDMClientDataSet& modulo, Disposicao disposicao, QWidget* pa
         layout->addWidget(divisor, 1);
     } else if (disposicao == Disposicao::Pagina) {
         grade_ = new TnGradeDataSet(ds, paginasDetalhe);
-        paginasDetalhe->addTab(grade_, QStringLiteral("Grade"));
-        paginasDetalhe->addTab(rolagem, QStringLiteral("Ficha"));
+        paginasDetalhe->addTab(grade_, u"Grade"_s);
+        paginasDetalhe->addTab(rolagem, u"Ficha"_s);
         connect(grade_, &QAbstractItemView::doubleClicked, paginasDetalhe,
                 [paginasDetalhe] { paginasDetalhe->setCurrentIndex(1); });
         layout->addWidget(paginasDetalhe, 1);
@@ -249,26 +251,22 @@ void TnFrmCad::criarAcoes(Disposicao disposicao) {
         connect(nova, &QAction::triggered, this, [this, trabalho] { (this->*trabalho)(); });
         return nova;
     };
-    actInserir_ = acao(QStringLiteral("Incluir"), QStringLiteral("list-add"), QKeySequence(Qt::Key_Insert),
-                       &TnFrmCad::Inserir);
-    actAlterar_ = acao(QStringLiteral("Alterar"), QStringLiteral("document-edit"), QKeySequence(Qt::Key_F2),
-                       &TnFrmCad::Alterar);
-    actGravar_ = acao(QStringLiteral("Gravar"), QStringLiteral("document-save"),
-                      QKeySequence(Qt::CTRL | Qt::Key_Return), &TnFrmCad::Gravar);
-    actCancelar_ = acao(QStringLiteral("Cancelar"), QStringLiteral("edit-undo"), QKeySequence(Qt::Key_Escape),
-                        &TnFrmCad::Cancelar);
-    actExcluir_ = acao(QStringLiteral("Excluir"), QStringLiteral("edit-delete"),
-                       QKeySequence(Qt::CTRL | Qt::Key_Delete), &TnFrmCad::Excluir);
-    actAtualizar_ = acao(QStringLiteral("Atualizar"), QStringLiteral("view-refresh"),
-                         QKeySequence(Qt::Key_F5), &TnFrmCad::Atualizar);
+    actInserir_ = acao(u"Incluir"_s, u"list-add"_s, QKeySequence(Qt::Key_Insert), &TnFrmCad::Inserir);
+    actAlterar_ = acao(u"Alterar"_s, u"document-edit"_s, QKeySequence(Qt::Key_F2), &TnFrmCad::Alterar);
+    actGravar_ =
+        acao(u"Gravar"_s, u"document-save"_s, QKeySequence(Qt::CTRL | Qt::Key_Return), &TnFrmCad::Gravar);
+    actCancelar_ = acao(u"Cancelar"_s, u"edit-undo"_s, QKeySequence(Qt::Key_Escape), &TnFrmCad::Cancelar);
+    actExcluir_ =
+        acao(u"Excluir"_s, u"edit-delete"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), &TnFrmCad::Excluir);
+    actAtualizar_ = acao(u"Atualizar"_s, u"view-refresh"_s, QKeySequence(Qt::Key_F5), &TnFrmCad::Atualizar);
     if (disposicao != Disposicao::Ficha) return;
     barra_->addSeparator();
     TnClientDataSet* ds = &modulo_.nClientDataSet();
     const std::pair<QString, std::function<void()>> movimentos[] = {
-        {QStringLiteral("Primeiro"), [ds] { ds->First(); }},
-        {QStringLiteral("Anterior"), [ds] { ds->Prior(); }},
-        {QStringLiteral("Próximo"), [ds] { ds->Next(); }},
-        {QStringLiteral("Último"), [ds] { ds->Last(); }},
+        {u"Primeiro"_s, [ds] { ds->First(); }},
+        {u"Anterior"_s, [ds] { ds->Prior(); }},
+        {u"Próximo"_s, [ds] { ds->Next(); }},
+        {u"Último"_s, [ds] { ds->Last(); }},
     };
     for (const auto& [texto, mover] : movimentos) {
         QAction* nova = barra_->addAction(texto);
@@ -381,9 +379,8 @@ void TnFrmCad::mostrarCampo(TnField& campo) {
     if (!semLinha && !camposResultado.isEmpty()) {
         try {
             const QVariant valor = modulo_.EdFindValueDataSetLookup(campo.FieldName(), camposResultado);
-            resultado = valor.typeId() == QMetaType::QVariantList
-                            ? valor.toStringList().join(QStringLiteral(" - "))
-                            : valor.toString();
+            resultado = valor.typeId() == QMetaType::QVariantList ? valor.toStringList().join(u" - "_s)
+                                                                  : valor.toString();
         } catch (const EnError&) {
             // A lookup that cannot be read leaves the description blank; the code is still shown.
         }
@@ -504,9 +501,8 @@ bool TnFrmCad::Cancelar() {
 bool TnFrmCad::Excluir() {
     TnClientDataSet& ds = modulo_.nClientDataSet();
     if (!modulo_.TelaPermiteExcluir() || !ds.Active() || ds.IsEmpty()) return false;
-    if (Ndialogs::nMessageDlg(QStringLiteral("Deseja excluir o registro?"),
-                              Ndialogs::TipoDialogo::Confirmacao, {Ndialogs::BotaoSim, Ndialogs::BotaoNao},
-                              1) != 0)
+    if (Ndialogs::nMessageDlg(u"Deseja excluir o registro?"_s, Ndialogs::TipoDialogo::Confirmacao,
+                              {Ndialogs::BotaoSim, Ndialogs::BotaoNao}, 1) != 0)
         return false;
     return executar([&] { ds.Delete(); });
 }
@@ -522,9 +518,9 @@ bool TnFrmCad::PodeFechar() {
     TnClientDataSet& ds = modulo_.nClientDataSet();
     for (CampoEditor* editor : std::as_const(editores_)) editor->confirmar();
     if (editando(ds) && ds.Modified()) {
-        const int resposta = Ndialogs::nMessageDlg(
-            QStringLiteral("Deseja gravar as alterações?"), Ndialogs::TipoDialogo::Confirmacao,
-            {Ndialogs::BotaoSim, Ndialogs::BotaoNao, Ndialogs::BotaoCancelar}, 0);
+        const int resposta =
+            Ndialogs::nMessageDlg(u"Deseja gravar as alterações?"_s, Ndialogs::TipoDialogo::Confirmacao,
+                                  {Ndialogs::BotaoSim, Ndialogs::BotaoNao, Ndialogs::BotaoCancelar}, 0);
         return !(resposta == 2 || (resposta == 0 && !Gravar()) || (resposta == 1 && !Cancelar()));
     }
     if (editando(ds)) Cancelar();

@@ -17,6 +17,8 @@
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Enter in the search box chooses the first row left, Down goes to the grid.
@@ -47,7 +49,7 @@ TnFrmConsGrid::TnFrmConsGrid(TnDMClientDataSet& modulo, QWidget* parent) : QWidg
     modulo.Configurar();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* rotulo = new QLabel(QStringLiteral("Pesquisar:"), this);
+    auto* rotulo = new QLabel(u"Pesquisar:"_s, this);
     pesquisa_ = new QLineEdit(this);
     pesquisa_->setClearButtonEnabled(true);
     rotulo->setBuddy(pesquisa_);
@@ -96,7 +98,7 @@ namespace Nutilform {
 bool EscolherDaLista(const QString& titulo, const QStringList& textos, int largura, int altura, QWidget* pai,
                      QString& escolhido) {
     QDialog dialogo(pai);
-    dialogo.setObjectName(QStringLiteral("EscolherDaLista"));
+    dialogo.setObjectName(u"EscolherDaLista"_s);
     dialogo.setWindowTitle(titulo);
     auto* layout = new QVBoxLayout(&dialogo);
     auto* lista = new QListWidget(&dialogo);
@@ -104,8 +106,8 @@ bool EscolherDaLista(const QString& titulo, const QStringList& textos, int largu
     lista->setCurrentRow(0);
     layout->addWidget(lista, 1);
     auto* botoes = new QDialogButtonBox(&dialogo);
-    QPushButton* ok = botoes->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = botoes->addButton(u"Ok"_s, QDialogButtonBox::AcceptRole);
+    botoes->addButton(u"Cancelar"_s, QDialogButtonBox::RejectRole);
     layout->addWidget(botoes);
     const auto escolher = [&] {
         if (lista->currentItem()) dialogo.accept();
@@ -126,8 +128,8 @@ bool PesquisarConsulta(TnDMClientDataSet& consulta, QWidget* pai, const QString&
     auto* layout = new QVBoxLayout(&dialogo);
     layout->addWidget(tela, 1);
     auto* botoes = new QDialogButtonBox(&dialogo);
-    QPushButton* ok = botoes->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = botoes->addButton(u"Ok"_s, QDialogButtonBox::AcceptRole);
+    botoes->addButton(u"Cancelar"_s, QDialogButtonBox::RejectRole);
     layout->addWidget(botoes);
     QObject::connect(ok, &QPushButton::clicked, &dialogo, [&] {
         if (tela->Escolher()) dialogo.accept();
@@ -142,11 +144,11 @@ bool PesquisarConsulta(TnDMClientDataSet& consulta, QWidget* pai, const QString&
 bool PesquisarClasse(const QString& classe, QWidget* pai, const QString& texto,
                      const std::function<void(TnDMClientDataSet&)>& preparar,
                      const std::function<void(const TnClientDataSet&)>& escolher) {
-    auto* consulta = CriarDM<TnDMClientDataSet>(classe, nullptr, QStringLiteral("Pesquisa"));
+    auto* consulta = CriarDM<TnDMClientDataSet>(classe, nullptr, u"Pesquisa"_s);
     if (!consulta) return false;
     struct Liberar {
         QString classe;
-        ~Liberar() { DestruirDM(classe, QStringLiteral("Pesquisa")); }
+        ~Liberar() { DestruirDM(classe, u"Pesquisa"_s); }
     } liberar{classe};
     consulta->Configurar();
     if (preparar) preparar(*consulta);

@@ -30,6 +30,8 @@
 #include "framework/ui/RegistroTelas.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char* const PropriedadeClasse = "vorbClasse";
@@ -39,16 +41,16 @@ constexpr int LargurasPaineis[] = {70, 100, 700, 190};
 constexpr int PainelElastico = 2;
 
 QString semMnemonico(QString texto) {
-    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    texto.remove(QLatin1Char('&'));
-    texto.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    texto.replace(u"&&"_s, u"\x01"_s);
+    texto.remove(u'&');
+    texto.replace(u"\x01"_s, u"&"_s);
     return texto;
 }
 
 // Gives the caption a keyboard accelerator: its first letter not yet taken in the same menu.
 // A caption that carries its own mark keeps it.
 QString comMnemonico(const QString& caption, QSet<QChar>& usadas) {
-    const int marca = caption.indexOf(QLatin1Char('&'));
+    const int marca = caption.indexOf(u'&');
     if (marca >= 0) {
         if (marca + 1 < caption.size()) usadas.insert(caption.at(marca + 1).toLower());
         return caption;
@@ -57,7 +59,7 @@ QString comMnemonico(const QString& caption, QSet<QChar>& usadas) {
         const QChar letra = caption.at(i);
         if (letra.unicode() < 128 && letra.isLetter() && !usadas.contains(letra.toLower())) {
             usadas.insert(letra.toLower());
-            return caption.left(i) + QLatin1Char('&') + caption.mid(i);
+            return caption.left(i) + u'&' + caption.mid(i);
         }
     }
     return caption;
@@ -94,11 +96,11 @@ TnFrmMenu::~TnFrmMenu() {
 }
 
 void TnFrmMenu::montarJanela() {
-    setObjectName(QStringLiteral("nFrmMenu"));
+    setObjectName(u"nFrmMenu"_s);
     resize(1024, 700);
 
-    toolBar_ = addToolBar(QStringLiteral("Principal"));
-    toolBar_->setObjectName(QStringLiteral("nToolBarPrinc"));
+    toolBar_ = addToolBar(u"Principal"_s);
+    toolBar_->setObjectName(u"nToolBarPrinc"_s);
     toolBar_->setMovable(false);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar_->setIconSize(QSize(24, 24));
@@ -107,9 +109,9 @@ void TnFrmMenu::montarJanela() {
     paginaInicial_->setAlignment(Qt::AlignCenter);
     paginaInicial_->setWordWrap(true);
     paginaInicial_->setTextFormat(Qt::PlainText);
-    paginaInicial_->setStyleSheet(QStringLiteral("color: palette(mid); font-size: 15pt;"));
+    paginaInicial_->setStyleSheet(u"color: palette(mid); font-size: 15pt;"_s);
     abas_ = new QTabWidget(this);
-    abas_->setObjectName(QStringLiteral("nAreaTrabalho"));
+    abas_->setObjectName(u"nAreaTrabalho"_s);
     abas_->setDocumentMode(true);
     abas_->setTabsClosable(true);
     abas_->setMovable(true);
@@ -119,21 +121,19 @@ void TnFrmMenu::montarJanela() {
     centro_->addWidget(abas_);
     setCentralWidget(centro_);
 
-    menuAjuda_ = new QMenu(QStringLiteral("Aj&uda"), this);
-    QAction* sobre =
-        menuAjuda_->addAction(QIcon::fromTheme(QStringLiteral("help-about")), QStringLiteral("&Sobre"));
+    menuAjuda_ = new QMenu(u"Aj&uda"_s, this);
+    QAction* sobre = menuAjuda_->addAction(QIcon::fromTheme(u"help-about"_s), u"&Sobre"_s);
     QObject::connect(sobre, &QAction::triggered, this, [] {
-        Ndialogs::nShowMessage(
-            QStringLiteral("Vorb %1\nEscrituração fiscal para escritórios de contabilidade.")
-                .arg(QCoreApplication::applicationVersion()));
+        Ndialogs::nShowMessage(u"Vorb %1\nEscrituração fiscal para escritórios de contabilidade."_s.arg(
+            QCoreApplication::applicationVersion()));
     });
 
-    auto* fecharAtual = new QAction(QStringLiteral("Fechar tela"), this);
-    fecharAtual->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
+    auto* fecharAtual = new QAction(u"Fechar tela"_s, this);
+    fecharAtual->setShortcut(QKeySequence(u"Ctrl+F4"_s));
     QObject::connect(fecharAtual, &QAction::triggered, this, [this] {
         if (abas_->currentIndex() >= 0) fecharTela(abas_->currentIndex());
     });
-    auto* sair = new QAction(QStringLiteral("Sair"), this);
+    auto* sair = new QAction(u"Sair"_s, this);
     sair->setShortcut(QKeySequence::Quit);
     QObject::connect(sair, &QAction::triggered, this, [this] { close(); });
     addActions({fecharAtual, sair});
@@ -146,12 +146,12 @@ void TnFrmMenu::montarJanela() {
         statusBar()->addWidget(painel, paineis_.size() == PainelElastico ? 1 : 0);
         paineis_.append(painel);
     }
-    statusBar()->setObjectName(QStringLiteral("nStatusBar"));
+    statusBar()->setObjectName(u"nStatusBar"_s);
     statusBar()->setSizeGripEnabled(true);
     statusBar()->installEventFilter(this);
 
     dockDireita_ = new QDockWidget(this);
-    dockDireita_->setObjectName(QStringLiteral("RightDockPanel_A_B_C_D_E_F_G"));
+    dockDireita_->setObjectName(u"RightDockPanel_A_B_C_D_E_F_G"_s);
     dockDireita_->setAllowedAreas(Qt::RightDockWidgetArea | Qt::LeftDockWidgetArea);
     abasDireita_ = new QTabWidget(dockDireita_);
     abasDireita_->setDocumentMode(true);
@@ -290,7 +290,7 @@ void TnFrmMenu::GerarMenu() {
                 case TnItemMenu::Tipo::Pasta: {
                     // A folder written "-SPED" is drawn after a separator, without the dash.
                     QString caption = item.caption;
-                    if (caption.startsWith(QLatin1Char('-')) && caption.size() > 1) {
+                    if (caption.startsWith(u'-') && caption.size() > 1) {
                         caption = caption.mid(1).trimmed();
                         if (menu && !menu->isEmpty()) menu->addSeparator();
                     }
@@ -347,7 +347,7 @@ void TnFrmMenu::AdicionarPainelDireita(QWidget* painel, const QString& titulo) {
 }
 
 QString TnFrmMenu::MensagemTelaIndisponivel(const QString& nome) {
-    return QStringLiteral("A tela de \"%1\" ainda não está disponível nesta versão do sistema.").arg(nome);
+    return u"A tela de \"%1\" ainda não está disponível nesta versão do sistema."_s.arg(nome);
 }
 
 QString TnFrmMenu::nomeExibido(const PedidoAbrirClasse& pedido) const {
@@ -365,8 +365,7 @@ void TnFrmMenu::AbrirClasse(const QString& classe, TnAction& acao) {
 
 bool TnFrmMenu::podeAbrir(const PedidoAbrirClasse& pedido) {
     if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(pedido.classe, pedido.acao)) {
-        Ndialogs::nShowMessage(
-            QStringLiteral("O usuário não tem permissão para abrir \"%1\".").arg(nomeExibido(pedido)));
+        Ndialogs::nShowMessage(u"O usuário não tem permissão para abrir \"%1\"."_s.arg(nomeExibido(pedido)));
         return false;
     }
     const QString chaves = pedido.acao ? pedido.acao->VerificaSelecao() : QString();

@@ -12,11 +12,13 @@
 #include "framework/ui/FrmSelecao.h"
 #include "framework/ui/Icones.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum PainelStatus { PainelUsuario = 0, PainelCodigos = 1, PainelNomes = 2, PainelPeriodo = 3 };
 
-const QString NaoDefinido = QStringLiteral("Não Definido");
+const QString NaoDefinido = u"Não Definido"_s;
 
 const TnParamSelecao* paramSelecionado(const QString& nome) {
     const TnParamSelecao* param = nDMSelecao().Selecao().GetParams().FindParam(nome);
@@ -29,7 +31,7 @@ QString textoParam(const QString& nome) {
 }
 
 QString codigo4(int codigo) {
-    return QStringLiteral("%1").arg(codigo, 4, 10, QLatin1Char('0'));
+    return u"%1"_s.arg(codigo, 4, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -50,10 +52,9 @@ void TnFrmMenuTorvane::FormCreate() {
 
 void TnFrmMenuTorvane::CriarBtnToolBar() {
     TnFrmMenu::CriarBtnToolBar();
-    auto* selecao =
-        new QAction(QIcon::fromTheme(QStringLiteral("view-calendar")), QStringLiteral("Seleção"), this);
-    selecao->setObjectName(QStringLiteral("actSelecaoEmpresaPeriodo"));
-    selecao->setToolTip(QStringLiteral("Selecionar empresa, estabelecimento e período"));
+    auto* selecao = new QAction(QIcon::fromTheme(u"view-calendar"_s), u"Seleção"_s, this);
+    selecao->setObjectName(u"actSelecaoEmpresaPeriodo"_s);
+    selecao->setToolTip(u"Selecionar empresa, estabelecimento e período"_s);
     selecao->setStatusTip(selecao->toolTip());
     QObject::connect(selecao, &QAction::triggered, this, [this] { SelecionarEmpresaPeriodo(); });
     nToolBarPrinc().addAction(selecao);
@@ -62,11 +63,11 @@ void TnFrmMenuTorvane::CriarBtnToolBar() {
 
 QToolButton* TnFrmMenuTorvane::CriarToolButtonMain(const QString& classe, const QString& caption,
                                                    bool separadorAntes, const QString& hint, int imagem) {
-    QAction* alvo = AcaoQt(QStringLiteral("act") + classe);
+    QAction* alvo = AcaoQt(u"act"_s + classe);
     if (!alvo) return nullptr;
     if (separadorAntes) nToolBarPrinc().addSeparator();
     auto* botao = new QAction(caption, this);
-    botao->setObjectName(QStringLiteral("ToolBtn") + classe);
+    botao->setObjectName(u"ToolBtn"_s + classe);
     botao->setIcon(imagem > 0 ? vorb::icons::iconeImagem(imagem) : alvo->icon());
     botao->setToolTip(hint.isEmpty() ? caption : hint);
     botao->setStatusTip(botao->toolTip());
@@ -90,49 +91,48 @@ bool TnFrmMenuTorvane::SelecionarEmpresaPeriodo() {
 }
 
 QString TnFrmMenuTorvane::CaptionSelecao() const {
-    const TnParamSelecao* empresa = paramSelecionado(QStringLiteral("CodigoEmpresa"));
+    const TnParamSelecao* empresa = paramSelecionado(u"CodigoEmpresa"_s);
     if (!empresa) return QString();
     const CadastroEmpresas cadastro(nDMConexao());
     const ItemCadastro itemEmpresa{empresa->AsInteger(), cadastro.nomeEmpresa(empresa->AsInteger())};
     QString caption = itemEmpresa.caption();
-    if (const TnParamSelecao* estab = paramSelecionado(QStringLiteral("CodigoEstab"))) {
+    if (const TnParamSelecao* estab = paramSelecionado(u"CodigoEstab"_s)) {
         const ItemCadastro itemEstab{estab->AsInteger(),
                                      cadastro.nomeEstab(itemEmpresa.codigo, estab->AsInteger())};
-        caption += QStringLiteral(" / ") + itemEstab.caption();
+        caption += u" / "_s + itemEstab.caption();
     }
     return caption;
 }
 
 QString TnFrmMenuTorvane::CaptionPeriodo() {
-    return QStringLiteral("Período: ") + textoParam(QStringLiteral("DataLctoFis_MAIORIGUAL")) +
-           QStringLiteral(" a ") + textoParam(QStringLiteral("DataLctoFis_MENORIGUAL"));
+    return u"Período: "_s + textoParam(u"DataLctoFis_MAIORIGUAL"_s) + u" a "_s +
+           textoParam(u"DataLctoFis_MENORIGUAL"_s);
 }
 
 void TnFrmMenuTorvane::ConfigurarVisualMenu() {
     TnFrmMenu::ConfigurarVisualMenu();
     const QString selecao = CaptionSelecao();
-    setWindowTitle(selecao.isEmpty() ? Titulo() : Titulo() + QStringLiteral(" - ") + selecao);
+    setWindowTitle(selecao.isEmpty() ? Titulo() : Titulo() + u" - "_s + selecao);
 
-    const TnParamSelecao* empresa = paramSelecionado(QStringLiteral("CodigoEmpresa"));
-    const TnParamSelecao* estab = paramSelecionado(QStringLiteral("CodigoEstab"));
+    const TnParamSelecao* empresa = paramSelecionado(u"CodigoEmpresa"_s);
+    const TnParamSelecao* estab = paramSelecionado(u"CodigoEstab"_s);
     QString codigos;
     QString nomes;
     if (empresa) {
         const CadastroEmpresas cadastro(nDMConexao());
-        codigos = codigo4(empresa->AsInteger()) + QStringLiteral(" / ") +
-                  (estab ? codigo4(estab->AsInteger()) : NaoDefinido);
+        codigos =
+            codigo4(empresa->AsInteger()) + u" / "_s + (estab ? codigo4(estab->AsInteger()) : NaoDefinido);
         nomes = cadastro.nomeEmpresa(empresa->AsInteger());
         const QString nomeEstab =
             estab ? cadastro.nomeEstab(empresa->AsInteger(), estab->AsInteger()) : QString();
-        if (!nomeEstab.isEmpty()) nomes += QStringLiteral(" - ") + nomeEstab;
+        if (!nomeEstab.isEmpty()) nomes += u" - "_s + nomeEstab;
     }
     SetTextoPainel(PainelUsuario, Nutil::nomeUsuarioLogado());
     SetTextoPainel(PainelCodigos, codigos);
-    SetTextoPainel(PainelNomes, empresa ? nomes : QStringLiteral("Nenhuma empresa selecionada"));
+    SetTextoPainel(PainelNomes, empresa ? nomes : u"Nenhuma empresa selecionada"_s);
     SetTextoPainel(PainelPeriodo, CaptionPeriodo());
-    SetTextoPaginaInicial(
-        (selecao.isEmpty()
-             ? QStringLiteral("Selecione a empresa, o estabelecimento e o período (botão Seleção).")
-             : selecao + QLatin1Char('\n') + CaptionPeriodo()) +
-        QStringLiteral("\n\nAs telas abrem pelo menu ou pela barra de ferramentas."));
+    SetTextoPaginaInicial((selecao.isEmpty()
+                               ? u"Selecione a empresa, o estabelecimento e o período (botão Seleção)."_s
+                               : selecao + u'\n' + CaptionPeriodo()) +
+                          u"\n\nAs telas abrem pelo menu ou pela barra de ferramentas."_s);
 }

@@ -27,12 +27,14 @@
 #include "framework/ui/TnFrmMenuTorvane.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorb::screen_tests;
 
 namespace {
 
 QString semMarca(QString texto) {
-    return texto.remove(QLatin1Char('&'));
+    return texto.remove(u'&');
 }
 
 // The menu bar as text: one line per item, indented by level; separators as "-", shortcuts
@@ -43,21 +45,20 @@ QString textoMenus(const QMenuBar& barra) {
         const QString recuo(nivel * 2, QLatin1Char(' '));
         for (QAction* acao : acoes) {
             if (acao->isSeparator()) {
-                linhas << recuo + QLatin1Char('-');
+                linhas << recuo + u'-';
             } else if (acao->menu()) {
                 linhas << recuo + semMarca(acao->menu()->title());
                 descer(acao->menu()->actions(), nivel + 1);
             } else {
                 QString linha = recuo + semMarca(acao->text());
                 if (!acao->shortcut().isEmpty())
-                    linha += QStringLiteral(" [") + acao->shortcut().toString(QKeySequence::PortableText) +
-                             QLatin1Char(']');
+                    linha += u" ["_s + acao->shortcut().toString(QKeySequence::PortableText) + u']';
                 linhas << linha;
             }
         }
     };
     descer(barra.actions(), 0);
-    return linhas.join(QLatin1Char('\n'));
+    return linhas.join(u'\n');
 }
 
 // A main window whose hooks are visible to the test.
@@ -70,24 +71,24 @@ class FrmTeste : public TnFrmMenuTorvane {
 
   protected:
     void FormCreate() override {
-        ganchos << QStringLiteral("FormCreate");
+        ganchos << u"FormCreate"_s;
         TnFrmMenuTorvane::FormCreate();
     }
     void CriarBtnToolBar() override {
-        ganchos << QStringLiteral("CriarBtnToolBar");
+        ganchos << u"CriarBtnToolBar"_s;
         TnFrmMenuTorvane::CriarBtnToolBar();
     }
     void ConfigurarVisualMenu() override {
-        ganchos << QStringLiteral("ConfigurarVisualMenu");
+        ganchos << u"ConfigurarVisualMenu"_s;
         TnFrmMenuTorvane::ConfigurarVisualMenu();
     }
     void FormShow() override {
         TnFrmMenuTorvane::FormShow();
-        ganchos << QStringLiteral("FormShow");
+        ganchos << u"FormShow"_s;
     }
     void FormActivate() override {
         TnFrmMenuTorvane::FormActivate();
-        ganchos << QStringLiteral("FormActivate");
+        ganchos << u"FormActivate"_s;
     }
 };
 
@@ -108,32 +109,22 @@ class MenuPrincipal : public ::testing::Test {
         ASSERT_TRUE(pasta_.isValid());
         Nutil::setFolderRoot(pasta_.path());
         nDMSelecao().DesfazerSelecao();
-        acao(QStringLiteral("actTTesteDMCFOP"), QStringLiteral("10 Cadastros"), QStringLiteral("Naturezas"),
-             10)
-            .SetImageIndex(143);
-        acao(QStringLiteral("actTTesteDMProduto"), QStringLiteral("10 Cadastros"), QStringLiteral("Produtos"),
-             30)
-            .SetMenuSeparador(true);
-        acao(QStringLiteral("actTTesteDMPessoa"), QStringLiteral("10 Cadastros"), QStringLiteral("Pessoas"),
-             20);
-        acao(QStringLiteral("actTTesteDMProcesReferenc"), QStringLiteral("10 Cadastros\\130 -SPED"),
-             QStringLiteral("Processo Referenciado"), 110);
-        acao(QStringLiteral("actTTesteDMLctoFisSai"), QStringLiteral("20 Movimentos\\20 Saídas"),
-             QStringLiteral("Lançamentos de Saídas"), 10)
-            .SetShortCut(QStringLiteral("Shift+Ctrl+S"));
-        acao(QStringLiteral("actTTesteDMLctoFisEnt"), QStringLiteral("20 Movimentos\\10 Entradas"),
-             QStringLiteral("Lançamentos de Entradas"), 10)
-            .SetShortCut(QStringLiteral("Ctrl+Shift+E"))
+        acao(u"actTTesteDMCFOP"_s, u"10 Cadastros"_s, u"Naturezas"_s, 10).SetImageIndex(143);
+        acao(u"actTTesteDMProduto"_s, u"10 Cadastros"_s, u"Produtos"_s, 30).SetMenuSeparador(true);
+        acao(u"actTTesteDMPessoa"_s, u"10 Cadastros"_s, u"Pessoas"_s, 20);
+        acao(u"actTTesteDMProcesReferenc"_s, u"10 Cadastros\\130 -SPED"_s, u"Processo Referenciado"_s, 110);
+        acao(u"actTTesteDMLctoFisSai"_s, u"20 Movimentos\\20 Saídas"_s, u"Lançamentos de Saídas"_s, 10)
+            .SetShortCut(u"Shift+Ctrl+S"_s);
+        acao(u"actTTesteDMLctoFisEnt"_s, u"20 Movimentos\\10 Entradas"_s, u"Lançamentos de Entradas"_s, 10)
+            .SetShortCut(u"Ctrl+Shift+E"_s)
             .SetImageIndex(100);
-        acao(QStringLiteral("actTTesteDPApurar"), QStringLiteral("30 Impostos"),
-             QStringLiteral("Apuração Geral"), 70)
-            .SetVerificaSelecao(QStringLiteral("CodigoEmpresa;DataLctoFis_MAIORIGUAL"));
-        acao(QStringLiteral("actTTesteDPOculto"), QStringLiteral("30 Impostos"), QStringLiteral("Oculto"), 80)
+        acao(u"actTTesteDPApurar"_s, u"30 Impostos"_s, u"Apuração Geral"_s, 70)
+            .SetVerificaSelecao(u"CodigoEmpresa;DataLctoFis_MAIORIGUAL"_s);
+        acao(u"actTTesteDPOculto"_s, u"30 Impostos"_s, u"Oculto"_s, 80)
             .SetCriarMenu(false)
-            .SetShortCut(QStringLiteral("Ctrl+Shift+O"));
-        acao(QStringLiteral("actTTesteDCPessoa"), QStringLiteral("00 Consultas"), QStringLiteral("Pessoas"),
-             1);
-        form_.SetTitulo(QStringLiteral("Fiscal - Teste"));
+            .SetShortCut(u"Ctrl+Shift+O"_s);
+        acao(u"actTTesteDCPessoa"_s, u"00 Consultas"_s, u"Pessoas"_s, 1);
+        form_.SetTitulo(u"Fiscal - Teste"_s);
         form_.Criar();
     }
     void TearDown() override {
@@ -200,49 +191,48 @@ TEST_F(MenuPrincipal, MenusFollowTheCategoryNumbersWithCaptionsWithoutThem) {
     QSet<QChar> letras;
     for (QAction* topo : form_.menuBar()->actions()) {
         const QString titulo = topo->menu()->title();
-        ASSERT_EQ(titulo.count(QLatin1Char('&')), 1) << titulo.toStdString();
-        letras.insert(titulo.at(titulo.indexOf(QLatin1Char('&')) + 1).toLower());
+        ASSERT_EQ(titulo.count(u'&'), 1) << titulo.toStdString();
+        letras.insert(titulo.at(titulo.indexOf(u'&') + 1).toLower());
     }
     EXPECT_EQ(letras.size(), form_.menuBar()->actions().size());
-    EXPECT_FALSE(form_.AcaoQt(QStringLiteral("actttestedmlctofisent"))->icon().isNull());
-    EXPECT_NE(form_.EncontrarMenu({QStringLiteral("movimentos"), QStringLiteral("&Entradas")}), nullptr);
-    EXPECT_EQ(form_.EncontrarMenu({QStringLiteral("Movimentos"), QStringLiteral("SPED")}), nullptr);
+    EXPECT_FALSE(form_.AcaoQt(u"actttestedmlctofisent"_s)->icon().isNull());
+    EXPECT_NE(form_.EncontrarMenu({u"movimentos"_s, u"&Entradas"_s}), nullptr);
+    EXPECT_EQ(form_.EncontrarMenu({u"Movimentos"_s, u"SPED"_s}), nullptr);
 }
 
 TEST_F(MenuPrincipal, AnActionWithoutMenuEntryKeepsItsShortcut) {
-    QAction* oculto = form_.AcaoQt(QStringLiteral("actTTesteDPOculto"));
+    QAction* oculto = form_.AcaoQt(u"actTTesteDPOculto"_s);
     ASSERT_NE(oculto, nullptr);
     EXPECT_TRUE(form_.actions().contains(oculto));
-    EXPECT_EQ(oculto->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
-    EXPECT_FALSE(textoMenus(*form_.menuBar()).contains(QStringLiteral("Oculto")));
+    EXPECT_EQ(oculto->shortcut(), QKeySequence(u"Ctrl+Shift+O"_s));
+    EXPECT_FALSE(textoMenus(*form_.menuBar()).contains(u"Oculto"_s));
 }
 
 TEST_F(MenuPrincipal, AClassWithoutScreenGivesANotice) {
     RespostasDialogo respostas;
-    executar(QStringLiteral("actTTesteDMCFOP"));
-    EXPECT_EQ(respostas.textosAvisos(),
-              QStringList{TnFrmMenu::MensagemTelaIndisponivel(QStringLiteral("Naturezas"))});
+    executar(u"actTTesteDMCFOP"_s);
+    EXPECT_EQ(respostas.textosAvisos(), QStringList{TnFrmMenu::MensagemTelaIndisponivel(u"Naturezas"_s)});
     EXPECT_EQ(form_.AreaTrabalho().count(), 0);
 }
 
 TEST_F(MenuPrincipal, AScreenOpensOnceAsATabAndClosesUnlessItRefuses) {
-    registrarTela(QStringLiteral("TTesteDMPessoa"), telaTitulada(QStringLiteral("Cadastro de Pessoas")));
+    registrarTela(u"TTesteDMPessoa"_s, telaTitulada(u"Cadastro de Pessoas"_s));
     TelaComAlteracoes* comAlteracoes = nullptr;
-    registrarTela(QStringLiteral("TTesteDMProduto"), [&](const PedidoAbrirClasse&) {
+    registrarTela(u"TTesteDMProduto"_s, [&](const PedidoAbrirClasse&) {
         auto tela = std::make_unique<TelaComAlteracoes>();
         comAlteracoes = tela.get();
         return std::unique_ptr<QWidget>(std::move(tela));
     });
 
-    executar(QStringLiteral("actTTesteDMPessoa"));
-    executar(QStringLiteral("actTTesteDMPessoa"));
-    executar(QStringLiteral("actTTesteDMProduto"));
+    executar(u"actTTesteDMPessoa"_s);
+    executar(u"actTTesteDMPessoa"_s);
+    executar(u"actTTesteDMProduto"_s);
     ASSERT_EQ(form_.AreaTrabalho().count(), 2);
-    EXPECT_EQ(form_.AreaTrabalho().tabText(0), QStringLiteral("Cadastro de Pessoas"));
-    EXPECT_EQ(form_.AreaTrabalho().tabText(1), QStringLiteral("Produtos"));  // the action's caption
-    EXPECT_EQ(form_.TelaAberta(QStringLiteral("ttestedmpessoa")), form_.AreaTrabalho().widget(0));
+    EXPECT_EQ(form_.AreaTrabalho().tabText(0), u"Cadastro de Pessoas"_s);
+    EXPECT_EQ(form_.AreaTrabalho().tabText(1), u"Produtos"_s);  // the action's caption
+    EXPECT_EQ(form_.TelaAberta(u"ttestedmpessoa"_s), form_.AreaTrabalho().widget(0));
 
-    executar(QStringLiteral("actTTesteDMPessoa"));  // brought forward, not opened again
+    executar(u"actTTesteDMPessoa"_s);  // brought forward, not opened again
     EXPECT_EQ(form_.AreaTrabalho().currentIndex(), 0);
 
     EXPECT_FALSE(form_.FecharTelas());
@@ -253,93 +243,87 @@ TEST_F(MenuPrincipal, AScreenOpensOnceAsATabAndClosesUnlessItRefuses) {
 }
 
 TEST_F(MenuPrincipal, AScreenThatNeedsTheSelectionAsksForItFirst) {
-    registrarTela(QStringLiteral("TTesteDPApurar"), telaTitulada(QStringLiteral("Apuração")));
+    registrarTela(u"TTesteDPApurar"_s, telaTitulada(u"Apuração"_s));
     RespostasDialogo respostas;
 
     // The user gives up at the selection: the screen does not open.
-    aoAbrirModal([](QWidget& dialogo) { clicar(dialogo, QStringLiteral("Cancelar")); });
-    executar(QStringLiteral("actTTesteDPApurar"));
+    aoAbrirModal([](QWidget& dialogo) { clicar(dialogo, u"Cancelar"_s); });
+    executar(u"actTTesteDPApurar"_s);
     EXPECT_EQ(form_.AreaTrabalho().count(), 0);
     ASSERT_EQ(respostas.textosAvisos().size(), 1);
     EXPECT_EQ(respostas.textosAvisos().first(),
-              MensagemSelecaoIncompleta(
-                  {QStringLiteral("CodigoEmpresa"), QStringLiteral("DataLctoFis_MAIORIGUAL")}));
+              MensagemSelecaoIncompleta({u"CodigoEmpresa"_s, u"DataLctoFis_MAIORIGUAL"_s}));
 
     aoAbrirModal([](QWidget& dialogo) {
         auto& selecao = dynamic_cast<TnFrmSelecao&>(dialogo);
-        selecao.Empresa().setEditText(QStringLiteral("12"));
-        selecao.Estab().setEditText(QStringLiteral("3"));
-        clicar(dialogo, QStringLiteral("Ok"));
+        selecao.Empresa().setEditText(u"12"_s);
+        selecao.Estab().setEditText(u"3"_s);
+        clicar(dialogo, u"Ok"_s);
     });
-    executar(QStringLiteral("actTTesteDPApurar"));
+    executar(u"actTTesteDPApurar"_s);
     EXPECT_EQ(form_.AreaTrabalho().count(), 1);
-    EXPECT_EQ(nDMSelecao().GetParams().ParamByName(QStringLiteral("CodigoEmpresa")).AsInteger(), 12);
-    EXPECT_TRUE(form_.windowTitle().startsWith(QStringLiteral("Fiscal - Teste - 0012 / 0003")));
+    EXPECT_EQ(nDMSelecao().GetParams().ParamByName(u"CodigoEmpresa"_s).AsInteger(), 12);
+    EXPECT_TRUE(form_.windowTitle().startsWith(u"Fiscal - Teste - 0012 / 0003"_s));
 }
 
 TEST_F(MenuPrincipal, ShowFormModalAnswersWhetherTheUserConfirmed) {
-    registrarTela(QStringLiteral("TTesteDPPeriodo"), [](const PedidoAbrirClasse& pedido) {
+    registrarTela(u"TTesteDPPeriodo"_s, [](const PedidoAbrirClasse& pedido) {
         EXPECT_TRUE(pedido.modal);
         return std::make_unique<QDialog>();
     });
     aoAbrirModal([](QWidget& dialogo) { dynamic_cast<QDialog&>(dialogo).accept(); });
-    EXPECT_TRUE(form_.ShowFormModal(nullptr, QStringLiteral("TTesteDPPeriodo")));
+    EXPECT_TRUE(form_.ShowFormModal(nullptr, u"TTesteDPPeriodo"_s));
     aoAbrirModal([](QWidget& dialogo) { dialogo.close(); });
-    EXPECT_FALSE(form_.ShowFormModal(nullptr, QStringLiteral("TTesteDPPeriodo")));
+    EXPECT_FALSE(form_.ShowFormModal(nullptr, u"TTesteDPPeriodo"_s));
 
     // A screen that is not a dialog confirms through ConfirmarTela.
-    registrarTela(QStringLiteral("TTesteDPTela"), telaTitulada(QStringLiteral("Processo")));
+    registrarTela(u"TTesteDPTela"_s, telaTitulada(u"Processo"_s));
     aoAbrirModal([](QWidget& dialogo) { Nutilform::ConfirmarTela(*dialogo.findChild<QLabel*>()); });
-    EXPECT_TRUE(form_.ShowFormModal(form_.FindAction(QStringLiteral("actTTesteDMCFOP")),
-                                    QStringLiteral("TTesteDPTela")));
+    EXPECT_TRUE(form_.ShowFormModal(form_.FindAction(u"actTTesteDMCFOP"_s), u"TTesteDPTela"_s));
 
     RespostasDialogo respostas;
-    EXPECT_FALSE(form_.ShowFormModal(nullptr, QStringLiteral("TTesteDPSemTela")));
+    EXPECT_FALSE(form_.ShowFormModal(nullptr, u"TTesteDPSemTela"_s));
     EXPECT_EQ(respostas.textosAvisos(),
-              QStringList{TnFrmMenu::MensagemTelaIndisponivel(QStringLiteral("TTesteDPSemTela"))});
+              QStringList{TnFrmMenu::MensagemTelaIndisponivel(u"TTesteDPSemTela"_s)});
 }
 
 TEST_F(MenuPrincipal, EnabledAndVisibleReachMenuItemsAndToolbarButtons) {
-    EXPECT_EQ(
-        form_.CriarToolButtonMain(QStringLiteral("TWiffDPDimbelAgenda"), QStringLiteral("Agenda Tributária"),
-                                  true, QStringLiteral("Agenda Tributária"), 0),
-        nullptr);
-    QToolButton* botao =
-        form_.CriarToolButtonMain(QStringLiteral("TTesteDMLctoFisEnt"), QStringLiteral("Entradas"), true,
-                                  QStringLiteral("Lançamentos de Entradas"), 0);
+    EXPECT_EQ(form_.CriarToolButtonMain(u"TWiffDPDimbelAgenda"_s, u"Agenda Tributária"_s, true,
+                                        u"Agenda Tributária"_s, 0),
+              nullptr);
+    QToolButton* botao = form_.CriarToolButtonMain(u"TTesteDMLctoFisEnt"_s, u"Entradas"_s, true,
+                                                   u"Lançamentos de Entradas"_s, 0);
     ASSERT_NE(botao, nullptr);
-    EXPECT_EQ(botao->text(), QStringLiteral("Entradas"));
-    EXPECT_EQ(botao->toolTip(), QStringLiteral("Lançamentos de Entradas"));
+    EXPECT_EQ(botao->text(), u"Entradas"_s);
+    EXPECT_EQ(botao->toolTip(), u"Lançamentos de Entradas"_s);
 
-    form_.EdEnabledAction(QStringLiteral("actttestedmlctofisent"), false);
-    EXPECT_FALSE(form_.EdEnabledAction(QStringLiteral("actTTesteDMLctoFisEnt")));
-    EXPECT_FALSE(form_.AcaoQt(QStringLiteral("actTTesteDMLctoFisEnt"))->isEnabled());
+    form_.EdEnabledAction(u"actttestedmlctofisent"_s, false);
+    EXPECT_FALSE(form_.EdEnabledAction(u"actTTesteDMLctoFisEnt"_s));
+    EXPECT_FALSE(form_.AcaoQt(u"actTTesteDMLctoFisEnt"_s)->isEnabled());
     EXPECT_FALSE(botao->isEnabled());
-    form_.EdVisibleAction(QStringLiteral("actTTesteDMLctoFisEnt"), false);
-    EXPECT_FALSE(form_.AcaoQt(QStringLiteral("actTTesteDMLctoFisEnt"))->isVisible());
+    form_.EdVisibleAction(u"actTTesteDMLctoFisEnt"_s, false);
+    EXPECT_FALSE(form_.AcaoQt(u"actTTesteDMLctoFisEnt"_s)->isVisible());
     EXPECT_FALSE(botao->defaultAction()->isVisible());
-    form_.EdEnabledAction(QStringLiteral("actNaoExiste"), false);  // ignored, silently
-    EXPECT_FALSE(form_.EdVisibleAction(QStringLiteral("actNaoExiste")));
+    form_.EdEnabledAction(u"actNaoExiste"_s, false);  // ignored, silently
+    EXPECT_FALSE(form_.EdVisibleAction(u"actNaoExiste"_s));
 
-    form_.EdEnabledAction(QStringLiteral("actTTesteDMLctoFisEnt"), true);
-    form_.EdVisibleAction(QStringLiteral("actTTesteDMLctoFisEnt"), true);
+    form_.EdEnabledAction(u"actTTesteDMLctoFisEnt"_s, true);
+    form_.EdVisibleAction(u"actTTesteDMLctoFisEnt"_s, true);
     RespostasDialogo respostas;
     botao->click();  // runs the action's handler
     EXPECT_EQ(respostas.textosAvisos(),
-              QStringList{TnFrmMenu::MensagemTelaIndisponivel(QStringLiteral("Lançamentos de Entradas"))});
+              QStringList{TnFrmMenu::MensagemTelaIndisponivel(u"Lançamentos de Entradas"_s)});
 }
 
 TEST_F(MenuPrincipal, HooksRunInOrderAndActivationOnlyOnce) {
-    EXPECT_EQ(form_.ganchos, (QStringList{QStringLiteral("FormCreate"), QStringLiteral("CriarBtnToolBar"),
-                                          QStringLiteral("ConfigurarVisualMenu")}));
+    EXPECT_EQ(form_.ganchos, (QStringList{u"FormCreate"_s, u"CriarBtnToolBar"_s, u"ConfigurarVisualMenu"_s}));
     form_.ganchos.clear();
     form_.show();
     QApplication::processEvents();
     form_.hide();
     form_.show();
     QApplication::processEvents();
-    EXPECT_EQ(form_.ganchos, (QStringList{QStringLiteral("FormShow"), QStringLiteral("FormActivate"),
-                                          QStringLiteral("FormShow")}));
+    EXPECT_EQ(form_.ganchos, (QStringList{u"FormShow"_s, u"FormActivate"_s, u"FormShow"_s}));
 }
 
 TEST_F(MenuPrincipal, HooksTheRunnerRanAreNotRunAgainWhenTheWindowShows) {
@@ -354,47 +338,45 @@ TEST_F(MenuPrincipal, HooksTheRunnerRanAreNotRunAgainWhenTheWindowShows) {
 
 TEST_F(MenuPrincipal, PanelsDockAtTheRightEdge) {
     EXPECT_TRUE(form_.RightDockPanel()->isHidden());
-    form_.AdicionarPainelDireita(new QLabel(QStringLiteral("Regime")), QStringLiteral("Opções"));
-    form_.AdicionarPainelDireita(new QLabel(QStringLiteral("Atalhos")), QStringLiteral("Atalhos"));
+    form_.AdicionarPainelDireita(new QLabel(u"Regime"_s), u"Opções"_s);
+    form_.AdicionarPainelDireita(new QLabel(u"Atalhos"_s), u"Atalhos"_s);
     EXPECT_FALSE(form_.RightDockPanel()->isHidden());
     EXPECT_EQ(form_.dockWidgetArea(form_.RightDockPanel()), Qt::RightDockWidgetArea);
-    EXPECT_EQ(form_.findChild<QDockWidget*>(QStringLiteral("RightDockPanel_A_B_C_D_E_F_G")),
-              form_.RightDockPanel());
+    EXPECT_EQ(form_.findChild<QDockWidget*>(u"RightDockPanel_A_B_C_D_E_F_G"_s), form_.RightDockPanel());
     EXPECT_EQ(form_.RightDockPanel()->findChild<QTabWidget*>()->count(), 2);
 }
 
 TEST_F(MenuPrincipal, StatusBarShowsTheSelectionAndThePeriod) {
-    EXPECT_EQ(form_.TextoPainel(3), QStringLiteral("Período: Não Definido a Não Definido"));
-    EXPECT_EQ(form_.windowTitle(), QStringLiteral("Fiscal - Teste"));
+    EXPECT_EQ(form_.TextoPainel(3), u"Período: Não Definido a Não Definido"_s);
+    EXPECT_EQ(form_.windowTitle(), u"Fiscal - Teste"_s);
 
     nDMSelecao().DefinirEmpresa(7);
     nDMSelecao().DefinirEstab(2);
     nDMSelecao().DefinirPeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
     form_.configurarVisual();
-    EXPECT_EQ(form_.TextoPainel(1), QStringLiteral("0007 / 0002"));
-    EXPECT_EQ(form_.TextoPainel(3), QStringLiteral("Período: 01/03/2024 a 31/03/2024"));
-    EXPECT_EQ(form_.windowTitle(), QStringLiteral("Fiscal - Teste - 0007 / 0002"));
+    EXPECT_EQ(form_.TextoPainel(1), u"0007 / 0002"_s);
+    EXPECT_EQ(form_.TextoPainel(3), u"Período: 01/03/2024 a 31/03/2024"_s);
+    EXPECT_EQ(form_.windowTitle(), u"Fiscal - Teste - 0007 / 0002"_s);
 }
 
 TEST_F(MenuPrincipal, ScreenshotOfTheMainWindow) {
-    registrarTela(QStringLiteral("TTesteDMPessoa"), telaTitulada(QStringLiteral("Cadastro de Pessoas")));
+    registrarTela(u"TTesteDMPessoa"_s, telaTitulada(u"Cadastro de Pessoas"_s));
     nDMSelecao().DefinirEmpresa(1);
     nDMSelecao().DefinirEstab(1);
     nDMSelecao().DefinirPeriodo(QDate(2024, 1, 1), QDate(2024, 1, 31));
     form_.configurarVisual();
-    form_.CriarToolButtonMain(QStringLiteral("TTesteDMLctoFisEnt"), QStringLiteral("Entradas"), false,
-                              QStringLiteral("Lançamentos de Entradas"), 0);
-    executar(QStringLiteral("actTTesteDMPessoa"));
+    form_.CriarToolButtonMain(u"TTesteDMLctoFisEnt"_s, u"Entradas"_s, false, u"Lançamentos de Entradas"_s, 0);
+    executar(u"actTTesteDMPessoa"_s);
     form_.resize(1024, 640);
     form_.show();
     QApplication::processEvents();
 
     // Saved beside the test program for people to look at.
-    const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    const QString pasta = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
     ASSERT_TRUE(QDir().mkpath(pasta));
     const QPixmap imagem = form_.grab();
     EXPECT_FALSE(imagem.isNull());
-    EXPECT_TRUE(imagem.save(pasta + QStringLiteral("/janela-principal.png")));
+    EXPECT_TRUE(imagem.save(pasta + u"/janela-principal.png"_s));
 }
 
 }  // namespace

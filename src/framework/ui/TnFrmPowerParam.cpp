@@ -13,6 +13,8 @@
 #include "framework/ui/TnFraListaMensagemTree.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 TnFrmPowerParam::TnFrmPowerParam(TnDMPtr<TnDMPowerParam> processo, QWidget* parent)
     : TnFrmPowerParam(*processo, parent) {
     dono_ = std::move(processo);
@@ -49,7 +51,7 @@ TnFrmPowerParam::TnFrmPowerParam(TnDMPowerParam& processo, QWidget* parent)
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidget(painel);
 
-    executar_ = new QPushButton(QIcon::fromTheme(QStringLiteral("system-run")), QStringLiteral("Executar"));
+    executar_ = new QPushButton(QIcon::fromTheme(u"system-run"_s), u"Executar"_s);
     connect(executar_, &QPushButton::clicked, this, [this] { Executar(); });
     auto* linhaBotao = new QHBoxLayout;
     linhaBotao->addStretch(1);

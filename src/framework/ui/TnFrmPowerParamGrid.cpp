@@ -17,6 +17,8 @@
 #include "framework/ui/GradeDataSet.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every grid's pending row stored in its dataset, before a save or a close reads them.
@@ -51,7 +53,7 @@ void TnFrmPowerParamGrid::construir() {
     topo->addWidget(barra_);
     topo->addStretch(1);
     pesquisa_ = new QLineEdit(&area);
-    pesquisa_->setPlaceholderText(QStringLiteral("Pesquisar (Enter; F3: próximo)"));
+    pesquisa_->setPlaceholderText(u"Pesquisar (Enter; F3: próximo)"_s);
     pesquisa_->setClearButtonEnabled(true);
     pesquisa_->setMaximumWidth(260);
     avisoPesquisa_ = new QLabel(&area);
@@ -71,8 +73,7 @@ void TnFrmPowerParamGrid::construir() {
     connect(proximo, &QAction::triggered, this, [this] { PesquisarProximo(); });
     addAction(proximo);
     if (!grid_.DBGridReadOnly()) {
-        QAction* excluir = barra_->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")),
-                                             QStringLiteral("Excluir linha"));
+        QAction* excluir = barra_->addAction(QIcon::fromTheme(u"edit-delete"_s), u"Excluir linha"_s);
         excluir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
         excluir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(excluir, &QAction::triggered, this, [this] { ExcluirLinha(); });
@@ -122,14 +123,14 @@ void TnFrmPowerParamGrid::depoisDeExecutar() {
 
 bool TnFrmPowerParamGrid::Pesquisar() {
     const bool achou = grid_.actPesquisar(pesquisa_->text());
-    avisoPesquisa_->setText(
-        achou || pesquisa_->text().trimmed().isEmpty() ? QString() : QStringLiteral("Não encontrado."));
+    avisoPesquisa_->setText(achou || pesquisa_->text().trimmed().isEmpty() ? QString()
+                                                                           : u"Não encontrado."_s);
     return achou;
 }
 
 bool TnFrmPowerParamGrid::PesquisarProximo() {
     const bool achou = grid_.actPesquisarNext();
-    avisoPesquisa_->setText(achou ? QString() : QStringLiteral("Não há outra linha com o texto."));
+    avisoPesquisa_->setText(achou ? QString() : u"Não há outra linha com o texto."_s);
     return achou;
 }
 
@@ -139,9 +140,8 @@ bool TnFrmPowerParamGrid::ExcluirLinha() {
         if (grade->isVisible() || grades_.size() == 1) dataSet = grade->modelo().dataSet();
     if (!dataSet || !dataSet->Active() || dataSet->IsEmpty() || grid_.DBGridReadOnly()) return false;
     if (grid_.DBGridConfirmaExclusao() &&
-        Ndialogs::nMessageDlg(QStringLiteral("Deseja excluir o registro?"),
-                              Ndialogs::TipoDialogo::Confirmacao, {Ndialogs::BotaoSim, Ndialogs::BotaoNao},
-                              1) != 0)
+        Ndialogs::nMessageDlg(u"Deseja excluir o registro?"_s, Ndialogs::TipoDialogo::Confirmacao,
+                              {Ndialogs::BotaoSim, Ndialogs::BotaoNao}, 1) != 0)
         return false;
     if (!Nutilform::executarTratandoErros([&] { dataSet->Delete(); })) return false;
     linhaEditada();
@@ -162,8 +162,7 @@ void TnFrmPowerParamTab::construir() {
     QToolBar& barra = BarraFerramentas();
     QAction* primeira = barra.actions().value(0);
     if (tab_.ActionGravar()) {
-        auto* gravar =
-            new QAction(QIcon::fromTheme(QStringLiteral("document-save")), QStringLiteral("Gravar"), this);
+        auto* gravar = new QAction(QIcon::fromTheme(u"document-save"_s), u"Gravar"_s, this);
         gravar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         gravar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(gravar, &QAction::triggered, this, [this] { Gravar(); });
@@ -171,8 +170,7 @@ void TnFrmPowerParamTab::construir() {
         addAction(gravar);
     }
     if (tab_.ActionCancelar()) {
-        auto* cancelar =
-            new QAction(QIcon::fromTheme(QStringLiteral("edit-undo")), QStringLiteral("Cancelar"), this);
+        auto* cancelar = new QAction(QIcon::fromTheme(u"edit-undo"_s), u"Cancelar"_s, this);
         connect(cancelar, &QAction::triggered, this, [this] { Cancelar(); });
         barra.insertAction(primeira, cancelar);
     }
@@ -195,7 +193,7 @@ void TnFrmPowerParamTab::montarGrades() {
         auto* layout = new QVBoxLayout(pagina);
         layout->setContentsMargins(0, 0, 0, 0);
         if (dataSets[i]) layout->addWidget(criarGrade(*dataSets[i], pagina));
-        abas_->addTab(pagina, i < tab_.QtdTabs() ? tab_.Tab(i).caption : QStringLiteral("Registros"));
+        abas_->addTab(pagina, i < tab_.QtdTabs() ? tab_.Tab(i).caption : u"Registros"_s);
     }
 }
 

@@ -20,23 +20,25 @@
 #include "framework/ui/TelaGerada.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 // A rule configurator: the run loads the rules into memory, the user edits them on two tabs,
 // saving keeps what the grids hold.
 class TTesteConfigRegras : public TnDMPowerParamTab {
   public:
-    TTesteConfigRegras() : regras_(QStringLiteral("cdsRegras")), excecoes_(QStringLiteral("cdsExcecoes")) {
-        zvetPowerParam().SetCaption(QStringLiteral("Configurar regras"));
+    TTesteConfigRegras() : regras_(u"cdsRegras"_s), excecoes_(u"cdsExcecoes"_s) {
+        zvetPowerParam().SetCaption(u"Configurar regras"_s);
         for (TnClientDataSet* ds : {&regras_, &excecoes_}) {
-            ds->FieldDefs().Add(QStringLiteral("CODIGO"), ftInteger);
-            ds->FieldDefs().Add(QStringLiteral("DESCRICAO"), ftString, 40);
+            ds->FieldDefs().Add(u"CODIGO"_s, ftInteger);
+            ds->FieldDefs().Add(u"DESCRICAO"_s, ftString, 40);
             ds->CreateDataSet();
         }
         SetDataSetGrid(&regras_);
         SetPesquisa(true);
         SetActionGravar(true);
         SetActionCancelar(true);
-        CriarTab(QStringLiteral("Regras"));
-        CriarTab(QStringLiteral("Exceções")).dataSet = &excecoes_;
+        CriarTab(u"Regras"_s);
+        CriarTab(u"Exceções"_s).dataSet = &excecoes_;
     }
     void Executar() override {
         TnDMPowerParamTab::Executar();
@@ -49,7 +51,7 @@ class TTesteConfigRegras : public TnDMPowerParamTab {
             regras_.Post();
         }
         regras_.First();
-        MsgTree(5, QStringLiteral("3 regras carregadas."));
+        MsgTree(5, u"3 regras carregadas."_s);
     }
     void actGravarExecute() override {
         TnDMPowerParamTab::actGravarExecute();
@@ -73,7 +75,7 @@ class TelaProcessoGrade : public ::testing::Test {
         ASSERT_TRUE(pasta_.isValid());
         Nutil::setFolderRoot(pasta_.path());
         PedidoAbrirClasse pedido;
-        pedido.classe = QStringLiteral("TTesteConfigRegras");
+        pedido.classe = u"TTesteConfigRegras"_s;
         Nutilform::InstalarTelasGeradas();
         tela_ = Nutilform::CriarTela(pedido);
         tela = dynamic_cast<TnFrmPowerParamTab*>(tela_.get());
@@ -97,13 +99,13 @@ class TelaProcessoGrade : public ::testing::Test {
 TEST_F(TelaProcessoGrade, TheRunFillsTheGridsOnTheirTabsAndTheSearchFindsRows) {
     ASSERT_NE(tela->Abas(), nullptr);
     ASSERT_EQ(tela->Abas()->count(), 2);
-    EXPECT_EQ(tela->Abas()->tabText(1), QStringLiteral("Exceções"));
+    EXPECT_EQ(tela->Abas()->tabText(1), u"Exceções"_s);
     tela->Executar();
     ModeloGradeDataSet& grade = tela->Grade()->modelo();
     EXPECT_EQ(grade.rowCount(), 3);
-    EXPECT_EQ(grade.index(1, 1).data().toString(), QStringLiteral("Venda interestadual"));
+    EXPECT_EQ(grade.index(1, 1).data().toString(), u"Venda interestadual"_s);
 
-    tela->Pesquisa().setText(QStringLiteral("venda"));
+    tela->Pesquisa().setText(u"venda"_s);
     vorb::screen_tests::teclar(tela->Pesquisa(), Qt::Key_Return);
     EXPECT_EQ(regras().FieldByName(u"CODIGO").AsInteger(), 1);
     EXPECT_TRUE(tela->PesquisarProximo());  // F3
@@ -115,32 +117,32 @@ TEST_F(TelaProcessoGrade, TheRunFillsTheGridsOnTheirTabsAndTheSearchFindsRows) {
 
     // A header click orders the rows by that column.
     tela->Grade()->horizontalHeader()->sectionClicked(1);
-    EXPECT_EQ(grade.index(0, 1).data().toString(), QStringLiteral("Devolução de venda"));
+    EXPECT_EQ(grade.index(0, 1).data().toString(), u"Devolução de venda"_s);
 }
 
 TEST_F(TelaProcessoGrade, EditedCellsAreSavedOrTheCloseAsksAboutThem) {
     tela->Executar();
     ModeloGradeDataSet& grade = tela->Grade()->modelo();
-    ASSERT_TRUE(grade.setData(grade.index(0, 1), QStringLiteral("Venda dentro do estado")));
+    ASSERT_TRUE(grade.setData(grade.index(0, 1), u"Venda dentro do estado"_s));
     EXPECT_TRUE(processo().TemAlteracao());
     EXPECT_TRUE(tela->Gravar());
-    EXPECT_EQ(processo().gravadas.value(0), QStringLiteral("Venda dentro do estado"));
+    EXPECT_EQ(processo().gravadas.value(0), u"Venda dentro do estado"_s);
     EXPECT_FALSE(processo().TemAlteracao());
 
     // A value the field cannot take is refused with its message; the row stays in edit.
-    respostas_.responder(QStringLiteral("Ok"), QString());
-    EXPECT_FALSE(grade.setData(grade.index(1, 0), QStringLiteral("dois")));
+    respostas_.responder(u"Ok"_s, QString());
+    EXPECT_FALSE(grade.setData(grade.index(1, 0), u"dois"_s));
     EXPECT_EQ(regras().State(), dsEdit);
     EXPECT_EQ(respostas_.pendentes(), 0);  // the field's message was shown
     regras().Cancel();
 
-    ASSERT_TRUE(grade.setData(grade.index(2, 1), QStringLiteral("Devolução")));
-    respostas_.responder(QStringLiteral("Cancelar"), TnDMPowerParamTab::PerguntaAlteracoesPendentes);
+    ASSERT_TRUE(grade.setData(grade.index(2, 1), u"Devolução"_s));
+    respostas_.responder(u"Cancelar"_s, TnDMPowerParamTab::PerguntaAlteracoesPendentes);
     EXPECT_FALSE(tela->close());
     EXPECT_TRUE(processo().TemAlteracao());
-    respostas_.responder(QStringLiteral("Sim"), TnDMPowerParamTab::PerguntaAlteracoesPendentes);
+    respostas_.responder(u"Sim"_s, TnDMPowerParamTab::PerguntaAlteracoesPendentes);
     EXPECT_TRUE(tela->close());
-    EXPECT_EQ(processo().gravadas.value(2), QStringLiteral("Devolução"));
+    EXPECT_EQ(processo().gravadas.value(2), u"Devolução"_s);
 }
 
 }  // namespace

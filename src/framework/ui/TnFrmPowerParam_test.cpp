@@ -15,28 +15,27 @@
 #include "framework/ui/TnFraListaMensagemTree.h"
 #include "testing/TestDatabase.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class TTesteTelaProcesso : public TnDMPowerParam {
   public:
     TTesteTelaProcesso() {
-        zvetPowerParam().SetCaption(QStringLiteral("Saudação"));
-        zvetPowerParam().Add(QStringLiteral("pNome")).SetCaption(QStringLiteral("Nome")).SetRequired(true);
+        zvetPowerParam().SetCaption(u"Saudação"_s);
+        zvetPowerParam().Add(u"pNome"_s).SetCaption(u"Nome"_s).SetRequired(true);
         zvetPowerParam()
-            .Add(QStringLiteral("pTipo"), TzvetTipoValor::Inteiro)
-            .SetCaption(QStringLiteral("Tipo"))
-            .SetNomesValores(QStringLiteral("Normal=1;Anual=4"))
-            .SetValorPadrao(QStringLiteral("1"));
-        zvetPowerParam()
-            .Add(QStringLiteral("pEstabs"), TzvetTipoValor::Selecao)
-            .SetCaption(QStringLiteral("Estabelecimentos"));
+            .Add(u"pTipo"_s, TzvetTipoValor::Inteiro)
+            .SetCaption(u"Tipo"_s)
+            .SetNomesValores(u"Normal=1;Anual=4"_s)
+            .SetValorPadrao(u"1"_s);
+        zvetPowerParam().Add(u"pEstabs"_s, TzvetTipoValor::Selecao).SetCaption(u"Estabelecimentos"_s);
     }
     void Executar() override {
         TnDMPowerParam::Executar();
-        MsgTree(2,
-                QStringLiteral("Olá %1 (tipo %2, estabelecimentos %3)")
-                    .arg(Param(QStringLiteral("pNome")).AsString(), Param(QStringLiteral("pTipo")).AsString(),
-                         Param(QStringLiteral("pEstabs")).AsString()));
+        MsgTree(2, u"Olá %1 (tipo %2, estabelecimentos %3)"_s.arg(Param(u"pNome"_s).AsString(),
+                                                                  Param(u"pTipo"_s).AsString(),
+                                                                  Param(u"pEstabs"_s).AsString()));
     }
 };
 VORB_REGISTRAR_CLASSE(TTesteTelaProcesso)
@@ -45,7 +44,7 @@ class TelaProcesso : public TestDatabase {
   protected:
     TnFrmPowerParam& abrir() {
         PedidoAbrirClasse pedido;
-        pedido.classe = QStringLiteral("TTesteTelaProcesso");
+        pedido.classe = u"TTesteTelaProcesso"_s;
         Nutilform::InstalarTelasGeradas();
         tela_ = Nutilform::CriarTela(pedido);
         auto* tela = dynamic_cast<TnFrmPowerParam*>(tela_.get());
@@ -67,37 +66,36 @@ class TelaProcesso : public TestDatabase {
 
 TEST_F(TelaProcesso, TheParametersAreTypedAndTheRunWritesItsMessages) {
     TnFrmPowerParam& tela = abrir();
-    EXPECT_EQ(tela.windowTitle(), QStringLiteral("Saudação"));
-    EXPECT_EQ(tela.Editor(QStringLiteral("pTipo"))->tipo(), CampoEditor::Tipo::Lista);
-    EXPECT_EQ(tela.Editor(QStringLiteral("pEstabs"))->tipo(), CampoEditor::Tipo::Texto);
+    EXPECT_EQ(tela.windowTitle(), u"Saudação"_s);
+    EXPECT_EQ(tela.Editor(u"pTipo"_s)->tipo(), CampoEditor::Tipo::Lista);
+    EXPECT_EQ(tela.Editor(u"pEstabs"_s)->tipo(), CampoEditor::Tipo::Texto);
 
-    auto& nome = dynamic_cast<QLineEdit&>(tela.Editor(QStringLiteral("pNome"))->controle());
-    nome.setText(QStringLiteral("Maria"));
+    auto& nome = dynamic_cast<QLineEdit&>(tela.Editor(u"pNome"_s)->controle());
+    nome.setText(u"Maria"_s);
     emit nome.editingFinished();
-    auto& tipo = dynamic_cast<QComboBox&>(tela.Editor(QStringLiteral("pTipo"))->controle());
-    tipo.setCurrentIndex(tipo.findText(QStringLiteral("Anual")));
+    auto& tipo = dynamic_cast<QComboBox&>(tela.Editor(u"pTipo"_s)->controle());
+    tipo.setCurrentIndex(tipo.findText(u"Anual"_s));
     emit tipo.activated(tipo.currentIndex());
-    auto& estabs = dynamic_cast<QLineEdit&>(tela.Editor(QStringLiteral("pEstabs"))->controle());
-    estabs.setText(QStringLiteral("1..3;7"));  // committed by the run itself
-    EXPECT_EQ(tela.Processo().Param(QStringLiteral("pTipo")).AsString(), QStringLiteral("4"));
+    auto& estabs = dynamic_cast<QLineEdit&>(tela.Editor(u"pEstabs"_s)->controle());
+    estabs.setText(u"1..3;7"_s);  // committed by the run itself
+    EXPECT_EQ(tela.Processo().Param(u"pTipo"_s).AsString(), u"4"_s);
 
     tela.BotaoExecutar().click();
-    EXPECT_EQ(textos(tela.Mensagens()),
-              QStringList{QStringLiteral("Olá Maria (tipo 4, estabelecimentos 1..3;7)")});
+    EXPECT_EQ(textos(tela.Mensagens()), QStringList{u"Olá Maria (tipo 4, estabelecimentos 1..3;7)"_s});
     EXPECT_TRUE(tela.BotaoExecutar().isEnabled());
 }
 
 TEST_F(TelaProcesso, AFailedRunShowsInTheTreeAndLeadsToTheParameter) {
     TnFrmPowerParam& tela = abrir();
-    auto& nome = dynamic_cast<QLineEdit&>(tela.Editor(QStringLiteral("pNome"))->controle());
+    auto& nome = dynamic_cast<QLineEdit&>(tela.Editor(u"pNome"_s)->controle());
     nome.clear();  // the value typed last may have been remembered
     emit nome.editingFinished();
     const auto resultado = tela.Executar();
     EXPECT_EQ(resultado.situacao, vorb::process_run::SituacaoExecucao::Falhou);
-    EXPECT_EQ(resultado.parametro.toUpper(), QStringLiteral("PNOME"));
+    EXPECT_EQ(resultado.parametro.toUpper(), u"PNOME"_s);
     ASSERT_EQ(tela.Mensagens().topLevelItemCount(), 1);
     EXPECT_EQ(tela.Mensagens().topLevelItem(0)->text(0), resultado.mensagem);
-    EXPECT_EQ(QApplication::focusWidget(), &tela.Editor(QStringLiteral("pNome"))->controle());
+    EXPECT_EQ(QApplication::focusWidget(), &tela.Editor(u"pNome"_s)->controle());
     EXPECT_TRUE(tela.isVisible());
 }
 

@@ -5,17 +5,19 @@
 
 #include "framework/app/RegistroClasses.h"
 
+using namespace Qt::StringLiterals;
+
 VORB_REGISTRAR_CLASSE(TnFrmSplashTorvane)
 
 namespace {
 
-const QString NomeItem = QStringLiteral("lblItemSplash");
+const QString NomeItem = u"lblItemSplash"_s;
 
 }  // namespace
 
 TnFrmSplashTorvane::TnFrmSplashTorvane(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("TnFrmSplashTorvane"));
+    setObjectName(u"TnFrmSplashTorvane"_s);
     setFixedSize(700, 467);
     setAutoFillBackground(true);
     QPalette paleta = palette();
@@ -25,7 +27,7 @@ TnFrmSplashTorvane::TnFrmSplashTorvane(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 40, 40, 40);
     titulo_ = new QLabel(this);
-    titulo_->setObjectName(QStringLiteral("lblTitulo"));
+    titulo_->setObjectName(u"lblTitulo"_s);
     QFont fonte = titulo_->font();
     fonte.setPointSize(22);
     fonte.setBold(true);

@@ -4,6 +4,8 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Log.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Nutilform {
 
 bool executarTratandoErros(const std::function<void()>& trabalho) {
@@ -17,7 +19,7 @@ bool executarTratandoErros(const std::function<void()>& trabalho) {
         mensagem = erro.message();
     } catch (const std::exception& erro) {
         mensagem = QString::fromUtf8(erro.what());
-        Nutil::LogarSumario(QStringLiteral("Erro: ") + mensagem);
+        Nutil::LogarSumario(u"Erro: "_s + mensagem);
     }
     Ndialogs::nMessageDlg(mensagem, Ndialogs::TipoDialogo::Erro, {Ndialogs::BotaoOk});
     return false;

@@ -32,6 +32,8 @@
 #include "framework/web/ServicoWeb.h"
 #include "framework/web/ServidorHttp.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vorb::web {
 
 namespace {
@@ -82,25 +84,21 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
     QTextStream saida(stdout);
     QTextStream erros(stderr);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Serve a edição web em 127.0.0.1, na porta da seção [Web] das configurações (vorb.ini)."));
+    parser.setApplicationDescription(
+        u"Serve a edição web em 127.0.0.1, na porta da seção [Web] das configurações (vorb.ini)."_s);
     parser.addHelpOption();
-    const QCommandLineOption portaOption(
-        QStringLiteral("porta"), QStringLiteral("Porta (0: uma porta livre)."), QStringLiteral("porta"));
+    const QCommandLineOption portaOption(u"porta"_s, u"Porta (0: uma porta livre)."_s, u"porta"_s);
     const QCommandLineOption arquivoOption(
-        QStringLiteral("arquivo"),
-        QStringLiteral("Usa o arquivo do Firebird embutido indicado em vez do banco configurado."),
-        QStringLiteral("caminho"));
+        u"arquivo"_s, u"Usa o arquivo do Firebird embutido indicado em vez do banco configurado."_s,
+        u"caminho"_s);
     parser.addOption(portaOption);
     parser.addOption(arquivoOption);
-    if (!parser.parse(QStringList{QStringLiteral("vorb web")} + argumentos) ||
-        !parser.positionalArguments().isEmpty()) {
-        erros << QStringLiteral("Erro: ")
-              << (parser.errorText().isEmpty() ? QStringLiteral("argumento inesperado.") : parser.errorText())
-              << Qt::endl;
+    if (!parser.parse(QStringList{u"vorb web"_s} + argumentos) || !parser.positionalArguments().isEmpty()) {
+        erros << u"Erro: "_s
+              << (parser.errorText().isEmpty() ? u"argumento inesperado."_s : parser.errorText()) << Qt::endl;
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(u"help"_s)) {
         saida << parser.helpText() << Qt::endl;
         return 0;
     }
@@ -109,7 +107,7 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
         bool ok = false;
         const int porta = parser.value(portaOption).toInt(&ok);
         if (!ok || porta < 0 || porta > 65535) {
-            erros << QStringLiteral("Erro: porta inválida.") << Qt::endl;
+            erros << u"Erro: porta inválida."_s << Qt::endl;
             return 2;
         }
         config.porta = porta;
@@ -137,15 +135,13 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
         AbrirBanco(conexaoConfig);
         if (!nDMUsuario().ExisteUsuario())
             throw EnError(
-                QStringLiteral("O banco não tem usuários: abra o programa uma vez (ou rode \"vorb demo\") "
-                               "para criar o administrador."));
+                u"O banco não tem usuários: abra o programa uma vez (ou rode \"vorb demo\") "
+                "para criar o administrador."_s);
         const QString classeFormulario = !classeMenu.isEmpty() && Nutilform::ClasseRegistrada(classeMenu)
                                              ? classeMenu
-                                             : QStringLiteral("TnFrmMenuBase");
+                                             : u"TnFrmMenuBase"_s;
         form = Nutilform::CriarClasse<TnFrmMenuBase>(classeFormulario);
-        if (!form)
-            throw EnError(
-                QStringLiteral("O formulário principal %1 não está registrado.").arg(classeFormulario));
+        if (!form) throw EnError(u"O formulário principal %1 não está registrado."_s.arg(classeFormulario));
         form->FormCreate();
         TnFrmMenuBase* const principal = form.get();
         vorb::libraries::AbrirBibliotecas(
@@ -158,19 +154,18 @@ int ExecutarComandoWeb(const QStringList& argumentos, const QString& classeMenu)
         ServidorHttp servidor(servico);
         const quint16 porta = servidor.Escutar(static_cast<quint16>(config.porta));
         if (porta == 0)
-            throw EnError(QStringLiteral("Não foi possível escutar em 127.0.0.1:%1 (porta em uso?).")
-                              .arg(config.porta));
-        saida << QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta) << Qt::endl;
-        Nutil::LogarSumario(QStringLiteral("Servidor web em http://127.0.0.1:%1/").arg(porta));
+            throw EnError(u"Não foi possível escutar em 127.0.0.1:%1 (porta em uso?)."_s.arg(config.porta));
+        saida << u"Servidor web em http://127.0.0.1:%1/"_s.arg(porta) << Qt::endl;
+        Nutil::LogarSumario(u"Servidor web em http://127.0.0.1:%1/"_s.arg(porta));
         codigo = QCoreApplication::exec();
         servico.EncerrarSessoes();
-        saida << QStringLiteral("Servidor web encerrado.") << Qt::endl;
+        saida << u"Servidor web encerrado."_s << Qt::endl;
     } catch (const EnError& erro) {
-        erros << QStringLiteral("Erro: ") << erro.message() << Qt::endl;
+        erros << u"Erro: "_s << erro.message() << Qt::endl;
         Nutil::LogarSumario(erro.message());
         codigo = 1;
     } catch (const std::exception& erro) {
-        erros << QStringLiteral("Erro: ") << QString::fromUtf8(erro.what()) << Qt::endl;
+        erros << u"Erro: "_s << QString::fromUtf8(erro.what()) << Qt::endl;
         codigo = 1;
     }
     Nutilform::ActionListSistema().Clear();

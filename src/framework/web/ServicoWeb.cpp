@@ -73,9 +73,9 @@ RespostaWeb json(int status, const QJsonValue& valor) {
 }
 
 RespostaWeb erroJson(const ErroWeb& erro) {
-    QJsonObject corpo{{QStringLiteral("Erro"), erro.mensagem}};
-    if (!erro.campo.isEmpty()) corpo.insert(QStringLiteral("Campo"), erro.campo);
-    if (!erro.parametro.isEmpty()) corpo.insert(QStringLiteral("Parametro"), erro.parametro);
+    QJsonObject corpo{{u"Erro"_s, erro.mensagem}};
+    if (!erro.campo.isEmpty()) corpo.insert(u"Campo"_s, erro.campo);
+    if (!erro.parametro.isEmpty()) corpo.insert(u"Parametro"_s, erro.parametro);
     return json(erro.status, corpo);
 }
 
@@ -84,24 +84,23 @@ QJsonObject lerObjeto(const PedidoWeb& pedido) {
     QJsonParseError problema;
     const QJsonDocument documento = QJsonDocument::fromJson(pedido.corpo, &problema);
     if (problema.error != QJsonParseError::NoError)
-        recusar(400, QStringLiteral("O corpo do pedido não é um JSON válido (%1, posição %2).")
-                         .arg(problema.errorString())
+        recusar(400, u"O corpo do pedido não é um JSON válido (%1, posição %2)."_s.arg(problema.errorString())
                          .arg(problema.offset));
-    if (!documento.isObject()) recusar(400, QStringLiteral("O corpo do pedido deve ser um objeto JSON."));
+    if (!documento.isObject()) recusar(400, u"O corpo do pedido deve ser um objeto JSON."_s);
     return documento.object();
 }
 
 QJsonObject objetoMembro(const QJsonObject& objeto, const QString& nome) {
     const QJsonValue valor = objeto.value(nome);
     if (valor.isUndefined() || valor.isNull()) return QJsonObject();
-    if (!valor.isObject()) recusar(400, QStringLiteral("O membro \"%1\" deve ser um objeto JSON.").arg(nome));
+    if (!valor.isObject()) recusar(400, u"O membro \"%1\" deve ser um objeto JSON."_s.arg(nome));
     return valor.toObject();
 }
 
 QString textoMembro(const QJsonObject& objeto, const QString& nome) {
     const QJsonValue valor = objeto.value(nome);
     if (valor.isUndefined() || valor.isNull()) return QString();
-    if (!valor.isString()) recusar(400, QStringLiteral("O membro \"%1\" deve ser um texto.").arg(nome));
+    if (!valor.isString()) recusar(400, u"O membro \"%1\" deve ser um texto."_s.arg(nome));
     return valor.toString();
 }
 
@@ -113,15 +112,14 @@ int inteiroMembro(const QJsonObject& objeto, const QString& nome) {
         const int numero = valor.toString().trimmed().toInt(&ok);
         if (ok) return numero;
     }
-    recusar(400, QStringLiteral("O membro \"%1\" deve ser um número inteiro.").arg(nome));
+    recusar(400, u"O membro \"%1\" deve ser um número inteiro."_s.arg(nome));
 }
 
 QDate dataMembro(const QJsonObject& objeto, const QString& nome) {
     const QString texto = textoMembro(objeto, nome).trimmed();
     QDate data = QDate::fromString(texto, Qt::ISODate);
-    if (!data.isValid()) data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid())
-        recusar(400, QStringLiteral("O membro \"%1\" deve ser uma data (aaaa-mm-dd).").arg(nome));
+    if (!data.isValid()) data = QDate::fromString(texto, u"dd/MM/yyyy"_s);
+    if (!data.isValid()) recusar(400, u"O membro \"%1\" deve ser uma data (aaaa-mm-dd)."_s.arg(nome));
     return data;
 }
 
@@ -134,15 +132,15 @@ QByteArray valorCookie(const PedidoWeb& pedido, const QByteArray& nome) {
 }
 
 const QRegularExpression& nomeClasseValido() {
-    static const QRegularExpression padrao(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,99}$"));
+    static const QRegularExpression padrao(u"^[A-Za-z_][A-Za-z0-9_]{0,99}$"_s);
     return padrao;
 }
 
 QJsonObject selecaoJson(const Nutilprojeto::SelecaoProjeto& selecao) {
-    return QJsonObject{{QStringLiteral("Empresa"), selecao.empresa},
-                       {QStringLiteral("Estab"), selecao.estab},
-                       {QStringLiteral("Inicio"), selecao.inicio.toString(Qt::ISODate)},
-                       {QStringLiteral("Fim"), selecao.fim.toString(Qt::ISODate)}};
+    return QJsonObject{{u"Empresa"_s, selecao.empresa},
+                       {u"Estab"_s, selecao.estab},
+                       {u"Inicio"_s, selecao.inicio.toString(Qt::ISODate)},
+                       {u"Fim"_s, selecao.fim.toString(Qt::ISODate)}};
 }
 
 bool mesmaSelecao(const Nutilprojeto::SelecaoProjeto& a, const Nutilprojeto::SelecaoProjeto& b) {
@@ -163,21 +161,21 @@ class DialogosWeb : public Ndialogs::ServicoDialogos {
         const QJsonValue resposta = proxima(pergunta);
         const int indice = resposta.isDouble() ? resposta.toInt() : -1;
         if (indice < 0 || indice >= pergunta.botoes.size())
-            recusar(400, QStringLiteral("A resposta à pergunta \"%1\" deve ser o número de um dos botões.")
-                             .arg(pergunta.texto));
+            recusar(400, u"A resposta à pergunta \"%1\" deve ser o número de um dos botões."_s.arg(
+                             pergunta.texto));
         return indice;
     }
     bool pedirTexto(const Ndialogs::Pergunta& pergunta, QString& valor) override {
         const QJsonValue resposta = proxima(pergunta);
         if (resposta.isNull() || resposta.isBool()) return false;  // null or false: the user gave up
         if (!resposta.isString())
-            recusar(400, QStringLiteral("A resposta a \"%1\" deve ser um texto.").arg(pergunta.titulo));
+            recusar(400, u"A resposta a \"%1\" deve ser um texto."_s.arg(pergunta.titulo));
         valor = resposta.toString();
         return true;
     }
     void mostrar(const Ndialogs::Pergunta& pergunta) override {
         avisos_.append(pergunta.titulo.isEmpty() ? pergunta.texto
-                                                 : pergunta.titulo + QStringLiteral(": ") + pergunta.texto);
+                                                 : pergunta.titulo + u": "_s + pergunta.texto);
     }
 
     const std::optional<Ndialogs::Pergunta>& Pendente() const { return pendente_; }
@@ -198,27 +196,23 @@ class DialogosWeb : public Ndialogs::ServicoDialogos {
 
 QJsonObject perguntaJson(const Ndialogs::Pergunta& pergunta) {
     const bool entrada = pergunta.forma == Ndialogs::Pergunta::Forma::Entrada;
-    QJsonObject objeto{
-        {QStringLiteral("Texto"), pergunta.texto},
-        {QStringLiteral("Tipo"), entrada ? QStringLiteral("texto") : QStringLiteral("botoes")}};
+    QJsonObject objeto{{u"Texto"_s, pergunta.texto}, {u"Tipo"_s, entrada ? u"texto"_s : u"botoes"_s}};
     if (entrada) {
-        objeto.insert(QStringLiteral("Titulo"), pergunta.titulo);
-        objeto.insert(QStringLiteral("Valor"), pergunta.valor);
+        objeto.insert(u"Titulo"_s, pergunta.titulo);
+        objeto.insert(u"Valor"_s, pergunta.valor);
     } else {
-        objeto.insert(QStringLiteral("Botoes"), QJsonArray::fromStringList(pergunta.botoes));
-        objeto.insert(QStringLiteral("Padrao"), pergunta.padrao);
+        objeto.insert(u"Botoes"_s, QJsonArray::fromStringList(pergunta.botoes));
+        objeto.insert(u"Padrao"_s, pergunta.padrao);
     }
     return objeto;
 }
 
 QJsonObject noJson(const TnTreeNode& no) {
-    QJsonObject item{{QStringLiteral("Tipo"), no.Tipo()},
-                     {QStringLiteral("Icone"), no.Icone()},
-                     {QStringLiteral("Texto"), no.Texto()}};
+    QJsonObject item{{u"Tipo"_s, no.Tipo()}, {u"Icone"_s, no.Icone()}, {u"Texto"_s, no.Texto()}};
     if (no.QtdFilhos() > 0) {
         QJsonArray filhos;
         for (int i = 0; i < no.QtdFilhos(); ++i) filhos.append(noJson(*no.Filho(i)));
-        item.insert(QStringLiteral("Filhos"), filhos);
+        item.insert(u"Filhos"_s, filhos);
     }
     return item;
 }
@@ -231,15 +225,15 @@ QJsonArray arvoreJson(const TnListaMensagemTree& lista) {
 
 QJsonObject progressoJson(const TnFraProgresso& progresso) {
     const auto barra = [](const TnFraProgresso::Barra& b) {
-        return QJsonObject{{QStringLiteral("Maximo"), b.maximo},
-                           {QStringLiteral("Posicao"), b.posicao},
-                           {QStringLiteral("Percentual"), b.percentual()},
-                           {QStringLiteral("Texto"), b.texto}};
+        return QJsonObject{{u"Maximo"_s, b.maximo},
+                           {u"Posicao"_s, b.posicao},
+                           {u"Percentual"_s, b.percentual()},
+                           {u"Texto"_s, b.texto}};
     };
-    return QJsonObject{{QStringLiteral("Texto"), progresso.Texto()},
-                       {QStringLiteral("Total"), barra(progresso.Total())},
-                       {QStringLiteral("Parcial"), barra(progresso.Parcial())},
-                       {QStringLiteral("Cancelado"), progresso.Cancelado()}};
+    return QJsonObject{{u"Texto"_s, progresso.Texto()},
+                       {u"Total"_s, barra(progresso.Total())},
+                       {u"Parcial"_s, barra(progresso.Parcial())},
+                       {u"Cancelado"_s, progresso.Cancelado()}};
 }
 
 // Serves the requests that may come while a process runs (its progress, its cancel): pending
@@ -269,20 +263,20 @@ QByteArray evento(const QByteArray& nome, const QJsonObject& dados) {
 QString nomeTipoParametro(TzvetTipoValor tipo) {
     switch (tipo) {
         case TzvetTipoValor::Inteiro:
-            return QStringLiteral("inteiro");
+            return u"inteiro"_s;
         case TzvetTipoValor::Numero:
-            return QStringLiteral("numero");
+            return u"numero"_s;
         case TzvetTipoValor::Data:
-            return QStringLiteral("data");
+            return u"data"_s;
         case TzvetTipoValor::SimNao:
-            return QStringLiteral("logico");
+            return u"logico"_s;
         case TzvetTipoValor::Selecao:
         case TzvetTipoValor::SelecaoTexto:
-            return QStringLiteral("selecao");
+            return u"selecao"_s;
         case TzvetTipoValor::Texto:
             break;
     }
-    return QStringLiteral("texto");
+    return u"texto"_s;
 }
 
 }  // namespace
@@ -368,8 +362,7 @@ qint64 ServicoWeb::LimiteCorpo() const {
 RespostaWeb ServicoWeb::Atender(const PedidoWeb& pedido) {
     try {
         if (pedido.corpo.size() > LimiteCorpo())
-            recusar(413, QStringLiteral("O corpo do pedido passa do limite de %1 KB.")
-                             .arg(estado_->config.limiteCorpoKB));
+            recusar(413, u"O corpo do pedido passa do limite de %1 KB."_s.arg(estado_->config.limiteCorpoKB));
         return estado_->atender(pedido);
     } catch (const ErroWeb& erro) {
         return erroJson(erro);
@@ -380,30 +373,26 @@ RespostaWeb ServicoWeb::Atender(const PedidoWeb& pedido) {
     } catch (const EnError& erro) {
         return erroJson({422, erro.message(), {}, {}});
     } catch (const EnAbort&) {
-        return erroJson({422, QStringLiteral("Operação interrompida."), {}, {}});
+        return erroJson({422, u"Operação interrompida."_s, {}, {}});
     } catch (const std::exception& erro) {
-        Nutil::LogarSumario(
-            QStringLiteral("Web: %1 %2: %3")
-                .arg(QString::fromLatin1(pedido.metodo), pedido.caminho, QString::fromUtf8(erro.what())));
-        return erroJson(
-            {500, QStringLiteral("Erro interno do servidor; o pedido não foi concluído."), {}, {}});
+        Nutil::LogarSumario(u"Web: %1 %2: %3"_s.arg(QString::fromLatin1(pedido.metodo), pedido.caminho,
+                                                    QString::fromUtf8(erro.what())));
+        return erroJson({500, u"Erro interno do servidor; o pedido não foi concluído."_s, {}, {}});
     }
 }
 
 RespostaWeb ServicoWeb::Estado::atender(const PedidoWeb& pedido) {
-    const QStringList partes = pedido.caminho.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const bool api = !partes.isEmpty() &&
-                     (partes.first() == QLatin1String("api") || partes.first() == QLatin1String("rotina"));
+    const QStringList partes = pedido.caminho.split(u'/', Qt::SkipEmptyParts);
+    const bool api = !partes.isEmpty() && (partes.first() == u"api"_s || partes.first() == u"rotina"_s);
     if (!api) {
-        if (pedido.metodo != "GET") recusar(405, QStringLiteral("Método não permitido."));
-        return arquivoEstatico(partes.isEmpty() ? QStringLiteral("index.html")
-                                                : partes.join(QLatin1Char('/')));
+        if (pedido.metodo != "GET") recusar(405, u"Método não permitido."_s);
+        return arquivoEstatico(partes.isEmpty() ? u"index.html"_s : partes.join(u'/'));
     }
     // While a run is in progress only its progress and its cancel are served.
-    if (execucao && !(partes.size() >= 3 && partes.at(1) == QLatin1String("execucao")))
-        recusar(503, QStringLiteral("O servidor está executando um processo; tente de novo em instantes."));
-    if (partes.size() == 2 && partes.at(1) == QLatin1String("login")) {
-        if (pedido.metodo != "POST") recusar(405, QStringLiteral("Use POST para entrar."));
+    if (execucao && !(partes.size() >= 3 && partes.at(1) == u"execucao"_s))
+        recusar(503, u"O servidor está executando um processo; tente de novo em instantes."_s);
+    if (partes.size() == 2 && partes.at(1) == u"login"_s) {
+        if (pedido.metodo != "POST") recusar(405, u"Use POST para entrar."_s);
         return login(pedido);
     }
     SessaoWeb& sessao = sessaoDoPedido(pedido);
@@ -412,26 +401,26 @@ RespostaWeb ServicoWeb::Estado::atender(const PedidoWeb& pedido) {
 }
 
 RespostaWeb ServicoWeb::Estado::arquivoEstatico(const QString& caminho) {
-    static const QRegularExpression seguro(QStringLiteral("^[A-Za-z0-9_-]+\\.(html|js|css|svg)$"));
-    if (!seguro.match(caminho).hasMatch()) recusar(404, QStringLiteral("Página não encontrada."));
-    QFile arquivo(QStringLiteral(":/framework/web/www/") + caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) recusar(404, QStringLiteral("Página não encontrada."));
+    static const QRegularExpression seguro(u"^[A-Za-z0-9_-]+\\.(html|js|css|svg)$"_s);
+    if (!seguro.match(caminho).hasMatch()) recusar(404, u"Página não encontrada."_s);
+    QFile arquivo(u":/framework/web/www/"_s + caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) recusar(404, u"Página não encontrada."_s);
     RespostaWeb resposta;
     resposta.corpo = arquivo.readAll();
-    const QString extensao = caminho.section(QLatin1Char('.'), -1);
-    resposta.tipo = extensao == QLatin1String("html")  ? "text/html; charset=utf-8"
-                    : extensao == QLatin1String("js")  ? "text/javascript; charset=utf-8"
-                    : extensao == QLatin1String("css") ? "text/css; charset=utf-8"
-                                                       : "image/svg+xml";
+    const QString extensao = caminho.section(u'.', -1);
+    resposta.tipo = extensao == u"html"_s  ? "text/html; charset=utf-8"
+                    : extensao == u"js"_s  ? "text/javascript; charset=utf-8"
+                    : extensao == u"css"_s ? "text/css; charset=utf-8"
+                                           : "image/svg+xml";
     resposta.cabecalhos.append({QByteArray("Cache-Control"), QByteArray("no-cache")});
     return resposta;
 }
 
 RespostaWeb ServicoWeb::Estado::login(const PedidoWeb& pedido) {
     const QJsonObject corpo = lerObjeto(pedido);
-    const QString nome = textoMembro(corpo, QStringLiteral("usuario")).trimmed();
-    const QString senha = textoMembro(corpo, QStringLiteral("senha"));
-    if (nome.isEmpty()) recusar(400, QStringLiteral("Informe o usuário."));
+    const QString nome = textoMembro(corpo, u"usuario"_s).trimmed();
+    const QString senha = textoMembro(corpo, u"senha"_s);
+    if (nome.isEmpty()) recusar(400, u"Informe o usuário."_s);
     // The same growing wait as the desktop's after refusals of one name, without holding the
     // server: a log-in of that name inside its wait is refused at once.
     Falhas& falha = falhas[nome.toUpper()];
@@ -441,11 +430,11 @@ RespostaWeb ServicoWeb::Estado::login(const PedidoWeb& pedido) {
         const qint64 espera = TnDMUsuario::EsperaAposFalhas(falha.quantidade).count();
         const qint64 passou = falha.ultima.msecsTo(agora);
         if (passou < espera)
-            throw ErroWeb{429,
-                          QStringLiteral("Aguarde %1 segundos antes de tentar de novo.")
-                              .arg((espera - passou + 999) / 1000),
-                          {},
-                          {}};
+            throw ErroWeb{
+                429,
+                u"Aguarde %1 segundos antes de tentar de novo."_s.arg((espera - passou + 999) / 1000),
+                {},
+                {}};
     }
     TnUsuario usuario;
     try {
@@ -459,9 +448,9 @@ RespostaWeb ServicoWeb::Estado::login(const PedidoWeb& pedido) {
     falhas.remove(nome.toUpper());
     sessoes.LimparExpiradas();
     SessaoWeb& sessao = sessoes.Criar(usuario.codigo, usuario.nome, usuario.administrador);
-    RespostaWeb resposta = json(200, QJsonObject{{QStringLiteral("Usuario"), usuario.nome},
-                                                 {QStringLiteral("Administrador"), usuario.administrador},
-                                                 {QStringLiteral("Csrf"), QString::fromLatin1(sessao.csrf)}});
+    RespostaWeb resposta = json(200, QJsonObject{{u"Usuario"_s, usuario.nome},
+                                                 {u"Administrador"_s, usuario.administrador},
+                                                 {u"Csrf"_s, QString::fromLatin1(sessao.csrf)}});
     resposta.cabecalhos.append(
         {QByteArray("Set-Cookie"), NomeCookie + '=' + sessao.id +
                                        "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" +
@@ -471,16 +460,16 @@ RespostaWeb ServicoWeb::Estado::login(const PedidoWeb& pedido) {
 
 SessaoWeb& ServicoWeb::Estado::sessaoDoPedido(const PedidoWeb& pedido) {
     SessaoWeb* sessao = sessoes.Encontrar(valorCookie(pedido, NomeCookie));
-    if (!sessao) recusar(401, QStringLiteral("Sessão expirada ou inexistente; entre novamente."));
+    if (!sessao) recusar(401, u"Sessão expirada ou inexistente; entre novamente."_s);
     // Reading the session's own token back is the one request that does not carry it.
-    const bool leituraSessao = pedido.metodo == "GET" && pedido.caminho == QLatin1String("/api/sessao");
+    const bool leituraSessao = pedido.metodo == "GET" && pedido.caminho == u"/api/sessao"_s;
     // A browser's event stream cannot send headers: its token comes in the query.
-    const bool fluxo = pedido.metodo == "GET" && pedido.caminho == QLatin1String("/api/execucao/eventos");
+    const bool fluxo = pedido.metodo == "GET" && pedido.caminho == u"/api/execucao/eventos"_s;
     const QByteArray token = fluxo && !pedido.cabecalhos.contains(CabecalhoCsrf)
                                  ? pedido.consulta.queryItemValue(u"csrf"_s).toLatin1()
                                  : pedido.cabecalhos.value(CabecalhoCsrf);
     if (!leituraSessao && !SessoesWeb::TokensIguais(token, sessao->csrf))
-        recusar(403, QStringLiteral("Pedido recusado: o token de segurança da sessão não confere."));
+        recusar(403, u"Pedido recusado: o token de segurança da sessão não confere."_s);
     return *sessao;
 }
 
@@ -512,93 +501,88 @@ RespostaWeb ServicoWeb::Estado::rotear(const PedidoWeb& pedido, SessaoWeb& sessa
     const bool get = pedido.metodo == "GET";
     const bool post = pedido.metodo == "POST";
     const auto exigir = [&](bool ok) {
-        if (!ok) recusar(405, QStringLiteral("Método não permitido para %1.").arg(pedido.caminho));
+        if (!ok) recusar(405, u"Método não permitido para %1."_s.arg(pedido.caminho));
     };
     const auto classeDe = [&](int indice) {
         const QString classe = partes.value(indice);
-        if (!nomeClasseValido().match(classe).hasMatch())
-            recusar(404, QStringLiteral("Classe não encontrada."));
+        if (!nomeClasseValido().match(classe).hasMatch()) recusar(404, u"Classe não encontrada."_s);
         return classe;
     };
 
-    if (partes.first() == QLatin1String("rotina")) {
-        if (partes.size() != 3) recusar(404, QStringLiteral("Rotina não encontrada."));
+    if (partes.first() == u"rotina"_s) {
+        if (partes.size() != 3) recusar(404, u"Rotina não encontrada."_s);
         exigir(post);
         return rotina(pedido, classeDe(1), partes.at(2));
     }
     const QString recurso = partes.value(1);
-    if (partes.size() == 2 && recurso == QLatin1String("sessao")) {
+    if (partes.size() == 2 && recurso == u"sessao"_s) {
         exigir(get);
-        QJsonObject corpo{{QStringLiteral("Usuario"), sessao.nomeUsuario},
-                          {QStringLiteral("Administrador"), sessao.administrador},
-                          {QStringLiteral("Csrf"), QString::fromLatin1(sessao.csrf)}};
-        if (sessao.selecao) corpo.insert(QStringLiteral("Selecao"), selecaoJson(*sessao.selecao));
+        QJsonObject corpo{{u"Usuario"_s, sessao.nomeUsuario},
+                          {u"Administrador"_s, sessao.administrador},
+                          {u"Csrf"_s, QString::fromLatin1(sessao.csrf)}};
+        if (sessao.selecao) corpo.insert(u"Selecao"_s, selecaoJson(*sessao.selecao));
         return json(200, corpo);
     }
-    if (partes.size() == 2 && recurso == QLatin1String("logout")) {
+    if (partes.size() == 2 && recurso == u"logout"_s) {
         exigir(post);
         sessoes.Encerrar(sessao.id);
-        RespostaWeb resposta = json(200, QJsonObject{{QStringLiteral("Ok"), true}});
+        RespostaWeb resposta = json(200, QJsonObject{{u"Ok"_s, true}});
         resposta.cabecalhos.append(
             {QByteArray("Set-Cookie"), NomeCookie + "=; Path=/; HttpOnly; SameSite=Strict; Max-Age=0"});
         return resposta;
     }
-    if (partes.size() == 2 && recurso == QLatin1String("selecao")) return selecao(pedido, sessao);
-    if (partes.size() == 2 &&
-        (recurso == QLatin1String("empresas") || recurso == QLatin1String("estabelecimentos"))) {
+    if (partes.size() == 2 && recurso == u"selecao"_s) return selecao(pedido, sessao);
+    if (partes.size() == 2 && (recurso == u"empresas"_s || recurso == u"estabelecimentos"_s)) {
         exigir(get);
         return empresas(pedido);
     }
-    if (partes.size() == 2 && recurso == QLatin1String("menu")) {
+    if (partes.size() == 2 && recurso == u"menu"_s) {
         exigir(get);
-        return json(200, QJsonObject{{QStringLiteral("Itens"), menu()}});
+        return json(200, QJsonObject{{u"Itens"_s, menu()}});
     }
-    if (partes.size() == 2 && recurso == QLatin1String("rotinas")) {
+    if (partes.size() == 2 && recurso == u"rotinas"_s) {
         exigir(get);
         QJsonArray lista;
         for (const RotinaPublicada& r : vorb::routines::RotinasPublicadas()) {
             if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(r.classe)) continue;
             QJsonArray argumentos;
             for (const ArgumentoRotina& a : r.argumentos) argumentos.append(a.nome);
-            lista.append(QJsonObject{{QStringLiteral("Classe"), r.classe},
-                                     {QStringLiteral("Rotina"), r.nome},
-                                     {QStringLiteral("Argumentos"), argumentos}});
+            lista.append(
+                QJsonObject{{u"Classe"_s, r.classe}, {u"Rotina"_s, r.nome}, {u"Argumentos"_s, argumentos}});
         }
-        return json(200, QJsonObject{{QStringLiteral("Rotinas"), lista}});
+        return json(200, QJsonObject{{u"Rotinas"_s, lista}});
     }
-    if (recurso == QLatin1String("modulo") && (partes.size() == 4 || partes.size() == 5)) {
-        exigir(partes.at(3) == QLatin1String("definicoes") || partes.at(3) == QLatin1String("registros") ||
-                       partes.at(3) == QLatin1String("detalhe")
+    if (recurso == u"modulo"_s && (partes.size() == 4 || partes.size() == 5)) {
+        exigir(partes.at(3) == u"definicoes"_s || partes.at(3) == u"registros"_s ||
+                       partes.at(3) == u"detalhe"_s
                    ? get
                    : post);
         return modulo(pedido, sessao, classeDe(2), partes.at(3),
                       partes.size() == 5 ? classeDe(4) : QString());
     }
-    if (recurso == QLatin1String("processo") && (partes.size() == 3 || partes.size() == 4)) {
+    if (recurso == u"processo"_s && (partes.size() == 3 || partes.size() == 4)) {
         const QString operacao = partes.value(3);
         exigir(operacao.isEmpty() ? get : post);
         return processo(pedido, sessao, classeDe(2), operacao);
     }
-    if (recurso == QLatin1String("execucao") && partes.size() == 3)
-        return andamento(pedido, sessao, partes.at(2));
-    recusar(404, QStringLiteral("Rota não encontrada: %1.").arg(pedido.caminho));
+    if (recurso == u"execucao"_s && partes.size() == 3) return andamento(pedido, sessao, partes.at(2));
+    recusar(404, u"Rota não encontrada: %1."_s.arg(pedido.caminho));
 }
 
 // ---- selection ----
 
 RespostaWeb ServicoWeb::Estado::selecao(const PedidoWeb& pedido, SessaoWeb& sessao) {
     if (pedido.metodo == "GET") {
-        return json(200, sessao.selecao
-                             ? QJsonObject{{QStringLiteral("Selecao"), selecaoJson(*sessao.selecao)}}
-                             : QJsonObject());
+        return json(
+            200, sessao.selecao ? QJsonObject{{u"Selecao"_s, selecaoJson(*sessao.selecao)}} : QJsonObject());
     }
-    if (pedido.metodo != "POST") recusar(405, QStringLiteral("Método não permitido."));
+    if (pedido.metodo != "POST") recusar(405, u"Método não permitido."_s);
     const QJsonObject corpo = lerObjeto(pedido);
     Nutilprojeto::SelecaoProjeto nova;
-    nova.empresa = inteiroMembro(corpo, QStringLiteral("Empresa"));
-    nova.estab = inteiroMembro(corpo, QStringLiteral("Estab"));
-    nova.inicio = dataMembro(corpo, QStringLiteral("Inicio"));
-    nova.fim = dataMembro(corpo, QStringLiteral("Fim"));
+    nova.empresa = inteiroMembro(corpo, u"Empresa"_s);
+    nova.estab = inteiroMembro(corpo, u"Estab"_s);
+    nova.inicio = dataMembro(corpo, u"Inicio"_s);
+    nova.fim = dataMembro(corpo, u"Fim"_s);
     // The same checks as the desktop's selection; taken, it fills the selection parameters and
     // the external variables.
     Nutilprojeto::AplicarSelecao(nova);
@@ -610,36 +594,36 @@ RespostaWeb ServicoWeb::Estado::selecao(const PedidoWeb& pedido, SessaoWeb& sess
         if (auto* m =
                 dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(classe, sessao.Instancia())))
             if (m->Aberto() && !m->TemTrabalhoPendente()) m->Refresh();
-    return json(200, QJsonObject{{QStringLiteral("Selecao"), selecaoJson(nova)}});
+    return json(200, QJsonObject{{u"Selecao"_s, selecaoJson(nova)}});
 }
 
 RespostaWeb ServicoWeb::Estado::empresas(const PedidoWeb& pedido) {
-    const bool estabs = pedido.caminho.endsWith(QLatin1String("estabelecimentos"));
+    const bool estabs = pedido.caminho.endsWith(u"estabelecimentos"_s);
     QJsonArray lista;
     const auto ler = [&](const QString& sql, const ValoresSql& valores) {
         std::unique_ptr<SqlCursor> consulta = nDMConexao().ExecuteQuery(sql, valores);
         while (consulta->next())
-            lista.append(QJsonObject{{QStringLiteral("Codigo"), consulta->value(0).toInt()},
-                                     {QStringLiteral("Nome"), consulta->value(1).toString().trimmed()}});
+            lista.append(QJsonObject{{u"Codigo"_s, consulta->value(0).toInt()},
+                                     {u"Nome"_s, consulta->value(1).toString().trimmed()}});
     };
     if (estabs) {
         bool ok = false;
-        const int empresa = pedido.consulta.queryItemValue(QStringLiteral("empresa")).toInt(&ok);
-        if (!ok) recusar(400, QStringLiteral("Informe a empresa (número)."));
-        ler(QStringLiteral("select CODIGOESTAB, NOMEESTAB from ESTAB where CODIGOEMPRESA = :pEmpresa order "
-                           "by CODIGOESTAB"),
+        const int empresa = pedido.consulta.queryItemValue(u"empresa"_s).toInt(&ok);
+        if (!ok) recusar(400, u"Informe a empresa (número)."_s);
+        ler(u"select CODIGOESTAB, NOMEESTAB from ESTAB where CODIGOEMPRESA = :pEmpresa order "
+            "by CODIGOESTAB"_s,
             {empresa});
     } else {
-        ler(QStringLiteral("select CODIGOEMPRESA, NOMEEMPRESA from EMPRESA order by CODIGOEMPRESA"), {});
+        ler(u"select CODIGOEMPRESA, NOMEEMPRESA from EMPRESA order by CODIGOEMPRESA"_s, {});
     }
-    return json(200, QJsonObject{{QStringLiteral("Itens"), lista}});
+    return json(200, QJsonObject{{u"Itens"_s, lista}});
 }
 
 // ---- menu and access ----
 
 // The action of the class offered in the web edition (CriarHTTP); null when none.
 const TnAction* ServicoWeb::Estado::acaoWeb(const QString& classe) const {
-    const TnAction* acao = Nutilform::ActionListSistema().FindAction(QStringLiteral("act") + classe);
+    const TnAction* acao = Nutilform::ActionListSistema().FindAction(u"act"_s + classe);
     return acao && acao->CriarHTTP() ? acao : nullptr;
 }
 
@@ -647,15 +631,12 @@ const TnAction* ServicoWeb::Estado::acaoWeb(const QString& classe) const {
 // in the web edition (or, where aceitaLookup, it is a read-only lookup twin), and the user has
 // the right to it.
 const TnAction* ServicoWeb::Estado::conferirAcesso(const QString& classe, bool aceitaLookup) {
-    if (!Nutilform::ClasseRegistrada(classe))
-        recusar(404, QStringLiteral("Classe %1 não encontrada.").arg(classe));
+    if (!Nutilform::ClasseRegistrada(classe)) recusar(404, u"Classe %1 não encontrada."_s.arg(classe));
     const TnAction* acao = acaoWeb(classe);
     if (!acao && !(aceitaLookup && Nutilform::PegarTipoObjeto(classe) == 2))
-        recusar(404, QStringLiteral("%1 não está disponível na edição web.").arg(classe));
+        recusar(404, u"%1 não está disponível na edição web."_s.arg(classe));
     if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(classe, acao))
-        recusar(
-            403,
-            QStringLiteral("O usuário não tem direito de acesso a %1.").arg(acao ? acao->Caption() : classe));
+        recusar(403, u"O usuário não tem direito de acesso a %1."_s.arg(acao ? acao->Caption() : classe));
     return acao;
 }
 
@@ -667,8 +648,7 @@ QJsonArray ServicoWeb::Estado::menu() {
             if (item.tipo == TnItemMenu::Tipo::Pasta) {
                 const QJsonArray filhos = itens(item);
                 if (!filhos.isEmpty())
-                    lista.append(QJsonObject{{QStringLiteral("Pasta"), item.caption},
-                                             {QStringLiteral("Itens"), filhos}});
+                    lista.append(QJsonObject{{u"Pasta"_s, item.caption}, {u"Itens"_s, filhos}});
                 continue;
             }
             if (item.tipo != TnItemMenu::Tipo::Acao || !item.acao || !item.acao->CriarHTTP() ||
@@ -677,12 +657,10 @@ QJsonArray ServicoWeb::Estado::menu() {
             const QString classe = item.acao->Name().mid(3);
             if (!direitos.PodeCriar(classe, item.acao)) continue;
             const int tipo = Nutilform::PegarTipoObjeto(classe);
-            lista.append(
-                QJsonObject{{QStringLiteral("Acao"), item.acao->Name()},
-                            {QStringLiteral("Classe"), classe},
-                            {QStringLiteral("Titulo"), item.caption},
-                            {QStringLiteral("Tipo"), tipo == 1 || tipo == 2 ? QStringLiteral("cadastro")
-                                                                            : QStringLiteral("processo")}});
+            lista.append(QJsonObject{{u"Acao"_s, item.acao->Name()},
+                                     {u"Classe"_s, classe},
+                                     {u"Titulo"_s, item.caption},
+                                     {u"Tipo"_s, tipo == 1 || tipo == 2 ? u"cadastro"_s : u"processo"_s}});
         }
         return lista;
     };
@@ -697,11 +675,11 @@ TnDMClientDataSet& ServicoWeb::Estado::abrirModulo(SessaoWeb& sessao, const QStr
     if (auto* aberto = dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(classe, instancia)))
         return *aberto;
     TnDM* dm = Nutilform::CriarDM(classe, acao, instancia);
-    if (!dm) recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(classe));
+    if (!dm) recusar(403, u"O usuário não tem direito de acesso a %1."_s.arg(classe));
     auto* modulo = dynamic_cast<TnDMClientDataSet*>(dm);
     if (!modulo) {
         Nutilform::DestruirDMDefinitivo(classe, instancia);
-        recusar(404, QStringLiteral("%1 não é um cadastro.").arg(classe));
+        recusar(404, u"%1 não é um cadastro."_s.arg(classe));
     }
     sessao.modulos.insert(classe.toUpper());
     try {
@@ -722,28 +700,25 @@ void prepararLinha(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
     TnClientDataSet& dataSet = modulo.nClientDataSet();
     if (dataSet.State() == dsEdit || dataSet.State() == dsInsert) dataSet.Cancel();
     modulo.LimparValoresDigitadosCloud();
-    const QJsonObject chave = objetoMembro(corpo, QStringLiteral("Chave"));
+    const QJsonObject chave = objetoMembro(corpo, u"Chave"_s);
     if (chave.isEmpty()) {
-        if (!modulo.TelaPermiteInserir())
-            recusar(422, QStringLiteral("Este cadastro não permite incluir registros."));
+        if (!modulo.TelaPermiteInserir()) recusar(422, u"Este cadastro não permite incluir registros."_s);
         dataSet.Append();
         return;
     }
     if (!TnUtilDMWeb::EncontrarRegistroDM(modulo, chave))
-        recusar(404,
-                QStringLiteral("Registro não encontrado; ele pode ter sido excluído por outro usuário."));
+        recusar(404, u"Registro não encontrado; ele pode ter sido excluído por outro usuário."_s);
     dataSet.Edit();
 }
 
 // The values the user typed, in the order of the fields (so that expressions see them as the
 // form shows them); each is marked as typed.
 void aplicarValores(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
-    const QJsonObject valores = objetoMembro(corpo, QStringLiteral("Valores"));
+    const QJsonObject valores = objetoMembro(corpo, u"Valores"_s);
     TnClientDataSet& dataSet = modulo.nClientDataSet();
     QHash<QString, QJsonValue> porNome;
     for (auto it = valores.begin(); it != valores.end(); ++it) {
-        if (!dataSet.FindField(it.key()))
-            throw EnError(QStringLiteral("Campo desconhecido: %1.").arg(it.key().left(100)));
+        if (!dataSet.FindField(it.key())) throw EnError(u"Campo desconhecido: %1."_s.arg(it.key().left(100)));
         porNome.insert(it.key().toUpper(), it.value());
     }
     for (int i = 0; i < dataSet.FieldCount(); ++i) {
@@ -755,8 +730,7 @@ void aplicarValores(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
             !modulo.EdEnabledField(nome)) {
             // A value equal to the current one (the form sends back what it shows) is no change.
             if (TnUtilConsultaWeb::ValorJson(campo) == *it) continue;
-            throw EnField(nome,
-                          QStringLiteral("O campo %1 não pode ser alterado.").arg(campo.DisplayLabel()));
+            throw EnField(nome, u"O campo %1 não pode ser alterado."_s.arg(campo.DisplayLabel()));
         }
         modulo.MarcarValorDigitadoCloud(nome);
         TnUtilConsultaWeb::DefinirValor(campo, *it);
@@ -764,11 +738,10 @@ void aplicarValores(TnDMClientDataSet& modulo, const QJsonObject& corpo) {
 }
 
 QJsonObject linhaJson(TnDMClientDataSet& modulo) {
-    return QJsonObject{
-        {QStringLiteral("Registro"), TnUtilConsultaWeb::RegistroAtual(modulo.nClientDataSet())},
-        {QStringLiteral("Chave"), TnUtilDMWeb::ChaveRegistro(modulo)},
-        {QStringLiteral("Estados"), TnUtilDMWeb::EstadoCampos(modulo)},
-        {QStringLiteral("Conteudo"), modulo.PegarJsonConteudo()}};
+    return QJsonObject{{u"Registro"_s, TnUtilConsultaWeb::RegistroAtual(modulo.nClientDataSet())},
+                       {u"Chave"_s, TnUtilDMWeb::ChaveRegistro(modulo)},
+                       {u"Estados"_s, TnUtilDMWeb::EstadoCampos(modulo)},
+                       {u"Conteudo"_s, modulo.PegarJsonConteudo()}};
 }
 
 // Leaves the row as it was when a change fails or only asked for the form's state.
@@ -814,27 +787,26 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
                                        const QString& operacao, const QString& detalhe) {
     TnDMClientDataSet& m = abrirModulo(sessao, classe);
     TnClientDataSet& dataSet = m.nClientDataSet();
-    if (operacao == QLatin1String("definicoes") && detalhe.isEmpty()) {
+    if (operacao == u"definicoes"_s && detalhe.isEmpty()) {
         desfazer(m);
         QJsonArray detalhes;
         for (const DetalheDescrito& d : m.InfoDetalhes()) detalhes.append(d.Classe);
         const TnAction* acao = acaoWeb(classe);
-        return json(
-            200, QJsonObject{
-                     {QStringLiteral("Classe"), classe},
-                     {QStringLiteral("Titulo"), acao ? acao->Caption() : classe},
-                     {QStringLiteral("Chave"), m.ChavePrimaria()},
-                     {QStringLiteral("SomenteLeitura"), m.PegarTipoObjeto() == 2},
-                     {QStringLiteral("PermiteInserir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteInserir()},
-                     {QStringLiteral("PermiteExcluir"), m.PegarTipoObjeto() == 1 && m.TelaPermiteExcluir()},
-                     {QStringLiteral("Campos"), TnUtilDMWeb::Definicoes(m)},
-                     {QStringLiteral("Detalhes"), detalhes},
-                     {u"Grade"_s, TnUtilConsultaWeb::GradeJson(dataSet.GetGridSettings())},
-                     {u"Acoes"_s, acoesTela(m)},
-                     {u"Layout"_s, TnUtilDMWeb::LayoutWeb(m)},
-                     {QStringLiteral("ConfigExtra"), m.PegarJsonConfigExtra()}});
+        return json(200,
+                    QJsonObject{{u"Classe"_s, classe},
+                                {u"Titulo"_s, acao ? acao->Caption() : classe},
+                                {u"Chave"_s, m.ChavePrimaria()},
+                                {u"SomenteLeitura"_s, m.PegarTipoObjeto() == 2},
+                                {u"PermiteInserir"_s, m.PegarTipoObjeto() == 1 && m.TelaPermiteInserir()},
+                                {u"PermiteExcluir"_s, m.PegarTipoObjeto() == 1 && m.TelaPermiteExcluir()},
+                                {u"Campos"_s, TnUtilDMWeb::Definicoes(m)},
+                                {u"Detalhes"_s, detalhes},
+                                {u"Grade"_s, TnUtilConsultaWeb::GradeJson(dataSet.GetGridSettings())},
+                                {u"Acoes"_s, acoesTela(m)},
+                                {u"Layout"_s, TnUtilDMWeb::LayoutWeb(m)},
+                                {u"ConfigExtra"_s, m.PegarJsonConfigExtra()}});
     }
-    if (operacao == QLatin1String("acao") && detalhe.isEmpty()) {
+    if (operacao == u"acao"_s && detalhe.isEmpty()) {
         const QJsonObject corpo = lerObjeto(pedido);
         const QString nome = textoMembro(corpo, u"Acao"_s);
         TnActionList* acoes = m.AcoesTela();
@@ -870,23 +842,23 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         }
         return json(200, resposta);
     }
-    if (operacao == QLatin1String("registros") && detalhe.isEmpty()) {
+    if (operacao == u"registros"_s && detalhe.isEmpty()) {
         desfazer(m);
         const QUrlQuery& q = pedido.consulta;
-        const int inicio = qMax(0, q.queryItemValue(QStringLiteral("inicio")).toInt());
-        int quantidade = q.queryItemValue(QStringLiteral("quantidade")).toInt();
+        const int inicio = qMax(0, q.queryItemValue(u"inicio"_s).toInt());
+        int quantidade = q.queryItemValue(u"quantidade"_s).toInt();
         if (quantidade <= 0 || quantidade > 500) quantidade = 50;
-        const QString ordem = q.queryItemValue(QStringLiteral("ordem"));
-        const QString filtro = q.queryItemValue(QStringLiteral("filtro")).trimmed();
-        const QString campoFiltro = q.queryItemValue(QStringLiteral("campo"));
+        const QString ordem = q.queryItemValue(u"ordem"_s);
+        const QString filtro = q.queryItemValue(u"filtro"_s).trimmed();
+        const QString campoFiltro = q.queryItemValue(u"campo"_s);
         // Fields are named by the client: only names of the module's own fields are used.
         if (!ordem.isEmpty()) {
             const TnField* campo = dataSet.FindField(ordem);
-            if (!campo) recusar(400, QStringLiteral("Campo de ordem desconhecido."));
-            const bool descendente = q.queryItemValue(QStringLiteral("desc")) == QLatin1String("1");
+            if (!campo) recusar(400, u"Campo de ordem desconhecido."_s);
+            const bool descendente = q.queryItemValue(u"desc"_s) == u"1"_s;
             if (descendente) {
-                dataSet.AddIndex(QStringLiteral("WebOrdem"), campo->FieldName(), {}, campo->FieldName());
-                dataSet.SetIndexName(QStringLiteral("WebOrdem"));
+                dataSet.AddIndex(u"WebOrdem"_s, campo->FieldName(), {}, campo->FieldName());
+                dataSet.SetIndexName(u"WebOrdem"_s);
             } else {
                 dataSet.SetIndexFieldNames(campo->FieldName());
             }
@@ -894,7 +866,7 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         QList<const TnField*> camposFiltro;
         if (!campoFiltro.isEmpty()) {
             const TnField* campo = dataSet.FindField(campoFiltro);
-            if (!campo) recusar(400, QStringLiteral("Campo de filtro desconhecido."));
+            if (!campo) recusar(400, u"Campo de filtro desconhecido."_s);
             camposFiltro.append(campo);
         } else {
             for (int i = 0; i < dataSet.FieldCount(); ++i)
@@ -912,10 +884,9 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         std::vector<std::pair<const TnField*, Bcd>> somas;
         const TnGridSettings& grade = dataSet.GetGridSettings();
         if (grade.GridOptions.Contem(TnGridOption::goTotalizarValores))
-            for (const QString& nome :
-                 grade.GridSummaries.SumFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            for (const QString& nome : grade.GridSummaries.SumFields.split(u';', Qt::SkipEmptyParts))
                 if (const TnField* campo = dataSet.FindField(nome.trimmed());
-                    campo && TnUtilConsultaWeb::NomeTipo(*campo) != QLatin1String("texto"))
+                    campo && TnUtilConsultaWeb::NomeTipo(*campo) != u"texto"_s)
                     somas.emplace_back(campo, Bcd());
         QJsonArray registros;
         int total = 0;
@@ -951,28 +922,27 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         }
         return json(200, resposta);
     }
-    if (operacao == QLatin1String("detalhe") && !detalhe.isEmpty()) {
+    if (operacao == u"detalhe"_s && !detalhe.isEmpty()) {
         desfazer(m);
         bool declarado = false;
         for (const DetalheDescrito& d : m.InfoDetalhes())
             declarado = declarado || d.Classe.compare(detalhe, Qt::CaseInsensitive) == 0;
-        if (!declarado) recusar(404, QStringLiteral("%1 não é um detalhe de %2.").arg(detalhe, classe));
+        if (!declarado) recusar(404, u"%1 não é um detalhe de %2."_s.arg(detalhe, classe));
         QJsonParseError problema;
         const QJsonDocument chave = QJsonDocument::fromJson(
-            pedido.consulta.queryItemValue(QStringLiteral("chave"), QUrl::FullyDecoded).toUtf8(), &problema);
+            pedido.consulta.queryItemValue(u"chave"_s, QUrl::FullyDecoded).toUtf8(), &problema);
         if (problema.error != QJsonParseError::NoError || !chave.isObject())
-            recusar(400, QStringLiteral("Informe a chave do registro (objeto JSON)."));
-        if (!TnUtilDMWeb::EncontrarRegistroDM(m, chave.object()))
-            recusar(404, QStringLiteral("Registro não encontrado."));
+            recusar(400, u"Informe a chave do registro (objeto JSON)."_s);
+        if (!TnUtilDMWeb::EncontrarRegistroDM(m, chave.object())) recusar(404, u"Registro não encontrado."_s);
         TnDMClientDataSet* det = m.CriarDetalhe(detalhe, sessao.Instancia());
-        if (!det) recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(detalhe));
+        if (!det) recusar(403, u"O usuário não tem direito de acesso a %1."_s.arg(detalhe));
         const QJsonDocument dados = QJsonDocument::fromJson(
             TnUtilConsultaWeb::SerializarDataset(det->nClientDataSet(), true, 500, true).toUtf8());
         return json(200, dados.object());
     }
-    if (m.PegarTipoObjeto() != 1) recusar(403, QStringLiteral("%1 é somente para consulta.").arg(classe));
+    if (m.PegarTipoObjeto() != 1) recusar(403, u"%1 é somente para consulta."_s.arg(classe));
     const QJsonObject corpo = lerObjeto(pedido);
-    if (operacao == QLatin1String("campo")) {
+    if (operacao == u"campo"_s) {
         // The form's state after the values typed so far; nothing is stored.
         try {
             prepararLinha(m, corpo);
@@ -985,7 +955,7 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
             throw;
         }
     }
-    if (operacao == QLatin1String("gravar")) {
+    if (operacao == u"gravar"_s) {
         try {
             prepararLinha(m, corpo);
             aplicarValores(m, corpo);
@@ -996,18 +966,16 @@ RespostaWeb ServicoWeb::Estado::modulo(const PedidoWeb& pedido, SessaoWeb& sessa
         }
         return json(200, linhaJson(m));
     }
-    if (operacao == QLatin1String("excluir")) {
+    if (operacao == u"excluir"_s) {
         desfazer(m);
-        if (!m.TelaPermiteExcluir())
-            recusar(422, QStringLiteral("Este cadastro não permite excluir registros."));
-        const QJsonObject chave = objetoMembro(corpo, QStringLiteral("Chave"));
+        if (!m.TelaPermiteExcluir()) recusar(422, u"Este cadastro não permite excluir registros."_s);
+        const QJsonObject chave = objetoMembro(corpo, u"Chave"_s);
         if (chave.isEmpty() || !TnUtilDMWeb::EncontrarRegistroDM(m, chave))
-            recusar(404,
-                    QStringLiteral("Registro não encontrado; ele pode ter sido excluído por outro usuário."));
+            recusar(404, u"Registro não encontrado; ele pode ter sido excluído por outro usuário."_s);
         dataSet.Delete();
-        return json(200, QJsonObject{{QStringLiteral("Ok"), true}});
+        return json(200, QJsonObject{{u"Ok"_s, true}});
     }
-    recusar(404, QStringLiteral("Operação desconhecida: %1.").arg(operacao.left(50)));
+    recusar(404, u"Operação desconhecida: %1."_s.arg(operacao.left(50)));
 }
 
 // ---- processes ----
@@ -1016,7 +984,7 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
                                          const QString& operacao) {
     const TnAction* acao = conferirAcesso(classe, false);
     TnDMPtr<TnDMPowerParam> p = Nutilform::CriarDMNovo<TnDMPowerParam>(classe, acao);
-    if (!p) recusar(404, QStringLiteral("%1 não é um processo.").arg(classe));
+    if (!p) recusar(404, u"%1 não é um processo."_s.arg(classe));
     p->Configurar();
     const auto parametros = [&] {
         QJsonArray lista;
@@ -1024,55 +992,48 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
         for (int i = 0; i < pp.Count(); ++i) {
             const TzvetParamItem& item = pp.Items(i);
             if (item.Kind() != zvetptUser) continue;
-            QJsonObject objeto{{QStringLiteral("Alias"), item.Alias()},
-                               {QStringLiteral("Titulo"), item.Caption()},
-                               {QStringLiteral("Dica"), item.Hint()},
-                               {QStringLiteral("Tipo"), nomeTipoParametro(item.TipoValor())},
-                               {QStringLiteral("Valor"), item.AsString()},
-                               {QStringLiteral("Obrigatorio"), item.Required()},
-                               {QStringLiteral("Visivel"), item.Visible()},
-                               {QStringLiteral("Habilitado"), item.Enabled()}};
+            QJsonObject objeto{
+                {u"Alias"_s, item.Alias()},     {u"Titulo"_s, item.Caption()},
+                {u"Dica"_s, item.Hint()},       {u"Tipo"_s, nomeTipoParametro(item.TipoValor())},
+                {u"Valor"_s, item.AsString()},  {u"Obrigatorio"_s, item.Required()},
+                {u"Visivel"_s, item.Visible()}, {u"Habilitado"_s, item.Enabled()}};
             if (!item.NomesValores().isEmpty()) {
                 QJsonArray valores;
                 for (const ItemNomeValor& v : LerNomesValores(item.NomesValores()))
-                    valores.append(
-                        QJsonObject{{QStringLiteral("Nome"), v.nome}, {QStringLiteral("Valor"), v.valor}});
-                objeto.insert(QStringLiteral("Valores"), valores);
+                    valores.append(QJsonObject{{u"Nome"_s, v.nome}, {u"Valor"_s, v.valor}});
+                objeto.insert(u"Valores"_s, valores);
             }
             lista.append(objeto);
         }
         return lista;
     };
     if (operacao.isEmpty())
-        return json(200, QJsonObject{{QStringLiteral("Classe"), classe},
-                                     {QStringLiteral("Titulo"), p->zvetPowerParam().Caption().isEmpty()
-                                                                    ? (acao ? acao->Caption() : classe)
-                                                                    : p->zvetPowerParam().Caption()},
+        return json(200, QJsonObject{{u"Classe"_s, classe},
+                                     {u"Titulo"_s, p->zvetPowerParam().Caption().isEmpty()
+                                                       ? (acao ? acao->Caption() : classe)
+                                                       : p->zvetPowerParam().Caption()},
                                      {u"Parametros"_s, parametros()},
                                      {u"Layout"_s, TnUtilDMWeb::LayoutWeb(*p)}});
-    if (operacao != QLatin1String("executar")) recusar(404, QStringLiteral("Operação desconhecida."));
+    if (operacao != u"executar"_s) recusar(404, u"Operação desconhecida."_s);
 
     const QJsonObject corpo = lerObjeto(pedido);
-    const QJsonObject valores = objetoMembro(corpo, QStringLiteral("Parametros"));
+    const QJsonObject valores = objetoMembro(corpo, u"Parametros"_s);
     for (auto it = valores.begin(); it != valores.end(); ++it) {
         TzvetParamItem* item = p->zvetPowerParam().FindParam(it.key());
         if (!item || item->Kind() != zvetptUser)
-            throw EnParam(it.key().left(100),
-                          QStringLiteral("Parâmetro desconhecido: %1.").arg(it.key().left(100)));
+            throw EnParam(it.key().left(100), u"Parâmetro desconhecido: %1."_s.arg(it.key().left(100)));
         const QJsonValue v = it.value();
         const QString texto =
-            v.isString() ? v.toString()
-            : v.isBool() ? (v.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
-            : v.isDouble()
-                ? QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
-            : v.isNull()
-                ? QString()
-                : (recusar(400, QStringLiteral("O valor de %1 deve ser um texto.").arg(it.key())), QString());
+            v.isString()   ? v.toString()
+            : v.isBool()   ? (v.toBool() ? u"1"_s : u"0"_s)
+            : v.isDouble() ? QString::number(v.toDouble(), 'g', 15).replace(u'.', u',')
+            : v.isNull()   ? QString()
+                           : (recusar(400, u"O valor de %1 deve ser um texto."_s.arg(it.key())), QString());
         p->SetControlValues(item->Alias(), texto);
     }
-    const QJsonValue respostas = corpo.value(QStringLiteral("Respostas"));
+    const QJsonValue respostas = corpo.value(u"Respostas"_s);
     if (!respostas.isUndefined() && !respostas.isNull() && !respostas.isArray())
-        recusar(400, QStringLiteral("O membro \"Respostas\" deve ser uma lista."));
+        recusar(400, u"O membro \"Respostas\" deve ser uma lista."_s);
     DialogosWeb dialogos(respostas.toArray());
     Ndialogs::ServicoInstalado instalado(dialogos);
     TnFraProgresso& progresso = p->CriarProgresso();
@@ -1089,24 +1050,24 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
     QString situacao;
     switch (resultado.situacao) {
         case vorb::process_run::SituacaoExecucao::Concluida:
-            situacao = QStringLiteral("Concluida");
+            situacao = u"Concluida"_s;
             break;
         case vorb::process_run::SituacaoExecucao::Abortada:
-            situacao = QStringLiteral("Abortada");
+            situacao = u"Abortada"_s;
             break;
         case vorb::process_run::SituacaoExecucao::Cancelada:
-            situacao = QStringLiteral("Cancelada");
+            situacao = u"Cancelada"_s;
             break;
         case vorb::process_run::SituacaoExecucao::Falhou:
-            situacao = QStringLiteral("Falhou");
+            situacao = u"Falhou"_s;
             break;
     }
     encerrarExecucao(dialogos.Pendente() ? u"Pergunta"_s : situacao);
-    QJsonObject resposta{{QStringLiteral("Situacao"), situacao},
-                         {QStringLiteral("Mensagem"), resultado.mensagem},
-                         {QStringLiteral("Arvore"), arvoreJson(*p->GetMsgTreeLista())},
-                         {QStringLiteral("Progresso"), progressoJson(progresso)},
-                         {QStringLiteral("Avisos"), dialogos.Avisos()}};
+    QJsonObject resposta{{u"Situacao"_s, situacao},
+                         {u"Mensagem"_s, resultado.mensagem},
+                         {u"Arvore"_s, arvoreJson(*p->GetMsgTreeLista())},
+                         {u"Progresso"_s, progressoJson(progresso)},
+                         {u"Avisos"_s, dialogos.Avisos()}};
     // The grid a grid process filled, as its web grid reads it.
     if (auto* grade = dynamic_cast<TnDMPowerParamGrid*>(p.get());
         grade && grade->DataSetGrid() && grade->DataSetGrid()->Active()) {
@@ -1116,10 +1077,10 @@ RespostaWeb ServicoWeb::Estado::processo(const PedidoWeb& pedido, SessaoWeb& ses
         dados.insert(u"DataSet"_s, grade->DataSetGrid()->Name());
         resposta.insert(u"DataSet"_s, dados);
     }
-    if (!resultado.parametro.isEmpty()) resposta.insert(QStringLiteral("Parametro"), resultado.parametro);
+    if (!resultado.parametro.isEmpty()) resposta.insert(u"Parametro"_s, resultado.parametro);
     if (dialogos.Pendente()) {
-        resposta.insert(QStringLiteral("Situacao"), QStringLiteral("Pergunta"));
-        resposta.insert(QStringLiteral("Pergunta"), perguntaJson(*dialogos.Pendente()));
+        resposta.insert(u"Situacao"_s, u"Pergunta"_s);
+        resposta.insert(u"Pergunta"_s, perguntaJson(*dialogos.Pendente()));
     }
     return json(200, resposta);
 }
@@ -1152,7 +1113,7 @@ void ServicoWeb::Estado::encerrarExecucao(const QString& situacao) {
 RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& sessao,
                                           const QString& operacao) {
     const bool daSessao = execucao && execucao->sessao == sessao.numero;
-    if (operacao == QLatin1String("eventos")) {
+    if (operacao == u"eventos"_s) {
         if (pedido.metodo != "GET") recusar(405, u"Use GET."_s);
         RespostaWeb resposta;
         resposta.tipo = "text/event-stream";
@@ -1173,32 +1134,32 @@ RespostaWeb ServicoWeb::Estado::andamento(const PedidoWeb& pedido, SessaoWeb& se
         };
         return resposta;
     }
-    if (operacao == QLatin1String("andamento")) {
-        if (pedido.metodo != "GET") recusar(405, QStringLiteral("Use GET."));
-        if (!daSessao) return json(200, QJsonObject{{QStringLiteral("Executando"), false}});
-        return json(200, QJsonObject{{QStringLiteral("Executando"), true},
-                                     {QStringLiteral("Progresso"), progressoJson(*execucao->progresso)}});
+    if (operacao == u"andamento"_s) {
+        if (pedido.metodo != "GET") recusar(405, u"Use GET."_s);
+        if (!daSessao) return json(200, QJsonObject{{u"Executando"_s, false}});
+        return json(
+            200, QJsonObject{{u"Executando"_s, true}, {u"Progresso"_s, progressoJson(*execucao->progresso)}});
     }
-    if (operacao == QLatin1String("cancelar")) {
-        if (pedido.metodo != "POST") recusar(405, QStringLiteral("Use POST."));
-        if (!daSessao) recusar(404, QStringLiteral("Nenhum processo desta sessão está em execução."));
+    if (operacao == u"cancelar"_s) {
+        if (pedido.metodo != "POST") recusar(405, u"Use POST."_s);
+        if (!daSessao) recusar(404, u"Nenhum processo desta sessão está em execução."_s);
         execucao->progresso->Cancelar();
-        return json(200, QJsonObject{{QStringLiteral("Ok"), true}});
+        return json(200, QJsonObject{{u"Ok"_s, true}});
     }
-    recusar(404, QStringLiteral("Rota não encontrada."));
+    recusar(404, u"Rota não encontrada."_s);
 }
 
 // ---- published routines ----
 
 RespostaWeb ServicoWeb::Estado::rotina(const PedidoWeb& pedido, const QString& classe, const QString& nome) {
     const std::optional<RotinaPublicada> r = vorb::routines::PegarRotina(classe, nome);
-    if (!r) recusar(404, QStringLiteral("Rotina não encontrada: %1.%2.").arg(classe, nome.left(100)));
+    if (!r) recusar(404, u"Rotina não encontrada: %1.%2."_s.arg(classe, nome.left(100)));
     if (!Ndmdireitousuario_u::nDMDireitoUsuario().PodeCriar(r->classe))
-        recusar(403, QStringLiteral("O usuário não tem direito de acesso a %1.").arg(r->classe));
+        recusar(403, u"O usuário não tem direito de acesso a %1."_s.arg(r->classe));
     const QJsonObject corpo = lerObjeto(pedido);
     const ArgumentosRotina argumentos = vorb::routines::LerArgumentos(*r, corpo);
     // A routine answers with no question put: the browser is not waiting for one.
-    const Ndialogs::SemPerguntas semPerguntas(QStringLiteral("rotina da edição web"));
+    const Ndialogs::SemPerguntas semPerguntas(u"rotina da edição web"_s);
     const QJsonValue resultado = r->funcao(argumentos);
     return json(200, resultado);
 }

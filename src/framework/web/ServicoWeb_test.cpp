@@ -43,27 +43,22 @@ namespace {
 class TWebTesteProcesso : public TnDMPowerParam {
   public:
     TWebTesteProcesso() {
-        zvetPowerParam().SetCaption(QStringLiteral("Processo de teste"));
+        zvetPowerParam().SetCaption(u"Processo de teste"_s);
         zvetPowerParam()
-            .Add(QStringLiteral("pQuantidade"), TzvetTipoValor::Inteiro)
-            .SetCaption(QStringLiteral("Quantidade"))
+            .Add(u"pQuantidade"_s, TzvetTipoValor::Inteiro)
+            .SetCaption(u"Quantidade"_s)
             .SetRequired(true);
-        zvetPowerParam()
-            .Add(QStringLiteral("pPerguntar"), TzvetTipoValor::SimNao)
-            .SetCaption(QStringLiteral("Perguntar"));
+        zvetPowerParam().Add(u"pPerguntar"_s, TzvetTipoValor::SimNao).SetCaption(u"Perguntar"_s);
     }
     void AntesExecutareAbrirTransacao() override {
         TnDMPowerParam::AntesExecutareAbrirTransacao();
-        if (Param(QStringLiteral("pPerguntar")).AsBoolean() &&
-            !Ndialogs::DialogPerguntaSimNao(QStringLiteral("Continuar?")))
-            ::Abort();
+        if (Param(u"pPerguntar"_s).AsBoolean() && !Ndialogs::DialogPerguntaSimNao(u"Continuar?"_s)) ::Abort();
     }
     void Executar() override {
         TnDMPowerParam::Executar();
-        for (int i = 1; i <= Param(QStringLiteral("pQuantidade")).AsInteger(); ++i)
-            MsgTree(5, QStringLiteral("Passo %1").arg(i));
+        for (int i = 1; i <= Param(u"pQuantidade"_s).AsInteger(); ++i) MsgTree(5, u"Passo %1"_s.arg(i));
         if (duranteExecucao) {
-            GetProgresso()->ConfigurarProgressoTotal(2, QStringLiteral("Trabalhando"));
+            GetProgresso()->ConfigurarProgressoTotal(2, u"Trabalhando"_s);
             GetProgresso()->IncProgressoTotal();
             duranteExecucao();
             ChecarCancelado();
@@ -190,25 +185,25 @@ class ServicoWebTeste : public TestDatabase {
         modo.httpExe = true;
         Nutil::setRunMode(modo);
         nDMUsuario().SetEsperar([](std::chrono::milliseconds) {});
-        nDMUsuario().CriarUsuario(QStringLiteral("WEB"), Senha);
-        nDMUsuario().CriarUsuario(QStringLiteral("OUTRO"), Senha);
+        nDMUsuario().CriarUsuario(u"WEB"_s, Senha);
+        nDMUsuario().CriarUsuario(u"OUTRO"_s, Senha);
         TnActionList& acoes = Nutilform::ActionListSistema();
-        acoes.CriarAction(TnClasseAcao{QStringLiteral("THaskDMEstado"), QString()}, {})
-            .SetCategory(QStringLiteral("10 Cadastros"))
-            .SetCaption(QStringLiteral("Estados"))
+        acoes.CriarAction(TnClasseAcao{u"THaskDMEstado"_s, QString()}, {})
+            .SetCategory(u"10 Cadastros"_s)
+            .SetCaption(u"Estados"_s)
             .SetCriarHTTP(true);
-        acoes.CriarAction(TnClasseAcao{QStringLiteral("TWebTesteProcesso"), QString()}, {})
-            .SetCategory(QStringLiteral("50 Processos"))
-            .SetCaption(QStringLiteral("Processo de teste"))
+        acoes.CriarAction(TnClasseAcao{u"TWebTesteProcesso"_s, QString()}, {})
+            .SetCategory(u"50 Processos"_s)
+            .SetCaption(u"Processo de teste"_s)
             .SetCriarHTTP(true);
         for (const char* classe : {"TWebTesteEstado", "TWebTesteGrade"})
             acoes.CriarAction(TnClasseAcao{QString::fromLatin1(classe), QString()}, {})
                 .SetCategory(u"60 Telas"_s)
                 .SetCaption(QString::fromLatin1(classe))
                 .SetCriarHTTP(true);
-        acoes.CriarAction(TnClasseAcao{QStringLiteral("THaskDCMunicipio"), QString()}, {})
-            .SetCategory(QStringLiteral("10 Cadastros"))
-            .SetCaption(QStringLiteral("Só no desktop"));
+        acoes.CriarAction(TnClasseAcao{u"THaskDCMunicipio"_s, QString()}, {})
+            .SetCategory(u"10 Cadastros"_s)
+            .SetCaption(u"Só no desktop"_s);
         ConfigWeb config;
         config.limiteCorpoKB = 64;
         servidor_ = std::make_unique<ServidorWebLocal>(config);
@@ -222,12 +217,12 @@ class ServicoWebTeste : public TestDatabase {
     }
     std::unique_ptr<ClienteHttpLocal> entrar() {
         auto cliente = std::make_unique<ClienteHttpLocal>(porta_);
-        EXPECT_EQ(cliente->entrar(QStringLiteral("web"), Senha).status, 200);
+        EXPECT_EQ(cliente->entrar(u"web"_s, Senha).status, 200);
         return cliente;
     }
     static int estados(const QString& sigla) {
-        return TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("ESTADO"), QStringLiteral("SIGLAESTADO"),
-                                                QStringLiteral("SIGLAESTADO = '%1'").arg(sigla));
+        return TnDMSQLDataSet::PegarQtdRegistro(u"ESTADO"_s, u"SIGLAESTADO"_s,
+                                                u"SIGLAESTADO = '%1'"_s.arg(sigla));
     }
 
     // Runs the test process for one step; `durante` runs while the run is in progress.
@@ -242,26 +237,26 @@ class ServicoWebTeste : public TestDatabase {
         return resultado;
     }
 
-    static inline const QString Senha = QStringLiteral("senha-web-123");
+    static inline const QString Senha = u"senha-web-123"_s;
     std::unique_ptr<ServidorWebLocal> servidor_;
     quint16 porta_ = 0;
 };
 
 TEST_F(ServicoWebTeste, LoginGivesAnHttpOnlyStrictCookieAndEveryLaterRequestNeedsItsToken) {
     ClienteHttpLocal cliente(porta_);
-    const RespostaHttp recusado = cliente.entrar(QStringLiteral("OUTRO"), QStringLiteral("errada"));
+    const RespostaHttp recusado = cliente.entrar(u"OUTRO"_s, u"errada"_s);
     EXPECT_EQ(recusado.status, 401);
     EXPECT_EQ(recusado.json().value("Erro").toString(), TnDMUsuario::MensagemLoginRecusado);
     // Refused again at once, even with the right password: that name waits, without holding the
     // server, while another name logs in.
-    EXPECT_EQ(cliente.entrar(QStringLiteral("outro"), Senha).status, 429);
-    EXPECT_EQ(cliente.entrar(QStringLiteral("ninguem"), Senha).json().value("Erro").toString(),
+    EXPECT_EQ(cliente.entrar(u"outro"_s, Senha).status, 429);
+    EXPECT_EQ(cliente.entrar(u"ninguem"_s, Senha).json().value("Erro").toString(),
               TnDMUsuario::MensagemLoginRecusado);
     EXPECT_EQ(cliente.get("/index.html").status, 200);
 
     ClienteHttpLocal outro(porta_);
     EXPECT_EQ(outro.get("/api/menu").status, 401);
-    const RespostaHttp aceito = outro.entrar(QStringLiteral("web"), Senha);
+    const RespostaHttp aceito = outro.entrar(u"web"_s, Senha);
     ASSERT_EQ(aceito.status, 200);
     const QByteArray cookie = aceito.cabecalho("set-cookie");
     EXPECT_TRUE(cookie.contains("HttpOnly"));
@@ -304,11 +299,11 @@ TEST_F(ServicoWebTeste, RegisterRoundTripEvaluatesExpressionsOnTheServerAndRefus
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;
     const QJsonObject definicoes = cliente.get("/api/modulo/THaskDMEstado/definicoes").json();
-    EXPECT_EQ(definicoes.value("Chave").toString(), QStringLiteral("SIGLAESTADO"));
+    EXPECT_EQ(definicoes.value("Chave").toString(), u"SIGLAESTADO"_s);
     QStringList campos;
     for (const QJsonValue& c : definicoes.value("Campos").toArray())
         campos << c.toObject().value("Nome").toString();
-    EXPECT_TRUE(campos.contains(QStringLiteral("NOMEESTADO")));
+    EXPECT_TRUE(campos.contains(u"NOMEESTADO"_s));
 
     // A foreign place: the IBGE code is disabled and cleared by the register's expressions.
     const QJsonObject estado =
@@ -325,20 +320,19 @@ TEST_F(ServicoWebTeste, RegisterRoundTripEvaluatesExpressionsOnTheServerAndRefus
         "/api/modulo/THaskDMEstado/gravar",
         {{"Valores", QJsonObject{{"SIGLAESTADO", "ZZ"}, {"NOMEESTADO", "Zona"}, {"CODIGOIBGE", 99}}}});
     EXPECT_EQ(recusado.status, 422);
-    EXPECT_EQ(recusado.json().value("Campo").toString(), QStringLiteral("CODIGOIBGE"));
+    EXPECT_EQ(recusado.json().value("Campo").toString(), u"CODIGOIBGE"_s);
     EXPECT_EQ(estados("ZZ"), 0);
 
     // Text that looks like SQL is stored as typed.
-    const QString nome = QStringLiteral("x'); delete from ESTADO; --");
+    const QString nome = u"x'); delete from ESTADO; --"_s;
     const RespostaHttp gravado = cliente.post(
         "/api/modulo/THaskDMEstado/gravar",
         {{"Valores", QJsonObject{{"SIGLAESTADO", "ZZ"}, {"NOMEESTADO", nome}, {"ESTADOBRASIL", "0"}}}});
     ASSERT_EQ(gravado.status, 200) << gravado.corpo.toStdString();
-    EXPECT_EQ(gravado.json().value("Chave").toObject().value("SIGLAESTADO").toString(), QStringLiteral("ZZ"));
-    EXPECT_EQ(TnDMSQLDataSet::PegarValorCampo(QStringLiteral("ESTADO"), QStringLiteral("NOMEESTADO"),
-                                              QStringLiteral("SIGLAESTADO = 'ZZ'"))
-                  .toString(),
-              nome);
+    EXPECT_EQ(gravado.json().value("Chave").toObject().value("SIGLAESTADO").toString(), u"ZZ"_s);
+    EXPECT_EQ(
+        TnDMSQLDataSet::PegarValorCampo(u"ESTADO"_s, u"NOMEESTADO"_s, u"SIGLAESTADO = 'ZZ'"_s).toString(),
+        nome);
 
     const QJsonObject pagina =
         cliente.get("/api/modulo/THaskDMEstado/registros?filtro=delete&quantidade=10").json();
@@ -365,9 +359,9 @@ TEST_F(ServicoWebTeste, RegisterRoundTripEvaluatesExpressionsOnTheServerAndRefus
 // the picked key goes back as typed.
 TEST_F(ServicoWebTeste, LookupPickerSearchesTheLookupRowsAndTheServerResolvesThePickedKey) {
     Nutilform::ActionListSistema()
-        .CriarAction(TnClasseAcao{QStringLiteral("THaskDMMunicipio"), QString()}, {})
-        .SetCategory(QStringLiteral("10 Cadastros"))
-        .SetCaption(QStringLiteral("Municípios"))
+        .CriarAction(TnClasseAcao{u"THaskDMMunicipio"_s, QString()}, {})
+        .SetCategory(u"10 Cadastros"_s)
+        .SetCaption(u"Municípios"_s)
         .SetCriarHTTP(true);
     const std::unique_ptr<ClienteHttpLocal> sessao = entrar();
     ClienteHttpLocal& cliente = *sessao;
@@ -382,27 +376,27 @@ TEST_F(ServicoWebTeste, LookupPickerSearchesTheLookupRowsAndTheServerResolvesThe
     QJsonObject lookup;
     for (const QJsonValue& c :
          cliente.get("/api/modulo/THaskDMMunicipio/definicoes").json().value("Campos").toArray())
-        if (c.toObject().value("Nome").toString() == QLatin1String("SIGLAESTADO"))
+        if (c.toObject().value("Nome").toString() == u"SIGLAESTADO"_s)
             lookup = c.toObject().value("Lookup").toObject();
     ASSERT_FALSE(lookup.value("Classe").toString().isEmpty());
-    EXPECT_EQ(lookup.value("Ligacao").toString(), QStringLiteral("SIGLAESTADO"));
+    EXPECT_EQ(lookup.value("Ligacao").toString(), u"SIGLAESTADO"_s);
     const QString coluna = lookup.value("Chave").toString();
     ASSERT_FALSE(coluna.isEmpty());
 
-    const QString rotaLinhas = QStringLiteral("/api/modulo/%1/registros?filtro=oeste&quantidade=50")
-                                   .arg(lookup.value("Classe").toString());
+    const QString rotaLinhas =
+        u"/api/modulo/%1/registros?filtro=oeste&quantidade=50"_s.arg(lookup.value("Classe").toString());
     const RespostaHttp linhas = cliente.get(rotaLinhas.toUtf8());
     ASSERT_EQ(linhas.status, 200) << linhas.corpo.toStdString();
     const QJsonArray achados = linhas.json().value("Registros").toArray();
     ASSERT_EQ(achados.size(), 1);
     const QJsonValue escolhido = achados.at(0).toObject().value(coluna);
-    EXPECT_EQ(escolhido.toString(), QStringLiteral("ZW"));
+    EXPECT_EQ(escolhido.toString(), u"ZW"_s);
 
     const QJsonObject linha = cliente
                                   .post("/api/modulo/THaskDMMunicipio/campo",
                                         {{"Valores", QJsonObject{{"SIGLAESTADO", escolhido}}}})
                                   .json();
-    EXPECT_EQ(linha.value("Registro").toObject().value("SIGLAESTADO").toString(), QStringLiteral("ZW"));
+    EXPECT_EQ(linha.value("Registro").toObject().value("SIGLAESTADO").toString(), u"ZW"_s);
 }
 
 TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
@@ -415,7 +409,7 @@ TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
             .json();
     EXPECT_EQ(soma.value("Soma").toInt(), 2);
     EXPECT_TRUE(soma.value("BNulo").toBool());  // a missing member reads as null
-    EXPECT_EQ(soma.value("Texto").toString(), QString::fromUtf8("olá"));
+    EXPECT_EQ(soma.value("Texto").toString(), u"olá"_s);
     EXPECT_EQ(cliente.post("/rotina/twebtesteprocesso/somarajax", {{"_AA", "40"}, {"_AB", 2}})
                   .json()
                   .value("Soma")
@@ -427,14 +421,12 @@ TEST_F(ServicoWebTeste, PublishedRoutinesAreCalledByNameWithTypedArguments) {
 
     const RespostaHttp tipoErrado = cliente.post("/rotina/TWebTesteProcesso/SomarAjax", {{"_AA", "dois"}});
     EXPECT_EQ(tipoErrado.status, 422);
-    EXPECT_EQ(tipoErrado.json().value("Parametro").toString(), QStringLiteral("_AA"));
+    EXPECT_EQ(tipoErrado.json().value("Parametro").toString(), u"_AA"_s);
     EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/Executar", {}).status, 404);
     EXPECT_EQ(cliente.post("/rotina/TWebTesteProcesso/NaoExisteAjax", {}).status, 404);
     EXPECT_EQ(cliente.get("/rotina/TWebTesteProcesso/SomarAjax").status, 405);
     EXPECT_FALSE(vorb::routines::PublicarRotina(
-        {QStringLiteral("TWebTesteProcesso"), QStringLiteral("Executar"), {}, [](const ArgumentosRotina&) {
-             return QJsonValue();
-         }}));
+        {u"TWebTesteProcesso"_s, u"Executar"_s, {}, [](const ArgumentosRotina&) { return QJsonValue(); }}));
 }
 
 TEST_F(ServicoWebTeste, GridSettingsRowStylesAndScreenCommandsReachTheBrowser) {
@@ -514,8 +506,7 @@ TEST_F(ServicoWebTeste, AProcessScreenCarriesItsWebLayoutAndItsRunTheGridItFille
     EXPECT_EQ(layout.value("Linhas").toArray().size(), 2);
     QStringList widgets;
     for (const QJsonValue& w : layout.value("Widgets").toArray())
-        widgets << w.toObject().value("Nome").toString() + QLatin1Char(':') +
-                       w.toObject().value("Tipo").toString();
+        widgets << w.toObject().value("Nome").toString() + u':' + w.toObject().value("Tipo").toString();
     EXPECT_EQ(widgets, QStringList({"Widget0:parametros", "Widget1:texto", "Widget2:grade"}));
     // A process without a web layout has none.
     EXPECT_TRUE(cliente.get("/api/processo/TWebTesteProcesso").json().value("Layout").toObject().isEmpty());
@@ -556,7 +547,7 @@ TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTh
     ClienteHttpLocal& cliente = *sessao;
     const QJsonObject descricao = cliente.get("/api/processo/TWebTesteProcesso").json();
     EXPECT_EQ(descricao.value("Parametros").toArray().first().toObject().value("Alias").toString(),
-              QStringLiteral("pQuantidade"));
+              u"pQuantidade"_s);
 
     // Each run states every parameter: the values this user typed last are remembered.
     const QJsonObject faltando =
@@ -564,33 +555,33 @@ TEST_F(ServicoWebTeste, ProcessRunsWithItsParametersAndAsksItsQuestionsThroughTh
             .post("/api/processo/TWebTesteProcesso/executar",
                   {{"Parametros", QJsonObject{{"pQuantidade", ""}, {"pPerguntar", false}}}})
             .json();
-    EXPECT_EQ(faltando.value("Situacao").toString(), QStringLiteral("Falhou"));
-    EXPECT_EQ(faltando.value("Parametro").toString(), QStringLiteral("pQuantidade"));
+    EXPECT_EQ(faltando.value("Situacao").toString(), u"Falhou"_s);
+    EXPECT_EQ(faltando.value("Parametro").toString(), u"pQuantidade"_s);
 
     const QJsonObject concluido =
         cliente
             .post("/api/processo/TWebTesteProcesso/executar",
                   {{"Parametros", QJsonObject{{"pQuantidade", 2}, {"pPerguntar", false}}}})
             .json();
-    EXPECT_EQ(concluido.value("Situacao").toString(), QStringLiteral("Concluida"));
+    EXPECT_EQ(concluido.value("Situacao").toString(), u"Concluida"_s);
     EXPECT_EQ(concluido.value("Arvore").toArray().size(), 2);
 
     const QJsonObject parametros{{"pQuantidade", "1"}, {"pPerguntar", true}};
     const QJsonObject pergunta =
         cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", parametros}}).json();
-    EXPECT_EQ(pergunta.value("Situacao").toString(), QStringLiteral("Pergunta"));
-    EXPECT_EQ(pergunta.value("Pergunta").toObject().value("Texto").toString(), QStringLiteral("Continuar?"));
+    EXPECT_EQ(pergunta.value("Situacao").toString(), u"Pergunta"_s);
+    EXPECT_EQ(pergunta.value("Pergunta").toObject().value("Texto").toString(), u"Continuar?"_s);
     EXPECT_TRUE(pergunta.value("Arvore").toArray().isEmpty());
     const QJsonObject sim = cliente
                                 .post("/api/processo/TWebTesteProcesso/executar",
                                       {{"Parametros", parametros}, {"Respostas", QJsonArray{0}}})
                                 .json();
-    EXPECT_EQ(sim.value("Situacao").toString(), QStringLiteral("Concluida"));
+    EXPECT_EQ(sim.value("Situacao").toString(), u"Concluida"_s);
     const QJsonObject nao = cliente
                                 .post("/api/processo/TWebTesteProcesso/executar",
                                       {{"Parametros", parametros}, {"Respostas", QJsonArray{1}}})
                                 .json();
-    EXPECT_EQ(nao.value("Situacao").toString(), QStringLiteral("Abortada"));
+    EXPECT_EQ(nao.value("Situacao").toString(), u"Abortada"_s);
     EXPECT_EQ(
         cliente.post("/api/processo/TWebTesteProcesso/executar", {{"Parametros", QJsonObject{{"pNada", 1}}}})
             .status,
@@ -619,7 +610,7 @@ TEST_F(ServicoWebTeste, WhileAProcessRunsItsSessionSeesItsProgressAndMayCancelIt
     EXPECT_EQ(andamento.value("Progresso").toObject().value("Total").toObject().value("Percentual").toInt(),
               50);
     EXPECT_EQ(outroPedido, 503);
-    EXPECT_EQ(resultado.value("Situacao").toString(), QStringLiteral("Cancelada"));
+    EXPECT_EQ(resultado.value("Situacao").toString(), u"Cancelada"_s);
     EXPECT_EQ(cliente.get("/api/menu").status, 200);
 }
 

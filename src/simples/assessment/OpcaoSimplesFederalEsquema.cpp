@@ -1,25 +1,26 @@
 #include "framework/db/Esquema.h"
 #include "framework/fiscal/EsquemaOpcao.h"
 
+using namespace Qt::StringLiterals;
+
 // The dated option of a company for the old Simples Federal (ended on 1 July 2007): the tax code
 // of its payment, its size class and the facts that raise its rates.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
     vorb::fiscal::DeclararTabelaOpcao(
-        esquema, {QStringLiteral("OPCAOSIMPLESFEDERAL"), QStringLiteral("APURASIMPLESFEDERAL"),
-                  QStringLiteral("DATASIMPLESFEDERAL"), false})
+        esquema, {u"OPCAOSIMPLESFEDERAL"_s, u"APURASIMPLESFEDERAL"_s, u"DATASIMPLESFEDERAL"_s, false})
         .impostoEVariacao()
-        .inteiroPequeno(QStringLiteral("TIPOEMPRESA"))
+        .inteiroPequeno(u"TIPOEMPRESA"_s)
         .padrao(1)
-        .caractere(QStringLiteral("CONTRIBIPI"), 1)
+        .caractere(u"CONTRIBIPI"_s, 1)
         .obrigatoria()
-        .padrao(QStringLiteral("0"))
-        .caractere(QStringLiteral("CONTRIBISS"), 1)
+        .padrao(u"0"_s)
+        .caractere(u"CONTRIBISS"_s, 1)
         .obrigatoria()
-        .padrao(QStringLiteral("0"))
-        .caractere(QStringLiteral("CONTRIBALIQDIFERENCIADA"), 1)
+        .padrao(u"0"_s)
+        .caractere(u"CONTRIBALIQDIFERENCIADA"_s, 1)
         .obrigatoria()
-        .padrao(QStringLiteral("0"))
-        .texto(QStringLiteral("OBSERVOPCAOSIMPLESFEDERAL"), 100);
+        .padrao(u"0"_s)
+        .texto(u"OBSERVOPCAOSIMPLESFEDERAL"_s, 100);
 });
 }  // namespace

@@ -1,6 +1,8 @@
 #include "framework/db/Esquema.h"
 #include "framework/fiscal/EsquemaOpcao.h"
 
+using namespace Qt::StringLiterals;
+
 // The dated ICMS option rows of the establishments of Rio Grande do Sul: the CIAP period, the annex posting
 // forms, NFG, the REF credit, ROT and GIA options and the rules of the statements. The row in force at a date
 // is the newest one not after it; APURAICMSRS '0' closes the option.
@@ -9,28 +11,28 @@ const RegistroEsquema registro([](EsquemaBanco& esquema) {
     vorb::fiscal::PadroesOpcaoICMS padroes;
     padroes.regimeApuracao = 2;
     padroes.porteEmpresa = 4;
-    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, QStringLiteral("RS"), padroes)
-        .inteiroPequeno(QStringLiteral("PERIODOAPUCIAP"))
+    vorb::fiscal::DeclararTabelaOpcaoICMS(esquema, u"RS"_s, padroes)
+        .inteiroPequeno(u"PERIODOAPUCIAP"_s)
         .padrao(2)
-        .caractere(QStringLiteral("FORMALCTOANEXOV"), 1)
-        .padrao(QStringLiteral("1"))
-        .caractere(QStringLiteral("FORMALCTOANEXOXIVXV"), 1)
-        .padrao(QStringLiteral("1"))
-        .caractere(QStringLiteral("GERANFG"), 1)
-        .texto(QStringLiteral("APURAREF"), 1)
-        .inteiro(QStringLiteral("AUTORIZACAOCREDITOREF"))
-        .inteiroPequeno(QStringLiteral("TIPOSUBTRIBUT"))
+        .caractere(u"FORMALCTOANEXOV"_s, 1)
+        .padrao(u"1"_s)
+        .caractere(u"FORMALCTOANEXOXIVXV"_s, 1)
+        .padrao(u"1"_s)
+        .caractere(u"GERANFG"_s, 1)
+        .texto(u"APURAREF"_s, 1)
+        .inteiro(u"AUTORIZACAOCREDITOREF"_s)
+        .inteiroPequeno(u"TIPOSUBTRIBUT"_s)
         .padrao(0)
-        .texto(QStringLiteral("OPTANTEROT"), 1)
-        .padrao(QStringLiteral("1"))
-        .texto(QStringLiteral("OPTANTEGIAAUT"), 1)
-        .padrao(QStringLiteral("0"))
-        .texto(QStringLiteral("CREDPRESTRANSPORTES"), 1)
-        .padrao(QStringLiteral("0"))
-        .texto(QStringLiteral("REGRAQTDEFUNC"), 100)
-        .texto(QStringLiteral("REGRATOTALFOLHAFUNC"), 100)
-        .texto(QStringLiteral("REGRATOTALDESPESA"), 100)
-        .impostoEVariacao(QStringLiteral("FCPST"))
-        .inteiroPequeno(QStringLiteral("CODIGOTABCTBFIS"));
+        .texto(u"OPTANTEROT"_s, 1)
+        .padrao(u"1"_s)
+        .texto(u"OPTANTEGIAAUT"_s, 1)
+        .padrao(u"0"_s)
+        .texto(u"CREDPRESTRANSPORTES"_s, 1)
+        .padrao(u"0"_s)
+        .texto(u"REGRAQTDEFUNC"_s, 100)
+        .texto(u"REGRATOTALFOLHAFUNC"_s, 100)
+        .texto(u"REGRATOTALDESPESA"_s, 100)
+        .impostoEVariacao(u"FCPST"_s)
+        .inteiroPequeno(u"CODIGOTABCTBFIS"_s);
 });
 }  // namespace

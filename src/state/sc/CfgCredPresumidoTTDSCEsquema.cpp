@@ -1,53 +1,53 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The TTD / presumed-credit agreements of a Santa Catarina establishment: the agreement's type and
 // period, and the fiscal operations, 0460 observations and adjustment codes of the complementary
 // lines that its exits, returns and entries generate.
 namespace {
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    DefinicaoTabela& tabela = esquema.tabela(QStringLiteral("CFGCREDPRESUMIDOTTDSC"));
-    tabela.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    DefinicaoTabela& tabela = esquema.tabela(u"CFGCREDPRESUMIDOTTDSC"_s);
+    tabela.inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
+        .inteiroPequeno(u"CODIGOESTAB"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOTTDSC"))
+        .inteiro(u"CODIGOTTDSC"_s)
         .obrigatoria()
-        .texto(QStringLiteral("DESCRICAO"), 100)
+        .texto(u"DESCRICAO"_s, 100)
         .obrigatoria()
-        .inteiro(QStringLiteral("CODIGOTIPOTTDSC"))
+        .inteiro(u"CODIGOTIPOTTDSC"_s)
         .obrigatoria()
-        .inteiro(QStringLiteral("TIPOPRODUTO"))
-        .inteiroGrande(QStringLiteral("NUMEROCONCESSAO"))
-        .data(QStringLiteral("DATAINICIO"))
+        .inteiro(u"TIPOPRODUTO"_s)
+        .inteiroGrande(u"NUMEROCONCESSAO"_s)
+        .data(u"DATAINICIO"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATAFIM"))
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOESTDEB"))
-        .texto(QStringLiteral("CODIGOOBSESTDEB"), 6)
-        .texto(QStringLiteral("COMPLESTDEB"), 300)
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOCRED"))
+        .data(u"DATAFIM"_s)
+        .inteiroGrande(u"CODIGOOPERACAOESTDEB"_s)
+        .texto(u"CODIGOOBSESTDEB"_s, 6)
+        .texto(u"COMPLESTDEB"_s, 300)
+        .inteiroGrande(u"CODIGOOPERACAOCRED"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOESTCRED"))
-        .texto(QStringLiteral("CODIGOOBSESTCRED"), 6)
-        .texto(QStringLiteral("COMPLESTCRED"), 300)
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOCREDECF"))
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOCREDDEV"))
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOESTCREDDEV"))
-        .texto(QStringLiteral("CODIGOOBSDEV"), 6)
-        .texto(QStringLiteral("COMPLDEV"), 300)
-        .inteiroGrande(QStringLiteral("CODIGOOPERACAOCREDCOMPLENT"))
-        .texto(QStringLiteral("CODIGOOBSCREDCOMPLENT"), 6)
-        .texto(QStringLiteral("COMPLCREDCOMPLENT"), 300)
-        .texto(QStringLiteral("CODIGOAJUSTEVALORDECL"), 20)
+        .inteiroGrande(u"CODIGOOPERACAOESTCRED"_s)
+        .texto(u"CODIGOOBSESTCRED"_s, 6)
+        .texto(u"COMPLESTCRED"_s, 300)
+        .inteiroGrande(u"CODIGOOPERACAOCREDECF"_s)
+        .inteiroGrande(u"CODIGOOPERACAOCREDDEV"_s)
+        .inteiroGrande(u"CODIGOOPERACAOESTCREDDEV"_s)
+        .texto(u"CODIGOOBSDEV"_s, 6)
+        .texto(u"COMPLDEV"_s, 300)
+        .inteiroGrande(u"CODIGOOPERACAOCREDCOMPLENT"_s)
+        .texto(u"CODIGOOBSCREDCOMPLENT"_s, 6)
+        .texto(u"COMPLCREDCOMPLENT"_s, 300)
+        .texto(u"CODIGOAJUSTEVALORDECL"_s, 20)
         .obrigatoria()
-        .texto(QStringLiteral("CODIGOAJUSTEVALORDECLENT"), 20)
-        .texto(QStringLiteral("TIPOTABELASPED"), 20)
-        .padrao(QStringLiteral("5.2"))
-        .texto(QStringLiteral("GERARE115"), 1)
+        .texto(u"CODIGOAJUSTEVALORDECLENT"_s, 20)
+        .texto(u"TIPOTABELASPED"_s, 20)
+        .padrao(u"5.2"_s)
+        .texto(u"GERARE115"_s, 1)
         .obrigatoria()
-        .chavePrimaria(
-            {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB"), QStringLiteral("CODIGOTTDSC")})
-        .chaveEstrangeira(QStringLiteral("FKCFGCREDPRESUMIDOTTDSCESTAB"),
-                          {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CODIGOESTAB")},
-                          QStringLiteral("ESTAB"), {}, AcaoExclusao::Cascata);
+        .chavePrimaria({u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s, u"CODIGOTTDSC"_s})
+        .chaveEstrangeira(u"FKCFGCREDPRESUMIDOTTDSCESTAB"_s, {u"CODIGOEMPRESA"_s, u"CODIGOESTAB"_s},
+                          u"ESTAB"_s, {}, AcaoExclusao::Cascata);
 });
 }  // namespace

@@ -1,32 +1,34 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The reform's code tables that every IBS/CBS and selective-tax line refers to: each tax situation
 // code (CST, three digits) with its tax classifications (six digits), descriptions and legal
 // wording. STATUS 0 is active, 1 inactive; a download inserts rows as active.
 namespace {
 
 DefinicaoTabela& colunasComuns(DefinicaoTabela& t) {
-    return t.texto(QStringLiteral("CODIGOCST"), 3)
+    return t.texto(u"CODIGOCST"_s, 3)
         .obrigatoria()
-        .texto(QStringLiteral("DESCRICAOCST"), 300)
-        .texto(QStringLiteral("CODIGOCLASSTRIB"), 6)
+        .texto(u"DESCRICAOCST"_s, 300)
+        .texto(u"CODIGOCLASSTRIB"_s, 6)
         .obrigatoria()
-        .texto(QStringLiteral("DESCRICAOCLASSTRIB"), 160)
-        .texto(QStringLiteral("REDACAO"), 700)
-        .inteiroPequeno(QStringLiteral("STATUS"))
+        .texto(u"DESCRICAOCLASSTRIB"_s, 160)
+        .texto(u"REDACAO"_s, 700)
+        .inteiroPequeno(u"STATUS"_s)
         .obrigatoria()
         .padrao(0);
 }
 
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    colunasComuns(esquema.tabela(QStringLiteral("CSTIBSCBS")))
-        .decimal(QStringLiteral("REDUCAOIBS"), 18, 4)
-        .decimal(QStringLiteral("REDUCAOCBS"), 18, 4)
+    colunasComuns(esquema.tabela(u"CSTIBSCBS"_s))
+        .decimal(u"REDUCAOIBS"_s, 18, 4)
+        .decimal(u"REDUCAOCBS"_s, 18, 4)
         // "1" when the base is reduced
-        .flag(QStringLiteral("REDUCAOBC"))
-        .chavePrimaria({QStringLiteral("CODIGOCST"), QStringLiteral("CODIGOCLASSTRIB")});
-    colunasComuns(esquema.tabela(QStringLiteral("CSTIMPOSTOSELETIVO")))
-        .chavePrimaria({QStringLiteral("CODIGOCST"), QStringLiteral("CODIGOCLASSTRIB")});
+        .flag(u"REDUCAOBC"_s)
+        .chavePrimaria({u"CODIGOCST"_s, u"CODIGOCLASSTRIB"_s});
+    colunasComuns(esquema.tabela(u"CSTIMPOSTOSELETIVO"_s))
+        .chavePrimaria({u"CODIGOCST"_s, u"CODIGOCLASSTRIB"_s});
 });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/db/Esquema.h"
 
+using namespace Qt::StringLiterals;
+
 // The tax-reform detail of each item of a document (IBS of the state and of the municipality,
 // CBS, selective tax and IPI), written by the calculator and typed on the item-detail screen;
 // entries and exits share the layout under their own document key. A document paid in advance
@@ -7,20 +9,20 @@
 namespace {
 
 void declararItemIva(EsquemaBanco& esquema, const QString& livro) {
-    auto& t = esquema.tabela(QStringLiteral("LCTOFIS%1PRODUTOIVA").arg(livro));
-    t.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"))
+    auto& t = esquema.tabela(u"LCTOFIS%1PRODUTOIVA"_s.arg(livro));
+    t.inteiroPequeno(u"CODIGOEMPRESA"_s)
         .obrigatoria()
-        .inteiroPequeno(QStringLiteral("CODIGOESTAB"))
-        .inteiroGrande(QStringLiteral("CHAVELCTOFIS") + livro)
+        .inteiroPequeno(u"CODIGOESTAB"_s)
+        .inteiroGrande(u"CHAVELCTOFIS"_s + livro)
         .obrigatoria()
-        .inteiro(QStringLiteral("SEQ"))
+        .inteiro(u"SEQ"_s)
         .obrigatoria()
-        .inteiroGrande(QStringLiteral("CODIGOPRODUTO"))
+        .inteiroGrande(u"CODIGOPRODUTO"_s)
         .obrigatoria()
-        .data(QStringLiteral("DATALCTOFIS"))
-        .texto(QStringLiteral("UNIDADEMEDIDA"), 10)
+        .data(u"DATALCTOFIS"_s)
+        .texto(u"UNIDADEMEDIDA"_s, 10)
         .obrigatoria()
-        .decimal(QStringLiteral("QUANTIDADE"), 15, 6)
+        .decimal(u"QUANTIDADE"_s, 15, 6)
         .obrigatoria()
         .padrao(0);
     const auto obrigatorio = [&t](const char* nome, int precisao, int escala) {
@@ -39,10 +41,7 @@ void declararItemIva(EsquemaBanco& esquema, const QString& livro) {
     opcional("REDALIQIBSMUN", 10, 2);
     opcional("ALIQEFETIVAIBSMUN", 10, 2);
     opcional("VALORIBSMUN", 10, 4);
-    t.texto(QStringLiteral("CSTIBSCBS"), 3)
-        .obrigatoria()
-        .texto(QStringLiteral("CLASSIFICACAOTRIBIBSCBS"), 6)
-        .obrigatoria();
+    t.texto(u"CSTIBSCBS"_s, 3).obrigatoria().texto(u"CLASSIFICACAOTRIBIBSCBS"_s, 6).obrigatoria();
     obrigatorio("BASECALCULOIBSCBS", 14, 2);
     obrigatorio("ALIQIBS", 5, 2);
     obrigatorio("VALORIBS", 14, 2);
@@ -50,25 +49,23 @@ void declararItemIva(EsquemaBanco& esquema, const QString& livro) {
     opcional("REDALIQCBS", 5, 2);
     opcional("ALIQEFETIVACBS", 5, 2);
     obrigatorio("VALORCBS", 14, 2);
-    t.texto(QStringLiteral("CSTIMPSEL"), 3).texto(QStringLiteral("CLASSIFICACAOTRIBIMPSEL"), 6);
+    t.texto(u"CSTIMPSEL"_s, 3).texto(u"CLASSIFICACAOTRIBIMPSEL"_s, 6);
     opcional("BASECALCULOIMPSEL", 14, 2);
     opcional("ALIQIMPSEL", 5, 2);
     opcional("ALIQIMPSELESP", 5, 2);
     opcional("VALORIMPSEL", 14, 2);
-    t.texto(QStringLiteral("CSTIPI"), 3);
+    t.texto(u"CSTIPI"_s, 3);
     opcional("BASECALCULOIPI", 14, 2);
     opcional("ALIQIPI", 5, 2);
     opcional("VALORIPI", 14, 2);
-    t.chavePrimaria(
-        {QStringLiteral("CODIGOEMPRESA"), QStringLiteral("CHAVELCTOFIS") + livro, QStringLiteral("SEQ")});
+    t.chavePrimaria({u"CODIGOEMPRESA"_s, u"CHAVELCTOFIS"_s + livro, u"SEQ"_s});
 
-    esquema.acrescentar(QStringLiteral("LCTOFIS") + livro)
-        .inteiroPequeno(QStringLiteral("POSSUIANTECIPACAO"));
+    esquema.acrescentar(u"LCTOFIS"_s + livro).inteiroPequeno(u"POSSUIANTECIPACAO"_s);
 }
 
 const RegistroEsquema registro([](EsquemaBanco& esquema) {
-    declararItemIva(esquema, QStringLiteral("ENT"));
-    declararItemIva(esquema, QStringLiteral("SAI"));
+    declararItemIva(esquema, u"ENT"_s);
+    declararItemIva(esquema, u"SAI"_s);
 });
 
 }  // namespace

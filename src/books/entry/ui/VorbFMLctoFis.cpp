@@ -45,9 +45,11 @@
 #include "framework/ui/TnFrmMenu.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString ClasseEntrada = QStringLiteral("TVorbDMLctoFisEnt");
+const QString ClasseEntrada = u"TVorbDMLctoFisEnt"_s;
 
 // Below this width the form stops shrinking: the fields and the grid would no longer fit.
 constexpr int LarguraMinima = 760;
@@ -78,7 +80,7 @@ const bool registrada = [] {
 
 QLabel* rotuloEstado(const QString& texto, QWidget& pai) {
     auto* rotulo = new QLabel(texto, &pai);
-    QFont fonte(QStringLiteral("Verdana"));
+    QFont fonte(u"Verdana"_s);
     fonte.setPixelSize(15);
     fonte.setBold(true);
     rotulo->setFont(fonte);
@@ -136,42 +138,42 @@ void sublinhar(QLabel& rotulo, bool sublinhado) {
 
 TVorbFMLctoFis::TVorbFMLctoFis(TVorbDMLctoFisDigCFOP& documento, Movimento tipoMovimento, QWidget* parent)
     : TnFrmCadScrollBox(documento, parent), documento_(documento), tipoMovimento_(tipoMovimento) {
-    setObjectName(QStringLiteral("TVorbFMLctoFis"));
+    setObjectName(u"TVorbFMLctoFis"_s);
     auto& layoutTela = static_cast<QVBoxLayout&>(*layout());
 
     // The "Outros" and "SINTEGRA/SPED" groups the document fills, side by side on a wide screen.
     pCampos_ = new QWidget(this);
-    pCampos_->setObjectName(QStringLiteral("pCampos"));
+    pCampos_->setObjectName(u"pCampos"_s);
     auto* campos = new QHBoxLayout(pCampos_);
     campos->setContentsMargins(0, 0, 0, 0);
     pOutros_ = new QWidget(pCampos_);
-    pOutros_->setObjectName(QStringLiteral("pOutros"));
+    pOutros_->setObjectName(u"pOutros"_s);
     pOutros_->setLayout(new QVBoxLayout);
     pSintegra_ = new QWidget(pCampos_);
-    pSintegra_->setObjectName(QStringLiteral("pSintegra"));
+    pSintegra_->setObjectName(u"pSintegra"_s);
     pSintegra_->setLayout(new QVBoxLayout);
     campos->addWidget(pOutros_);
     campos->addWidget(pSintegra_, 1);
     layoutTela.addWidget(pCampos_);
 
     auto* pLabels = new QWidget(this);
-    pLabels->setObjectName(QStringLiteral("pLabels"));
+    pLabels->setObjectName(u"pLabels"_s);
     auto* labels = new QHBoxLayout(pLabels);
     labels->setContentsMargins(5, 0, 5, 0);
-    lbCancelada_ = rotuloEstado(QStringLiteral("Cancelada"), *pLabels);
-    lbCancelada_->setObjectName(QStringLiteral("lbCancelada"));
-    lbCancelada_->setStyleSheet(QStringLiteral("color: #0053A6"));
+    lbCancelada_ = rotuloEstado(u"Cancelada"_s, *pLabels);
+    lbCancelada_->setObjectName(u"lbCancelada"_s);
+    lbCancelada_->setStyleSheet(u"color: #0053A6"_s);
     lbCancelada_->hide();
-    lbDataSetStatus_ = rotuloEstado(QStringLiteral("Navegando"), *pLabels);
-    lbDataSetStatus_->setObjectName(QStringLiteral("lbDataSetStatus"));
-    lbDataSetStatus_->setStyleSheet(QStringLiteral("color: grey"));
+    lbDataSetStatus_ = rotuloEstado(u"Navegando"_s, *pLabels);
+    lbDataSetStatus_->setObjectName(u"lbDataSetStatus"_s);
+    lbDataSetStatus_->setStyleSheet(u"color: grey"_s);
     labels->addWidget(lbCancelada_);
     labels->addStretch(1);
     labels->addWidget(lbDataSetStatus_);
     layoutTela.addWidget(pLabels);
 
     statusBar_ = new QStatusBar(this);
-    statusBar_->setObjectName(QStringLiteral("nStatusBar"));
+    statusBar_->setObjectName(u"nStatusBar"_s);
     // Four panels; the third shows where the document came from.
     for (const int largura : {75, 300, 75, 50}) {
         auto* painel = new QLabel(statusBar_);
@@ -181,22 +183,22 @@ TVorbFMLctoFis::TVorbFMLctoFis(TVorbDMLctoFisDigCFOP& documento, Movimento tipoM
     }
     layoutTela.addWidget(statusBar_);
 
-    actGerarDuplicata_ = new QAction(vorb::icons::iconeImagem(194), QStringLiteral("Gerar Duplicata"), this);
-    actGerarDuplicata_->setObjectName(QStringLiteral("actGerarDuplicata"));
-    actGerarDuplicata_->setToolTip(QStringLiteral("Gerar duplicata para o lançamento"));
+    actGerarDuplicata_ = new QAction(vorb::icons::iconeImagem(194), u"Gerar Duplicata"_s, this);
+    actGerarDuplicata_->setObjectName(u"actGerarDuplicata"_s);
+    actGerarDuplicata_->setToolTip(u"Gerar duplicata para o lançamento"_s);
     actGerarDuplicata_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     actGerarDuplicata_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(actGerarDuplicata_);
     connect(actGerarDuplicata_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actGerarDuplicataExecute(); }); });
-    actReverterDoc_ = new QAction(vorb::icons::iconeImagem(168), QStringLiteral("Reverter Documento"), this);
-    actReverterDoc_->setObjectName(QStringLiteral("actReverterDoc"));
-    actReverterDoc_->setToolTip(QStringLiteral("Reverter documento fiscal"));
+    actReverterDoc_ = new QAction(vorb::icons::iconeImagem(168), u"Reverter Documento"_s, this);
+    actReverterDoc_->setObjectName(u"actReverterDoc"_s);
+    actReverterDoc_->setToolTip(u"Reverter documento fiscal"_s);
     connect(actReverterDoc_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actReverterDocumento(); }); });
     // The document module supplies what the link to its maintenance screen runs.
-    actIrParaTelaManut_ = new QAction(QStringLiteral("Ir para Tela de Manutenção"), this);
-    actIrParaTelaManut_->setObjectName(QStringLiteral("actIrParaTelaManut"));
+    actIrParaTelaManut_ = new QAction(u"Ir para Tela de Manutenção"_s, this);
+    actIrParaTelaManut_->setObjectName(u"actIrParaTelaManut"_s);
     connect(actIrParaTelaManut_, &QAction::triggered, this, [this] {
         Nutilform::executarTratandoErros([this] {
             if (const auto& irPara = documento_.IrParaTelaManut()) irPara();
@@ -225,7 +227,7 @@ TVorbFMLctoFis::TVorbFMLctoFis(TVorbDMLctoFisDigCFOP& documento, Movimento tipoM
 
 void TVorbFMLctoFis::criarBotoesMenu() {
     QToolBar& barra = BarraFerramentas();
-    barra.addSeparator()->setObjectName(QStringLiteral("ToolSepExibirDMAux"));
+    barra.addSeparator()->setObjectName(u"ToolSepExibirDMAux"_s);
     // A click on the button itself pops its menu up under it, as the arrow does.
     const auto botao = [this, &barra](const QString& nome, const QString& texto, int imagem, QMenu*& menu) {
         menu = new QMenu(this);
@@ -242,34 +244,33 @@ void TVorbFMLctoFis::criarBotoesMenu() {
         barra.addWidget(botao);
         return botao;
     };
-    toolBtnExibirDMAux_ = botao(QStringLiteral("ToolBtnExibirDMAux"),
-                                QStringLiteral("Exibir Dados do Lançamento"), 119, nPopupMenuAux_);
-    nPopupMenuAux_->setObjectName(QStringLiteral("nPopupMenuAux"));
+    toolBtnExibirDMAux_ =
+        botao(u"ToolBtnExibirDMAux"_s, u"Exibir Dados do Lançamento"_s, 119, nPopupMenuAux_);
+    nPopupMenuAux_->setObjectName(u"nPopupMenuAux"_s);
     barra.addSeparator();
     barra.addAction(actGerarDuplicata_);
     barra.addAction(actReverterDoc_);
     barra.addSeparator();
-    toolBtnExibirDPNFe_ = botao(QStringLiteral("ToolBtnExibirDPNFe"),
-                                QStringLiteral("Exibir Procedimentos NF-e"), 282, nPopupMenuNFe_);
-    nPopupMenuNFe_->setObjectName(QStringLiteral("nPopupMenuNFe"));
+    toolBtnExibirDPNFe_ = botao(u"ToolBtnExibirDPNFe"_s, u"Exibir Procedimentos NF-e"_s, 282, nPopupMenuNFe_);
+    nPopupMenuNFe_->setObjectName(u"nPopupMenuNFe"_s);
     for (QMenu* popup : {nPopupMenuAux_, nPopupMenuNFe_})
         connect(popup, &QMenu::aboutToShow, this, [popup] { ocultarSubmenusVazios(*popup); });
 }
 
 void TVorbFMLctoFis::criarTrocarTela() {
     pTrocarTela_ = new QWidget(this);
-    pTrocarTela_->setObjectName(QStringLiteral("pTrocarTela"));
+    pTrocarTela_->setObjectName(u"pTrocarTela"_s);
     auto* linha = new QHBoxLayout(pTrocarTela_);
     linha->setContentsMargins(0, 0, 0, 0);
-    lblTrocarTela_ = new QLabel(QStringLiteral("Ir para Tela de Manutenção"), pTrocarTela_);
-    lblTrocarTela_->setObjectName(QStringLiteral("lblTrocarTela"));
-    QFont fonte(QStringLiteral("Tahoma"));
+    lblTrocarTela_ = new QLabel(u"Ir para Tela de Manutenção"_s, pTrocarTela_);
+    lblTrocarTela_->setObjectName(u"lblTrocarTela"_s);
+    QFont fonte(u"Tahoma"_s);
     fonte.setPixelSize(11);
     fonte.setBold(true);
     lblTrocarTela_->setFont(fonte);
-    lblTrocarTela_->setStyleSheet(QStringLiteral("color: #0080FF"));
+    lblTrocarTela_->setStyleSheet(u"color: #0080FF"_s);
     imgTrocarTela_ = new QLabel(pTrocarTela_);
-    imgTrocarTela_->setObjectName(QStringLiteral("ImgTrocarTela"));
+    imgTrocarTela_->setObjectName(u"ImgTrocarTela"_s);
     imgTrocarTela_->setPixmap(vorb::icons::iconeImagem(339).pixmap(20, 20));
     imgTrocarTela_->setFixedSize(22, 20);
     imgTrocarTela_->setAlignment(Qt::AlignCenter);
@@ -285,8 +286,7 @@ void TVorbFMLctoFis::criarTrocarTela() {
 
 // The link stands beside the document key, 10 pixels right of its edit box.
 void TVorbFMLctoFis::ConfigurarTrocarTela() {
-    const QString chave = tipoMovimento_ == Movimento::Entrada ? QStringLiteral("CHAVELCTOFISENT")
-                                                               : QStringLiteral("CHAVELCTOFISSAI");
+    const QString chave = tipoMovimento_ == Movimento::Entrada ? u"CHAVELCTOFISENT"_s : u"CHAVELCTOFISSAI"_s;
     if (!documento_.nClientDataSet().FindField(chave)) return;
     CampoEditor* editor = Editor(chave);
     auto* linha = editor ? qobject_cast<QBoxLayout*>(editor->layout()) : nullptr;
@@ -324,7 +324,7 @@ bool TVorbFMLctoFis::AddItemPopup(const QString& _AActionName, TnAcaoItem _AOnEx
                                   TnPopupLctoFis _APopupMenu, int _AImageIndex) {
     QMenu* destino = qobject_cast<QMenu*>(_AItemMenuPai);
     if (!destino) destino = &menu(_APopupMenu);
-    if (_AActionName.trimmed() == QLatin1String("-")) {
+    if (_AActionName.trimmed() == u"-"_s) {
         destino->addSeparator();
         return true;
     }
@@ -333,7 +333,7 @@ bool TVorbFMLctoFis::AddItemPopup(const QString& _AActionName, TnAcaoItem _AOnEx
     const TnAction* acao = principal ? principal->FindAction(_AActionName) : nullptr;
     if (!acao || !acao->Visible()) return false;
     auto* item = new QAction(acao->Caption(), destino);
-    item->setObjectName(QStringLiteral("mi") + acao->Name());
+    item->setObjectName(u"mi"_s + acao->Name());
     item->setToolTip(acao->Hint());
     item->setStatusTip(acao->Hint());
     item->setIcon(vorb::icons::iconeImagem(_AImageIndex != -1 ? _AImageIndex : acao->ImageIndex()));
@@ -367,7 +367,7 @@ QObject* TVorbFMLctoFis::AddItemPopupPai(const QString& _ACaption, int _AImageIn
 
 void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
     MolduraDetalhe moldura(this);
-    moldura.setObjectName(QStringLiteral("TelaDetalhe"));
+    moldura.setObjectName(u"TelaDetalhe"_s);
     const QString titulo = detalhe.Descricao().Caption();
     moldura.setWindowTitle(titulo.isEmpty() ? detalhe.ClassName() : titulo);
     auto* layoutMoldura = new QVBoxLayout(&moldura);
@@ -376,7 +376,7 @@ void TVorbFMLctoFis::ExibirDetalhe(TnDMClientDataSet& detalhe) {
     if (auto* cabecalho = dynamic_cast<TVorbDMLctoFisCabecalho*>(&detalhe);
         cabecalho && !cabecalho->TextoNF().isEmpty()) {
         auto* documento = new QLabel(cabecalho->TextoNF(), &moldura);
-        documento->setObjectName(QStringLiteral("lbDocumento"));
+        documento->setObjectName(u"lbDocumento"_s);
         documento->setContentsMargins(5, 3, 5, 3);
         layoutMoldura->addWidget(documento);
     }
@@ -453,33 +453,33 @@ void TVorbFMLctoFis::nDatasourceDataChange() {
     TnClientDataSet& ds = documento_.nClientDataSet();
     switch (ds.State()) {
         case dsBrowse:
-            lbDataSetStatus_->setText(QStringLiteral("Paginando"));
-            lbDataSetStatus_->setStyleSheet(QStringLiteral("color: grey"));
+            lbDataSetStatus_->setText(u"Paginando"_s);
+            lbDataSetStatus_->setStyleSheet(u"color: grey"_s);
             break;
         case dsEdit:
-            lbDataSetStatus_->setText(QStringLiteral("Alterando"));
-            lbDataSetStatus_->setStyleSheet(QStringLiteral("color: red"));
+            lbDataSetStatus_->setText(u"Alterando"_s);
+            lbDataSetStatus_->setStyleSheet(u"color: red"_s);
             break;
         case dsInsert:
-            lbDataSetStatus_->setText(QStringLiteral("Inserindo"));
-            lbDataSetStatus_->setStyleSheet(QStringLiteral("color: #00A653"));
+            lbDataSetStatus_->setText(u"Inserindo"_s);
+            lbDataSetStatus_->setStyleSheet(u"color: #00A653"_s);
             break;
         default:
             break;
     }
     if (ds.State() == dsInactive) return;
     const TnField* cancelada = ds.FindField(u"CANCELADA");
-    lbCancelada_->setVisible(cancelada && cancelada->AsString() == QLatin1String("1"));
+    lbCancelada_->setVisible(cancelada && cancelada->AsString() == u"1"_s);
     if (const TnField* origem = ds.FindField(u"ORIGEMDADO"); origem && painelOrigem_) {
         switch (origem->AsInteger()) {
             case 1:
-                painelOrigem_->setText(QStringLiteral("Automático"));
+                painelOrigem_->setText(u"Automático"_s);
                 break;
             case 2:
-                painelOrigem_->setText(QStringLiteral("Digitado"));
+                painelOrigem_->setText(u"Digitado"_s);
                 break;
             case 3:
-                painelOrigem_->setText(QStringLiteral("Importado"));
+                painelOrigem_->setText(u"Importado"_s);
                 break;
             default:
                 painelOrigem_->clear();
@@ -529,42 +529,39 @@ void TVorbFMLctoFis::resizeEvent(QResizeEvent* evento) {
 
 void TVorbFMLctoFis::actGerarDuplicataExecute() {
     TnClientDataSet& ds = documento_.nClientDataSet();
-    if (ds.FieldByName(u"CANCELADA").AsString() == QLatin1String("1"))
-        throw EnError(QStringLiteral("Documentos Fiscais cancelados não detalham duplicatas."));
+    if (ds.FieldByName(u"CANCELADA").AsString() == u"1"_s)
+        throw EnError(u"Documentos Fiscais cancelados não detalham duplicatas."_s);
     const QString chave = documento_.GetFieldNameChaveLctoFis();
-    const QString termoEmpresa = Nutil::ValorParaSQL(QStringLiteral("CODIGOEMPRESA"), QStringLiteral("="),
-                                                     ds.FieldByName(u"CODIGOEMPRESA").Value());
-    const QString termoChave = Nutil::ValorParaSQL(chave, QStringLiteral("="), ds.FieldByName(chave).Value());
-    const QString filtro = QStringList{termoEmpresa,
-                                       Nutil::ValorParaSQL(QStringLiteral("CODIGOESTAB"), QStringLiteral("="),
-                                                           ds.FieldByName(u"CODIGOESTAB").Value()),
-                                       termoChave}
-                               .join(QStringLiteral(" and "));
+    const QString termoEmpresa =
+        Nutil::ValorParaSQL(u"CODIGOEMPRESA"_s, u"="_s, ds.FieldByName(u"CODIGOEMPRESA").Value());
+    const QString termoChave = Nutil::ValorParaSQL(chave, u"="_s, ds.FieldByName(chave).Value());
+    const QString filtro =
+        QStringList{termoEmpresa,
+                    Nutil::ValorParaSQL(u"CODIGOESTAB"_s, u"="_s, ds.FieldByName(u"CODIGOESTAB").Value()),
+                    termoChave}
+            .join(u" and "_s);
     const QString tabela = documento_.GetTableNameDuplicata();
-    if (!TnDMSQLDataSet::PegarValorCampo(tabela, QStringLiteral("CodigoEmpresa"), filtro).isNull())
-        throw EnError(QStringLiteral("Já existe uma duplicata para este lançamento."));
-    const bool saida = tabela.compare(QLatin1String("DUPLICATASAI"), Qt::CaseInsensitive) == 0;
-    const QString classe =
-        saida ? QStringLiteral("TVorbDMDuplicataSai") : QStringLiteral("TVorbDMDuplicataEnt");
-    const QString tabelaCFOP = saida ? QStringLiteral("LCTOFISSAICFOP") : QStringLiteral("LCTOFISENTCFOP");
-    auto cfops = nDMConexao().ExecuteQuery(QStringLiteral("select distinct CODIGOCFOP from ") + tabelaCFOP +
-                                           QStringLiteral(" where ") + termoEmpresa +
-                                           QStringLiteral(" and ") + termoChave);
+    if (!TnDMSQLDataSet::PegarValorCampo(tabela, u"CodigoEmpresa"_s, filtro).isNull())
+        throw EnError(u"Já existe uma duplicata para este lançamento."_s);
+    const bool saida = tabela.compare(u"DUPLICATASAI"_s, Qt::CaseInsensitive) == 0;
+    const QString classe = saida ? u"TVorbDMDuplicataSai"_s : u"TVorbDMDuplicataEnt"_s;
+    const QString tabelaCFOP = saida ? u"LCTOFISSAICFOP"_s : u"LCTOFISENTCFOP"_s;
+    auto cfops = nDMConexao().ExecuteQuery(u"select distinct CODIGOCFOP from "_s + tabelaCFOP + u" where "_s +
+                                           termoEmpresa + u" and "_s + termoChave);
     bool detalha = false;
     while (!detalha && cfops->next())
-        detalha =
-            documento_.PegarConfigCFOPBoolean(cfops->value(0).toInt(), QStringLiteral("DetalharDuplicata"));
-    if (!detalha)
-        throw EnError(QStringLiteral("Não existe nenhuma natureza neste lançamento que detalhe duplicatas."));
+        detalha = documento_.PegarConfigCFOPBoolean(cfops->value(0).toInt(), u"DetalharDuplicata"_s);
+    if (!detalha) throw EnError(u"Não existe nenhuma natureza neste lançamento que detalhe duplicatas."_s);
 
     // The duplicata module, prepared by name, gets the document's header; its screen takes the
     // document's values and the user types the instalments there.
     auto* duplicata = dynamic_cast<TnDMClientDataSet*>(Nutildb::PrepararDM(classe));
     if (!duplicata) {
         Nutilform::DestruirDM(classe);
-        throw EnError(QStringLiteral("Não é possível gravar as duplicatas do documento fiscal!\n"
-                                     "Verifique a permissão de acesso para ") +
-                      classe);
+        throw EnError(
+            u"Não é possível gravar as duplicatas do documento fiscal!\n"
+            "Verifique a permissão de acesso para "_s +
+            classe);
     }
     const auto liberar = [classe] {
         if (auto* modulo = Nutilform::FindGlobalDataModule(classe)) modulo->SetAcessoMenu(true);
@@ -604,7 +601,7 @@ void TVorbFMLctoFis::actGerarDuplicataExecute() {
         throw;
     }
     tela->SetAoLiberar(liberar);
-    tela->setObjectName(QStringLiteral("TelaDuplicata"));
+    tela->setObjectName(u"TelaDuplicata"_s);
     tela->setParent(this, Qt::Window);
     tela->setWindowModality(Qt::ApplicationModal);
     tela->setAttribute(Qt::WA_DeleteOnClose);
@@ -615,8 +612,8 @@ void TVorbFMLctoFis::actReverterDocumento() {
     TnClientDataSet& ds = documento_.nClientDataSet();
     if (ds.IsEmpty()) return;
     const bool cancelada = ds.FieldByName(u"CANCELADA").AsInteger() != 0;
-    const QString verbo = cancelada ? QStringLiteral("Reativar") : QStringLiteral("Cancelar");
-    if (Ndialogs::nMessageDlg(QStringLiteral("Deseja %1 o Documento Fiscal?").arg(verbo),
+    const QString verbo = cancelada ? u"Reativar"_s : u"Cancelar"_s;
+    if (Ndialogs::nMessageDlg(u"Deseja %1 o Documento Fiscal?"_s.arg(verbo),
                               Ndialogs::TipoDialogo::Confirmacao, Ndialogs::BotoesSimNao()) != 0)
         return;
     if (!editando(ds)) ds.Edit();

@@ -20,6 +20,8 @@
 #include "framework/ui/TnFrmMenu.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QAction* acao(QToolBar& barra, QWidget& dono, const QString& nome, const QString& texto, const QString& dica,
               const QKeySequence& atalho) {
@@ -35,44 +37,38 @@ QAction* acao(QToolBar& barra, QWidget& dono, const QString& nome, const QString
 
 TVorbFMLctoFisDigCFOP::TVorbFMLctoFisDigCFOP(TVorbDMLctoFisEntProduto& itens, QWidget* parent)
     : TnFrmCadGrid(itens, parent), itens_(itens) {
-    setObjectName(QStringLiteral("TVorbFMLctoFisDigCFOP"));
+    setObjectName(u"TVorbFMLctoFisDigCFOP"_s);
 
     // The SINTEGRA text of the item number, at the right of the toolbar.
     lblOpcaoSintegra_ = new QLabel(this);
-    lblOpcaoSintegra_->setObjectName(QStringLiteral("FLblOpcaoSintegra"));
+    lblOpcaoSintegra_->setObjectName(u"FLblOpcaoSintegra"_s);
     QFont fonte = lblOpcaoSintegra_->font();
     fonte.setPointSize(9);
     fonte.setBold(true);
     lblOpcaoSintegra_->setFont(fonte);
-    lblOpcaoSintegra_->setStyleSheet(QStringLiteral("color: grey"));
+    lblOpcaoSintegra_->setStyleSheet(u"color: grey"_s);
     lblOpcaoSintegra_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* espaco = new QWidget(this);
     espaco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     BarraFerramentas().addWidget(espaco);
     BarraFerramentas().addWidget(lblOpcaoSintegra_);
 
-    actOpcaoSintegra_ =
-        acao(BarraFerramentas(), *this, QStringLiteral("actOpcaoSintegra"), QStringLiteral("Sintegra"),
-             QStringLiteral("Selecione um código do Sintegra"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actOpcaoSintegra_ = acao(BarraFerramentas(), *this, u"actOpcaoSintegra"_s, u"Sintegra"_s,
+                             u"Selecione um código do Sintegra"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
     actAliquotaICMS_ =
-        acao(BarraFerramentas(), *this, QStringLiteral("actAliquotaICMS"), QString::fromUtf8("Alíquota ICMS"),
-             QString::fromUtf8("Escolher a alíquota e a redução do ICMS no cadastro de alíquotas"),
-             QKeySequence(Qt::Key_F2));
-    actAliquotaST_ =
-        acao(BarraFerramentas(), *this, QStringLiteral("actAliquotaST"),
-             QString::fromUtf8("Alíquota Sub. Tribut."),
-             QString::fromUtf8("Escolher a alíquota da substituição tributária no cadastro de alíquotas"),
-             QKeySequence(Qt::SHIFT | Qt::Key_F2));
+        acao(BarraFerramentas(), *this, u"actAliquotaICMS"_s, u"Alíquota ICMS"_s,
+             u"Escolher a alíquota e a redução do ICMS no cadastro de alíquotas"_s, QKeySequence(Qt::Key_F2));
+    actAliquotaST_ = acao(BarraFerramentas(), *this, u"actAliquotaST"_s, u"Alíquota Sub. Tribut."_s,
+                          u"Escolher a alíquota da substituição tributária no cadastro de alíquotas"_s,
+                          QKeySequence(Qt::SHIFT | Qt::Key_F2));
     // The product register, when the program has it (its main-menu action runs).
-    actCadastrarProduto_ =
-        acao(BarraFerramentas(), *this, QStringLiteral("actCadastrarProduto"), QStringLiteral("Produtos"),
-             QStringLiteral("Cadastro de Produtos"), QKeySequence(Qt::Key_F6));
-    actCadastrarProduto_->setEnabled(Nutilform::ClasseRegistrada(QStringLiteral("THaskDMProduto")));
+    actCadastrarProduto_ = acao(BarraFerramentas(), *this, u"actCadastrarProduto"_s, u"Produtos"_s,
+                                u"Cadastro de Produtos"_s, QKeySequence(Qt::Key_F6));
+    actCadastrarProduto_->setEnabled(Nutilform::ClasseRegistrada(u"THaskDMProduto"_s));
     connect(actCadastrarProduto_, &QAction::triggered, this, [this] {
         Nutilform::executarTratandoErros([this] {
             TnFrmMenu* principal = TnFrmMenu::DaTela(*this);
-            if (TnAction* cadastro =
-                    principal ? principal->FindAction(QStringLiteral("actTHaskDMProduto")) : nullptr)
+            if (TnAction* cadastro = principal ? principal->FindAction(u"actTHaskDMProduto"_s) : nullptr)
                 cadastro->Execute();
         });
     });
@@ -85,18 +81,18 @@ TVorbFMLctoFisDigCFOP::TVorbFMLctoFisDigCFOP(TVorbDMLctoFisEntProduto& itens, QW
 
     // The totals by CFOP at the bottom, under a splitter.
     gradeTotal_ = new TnGradeDataSet(itens.cdsTotal(), this);
-    gradeTotal_->setObjectName(QStringLiteral("nDBGridTotal"));
+    gradeTotal_->setObjectName(u"nDBGridTotal"_s);
     gradeTotal_->setFocusPolicy(Qt::NoFocus);
     gradeTotal_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gradeTotal_->verticalHeader()->hide();
     for (int coluna = 0; coluna < gradeTotal_->modelo().columnCount(); ++coluna)
-        if (gradeTotal_->modelo().campoDaColuna(coluna).FieldName() == QLatin1String("TipoRegistro"))
+        if (gradeTotal_->modelo().campoDaColuna(coluna).FieldName() == u"TipoRegistro"_s)
             gradeTotal_->setColumnHidden(coluna, true);
     gradeTotal_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gradeTotal_->setMinimumHeight(90);
     if (auto* caixa = qobject_cast<QBoxLayout*>(layout())) {
         auto* divisor = new QSplitter(Qt::Vertical, this);
-        divisor->setObjectName(QStringLiteral("Spliter"));
+        divisor->setObjectName(u"Spliter"_s);
         // What the base placed below the toolbar goes above the totals.
         QList<QWidget*> corpo;
         for (int i = 0; i < caixa->count(); ++i)
@@ -133,8 +129,7 @@ void TVorbFMLctoFisDigCFOP::AtualizarTextoSintegra() {
 
 void TVorbFMLctoFisDigCFOP::actOpcaoSintegraExecute() {
     bool escolheu = false;
-    const QString opcao = QInputDialog::getItem(this, QStringLiteral("Sintegra"),
-                                                QStringLiteral("Selecione um código do Sintegra"),
+    const QString opcao = QInputDialog::getItem(this, u"Sintegra"_s, u"Selecione um código do Sintegra"_s,
                                                 TVorbFuncoes::PegarOpcoesSintegra(), 0, false, &escolheu);
     itens_.EscolherOpcaoSintegra(escolheu ? opcao : QString());
     AtualizarTextoSintegra();
@@ -142,11 +137,9 @@ void TVorbFMLctoFisDigCFOP::actOpcaoSintegraExecute() {
 
 void TVorbFMLctoFisDigCFOP::actAliquotaICMSExecute() {
     Nutilform::PesquisarClasse(
-        QStringLiteral("TVorbDCAliquotaICMS"), this, QString(), {}, [this](const TnClientDataSet& escolhida) {
-            itens_.CalcularImposto(QStringLiteral("BASECALCULOICMS"), QStringLiteral("ALIQICMS"),
-                                   QStringLiteral("VALORICMS"), QStringLiteral("ISENTASICMS"),
-                                   QStringLiteral("OUTRASICMS"),
-                                   escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
+        u"TVorbDCAliquotaICMS"_s, this, QString(), {}, [this](const TnClientDataSet& escolhida) {
+            itens_.CalcularImposto(u"BASECALCULOICMS"_s, u"ALIQICMS"_s, u"VALORICMS"_s, u"ISENTASICMS"_s,
+                                   u"OUTRASICMS"_s, escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
                                    escolhida.FieldByName(u"ALIQICMS").AsFloat(),
                                    escolhida.FieldByName(u"DESTINODIFERENCA").AsInteger());
         });
@@ -154,7 +147,7 @@ void TVorbFMLctoFisDigCFOP::actAliquotaICMSExecute() {
 
 void TVorbFMLctoFisDigCFOP::actAliquotaSTExecute() {
     Nutilform::PesquisarClasse(
-        QStringLiteral("TVorbDCAliquotaICMS"), this, QString(), {}, [this](const TnClientDataSet& escolhida) {
+        u"TVorbDCAliquotaICMS"_s, this, QString(), {}, [this](const TnClientDataSet& escolhida) {
             itens_.CalcularImpostoST(escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
                                      escolhida.FieldByName(u"ALIQICMS").AsFloat());
         });

@@ -19,6 +19,8 @@
 #include "framework/ui/GradeDataSet.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The items of a stored document typed on the item screen as a person types them.
@@ -30,16 +32,15 @@ class TelaItensEntrada : public LctoFisTeste {
         LctoFisTeste::SetUp();
         selecionarMarco2024();
         natureza({.cfop = 1102});
-        nDMConexao().ExecuteCommand(QStringLiteral("update CFOP set DETALHARITEMNF = '1'"));
+        nDMConexao().ExecuteCommand(u"update CFOP set DETALHARITEMNF = '1'"_s);
         produto(100);
-        nDMConexao().ExecuteCommand(QStringLiteral("update PRODUTO set UNIDADEMEDIDA = 'UN'"));
+        nDMConexao().ExecuteCommand(u"update PRODUTO set UNIDADEMEDIDA = 'UN'"_s);
         documento(Livro::Entrada, chave, QDate(2024, 3, 10));
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) values (1, :pChave, 1102, 1, 12, :pData, 1, "
-                "1000, 500, 60, 300, 200)"),
+            u"insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+            "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) values (1, :pChave, 1102, 1, 12, :pData, 1, "
+            "1000, 500, 60, 300, 200)"_s,
             {chave, QDate(2024, 3, 10)});
         ControleCFOP().Refresh();
     }
@@ -49,7 +50,7 @@ class TelaItensEntrada : public LctoFisTeste {
     }
 
     TVorbDMLctoFisEntProduto& itens() {
-        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(QStringLiteral("TVorbDMLctoFisEntProduto"), chave,
+        return abrirDetalheEnt<TVorbDMLctoFisEntProduto>(u"TVorbDMLctoFisEntProduto"_s, chave,
                                                          QDate(2024, 3, 10), {1102});
     }
 
@@ -81,9 +82,9 @@ class TelaItensEntrada : public LctoFisTeste {
     void item(TVorbFMLctoFisDigCFOP& tela, const char* valor, const char* cst, const char* base,
               bool outras = false) {
         ASSERT_TRUE(tela.Inserir());
-        digitar(tela, "CODIGOPRODUTO", QStringLiteral("100"));
-        digitar(tela, "CODIGOCFOP", QStringLiteral("1102"));
-        digitar(tela, "QUANTIDADE", QStringLiteral("1"));
+        digitar(tela, "CODIGOPRODUTO", u"100"_s);
+        digitar(tela, "CODIGOCFOP", u"1102"_s);
+        digitar(tela, "QUANTIDADE", u"1"_s);
         digitar(tela, "VALORUNITARIO", QString::fromLatin1(valor));
         passar(tela, "VALORTOTAL");
         digitar(tela, "CODIGOSITUACAOTRIBUT", QString::fromLatin1(cst));
@@ -91,11 +92,11 @@ class TelaItensEntrada : public LctoFisTeste {
             digitar(tela, "BASECALCULOICMS", QString::fromLatin1(base));
         } else {
             passar(tela, "BASECALCULOICMS");
-            digitar(tela, "ALIQICMS", QStringLiteral("12"));
+            digitar(tela, "ALIQICMS", u"12"_s);
             passar(tela, "VALORICMS");
         }
         if (outras)
-            digitar(tela, "ISENTASICMS", QStringLiteral("0"));
+            digitar(tela, "ISENTASICMS", u"0"_s);
         else
             passar(tela, "ISENTASICMS");
         passar(tela, "OUTRASICMS");
@@ -114,14 +115,12 @@ TEST_F(TelaItensEntrada, ThreeItemsOfDifferentCstsAreStoredAndReachTheDocument) 
 
     item(tela, "500,00", "0", "");    // taxed: the base is the total
     item(tela, "300,00", "40", "0");  // exempt: no base, the total goes to exempt
-    EXPECT_EQ(tela.LblOpcaoSintegra().text(),
-              QString::fromUtf8("Seq 2 - Número seqüencial do produto ou serviço"));
+    EXPECT_EQ(tela.LblOpcaoSintegra().text(), u"Seq 2 - Número seqüencial do produto ou serviço"_s);
     item(tela, "200,00", "90", "0", true);  // other: the total left once exempt is 0
     const auto cursor = nDMConexao().ExecuteQuery(
-        QStringLiteral(
-            "select SEQ, CODIGOSITUACAOTRIBUT, VALORTOTAL, BASECALCULOICMS, ALIQICMS, VALORICMS, "
-            "ISENTASICMS, OUTRASICMS, UNIDADEMEDIDA from LCTOFISENTPRODUTO where CHAVELCTOFISENT = :pChave "
-            "order by SEQ"),
+        u"select SEQ, CODIGOSITUACAOTRIBUT, VALORTOTAL, BASECALCULOICMS, ALIQICMS, VALORICMS, "
+        "ISENTASICMS, OUTRASICMS, UNIDADEMEDIDA from LCTOFISENTPRODUTO where CHAVELCTOFISENT = :pChave "
+        "order by SEQ"_s,
         {chave});
     const std::vector<std::vector<double>> esperados = {
         {1, 0, 500, 500, 12, 60, 0, 0}, {2, 40, 300, 0, 0, 0, 300, 0}, {3, 90, 200, 0, 0, 0, 0, 200}};
@@ -130,7 +129,7 @@ TEST_F(TelaItensEntrada, ThreeItemsOfDifferentCstsAreStoredAndReachTheDocument) 
         for (size_t coluna = 0; coluna < esperado.size(); ++coluna)
             EXPECT_EQ(cursor->value(int(coluna)).toDouble(), esperado[coluna])
                 << esperado[0] << " " << coluna;
-        EXPECT_EQ(cursor->value(8).toString(), QStringLiteral("UN"));
+        EXPECT_EQ(cursor->value(8).toString(), u"UN"_s);
     }
     EXPECT_FALSE(cursor->next());
 
@@ -139,7 +138,7 @@ TEST_F(TelaItensEntrada, ThreeItemsOfDifferentCstsAreStoredAndReachTheDocument) 
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(linhas[0][3].toDouble(), 1000.0);
     TnClientDataSet& totais = m.cdsTotal();
-    ASSERT_TRUE(totais.Locate(QStringLiteral("TipoRegistro"), 1));
+    ASSERT_TRUE(totais.Locate(u"TipoRegistro"_s, 1));
     EXPECT_EQ(totais.FieldByName(u"Itens").AsInteger(), 3);
     EXPECT_DOUBLE_EQ(totais.FieldByName(u"ValorContabil").AsFloat(), 1000);
     EXPECT_DOUBLE_EQ(totais.FieldByName(u"BaseCalculo").AsFloat(), 500);
@@ -149,9 +148,9 @@ TEST_F(TelaItensEntrada, ThreeItemsOfDifferentCstsAreStoredAndReachTheDocument) 
     EXPECT_DOUBLE_EQ(totais.FieldByName(u"SaldoValorContabil").AsFloat(), 0);
     EXPECT_GE(tela.GradeTotal().modelo().rowCount(), 2);
 
-    const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    const QString pasta = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
     ASSERT_TRUE(QDir().mkpath(pasta));
-    EXPECT_TRUE(tela.grab().save(pasta + QStringLiteral("/itens-entrada.png")));
+    EXPECT_TRUE(tela.grab().save(pasta + u"/itens-entrada.png"_s));
 
     // Items that reach the document let the screen close at once.
     EXPECT_TRUE(tela.PodeFecharItens());

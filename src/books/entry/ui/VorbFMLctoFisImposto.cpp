@@ -18,6 +18,8 @@
 #include "framework/ui/TnFrmCons.h"
 #include "framework/ui/TratamentoErros.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Columns whose texts are long descriptions keep this width, so the values stay in sight.
@@ -33,11 +35,11 @@ bool editavelNaTela(const TnField& campo) {
 
 TVorbFMLctoFisImposto::TVorbFMLctoFisImposto(TVorbDMLctoFisImposto& grade, QWidget* parent)
     : TnFrmCadGrid(grade, parent), grade_(grade) {
-    setObjectName(QStringLiteral("TVorbFMLctoFisImposto"));
+    setObjectName(u"TVorbFMLctoFisImposto"_s);
     Grade()->setEditavel(true);
 
     gradeTotal_ = new TnGradeDataSet(grade.cdsTotal(), this);
-    gradeTotal_->setObjectName(QStringLiteral("nDBGridTotal"));
+    gradeTotal_->setObjectName(u"nDBGridTotal"_s);
     gradeTotal_->setFocusPolicy(Qt::NoFocus);
     gradeTotal_->horizontalHeader()->hide();
     gradeTotal_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -56,26 +58,25 @@ TVorbFMLctoFisImposto::TVorbFMLctoFisImposto(TVorbDMLctoFisImposto& grade, QWidg
     gradeTotal_->setPalette(cores);
     layout()->addWidget(gradeTotal_);
 
-    actAtualizarValor_ = BarraFerramentas().addAction(QStringLiteral("Recalcular"));
-    actAtualizarValor_->setObjectName(QStringLiteral("actAtualizarValor"));
-    actAtualizarValor_->setToolTip(QStringLiteral("Recalcular o valor do campo atual"));
+    actAtualizarValor_ = BarraFerramentas().addAction(u"Recalcular"_s);
+    actAtualizarValor_->setObjectName(u"actAtualizarValor"_s);
+    actAtualizarValor_->setToolTip(u"Recalcular o valor do campo atual"_s);
     actAtualizarValor_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     actAtualizarValor_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(actAtualizarValor_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actAtualizarValorExecute(); }); });
 
-    actReiniciarValores_ = BarraFerramentas().addAction(QStringLiteral("Reiniciar"));
-    actReiniciarValores_->setObjectName(QStringLiteral("actReiniciarValores"));
-    actReiniciarValores_->setToolTip(QStringLiteral("Reiniciar digitação dos valores"));
+    actReiniciarValores_ = BarraFerramentas().addAction(u"Reiniciar"_s);
+    actReiniciarValores_->setObjectName(u"actReiniciarValores"_s);
+    actReiniciarValores_->setToolTip(u"Reiniciar digitação dos valores"_s);
     actReiniciarValores_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     actReiniciarValores_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(actReiniciarValores_, &QAction::triggered, this,
             [this] { Nutilform::executarTratandoErros([this] { actReiniciarValoresExecute(); }); });
 
-    actPesquisarAliquota_ = BarraFerramentas().addAction(QStringLiteral("Alíquota ICMS"));
-    actPesquisarAliquota_->setObjectName(QStringLiteral("actPesquisarAliquota"));
-    actPesquisarAliquota_->setToolTip(
-        QStringLiteral("Escolher a alíquota e a redução do ICMS no cadastro de alíquotas"));
+    actPesquisarAliquota_ = BarraFerramentas().addAction(u"Alíquota ICMS"_s);
+    actPesquisarAliquota_->setObjectName(u"actPesquisarAliquota"_s);
+    actPesquisarAliquota_->setToolTip(u"Escolher a alíquota e a redução do ICMS no cadastro de alíquotas"_s);
     actPesquisarAliquota_->setShortcut(QKeySequence(Qt::Key_F2));
     actPesquisarAliquota_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(actPesquisarAliquota_, &QAction::triggered, this,
@@ -95,7 +96,7 @@ TVorbFMLctoFisImposto::TVorbFMLctoFisImposto(TVorbDMLctoFisImposto& grade, QWidg
     connect(&Grade()->modelo(), &QAbstractItemModel::modelReset, this, [this] { SincroTamanhoColumn(); });
     for (int coluna = 0; coluna < Grade()->modelo().columnCount(); ++coluna) {
         const QString nome = Grade()->modelo().campoDaColuna(coluna).FieldName().toUpper();
-        if (nome == QLatin1String("DESCRCFOP") || nome == QLatin1String("DESCRTABCTBFIS"))
+        if (nome == u"DESCRCFOP"_s || nome == u"DESCRTABCTBFIS"_s)
             Grade()->setColumnWidth(coluna, LarguraDescricao);
     }
     SincroTamanhoColumn();
@@ -137,18 +138,17 @@ void TVorbFMLctoFisImposto::actReiniciarValoresExecute() {
     for (int i = 0; i < ds.FieldCount(); ++i) {
         TnField& campo = ds.Fields(i);
         if (depoisCFOP && editavelNaTela(campo)) campos << &campo;
-        if (campo.FieldName().compare(QLatin1String("CodigoCFOP"), Qt::CaseInsensitive) == 0)
-            depoisCFOP = true;
+        if (campo.FieldName().compare(u"CodigoCFOP"_s, Qt::CaseInsensitive) == 0) depoisCFOP = true;
     }
     if (!campos.isEmpty()) campos.removeLast();
     for (TnField* campo : campos) campo->SetText(QString());
-    if (CampoEditor* cfop = Editor(QStringLiteral("CodigoCFOP"))) cfop->focar();
+    if (CampoEditor* cfop = Editor(u"CodigoCFOP"_s)) cfop->focar();
 }
 
 void TVorbFMLctoFisImposto::actPesquisarAliquotaExecute() {
     if (!grade_.PodePesquisarAliquota()) return;
     Nutilform::PesquisarClasse(
-        QStringLiteral("TVorbDCAliquotaICMS"), this, QString(), {}, [this](const TnClientDataSet& escolhida) {
+        u"TVorbDCAliquotaICMS"_s, this, QString(), {}, [this](const TnClientDataSet& escolhida) {
             grade_.AplicarAliquotaICMS(escolhida.FieldByName(u"PERCREDUCAOICMS").AsFloat(),
                                        escolhida.FieldByName(u"ALIQICMS").AsFloat(),
                                        escolhida.FieldByName(u"DESTINODIFERENCA").AsInteger());
@@ -200,8 +200,7 @@ bool TVorbFMLctoFisImposto::eventFilter(QObject* objeto, QEvent* evento) {
                               tecla->key() == Qt::Key_Enter));
         const QModelIndex atual = Grade()->currentIndex();
         const bool primeiraLinha = !atual.isValid() || atual.row() == 0;
-        if (recuar && primeiraLinha &&
-            CampoAtivo().compare(QLatin1String("CodigoCFOP"), Qt::CaseInsensitive) == 0 &&
+        if (recuar && primeiraLinha && CampoAtivo().compare(u"CodigoCFOP"_s, Qt::CaseInsensitive) == 0 &&
             FocarControleAnterior())
             return true;
     }

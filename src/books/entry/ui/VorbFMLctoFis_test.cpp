@@ -37,6 +37,8 @@
 #include "framework/ui/TnFrmMenu.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // An entry document typed on its screen as the user types it: the book opened from its menu
@@ -59,26 +61,25 @@ class TelaEntradas : public TelaLivroTeste {
     }
     // "Entradas" from the main window's menu.
     TVorbFMLctoFis& abrir() {
-        return abrirLivro(QStringLiteral("actTVorbDMLctoFisEnt"), QStringLiteral("TVorbDMLctoFisEnt"),
-                          "Entradas");
+        return abrirLivro(u"actTVorbDMLctoFisEnt"_s, u"TVorbDMLctoFisEnt"_s, "Entradas");
     }
 
     static void cabecalho(TVorbFMLctoFis& tela, const QString& numero, bool meioPagamento = true) {
         // The company and the establishment come from the selection.
-        digitar(tela, "CODIGOPESSOA", QStringLiteral("1"));
+        digitar(tela, "CODIGOPESSOA", u"1"_s);
         digitar(tela, "NUMERONF", numero);
-        digitar(tela, "ESPECIENF", QStringLiteral("NF"));
-        digitar(tela, "DATALCTOFIS", QStringLiteral("10/03/2024"));
-        digitar(tela, "DATAEMISSAO", QStringLiteral("08/03/2024"));
-        digitar(tela, "CDMODELO", QStringLiteral("01"));
-        digitar(tela, "VALORCONTABIL", QStringLiteral("1000,00"));
-        digitar(tela, "CODIGOTIPODCTOSINTEGRA", QStringLiteral("1"));
-        if (meioPagamento) digitar(tela, "MEIOPAGAMENTO", QStringLiteral("90"));
+        digitar(tela, "ESPECIENF", u"NF"_s);
+        digitar(tela, "DATALCTOFIS", u"10/03/2024"_s);
+        digitar(tela, "DATAEMISSAO", u"08/03/2024"_s);
+        digitar(tela, "CDMODELO", u"01"_s);
+        digitar(tela, "VALORCONTABIL", u"1000,00"_s);
+        digitar(tela, "CODIGOTIPODCTOSINTEGRA", u"1"_s);
+        if (meioPagamento) digitar(tela, "MEIOPAGAMENTO", u"90"_s);
     }
     // Types a 1102 tax line keeping every value the screen proposes, and stores it.
     void linhaProposta(TVorbFMLctoFisImposto& impostos) {
         ASSERT_TRUE(impostos.Inserir());
-        digitar(impostos, "CodigoCFOP", QStringLiteral("1102"));
+        digitar(impostos, "CodigoCFOP", u"1102"_s);
         for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
                                   "IsentasImposto", "OutrasImposto"})
             passar(impostos, campo);
@@ -94,15 +95,15 @@ TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {
     TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
     TVorbDMLctoFisImposto& grade = impostos.ModuloImposto();
     ASSERT_TRUE(tela.Inserir());
-    EXPECT_EQ(tela.lbDataSetStatus().text(), QStringLiteral("Inserindo"));
-    cabecalho(tela, QStringLiteral("4711"));
+    EXPECT_EQ(tela.lbDataSetStatus().text(), u"Inserindo"_s);
+    cabecalho(tela, u"4711"_s);
 
     ASSERT_TRUE(impostos.Inserir());
     // The CFOP as the grid shows it, with its dot.
-    digitar(impostos, "CodigoCFOP", QStringLiteral("1.102"));
+    digitar(impostos, "CodigoCFOP", u"1.102"_s);
     passar(impostos, "ValorContabilImposto");
     EXPECT_EQ(valor(grade, "ValorContabilImposto"), 1000.0);  // what is left of the document
-    digitar(impostos, "ValorContabilImposto", QStringLiteral("600,00"));
+    digitar(impostos, "ValorContabilImposto", u"600,00"_s);
     passar(impostos, "BaseCalculoImposto");
     passar(impostos, "AliqImposto");
     passar(impostos, "ValorImposto");
@@ -116,7 +117,7 @@ TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {
 
     // Part of the document is still to be distributed: the next line opens by itself.
     ASSERT_EQ(grade.nClientDataSet().State(), dsInsert);
-    digitar(impostos, "CodigoCFOP", QStringLiteral("1556"));
+    digitar(impostos, "CodigoCFOP", u"1556"_s);
     passar(impostos, "ValorContabilImposto");
     EXPECT_EQ(valor(grade, "ValorContabilImposto"), 400.0);
     for (const char* campo :
@@ -126,17 +127,17 @@ TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {
     EXPECT_EQ(impostos.Grade()->modelo().rowCount(), 2);
 
     tela.resize(1000, 900);
-    const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    const QString pasta = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
     ASSERT_TRUE(QDir().mkpath(pasta));
-    EXPECT_TRUE(tela.grab().save(pasta + QStringLiteral("/lancamento-entradas.png")));
+    EXPECT_TRUE(tela.grab().save(pasta + u"/lancamento-entradas.png"_s));
 
     ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
-    EXPECT_EQ(tela.lbDataSetStatus().text(), QStringLiteral("Paginando"));
-    const auto documento = nDMConexao().ExecuteQuery(QStringLiteral(
-        "select CHAVELCTOFISENT, CODIGOPESSOA, NUMERONF, VALORCONTABIL, DATALCTOFIS from LCTOFISENT"));
+    EXPECT_EQ(tela.lbDataSetStatus().text(), u"Paginando"_s);
+    const auto documento = nDMConexao().ExecuteQuery(
+        u"select CHAVELCTOFISENT, CODIGOPESSOA, NUMERONF, VALORCONTABIL, DATALCTOFIS from LCTOFISENT"_s);
     ASSERT_TRUE(documento->next());
     EXPECT_EQ(documento->value(1).toInt(), pessoa);
-    EXPECT_EQ(documento->value(2).toString(), QStringLiteral("4711"));
+    EXPECT_EQ(documento->value(2).toString(), u"4711"_s);
     EXPECT_EQ(documento->value(3).toDouble(), 1000.0);
     EXPECT_EQ(documento->value(4).toDate(), QDate(2024, 3, 10));
     const auto linhas = linhasCFOP(Livro::Entrada, documento->value(0).toLongLong());
@@ -151,12 +152,11 @@ TEST_F(TelaEntradas, ADocumentTypedOnTheScreenIsStoredWithOneTaxLinePerCfop) {
 
 // A stored document whose CFOP details items opens the item screen over its own.
 TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update CFOP set DETALHARITEMNF = '1' where CODIGOCFOP = 1102"));
+    nDMConexao().ExecuteCommand(u"update CFOP set DETALHARITEMNF = '1' where CODIGOCFOP = 1102"_s);
     ControleCFOP().Refresh();
     TVorbFMLctoFis& tela = abrir();
     ASSERT_TRUE(tela.Inserir());
-    cabecalho(tela, QStringLiteral("4712"));
+    cabecalho(tela, u"4712"_s);
     linhaProposta(*tela.TelaImposto());
     bool telaItens = false;
     QString documento;
@@ -166,15 +166,14 @@ TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
             if (!itens) itens = dynamic_cast<TVorbFMLctoFisDigCFOP*>(filho);
         telaItens = itens != nullptr;
         if (itens) itens->Cancelar();
-        if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento")))
-            documento = rotulo->text();
+        if (auto* rotulo = dialogo.findChild<QLabel*>(u"lbDocumento"_s)) documento = rotulo->text();
         dialogo.close();
     });
     // Closing without items: the difference against the document is confirmed.
-    respostas_.responder(QStringLiteral("Sim"), QStringLiteral("resulta em diferença"));
+    respostas_.responder(u"Sim"_s, u"resulta em diferença"_s);
     ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
     EXPECT_TRUE(telaItens);
-    EXPECT_TRUE(documento.startsWith(QStringLiteral("NF 4712"))) << documento.toStdString();
+    EXPECT_TRUE(documento.startsWith(u"NF 4712"_s)) << documento.toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -182,12 +181,12 @@ TEST_F(TelaEntradas, AStoredDocumentOpensTheItemsItsCfopAsksFor) {
 // operation and the base; the screen ends by itself once the last operation is typed.
 TEST_F(TelaEntradas, AStoredDocumentOpensItsComplementaryLinesUntilNoOperationIsLeft) {
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) "
-                       "values (1, 1, 1102, 534)"));
+        u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) "
+        "values (1, 1, 1102, 534)"_s);
     ControleCFOP().Refresh();
     TVorbFMLctoFis& tela = abrir();
     ASSERT_TRUE(tela.Inserir());
-    cabecalho(tela, QStringLiteral("4714"));
+    cabecalho(tela, u"4714"_s);
     linhaProposta(*tela.TelaImposto());
     bool abriu = false;
     bool gravou = false;
@@ -232,8 +231,8 @@ TEST_F(TelaEntradas, AStoredDocumentOpensItsComplementaryLinesUntilNoOperationIs
     EXPECT_EQ(operacao, 534);
     EXPECT_EQ(base, 1000.0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const auto linha = nDMConexao().ExecuteQuery(QStringLiteral(
-        "select CODIGOOPERACAOFIS, BASECALCULOCOMPL, VALORCOMPL, ORIGEM from LCTOFISENTCOMPL"));
+    const auto linha = nDMConexao().ExecuteQuery(
+        u"select CODIGOOPERACAOFIS, BASECALCULOCOMPL, VALORCOMPL, ORIGEM from LCTOFISENTCOMPL"_s);
     ASSERT_TRUE(linha->next());
     EXPECT_EQ(linha->value(0).toLongLong(), 534);
     EXPECT_EQ(linha->value(1).toDouble(), 1000.0);
@@ -248,20 +247,20 @@ TEST_F(TelaEntradas, TheGridsCommandsProposeAgainAndRestartTheValues) {
     TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
     TVorbDMLctoFisImposto& grade = impostos.ModuloImposto();
     ASSERT_TRUE(tela.Inserir());
-    cabecalho(tela, QStringLiteral("4713"));
+    cabecalho(tela, u"4713"_s);
     ASSERT_TRUE(impostos.Inserir());
-    digitar(impostos, "CodigoCFOP", QStringLiteral("1102"));
+    digitar(impostos, "CodigoCFOP", u"1102"_s);
     for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto"}) passar(impostos, campo);
-    digitar(impostos, "AliqImposto", QStringLiteral("7,00"));
+    digitar(impostos, "AliqImposto", u"7,00"_s);
     ASSERT_EQ(valor(grade, "AliqImposto"), 7.0);
-    impostos.Editor(QStringLiteral("AliqImposto"))->controle().setFocus();
+    impostos.Editor(u"AliqImposto"_s)->controle().setFocus();
     impostos.actAtualizarValor().trigger();
     EXPECT_EQ(valor(grade, "AliqImposto"), 12.0);
 
     // F2 picks the rate and its reduction from the ICMS rates register.
     nDMConexao().ExecuteCommand(
-        QStringLiteral("insert into ALIQUOTAICMS (CODIGOALIQICMS, DESCRALIQICMS, ALIQICMS, PERCREDUCAOICMS, "
-                       "DESTINODIFERENCA) values (1, 'Metade', 18, 50, 1)"));
+        u"insert into ALIQUOTAICMS (CODIGOALIQICMS, DESCRALIQICMS, ALIQICMS, PERCREDUCAOICMS, "
+        "DESTINODIFERENCA) values (1, 'Metade', 18, 50, 1)"_s);
     QTimer::singleShot(0, [] {
         if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialogo->accept();
     });
@@ -277,7 +276,7 @@ TEST_F(TelaEntradas, TheGridsCommandsProposeAgainAndRestartTheValues) {
     EXPECT_EQ(valor(grade, "CodigoCFOP"), 1102.0);
     for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto"})
         EXPECT_TRUE(grade.nClientDataSet().FieldByName(QLatin1String(campo)).IsNull()) << campo;
-    EXPECT_EQ(QApplication::focusWidget(), &impostos.Editor(QStringLiteral("CodigoCFOP"))->controle());
+    EXPECT_EQ(QApplication::focusWidget(), &impostos.Editor(u"CodigoCFOP"_s)->controle());
     tela.Cancelar();
 }
 
@@ -287,26 +286,25 @@ TEST_F(TelaEntradas, ARefusedPostLeadsToTheFieldAndAStoredDocumentCanBeCancelled
     TVorbFMLctoFis& tela = abrir();
     TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
     ASSERT_TRUE(tela.Inserir());
-    cabecalho(tela, QStringLiteral("4712"), false);
+    cabecalho(tela, u"4712"_s, false);
     ASSERT_NO_FATAL_FAILURE(linhaProposta(impostos));
 
-    respostas_.responder(QStringLiteral("Ok"), QStringLiteral("Campo Meio de Pagamento é obrigatório."));
+    respostas_.responder(u"Ok"_s, u"Campo Meio de Pagamento é obrigatório."_s);
     EXPECT_FALSE(tela.Gravar());
     EXPECT_EQ(tela.Modulo().nClientDataSet().State(), dsInsert);
-    EXPECT_EQ(QApplication::focusWidget(), &tela.Editor(QStringLiteral("MEIOPAGAMENTO"))->controle());
-    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("LCTOFISENT"), QStringLiteral("NUMERONF"), {}),
-              0);
+    EXPECT_EQ(QApplication::focusWidget(), &tela.Editor(u"MEIOPAGAMENTO"_s)->controle());
+    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(u"LCTOFISENT"_s, u"NUMERONF"_s, {}), 0);
 
-    digitar(tela, "MEIOPAGAMENTO", QStringLiteral("90"));
+    digitar(tela, "MEIOPAGAMENTO", u"90"_s);
     ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
     EXPECT_FALSE(tela.lbCancelada().isVisible());
-    respostas_.responder(QStringLiteral("Sim"), QStringLiteral("Deseja Cancelar o Documento Fiscal?"));
+    respostas_.responder(u"Sim"_s, u"Deseja Cancelar o Documento Fiscal?"_s);
     tela.actReverterDoc().trigger();
     TnClientDataSet& documento = tela.Modulo().nClientDataSet();
     EXPECT_EQ(documento.State(), dsEdit);
     EXPECT_EQ(documento.FieldByName(u"CDSITUACAO").AsInteger(), 2);
     EXPECT_TRUE(tela.lbCancelada().isVisible());
-    EXPECT_EQ(tela.lbDataSetStatus().text(), QStringLiteral("Alterando"));
+    EXPECT_EQ(tela.lbDataSetStatus().text(), u"Alterando"_s);
     EXPECT_FALSE(tela.actGerarDuplicata().isEnabled());
     tela.Cancelar();
 }
@@ -316,14 +314,13 @@ TEST_F(TelaEntradas, ARefusedPostLeadsToTheFieldAndAStoredDocumentCanBeCancelled
 TEST_F(TelaEntradas, GerarDuplicataRefusesWhatCannotHaveOne) {
     documento(Livro::Entrada, 1, QDate(2024, 3, 10));
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-            "ALIQIMPOSTO, "
-            "DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, 1, 1102, 1, 0, :pData, 1, 1000)"),
+        u"insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+        "ALIQIMPOSTO, "
+        "DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, 1, 1102, 1, 0, :pData, 1, 1000)"_s,
         {QDate(2024, 3, 10)});
     TVorbFMLctoFis& tela = abrir();
     TnClientDataSet& ds = tela.Modulo().nClientDataSet();
-    ASSERT_TRUE(ds.Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(1)));
+    ASSERT_TRUE(ds.Locate(u"CHAVELCTOFISENT"_s, QVariant(1)));
     const auto mensagem = [&] {
         try {
             tela.actGerarDuplicataExecute();
@@ -332,21 +329,17 @@ TEST_F(TelaEntradas, GerarDuplicataRefusesWhatCannotHaveOne) {
         }
         return QString();
     };
-    EXPECT_EQ(mensagem(),
-              QStringLiteral("Não existe nenhuma natureza neste lançamento que detalhe duplicatas."));
+    EXPECT_EQ(mensagem(), u"Não existe nenhuma natureza neste lançamento que detalhe duplicatas."_s);
     nDMConexao().ExecuteCommand(
-        QStringLiteral(
-            "insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, CHAVELCTOFISENT, "
-            "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB) values (1, 1, 1, 1, '1', :pData, 1)"),
+        u"insert into DUPLICATAENT (CODIGOEMPRESA, CODIGOPESSOA, CHAVEDUPLICATAENT, CHAVELCTOFISENT, "
+        "NUMERODUPLICATAENT, DATALCTOFIS, CODIGOESTAB) values (1, 1, 1, 1, '1', :pData, 1)"_s,
         {QDate(2024, 3, 10)});
-    EXPECT_EQ(mensagem(), QStringLiteral("Já existe uma duplicata para este lançamento."));
+    EXPECT_EQ(mensagem(), u"Já existe uma duplicata para este lançamento."_s);
     ds.Edit();
-    ds.FieldByName(u"CANCELADA").SetAsString(QStringLiteral("1"));
-    EXPECT_EQ(mensagem(), QStringLiteral("Documentos Fiscais cancelados não detalham duplicatas."));
+    ds.FieldByName(u"CANCELADA").SetAsString(u"1"_s);
+    EXPECT_EQ(mensagem(), u"Documentos Fiscais cancelados não detalham duplicatas."_s);
     ds.Cancel();
-    EXPECT_EQ(
-        TnDMSQLDataSet::PegarQtdRegistro(QStringLiteral("DUPLICATAENT"), QStringLiteral("CODIGOEMPRESA"), {}),
-        1);
+    EXPECT_EQ(TnDMSQLDataSet::PegarQtdRegistro(u"DUPLICATAENT"_s, u"CODIGOEMPRESA"_s, {}), 1);
 }
 
 // The book fills the detail menu with the main menu's actions: what the main menu does not offer
@@ -362,29 +355,27 @@ TEST_F(TelaEntradas, TheDetailMenuOffersOnlyTheMainMenusActionsAndWaitsWhileTheD
     for (QAction* item : menu.actions()) {
         if (item->menu()) {
             EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
-        } else if (item->text() != QStringLiteral("Detalhamento de Itens (Produtos e Serviços)") &&
-                   item->text() != QStringLiteral("Complementares") &&
-                   item->text() != QStringLiteral("PIS/COFINS/Outros")) {
+        } else if (item->text() != u"Detalhamento de Itens (Produtos e Serviços)"_s &&
+                   item->text() != u"Complementares"_s && item->text() != u"PIS/COFINS/Outros"_s) {
             EXPECT_TRUE(item->isSeparator()) << item->text().toStdString();
         }
     }
     QStringList executados;
     const auto registrar = [&executados](const QString& nome) { executados << nome; };
-    const QString acao = QStringLiteral("actTVorbDMLctoFisImposto");
-    EXPECT_TRUE(tela.AddItemPopup(acao, registrar, QStringLiteral("Shift+Ctrl+1")));
-    EXPECT_FALSE(tela.AddItemPopup(QStringLiteral("actTVorbDMInexistente"), registrar));
-    EXPECT_TRUE(tela.AddItemPopup(QStringLiteral("-")));
-    QObject* sped = tela.AddItemPopupPai(QStringLiteral("SPED"), 254);
-    EXPECT_TRUE(tela.AddItemPopup(QStringLiteral("actTVorbDMLctoFisEnt"), registrar, {}, sped));
-    menu_->FindAction(QStringLiteral("actTVorbDMLctoFisEnt"))->SetVisible(false);
-    EXPECT_FALSE(tela.AddItemPopup(QStringLiteral("actTVorbDMLctoFisEnt"), registrar, {}, nullptr,
-                                   TnPopupLctoFis::NFe));
+    const QString acao = u"actTVorbDMLctoFisImposto"_s;
+    EXPECT_TRUE(tela.AddItemPopup(acao, registrar, u"Shift+Ctrl+1"_s));
+    EXPECT_FALSE(tela.AddItemPopup(u"actTVorbDMInexistente"_s, registrar));
+    EXPECT_TRUE(tela.AddItemPopup(u"-"_s));
+    QObject* sped = tela.AddItemPopupPai(u"SPED"_s, 254);
+    EXPECT_TRUE(tela.AddItemPopup(u"actTVorbDMLctoFisEnt"_s, registrar, {}, sped));
+    menu_->FindAction(u"actTVorbDMLctoFisEnt"_s)->SetVisible(false);
+    EXPECT_FALSE(tela.AddItemPopup(u"actTVorbDMLctoFisEnt"_s, registrar, {}, nullptr, TnPopupLctoFis::NFe));
     EXPECT_TRUE(tela.nPopupMenuNFe().actions().isEmpty());
 
     // Entry, separator and the "SPED" head, in the order added; the entry carries the action's caption.
     ASSERT_EQ(menu.actions().size(), doLivro + 3);
     QAction* entrada = menu.actions().at(doLivro);
-    EXPECT_EQ(entrada->text(), QStringLiteral("Lançamento de NF"));
+    EXPECT_EQ(entrada->text(), u"Lançamento de NF"_s);
     EXPECT_TRUE(menu.actions().at(doLivro + 1)->isSeparator());
     ASSERT_NE(menu.actions().at(doLivro + 2)->menu(), nullptr);
     QAction* daSubmenu = menu.actions().at(doLivro + 2)->menu()->actions().value(0);
@@ -399,8 +390,7 @@ TEST_F(TelaEntradas, TheDetailMenuOffersOnlyTheMainMenusActionsAndWaitsWhileTheD
     entrada->trigger();
     menu.close();
     daSubmenu->trigger();
-    EXPECT_EQ(executados, (QStringList{QStringLiteral("miactTVorbDMLctoFisImposto"),
-                                       QStringLiteral("miactTVorbDMLctoFisEnt")}));
+    EXPECT_EQ(executados, (QStringList{u"miactTVorbDMLctoFisImposto"_s, u"miactTVorbDMLctoFisEnt"_s}));
 
     ASSERT_TRUE(tela.Inserir());
     EXPECT_FALSE(tela.ToolBtnExibirDMAux().isEnabled());
@@ -419,9 +409,9 @@ TEST_F(TelaEntradas, TheStatusLineShowsTheDocumentAndTheLinkRunsTheBooksHandler)
     documento(Livro::Entrada, 1, QDate(2024, 3, 10));
     documento(Livro::Entrada, 2, QDate(2024, 3, 11));
     nDMConexao().ExecuteCommand(
-        QStringLiteral("update LCTOFISENT set CANCELADA = '1', ORIGEMDADO = 3 where CHAVELCTOFISENT = 1"));
+        u"update LCTOFISENT set CANCELADA = '1', ORIGEMDADO = 3 where CHAVELCTOFISENT = 1"_s);
     nDMConexao().ExecuteCommand(
-        QStringLiteral("update LCTOFISENT set CANCELADA = '0', ORIGEMDADO = 2 where CHAVELCTOFISENT = 2"));
+        u"update LCTOFISENT set CANCELADA = '0', ORIGEMDADO = 2 where CHAVELCTOFISENT = 2"_s);
     TVorbFMLctoFis& tela = abrir();
     TnClientDataSet& ds = tela.Modulo().nClientDataSet();
     const struct {
@@ -430,17 +420,17 @@ TEST_F(TelaEntradas, TheStatusLineShowsTheDocumentAndTheLinkRunsTheBooksHandler)
         const char* origem;
     } casos[] = {{1, true, "Importado"}, {2, false, "Digitado"}};
     for (const auto& caso : casos) {
-        ASSERT_TRUE(ds.Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(caso.chave)));
+        ASSERT_TRUE(ds.Locate(u"CHAVELCTOFISENT"_s, QVariant(caso.chave)));
         EXPECT_EQ(tela.lbCancelada().isVisible(), caso.cancelada) << caso.chave;
         EXPECT_EQ(tela.TextoOrigem(), QLatin1String(caso.origem)) << caso.chave;
-        EXPECT_EQ(tela.lbDataSetStatus().text(), QStringLiteral("Paginando"));
+        EXPECT_EQ(tela.lbDataSetStatus().text(), u"Paginando"_s);
     }
 
     int vezes = 0;
     static_cast<TVorbDMLctoFisDigCFOP&>(tela.Modulo()).SetIrParaTelaManut([&vezes] { ++vezes; });
     // Beside the document key, inside its editor.
     EXPECT_TRUE(tela.pTrocarTela().isVisible());
-    EXPECT_TRUE(tela.Editor(QStringLiteral("CHAVELCTOFISENT"))->isAncestorOf(&tela.pTrocarTela()));
+    EXPECT_TRUE(tela.Editor(u"CHAVELCTOFISENT"_s)->isAncestorOf(&tela.pTrocarTela()));
     QLabel& link = tela.lblTrocarTela();
     QEvent entrar(QEvent::Enter);
     QApplication::sendEvent(&link, &entrar);
@@ -458,46 +448,43 @@ TEST_F(TelaEntradas, TheStatusLineShowsTheDocumentAndTheLinkRunsTheBooksHandler)
 // the program has none.
 class DuplicataEntTeste : public TVorbDMLctoFisEntCabecalho {
   public:
-    QString NomeDescricao() const override { return QStringLiteral("TTesteDuplicataEntTela"); }
+    QString NomeDescricao() const override { return u"TTesteDuplicataEntTela"_s; }
 };
 const RegistroDescricaoModulo descricaoDuplicata("TTesteDuplicataEntTela", [](DescricaoModulo& d) {
-    d.Tabela(QStringLiteral("DUPLICATAENT"));
-    d.inteiroPequeno(QStringLiteral("CODIGOEMPRESA"));
-    d.inteiro(QStringLiteral("CODIGOPESSOA"));
-    d.inteiroGrande(QStringLiteral("CHAVEDUPLICATAENT"));
-    d.inteiroGrande(QStringLiteral("CHAVELCTOFISENT"));
-    d.texto(QStringLiteral("NUMERODUPLICATAENT"), 25);
-    d.texto(QStringLiteral("SERIEDUPLICATAENT"), 4);
-    d.data(QStringLiteral("DATALCTOFIS"));
-    d.inteiroPequeno(QStringLiteral("CODIGOESTAB"));
+    d.Tabela(u"DUPLICATAENT"_s);
+    d.inteiroPequeno(u"CODIGOEMPRESA"_s);
+    d.inteiro(u"CODIGOPESSOA"_s);
+    d.inteiroGrande(u"CHAVEDUPLICATAENT"_s);
+    d.inteiroGrande(u"CHAVELCTOFISENT"_s);
+    d.texto(u"NUMERODUPLICATAENT"_s, 25);
+    d.texto(u"SERIEDUPLICATAENT"_s, 4);
+    d.data(u"DATALCTOFIS"_s);
+    d.inteiroPequeno(u"CODIGOESTAB"_s);
 });
 
 // "Gerar Duplicata" opens the duplicata of the document, handed the document's header, when one of
 // its CFOPs details duplicatas; without the duplicatas module it says which class is missing.
 TEST_F(TelaEntradas, GerarDuplicataOpensTheDuplicataOfTheDocument) {
     documento(Livro::Entrada, 1, QDate(2024, 3, 10));
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update LCTOFISENT set SERIENF = '2' where CHAVELCTOFISENT = 1"));
+    nDMConexao().ExecuteCommand(u"update LCTOFISENT set SERIENF = '2' where CHAVELCTOFISENT = 1"_s);
     for (const auto& [cfop, valor] : {std::pair{1556, 400}, std::pair{1102, 600}})
         nDMConexao().ExecuteCommand(
-            QStringLiteral(
-                "insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
-                "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, 1, :pCFOP, 1, "
-                "0, :pData, 1, :pValor)"),
+            u"insert into LCTOFISENTCFOP (CODIGOEMPRESA, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, CODIGOESTAB, VALORCONTABILIMPOSTO) values (1, 1, :pCFOP, 1, "
+            "0, :pData, 1, :pValor)"_s,
             {cfop, QDate(2024, 3, 10), valor});
-    nDMConexao().ExecuteCommand(
-        QStringLiteral("update CFOP set DETALHARDUPLICATA = '1' where CODIGOCFOP = 1102"));
+    nDMConexao().ExecuteCommand(u"update CFOP set DETALHARDUPLICATA = '1' where CODIGOCFOP = 1102"_s);
     TVorbFMLctoFis& tela = abrir();
-    ASSERT_TRUE(tela.Modulo().nClientDataSet().Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(1)));
-    const QString classe = QStringLiteral("TVorbDMDuplicataEnt");
+    ASSERT_TRUE(tela.Modulo().nClientDataSet().Locate(u"CHAVELCTOFISENT"_s, QVariant(1)));
+    const QString classe = u"TVorbDMDuplicataEnt"_s;
     if (!Nutilform::ClasseRegistrada(classe)) {
         try {
             tela.actGerarDuplicataExecute();
             ADD_FAILURE() << "sem o módulo de duplicatas";
         } catch (const EnError& erro) {
             EXPECT_EQ(erro.message(),
-                      QStringLiteral("Não é possível gravar as duplicatas do documento fiscal!\n"
-                                     "Verifique a permissão de acesso para TVorbDMDuplicataEnt"));
+                      u"Não é possível gravar as duplicatas do documento fiscal!\n"
+                      "Verifique a permissão de acesso para TVorbDMDuplicataEnt"_s);
         }
         Nutilform::nRegisterClass<DuplicataEntTeste>(classe);
     }
@@ -519,11 +506,11 @@ TEST_F(TelaEntradas, GerarDuplicataOpensTheDuplicataOfTheDocument) {
     EXPECT_EQ(duplicata->ValorContabil(), 1000.0);
     TnClientDataSet& linha = duplicata->nClientDataSet();
     EXPECT_EQ(linha.State(), dsInsert);
-    EXPECT_EQ(linha.FieldByName(u"NUMERODUPLICATAENT").AsString(), QStringLiteral("1"));
-    EXPECT_EQ(linha.FieldByName(u"SERIEDUPLICATAENT").AsString(), QStringLiteral("2"));
+    EXPECT_EQ(linha.FieldByName(u"NUMERODUPLICATAENT").AsString(), u"1"_s);
+    EXPECT_EQ(linha.FieldByName(u"SERIEDUPLICATAENT").AsString(), u"2"_s);
     EXPECT_EQ(linha.FieldByName(u"CHAVELCTOFISENT").AsLargeInt(), 1);
     EXPECT_EQ(linha.FieldByName(u"DATALCTOFIS").AsDateTime().date(), QDate(2024, 3, 10));
-    auto* telaDuplicata = tela.findChild<QWidget*>(QStringLiteral("TelaDuplicata"));
+    auto* telaDuplicata = tela.findChild<QWidget*>(u"TelaDuplicata"_s);
     ASSERT_NE(telaDuplicata, nullptr);
     EXPECT_TRUE(telaDuplicata->isVisible());
     // Closing its screen gives the module back to the menu.
@@ -537,7 +524,7 @@ TEST_F(TelaEntradas, GerarDuplicataOpensTheDuplicataOfTheDocument) {
 // names the document; a new row there already belongs to the document.
 TEST_F(TelaEntradas, ADetailOfTheDocumentIsShownModallyOverTheScreen) {
     documento(Livro::Entrada, 1, QDate(2024, 3, 10));
-    const QString classe = QStringLiteral("TTesteDetalheEntTela");
+    const QString classe = u"TTesteDetalheEntTela"_s;
     Nutilform::nRegisterClass<DuplicataEntTeste>(classe);
     struct Desregistrar {
         QString classe;
@@ -545,21 +532,20 @@ TEST_F(TelaEntradas, ADetailOfTheDocumentIsShownModallyOverTheScreen) {
     } desregistrar{classe};
     TVorbFMLctoFis& tela = abrir();
     auto& livro = static_cast<TVorbDMLctoFisEnt&>(tela.Modulo());
-    ASSERT_TRUE(livro.nClientDataSet().Locate(QStringLiteral("CHAVELCTOFISENT"), QVariant(1)));
+    ASSERT_TRUE(livro.nClientDataSet().Locate(u"CHAVELCTOFISENT"_s, QVariant(1)));
     QString documentoMostrado;
     bool comGrade = false;
     qint64 chaveDaLinha = 0;
     vorb::screen_tests::aoAbrirModal([&](QWidget& dialogo) {
-        if (auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lbDocumento")))
-            documentoMostrado = rotulo->text();
+        if (auto* rotulo = dialogo.findChild<QLabel*>(u"lbDocumento"_s)) documentoMostrado = rotulo->text();
         comGrade = vorb::screen_tests::filhoDaClasse<TnFrmCadGrid>(dialogo) != nullptr;
-        if (auto* detalhe = dynamic_cast<TnDMClientDataSet*>(
-                Nutilform::FindGlobalDataModule(classe, QStringLiteral("LctoFisDet"))))
+        if (auto* detalhe =
+                dynamic_cast<TnDMClientDataSet*>(Nutilform::FindGlobalDataModule(classe, u"LctoFisDet"_s)))
             chaveDaLinha = detalhe->nClientDataSet().FieldByName(u"CHAVELCTOFISENT").AsLargeInt();
         dialogo.close();
     });
     livro.ExibirDMAuxiliar(classe, true);
-    EXPECT_TRUE(documentoMostrado.startsWith(QStringLiteral("NF 1"))) << documentoMostrado.toStdString();
+    EXPECT_TRUE(documentoMostrado.startsWith(u"NF 1"_s)) << documentoMostrado.toStdString();
     EXPECT_TRUE(comGrade);
     EXPECT_EQ(chaveDaLinha, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -572,8 +558,7 @@ TEST_F(TelaEntradas, TheLinkOpensTheMaintenanceEditor) {
     TVorbFMLctoFis& tela = abrir();
     int vezes = 0;
     TnActionList& sistema = Nutilform::ActionListSistema();
-    sistema.CriarAction({QStringLiteral("TVorbDMManutLctoFisEnt"), QString()},
-                        [&vezes](TnAction&) { ++vezes; });
+    sistema.CriarAction({u"TVorbDMManutLctoFisEnt"_s, QString()}, [&vezes](TnAction&) { ++vezes; });
     QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2),
                        tela.pTrocarTela().mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);
@@ -587,26 +572,25 @@ TEST_F(TelaEntradas, TheLinkOpensTheMaintenanceEditor) {
 TEST_F(TelaEntradas, ClosingAfterInsertingOffersTheConference) {
     TVorbFMLctoFis& tela = abrir();
     auto& livro = static_cast<TVorbDMLctoFisEnt&>(tela.Modulo());
-    const QString conferir = QStringLiteral("Deseja conferir os lançamentos digitados?");
+    const QString conferir = u"Deseja conferir os lançamentos digitados?"_s;
     TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
     ASSERT_TRUE(tela.Inserir());
-    cabecalho(tela, QStringLiteral("4716"));
+    cabecalho(tela, u"4716"_s);
     ASSERT_NO_FATAL_FAILURE(linhaProposta(impostos));
     ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
     ASSERT_TRUE(livro.TeveInsercao());
 
     // A document being changed: the screen asks first; kept open, the conference is still offered.
     ASSERT_TRUE(tela.Alterar());
-    digitar(tela, "NUMERONF", QStringLiteral("4717"));
-    respostas_.responder(QStringLiteral("Cancelar"), QStringLiteral("Deseja gravar as alterações?"));
-    respostas_.responder(QStringLiteral("Não"), conferir);
+    digitar(tela, "NUMERONF", u"4717"_s);
+    respostas_.responder(u"Cancelar"_s, u"Deseja gravar as alterações?"_s);
+    respostas_.responder(u"Não"_s, conferir);
     EXPECT_FALSE(tela.close());
     EXPECT_TRUE(tela.isVisible());
-    EXPECT_EQ(respostas_.textosPerguntas(),
-              (QStringList{QStringLiteral("Deseja gravar as alterações?"), conferir}));
+    EXPECT_EQ(respostas_.textosPerguntas(), (QStringList{u"Deseja gravar as alterações?"_s, conferir}));
     ASSERT_TRUE(tela.Cancelar());
 
-    respostas_.responder(QStringLiteral("Não"), conferir);
+    respostas_.responder(u"Não"_s, conferir);
     EXPECT_TRUE(tela.close());
     EXPECT_EQ(respostas_.textosPerguntas().size(), 3);
     EXPECT_EQ(respostas_.textosPerguntas().last(), conferir);
@@ -617,13 +601,12 @@ TEST_F(TelaEntradas, ShiftTabOnTheFirstLinesCfopGoesBackToTheDocument) {
     TVorbFMLctoFis& tela = abrir();
     TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
     ASSERT_TRUE(tela.Inserir());
-    cabecalho(tela, QStringLiteral("4714"));
+    cabecalho(tela, u"4714"_s);
     ASSERT_TRUE(impostos.Inserir());
     TnGradeDataSet& grade = *impostos.Grade();
     int colunaCFOP = -1;
     for (int coluna = 0; coluna < grade.modelo().columnCount(); ++coluna)
-        if (grade.modelo().campoDaColuna(coluna).FieldName() == QLatin1String("CodigoCFOP"))
-            colunaCFOP = coluna;
+        if (grade.modelo().campoDaColuna(coluna).FieldName() == u"CodigoCFOP"_s) colunaCFOP = coluna;
     ASSERT_GE(colunaCFOP, 0);
     grade.setFocus();
     grade.setCurrentIndex(grade.modelo().index(0, colunaCFOP));
@@ -643,20 +626,20 @@ TEST_F(TelaEntradas, TheCfopSearchOfALineOffersOnlyEntryCfops) {
     TVorbFMLctoFis& tela = abrir();
     TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
     ASSERT_TRUE(tela.Inserir());
-    cabecalho(tela, QStringLiteral("4715"));
+    cabecalho(tela, u"4715"_s);
     ASSERT_TRUE(impostos.Inserir());
     QList<int> oferecidas;
     QTimer::singleShot(0, [&oferecidas] {
         if (auto* consulta = dynamic_cast<TnDMClientDataSet*>(
-                Nutilform::FindGlobalDataModule(QStringLiteral("TVorbDCCFOP"), QStringLiteral("Pesquisa")))) {
+                Nutilform::FindGlobalDataModule(u"TVorbDCCFOP"_s, u"Pesquisa"_s))) {
             TnClientDataSet& cfops = consulta->nClientDataSet();
             for (cfops.First(); !cfops.Eof(); cfops.Next())
                 oferecidas << cfops.FieldByName(u"CODIGOCFOP").AsInteger();
-            cfops.Locate(QStringLiteral("CODIGOCFOP"), QVariant(1556));
+            cfops.Locate(u"CODIGOCFOP"_s, QVariant(1556));
         }
         if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialogo->accept();
     });
-    impostos.Editor(QStringLiteral("CodigoCFOP"))->aoPesquisar();
+    impostos.Editor(u"CodigoCFOP"_s)->aoPesquisar();
     EXPECT_EQ(oferecidas, (QList<int>{1102, 1556}));
     EXPECT_EQ(valor(impostos.ModuloImposto(), "CodigoCFOP"), 1556.0);
     menu_->activateWindow();

@@ -8,9 +8,11 @@
 #include "framework/data/Nutilform.h"
 #include "framework/ui/RegistroTelas.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString ClasseSaida = QStringLiteral("TVorbDMLctoFisSai");
+const QString ClasseSaida = u"TVorbDMLctoFisSai"_s;
 
 std::unique_ptr<QWidget> criarTelaSaida(const PedidoAbrirClasse& pedido) {
     auto* saidas = Nutilform::CriarDM<TVorbDMLctoFisSai>(pedido.classe, pedido.acao);

@@ -23,6 +23,8 @@
 #include "framework/ui/TnFrmMenu.h"
 #include "testing/RespostasDialogo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // An exit document typed on its screen as the user types it.
@@ -42,8 +44,7 @@ class TelaSaidas : public TelaLivroTeste {
     }
     // "Saídas" from the main window's menu.
     TVorbFMLctoFis& abrir() {
-        return abrirLivro(QStringLiteral("actTVorbDMLctoFisSai"), QStringLiteral("TVorbDMLctoFisSai"),
-                          "Saídas");
+        return abrirLivro(u"actTVorbDMLctoFisSai"_s, u"TVorbDMLctoFisSai"_s, "Saídas");
     }
 };
 
@@ -52,33 +53,33 @@ TEST_F(TelaSaidas, AnExitTypedOnTheScreenTakesTheNextNumberAndIsStoredWithItsTax
     EXPECT_EQ(tela.TipoMovimento(), TVorbFMLctoFis::Movimento::Saida);
     TVorbFMLctoFisImposto& impostos = *tela.TelaImposto();
     ASSERT_TRUE(tela.Inserir());
-    digitar(tela, "CODIGOPESSOA", QStringLiteral("1"));
+    digitar(tela, "CODIGOPESSOA", u"1"_s);
     passar(tela, "NUMERONF");
     passar(tela, "NUMERONFFINAL");
     EXPECT_EQ(tela.Modulo().nClientDataSet().FieldByName(u"NUMERONF").AsLargeInt(), 42);
     EXPECT_EQ(tela.Modulo().nClientDataSet().FieldByName(u"NUMERONFFINAL").AsLargeInt(), 42);
-    digitar(tela, "ESPECIENF", QStringLiteral("NF"));
-    digitar(tela, "DATALCTOFIS", QStringLiteral("10/03/2024"));
-    digitar(tela, "VALORCONTABIL", QStringLiteral("1000,00"));
-    digitar(tela, "CODIGOTIPODCTOSINTEGRA", QStringLiteral("1"));
-    digitar(tela, "MEIOPAGAMENTO", QStringLiteral("90"));
+    digitar(tela, "ESPECIENF", u"NF"_s);
+    digitar(tela, "DATALCTOFIS", u"10/03/2024"_s);
+    digitar(tela, "VALORCONTABIL", u"1000,00"_s);
+    digitar(tela, "CODIGOTIPODCTOSINTEGRA", u"1"_s);
+    digitar(tela, "MEIOPAGAMENTO", u"90"_s);
 
     ASSERT_TRUE(impostos.Inserir());
-    digitar(impostos, "CodigoCFOP", QStringLiteral("5102"));
+    digitar(impostos, "CodigoCFOP", u"5102"_s);
     for (const char* campo : {"ValorContabilImposto", "BaseCalculoImposto", "AliqImposto", "ValorImposto",
                               "IsentasImposto", "OutrasImposto"})
         passar(impostos, campo);
     ASSERT_TRUE(impostos.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
 
     tela.resize(1000, 900);
-    const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    const QString pasta = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
     ASSERT_TRUE(QDir().mkpath(pasta));
-    EXPECT_TRUE(tela.grab().save(pasta + QStringLiteral("/lancamento-saidas.png")));
+    EXPECT_TRUE(tela.grab().save(pasta + u"/lancamento-saidas.png"_s));
 
     ASSERT_TRUE(tela.Gravar()) << respostas_.textosAvisos().join('|').toStdString();
-    const auto documento =
-        nDMConexao().ExecuteQuery(QStringLiteral("select CHAVELCTOFISSAI, NUMERONF, NUMERONFFINAL, "
-                                                 "VALORCONTABIL from LCTOFISSAI where CHAVELCTOFISSAI <> 1"));
+    const auto documento = nDMConexao().ExecuteQuery(
+        u"select CHAVELCTOFISSAI, NUMERONF, NUMERONFFINAL, "
+        "VALORCONTABIL from LCTOFISSAI where CHAVELCTOFISSAI <> 1"_s);
     ASSERT_TRUE(documento->next());
     EXPECT_EQ(documento->value(0).toLongLong(), 2);
     EXPECT_EQ(documento->value(1).toLongLong(), 42);

@@ -9,9 +9,11 @@
 #include "framework/ui/RegistroTelas.h"
 #include "framework/ui/TnFrmPowerParam.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString ClassePeriodo = QStringLiteral("TVorbDPPeriodoMovimento");
+const QString ClassePeriodo = u"TVorbDPPeriodoMovimento"_s;
 
 std::unique_ptr<QWidget> criarTela(const PedidoAbrirClasse& pedido) {
     auto processo = Nutilform::CriarDMNovo<TnDMPowerParam>(pedido.classe, pedido.acao);
@@ -29,7 +31,7 @@ const bool registrada = [] {
 
 TVorbFPPeriodoMovimento::TVorbFPPeriodoMovimento(TnDMPtr<TnDMPowerParam> processo, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("TVorbFPPeriodoMovimento"));
+    setObjectName(u"TVorbFPPeriodoMovimento"_s);
     tela_ = new TnFrmPowerParam(std::move(processo), this);
     setWindowTitle(tela_->windowTitle());
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +42,7 @@ TVorbFPPeriodoMovimento::TVorbFPPeriodoMovimento(TnDMPtr<TnDMPowerParam> process
     // that it can close as confirmed.
     QPushButton& botao = tela_->BotaoExecutar();
     botao.disconnect();
-    botao.setToolTip(QStringLiteral("Selecionar período"));
+    botao.setToolTip(u"Selecionar período"_s);
     botao.setIcon(vorb::icons::iconeImagem(39));
     botao.setDefault(true);
     connect(&botao, &QPushButton::clicked, this, [this] { Executar(); });
