@@ -59,6 +59,11 @@ CampoDescrito& DeclararProduto(DescricaoModulo& d, bool consulta) {
         .OnSetText(evento(consulta, "CODIGOPRODUTOSetText"));
 }
 
+void DigitarProduto(TVorbDMLctoFisCabecalho& modulo, TnField& field, const QString& texto) {
+    Trusksfuncoes_u::CODIGOPRODUTOSetText(field, texto, modulo.CodigoEmpresaDocumento(),
+                                          modulo.GetConfigEmpresa().usaReferencia);
+}
+
 CampoDescrito& DeclararBase(DescricaoModulo& d, bool consulta) {
     return dinheiro(d, u"BASECALCULOCOMPL"_s, u"Base Cálculo"_s)
         .Required(true)
@@ -117,11 +122,10 @@ template <class Base>
 void TnLctoFisCompl<Base>::DataModuleCreate() {
     Base::DataModuleCreate();
     using M = TnLctoFisCompl<Base>;
-    this->RegistrarHandler(
-        u"nClientDataSetCODIGOPRODUTOSetText"_s, [this](TnField& field, const QString& texto) {
-            Trusksfuncoes_u::CODIGOPRODUTOSetText(field, texto, this->CodigoEmpresaDocumento(),
-                                                  this->GetConfigEmpresa().usaReferencia);
-        });
+    this->RegistrarHandler(u"nClientDataSetCODIGOPRODUTOSetText"_s,
+                           [this](TnField& field, const QString& texto) {
+                               vorb::complementary_lines::DigitarProduto(*this, field, texto);
+                           });
     this->RegistrarHandler(u"nClientDataSetBASECALCULOCOMPLDefIntEnter"_s,
                            &M::nClientDataSetBASECALCULOCOMPLDefIntEnter);
     this->RegistrarHandler(u"nClientDataSetZerarVazioDefIntExit"_s, &M::nClientDataSetZerarVazioDefIntExit);

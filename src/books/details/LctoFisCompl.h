@@ -123,6 +123,9 @@ QList<QVariantList> Linhas(const TnClientDataSet& cds, const QStringList& campos
 // twin, `consulta`): the product, the complementary base, rate and value, the other values, the
 // description shown for SC establishments and the observation of SPED record 0460.
 CampoDescrito& DeclararProduto(DescricaoModulo& d, bool consulta);
+// The OnSetText DeclararProduto binds: a product typed by its code, or by its reference where the
+// document's company types products that way.
+void DigitarProduto(TVorbDMLctoFisCabecalho& modulo, TnField& field, const QString& texto);
 CampoDescrito& DeclararBase(DescricaoModulo& d, bool consulta);
 CampoDescrito& DeclararAliquota(DescricaoModulo& d, bool consulta);
 CampoDescrito& DeclararValor(DescricaoModulo& d, bool consulta);

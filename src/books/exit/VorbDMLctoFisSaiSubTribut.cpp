@@ -1,5 +1,7 @@
 #include "books/exit/VorbDMLctoFisSaiSubTribut.h"
 
+#include "books/details/LctoFisCompl.h"
+
 #include "framework/app/Ndialogs.h"
 #include "framework/app/RotinasPublicadas.h"
 #include "framework/core/Errors.h"
@@ -61,15 +63,13 @@ void campos(DescricaoModulo& d, bool consulta) {
             u"Substituição Tributária Interna Motivada por Regime Especial de Tributação=5"_s,
             u"ICMS Pago na Importação=6"_s,
         });
-    d.inteiroGrande(u"CODIGOPRODUTO"_s)
-        .Dicionario(u"CODIGOPRODUTO"_s)
-        .LinkKeyFields(u"CODIGOEMPRESA;CODIGOPRODUTO"_s);
+    vorb::complementary_lines::DeclararProduto(d, consulta);
     d.inteiro(u"CODIGOCFOP"_s)
         .Required(true)
         .Dicionario(u"CODIGOCFOP"_s)
         .LinkKeyFields(u"CODIGOEMPRESA;CODIGOESTAB;CODIGOCFOP"_s)
         .OnChange(u"nClientDataSetCODIGOCFOPChange"_s);
-    valor(d, u"ALIQIMPOSTOCFOP"_s, u"Alíquota"_s).Required(true);
+    valor(d, u"ALIQIMPOSTOCFOP"_s, u"Alíquota"_s).Dicionario(u"ALIQIMPOSTOSAICFOPLCTO"_s).Required(true);
     d.inteiroGrande(u"CODIGOOPERACAOFIS"_s)
         .Required(true)
         .Dicionario(u"CODIGOOPERACAOFIS"_s)
@@ -213,6 +213,9 @@ bool TVorbDMLctoFisSaiSubTribut::VerificarApuracaoSubTributariaCloud() {
 
 void TVorbDMLctoFisSaiSubTribut::DataModuleCreate() {
     TVorbDMLctoFisSaiDetalhe::DataModuleCreate();
+    RegistrarHandler(u"nClientDataSetCODIGOPRODUTOSetText"_s, [this](TnField& field, const QString& texto) {
+        vorb::complementary_lines::DigitarProduto(*this, field, texto);
+    });
     RegistrarHandler(u"nClientDataSetCHAVELCTOFISSAIDefIntExit"_s,
                      &TVorbDMLctoFisSaiSubTribut::nClientDataSetCHAVELCTOFISSAIDefIntExit);
     RegistrarHandler(u"nClientDataSetCODIGOCFOPChange"_s,

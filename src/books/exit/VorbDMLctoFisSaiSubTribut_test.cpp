@@ -4,6 +4,7 @@
 
 #include "books/details/LctoFisWebTeste_test.h"
 #include "books/entry/LctoFisTeste_test.h"
+#include "framework/core/Errors.h"
 #include "framework/data/Nutilform.h"
 #include "framework/fiscal/ControleCFOP.h"
 #include "framework/fiscal/DigitacaoCFOP.h"
@@ -89,6 +90,22 @@ TEST_F(SubstituicaoSaida, ANewRowIsOfferedTheSubstitutionValueNotYetCovered) {
     m.nClientDataSetVALORICMSPROPDefIntEnter(cds.FieldByName(u"VALORICMSPROP"));
     EXPECT_EQ(cds.FieldByName(u"BASECALCICMSPROP").AsFloat(), 800.0);
     EXPECT_EQ(cds.FieldByName(u"VALORICMSPROP").AsFloat(), 144.0);
+    cds.Cancel();
+}
+
+// The row's product is typed as its code or the beginning of its description, as on the
+// document's other lines; a text no product of the company matches names the field.
+TEST_F(SubstituicaoSaida, TheProductIsTypedAsOnTheDocumentsOtherLines) {
+    produto(7);
+    TnClientDataSet& cds = linhas(20).nClientDataSet();
+    cds.Append();
+    TnField& produtoDigitado = cds.FieldByName(u"CODIGOPRODUTO");
+    produtoDigitado.SetText(u"7"_s);
+    EXPECT_EQ(produtoDigitado.AsLargeInt(), 7);
+    produtoDigitado.Clear();
+    produtoDigitado.SetText(u"prod"_s);
+    EXPECT_EQ(produtoDigitado.AsLargeInt(), 7);
+    EXPECT_THROW(produtoDigitado.SetText(u"nenhum"_s), EnField);
     cds.Cancel();
 }
 
