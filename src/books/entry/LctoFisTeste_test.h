@@ -124,6 +124,25 @@ class LctoFisTeste : public CadastroTeste {
                                "CODIGOOPERACAOFIS) values (:pEmpresa, :pEstab, :pCFOP, :pOperacao)"),
                 {empresa, estab, cfop, operacao});
     }
+    // A new complementary line of either book: operation, the document line's CFOP at 12 %, the
+    // base, rate and their value (and the next SEQ where the test numbers the lines itself).
+    static TnClientDataSet& novaLinhaComplementar(TnClientDataSet& cds, qint64 operacao, int cfop,
+                                                  double base, double aliquota, bool numerar = false) {
+        cds.Append();
+        if (numerar) cds.FieldByName(u"SEQ").SetAsInteger(cds.RecordCount() + 1);
+        cds.FieldByName(u"CODIGOOPERACAOFIS").SetAsLargeInt(operacao);
+        cds.FieldByName(u"CODIGOCFOP").SetAsInteger(cfop);
+        cds.FieldByName(u"ALIQIMPOSTO").SetAsFloat(12);
+        cds.FieldByName(u"BASECALCULOCOMPL").SetAsFloat(base);
+        cds.FieldByName(u"ALIQCOMPL").SetAsFloat(aliquota);
+        cds.FieldByName(u"VALORCOMPL").SetAsFloat(base * aliquota / 100);
+        return cds;
+    }
+    // The cursor enters a field, as the screen's OnEnter runs it.
+    static void entrar(TnClientDataSet& cds, const char* campo) {
+        TnField& f = cds.FieldByName(QLatin1String(campo));
+        if (f.OnEnter) f.OnEnter(f);
+    }
     static void produto(qint64 codigo, int tipoReceita = 0) {
         nDMConexao().ExecuteCommand(
             QStringLiteral(

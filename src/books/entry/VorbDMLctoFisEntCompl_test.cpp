@@ -34,20 +34,7 @@ class LinhasComplementares : public LctoFisTeste {
     }
     static TnClientDataSet& nova(TVorbDMLctoFisEntCompl& m, qint64 operacao, double base = 100,
                                  double aliquota = 10) {
-        TnClientDataSet& cds = m.nClientDataSet();
-        cds.Append();
-        cds.FieldByName(u"SEQ").SetAsInteger(cds.RecordCount() + 1);
-        cds.FieldByName(u"CODIGOOPERACAOFIS").SetAsLargeInt(operacao);
-        cds.FieldByName(u"CODIGOCFOP").SetAsInteger(1102);
-        cds.FieldByName(u"ALIQIMPOSTO").SetAsFloat(12);
-        cds.FieldByName(u"BASECALCULOCOMPL").SetAsFloat(base);
-        cds.FieldByName(u"ALIQCOMPL").SetAsFloat(aliquota);
-        cds.FieldByName(u"VALORCOMPL").SetAsFloat(base * aliquota / 100);
-        return cds;
-    }
-    static void entrar(TnClientDataSet& cds, const char* campo) {
-        TnField& f = cds.FieldByName(QLatin1String(campo));
-        if (f.OnEnter) f.OnEnter(f);
+        return novaLinhaComplementar(m.nClientDataSet(), operacao, 1102, base, aliquota, true);
     }
     static void regra(qint64 operacao, const QVariant& aliquota, const char* coluna, const char* formula,
                       int sequencia = 1) {

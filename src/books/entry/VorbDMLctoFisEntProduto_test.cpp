@@ -69,10 +69,6 @@ class ItensEntrada : public LctoFisTeste {
         for (const auto& [campo, valor] : valores) cds.FieldByName(QLatin1String(campo)).SetValue(valor);
         return cds;
     }
-    static void entrar(TnClientDataSet& cds, const char* campo) {
-        TnField& f = cds.FieldByName(QLatin1String(campo));
-        if (f.OnEnter) f.OnEnter(f);
-    }
     static void sair(TnClientDataSet& cds, const char* campo) {
         TnField& f = cds.FieldByName(QLatin1String(campo));
         if (f.OnExit) f.OnExit(f);

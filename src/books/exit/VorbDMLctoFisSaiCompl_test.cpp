@@ -25,11 +25,7 @@ class ComplementaresSaida : public LctoFisTeste {
         natureza({.cfop = 5102});
         produto(100);
         documento(Livro::Saida, chave, data);
-        for (int operacao : {100, 200, 533, 537, 11676})
-            nDMConexao().ExecuteCommand(
-                u"insert into CFOPCOMPL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOOPERACAOFIS) values "
-                u"(1, 1, 5102, :pOperacao)"_s,
-                {operacao});
+        operacoesComplementares(5102, {100, 200, 533, 537, 11676});
     }
 
     TVorbDMLctoFisSaiCompl& linhas(qint64 documento = chave) {
@@ -40,19 +36,7 @@ class ComplementaresSaida : public LctoFisTeste {
     }
     static TnClientDataSet& nova(TVorbDMLctoFisSaiCompl& m, qint64 operacao, double base = 100,
                                  double aliquota = 10) {
-        TnClientDataSet& cds = m.nClientDataSet();
-        cds.Append();
-        cds.FieldByName(u"CODIGOOPERACAOFIS").SetAsLargeInt(operacao);
-        cds.FieldByName(u"CODIGOCFOP").SetAsInteger(5102);
-        cds.FieldByName(u"ALIQIMPOSTO").SetAsFloat(12);
-        cds.FieldByName(u"BASECALCULOCOMPL").SetAsFloat(base);
-        cds.FieldByName(u"ALIQCOMPL").SetAsFloat(aliquota);
-        cds.FieldByName(u"VALORCOMPL").SetAsFloat(base * aliquota / 100);
-        return cds;
-    }
-    static void entrar(TnClientDataSet& cds, const char* campo) {
-        TnField& f = cds.FieldByName(QLatin1String(campo));
-        if (f.OnEnter) f.OnEnter(f);
+        return novaLinhaComplementar(m.nClientDataSet(), operacao, 5102, base, aliquota);
     }
     static int gravadas() { return quantos(u"LCTOFISSAICOMPL"_s, u"SEQ"_s); }
 };
